@@ -82,17 +82,21 @@ bool fFiltraDestete(const clsFiltroCenso& f) {
     return !f.campo.value(23).trimmed().isEmpty() && !f.campo.value(24).trimmed().isEmpty();
 }
 
+void pCondicionesAnimal(clsCondicionesConsulta& c, const QStringList& campos, const QString& tabla,
+                        const QString& causa) {
+    const auto columna = [&](const QString& nombre) { return tabla + QLatin1Char('.') + nombre; };
+    c.pContiene(columna(S("Codigo")), campos.value(0));
+    c.pIgual(columna(S("NumAbre")), campos.value(1));
+    c.pIgual(columna(causa), campos.value(2));
+    static const std::pair<const char*, int> iguales[] = {
+        {"Raza", 3}, {"NumLote", 4}, {"Procedencia", 5}, {"GuiaAlta", 6}, {"ClavControl", 8}};
+    for (const auto& [nombre, i] : iguales) c.pIgual(columna(S(nombre)), campos.value(i));
+}
+
 void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
     const auto t = [&](int i) { return f.campo.value(i); };
     c.mHoy = f.hoy;
-    c.pContiene(S("Ganado.Codigo"), t(0));
-    c.pIgual(S("Ganado.NumAbre"), t(1));
-    c.pIgual(S("Ganado.CausaAlt"), t(2));
-    c.pIgual(S("Ganado.Raza"), t(3));
-    c.pIgual(S("Ganado.NumLote"), t(4));
-    c.pIgual(S("Ganado.Procedencia"), t(5));
-    c.pIgual(S("Ganado.GuiaAlta"), t(6));
-    c.pIgual(S("Ganado.ClavControl"), t(8));
+    pCondicionesAnimal(c, f.campo, S("Ganado"), S("CausaAlt"));
     c.pEntreFechas(S("Ganado.FechaNac"), t(9), t(10));
     c.pEntreFechas(S("Ganado.FechaAlt"), t(11), t(12));
     if (fFiltraDestete(f)) c.pEntreFechas(S("LinMadres.FecDestete"), t(23), t(24));
@@ -113,19 +117,25 @@ void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
     c.pMes(S("Ganado.FechaAlt"), f.mes);
 }
 
-void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
-    const clsConexionBD& con = gConFiches();
-    clsCondicionesConsulta c(con);
-    pCondicionesCenso(filtro, c);
+QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores) {
+    clsCondicionesConsulta c(gConFiches());
+    pon(c);
     QString condiciones;
     c.pUneCondiciones(condiciones);
+    valores = QVariantList{fFarm()} + c.fValores();
+    return condiciones;
+}
+
+void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
+    const clsConexionBD& con = gConFiches();
+    const QString condiciones =
+        fUneCondicionesGanado([&](clsCondicionesConsulta& c) { pCondicionesCenso(filtro, c); }, valores);
     sql = S("SELECT Ganado.Codigo, Ganado.FechaNac, Ganado.Macho, ") + fCodigoNombre(con, "Ganado.Raza", "Razas.Nombre") +
           S(", Ganado.FechaAlt, ") + fCodigoNombre(con, "Ganado.Procedencia", "Procedencias.Nombre") + S(", ") +
           fCodigoNombre(con, "Ganado.CausaAlt", "Causas.Nombre") +
           S(", Ganado.GuiaAlta, Ganado.NumAbre, Ganado.CodAsoc1, Ganado.CodAsoc2, Ganado.NumHojCens, "
             "Ganado.ExplotaOrigen, Ganado.GuiaBaja, Ganado.SerieLote, ") +
           fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
-    valores = QVariantList{fFarm()} + c.fValores();
 }
 
 bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
@@ -207,16 +217,7 @@ bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigo
     error.clear();
     if (entrada < 0 || entrada >= kNumCambios) return false;
     const CambioCenso& c = kCambios[entrada];
-    const QVariant v = c.clase == CambioCenso::Fecha ? QVariant(fFechaDeTexto(valor.trimmed()))
-                       : c.clase == CambioCenso::Sexo ? QVariant(valor.trimmed().toUpper())
-                                                      : QVariant(valor.toUpper());
-    clsConexionBD& con = gConFiches();
-    const QString farm = fFarm();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
+    const QVariant v = fValorCambioMasivo(c.clase == CambioCenso::Fecha, c.clase == CambioCenso::Sexo, valor);
     // The lines of the animal's current stay: those of its census entry date.
     const QString estancia =
         S(" WHERE Codigo = ? AND IdExp = ? AND FechaAlta = (SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?)");
@@ -225,21 +226,46 @@ bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigo
     const QString censo = S("UPDATE Ganado SET ") + S(c.ganado) + S(" = ? WHERE Codigo = ? AND IdExp = ?");
     const QString madres = *c.madres ? S("UPDATE CabMadres SET ") + S(c.madres) + S(" = ? WHERE Codigo = ? AND IdExp = ?")
                                      : QString();
-    int hechos = 0;
-    for (const QString& codigo : codigos) {
-        // the history first: its stay is found through the census entry date before it changes
-        if (entrada == kCambioFechaAlta && !con.fSentencia(fechaEntrada, {v, codigo, farm, codigo, farm})) break;
-        if (!con.fSentencia(historico, {v, codigo, farm, codigo, farm})) break;
-        if (!con.fSentencia(censo, {v, codigo, farm})) break;
-        if (!madres.isEmpty() && !con.fSentencia(madres, {v, codigo, farm})) break;
-        ++hechos;
-        if (progreso) progreso(hechos);
-    }
-    if (hechos < codigos.size()) {
+    return fEjecutaCambioMasivo(
+        int(codigos.size()), c.clase == CambioCenso::Sexo,
+        [&](clsConexionBD& con, const QString& farm, int i) {
+            const QString& codigo = codigos[i];
+            // the history first: its stay is found through the census entry date before it changes
+            if (entrada == kCambioFechaAlta && !con.fSentencia(fechaEntrada, {v, codigo, farm, codigo, farm}))
+                return false;
+            return con.fSentencia(historico, {v, codigo, farm, codigo, farm}) &&
+                   con.fSentencia(censo, {v, codigo, farm}) &&
+                   (madres.isEmpty() || con.fSentencia(madres, {v, codigo, farm}));
+        },
+        cuentaFallida, error, progreso);
+}
+
+QVariant fValorCambioMasivo(bool fecha, bool sexo, const QString& valor) {
+    return fecha ? QVariant(fFechaDeTexto(valor.trimmed()))
+           : sexo ? QVariant(valor.trimmed().toUpper())
+                  : QVariant(valor.toUpper());
+}
+
+bool fEjecutaCambioMasivo(int total, bool sexo,
+                          const std::function<bool(clsConexionBD& con, const QString& farm, int i)>& linea,
+                          bool& cuentaFallida, QString& error, const std::function<void(int)>& progreso) {
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
         error = con.fUltimaDescripcion();
         return false;
     }
-    return fCierraCambioMasivo(unidad, con, farm, c.clase == CambioCenso::Sexo, cuentaFallida, error);
+    int hechas = 0;
+    for (; hechas < total; ++hechas) {
+        if (!linea(con, farm, hechas)) break;
+        if (progreso) progreso(hechas + 1);
+    }
+    if (hechas < total) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return fCierraCambioMasivo(unidad, con, farm, sexo, cuentaFallida, error);
 }
 
 bool fCierraCambioMasivo(UnidadTrabajo& unidad, clsConexionBD& con, const QString& farm, bool sexo,
@@ -266,8 +292,13 @@ void pCreaTempCensoGana(const QString& tabla, bool& ok, const QStringList& codig
     QVector<QVector<QVariant>> filas;
     filas.reserve(codigos.size());
     for (const QString& c : codigos) filas.append({c});
+    pLlenaTablaTemp(tabla, ok, campos, 1, filas, error);
+}
+
+void pLlenaTablaTemp(const QString& tabla, bool& ok, const clsCampoTrabajo* campos, int n,
+                     const QVector<QVector<QVariant>>& filas, QString* error) {
     QString e;
-    if (!fLlenaTablaTrabajo(tabla, campos, 1, filas, e)) {
+    if (!fLlenaTablaTrabajo(tabla, campos, n, filas, e)) {
         ok = false;
         if (error) *error = e;
     }
@@ -290,40 +321,44 @@ QStringList fCamposOrdenCenso(int orden) {
 }
 
 bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos, const QString& rutaExporta) {
+    return fImprimeListadoGanado(codigosBarras ? S("\\LCenActuCodB_C.RPT") : S("\\LCenActu_C.RPT"), S("Ganado"),
+                                 fCamposOrdenCenso(orden), (S("{Ganado.IdExp} = ") + fEntreComillas(fFarm())).trimmed(),
+                                 {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+                                 {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo,
+                                  graficos ? S("S") : S("N")},
+                                 rutaExporta);
+}
+
+bool fImprimeListadoGanado(const QString& listado, const QString& tabla, const QStringList& campos,
+                           const QString& formula, const QStringList& nombres, const QVariantList& valores,
+                           const QString& rutaExporta) {
     clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LCenActuCodB_C.RPT") : S("\\LCenActu_C.RPT"));
+    informe.mListado = fCarpetaPrograma().trimmed() + listado;
     if (!rutaExporta.isEmpty()) {
         informe.bExporta = true;
         informe.iFormato = 0;
         informe.mRuta = rutaExporta;
     }
-    const QStringList campos = fCamposOrdenCenso(orden);
     QStringList tablas;
     QVector<int> sentidos;
     for (int i = 0; i < campos.size(); ++i) {
-        tablas << S("Ganado");
+        tablas << tabla;
         sentidos << 0;
     }
-    informe.mFormula = (S("{Ganado.IdExp} = ") + fEntreComillas(fFarm())).trimmed();
-    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo,
-                             graficos ? S("S") : S("N")},
-                            tablas, campos, sentidos);
+    informe.mFormula = formula;
+    return informe.fnCRView(nombres, valores, tablas, campos, sentidos);
 }
 
 // ---- summaries ----
 
 void pDameSQLSexoRaza(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
-    clsCondicionesConsulta c(con);
-    pCondicionesCenso(filtro, c);
-    QString condiciones;
-    c.pUneCondiciones(condiciones);
+    const QString condiciones =
+        fUneCondicionesGanado([&](clsCondicionesConsulta& c) { pCondicionesCenso(filtro, c); }, valores);
     // every animal counts: a breed missing from Razas shows its code alone
     sql = S("SELECT Ganado.Macho, ") +
           fConcatenaSQL(con, {S("Ganado.Raza"), S("' '"), S("COALESCE(Razas.Nombre, '')")}) +
           S(", COUNT(*)") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
-    valores = QVariantList{fFarm()} + c.fValores();
 }
 
 QString fGrupoSexoRaza() { return S(" GROUP BY Ganado.Macho, Ganado.Raza, Razas.Nombre ORDER BY Ganado.Raza"); }

@@ -16,6 +16,7 @@ class clsCondicionesConsulta;
 class clsConexionBD;
 class clsModeloReport;
 class UnidadTrabajo;
+struct clsCampoTrabajo;
 
 // The filter panel as the user left it.
 struct clsFiltroCenso {
@@ -36,6 +37,14 @@ struct clsFiltroCenso {
 void pCondicionesCenso(const clsFiltroCenso& filtro, clsCondicionesConsulta& c);
 // True when the weaning dates are filled, so that the query joins LinMadres.
 bool fFiltraDestete(const clsFiltroCenso& filtro);
+// The conditions of the first filter fields both herd queries share, on the columns of `tabla`:
+// the code (held in it, Campo 0), the short number (1), the entry cause (2, its column `causa`),
+// the breed (3), the pen (4), the origin (5), the entry guide (6) and the control key (8).
+void pCondicionesAnimal(clsCondicionesConsulta& c, const QStringList& campos, const QString& tabla,
+                        const QString& causa);
+// The conditions `pon` adds, united as the WHERE's tail: their text, and in `valores` the working
+// farm then their values.
+QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores);
 
 // The grid query: sixteen columns (code, birth date, sex, breed code and name, entry date,
 // origin code and name, cause code and name, entry guide, short number, associated codes 1
@@ -80,11 +89,24 @@ bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigo
 // then undoes everything); cuentaFallida tells a failing count of the census.
 bool fCierraCambioMasivo(UnidadTrabajo& unidad, clsConexionBD& con, const QString& farm, bool sexo,
                          bool& cuentaFallida, QString& error);
+// The value of a bulk change as it is written: a date as a date, a sex trimmed and upper-cased,
+// any other text upper-cased.
+QVariant fValorCambioMasivo(bool fecha, bool sexo, const QString& valor);
+// A bulk change of a query window in one unit of work on the working farm: `linea` writes the
+// i-th of `total` lines (false at a failing statement), `progreso` hears of each line done,
+// then fCierraCambioMasivo. False, with nothing written, after a failing statement.
+bool fEjecutaCambioMasivo(int total, bool sexo,
+                          const std::function<bool(clsConexionBD& con, const QString& farm, int i)>& linea,
+                          bool& cuentaFallida, QString& error, const std::function<void(int)>& progreso);
 
 // ---- printing ----
 // (Re)makes the session's work table `tabla` (one column Codigo, text 20) with the codes, all
 // or nothing; ok false on failure, with the error's text.
 void pCreaTempCensoGana(const QString& tabla, bool& ok, const QStringList& codigos = {}, QString* error = nullptr);
+// The session's work table `tabla` made anew with the rows `filas` of the `n` columns `campos`,
+// all or nothing; ok false on failure, with the error's text.
+void pLlenaTablaTemp(const QString& tabla, bool& ok, const clsCampoTrabajo* campos, int n,
+                     const QVector<QVector<QVariant>>& filas, QString* error);
 // The sort fields of a listing order (0 "Corral" ... 8 "Guía de Alta"), all on Ganado.
 QStringList fOrdenesCenso();
 QStringList fCamposOrdenCenso(int orden);
@@ -92,6 +114,12 @@ QStringList fCamposOrdenCenso(int orden);
 // LCenActu_C; the working farm's rows in the chosen order; with rutaExporta a PDF there.
 bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos,
                    const QString& rutaExporta = QString());
+// A herd listing: the report `listado` of the program folder sorted by `campos` (all ascending,
+// all on `tabla`) under `formula`, with the parameters `nombres` and their `valores`; with
+// rutaExporta a PDF there.
+bool fImprimeListadoGanado(const QString& listado, const QString& tabla, const QStringList& campos,
+                           const QString& formula, const QStringList& nombres, const QVariantList& valores,
+                           const QString& rutaExporta);
 
 // ---- summaries ----
 // The count by sex and breed of the filter's animals (every animal counts, a breed missing

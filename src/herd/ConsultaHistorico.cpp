@@ -64,14 +64,7 @@ constexpr int kCambioFechaLote = 7, kCambioFechaAlta = 9, kCambioFechaBaja = 10;
 
 void pCondicionesHistorico(const clsFiltroHistorico& f, clsCondicionesConsulta& c) {
     const auto t = [&](int i) { return f.campo.value(i); };
-    c.pContiene(S("HistGana.Codigo"), t(0));
-    c.pIgual(S("HistGana.NumAbre"), t(1));
-    c.pIgual(S("HistGana.CausaAlta"), t(2));
-    c.pIgual(S("HistGana.Raza"), t(3));
-    c.pIgual(S("HistGana.NumLote"), t(4));
-    c.pIgual(S("HistGana.Procedencia"), t(5));
-    c.pIgual(S("HistGana.GuiaAlta"), t(6));
-    c.pIgual(S("HistGana.ClavControl"), t(8));
+    pCondicionesAnimal(c, f.campo, S("HistGana"), S("CausaAlta"));
     c.pEntreFechas(S("HistGana.FecNac"), t(16), t(17));
     c.pEntreFechas(S("HistGana.FechaAlta"), t(14), t(15));
     c.pIgual(S("HistGana.CausaBaja"), t(12));
@@ -101,10 +94,8 @@ void pCondicionesHistorico(const clsFiltroHistorico& f, clsCondicionesConsulta& 
 
 void pDameSQLHistorico(const clsFiltroHistorico& filtro, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
-    clsCondicionesConsulta c(con);
-    pCondicionesHistorico(filtro, c);
-    QString condiciones;
-    c.pUneCondiciones(condiciones);
+    const QString condiciones =
+        fUneCondicionesGanado([&](clsCondicionesConsulta& c) { pCondicionesHistorico(filtro, c); }, valores);
     sql = S("SELECT HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") +
           fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") + S(", HistGana.FechaAlta, ") +
           fCodigoNombre(con, "HistGana.Procedencia", "Procedencias.Nombre") + S(", ") +
@@ -122,7 +113,6 @@ void pDameSQLHistorico(const clsFiltroHistorico& filtro, QString& sql, QVariantL
             " LEFT JOIN Romaneo ON Romaneo.Codigo = HistGana.Codigo AND HistGana.IdExp = Romaneo.IdExp"
             " WHERE HistGana.Codigo <> '' AND HistGana.Alta_Baja = 'B' AND HistGana.IdExp = ?") +
           condiciones;
-    valores = QVariantList{gConfiguracion().Explotacion.trimmed()} + c.fValores();
 }
 
 bool fLeeGridHistorico(const QString& sql, const QVariantList& valores, clsModeloReport& modelo, int& leidas,
@@ -199,16 +189,7 @@ bool fModificaHistorico(int entrada, const QString& valor, const QVector<clsLine
     error.clear();
     if (entrada < 0 || entrada >= kNumCambios) return false;
     const CambioHist& c = kCambios[entrada];
-    const QVariant v = c.clase == CambioHist::Fecha ? QVariant(fFechaDeTexto(valor.trimmed()))
-                       : c.clase == CambioHist::Sexo ? QVariant(valor.trimmed().toUpper())
-                                                     : QVariant(valor.toUpper());
-    clsConexionBD& con = gConFiches();
-    const QString farm = fFarm();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
+    const QVariant v = fValorCambioMasivo(c.clase == CambioHist::Fecha, c.clase == CambioHist::Sexo, valor);
     // The lines of the row's stay: those of its entry date (any time of that day).
     const QString estancia = S(" WHERE Codigo = ? AND IdExp = ? AND FechaAlta >= ? AND FechaAlta < ?");
     QString historico = S("UPDATE HistGana SET ") + S(c.historico) + S(" = ?") + estancia;
@@ -218,23 +199,19 @@ bool fModificaHistorico(int entrada, const QString& valor, const QVector<clsLine
     QString columna;
     pCampoCLineGan(entrada, columna);
     const QString salida = S("UPDATE CLineGan SET ") + columna + S(" = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?");
-    int hechas = 0;
-    for (const clsLineaCambioHist& l : lineas) {
-        const QVariantList donde{l.codigo, farm, l.fechaAlta, l.fechaAlta.addDays(1)};
-        // the line date first: its stay is found through the entry date before it changes
-        if ((entrada == kCambioFechaAlta || entrada == kCambioFechaBaja) &&
-            !con.fSentencia(fechaLinea, QVariantList{v} + donde))
-            break;
-        if (!con.fSentencia(historico, QVariantList{v} + donde)) break;
-        if (!con.fSentencia(salida, {v, l.codigo, l.guiaBaja, farm})) break;
-        ++hechas;
-        if (progreso) progreso(hechas);
-    }
-    if (hechas < lineas.size()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
-    return fCierraCambioMasivo(unidad, con, farm, c.clase == CambioHist::Sexo, cuentaFallida, error);
+    return fEjecutaCambioMasivo(
+        int(lineas.size()), c.clase == CambioHist::Sexo,
+        [&](clsConexionBD& con, const QString& farm, int i) {
+            const clsLineaCambioHist& l = lineas[i];
+            const QVariantList donde{l.codigo, farm, l.fechaAlta, l.fechaAlta.addDays(1)};
+            // the line date first: its stay is found through the entry date before it changes
+            if ((entrada == kCambioFechaAlta || entrada == kCambioFechaBaja) &&
+                !con.fSentencia(fechaLinea, QVariantList{v} + donde))
+                return false;
+            return con.fSentencia(historico, QVariantList{v} + donde) &&
+                   con.fSentencia(salida, {v, l.codigo, l.guiaBaja, farm});
+        },
+        cuentaFallida, error, progreso);
 }
 
 // ---- printing ----
@@ -245,11 +222,7 @@ void pCreaTempCensoHist(const QString& tabla, bool& ok, const QVector<QPair<QStr
     QVector<QVector<QVariant>> filas;
     filas.reserve(lineas.size());
     for (const auto& l : lineas) filas.append({l.first, l.second});
-    QString e;
-    if (!fLlenaTablaTrabajo(tabla, campos, 2, filas, e)) {
-        ok = false;
-        if (error) *error = e;
-    }
+    pLlenaTablaTemp(tabla, ok, campos, 2, filas, error);
 }
 
 QStringList fCamposOrdenHistorico(int orden) {
@@ -275,23 +248,9 @@ QString fFormulaHistorico() {
 
 bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos,
                        const QString& rutaExporta) {
-    clsCrystal11 informe;
-    informe.mListado =
-        fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LCenHistCodBar_C.RPT") : S("\\LCenHist_C.RPT"));
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
-    const QStringList campos = fCamposOrdenHistorico(orden);
-    QStringList tablas;
-    QVector<int> sentidos;
-    for (int i = 0; i < campos.size(); ++i) {
-        tablas << S("HistGana");
-        sentidos << 0;
-    }
-    informe.mFormula = fFormulaHistorico();
-    return informe.fnCRView({S("Explotacion"), S("Titulo"), S("Graficos")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, graficos ? S("S") : S("N")}, tablas,
-                            campos, sentidos);
+    return fImprimeListadoGanado(codigosBarras ? S("\\LCenHistCodBar_C.RPT") : S("\\LCenHist_C.RPT"), S("HistGana"),
+                                 fCamposOrdenHistorico(orden), fFormulaHistorico(),
+                                 {S("Explotacion"), S("Titulo"), S("Graficos")},
+                                 {gConfiguracion().NombreExplotacion.trimmed(), titulo, graficos ? S("S") : S("N")},
+                                 rutaExporta);
 }

@@ -7,9 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "common/Mensajes.h"
-#include "framework/ui/CuerpoConsulta.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 
 class QLayout;
 class QRadioButton;
@@ -19,21 +17,10 @@ QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nomb
 // The place of the chosen button (the last when none is).
 int fElegido(const QVector<QRadioButton*>& r);
 
-class clsVentanaMadres : public clsVentanaDatos {
+// Esc asks before closing; a filter field left forward is checked, a refusal shown (with the
+// button `botonFalla`) and the field kept, then pTrasCampo of an accepted one.
+class clsVentanaMadres : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
-    using clsVentanaDatos::clsVentanaDatos;
-
-    // Esc asks "¿Desea Salir (S/N)?"; the other keys as every window.
-    void LPTecla(int tecla) override;
-
-protected:
-    // A field left forward (to a later field or to the last stop) is checked; a refusal keeps
-    // the focus in it, and so does reaching the last stop. Then pTrasCampo of an accepted one.
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
-    // After a field accepted on the way forward (nothing here).
-    virtual void pTrasCampo(int) {}
-    // The refusal shown with the button `m_botonFalla`; Ack false.
-    void pFalla(const QString& mensaje, bool& Ack);
-    int m_botonFalla = Boton::Aceptar;
+    clsVentanaMadres(const QString& nombre, QWidget* parent, int botonFalla = Boton::Aceptar);
 };

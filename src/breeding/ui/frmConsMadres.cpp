@@ -227,7 +227,7 @@ void frmConsMadres::pCreaPanelMadres() {
     TaskPanel->fAnadeEnlace(m_grupoFichas, S("Ficha de Madres"), iconos[16]);
     TaskPanel->fAnadeEnlace(m_grupoFichas, S("Ficha Madre (Historico) "), iconos[17]);
     TaskPanel->fAnadeEnlace(m_grupoFichas, S("Ficha Crotal (Historico) "), iconos[18]);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 // ---- keys and fields ----

@@ -12,13 +12,8 @@
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/clsVentanaMadres.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class clsTaskPanel;
 
 class frmConsMadres : public clsVentanaMadres {
     Q_OBJECT
@@ -55,17 +50,11 @@ public:
     // The key of the node remembered.
     QString mClave;
 
-    QString mRutaExporta;
     QDate mHoy = QDate::currentDate();
 
     QVector<QRadioButton*> chkSaneada, chkPrima, chkCrias, chkVida, chkSexo, chkPartos, chkCubri, rdoTipo;
     QTreeWidget* treLista = nullptr;
     QTreeWidget* lLista = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLabel* lblDias = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
-    QProgressBar* Progreso = nullptr;
 
 private:
     void pConstruye();

@@ -51,12 +51,9 @@ struct Catalogo {
     const char* mensaje;
 };
 const Catalogo kCatalogos[] = {
-    {2, "Causas", "Nombre", "Código de Causa no Existe"},
-    {3, "Razas", "Nombre", "Código de Raza no Existe"},
-    {4, "Lotes", "Nombre", "Código de Lote no Existe"},
-    {5, "Procedencias", "Nombre", "Código de Procedencia no Existe"},
-    {8, "Claves", "Nombre", "Clave no Existe"},
-    {19, "TipoCubricion", "Descripcion", "Tipo de Cubrición no existe"},
+    {2, "Causas", "Nombre", "Código de Causa no Existe"},   {3, "Razas", "Nombre", "Código de Raza no Existe"},
+    {4, "Lotes", "Nombre", "Código de Lote no Existe"},     {5, "Procedencias", "Nombre", "Código de Procedencia no Existe"},
+    {8, "Claves", "Nombre", "Clave no Existe"},             {19, "TipoCubricion", "Descripcion", "Tipo de Cubrición no existe"},
 };
 
 const clsColumnaConsulta kColumnas[CeldaNodriza::Total] = {
@@ -69,50 +66,31 @@ const clsColumnaConsulta kColumnas[CeldaNodriza::Total] = {
 
 }  // namespace
 
-frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadres"), parent) {
-    m_botonFalla = Boton::No;
+frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadres"), parent, Boton::No) {
     pConstruye();
 }
 
 void frmMantMadres::pConstruye() {
     setWindowTitle(S("Mantenimiento de Vacas Nodrizas"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 2);
-
+    static const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 20, 20, 4, 10, 10, 10, 10, 10, 10, 10,
+                                            10, 10, 10, 3, 10, 10, 10, 10, 10, 10, 20, 20, 18, 4, 4};
+    QVBoxLayout* raiz = nullptr;
     QWidget* SSPanel1 = nullptr;
-    auto* rejilla = fRejillaFiltros(this, SSPanel1);
-    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
-    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 20, 20, 4, 10, 10, 10, 10, 10, 10, 10,
-                                     10, 10, 10, 3, 10, 10, 10, 10, 10, 10, 20, 20, 18, 4, 4};
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
-    const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1) {
-        pPonFiltro(rejilla, fila, col, S(rotulo), Campo[campo], campo2 >= 0 ? Campo[campo2] : nullptr);
-    };
-    fPon(0, 0, "Código..:", 0);
-    fPon(0, 2, "Num Abre..:", 1);
-    fPon(0, 4, "Causas....:", 2);
-    fPon(0, 6, "Raza..:", 3);
-    fPon(1, 0, "Corral....:", 4);
-    fPon(1, 2, "Procedencia..:", 5);
-    fPon(1, 4, "Guia Alta......:", 6);
-    fPon(1, 6, "Macho..:", 7);
-    fPon(2, 0, "Clav. Control...:", 8);
-    fPon(2, 2, "Fecha Nacimiento D/H", 9, 10);
-    fPon(2, 4, "Fecha Alta D/H", 11, 12);
-    // the date pairs in the first three columns only, so that each shows its whole dates in a
-    // screen's width; the short service type in the fourth
-    fPon(6, 4, "Fec Sanea D/H", 13, 14);
-    fPon(3, 0, "Fec Prima D/H", 15, 16);
-    fPon(3, 2, "Fecha Cubrición..:", 17, 18);
-    fPon(3, 6, "Tipo de Cubrición..:", 19);
-    fPon(3, 4, "Fecha Aborto..:", 20, 21);
-    fPon(4, 0, "Fecha Control..:", 22, 23);
-    fPon(4, 2, "Fecha Parto...:", 24, 25);
-    fPon(4, 4, "Cod. Asoc. 1.:", 26);
-    fPon(4, 6, "Cod. Asoc. 2.:", 27);
-    fPon(5, 0, "Lote..:", 28);
-    fPon(5, 2, "Raza de Trabajo..:", 29);
-    fPon(5, 4, "Tipo Animal..........:", 30);
+    QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
+    // the criteria of the panel, a row of the panel a line
+    static const clsCriterioFiltro criterios[] = {
+        {0, 0, "Código..:", 0}, {0, 2, "Num Abre..:", 1}, {0, 4, "Causas....:", 2}, {0, 6, "Raza..:", 3},
+        {1, 0, "Corral....:", 4}, {1, 2, "Procedencia..:", 5}, {1, 4, "Guia Alta......:", 6}, {1, 6, "Macho..:", 7},
+        {2, 0, "Clav. Control...:", 8}, {2, 2, "Fecha Nacimiento D/H", 9, 10}, {2, 4, "Fecha Alta D/H", 11, 12},
+        // the date pairs in the first three columns only, so that each shows its whole dates in a
+        // screen's width; the short service type in the fourth
+        {6, 4, "Fec Sanea D/H", 13, 14},
+        {3, 0, "Fec Prima D/H", 15, 16}, {3, 2, "Fecha Cubrición..:", 17, 18}, {3, 6, "Tipo de Cubrición..:", 19},
+        {3, 4, "Fecha Aborto..:", 20, 21},
+        {4, 0, "Fecha Control..:", 22, 23}, {4, 2, "Fecha Parto...:", 24, 25}, {4, 4, "Cod. Asoc. 1.:", 26},
+        {4, 6, "Cod. Asoc. 2.:", 27},
+        {5, 0, "Lote..:", 28}, {5, 2, "Raza de Trabajo..:", 29}, {5, 4, "Tipo Animal..........:", 30}};
+    clsPanelCriterios{this, SSPanel1, rejilla}.pPonCampos(criterios);
     CmbAnio = new QComboBox(SSPanel1);
     CmbAnio->setObjectName(S("CmbAnio"));
     pPonFiltro(rejilla, 6, 0, S("Año de Alta...:"), CmbAnio);
@@ -160,16 +138,10 @@ void frmMantMadres::pConstruye() {
     lblDiasExplo = fPonMediaDia(indicadores, capaInd, XpGraphicalPButton1, lblDias);
     lblDiasExplo->setObjectName(S("lblDiasExplo"));
     pPonProgreso(indicadores, capaInd, Progreso);
-    lblTotal = new QLabel(S("Total 0"), indicadores);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    capaInd->addWidget(lblTotal);
+    pPonTotal(indicadores, capaInd, 90);
     raiz->addWidget(indicadores);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Mantenimiento de Vacas Nodrizas"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, S("Mantenimiento de Vacas Nodrizas"));
 
     // the detail panel the task panel hosts
     panelDetalle = new QWidget(this);
@@ -231,6 +203,7 @@ void frmMantMadres::pConstruye() {
     for (const auto* grupo : {&chkCrias, &chkCubri, &chkPartos, &chkVida, &rdoTipo})
         for (QRadioButton* b : *grupo) recargan << b;
     for (QAbstractButton* b : recargan) connect(b, &QAbstractButton::clicked, this, [this] { pCargaGridNodrizas(); });
+    pEnlazaFiltro();
 }
 
 void frmMantMadres::pCarga() {
@@ -257,14 +230,10 @@ void frmMantMadres::pPrimeraActivacion() {
     pMaximizaForm(this);
 }
 
-void frmMantMadres::pCreaPanel(QWidget* elform, const QString& mTituAux) {
-    Q_UNUSED(elform);
-    Q_UNUSED(mTituAux);
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+void frmMantMadres::pCreaPanel(QWidget*, const QString&) {
+    const int g = fNuevoGrupoAcciones();
+    pPonGrupoDetalles(g);
+    pColoresPanel();
 }
 
 void frmMantMadres::pCabeceraGridNodrizas() {
@@ -300,10 +269,8 @@ void frmMantMadres::pTrasCampo(int i) {
 
 void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     if (Index == 0 || Index == 7) {
@@ -352,44 +319,33 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 // ---- the grid ----
 
+void frmMantMadres::pEnlazaFiltro() {
+    using F = clsFiltroNodrizas;
+    const std::pair<QString F::*, int> textos[] = {
+        {&F::codigo, 0},       {&F::numAbre, 1},    {&F::raza, 3},           {&F::lote, 4},
+        {&F::procedencia, 5},  {&F::dsoa, 6},       {&F::macho, 7},          {&F::tipoCubricion, 19},
+        {&F::codAsoc1, 26},    {&F::codAsoc2, 27},  {&F::serieLote, 28},     {&F::razaTrabajo, 29},
+        {&F::tipoAnimal, 30}};
+    for (const auto& [campo, i] : textos) m_enlaceFiltro.texto(campo, Campo[i]);
+    const std::pair<QDate F::*, int> fechas[] = {
+        {&F::nacDesde, 9},        {&F::nacHasta, 10},       {&F::altaDesde, 11},   {&F::altaHasta, 12},
+        {&F::cubricionDesde, 17}, {&F::cubricionHasta, 18}, {&F::abortoDesde, 20}, {&F::abortoHasta, 21},
+        {&F::controlDesde, 22},   {&F::controlHasta, 23},   {&F::partoDesde, 24},  {&F::partoHasta, 25}};
+    for (const auto& [campo, i] : fechas) m_enlaceFiltro.fecha(campo, Campo[i]);
+    m_enlaceFiltro.opcion(&F::crias, chkCrias)
+        .opcion(&F::cubri, chkCubri)
+        .opcion(&F::partos, chkPartos)
+        .opcion(&F::vida, chkVida)
+        .opcion(&F::tipo, rdoTipo)
+        .marca(&F::soloCalculo, chkCalc);
+}
+
 clsFiltroNodrizas frmMantMadres::fFiltro() const {
     clsFiltroNodrizas f;
-    const auto t = [this](int i) { return Campo[i]->text(); };
-    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
-    f.codigo = t(0);
-    f.numAbre = t(1);
-    f.raza = t(3);
-    f.lote = t(4);
-    f.procedencia = t(5);
-    f.dsoa = t(6);
-    f.macho = t(7);
-    f.nacDesde = dia(9);
-    f.nacHasta = dia(10);
-    f.altaDesde = dia(11);
-    f.altaHasta = dia(12);
-    f.cubricionDesde = dia(17);
-    f.cubricionHasta = dia(18);
-    f.tipoCubricion = t(19);
-    f.abortoDesde = dia(20);
-    f.abortoHasta = dia(21);
-    f.controlDesde = dia(22);
-    f.controlHasta = dia(23);
-    f.partoDesde = dia(24);
-    f.partoHasta = dia(25);
-    f.codAsoc1 = t(26);
-    f.codAsoc2 = t(27);
-    f.serieLote = t(28);
-    f.razaTrabajo = t(29);
-    f.tipoAnimal = t(30);
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    m_enlaceFiltro.pLeeDeVentana(f);
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
-    f.crias = fElegido(chkCrias);
-    f.cubri = fElegido(chkCubri);
-    f.partos = fElegido(chkPartos);
-    f.vida = fElegido(chkVida);
-    f.tipo = fElegido(rdoTipo);
-    f.soloCalculo = chkCalc->isChecked();
     f.hoy = mHoy;
     return f;
 }
@@ -416,14 +372,9 @@ void frmMantMadres::pCargaGridNodrizas() {
     clsModeloReport* m = elGrid->fModelo();
     m->pBorraFilas();
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeGridNodrizas(sqlMadres, valoresMadres, mHoy, *m, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(total, hechas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fLeeConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fLeeGridNodrizas(sqlMadres, valoresMadres, mHoy, *m, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
     // a failed reload leaves no rows that do not answer the filter
     if (!ok) m->pBorraFilas();
     elGrid->pRedibuja();
@@ -478,20 +429,6 @@ void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QSt
     if (ok) lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
 }
 
-void frmMantMadres::pMarcaTodas(bool marca) {
-    pMarcaFilas(elGrid, CeldaNodriza::Marca, CeldaNodriza::Codigo, marca);
-}
-
-QStringList frmMantMadres::fCodigosMarcados() const {
-    const clsModeloReport* m = elGrid->fModelo();
-    QStringList r;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaNodriza::Codigo).trimmed();
-        if (!codigo.isEmpty() && m->fValor(f, CeldaNodriza::Marca).toBool()) r << codigo;
-    }
-    return r;
-}
-
 // ---- the bulk sanitation date ----
 
 void frmMantMadres::pSaneamientos() {
@@ -506,13 +443,7 @@ void frmMantMadres::pSaneamientos() {
         return;
     }
     QString fecha = teSaneamientos->text().trimmed();
-    bool bien = false;
-    pValidaFecha(fecha, bien);
-    if (!bien || !fFechaDeTexto(fecha).isValid()) {
-        fMuestraMensaje(S("Formato de fecha no válido"), S("Atención"), Icono::Aviso, QString(), QString(),
-                        Boton::Aceptar);
-        return;
-    }
+    if (!fFechaValida(fecha, "Formato de fecha no válido", "Atención")) return;
     teSaneamientos->setText(fecha);
     pGeneraSaneamientos();
 }
@@ -521,11 +452,8 @@ void frmMantMadres::pGeneraSaneamientos() {
     const QDate fecha = fFechaDeTexto(teSaneamientos->text().trimmed());
     const clsModeloReport* m = elGrid->fModelo();
     QVector<QPair<QString, QString>> madres;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaNodriza::Codigo).trimmed();
-        if (codigo.isEmpty() || !m->fValor(f, CeldaNodriza::Marca).toBool()) continue;
-        madres.append({codigo, m->fTexto(f, CeldaNodriza::NumAbre).trimmed()});
-    }
+    for (int f : fFilasMarcadas())
+        madres.append({m->fTexto(f, CeldaNodriza::Codigo).trimmed(), m->fTexto(f, CeldaNodriza::NumAbre).trimmed()});
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = fGeneraSaneamientos(madres, fecha, error);
@@ -542,20 +470,14 @@ void frmMantMadres::pGeneraSaneamientos() {
 // ---- the card and the print ----
 
 void frmMantMadres::pAbreFicha(int fila) {
-    clsPeticionVentana p;
-    p.ventana = S("frmMadres");
-    p.leLlaman = true;
-    p.fForm = this;
+    QString codigo;
     if (fila >= 0) {
         const clsModeloReport* m = elGrid->fModelo();
         if (fila >= m->fNumFilas()) return;
-        const QString codigo = m->fTexto(fila, CeldaNodriza::Codigo).trimmed();
+        codigo = m->fTexto(fila, CeldaNodriza::Codigo).trimmed();
         if (codigo.isEmpty()) return;
-        p.ElCodigo = codigo;
     }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    pAbreVentana(S("frmMadres"), codigo);
 }
 
 void frmMantMadres::pAccion(int posicion) {

@@ -10,17 +10,9 @@
 
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/clsVentanaMadres.h"
+#include "framework/ui/clsEnlaceRegistro.h"
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 
 // The mean number of dams per day shown in `lblDias`: over the period given, or (both empty)
 // over the period asked with the period prompt; its days advance `progreso`.
@@ -59,47 +51,26 @@ public:
     // "Generar": the question, the date's checks, then pGeneraSaneamientos.
     void pSaneamientos();
     void pGeneraSaneamientos();
-    // Ticks or unticks every row.
-    void pMarcaTodas(bool marca);
     // A task-panel link by its position (1 "Nuevo" ... 4 "Imprimir").
     void pAccion(int posicion);
     // The dam card of a grid row (-1 a new one).
     void pAbreFicha(int fila);
     void pImprimeNodrizas();
-    // The codes of the ticked rows.
-    QStringList fCodigosMarcados() const;
 
-    QString mRutaExporta;  // the print goes to this PDF (path without extension) when set
     QDate mHoy = QDate::currentDate();
     bool bListo = false;
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
-    QRadioButton* chkTodos = nullptr;
-    QRadioButton* chkMacho = nullptr;
-    QRadioButton* chkHembras = nullptr;
     QVector<QRadioButton*> chkCrias, chkCubri, chkPartos, chkVida, rdoTipo;
     QCheckBox* chkCalc = nullptr;
-    QLabel* lblTotal = nullptr;
     QLabel* lblMadres = nullptr;
     QLabel* lblNacidos = nullptr;
     QLabel* lblIndice = nullptr;
-    QLabel* lblDias = nullptr;
     QLabel* lblDiasExplo = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
-    QProgressBar* Progreso = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QWidget* panelDetalle = nullptr;
     QLineEdit* teSaneamientos = nullptr;
     QPushButton* btSaneamientos = nullptr;
     QGroupBox* grupoTipo = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QCheckBox* chkGraficos = nullptr;
-    QPushButton* cmdTodos = nullptr;
-    QPushButton* cmdDesSelec = nullptr;
 
 protected:
     void pPrimeraActivacion() override;
@@ -107,6 +78,9 @@ protected:
 
 private:
     void pConstruye();
+    // The filter panel's fields and options tied to the filter's named fields.
+    void pEnlazaFiltro();
+    clsEnlaceRegistro<clsFiltroNodrizas> m_enlaceFiltro;
     void pCabeceraGridNodrizas();
     // "Orden del Listado": the orders of the print, "Codigo" chosen.
     void pCargaComboOrden();

@@ -111,13 +111,20 @@ bool frmPropieMadres::fAyudaCampo(int Index) {
     return false;
 }
 
+clsEnlaceRegistro<clsParametrosMadres> frmPropieMadres::fEnlaceParametros() const {
+    using P = clsParametrosMadres;
+    clsEnlaceRegistro<P> e;
+    e.texto(&P::edadMadre, Campo[0], true)
+        .texto(&P::fecSanea, Campo[1], true)
+        .texto(&P::fecPrima, Campo[2], true)
+        .texto(&P::edadParto, Campo[3], true);
+    return e;
+}
+
 void frmPropieMadres::pCargaParametrosMadres() {
     clsParametrosMadres p;
     if (fCargaParametrosMadres(p)) {
-        Campo[0]->setText(p.edadMadre);
-        Campo[1]->setText(p.fecSanea);
-        Campo[2]->setText(p.fecPrima);
-        Campo[3]->setText(p.edadParto);
+        fEnlaceParametros().pPonEnVentana(p);
     }
     for (QComboBox* c : {cmbSanea, cmbPrima}) {
         c->clear();
@@ -191,10 +198,7 @@ void frmPropieMadres::pGrabaParametrosMadres() {
         if (!ack) return;
     }
     clsParametrosMadres p;
-    p.edadMadre = Campo[0]->text().trimmed();
-    p.fecSanea = Campo[1]->text().trimmed();
-    p.fecPrima = Campo[2]->text().trimmed();
-    p.edadParto = Campo[3]->text().trimmed();
+    fEnlaceParametros().pLeeDeVentana(p);
     if (!fGrabaParametrosMadres(p)) return;
     fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);

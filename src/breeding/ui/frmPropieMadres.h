@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include "breeding/ParametrosMadres.h"
+#include "framework/ui/clsEnlaceRegistro.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QComboBox;
@@ -33,6 +35,8 @@ public:
     QVector<QPushButton*> cmbBoton;  // 0 Cancelar, 2 Aceptar, 3 Borrar (1 unused)
 
 private:
+    // The four fields tied to the parameters' named fields (read trimmed).
+    clsEnlaceRegistro<clsParametrosMadres> fEnlaceParametros() const;
     // The pop-up calendar for a date field.
     void pCalendario(int campo);
 };

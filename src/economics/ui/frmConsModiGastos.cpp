@@ -39,12 +39,19 @@ const clsAyudaFiltro kAyudasTipos[] = {
     {19, "Select * From TipoAnimal", "TipoAnimal"},
     {20, "Select * From TipoCanal", "TipoCanal"},
 };
+
+// The fields are left as in every data window; Esc asks before closing.
+clsDisenoConsulta fDisenoGastos() {
+    clsDisenoConsulta d;
+    d.verificaAlAvanzar = false;
+    return d;
+}
 }  // namespace
 
 clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const QString& titulo,
                                                    const clsDisenoCriteriosGastos& diseno,
                                                    const clsMapaCriteriosGastos& mapa, bool vaciaBaja, QWidget* parent)
-    : clsVentanaDatos(nombre, parent), m_mapa(mapa), m_vaciaBaja(vaciaBaja) {
+    : clsVentanaConsultaBase(nombre, fDisenoGastos(), parent), m_mapa(mapa), m_vaciaBaja(vaciaBaja) {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
@@ -72,13 +79,8 @@ clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const 
     pOrdenCampos(diseno.orden);
     connect(chkBenef, &QCheckBox::toggled, this, [this](bool on) { pBeneficios(on); });
     pBotonAyudaOculto(*this);
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
-    TaskPanel = cuerpo.TaskPanel;
-    elGrid = cuerpo.elGrid;
-    m_derecha = cuerpo.derecha;
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    cuerpo.derecha->addWidget(lblTotal);
+    m_derecha = fPonCuerpo(raiz, titulo).derecha;
+    pPonTotal(this, m_derecha);
 }
 
 void clsVentanaConsultaGastos::pCargaPanel() {
@@ -101,17 +103,6 @@ void clsVentanaConsultaGastos::pBeneficios(bool marcado) {
         cmbMesB->setCurrentIndex(cmbMesB->count() - 1);
     }
     if (marcado && !PrimeraVez) Campo[m_mapa.guiaBaja]->setFocus(Qt::OtherFocusReason);
-}
-
-void clsVentanaConsultaGastos::pProgreso(int hecho, int total) {
-    Progreso->setMaximum(qMax(1, total));
-    Progreso->setValue(qMin(hecho, total));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void clsVentanaConsultaGastos::pFalla(const QString& mensaje, bool& Ack, const QString& segundo) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, segundo, QString(), Boton::Aceptar);
-    Ack = false;
 }
 
 void clsVentanaConsultaGastos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -184,14 +175,10 @@ bool clsVentanaConsultaGastos::fAyudaCampo(int Index) {
 
 void clsVentanaConsultaGastos::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, m_mapa.ultimo); }
 
-void clsVentanaConsultaGastos::LPTecla(int tecla) {
-    if (!fTeclaSalida(*this, tecla)) pTeclaEstandar(tecla);
-}
-
 clsFiltroConsultaGastos clsVentanaConsultaGastos::fFiltro() const {
     clsFiltroConsultaGastos f;
     for (int i = 0; i < qMin<int>(clsFiltroConsultaGastos::kCampos, Campo.size()); ++i) f.campo[i] = Campo[i]->text();
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     f.anioBaja = fAnioElegido(cmbAnioB);

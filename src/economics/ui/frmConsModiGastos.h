@@ -10,8 +10,7 @@
 #include "economics/ConsultasGastos.h"
 #include <span>
 
-#include "framework/ui/CuerpoConsulta.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,28 +39,20 @@ struct clsDisenoCriteriosGastos {
     int filaListas;  // the row of the year and month lists, the switch, the sex and the progress
 };
 
-class clsVentanaConsultaGastos : public clsVentanaDatos {
+class clsVentanaConsultaGastos : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
 
     clsFiltroConsultaGastos fFiltro() const;
 
     QCheckBox* chkBenef = nullptr;
-    QRadioButton* chkTodos = nullptr;
-    QRadioButton* chkHembras = nullptr;
-    QRadioButton* chkMacho = nullptr;
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
     QComboBox* cmbAnioB = nullptr;
     QComboBox* cmbMesB = nullptr;
-    QLabel* lblTotal = nullptr;
-    QProgressBar* Progreso = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    clsReportControl* elGrid = nullptr;
 
 protected:
     // `vaciaBaja`: clearing "Mostar Beneficios..:" also empties the exit criteria and sets the
@@ -70,7 +61,6 @@ protected:
                              const clsMapaCriteriosGastos& mapa, bool vaciaBaja, QWidget* parent);
     // The panel's load: lists, the history box ticked and cleared.
     void pCargaPanel();
-    void pProgreso(int hecho, int total);
     // "Tablas Asociadas" positions 1 to 8; false for any other.
     bool fTablaAsociada(int posicion);
     // `comunes`: the cost tables named "Gastos Comunes", "Gastos Variables", "Gastos Extraordinarios".
@@ -79,7 +69,6 @@ protected:
 
 private:
     void pBeneficios(bool marcado);
-    void pFalla(const QString& mensaje, bool& Ack, const QString& segundo = QString());
     clsMapaCriteriosGastos m_mapa;
     bool m_vaciaBaja;
 };

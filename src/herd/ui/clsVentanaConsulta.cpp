@@ -30,17 +30,22 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The cells of a row both grids share: the selection mark and the code.
-constexpr int kCeldaMarca = 0, kCeldaCodigo = 1;
 }  // namespace
+
+namespace {
+clsDisenoConsulta fDisenoConsulta(const char* tituloFalla, int iconoFalla) {
+    clsDisenoConsulta d;
+    d.tituloFalla = tituloFalla;
+    d.iconoFalla = iconoFalla;
+    return d;
+}
+}  // namespace
+
+clsVentanaConsulta::clsVentanaConsulta(const QString& nombre, QWidget* parent, const char* tituloFalla, int iconoFalla)
+    : clsVentanaConsultaBase(nombre, fDisenoConsulta(tituloFalla, iconoFalla), parent) {}
 
 void clsVentanaConsulta::LPBoton(int Index) {
     if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
-}
-
-void clsVentanaConsulta::LPTecla(int tecla) {
-    if (fTeclaSalida(*this, tecla)) return;
-    pTeclaEstandar(this, tecla);
 }
 
 void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo,
@@ -50,16 +55,10 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
     Desc->setObjectName(S("Desc"));
     estado->addWidget(Desc, 1);
     pPonProgreso(this, estado, Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    estado->addWidget(lblTotal);
+    pPonTotal(this, estado, 90);
     raiz->addLayout(estado);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, titulo);
 
     panelDetalle = new QWidget(this);
     panelDetalle->setObjectName(S("panelDetalle"));
@@ -114,20 +113,13 @@ int clsVentanaConsulta::fOrdenTab(const QWidget* w) const {
     return i < 0 ? -1 : int(m_ordenTab.indexOf(i));
 }
 
-void clsVentanaConsulta::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
+bool clsVentanaConsulta::fAdelante(int i, QWidget* ahora) const {
     const int destino = fOrdenTab(ahora);
-    if (!alUltimo && (destino < 0 || destino <= fOrdenTab(campo))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
-    if (ack && fRecargaTrasCampo(i)) pRecargaGrid();
+    return destino >= 0 && destino > fOrdenTab(Campo[i]);
+}
+
+void clsVentanaConsulta::pTrasCampo(int i) {
+    if (fRecargaTrasCampo(i)) pRecargaGrid();
 }
 
 bool clsVentanaConsulta::eventFilter(QObject* obj, QEvent* ev) {
@@ -146,7 +138,7 @@ bool clsVentanaConsulta::eventFilter(QObject* obj, QEvent* ev) {
             return true;
         }
     }
-    return clsVentanaDatos::eventFilter(obj, ev);
+    return clsVentanaConsultaBase::eventFilter(obj, ev);
 }
 
 clsVentanaConsulta::clsFilasOpciones clsVentanaConsulta::fPanelOpciones() {
@@ -204,6 +196,50 @@ bool clsVentanaConsulta::fEjecutaCambio(int total, const fnCambio& cambio) {
     return ok;
 }
 
+void clsVentanaConsulta::pVerificaFechaDesde(QLineEdit* campo, bool& Ack) {
+    if (!campo->text().isEmpty() && !fCompletaFechaCampo(campo)) pFalla(S("Formato de Fecha no Válido"), Ack);
+}
+
+void clsVentanaConsulta::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack) {
+    if (desdeHoy && desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+    if (campo->text().isEmpty()) {
+        if (desde->text().isEmpty()) return;
+        campo->setText(desde->text());
+    }
+    if (!fCompletaFechaCampo(campo)) {
+        pFalla(S("Formato de Fecha no Válido"), Ack);
+        return;
+    }
+    if (desde->text().isEmpty()) desde->setText(campo->text());
+    if (fFechaDeTexto(campo->text()) < fFechaDeTexto(desde->text()))
+        pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+}
+
+void clsVentanaConsulta::pLeeCamposFiltro(QStringList& campos, int n) const {
+    for (int i = 0; i < n; ++i) campos[i] = i == kCampoCambio ? QString() : Campo[i]->text();
+}
+
+bool clsVentanaConsulta::fCambioAceptado() {
+    bool ack = true;
+    LPVerifCampo(S("Actua"), kCampoCambio, ack);
+    return ack && elGrid->fModelo()->fNumFilas() > 0;
+}
+
+void clsVentanaConsulta::pRellenaTemp(bool& ok, const std::function<void(bool& ok, QString& error)>& llena) {
+    Progreso->setMaximum(qMax(1, elGrid->fModelo()->fNumFilas()));
+    QString error;
+    llena(ok, error);
+    Progreso->setValue(0);
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+}
+
+void clsVentanaConsulta::pImprimeListado(fnImprimeListado imprime) {
+    imprime(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+            mRutaExporta);
+}
+
 void clsVentanaConsulta::pVerificaNumero(const QString& texto, bool& Ack) {
     double numero = 0;
     if (!texto.trimmed().isEmpty() && !fNumeroTecleado(texto.trimmed(), numero))
@@ -219,12 +255,11 @@ void clsVentanaConsulta::pVerificaCambio(bool (*valida)(int entrada, QString& va
 }
 
 void clsVentanaConsulta::pCierraPanelAcciones(int g) {
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
+    pPonGrupoDetalles(g);
     TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
     TaskPanel->fAnadeControl(g, panelModif);
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 void clsVentanaConsulta::pCargaListas(const QStringList& cambios, const QStringList& ordenes) {
@@ -240,8 +275,6 @@ bool clsVentanaConsulta::fAyudaCambio(QString (*ayuda)(int entrada, QString& tab
     const QString consulta = ayuda(cmdCambio->currentIndex(), tabla);
     return !consulta.isEmpty() && fPonAyuda(*this, consulta, tabla, 2);
 }
-
-void clsVentanaConsulta::pMarcaTodas(bool marca) { pMarcaFilas(elGrid, kCeldaMarca, kCeldaCodigo, marca); }
 
 void clsVentanaConsulta::pMediaDia() {
     lblDias->setText(S("0,00"));

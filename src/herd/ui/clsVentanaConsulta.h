@@ -10,64 +10,32 @@
 #include <QVector>
 #include <functional>
 
-#include "framework/ui/CuerpoConsulta.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 
-class QCheckBox;
-class QComboBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-class clsReportControl;
-class clsTaskPanel;
 
-class clsVentanaConsulta : public clsVentanaDatos {
+class clsVentanaConsulta : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
-    using clsVentanaDatos::clsVentanaDatos;
+    // Esc asks "¿Desea Salir (S/N)?"; a refusal is shown under `tituloFalla` with `iconoFalla`.
+    clsVentanaConsulta(const QString& nombre, QWidget* parent, const char* tituloFalla, int iconoFalla);
 
     // The lookup button (7) of the focused field.
     void LPBoton(int Index) override;
-    // Esc asks "¿Desea Salir (S/N)?"; the other keys as every window.
-    void LPTecla(int tecla) override;
 
     // The mean number of animals per day over a period asked with the period prompt.
     void pMediaDia();
     // The same over the given period (what the prompt returned).
     void pMediaDia(const QString& desde, const QString& hasta);
-    // "Seleccionar Todas" / "Deseleccionar Todas": the mark of every row with a code.
-    void pMarcaTodas(bool marca);
 
-    QLabel* lblDias = nullptr;
     QLabel* Desc = nullptr;
-    QLabel* lblTotal = nullptr;
-    QProgressBar* Progreso = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QLabel* captionTitle = nullptr;
-    // the listing details: "Título del Listado", "Orden del Listado", "Listado con gráficos"
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QCheckBox* chkGraficos = nullptr;
     // the bulk change: the field, its value Campo(7) and "Iniciar"
     QWidget* panelModif = nullptr;
     QComboBox* cmdCambio = nullptr;
     QPushButton* Command1 = nullptr;
-    // the options under the filters: the sex, keeping the rows, the bar codes, the selection
-    // buttons and the mean per day
-    QRadioButton* chkTodos = nullptr;
-    QRadioButton* chkMacho = nullptr;
-    QRadioButton* chkHembras = nullptr;
+    // the options under the filters but the base's: keeping the rows, the bar codes
     QCheckBox* chkMantaner = nullptr;
     QCheckBox* chkCodBarras = nullptr;
-    QPushButton* cmdTodos = nullptr;
-    QPushButton* cmdDesSelec = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
 
 protected:
     // Below the window's own panels: the status strip (Desc, the progress bar, the total), the
@@ -93,6 +61,24 @@ protected:
     // bar; its failure told ("Error en fichero de Ganado" first when the book's count failed).
     using fnCambio = std::function<bool(bool& cuentaFallida, QString& error, const std::function<void(int)>& hechos)>;
     bool fEjecutaCambio(int total, const fnCambio& cambio);
+    // A "from" date: empty, or completed to a date. A "to" date: empty takes the "from" date, and
+    // an empty "from" takes the "to" date (today first with `desdeHoy`); it must be a date not
+    // before the "from".
+    void pVerificaFechaDesde(QLineEdit* campo, bool& Ack);
+    void pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack);
+    // The filter fields' texts as typed (the bulk change's value left empty).
+    void pLeeCamposFiltro(QStringList& campos, int n) const;
+    // The bulk change's value accepted as on accepting ("Actua") and a grid with rows to change.
+    bool fCambioAceptado();
+    // The listing's work table filled by `llena` (ok false on failure, told "Ocurrió un error en
+    // la carga de Datos"), the progress bar over the grid's rows meanwhile.
+    void pRellenaTemp(bool& ok, const std::function<void(bool& ok, QString& error)>& llena);
+    // The listing printed by `imprime` with the listing details: bar codes, order, title, graphics.
+    using fnImprimeListado = bool (*)(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+                                      const QString& rutaExporta);
+    void pImprimeListado(fnImprimeListado imprime);
+    // The query builders give nothing until the window has loaded.
+    bool bListo = false;
     // The checks of LPVerifCampo both windows share: a number field (empty or a number), and
     // the bulk change's value through `valida` (written back as it returns it).
     void pVerificaNumero(const QString& texto, bool& Ack);
@@ -112,15 +98,16 @@ protected:
     QVector<int> m_ordenTab;
     // The place of a field in m_ordenTab (-1 for none).
     int fOrdenTab(const QWidget* w) const;
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    // Forward: to a field later in m_ordenTab; an accepted field then reloads the grid when
+    // fRecargaTrasCampo says so.
+    bool fAdelante(int i, QWidget* ahora) const override;
+    void pTrasCampo(int i) override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
     // Whether an accepted field reloads the grid when the focus leaves it forward.
     virtual bool fRecargaTrasCampo(int i) const = 0;
     virtual void pRecargaGrid() = 0;
     // The bulk change of the ticked rows.
     virtual void pModificacionMasiva() = 0;
-    // A field refused: the window's message, Ack false.
-    virtual void pFalla(const QString& mensaje, bool& Ack) = 0;
     // A field of `catalogos` (true; false for another field): filled, its code's name shown in
     // Desc after the caption (a breed's cut to 29 letters), or Desc emptied and the refusal told.
     bool fVerificaCatalogo(int Index, const QString& texto, std::span<const clsCatalogoFiltro> catalogos, bool& Ack);

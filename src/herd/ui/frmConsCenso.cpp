@@ -76,19 +76,15 @@ const clsColumnaConsulta kColumnas[CeldaCenso::Total] = {
 QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
 }  // namespace
 
-frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso"), parent) { pConstruye(); }
+frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso"), parent, "ERROR", Icono::Error) { pConstruye(); }
 
 void frmConsCenso::pConstruye() {
     setWindowTitle(S("Consultas de Censo Actual."));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 2);
-
+    static const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 10, 10, 20,
+                                            20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 100, 4, 4};
+    QVBoxLayout* raiz = nullptr;
     QWidget* SSPanel1 = nullptr;
-    auto* rejilla = fRejillaFiltros(this, SSPanel1);
-    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
-    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 10, 10, 20,
-                                     20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 100, 4, 4};
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
     const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, bool etiqueta2 = false) {
         auto* l = new QLabel(S(rotulo), SSPanel1);
         l->setObjectName(S("Label1"));
@@ -185,11 +181,8 @@ void frmConsCenso::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsCenso::pCreaPanel(QWidget* elform, const QString& mTituAux) {
-    Q_UNUSED(elform);
-    Q_UNUSED(mTituAux);
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
+void frmConsCenso::pCreaPanel(QWidget*, const QString&) {
+    const int g = fNuevoGrupoAcciones();
     TaskPanel->fAnadeEnlace(g, S("Consulta por Sexo y Razas"), fIconoRecurso(S("GRUPOSEXO")));
     pCierraPanelAcciones(g);
 }
@@ -225,17 +218,10 @@ bool frmConsCenso::fAyudaCampo(int Index) {
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
-void frmConsCenso::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Q_UNUSED(Tipo);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     if (Index == 1) {
@@ -256,26 +242,10 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 9:
     case 11:
-    case 23:
-        if (!t.isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
+    case 23: pVerificaFechaDesde(c, Ack); return;
     case 10:
     case 12:
-    case 24: {
-        QLineEdit* desde = Campo[Index - 1];
-        if (t.isEmpty()) {
-            if (desde->text().isEmpty()) return;
-            c->setText(desde->text());
-        }
-        if (!fCompletaFechaCampo(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        if (desde->text().isEmpty()) desde->setText(c->text());
-        if (fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
-        return;
-    }
+    case 24: pVerificaFechaHasta(Campo[Index - 1], c, false, Ack); return;
     case 20:
     case 21:
     case 26:
@@ -290,8 +260,8 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroCenso frmConsCenso::fFiltro() const {
     clsFiltroCenso f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    pLeeCamposFiltro(f.campo, kCampos);
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     f.hoy = mHoy;
@@ -314,14 +284,9 @@ void frmConsCenso::pCargaGridCenso() {
     if (sql.isEmpty()) return;
     QString error;
     int leidas = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeGridCenso(sql, valores, mHoy, *m, leidas, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(total, hechas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fLeeConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fLeeGridCenso(sql, valores, mHoy, *m, leidas, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
     elGrid->pRedibuja();
     lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
     if (!ok)
@@ -329,32 +294,19 @@ void frmConsCenso::pCargaGridCenso() {
                         Boton::Aceptar);
 }
 
-QStringList frmConsCenso::fCodigosMarcados() const {
-    const clsModeloReport* m = elGrid->fModelo();
-    QStringList r;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaCenso::Codigo).trimmed();
-        if (!codigo.isEmpty() && m->fValor(f, CeldaCenso::Marca).toBool()) r << codigo;
-    }
-    return r;
-}
-
 void frmConsCenso::pAbreFicha(int fila, bool nuevo) {
-    clsPeticionVentana p;
-    p.ventana = S("fGanado");
-    p.leLlaman = true;
-    p.fForm = this;
+    QString elCodigo;
     if (nuevo) {
-        p.ElCodigo = fSeleccionGanadoNuevo();
+        elCodigo = fSeleccionGanadoNuevo();
     } else {
         const clsModeloReport* m = elGrid->fModelo();
         if (fila < 0 || fila >= m->fNumFilas()) return;
         const QString codigo = m->fTexto(fila, CeldaCenso::Codigo).trimmed();
         if (codigo.isEmpty()) return;
         const QDate alta = m->fValor(fila, CeldaCenso::FechaAlta).toDate();
-        p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
+        elCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
     }
-    fAbreVentanaRegistrada(p);
+    pAbreVentana(S("fGanado"), elCodigo);
 }
 
 void frmConsCenso::pAccion(int posicion) {
@@ -374,11 +326,7 @@ void frmConsCenso::pAccion(int posicion) {
 // ---- bulk modification ----
 
 void frmConsCenso::pModificacionMasivaCenso() {
-    if (Campo[kValorCambio]->text().isEmpty()) return;
-    bool ack = true;
-    LPVerifCampo(S("Actua"), kValorCambio, ack);
-    if (!ack) return;
-    if (elGrid->fModelo()->fNumFilas() == 0) return;
+    if (Campo[kValorCambio]->text().isEmpty() || !fCambioAceptado()) return;
     const int entrada = cmdCambio->currentIndex();
     const QStringList codigos = fCodigosMarcados();
     const QString valor = Campo[kValorCambio]->text();
@@ -397,23 +345,17 @@ void frmConsCenso::pModificacionMasivaCenso() {
 // ---- printing ----
 
 void frmConsCenso::pRellenaTempCensoGana(bool& ok) {
-    const clsModeloReport* m = elGrid->fModelo();
-    Progreso->setMaximum(qMax(1, m->fNumFilas()));
-    const QStringList codigos = fCodigosMarcados();
-    QString error;
-    pCreaTempCensoGana(S("TempCensoGana"), ok, codigos, &error);
-    Progreso->setValue(0);
-    if (!ok)
-        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
-                        Boton::Aceptar);
+    pRellenaTemp(ok, [this](bool& hecho, QString& error) {
+        pCreaTempCensoGana(S("TempCensoGana"), hecho, fCodigosMarcados(), &error);
+    });
 }
 
 void frmConsCenso::pImprimeCenso() {
     bool ok = true;
     pRellenaTempCensoGana(ok);
-    if (!ok) return;
-    fImprimeCenso(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
-                  mRutaExporta);
+    if (ok) pImprimeListado([](bool barras, int orden, const QString& titulo, bool graficos, const QString& ruta) {
+        return fImprimeCenso(barras, orden, titulo, graficos, ruta);
+    });
 }
 
 // ---- summaries ----

@@ -11,15 +11,6 @@
 #include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaCenso.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
-
 class frmConsCenso : public clsVentanaConsulta {
     Q_OBJECT
 public:
@@ -54,15 +45,9 @@ public:
     void pConsultaSexoRaza();
     // The filter panel as it stands.
     clsFiltroCenso fFiltro() const;
-    // The codes of the grid's ticked records with a code.
-    QStringList fCodigosMarcados() const;
 
-    // The print goes to this PDF (path without extension) instead of the viewer when it is set.
-    QString mRutaExporta;
     // The day the ages and months count to (today).
     QDate mHoy = QDate::currentDate();
-    // The query builders give nothing until the window has loaded.
-    bool bListo = false;
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
@@ -77,5 +62,4 @@ protected:
 
 private:
     void pConstruye();
-    void pFalla(const QString& mensaje, bool& Ack) override;
 };

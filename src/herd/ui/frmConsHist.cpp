@@ -77,19 +77,15 @@ const clsColumnaConsulta kColumnas[CeldaHist::Total] = {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 }  // namespace
 
-frmConsHist::frmConsHist(QWidget* parent) : clsVentanaConsulta(S("frmConsHist"), parent) { pConstruye(); }
+frmConsHist::frmConsHist(QWidget* parent) : clsVentanaConsulta(S("frmConsHist"), parent, "ATENCIÓN", Icono::Aviso) { pConstruye(); }
 
 void frmConsHist::pConstruye() {
     setWindowTitle(S("Consultas de Historico."));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 2);
-
+    static const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 18, 4, 4, 10,
+                                            10, 10, 10, 20, 20, 20, 20, 18, 4, 4, 4, 4, 4, 4, 4};
+    QVBoxLayout* raiz = nullptr;
     QWidget* SSPanel1 = nullptr;
-    auto* rejilla = fRejillaFiltros(this, SSPanel1);
-    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
-    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 18, 4, 4, 10,
-                                     10, 10, 10, 20, 20, 20, 20, 18, 4, 4, 4, 4, 4, 4, 4};
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
     const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, QWidget* extra = nullptr) {
         auto* l = new QLabel(S(rotulo), SSPanel1);
         l->setObjectName(S("Label1"));
@@ -197,9 +193,7 @@ void frmConsHist::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsHist::pCreaPanel(QWidget* elform, const QString& mTituAux) {
-    Q_UNUSED(elform);
-    Q_UNUSED(mTituAux);
+void frmConsHist::pCreaPanel(QWidget*, const QString&) {
     TaskPanel->pBorra();
     const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
     TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
@@ -232,17 +226,10 @@ bool frmConsHist::fAyudaCampo(int Index) {
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
-void frmConsHist::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text();
     if (fVerificaCatalogo(Index, t, kCatalogos, Ack)) return;
     switch (Index) {
@@ -269,23 +256,10 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     case 9:
     case 14:
-    case 16:
-        if (!t.isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
+    case 16: pVerificaFechaDesde(c, Ack); return;
     case 10:
     case 15:
-    case 17: {
-        QLineEdit* desde = Campo[Index - 1];
-        if (desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-        if (t.isEmpty()) c->setText(desde->text());
-        if (!fCompletaFechaCampo(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        if (fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
-        return;
-    }
+    case 17: pVerificaFechaHasta(Campo[Index - 1], c, true, Ack); return;
     case 23:
     case 24:
     case 28:
@@ -300,9 +274,9 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroHistorico frmConsHist::fFiltro() const {
     clsFiltroHistorico f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
+    pLeeCamposFiltro(f.campo, kCampos);
     f.notFecBaja = chNotFecBaja->isChecked();
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     f.anioBaja = fAnioElegido(cmbAnioBaj);
@@ -327,14 +301,9 @@ void frmConsHist::pCargaGridHistorico() {
     if (!chkMantaner->isChecked()) m->pBorraFilas();
     QString error;
     int leidas = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeGridHistorico(sql, valores, *m, leidas, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(total, hechas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fLeeConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fLeeGridHistorico(sql, valores, *m, leidas, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
     if (!ok) {
         // a failed reload leaves no half list behind
         m->pBorraFilas();
@@ -353,13 +322,8 @@ void frmConsHist::pAbreFicha(int fila) {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaHist::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.leLlaman = true;
-    p.fForm = this;
-    p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo) + S(" and GuiaBaja = ") +
-                 fEntreComillas(m->fTexto(fila, CeldaHist::GuiaBaja));
-    fAbreVentanaRegistrada(p);
+    pAbreVentana(S("frmHistor"), S(" And Codigo = ") + fEntreComillas(codigo) + S(" and GuiaBaja = ") +
+                                     fEntreComillas(m->fTexto(fila, CeldaHist::GuiaBaja)));
 }
 
 void frmConsHist::pAccion(int posicion) {
@@ -377,11 +341,9 @@ void frmConsHist::pAccion(int posicion) {
 QVector<clsLineaCambioHist> frmConsHist::fLineasMarcadas() const {
     const clsModeloReport* m = elGrid->fModelo();
     QVector<clsLineaCambioHist> r;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaHist::Codigo).trimmed();
-        if (codigo.isEmpty() || !m->fValor(f, CeldaHist::Marca).toBool()) continue;
-        r.append({codigo, m->fValor(f, CeldaHist::FechaAlta).toDate(), m->fTexto(f, CeldaHist::GuiaBaja)});
-    }
+    for (int f : fFilasMarcadas())
+        r.append({m->fTexto(f, CeldaHist::Codigo).trimmed(), m->fValor(f, CeldaHist::FechaAlta).toDate(),
+                  m->fTexto(f, CeldaHist::GuiaBaja)});
     return r;
 }
 
@@ -393,19 +355,10 @@ void frmConsHist::pModificacionMasivaHistorico() {
     if (valor->text().isEmpty()) return;
     if (fEsFechaCambioHistorico(entrada)) {
         QString f = valor->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) {
-            fMuestraMensaje(S("Formato de Fecha Incorrecto"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                            Boton::Aceptar);
-            return;
-        }
+        if (!fFechaValida(f, "Formato de Fecha Incorrecto", "ATENCIÓN")) return;
         valor->setText(f);
     }
-    bool ack = true;
-    LPVerifCampo(S("Actua"), kValorCambio, ack);
-    if (!ack) return;
-    if (elGrid->fModelo()->fNumFilas() == 0) return;
+    if (!fCambioAceptado()) return;
     const QVector<clsLineaCambioHist> lineas = fLineasMarcadas();
     const QString texto = valor->text();
     if (!fEjecutaCambio(int(lineas.size()), [&](bool& cuentaFallida, QString& error, const auto& hechas) {
@@ -421,23 +374,18 @@ void frmConsHist::pModificacionMasivaHistorico() {
 // ---- printing ----
 
 void frmConsHist::pRellenaTempCensoHist(bool& ok) {
-    const clsModeloReport* m = elGrid->fModelo();
-    Progreso->setMaximum(qMax(1, m->fNumFilas()));
-    QVector<QPair<QString, QString>> pares;
-    for (const clsLineaCambioHist& l : fLineasMarcadas()) pares.append({l.codigo, l.guiaBaja});
-    QString error;
-    pCreaTempCensoHist(S("TempCensoHist"), ok, pares, &error);
-    Progreso->setValue(0);
-    if (!ok)
-        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
-                        Boton::Aceptar);
+    pRellenaTemp(ok, [this](bool& hecho, QString& error) {
+        QVector<QPair<QString, QString>> pares;
+        for (const clsLineaCambioHist& l : fLineasMarcadas()) pares.append({l.codigo, l.guiaBaja});
+        pCreaTempCensoHist(S("TempCensoHist"), hecho, pares, &error);
+    });
 }
 
 void frmConsHist::pImprimeHistorico() {
     bool ok = true;
     pRellenaTempCensoHist(ok);
-    if (!ok) return;
-    fImprimeHistorico(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
-                      mRutaExporta);
+    if (ok) pImprimeListado([](bool barras, int orden, const QString& titulo, bool graficos, const QString& ruta) {
+        return fImprimeHistorico(barras, orden, titulo, graficos, ruta);
+    });
 }
 

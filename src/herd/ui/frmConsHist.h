@@ -10,16 +10,6 @@
 #include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaHistorico.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
-
 class frmConsHist : public clsVentanaConsulta {
     Q_OBJECT
 public:
@@ -54,10 +44,6 @@ public:
     // The filter panel as it stands.
     clsFiltroHistorico fFiltro() const;
 
-    bool bListo = false;
-    // Where the listing is exported as PDF instead of shown (empty: the preview).
-    QString mRutaExporta;
-
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
     QComboBox* cmbAnioBaj = nullptr;
@@ -73,5 +59,4 @@ protected:
 
 private:
     void pConstruye();
-    void pFalla(const QString& mensaje, bool& Ack) override;
 };

@@ -26,11 +26,19 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+clsDisenoConsulta fDisenoRegistro() {
+    clsDisenoConsulta d;
+    d.trasCampoPrimero = true;
+    d.preguntaSalir = false;
+    d.avisaActivacion = true;
+    return d;
+}
 }  // namespace
 
 clsConsultaRegistro::clsConsultaRegistro(const QString& nombre, const QString& caption, const QString& titulo,
                                          int campos, const QString& accion, QWidget* parent)
-    : clsHistorialAnexo(nombre, parent), m_accion(accion) {
+    : clsHistorialAnexo(nombre, parent, fDisenoRegistro()), m_accion(accion) {
     setWindowTitle(caption);
     // every typed character of a filter passes the key filter
     mFiltroTipoVacio = true;
@@ -47,20 +55,11 @@ void clsConsultaRegistro::pConstruye(const QString& titulo, int campos) {
     for (int i = 0; i < campos; ++i) fAnadeCampo()->setParent(SSPanel1);
     raiz->addWidget(SSPanel1);
     auto* estado = new QHBoxLayout;
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    estado->addWidget(Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    estado->addWidget(lblTotal);
+    pPonProgreso(this, estado, Progreso, 1);
+    pPonTotal(this, estado);
     raiz->addLayout(estado);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, titulo);
     panelDetalle = fPanelTitulo(this, txtTitulo);
 
     // the standard keys' buttons and the end of the fields, out of sight
@@ -136,15 +135,14 @@ bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
     return desde.isValid() && hasta.isValid();
 }
 
-bool clsConsultaRegistro::fCargaConProgreso(const std::function<bool(const std::function<void(int, int)>&)>& carga) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = carga([this](int hechas, int total) {
-        Progreso->setMaximum(qMax(1, total));
-        Progreso->setValue(qMin(hechas, qMax(1, total)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void clsConsultaRegistro::pRefresca() {
+    if (!mAcciones.carga) return;
+    int n = 0;
+    QString error;
+    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return mAcciones.carga(*elGrid->fModelo(), n, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    return ok;
+    pFinCarga(ok, n, error);
 }
 
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
@@ -168,14 +166,20 @@ void clsConsultaRegistro::pAccion(int posicion) {
         if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 3:
-        if (!mBorraEnFicha) pBorra();
+        if (mAcciones.borraFila) pBorra();
         else if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 4:
-        pImprimeSeleccion();
+        if (mAcciones.imprimeSeleccion) mAcciones.imprimeSeleccion();
         break;
     case 7:
-        pAccionPropia();
+        if (mAcciones.libroPeriodo) {
+            QDate desde, hasta;
+            // a prompt closed without a period prints nothing
+            if (fPidePeriodo(desde, hasta)) mAcciones.libroPeriodo(desde, hasta);
+        } else if (mAcciones.libro) {
+            mAcciones.libro();
+        }
         break;
     case 8:
         fMarco()->close();
@@ -187,12 +191,12 @@ void clsConsultaRegistro::pAccion(int posicion) {
 
 void clsConsultaRegistro::pAbreFicha(int fila) {
     if (fila >= elGrid->fModelo()->fNumFilas()) return;
-    clsFichaRegistro* v = fNuevaFicha();
+    clsFichaRegistro* v = mAcciones.ficha();
     // reloaded with its filters once the form is gone (the close releases it)
     connect(v, &clsFichaRegistro::sCerrada, this, &clsConsultaRegistro::pRefresca, Qt::QueuedConnection);
     v->fForm = this;
     v->leLlaman = true;
-    v->ElCodigo = fila < 0 ? fElCodigoNuevo() : fElCodigoFila(fila);
+    v->ElCodigo = fila < 0 ? mAcciones.elCodigoNuevo() : mAcciones.elCodigoFila(fila);
     v->pColocaEnArea();
     v->pCarga();
     v->pMuestra();
@@ -209,7 +213,7 @@ void clsConsultaRegistro::pBorra() {
         return;
     int error = 0;
     QString descripcion;
-    if (!fBorraFila(fila, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
+    if (!mAcciones.borraFila(fila, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
     pRefresca();
 }
 
@@ -221,9 +225,12 @@ void clsConsultaRegistro::LPBoton(int Index) {
     pBotonEstandar(this, nullptr, Index, fUltimoCampo());
 }
 
-void clsConsultaRegistro::pFalla(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+bool clsConsultaRegistro::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    for (const clsAccionesRegistro::clsAyuda& a : mAcciones.ayudas)
+        if (a.campo == Index) return fPonAyuda(*this, a.consulta, a.tabla, 2);
+    return false;
 }
 
 void clsConsultaRegistro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -235,22 +242,10 @@ void clsConsultaRegistro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
     pVerificaFiltro(Tipo, Index, Ack);
 }
 
-void clsConsultaRegistro::pSalidaDeCampo(int i, QWidget* ahora) {
-    // only while this window is the active one
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo.value(i, nullptr);
-    if (!campo) return;
-    pColorCampo(campo);
-    const int destino = fIndiceCampo(ahora);
-    const bool alUltimo = ahora == ElUltimo;
-    // without a month list, the title box counts as the way forward
-    const bool adelante = (destino >= 0 && fPosicionTab(destino) >= fPosicionTab(i)) || alUltimo ||
-                          (CmbMes ? ahora == CmbMes : ahora == txtTitulo);
-    if (!adelante) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (ack && !fSinRecarga(i)) pRefresca();
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
+bool clsConsultaRegistro::fAdelante(int i, QWidget* ahora) const {
+    return clsHistorialAnexo::fAdelante(i, ahora) || (CmbMes ? ahora == CmbMes : ahora == txtTitulo);
+}
+
+void clsConsultaRegistro::pTrasCampo(int i) {
+    if (i != mAcciones.campoSinRecarga) pRefresca();
 }

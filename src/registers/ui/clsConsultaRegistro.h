@@ -9,19 +9,48 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <functional>
 
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
 #include "registers/ui/clsHistorialAnexo.h"
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 class clsFichaRegistro;
+
+// What a register consultation does with its lines, given by the register's own routines.
+struct clsAccionesRegistro {
+    // The grid's load from the filters: its lines (n), the error's text on failure, the progress
+    // (rows read, rows in all).
+    std::function<bool(clsModeloReport& modelo, int& n, QString& error, const std::function<void(int, int)>& progreso)>
+        carga;
+    // The record form (not loaded, not shown) and its selection for a new line or a row's line.
+    std::function<clsFichaRegistro*()> ficha;
+    std::function<QString()> elCodigoNuevo;
+    std::function<QString(int fila)> elCodigoFila;
+    // The delete of a row's line after the question (none: "Borrar" opens the record form on the
+    // focused row, which deletes it).
+    std::function<bool(int fila, int& error, QString& descripcion)> borraFila;
+    // "Imprimir": the listing of the selection.
+    std::function<void()> imprimeSeleccion;
+    // The window's own action (7): the register book of the period asked with the period
+    // prompt (a prompt closed without one prints nothing), or the book with no period.
+    std::function<void(const QDate& desde, const QDate& hasta)> libroPeriodo;
+    std::function<void()> libro;
+    // Leaving this filter forward reloads nothing (-1: none).
+    int campoSinRecarga = -1;
+    // The lookups of the filter fields: the list's query over a shared table.
+    struct clsAyuda {
+        int campo;
+        QString consulta, tabla;
+    };
+    QVector<clsAyuda> ayudas;
+};
 
 class clsConsultaRegistro : public clsHistorialAnexo {
     Q_OBJECT
@@ -34,45 +63,38 @@ public:
     void pActivacion() override;
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The lookup of a filter field from mAcciones.ayudas (none for another field).
+    bool fAyudaCampo(int Index) override;
 
     // The task panel's items by position (1 first).
     void pAccion(int posicion);
-    // Empties and reloads the grid.
-    virtual void pRefresca() = 0;
+    // Empties and reloads the grid (through mAcciones.carga unless a window says otherwise).
+    virtual void pRefresca();
     // Opens the record form on a grid row (-1: a new line).
     void pAbreFicha(int fila);
     // The grid's focused row, -1 when the grid has none.
     int fFilaFocal() const;
 
-    // Prints go to these PDF files (without ".pdf") instead of the viewer when set.
-    QString mRutaExporta;
 
     QWidget* SSPanel1 = nullptr;
     QGridLayout* mRejillaFiltros = nullptr;
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
-    QProgressBar* Progreso = nullptr;
-    QLabel* lblTotal = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
 
 protected:
-    // The record form for a new line or the line of a row (not loaded, not shown).
-    virtual clsFichaRegistro* fNuevaFicha() = 0;
-    virtual QString fElCodigoNuevo() const = 0;
-    virtual QString fElCodigoFila(int fila) const = 0;
-    // Deletes the line of a row after the question; the question's names are the row's first
-    // two cells.
-    virtual bool fBorraFila(int fila, int& error, QString& descripcion) = 0;
-    virtual void pImprimeSeleccion() = 0;
-    virtual void pAccionPropia() {}
+    // The register's routines (the delete's question names the row's first two cells).
+    clsAccionesRegistro mAcciones;
+    // A register whose grid rows give the key of their line (`clave`): a row's selection and its
+    // delete through the key.
+    template <class Clave, class Codigo, class Borra>
+    void pAccionesPorClave(Clave clave, Codigo elCodigo, Borra borra) {
+        mAcciones.elCodigoFila = [this, clave, elCodigo](int fila) { return elCodigo(clave(*elGrid->fModelo(), fila)); };
+        mAcciones.borraFila = [this, clave, borra](int fila, int& error, QString& descripcion) {
+            return borra(clave(*elGrid->fModelo(), fila), error, descripcion);
+        };
+    }
     // The field checks of the window; the frame upper-cases the text first.
     virtual void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) = 0;
-    // Leaving this field forward reloads nothing.
-    virtual bool fSinRecarga(int Index) const { (void)Index; return false; }
     // Adds the year and month lists of the register's dates to the filter panel.
     void pAnadeAniosMeses(int fila, int columna, const QString& rotuloAnio = QStringLiteral("Año de Siembra"),
                           const QString& rotuloMes = QStringLiteral("Meses de Siembra"));
@@ -84,18 +106,14 @@ protected:
     bool fPidePeriodo(QDate& desde, QDate& hasta);
     // Every activation reloads the grid (false: only a filter, a month or a delete reloads it).
     bool mCargaAlActivar = true;
-    // Shows a check's refusal ("ERROR").
-    void pFalla(const QString& mensaje, bool& Ack);
-    // A grid load under the wait cursor, its progress (rows read, rows in all) on the bar.
-    bool fCargaConProgreso(const std::function<bool(const std::function<void(int, int)>&)>& carga);
     // The grid loaded: the total, and the progress back to 0.
     void pFinCarga(bool ok, int n, const QString& error);
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    // Leaving a filter forward reloads, but the one mAcciones names; without a month list, the
+    // title box counts as the way forward, else the month list.
+    bool fAdelante(int i, QWidget* ahora) const override;
+    void pTrasCampo(int i) override;
     void pPrimeraActivacion() override;
 
-    // "Borrar" opens the record form on the focused row, which deletes it (instead of the
-    // question and the delete here).
-    bool mBorraEnFicha = false;
 
 private:
     void pConstruye(const QString& titulo, int campos);

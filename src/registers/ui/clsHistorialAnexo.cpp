@@ -1,8 +1,5 @@
 #include "registers/ui/clsHistorialAnexo.h"
 
-#include <QEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 
@@ -14,40 +11,19 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 
-void clsHistorialAnexo::showEvent(QShowEvent* ev) {
-    clsVentanaDatos::showEvent(ev);
-    if (!m_enlazada) {
-        // inside the main window the activation is the sub-window's
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (QMdiArea* area = sub->mdiArea()) {
-                QPointer<QMdiSubWindow> marco(sub);
-                connect(area, &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* s) {
-                    if (s && s == marco) pPideActivacion();
-                });
-                m_enlazada = true;
-            }
-    }
-    pPideActivacion();
+clsDisenoConsulta clsHistorialAnexo::fDiseno() {
+    clsDisenoConsulta d;
+    d.verificaAlAvanzar = false;
+    d.preguntaSalir = false;
+    d.avisaActivacion = true;
+    return d;
 }
 
-void clsHistorialAnexo::changeEvent(QEvent* ev) {
-    clsVentanaDatos::changeEvent(ev);
-    if (ev->type() == QEvent::ActivationChange && isActiveWindow()) pPideActivacion();
-}
-
-void clsHistorialAnexo::pPideActivacion() {
-    if (m_pendiente || m_cerrando) return;
-    m_pendiente = true;
-    QPointer<clsHistorialAnexo> yo(this);
-    QTimer::singleShot(0, this, [yo] {
-        if (!yo) return;
-        yo->m_pendiente = false;
-        if (!yo->m_cerrando) yo->pActivacion();
-    });
-}
+clsHistorialAnexo::clsHistorialAnexo(const QString& nombre, QWidget* parent, const clsDisenoConsulta& diseno)
+    : clsVentanaConsultaBase(nombre, diseno, parent) {}
 
 void clsHistorialAnexo::pSinRegistros() {
-    m_cerrando = true;
+    mCerrando = true;
     fMuestraMensaje(QStringLiteral("No existen registros para consultar"), QStringLiteral("ERROR"), Icono::Error,
                     QString(), QString(), Boton::Aceptar);
     QPointer<QWidget> marco(fMarco());

@@ -6,21 +6,20 @@
 
 #include <QIcon>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 
 class QTreeWidget;
 
-class clsHistorialAnexo : public clsVentanaDatos {
+class clsHistorialAnexo : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
-    using clsVentanaDatos::clsVentanaDatos;
+    // Without `diseno`: the fields left and Esc as in every data window, every activation asked.
+    clsHistorialAnexo(const QString& nombre, QWidget* parent = nullptr, const clsDisenoConsulta& diseno = fDiseno());
 
     // What an activation does (the list filled again); asked once the events have run.
-    virtual void pActivacion() = 0;
-    void pPideActivacion();
+    void pActivacion() override = 0;
     // No document: the message, and the window closes once the events have run.
     void pSinRegistros();
-    bool fCerrando() const { return m_cerrando; }
     // A picture of the button bar: the program's icon folder first, else its own resources.
     static QIcon fIconoBarra(const QString& nombre);
 
@@ -28,11 +27,7 @@ protected:
     // The history card of the animal of the list's selected (else current) item, whose first
     // column is its ear tag; nothing without an item.
     void pAbreFichaHistorico(QTreeWidget* lista);
-    void showEvent(QShowEvent* ev) override;
-    void changeEvent(QEvent* ev) override;
 
 private:
-    bool m_pendiente = false;
-    bool m_cerrando = false;
-    bool m_enlazada = false;
+    static clsDisenoConsulta fDiseno();
 };

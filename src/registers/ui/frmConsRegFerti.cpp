@@ -71,6 +71,19 @@ frmConsRegFerti::frmConsRegFerti(QWidget* parent)
     pFormateaGrid(elGrid);
     // the fields moved into their frames: Tab goes through them in their order again
     pCierraCampos();
+    mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const std::function<void(int, int)>& p) {
+        return fCargaRegFerti(modelo, fFiltro(), n, error, p);
+    };
+    mAcciones.ficha = [] { return new frmRegFerti; };
+    mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegFerti(); };
+    pAccionesPorClave(fClaveFilaRegFerti, fElCodigoRegFerti, fBorraRegFerti);
+    mAcciones.imprimeSeleccion = [this] { fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) {
+        fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
+    };
+    mAcciones.campoSinRecarga = F::FechaDesde;
+    mAcciones.ayudas = {{F::Tiseao, S("Select * From AbOrganico"), S("AbOrganico")},
+                        {F::Ticoao, S("Select * From AbOrganico"), S("AbOrganico")}};
 }
 
 clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
@@ -79,27 +92,6 @@ clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     return f;
-}
-
-void frmConsRegFerti::pRefresca() {
-    int n = 0;
-    QString error;
-    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
-        return fCargaRegFerti(*elGrid->fModelo(), fFiltro(), n, error, progreso);
-    });
-    pFinCarga(ok, n, error);
-}
-
-bool frmConsRegFerti::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    if (Index == F::Tiseao || Index == F::Ticoao) {
-        SQLAyuda = S("Select * From AbOrganico");
-        TablaAyuda = S("AbOrganico");
-        TipoHelp = 2;
-        return true;
-    }
-    return false;
 }
 
 void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
@@ -119,26 +111,4 @@ void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
     default:
         return;
     }
-}
-
-clsFichaRegistro* frmConsRegFerti::fNuevaFicha() { return new frmRegFerti; }
-
-QString frmConsRegFerti::fElCodigoNuevo() const { return fElCodigoNuevoRegFerti(); }
-
-QString frmConsRegFerti::fElCodigoFila(int fila) const {
-    return fElCodigoRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila));
-}
-
-bool frmConsRegFerti::fBorraFila(int fila, int& error, QString& descripcion) {
-    return fBorraRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila), error, descripcion);
-}
-
-void frmConsRegFerti::pImprimeSeleccion() {
-    fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), mRutaExporta);
-}
-
-void frmConsRegFerti::pAccionPropia() {
-    QDate desde, hasta;
-    // a prompt closed without a period prints nothing
-    if (fPidePeriodo(desde, hasta)) fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
 }

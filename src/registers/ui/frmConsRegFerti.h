@@ -12,17 +12,8 @@ class frmConsRegFerti : public clsConsultaRegistro {
 public:
     explicit frmConsRegFerti(QWidget* parent = nullptr);
 
-    void pRefresca() override;
-    bool fAyudaCampo(int Index) override;
     clsFiltroRegFerti fFiltro() const;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override;
-    QString fElCodigoNuevo() const override;
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
-    bool fSinRecarga(int Index) const override { return Index == RegFerti::FechaDesde; }
 };

@@ -14,13 +14,6 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-bool fAyudaLista(clsVentanaDatos* v, const QString& sql, const QString& tabla) {
-    v->SQLAyuda = sql;
-    v->TablaAyuda = tabla;
-    v->TipoHelp = 2;
-    return true;
-}
 }  // namespace
 
 // ---- biocides --------------------------------------------------------------------------------
@@ -42,6 +35,16 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
+    mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const ProgresoCarga& p) {
+        return pRefrescaRegProBio(modelo, fFiltro(), n, error, p);
+    };
+    mAcciones.ficha = [] { return new frmRegProBio; };
+    mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegProBio(); };
+    pAccionesPorClave(fClaveFilaRegProBio, fElCodigoRegProBio, fBorraRegProBio);
+    mAcciones.imprimeSeleccion = [this] { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.libro = [this] { pImprimeLibroRegProBio(mRutaExporta); };
+    mAcciones.ayudas = {{RegProBio::Codigo, S("Select * From Biocida"), S("Biocida")},
+                        {RegProBio::Nombre, S("Select descripcion, codigo From Biocida"), S("Biocida")}};
 }
 
 clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
@@ -50,40 +53,12 @@ clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
     return f;
 }
 
-void frmConsRegProBio::pRefresca() {
-    int n = 0;
-    QString error;
-    const bool ok = fCargaConProgreso([&](const ProgresoCarga& p) {
-        return pRefrescaRegProBio(*elGrid->fModelo(), fFiltro(), n, error, p);
-    });
-    pFinCarga(ok, n, error);
-}
-
-bool frmConsRegProBio::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    if (Index == RegProBio::Codigo) return fAyudaLista(this, S("Select * From Biocida"), S("Biocida"));
-    if (Index == RegProBio::Nombre) return fAyudaLista(this, S("Select descripcion, codigo From Biocida"), S("Biocida"));
-    return false;
-}
-
 void frmConsRegProBio::pVerificaFiltro(const QString&, int Index, bool& Ack) {
     if (Index == RegProBio::Codigo)
         pVerificaExiste(Index, S("Biocida"), S("Codigo"), S("Código de Biocida no Existe"), Ack);
     else if (Index == RegProBio::Nombre)
         pVerificaExiste(Index, S("Biocida"), S("Descripcion"), S("Código de Biocida no Existe"), Ack);
 }
-
-clsFichaRegistro* frmConsRegProBio::fNuevaFicha() { return new frmRegProBio; }
-QString frmConsRegProBio::fElCodigoNuevo() const { return fElCodigoNuevoRegProBio(); }
-QString frmConsRegProBio::fElCodigoFila(int fila) const {
-    return fElCodigoRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila));
-}
-bool frmConsRegProBio::fBorraFila(int fila, int& error, QString& descripcion) {
-    return fBorraRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila), error, descripcion);
-}
-void frmConsRegProBio::pImprimeSeleccion() { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); }
-void frmConsRegProBio::pAccionPropia() { pImprimeLibroRegProBio(mRutaExporta); }
 
 // ---- origin and destination ------------------------------------------------------------------
 
@@ -105,6 +80,16 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
+    mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const ProgresoCarga& p) {
+        return m_def.refresca(modelo, fFiltro(), n, error, p);
+    };
+    mAcciones.ficha = m_def.ficha;
+    mAcciones.elCodigoNuevo = [] { return QStringLiteral(" where FECHA IS NULL"); };
+    pAccionesPorClave(m_def.clave, m_def.elCodigo, m_def.borra);
+    mAcciones.imprimeSeleccion = [this] { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) { m_def.libro(desde, hasta, mRutaExporta); };
+    mAcciones.campoSinRecarga = 0;
+    for (const auto& m : m_def.maestros) mAcciones.ayudas.append({m.campo, m.ayuda, m.tabla});
 }
 
 clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
@@ -113,23 +98,6 @@ clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     return f;
-}
-
-void clsConsultaMovimiento::pRefresca() {
-    int n = 0;
-    QString error;
-    const bool ok = fCargaConProgreso([&](const ProgresoCarga& p) {
-        return m_def.refresca(*elGrid->fModelo(), fFiltro(), n, error, p);
-    });
-    pFinCarga(ok, n, error);
-}
-
-bool clsConsultaMovimiento::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    for (const auto& m : m_def.maestros)
-        if (m.campo == Index) return fAyudaLista(this, m.ayuda, m.tabla);
-    return false;
 }
 
 void clsConsultaMovimiento::pVerificaFiltro(const QString&, int Index, bool& Ack) {
@@ -144,21 +112,6 @@ void clsConsultaMovimiento::pVerificaFiltro(const QString&, int Index, bool& Ack
     }
     for (const auto& m : m_def.maestros)
         if (m.campo == Index) pVerificaExiste(Index, m.tabla, m.columna, m.mensaje, Ack);
-}
-
-QString clsConsultaMovimiento::fElCodigoFila(int fila) const {
-    return m_def.elCodigo(m_def.clave(*elGrid->fModelo(), fila));
-}
-
-bool clsConsultaMovimiento::fBorraFila(int fila, int& error, QString& descripcion) {
-    return m_def.borra(m_def.clave(*elGrid->fModelo(), fila), error, descripcion);
-}
-
-void clsConsultaMovimiento::pImprimeSeleccion() { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); }
-
-void clsConsultaMovimiento::pAccionPropia() {
-    QDate desde, hasta;
-    if (fPidePeriodo(desde, hasta)) m_def.libro(desde, hasta, mRutaExporta);
 }
 
 namespace {

@@ -20,17 +20,9 @@ class frmConsRegProBio : public clsConsultaRegistro {
 public:
     explicit frmConsRegProBio(QWidget* parent = nullptr);
 
-    void pRefresca() override;
-    bool fAyudaCampo(int Index) override;
     clsFiltroRegistroCampo fFiltro() const;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override;
-    QString fElCodigoNuevo() const override;
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
 };
 
@@ -61,19 +53,10 @@ class clsConsultaMovimiento : public clsConsultaRegistro {
 public:
     explicit clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent = nullptr);
 
-    void pRefresca() override;
-    bool fAyudaCampo(int Index) override;
     clsFiltroRegistroCampo fFiltro() const;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override { return m_def.ficha(); }
-    QString fElCodigoNuevo() const override { return QStringLiteral(" where FECHA IS NULL"); }
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
-    bool fSinRecarga(int Index) const override { return Index == 0; }
 
     clsDefConsultaMovimiento m_def;
 };

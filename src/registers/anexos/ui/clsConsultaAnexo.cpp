@@ -30,7 +30,13 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
                           static_cast<int>(hoja.filtros.size()), hoja.accionAnexo, parent),
       m_hoja(hoja) {
     mCargaAlActivar = false;
-    mBorraEnFicha = true;
+    // "Borrar" opens the record window on the focused row, which deletes it
+    mAcciones.ficha = [this] { return new clsFichaAnexo(m_hoja); };
+    mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoHoja(); };
+    mAcciones.elCodigoFila = [this](int fila) { return fElCodigoFilaHoja(*elGrid->fModelo(), fila); };
+    mAcciones.imprimeSeleccion = [this] { pImprimeListado(); };
+    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) { pImprimeAnexo(desde, hasta); };
+    mAcciones.campoSinRecarga = 0;
     QGridLayout* g = mRejillaFiltros;
     int fila = 0;
     for (int i = 0; i < hoja.filtros.size(); ++i) {
@@ -151,29 +157,10 @@ void clsConsultaAnexo::pVerificaFiltro(const QString&, int Index, bool& Ack) {
     pFalla(m_hoja.mensajeCodigoFiltro, Ack);
 }
 
-clsFichaRegistro* clsConsultaAnexo::fNuevaFicha() { return new clsFichaAnexo(m_hoja); }
-
-QString clsConsultaAnexo::fElCodigoNuevo() const { return fElCodigoNuevoHoja(); }
-
-QString clsConsultaAnexo::fElCodigoFila(int fila) const { return fElCodigoFilaHoja(*elGrid->fModelo(), fila); }
-
-bool clsConsultaAnexo::fBorraFila(int, int&, QString&) {
-    // the record window deletes
-    return true;
-}
-
-void clsConsultaAnexo::pImprimeSeleccion() { pImprimeListado(); }
-
 void clsConsultaAnexo::pImprimeListado() {
     fImprimeListadoHoja(m_hoja, fFiltro(), cmbOrden->currentIndex(), txtTitulo->text(), mRutaExporta);
 }
 
 void clsConsultaAnexo::pImprimeAnexo(const QDate& desde, const QDate& hasta) {
     fImprimeAnexoHoja(m_hoja, desde, hasta, mRutaExporta);
-}
-
-void clsConsultaAnexo::pAccionPropia() {
-    QDate desde, hasta;
-    // a prompt closed without a period prints nothing
-    if (fPidePeriodo(desde, hasta)) pImprimeAnexo(desde, hasta);
 }

@@ -29,19 +29,11 @@ public:
     clsFiltroHoja fFiltro() const;
     const clsDefHojaAnexo& fHoja() const { return m_hoja; }
 
-    QComboBox* cmbOrden = nullptr;
     QLabel* Desc = nullptr;
     QVector<QRadioButton*> RadioButton1;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override;
-    QString fElCodigoNuevo() const override;
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
-    bool fSinRecarga(int Index) const override { return Index == 0; }
 
 private:
     void pCargaOrden();

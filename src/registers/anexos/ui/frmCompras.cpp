@@ -2,8 +2,8 @@
 
 #include "registers/anexos/Compras.h"
 
-frmConsCompras::frmConsCompras(QWidget* parent) : clsConsultaAnexo(fHojaCompras(), parent) {}
-
-clsFichaRegistro* frmConsCompras::fNuevaFicha() { return new frmCompras; }
+frmConsCompras::frmConsCompras(QWidget* parent) : clsConsultaAnexo(fHojaCompras(), parent) {
+    mAcciones.ficha = [] { return new frmCompras; };
+}
 
 frmCompras::frmCompras(QWidget* parent) : clsFichaAnexo(fHojaCompras(), parent) {}

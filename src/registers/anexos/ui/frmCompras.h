@@ -9,9 +9,6 @@ class frmConsCompras : public clsConsultaAnexo {
     Q_OBJECT
 public:
     explicit frmConsCompras(QWidget* parent = nullptr);
-
-protected:
-    clsFichaRegistro* fNuevaFicha() override;
 };
 
 class frmCompras : public clsFichaAnexo {

@@ -2,8 +2,8 @@
 
 #include "registers/anexos/ComprasMedica.h"
 
-frmConsCompraMedica::frmConsCompraMedica(QWidget* parent) : clsConsultaAnexo(fHojaComprasMedica(), parent) {}
-
-clsFichaRegistro* frmConsCompraMedica::fNuevaFicha() { return new frmComprasMedi; }
+frmConsCompraMedica::frmConsCompraMedica(QWidget* parent) : clsConsultaAnexo(fHojaComprasMedica(), parent) {
+    mAcciones.ficha = [] { return new frmComprasMedi; };
+}
 
 frmComprasMedi::frmComprasMedi(QWidget* parent) : clsFichaAnexo(fHojaComprasMedica(), parent) {}

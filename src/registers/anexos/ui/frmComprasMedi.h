@@ -9,9 +9,6 @@ class frmConsCompraMedica : public clsConsultaAnexo {
     Q_OBJECT
 public:
     explicit frmConsCompraMedica(QWidget* parent = nullptr);
-
-protected:
-    clsFichaRegistro* fNuevaFicha() override;
 };
 
 class frmComprasMedi : public clsFichaAnexo {

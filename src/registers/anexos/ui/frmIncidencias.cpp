@@ -2,8 +2,8 @@
 
 #include "registers/anexos/Incidencias.h"
 
-frmConsIncidencias::frmConsIncidencias(QWidget* parent) : clsConsultaAnexo(fHojaIncidencias(), parent) {}
-
-clsFichaRegistro* frmConsIncidencias::fNuevaFicha() { return new frmIncidencias; }
+frmConsIncidencias::frmConsIncidencias(QWidget* parent) : clsConsultaAnexo(fHojaIncidencias(), parent) {
+    mAcciones.ficha = [] { return new frmIncidencias; };
+}
 
 frmIncidencias::frmIncidencias(QWidget* parent) : clsFichaAnexo(fHojaIncidencias(), parent) {}

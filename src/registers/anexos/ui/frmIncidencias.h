@@ -9,9 +9,6 @@ class frmConsIncidencias : public clsConsultaAnexo {
     Q_OBJECT
 public:
     explicit frmConsIncidencias(QWidget* parent = nullptr);
-
-protected:
-    clsFichaRegistro* fNuevaFicha() override;
 };
 
 class frmIncidencias : public clsFichaAnexo {

@@ -4,15 +4,15 @@
 #include "registers/anexos/GestionResiduos.h"
 #include "registers/ui/frmMaestrosResiduos.h"
 
-frmConsGestionResi::frmConsGestionResi(QWidget* parent) : clsConsultaAnexo(fHojaResiduos(), parent) {}
-
-clsFichaRegistro* frmConsGestionResi::fNuevaFicha() { return new frmMantGestionResiduos; }
+frmConsGestionResi::frmConsGestionResi(QWidget* parent) : clsConsultaAnexo(fHojaResiduos(), parent) {
+    mAcciones.ficha = [] { return new frmMantGestionResiduos; };
+}
 
 frmMantGestionResiduos::frmMantGestionResiduos(QWidget* parent) : clsFichaAnexo(fHojaResiduos(), parent) {}
 
-frmConsSalidaSubpro::frmConsSalidaSubpro(QWidget* parent) : clsConsultaAnexo(fHojaSubproductos(), parent) {}
-
-clsFichaRegistro* frmConsSalidaSubpro::fNuevaFicha() { return new frmSaliSubProd; }
+frmConsSalidaSubpro::frmConsSalidaSubpro(QWidget* parent) : clsConsultaAnexo(fHojaSubproductos(), parent) {
+    mAcciones.ficha = [] { return new frmSaliSubProd; };
+}
 
 frmSaliSubProd::frmSaliSubProd(QWidget* parent) : clsFichaAnexo(fHojaSubproductos(), parent) {}
 

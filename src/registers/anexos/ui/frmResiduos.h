@@ -10,9 +10,6 @@ class frmConsGestionResi : public clsConsultaAnexo {
     Q_OBJECT
 public:
     explicit frmConsGestionResi(QWidget* parent = nullptr);
-
-protected:
-    clsFichaRegistro* fNuevaFicha() override;
 };
 
 class frmMantGestionResiduos : public clsFichaAnexo {
@@ -25,9 +22,6 @@ class frmConsSalidaSubpro : public clsConsultaAnexo {
     Q_OBJECT
 public:
     explicit frmConsSalidaSubpro(QWidget* parent = nullptr);
-
-protected:
-    clsFichaRegistro* fNuevaFicha() override;
 };
 
 class frmSaliSubProd : public clsFichaAnexo {
