@@ -67,13 +67,8 @@ done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 # Circles between files still to break: one set per line; a circle within one set is accepted.
 CIRCULOS_CONOCIDOS='
-common/ReparaConfiguracion common/tConfiguracion
-schema/DeclaracionGrupos schema/Esquema schema/TablasAnexos schema/TablasBase schema/TablasCadenaAlimentaria schema/TablasCertificacion schema/TablasCostes schema/TablasDocumentos schema/TablasExplotacion schema/TablasGastos schema/TablasMadres schema/TablasMaestros schema/TablasOpciones schema/TablasPesadas schema/TablasPrimas schema/TablasRegistros schema/TablasSistema schema/TablasTrabajo schema/TablasTratamientos schema/TablasVarias
-schema/ActualizaCertificados schema/ActualizaEstructura schema/PasosGrupos
-framework/ui/Formularios framework/ui/clsVentanaDatos framework/ui/frmHelp
 economics/EstructuraGastos economics/clsConsulGastos
 registers/anexos/ui/clsConsultaAnexo registers/anexos/ui/clsFichaAnexo
-subsidies/PrimaCyL subsidies/SolicitudPrimas
 '
 # The files' includes as an edge list "FILE HEADER" (both without extension, from src/), then
 # the strongly connected sets of that graph of more than one file.
