@@ -154,6 +154,23 @@ private:
     QVBoxLayout* m_debajo = nullptr;
 };
 
+// The names, captions and size of a catalogue window (its fields and rules follow).
+inline clsDefFicha fDefFicha(const QString& ventana, const QString& caption, const QString& titulo,
+                             const QString& comentario, const QString& tabla, const QString& listado,
+                             const QString& contexto, long alto, long ancho) {
+    clsDefFicha d;
+    d.ventana = ventana;
+    d.caption = caption;
+    d.titulo = titulo;
+    d.comentario = comentario;
+    d.tabla = tabla;
+    d.listado = listado;
+    d.contexto = contexto;
+    d.alto = alto;
+    d.ancho = ancho;
+    return d;
+}
+
 // A field of a catalogue window.
 inline clsDefCampo fDefCampo(const QString& columna, const QString& etiqueta, int max, bool obligatorio = false,
                              bool mayusculas = false) {
@@ -176,6 +193,13 @@ inline clsDefCampo fConAyuda(clsDefCampo c, const QString& sql, const QString& t
 }
 inline clsDefCampo fConAyuda(clsDefCampo c, const char* sql, const char* tabla, const QList<int>& indices = {}) {
     return fConAyuda(std::move(c), QString::fromLatin1(sql), QString::fromLatin1(tabla), indices);
+}
+// The same field with the lookup list of the farms (farms file), by `sql`.
+inline clsDefCampo fConAyudaExplotaciones(clsDefCampo c, const QString& sql) {
+    c.sqlAyuda = sql;
+    c.tablaAyuda = QStringLiteral("Explotaciones");
+    c.tipoHelp = 1;
+    return c;
 }
 // The lookup list of every row of the shared table `tabla`.
 inline clsDefCampo fConAyudaTabla(clsDefCampo c, const QString& tabla, const QList<int>& indices = {}) {
