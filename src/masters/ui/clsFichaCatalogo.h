@@ -42,6 +42,13 @@ struct clsDefCampo {
 };
 
 struct clsDefFicha {
+    clsDefFicha() = default;
+    // The names, captions and size of a window (its fields and rules follow).
+    clsDefFicha(const QString& ventana_, const QString& caption_, const QString& titulo_, const QString& comentario_,
+                const QString& tabla_, const QString& listado_, const QString& contexto_, long alto_, long ancho_)
+        : ventana(ventana_), caption(caption_), titulo(titulo_), comentario(comentario_), tabla(tabla_),
+          listado(listado_), contexto(contexto_), alto(alto_), ancho(ancho_) {}
+
     QString ventana;       // class name
     QString caption;
     QString titulo;        // the two headings
@@ -153,23 +160,6 @@ private:
     QGridLayout* m_rejilla = nullptr;
     QVBoxLayout* m_debajo = nullptr;
 };
-
-// The names, captions and size of a catalogue window (its fields and rules follow).
-inline clsDefFicha fDefFicha(const QString& ventana, const QString& caption, const QString& titulo,
-                             const QString& comentario, const QString& tabla, const QString& listado,
-                             const QString& contexto, long alto, long ancho) {
-    clsDefFicha d;
-    d.ventana = ventana;
-    d.caption = caption;
-    d.titulo = titulo;
-    d.comentario = comentario;
-    d.tabla = tabla;
-    d.listado = listado;
-    d.contexto = contexto;
-    d.alto = alto;
-    d.ancho = ancho;
-    return d;
-}
 
 // A field of a catalogue window.
 inline clsDefCampo fDefCampo(const QString& columna, const QString& etiqueta, int max, bool obligatorio = false,

@@ -11,10 +11,10 @@ frmParam::frmParam(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha frmParam::fDefinicion() {
-    clsDefFicha d = fDefFicha(QStringLiteral("frmParam"), QStringLiteral("Mantenimiento de Parámetros."),
-                              QStringLiteral("Mantenimiento de Parámetros."),
-                              QStringLiteral("Introduzca los datos de los Parámetros"), QStringLiteral("Parametros"),
-                              QStringLiteral("LParametros"), QStringLiteral("Mantenimiento Razas"), 4335, 5895);
+    clsDefFicha d(QStringLiteral("frmParam"), QStringLiteral("Mantenimiento de Parámetros."),
+                  QStringLiteral("Mantenimiento de Parámetros."), QStringLiteral("Introduzca los datos de los Parámetros"),
+                  QStringLiteral("Parametros"), QStringLiteral("LParametros"), QStringLiteral("Mantenimiento Razas"),
+                  4335, 5895);
     const clsDefCampo codigo = fConAyudaExplotaciones(
         fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Cód. Explotación:"), 2), QStringLiteral("Explotaciones"));
     d.campos << codigo << fDefCampo(QStringLiteral("Responsable"), QStringLiteral("Responsable......:"), 40, true)

@@ -17,8 +17,7 @@ fGrupoRe::fGrupoRe(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha fGrupoRe::fDefinicion() {
-    clsDefFicha d =
-        fDefFicha(S("fGrupoRe"), S("Grupos de Edad en Primas por Sacrificio"), S("Grupos por Periodo de Retención"),
+    clsDefFicha d(S("fGrupoRe"), S("Grupos de Edad en Primas por Sacrificio"), S("Grupos por Periodo de Retención"),
                   S("El periodo de retención se indica en meses. Use la cantidad 999 como límite máximo en Mes "
                     "Hasta.\nEl Nombre del primer grupo es el punto 4 de \"DECLARA:\" de la solicitud de ayuda "
                     "por sacrificio."),

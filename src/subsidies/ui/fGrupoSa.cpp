@@ -27,8 +27,7 @@ fGrupoSa::fGrupoSa(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 
 clsDefFicha fGrupoSa::fDefinicion() {
     const QString titulo = S("Grupos de Edad en Primas por Sacrificio");
-    clsDefFicha d =
-        fDefFicha(S("fGrupoSa"), titulo, titulo,
+    clsDefFicha d(S("fGrupoSa"), titulo, titulo,
                   S("Es fundamental que los códigos de Grupo se den de alta de menor a mayor alfabeticamente para "
                     "después poder ver ordenados los distintos grupos en el Listado Global de Primas por "
                     "Sacrificio(Ejemplo: 01-->1-4meses; 02-->5-6 meses; 03-->8-999"),
