@@ -40,6 +40,10 @@ void clsHistorialAnimales::resizeEvent(QResizeEvent* ev) {
 }
 
 void clsHistorialAnimales::pLlenaDocumentos(const QVector<QPair<QVariantList, QStringList>>& filas) {
+    if (filas.isEmpty()) {
+        pSinRegistros();
+        return;
+    }
     clsModeloReport* m = Lineas->fModelo();
     m->pInicia();
     m->pBorraFilas();

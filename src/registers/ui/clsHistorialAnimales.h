@@ -32,7 +32,7 @@ protected:
     virtual void pAjustaControles() = 0;
     // `alElegir` loads the animals of the document of Lineas clicked or made current.
     void pEnlazaListas(const std::function<void()>& alElegir);
-    // The list of documents: each row's values and texts.
+    // The list of documents: each row's values and texts; none: the message, and the window closes.
     void pLlenaDocumentos(const QVector<QPair<QVariantList, QStringList>>& filas);
     // The animals list: each row's texts, with the picture "VALIDAR_16".
     void pLlenaAnimales(const QVector<QStringList>& filas);

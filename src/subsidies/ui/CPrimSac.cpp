@@ -140,10 +140,6 @@ void CPrimSac::LPCargaDatos() {
         pMensajeErrorBD(error, windowTitle(), descripcion);
         return;
     }
-    if (filas.isEmpty()) {
-        pSinRegistros();
-        return;
-    }
     m_filas = filas;
     QVector<QPair<QVariantList, QStringList>> lista;
     for (const clsExpedienteHistorico& f : filas) {

@@ -92,10 +92,6 @@ void CHistAnexoXI::LPCargaDatos() {
         pMensajeErrorBD(error.numero, windowTitle() + S(" (Form Load)"), error.descripcion);
         return;
     }
-    if (filas.isEmpty()) {
-        pSinRegistros();
-        return;
-    }
     m_filas = filas;
     QVector<QPair<QVariantList, QStringList>> lista;
     for (const clsFilaHistAnexoXI& f : filas) {
