@@ -34,6 +34,8 @@ void clsHistorialAnimales::pActivacion() {
     LPCargaDatos();
 }
 
+void clsHistorialAnimales::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
+
 void clsHistorialAnimales::resizeEvent(QResizeEvent* ev) {
     clsHistorialAnexo::resizeEvent(ev);
     pAjustaControles();

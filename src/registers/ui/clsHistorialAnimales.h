@@ -22,6 +22,8 @@ public:
     explicit clsHistorialAnimales(const QString& nombre, QWidget* parent = nullptr);
 
     void pActivacion() override;
+    // No field to check: every check passes.
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
 
     xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
     clsReportControl* Lineas = nullptr;

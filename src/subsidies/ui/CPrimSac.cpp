@@ -151,8 +151,6 @@ void CPrimSac::LPCargaDatos() {
     pLlenaDocumentos(lista);
 }
 
-void CPrimSac::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
-
 bool CPrimSac::fExpedienteElegido(QString& expediente, QString& fecha) const {
     const int fila = Lineas->fFilaActual();
     if (fila < 0 || fila >= m_filas.size()) return false;

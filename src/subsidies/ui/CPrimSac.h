@@ -34,7 +34,6 @@ public:
     void LPBoton(int Index) override;
     // The device-error message of a failed copy.
     void LPDisquetError(int ErrNum, const QString& origen, const QString& descripcion = QString());
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     // The bar's four buttons and the animal list's columns.
     void pPrepara();
     void pCargaAnimalesExpediente();

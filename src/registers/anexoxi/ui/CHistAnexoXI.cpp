@@ -105,8 +105,6 @@ void CHistAnexoXI::LPCargaDatos() {
     pLlenaDocumentos(lista);
 }
 
-void CHistAnexoXI::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
-
 bool CHistAnexoXI::fDeclaracionElegida() {
     const int fila = Lineas->fFilaActual();
     if (fila < 0 || fila >= m_filas.size()) return false;
@@ -142,21 +140,13 @@ void CHistAnexoXI::pCargaCrotales() {
 }
 
 void CHistAnexoXI::LPBoton(int Index) {
+    // the bar: leave, print, show, delete
     switch (Index) {
-    case 0:
-        fMarco()->close();
-        break;
-    case 1:
-        pImprime();
-        break;
-    case 2:
-        pMuestra();
-        break;
-    case 3:
-        pBorra();
-        break;
-    default:
-        break;
+    case 0: fMarco()->close(); return;
+    case 1: pImprime(); return;
+    case 2: pMuestra(); return;
+    case 3: pBorra(); return;
+    default: return;
     }
 }
 

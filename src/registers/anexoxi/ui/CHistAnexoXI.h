@@ -23,7 +23,6 @@ public:
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
     void LPBoton(int Index) override;
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     // The bar's four buttons and the animal list's columns.
     void pPrepara();
     // The animals of the selected declaration.
