@@ -79,18 +79,19 @@ d=$(arbol sin_circulo); printf '#include "masters/Fichas.h"\n' > "$d/src/masters
 printf '#include "masters/Fichas.h"\n#include "masters/Precios.h"\n' > "$d/src/masters/Listas.cpp"
 caso sin_circulo 0 'with no circle between files'
 
-# a circle the tree still holds passes, but may not take in another file
+# a circle the tree once held (and the check once accepted) fails like any other, and so does
+# the same circle grown by another file
 conocido() {
-  local d; d=$(arbol "$1"); mkdir -p "$d/src/registers/anexos/ui"
-  printf '#include "clsFichaAnexo.h"\n' > "$d/src/registers/anexos/ui/clsConsultaAnexo.cpp"
-  printf '#include "clsConsultaAnexo.h"\n' > "$d/src/registers/anexos/ui/clsFichaAnexo.cpp"
+  local d; d=$(arbol "$1"); mkdir -p "$d/src/subsidies"
+  printf '#include "subsidies/SolicitudPrimas.h"\n' > "$d/src/subsidies/PrimaCyL.cpp"
+  printf '#include "subsidies/PrimaCyL.h"\n' > "$d/src/subsidies/SolicitudPrimas.cpp"
   echo "$d"
 }
 conocido circulo_conocido >/dev/null
-caso circulo_conocido 0 'every include follows'
-d=$(conocido circulo_conocido_crece); printf '#include "clsPliego.h"\n' >> "$d/src/registers/anexos/ui/clsFichaAnexo.cpp"
-printf '#include "clsConsultaAnexo.h"\n' > "$d/src/registers/anexos/ui/clsPliego.cpp"
-caso circulo_conocido_crece 1 'circle between files: registers/anexos/ui/clsConsultaAnexo <-> registers/anexos/ui/clsFichaAnexo <-> registers/anexos/ui/clsPliego '
+caso circulo_conocido 1 '^include circle between files: subsidies/PrimaCyL <-> subsidies/SolicitudPrimas '
+d=$(conocido circulo_conocido_crece); printf '#include "subsidies/Pliego.h"\n' >> "$d/src/subsidies/SolicitudPrimas.cpp"
+printf '#include "subsidies/PrimaCyL.h"\n' > "$d/src/subsidies/Pliego.cpp"
+caso circulo_conocido_crece 1 'circle between files: subsidies/Pliego <-> subsidies/PrimaCyL <-> subsidies/SolicitudPrimas '
 
 # SQL text in a window fails, unless the window is on the list of those still to empty; a
 # listed window without SQL fails too, so that the list only shrinks. SQL in core code passes.
