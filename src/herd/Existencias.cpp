@@ -63,20 +63,21 @@ QStringList fOrdenesExistencias() {
 }
 
 void pCondicionesExistencias(const clsFiltroExistencias& filtro, clsCondicionesConsulta& c) {
-    const QStringList& f = filtro.campo;
-    c.pIgual(S("Ganado.Codigo"), f.value(0));
-    c.pIgual(S("Ganado.Raza"), f.value(2));
-    c.pIgual(S("Ganado.NumLote"), f.value(5));
-    c.pIgual(S("Ganado.Procedencia"), f.value(3));
-    c.pIgual(S("Ganado.GuiaAlta"), f.value(1));
-    c.pIgual(S("Ganado.ClavControl"), f.value(4));
-    c.pEntreFechas(S("Ganado.FechaNac"), f.value(6), f.value(7));
-    c.pEntreFechas(S("Ganado.FechaAlt"), f.value(8), f.value(9));
-    c.pIgual(S("Ganado.SerieLote"), f.value(13));
-    c.pIgual(S("Ganado.Granja"), f.value(15));
-    c.pIgual(S("Ganado.RazaTrabajo"), f.value(10));
-    c.pIgual(S("Ganado.TipoAnimal"), f.value(11));
-    c.pIgual(S("Ganado.TipoCanal"), f.value(12));
+    const clsFiltroExistencias& f = filtro;
+    c.pIgual(S("Ganado.Codigo"), f.codigo);
+    c.pIgual(S("Ganado.Raza"), f.raza);
+    c.pIgual(S("Ganado.NumLote"), f.lote);
+    c.pIgual(S("Ganado.Procedencia"), f.procedencia);
+    c.pIgual(S("Ganado.GuiaAlta"), f.guiaAlta);
+    c.pIgual(S("Ganado.ClavControl"), f.clavControl);
+    c.pEntreFechas(S("Ganado.FechaNac"), f.nacDesde, f.nacHasta);
+    c.pEntreFechas(S("Ganado.FechaAlt"), f.altaDesde, f.altaHasta);
+    c.pIgual(S("Ganado.SerieLote"), f.serieLote);
+    c.pIgual(S("Ganado.Granja"), f.granja);
+    c.pIgual(S("Ganado.RazaTrabajo"), f.razaTrabajo);
+    c.pIgual(S("Ganado.TipoAnimal"), f.tipoAnimal);
+    // the carcass type is the animal's working breed's: the census row holds none
+    c.pIgual(S("RazaTra.TipoCanal"), f.tipoCanal);
     if (!filtro.sexo.isEmpty()) c.pCondicion(S("Ganado.Macho = ?"), {filtro.sexo});
     c.pAnio(S("Ganado.FechaAlt"), filtro.anio);
     c.pMes(S("Ganado.FechaAlt"), filtro.mes);

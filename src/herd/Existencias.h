@@ -18,9 +18,11 @@ class clsConexionBD;
 
 // The filter panel as the user left it.
 struct clsFiltroExistencias {
-    static constexpr int kCampos = 16;
-    // The texts of Campo(0) ... Campo(15) (Campo(14) only catches the focus).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    // a text filled (trimmed) matches the column exactly; a date range applies when both ends
+    // are dates
+    QString codigo, guiaAlta, raza, procedencia, clavControl, lote;
+    QDate nacDesde, nacHasta, altaDesde, altaHasta;
+    QString razaTrabajo, tipoAnimal, tipoCanal, serieLote, granja;
     QString sexo;        // "M" Machos, "H" Hembras, "" Todos
     int anio = 0;        // the entry year, 0 every year
     int mes = 0;         // the entry month, 0 every month

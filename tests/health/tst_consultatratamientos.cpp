@@ -323,6 +323,34 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // Each filter as typed reaches its own column: of two animals in the census the one it names.
+    void consultaFiltros_data() {
+        QTest::addColumn<QStringList>("tecleado");  // "field=text"
+        QTest::newRow("medicamento") << QStringList{S("17=M002")};
+        QTest::newRow("receta") << QStringList{S("20=R2")};
+        QTest::newRow("fechas de tratamiento") << QStringList{S("21=01/07/2023"), S("22=31/07/2023")};
+        QTest::newRow("guía de alta") << QStringList{S("6=GA-9")};
+        QTest::newRow("fechas de nacimiento") << QStringList{S("9=01/01/2022"), S("10=31/12/2022")};
+        QTest::newRow("fechas de alta") << QStringList{S("11=01/06/2023"), S("12=30/06/2023")};
+        QTest::newRow("serie") << QStringList{S("23=S9")};
+    }
+    void consultaFiltros() {
+        QFETCH(QStringList, tecleado);
+        clsMensajesGuion guion;
+        pAnimal(S("ES08"), QDate(2023, 1, 1), QDate(2023, 2, 1));
+        pAnimal(S("ES09"), QDate(2022, 5, 1), QDate(2023, 6, 1), QDate(), 1, 0, S("GA-9"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET SerieLote = 'S9' WHERE Codigo = 'ES09'")));
+        pTrat(S("ES08"), QDate(2023, 5, 1), S("M001"), 10, S("R1"));
+        pTrat(S("ES09"), QDate(2023, 7, 1), S("M002"), 0, S("R2"));
+        frmConstTratam* w = fConsulta();
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 0), (QStringList{S("ES08"), S("ES09")}));
+        for (const QString& t : tecleado) pEscribe(w->Campo[t.section(QLatin1Char('='), 0, 0).toInt()], t.section(QLatin1Char('='), 1));
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 0), QStringList{S("ES09")});
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" | "))));
+    }
+
     // The exit range typed in history mode still filters once chkHistor is unticked.
     void consultaRangoBajaDesactivado() {
         clsMensajesGuion guion;

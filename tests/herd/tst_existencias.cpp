@@ -410,6 +410,52 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // Each filter field reaches its own column: of two batches the one its value names.
+    void filtroPorCampo_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("código") << 0 << S("Codigo") << S("ES02");
+        QTest::newRow("guía") << 1 << S("GuiaAlta") << S("G2");
+        QTest::newRow("raza") << 2 << S("Raza") << S("R2");
+        QTest::newRow("procedencia") << 3 << S("Procedencia") << S("P2");
+        QTest::newRow("clave") << 4 << S("ClavControl") << S("K2");
+        QTest::newRow("corral") << 5 << S("NumLote") << S("L2");
+        QTest::newRow("nacimiento") << 6 << S("FechaNac") << S("01/05/2022");
+        QTest::newRow("alta") << 8 << S("FechaAlt") << S("01/05/2024");
+        QTest::newRow("raza de trabajo") << 10 << S("RazaTrabajo") << S("T2");
+        QTest::newRow("tipo de animal") << 11 << S("TipoAnimal") << S("A2");
+        // the carcass type is the working breed's (the census row has none of its own)
+        QTest::newRow("tipo de canal") << 12 << S("TipoCanal") << S("C2");
+        QTest::newRow("serie") << 13 << S("SerieLote") << S("A1");
+        QTest::newRow("granja") << 15 << S("Granja") << S("U2");
+    }
+    void filtroPorCampo() {
+        QFETCH(int, campo);
+        QFETCH(QString, columna);
+        QFETCH(QString, valor);
+        const bool fecha = columna.startsWith(S("Fecha"));
+        QVERIFY(fAnimal(S("ES01"), {{S("SerieLote"), S("B2")}}));
+        if (columna == S("TipoCanal")) {
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO RazaTra (Codigo, Nombre, TipoCanal) VALUES ('T2', 'TRABAJO', ?)"), {valor}));
+            QVERIFY(fAnimal(S("ES02"), {{S("SerieLote"), S("A1")}, {S("RazaTrabajo"), S("T2")}}));
+        } else {
+            const QVariant v = fecha ? QVariant(QDate::fromString(valor, S("dd/MM/yyyy"))) : QVariant(valor);
+            QVERIFY(fAnimal(S("ES02"), {{S("SerieLote"), S("A1")}, {columna, v}}));
+        }
+        clsMensajesGuion guion;
+        QPointer<frmConsExistencias> w = fAbre();
+        QVERIFY(w);
+        pMostrar(w);
+        QCOMPARE(fLotes(w).size(), 2);
+        w->Campo[campo]->setText(valor);
+        if (fecha) w->Campo[campo + 1]->setText(valor);
+        pMostrar(w);
+        QCOMPARE(fLotes(w).size(), 1);
+        QCOMPARE(fModelo(w)->fTexto(fLotes(w).first(), C::Lote), S("A1"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // "Todas" (the server only): the batches of every farm, each counted in its own farm.
     void todas() {
         if (m_motor != MotorBD::PostgreSQL) QSKIP("the server back-end only");

@@ -1,4 +1,5 @@
 #include "breeding/ui/frmMadres.h"
+#include "breeding/ui/AyudasMadres.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -24,6 +25,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/PiezasFicha.h"
+#include "framework/ui/TitulosBarra.h"
+#include "framework/ui/VerificaCampo.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
 #include "platform/TiposBD.h"
@@ -50,13 +54,8 @@ enum GrupoPanel { Opciones = 1, Acciones = 2 };
 frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadres"), parent) {
     setWindowTitle(S("Maestro de Madres."));
     pCreaBarras({0, 2, 3, 6, 7}, false);
-    auto* titulo = new QLabel(S("Mantenimiento de Madres"), BarraSup);
-    titulo->setObjectName(S("lblTitulo"));
     // past the bar's last button on the left (print)
-    titulo->move(fPixeles(4000), fPixeles(60));
-    auto* subtitulo = new QLabel(S("Introduzca los Datos de la ficha"), BarraSup);
-    subtitulo->setObjectName(S("lblSubtitulo"));
-    subtitulo->move(fPixeles(4000), fPixeles(300));
+    pTitulosBarra(BarraSup, 4000, S("Mantenimiento de Madres"), S("Introduzca los Datos de la ficha"), S("lblSubtitulo"));
 
     // the card's data on the left with the task panel beside them; under both, the days of
     // stay and the calvings grid, across the whole card so that its ten columns show whole
@@ -72,11 +71,7 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
     auto nombre = [this](const char* n) {
         auto* l = new QLabel(Fondo);
         l->setObjectName(S(n));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        // a name never widens the card: what does not fit its box is not shown
-        l->setMinimumWidth(fPixeles(1500));
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        pCajaHundida(l, 1500, true);
         return l;
     };
     lblRaza = nombre("lblRaza");
@@ -210,11 +205,9 @@ frmMadres::~frmMadres() = default;
 
 int frmMadres::fUltimoCampo() const { return UltimoCampo; }
 
-QString frmMadres::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+QString frmMadres::fT(int i) const { return fTextoCampo(Campo, i); }
 
-void frmMadres::pPon(int i, const QString& t) {
-    if (Campo.value(i)) Campo[i]->setText(t);
-}
+void frmMadres::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmMadres::pCarga() {
     fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));
@@ -223,12 +216,7 @@ void frmMadres::pCarga() {
     if (fMarco() != this)
         pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)), Qt::WindowMaximized | Qt::WindowMinimized);
     // the lookups' record sets, on the shared tables and on the farm file
-    m_ayudaTablas = std::make_unique<clsTablaBD>();
-    m_ayudaTablas->mBaseDatos = &gConTablas();
-    m_ayudaTablas->mBaseDatosEmpresas = &gConEmpresas();
-    m_ayudaFiches = std::make_unique<clsTablaBD>();
-    m_ayudaFiches->mBaseDatos = &gConFiches();
-    m_ayudaFiches->mBaseDatosEmpresas = &gConEmpresas();
+    m_ayudas = std::make_unique<clsAyudasMadres>(5);
     QVariantList valores;
     const QString sql = fConsulta(mCodMad, valores);
     if (fAbreTablaBD(m_tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores)) {
@@ -393,19 +381,12 @@ QStringList frmMadres::fLista(QComboBox* lista) const {
 }
 
 void frmMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* campo = Campo.value(Index);
+    clsVerificaCampo v(Campo.value(Index), Ack);
+    QLineEdit* campo = v.fCampo();
     if (!campo) return;
     const bool carga = Tipo == QLatin1String("Carga");
-    QString mensaje;
-    auto falla = [&](const char* m) {
-        Ack = false;
-        mensaje = S(m);
-    };
-    auto mayus = [&] {
-        pPon(Index, fT(Index).toUpper());
-        return fT(Index).trimmed();
-    };
+    auto falla = [&](const char* m) { v.pFalla(S(m)); };
+    auto mayus = [&] { return v.fMayus(); };
     // a date completed in place; false when it is not one
     auto fecha = [&](QString t) {
         bool ok = true;
@@ -507,9 +488,7 @@ void frmMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         break;
     }
-    if (Ack || mensaje.isEmpty()) return;
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    if (Tipo == QLatin1String("Actua") && campo->isEnabled()) campo->setFocus(Qt::OtherFocusReason);
+    if (v.pMuestra() && Tipo == QLatin1String("Actua") && campo->isEnabled()) campo->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmMadres::pCargaDatosCenso() {
@@ -556,27 +535,8 @@ bool frmMadres::fAyudaCampo(int Index) {
 }
 
 void frmMadres::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
-        return;
-    case 2:
-        pGraba();
-        return;
-    case 3:
-        pBorra();
-        return;
-    case 6:
-        pImprimeFichaMadre();
-        return;
-    case 7:
-        if (TipoHelp == 2) pBotonEstandar(this, m_ayudaTablas.get(), 7, UltimoCampo);
-        else if (TipoHelp == 5) pBotonEstandar(this, m_ayudaFiches.get(), 7, UltimoCampo);
-        return;
-    default:
-        pBotonEstandar(this, m_tabla.get(), Index, UltimoCampo);
-        return;
-    }
+    pBotonMadres(this, m_ayudas.get(), Index,
+                 {[this] { pGraba(); }, [this] { pBorra(); }, [this] { pImprimeFichaMadre(); }, m_tabla.get(), UltimoCampo});
 }
 
 void frmMadres::pGraba() {

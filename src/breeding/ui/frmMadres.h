@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class clsReportControl;
 class clsTablaBD;
+class clsAyudasMadres;
 class clsTaskPanel;
 
 class frmMadres : public clsVentanaDatos {
@@ -84,8 +85,7 @@ private:
     bool fNombre(const char* tabla, const QString& codigo, QLabel* destino, int largo = -1);
 
     std::unique_ptr<clsTablaBD> m_tabla;
-    std::unique_ptr<clsTablaBD> m_ayudaTablas;
-    std::unique_ptr<clsTablaBD> m_ayudaFiches;
+    std::unique_ptr<clsAyudasMadres> m_ayudas;  // the look-up record sets
     bool m_desbloqueado = false;
     int m_grupoAcciones = -1;
     // While a card loads: the names its checks show, read at once ("table|code" -> found, name).

@@ -1,4 +1,5 @@
 #include "breeding/ui/frmPartos.h"
+#include "breeding/ui/AyudasMadres.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -25,6 +26,8 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/PiezasFicha.h"
+#include "framework/ui/TitulosBarra.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -49,12 +52,8 @@ constexpr int kColumnas = 6;
 frmPartos::frmPartos(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmPartos"), parent) {
     setWindowTitle(S("Historico Partos"));
     pCreaBarras({0, 2, 3, 7}, false);
-    auto* titulo = new QLabel(S("Historico Partos"), BarraSup);
-    titulo->setObjectName(S("lblTitulo"));
-    titulo->move(fPixeles(3000), fPixeles(60));
-    auto* subtitulo = new QLabel(S("Introduzca los datos correspondientes para el Historico"), BarraSup);
-    subtitulo->setObjectName(S("lblSubtitulo"));
-    subtitulo->move(fPixeles(3000), fPixeles(300));
+    pTitulosBarra(BarraSup, 3000, S("Historico Partos"), S("Introduzca los datos correspondientes para el Historico"),
+                  S("lblSubtitulo"));
 
     for (const clsCampo& c : fCampos()) {
         QLineEdit* e = fAnadeCampo(S(c.columna));
@@ -67,12 +66,7 @@ frmPartos::frmPartos(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmParto
     LabelTipo->setObjectName(S("LabelTipo"));
     lblRaza = new QLabel(Fondo);
     lblRaza->setObjectName(S("lblRaza"));
-    for (QLabel* l : {LabelTipo, lblRaza}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        l->setMinimumWidth(fPixeles(1500));
-    }
+    for (QLabel* l : {LabelTipo, lblRaza}) pCajaHundida(l, 1500, true);
 
     auto* raiz = new QVBoxLayout(Fondo);
     auto* datos = new QGridLayout;
@@ -151,23 +145,16 @@ frmPartos::~frmPartos() = default;
 
 int frmPartos::fUltimoCampo() const { return UltimoCampo; }
 
-QString frmPartos::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+QString frmPartos::fT(int i) const { return fTextoCampo(Campo, i); }
 
-void frmPartos::pPon(int i, const QString& t) {
-    if (Campo.value(i)) Campo[i]->setText(t);
-}
+void frmPartos::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmPartos::pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmPartos::pCarga() {
-    m_ayudaTablas = std::make_unique<clsTablaBD>();
-    m_ayudaTablas->mBaseDatos = &gConTablas();
-    m_ayudaTablas->mBaseDatosEmpresas = &gConEmpresas();
-    m_ayudaFiches = std::make_unique<clsTablaBD>();
-    m_ayudaFiches->mBaseDatos = &gConFiches();
-    m_ayudaFiches->mBaseDatosEmpresas = &gConEmpresas();
+    m_ayudas = std::make_unique<clsAyudasMadres>(3);
     pCreaColumnasCrias();
     // the service of the dam on that date (none for a new one); values bound
     const QDate cubricion = fFechaDeTexto(LaFecha);
@@ -653,24 +640,7 @@ void frmPartos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void frmPartos::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
-        return;
-    case 2:
-        pGraba();
-        return;
-    case 3:
-        pBorra();
-        return;
-    case 7:
-        if (TipoHelp == 2) pBotonEstandar(this, m_ayudaTablas.get(), 7, UltimoServicio);
-        else pBotonEstandar(this, m_ayudaFiches.get(), 7, UltimoServicio);
-        return;
-    default:
-        pBotonEstandar(this, m_tabla.get(), Index, UltimoServicio);
-        return;
-    }
+    pBotonMadres(this, m_ayudas.get(), Index, {[this] { pGraba(); }, [this] { pBorra(); }, nullptr, m_tabla.get(), UltimoServicio});
 }
 
 void frmPartos::pGraba() {

@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class clsReportControl;
 class clsTablaBD;
+class clsAyudasMadres;
 namespace PartosMadre {
 struct clsCria;
 }
@@ -77,8 +78,7 @@ private:
     void pError(const QString& mensaje);
 
     std::unique_ptr<clsTablaBD> m_tabla;
-    std::unique_ptr<clsTablaBD> m_ayudaTablas;
-    std::unique_ptr<clsTablaBD> m_ayudaFiches;
+    std::unique_ptr<clsAyudasMadres> m_ayudas;  // the look-up record sets
     bool m_editando = false;
     int m_filaEditada = -1;
     // The calving date of the stored service, as it was loaded.

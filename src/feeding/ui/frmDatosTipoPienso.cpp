@@ -34,27 +34,13 @@ const double kTolerancia = 1e-9;
 }  // namespace
 
 frmDatosTipoPienso::frmDatosTipoPienso() : clsVentanaDatos(S("frmDatosTipoPienso")) {
-    setWindowTitle(S("Captura de Tipos Piensos"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2, 7}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Divida los Kilos de Pienso entre los Tipos de Pienso"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Esta Pantalla aparecera mientras queden Kilos a Asignar"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha.....................:", "Kilos Pienso.....:",      "Importe Pienso........:",
-                                     "Importe Portes..:",            "Proveedor...............:", "Tipo de Pienso.......:",
-                                     "Documento.............:",      "Fecha Documento..:"};
-    const int longitudes[] = {10, 20, 20, 20, 4, 4, 20, 10};
-    for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(longitudes[i]);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Tipos Piensos"), {0, 2, 7});
+    QGridLayout* rejilla = fCamposDialogo(
+        this, raiz, S("Divida los Kilos de Pienso entre los Tipos de Pienso"),
+        S("Esta Pantalla aparecera mientras queden Kilos a Asignar"),
+        {{"Fecha.....................:", 10},       {"Kilos Pienso.....:", 20},        {"Importe Pienso........:", 20},
+         {"Importe Portes..:", 20},                 {"Proveedor...............:", 4}, {"Tipo de Pienso.......:", 4},
+         {"Documento.............:", 20},           {"Fecha Documento..:", 10}});
     CampoLabel4 = new QLabel(Fondo);
     CampoLabel4->setObjectName(S("CampoLabel4"));
     rejilla->addWidget(CampoLabel4, 4, 2);
@@ -173,15 +159,7 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
 }
 
 void frmDatosTipoPienso::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index != 2) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (!fVerificaCampos(this, 0, 7)) return;
+    if (!fBotonGrabaDialogo(this, Index, 0, 7)) return;
     clsGrabacionTipoPienso g;
     g.coleccion = mColeccion;
     g.kilos = fNumeroDeTexto(Campo[1]->text());

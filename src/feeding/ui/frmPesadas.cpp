@@ -31,25 +31,10 @@ void pError(const QString& mensaje, const QString& texto = QString()) {
 // ------------------------------------------------------------------ frmPesadas
 
 frmPesadas::frmPesadas() : clsVentanaDatos(S("frmPesadas")) {
-    setWindowTitle(S("Captura de Pesadas"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Imputación Masiva de Pesadas"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha Pesada...............................:",
-                                     "Peso Total Animales......................:"};
-    for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(i == 0 ? 10 : 20);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Pesadas"), {0, 2});
+    fCamposDialogo(this, raiz, S("Imputación Masiva de Pesadas"), S("Introduzca los diferentes datos"),
+                   {{"Fecha Pesada...............................:", 10},
+                    {"Peso Total Animales......................:", 20}});
     lblTotal = new QLabel(S("Número Total de Animales: 0"), Fondo);
     lblTotal->setObjectName(S("lblTotal"));
     raiz->addWidget(lblTotal);
@@ -202,10 +187,7 @@ bool clsEditorPeso::eventFilter(QObject* editor, QEvent* event) {
 // ------------------------------------------------------------------ frmPesadaIndiv
 
 frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
-    setWindowTitle(S("Captura de Pesadas Individuales"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Pesadas Individuales"), {0, 2});
     raiz->addWidget(fRotuloDialogo(S("Pesadas Individuales"), Fondo, true));
     raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
     auto* fila = new QHBoxLayout;
@@ -217,11 +199,7 @@ frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
     l->setBuddy(fecha);
     fila->addWidget(l);
     fila->addWidget(fecha);
-    // the field that leads the focus into the grid
-    QLineEdit* paso = fAnadeCampo();
-    paso->setFixedSize(1, 1);
-    paso->installEventFilter(this);
-    fila->addWidget(paso);
+    fila->addWidget(fCampoPaso(this));
     fila->addStretch(1);
     elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
     raiz->addWidget(elGrid, 1);
@@ -241,10 +219,7 @@ void frmPesadaIndiv::pLlenaGrid() { pLlenaRejillaPesos(elGrid, mColeccion); }
 void frmPesadaIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
 
 bool frmPesadaIndiv::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Campo.value(1) && ev->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, this, [this] { pEditaFila(0); });
-        return false;
-    }
+    if (fEntraEnRejilla(obj, ev, Campo.value(1), elGrid)) return false;
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 
@@ -318,6 +293,19 @@ void pLlenaRejillaPesos(QTableWidget* grid, const QVector<clsPesadas>& elementos
         peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->setItem(i, 1, peso);
     }
+}
+
+QLineEdit* fCampoPaso(clsVentanaDatos* v) {
+    QLineEdit* paso = v->fAnadeCampo();
+    paso->setFixedSize(1, 1);
+    paso->installEventFilter(v);
+    return paso;
+}
+
+bool fEntraEnRejilla(QObject* obj, QEvent* ev, QLineEdit* paso, QTableWidget* grid) {
+    if (!paso || obj != paso || ev->type() != QEvent::FocusIn) return false;
+    QTimer::singleShot(0, grid, [grid] { pEditaFilaPeso(grid, 0); });
+    return true;
 }
 
 void pEditaFilaPeso(QTableWidget* grid, int fila) {

@@ -91,3 +91,8 @@ QTableWidget* fRejillaPesos(QWidget* padre, const std::function<void(int)>& muev
 void pLlenaRejillaPesos(QTableWidget* grid, const QVector<clsPesadas>& elementos);
 void pEditaFilaPeso(QTableWidget* grid, int fila);
 bool fLeePesos(QTableWidget* grid, const QVector<clsPesadas>& elementos, QVector<double>& kilos);
+// The field that leads the focus into the grid (one pixel wide, its events seen by the window);
+// the focus entering it (`ev` on `obj`) starts the editing of the grid's first row: true then,
+// and the window's filter lets the event pass.
+QLineEdit* fCampoPaso(clsVentanaDatos* v);
+bool fEntraEnRejilla(QObject* obj, QEvent* ev, QLineEdit* paso, QTableWidget* grid);

@@ -39,6 +39,45 @@ QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita) {
     return l;
 }
 
+QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QList<int>& botones) {
+    v->setWindowTitle(titulo);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->pCreaBarras(botones, false);
+    return new QVBoxLayout(v->Fondo);
+}
+
+QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
+                            std::initializer_list<clsCampoDialogo> campos) {
+    raiz->addWidget(fRotuloDialogo(titulo, v->Fondo, true));
+    raiz->addWidget(fRotuloDialogo(pista, v->Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    int i = 0;
+    for (const clsCampoDialogo& c : campos) {
+        auto* l = new QLabel(QString::fromUtf8(c.etiqueta), v->Fondo);
+        v->Label.append(l);
+        QLineEdit* e = v->fAnadeCampo();
+        e->setMaxLength(c.longitud);
+        l->setBuddy(e);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(e, i, 1);
+        ++i;
+    }
+    return rejilla;
+}
+
+bool fBotonGrabaDialogo(clsVentanaDatos* v, int Index, int desde, int hasta) {
+    if (Index == 0) {
+        v->fMarco()->close();
+        return false;
+    }
+    if (Index != 2) {
+        v->clsVentanaDatos::LPBoton(Index);
+        return false;
+    }
+    return fVerificaCampos(v, desde, hasta);
+}
+
 bool fFechaCampo(QLineEdit* c) {
     QString t = c->text().trimmed();
     if (t.isEmpty()) t = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

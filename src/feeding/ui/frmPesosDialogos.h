@@ -5,13 +5,16 @@
 
 #include <QDialog>
 #include <QVector>
+#include <initializer_list>
 
 #include "feeding/clsPesos.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 // The numeric fields of a weights capture: captions, headings, the check "Dato no numérico",
 // Enter and the arrows between fields, and the accept key from the last one.
@@ -78,6 +81,19 @@ public:
 // A heading of the weighing dialogs (bold for the first one).
 QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
 
+// A weighing or feed dialog: its caption, closed for good when it closes, its bar with those
+// buttons; returns the layout of its field panel.
+QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QList<int>& botones);
+// The head of a weighing or feed dialog in its field panel: the title (bold) and the hint below
+// it, then the fields one a row, each after its caption and at its length; returns the fields'
+// grid (a third column is free for names).
+struct clsCampoDialogo {
+    const char* etiqueta;
+    int longitud;
+};
+QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
+                            std::initializer_list<clsCampoDialogo> campos);
+
 // The fields of the weighing and feed dialogs: a date completed (today when empty; false when it
 // is no date), an amount in the amount format (0 when empty; false when it is no number).
 bool fFechaCampo(QLineEdit* c);
@@ -85,6 +101,9 @@ bool fImporteCampo(QLineEdit* c);
 // Checks the window's fields desde .. hasta with "Actua"; false at the first refusal, its field
 // focused.
 bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta);
+// The toolbar of a capture dialog: close (0) and the save (2), which goes on (true) once fields
+// desde .. hasta pass their checks; any other button the standard one.
+bool fBotonGrabaDialogo(clsVentanaDatos* v, int Index, int desde, int hasta);
 // Shows a dialog at its size in twips (never smaller than its controls need), centred, and keeps
 // it at that size.
 void pMuestraFijo(clsVentanaDatos* v, long alto, long ancho);

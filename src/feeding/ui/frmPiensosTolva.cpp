@@ -38,25 +38,13 @@ constexpr int kTeclaFin = 35;  // End
 // ------------------------------------------------------------------ frmPiensosTolva
 
 frmPiensosTolva::frmPiensosTolva() : clsVentanaDatos(S("frmPiensosTolva")) {
-    setWindowTitle(S("Captura de Piensos por Tolva"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2, 7}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Imputación Piensos por Tolva"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha Introduce Pienso................:", "Kilos Pienso Acumulado Tolva......:",
-                                     "Kilos Pienso...................................:", "Tolva..:"};
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(i == 0 ? 10 : i == 3 ? 4 : 20);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Piensos por Tolva"), {0, 2, 7});
+    QGridLayout* rejilla =
+        fCamposDialogo(this, raiz, S("Imputación Piensos por Tolva"), S("Introduzca los diferentes datos"),
+                       {{"Fecha Introduce Pienso................:", 10},
+                        {"Kilos Pienso Acumulado Tolva......:", 20},
+                        {"Kilos Pienso...................................:", 20},
+                        {"Tolva..:", 4}});
     CampoLabel3 = new QLabel(Fondo);
     CampoLabel3->setObjectName(S("CampoLabel3"));
     rejilla->addWidget(CampoLabel3, 3, 2);
@@ -123,15 +111,7 @@ void frmPiensosTolva::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void frmPiensosTolva::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index != 2) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (!fVerificaCampos(this, 0, 3)) return;
+    if (!fBotonGrabaDialogo(this, Index, 0, 3)) return;
     if (bTodasExplo)
         pGrabaTodas();
     else
@@ -220,31 +200,13 @@ void frmPiensosTolva::pGrabaTodas() {
 // ------------------------------------------------------------------ frmPesoPiensoIndiv
 
 frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv")) {
-    setWindowTitle(S("Captura de Pesadas Individuales"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Piensos Colectivo y Pesada Individual"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha .........................................:",
-                                     "Kilos Pienso Acumulado Tolva......:",
-                                     "Kilos Pienso...................................:"};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(i == 0 ? 10 : 20);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
-    // the field that leads the focus into the grid
-    QLineEdit* paso = fAnadeCampo();
-    paso->setFixedSize(1, 1);
-    paso->installEventFilter(this);
-    rejilla->addWidget(paso, 3, 1);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Pesadas Individuales"), {0, 2});
+    QGridLayout* rejilla = fCamposDialogo(this, raiz, S("Piensos Colectivo y Pesada Individual"),
+                                          S("Haga Click en la celda para editar los pesos"),
+                                          {{"Fecha .........................................:", 10},
+                                           {"Kilos Pienso Acumulado Tolva......:", 20},
+                                           {"Kilos Pienso...................................:", 20}});
+    rejilla->addWidget(fCampoPaso(this), 3, 1);
     elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
     raiz->addWidget(elGrid, 1);
     chkTipo = fCasillaTipoPienso(Fondo);
@@ -268,10 +230,7 @@ bool frmPesoPiensoIndiv::fAyudaCampo(int Index) {
 void frmPesoPiensoIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
 
 bool frmPesoPiensoIndiv::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Campo.value(3) && ev->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, this, [this] { pEditaFila(0); });
-        return false;
-    }
+    if (fEntraEnRejilla(obj, ev, Campo.value(3), elGrid)) return false;
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -86,14 +87,32 @@ void clsVentanaCriterios::pCreaBotones(QBoxLayout* fila, const QString& imprimir
     }
 }
 
+QVBoxLayout* clsVentanaCriterios::fCabeceraCriterios(const QString& titulo, const QString& segunda,
+                                                     const QVector<clsFilaCriterio>& filas) {
+    QVBoxLayout* raiz = fCabecera(titulo, segunda);
+    fRejillaCriterios(raiz, filas);
+    pOrdenCriterios();
+    raiz->addWidget(NomGen);
+    return raiz;
+}
+
+void clsVentanaCriterios::pPieBotones(QVBoxLayout* raiz, const QString& imprimir) {
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    raiz->addLayout(botones);
+    pCreaBotones(botones, imprimir);
+}
+
+void clsVentanaCriterios::pCargaFija(long alto, long ancho) {
+    PrimeraVez = true;
+    pIniciaCriterios();
+    pFijaTamanoForm(this, alto, ancho);
+    pCentraForm(this);
+}
+
 QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo, const QString& segunda) {
     auto* raiz = new QVBoxLayout(this);
-    auto* linea = new QLabel(titulo, this);
-    QFont f = linea->font();
-    f.setBold(true);
-    linea->setFont(f);
-    raiz->addWidget(linea);
-    raiz->addWidget(new QLabel(segunda, this));
+    fTituloVentana(raiz, this, titulo, segunda);
     return raiz;
 }
 

@@ -77,6 +77,13 @@ protected:
     // The window's layout with its heading: the title line in bold over the second line.
     QVBoxLayout* fCabecera(const QString& titulo,
                            const QString& segunda = QStringLiteral("Seleccione los criterios a Imprimir"));
+    // The heading, the criterion rows under it in that tab order (pOrdenCriterios) and NomGen.
+    QVBoxLayout* fCabeceraCriterios(const QString& titulo, const QString& segunda,
+                                    const QVector<clsFilaCriterio>& filas);
+    // The buttons (pCreaBotones) in a row at the window's foot, to the right.
+    void pPieBotones(QVBoxLayout* raiz, const QString& imprimir);
+    // Load of a window of fixed size (twips): its fields' state (pIniciaCriterios), its size, centred.
+    void pCargaFija(long alto, long ancho);
     // The box of the sort orders, one option each (Option1_<i>), `elegida` ticked.
     QGroupBox* fCajaOrdenes(const QStringList& ordenes, QRadioButton** opciones, int elegida);
     // The first ticked of n options; `defecto` when none is.

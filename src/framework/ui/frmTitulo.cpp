@@ -3,7 +3,17 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+
+bool frmTitulo::fPideTitulo(QWidget* parent, QString& titulo) {
+    if (fMuestraMensaje(QStringLiteral("Desea incluir un título en el listado (S/N)?"), QStringLiteral("ATENCIÓN"),
+                        Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+        return false;
+    frmTitulo t(parent);
+    titulo = t.pInicia();
+    return true;
+}
 
 frmTitulo::frmTitulo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTitulo"));

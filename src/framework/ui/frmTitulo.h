@@ -12,6 +12,9 @@ public:
     explicit frmTitulo(QWidget* parent = nullptr);
     // Shows the prompt modally and returns the text typed (possibly empty), also after Esc.
     QString pInicia();
+    // "Desea incluir un título en el listado (S/N)?": on Yes the prompt, its text in `titulo`;
+    // false (titulo untouched) on No.
+    static bool fPideTitulo(QWidget* parent, QString& titulo);
 
     QLineEdit* txtTitulo = nullptr;
     QTimer* Timer1 = nullptr;

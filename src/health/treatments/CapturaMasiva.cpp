@@ -33,22 +33,22 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
 // ---- the animal query ----
 
 void pCondicionesTratMasivos(const clsFiltroTratMasivos& f, clsCondicionesConsulta& c) {
-    const auto t = [&f](int i) { return f.campo.value(i); };
-    c.pIgual(S("HistGana.Codigo"), t(0));
-    c.pIgual(S("HistGana.NumAbre"), t(1));
-    c.pIgual(S("HistGana.CausaAlta"), t(2));
-    c.pIgual(S("HistGana.Raza"), t(3));
-    c.pIgual(S("HistGana.NumLote"), t(4));
-    c.pIgual(S("HistGana.Procedencia"), t(5));
-    c.pIgual(S("HistGana.GuiaAlta"), t(6));
-    c.pIgual(S("HistGana.ClavControl"), t(8));
-    c.pEntreFechas(S("HistGana.FecNac"), t(9), t(10));
-    c.pEntreFechas(S("HistGana.FechaAlta"), t(11), t(12));
-    c.pIgual(S("HistGana.Destino"), t(13));
-    c.pIgual(S("HistGana.CausaBaja"), t(7));
-    c.pEntreFechas(S("HistGana.FechaBaja"), t(14), t(15));
-    c.pIgual(S("HistGana.GuiaBaja"), t(16));
-    c.pIgual(S("HistGana.SerieLote"), t(17));
+    const clsFiltroAnimalTrat& a = f.animal;
+    c.pIgual(S("HistGana.Codigo"), a.codigo);
+    c.pIgual(S("HistGana.NumAbre"), a.numAbre);
+    c.pIgual(S("HistGana.CausaAlta"), a.causaAlta);
+    c.pIgual(S("HistGana.Raza"), a.raza);
+    c.pIgual(S("HistGana.NumLote"), a.lote);
+    c.pIgual(S("HistGana.Procedencia"), a.procedencia);
+    c.pIgual(S("HistGana.GuiaAlta"), a.guiaAlta);
+    c.pIgual(S("HistGana.ClavControl"), a.clavControl);
+    c.pEntreFechas(S("HistGana.FecNac"), a.nacDesde, a.nacHasta);
+    c.pEntreFechas(S("HistGana.FechaAlta"), a.altaDesde, a.altaHasta);
+    c.pIgual(S("HistGana.Destino"), a.destino);
+    c.pIgual(S("HistGana.CausaBaja"), a.causaBaja);
+    c.pEntreFechas(S("HistGana.FechaBaja"), a.bajaDesde, a.bajaHasta);
+    c.pIgual(S("HistGana.GuiaBaja"), a.guiaBaja);
+    c.pIgual(S("HistGana.SerieLote"), a.serieLote);
     if (!f.sexo.isEmpty()) c.pCondicion(S(" HistGana.Sexo = ? "), {f.sexo});
     c.pAnio(S("HistGana.FechaAlta"), f.anio);
     c.pMes(S("HistGana.FechaAlta"), f.mes);

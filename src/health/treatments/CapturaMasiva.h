@@ -18,11 +18,19 @@ class clsTratamientos;
 class clsCondicionesConsulta;
 class clsModeloReport;
 
+// The animal filters the mass capture and the treatment query share, by name: a text filled
+// (trimmed) matches the column exactly; a date range applies when both ends are dates.
+struct clsFiltroAnimalTrat {
+    QString codigo, numAbre, causaAlta, raza, lote, procedencia, guiaAlta, causaBaja, clavControl;
+    QDate nacDesde, nacHasta, altaDesde, altaHasta;
+    QString destino;
+    QDate bajaDesde, bajaHasta;
+    QString guiaBaja, serieLote;
+};
+
 // The filter panel as the user left it.
 struct clsFiltroTratMasivos {
-    static constexpr int kCampos = 18;
-    // The texts of Campo(0) ... Campo(17).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    clsFiltroAnimalTrat animal;
     QString sexo;        // "M" Machos, "H" Hembras, "" Todos
     int anio = 0;        // entry year, 0 every year
     int mes = 0;         // entry month, 0 every month

@@ -43,19 +43,17 @@ void pExporta(clsCrystal11& informe, const QString& ruta) {
     informe.mRuta = ruta;
 }
 
-QString fLiteralFecha(const QString& texto) { return fFechaCrystal(fFechaDeTexto(texto.trimmed())); }
 }  // namespace
 
 // ---- the treatment query ----
 
 void pCondicionesTratamiento(const tFiltroConsTratam& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i); };
     const clsConexionBD& con = gConFiches();
-    c.pEntreFechas(S("T.FechaTratamiento"), t(21), t(22));
-    c.pIgual(S("T.NumReceta"), t(20));
-    c.pIgual(S("T.Medicamento"), t(17));
-    c.pIgual(S("T.Naturaleza"), t(18));
-    c.pIgual(S("T.Proveedor"), t(19));
+    c.pEntreFechas(S("T.FechaTratamiento"), f.tratadoDesde, f.tratadoHasta);
+    c.pIgual(S("T.NumReceta"), f.numReceta);
+    c.pIgual(S("T.Medicamento"), f.medicamento);
+    c.pIgual(S("T.Naturaleza"), f.naturaleza);
+    c.pIgual(S("T.Proveedor"), f.proveedor);
     if (f.supresion == 1)
         c.pCondicion(S(" ") + fDiaColumna(con, S("T.FecSupresion")) + S(" >= ") + fDiaSQL(con) + S(" "), {f.hoy});
     else if (f.supresion == 2)
@@ -66,10 +64,9 @@ void pCondicionesTratamiento(const tFiltroConsTratam& f, clsCondicionesConsulta&
 
 void pMontaCriterioTratamientos(const tFiltroConsTratam& f, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
-    // the animal filters are those of the mass capture, the lot in Campo(23) here
+    // the animal filters are those of the mass capture
     clsFiltroTratMasivos m;
-    for (int i = 0; i < 17; ++i) m.campo[i] = f.campo.value(i);
-    m.campo[17] = f.campo.value(23);
+    m.animal = f.animal;
     m.sexo = f.sexo == S("M") || f.sexo == S("H") ? f.sexo : QString();
     m.anio = f.anioAlta;
     m.mes = f.mesAlta;
@@ -236,18 +233,18 @@ QStringList fOrdenesListaTratamientos() {
 }
 
 QString fFormulaListaTratamientos(const tFiltroConsTratam& f) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
+    const auto t = [](const QString& texto) { return texto.trimmed(); };
     QStringList partes;
     const QString hoy = fFechaCrystal(f.hoy);
     if (f.supresion == 1) partes << S("{Tratamientos.FecSupresion} >= ") + hoy;
     else if (f.supresion == 2) partes << S("{Tratamientos.FecSupresion} < ") + hoy;
-    if (!t(19).isEmpty()) partes << S("{Tratamientos.Proveedor} = ") + fEntreComillas(t(19));
-    if (fFechaDeTexto(t(21)).isValid() && fFechaDeTexto(t(22)).isValid())
-        partes << S("({Tratamientos.FechaTratamiento} >= ") + fLiteralFecha(t(21)) +
-                      S(" And {Tratamientos.FechaTratamiento} <= ") + fLiteralFecha(t(22)) + S(")");
-    if (!t(20).isEmpty()) partes << S("{Tratamientos.NumReceta} = ") + fEntreComillas(t(20));
-    if (!t(17).isEmpty()) partes << S("{Tratamientos.Medicamento} = ") + fEntreComillas(t(17));
-    if (!t(18).isEmpty()) partes << S("{Tratamientos.Naturaleza} = ") + fEntreComillas(t(18));
+    if (!t(f.proveedor).isEmpty()) partes << S("{Tratamientos.Proveedor} = ") + fEntreComillas(t(f.proveedor));
+    if (f.tratadoDesde.isValid() && f.tratadoHasta.isValid())
+        partes << S("({Tratamientos.FechaTratamiento} >= ") + fFechaCrystal(f.tratadoDesde) +
+                      S(" And {Tratamientos.FechaTratamiento} <= ") + fFechaCrystal(f.tratadoHasta) + S(")");
+    if (!t(f.numReceta).isEmpty()) partes << S("{Tratamientos.NumReceta} = ") + fEntreComillas(t(f.numReceta));
+    if (!t(f.medicamento).isEmpty()) partes << S("{Tratamientos.Medicamento} = ") + fEntreComillas(t(f.medicamento));
+    if (!t(f.naturaleza).isEmpty()) partes << S("{Tratamientos.Naturaleza} = ") + fEntreComillas(t(f.naturaleza));
     return partes.join(S(" And "));
 }
 

@@ -14,6 +14,8 @@
 #include <QVector>
 #include <functional>
 
+#include "health/treatments/CapturaMasiva.h"
+
 class clsCondicionesConsulta;
 class clsConexionBD;
 
@@ -21,9 +23,10 @@ class clsConexionBD;
 
 // The filter panel as the user left it.
 struct tFiltroConsTratam {
-    static constexpr int kCampos = 24;
-    // Campo(0) ... Campo(23), as typed.
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    clsFiltroAnimalTrat animal;  // the animal's filters, those of the mass capture
+    // the treatment's: a text filled matches exactly, the dates when both are dates
+    QString medicamento, naturaleza, proveedor, numReceta;
+    QDate tratadoDesde, tratadoHasta;
     QString sexo;               // "M", "H", "" every one
     int supresion = 0;          // 0 every one, 1 "En fecha Supresión", 2 "Fin Supresión"
     int medicacion = 2;         // 0 "Preventiva ", 1 "Curativo", 2 "Todos"

@@ -1,4 +1,5 @@
 #include "herd/ui/ALisHist.h"
+#include "herd/ui/CajaMuertes.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -32,50 +33,29 @@ const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},   {5
 ALisHist::ALisHist(QWidget* parent)
     : clsVentanaCriterios(S("ALisHist"), fGruposListadoHistorico(), kCamposListadoHistorico, parent) {
     setWindowTitle(S("Listados Varios de Histórico de Ganado"));
-    QVBoxLayout* raiz = fCabecera(S("Listados Varios Histórico de Ganado"));
-    fRejillaCriterios(raiz, kFilas);
-    pOrdenCriterios();
-    raiz->addWidget(NomGen);
+    QVBoxLayout* raiz =
+        fCabeceraCriterios(S("Listados Varios Histórico de Ganado"), S("Seleccione los criterios a Imprimir"), kFilas);
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
     opciones->addWidget(fCajaOrdenes(fOrdenesListadoHistorico(), Option1, 2));
     auto* derecha = new QVBoxLayout;
     opciones->addLayout(derecha);
-    auto* muertes = new QGroupBox(this);
-    auto* m = new QVBoxLayout(muertes);
-    const char* textos[] = {"Muertes", "No Muertes", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMuertes[i] = new QRadioButton(S(textos[i]), muertes);
-        rdoMuertes[i]->setObjectName(S("rdoMuertes_") + QString::number(i));
-        m->addWidget(rdoMuertes[i]);
-    }
-    rdoMuertes[2]->setChecked(true);
-    derecha->addWidget(muertes);
+    derecha->addWidget(fCajaMuertes(this, rdoMuertes));
     chkGraficos = new QCheckBox(S("Imprimir Gráficos"), this);
     derecha->addWidget(chkGraficos);
     derecha->addStretch(1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
 }
 
 void ALisHist::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
     fMarco()->installEventFilter(this);
 }
 
 int ALisHist::fOrden() const { return fOpcionElegida(Option1, 8, 2); }
 
-MuertesHistorico ALisHist::fMuertes() const {
-    if (rdoMuertes[0]->isChecked()) return MuertesHistorico::Muertes;
-    if (rdoMuertes[1]->isChecked()) return MuertesHistorico::NoMuertes;
-    return MuertesHistorico::Todos;
-}
+MuertesHistorico ALisHist::fMuertes() const { return fMuertesElegidas<MuertesHistorico>(rdoMuertes); }
 
 void ALisHist::pCreaTempGana(const QString& /*tabla*/, bool& ok) {
     bool creada = false;
@@ -91,11 +71,7 @@ void ALisHist::pImprime() {
     bool ok = false;
     pCreaTempGana(S("TempGana"), ok);
     if (!ok) return;
-    if (fMuestraMensaje(S("Desea incluir un título en el listado (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) == Boton::Si) {
-        frmTitulo t(this);
-        mTitulo = t.pInicia();
-    }
+    frmTitulo::fPideTitulo(this, mTitulo);
     fImprimeListadoHistorico(mCriterios, fOrden(), mTitulo.trimmed(), chkGraficos->isChecked(), mRutaExporta);
 }
 

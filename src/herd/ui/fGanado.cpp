@@ -1,4 +1,5 @@
 #include "herd/ui/fGanado.h"
+#include "herd/ui/CuerpoFichaAnimal.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 
@@ -33,10 +34,11 @@
 #include "framework/RutinasForm.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/PiezasFicha.h"
+#include "framework/ui/VerificaCampo.h"
 #include "book/ServiciosLibro.h"
 #include "herd/TramosAltBaja.h"
 #include "book/ValoresHistorico.h"
-#include "herd/ui/frmVerCorral.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TiposBD.h"
@@ -80,14 +82,26 @@ bool fEsNumeroTexto(const QString& t, double& v) { return fNumeroTecleado(t.trim
 
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 
+QString fDesviacionGanado(double v) { return fFormatoNumero(v, S("0.##########")); }
+
+// Where this card keeps what the card body reads and writes.
+const clsFormaFicha kForma = {
+    /*pesoCopia*/ 31, /*ganancia*/ 32, /*pesoSalida*/ 33, /*fechaEstimada*/ 34, /*gananciaReal*/ 44,
+    /*desviacion*/ 43, /*razaTrabajo*/ 45, /*explotacion*/ 41, fNumeroGeneral, fDesviacionGanado,
+    {"Acciones a realizar", "Opciones"}, /*tablasAsociadas*/ 10, /*bGrupoPesos*/ false, /*bHabilitaEnganches*/ true,
+    /*bFinEsBaja*/ false, /*bCorralDialogo*/ false};
+
 }  // namespace
 
-fGanado::fGanado(QWidget* parent) : clsVentanaDatos(QStringLiteral("fGanado"), parent) {
+fGanado::fGanado(QWidget* parent)
+    : clsVentanaDatos(QStringLiteral("fGanado"), parent), m_cuerpo(std::make_unique<clsCuerpoFicha>(Campo, kForma)) {
     static const bool recursos = (pIniciaRecursosRebano(), true);
     Q_UNUSED(recursos);
     setWindowTitle(S("Maestro de Control Censo de Ganado."));
     pConstruye();
 }
+
+fGanado::~fGanado() = default;
 
 void fGanado::pConstruye() {
     pCreaBarras({0, 2, 3, 6, 7}, false);
@@ -125,12 +139,7 @@ void fGanado::pConstruye() {
     lblEdad = nombre("lblEdad");
     lblDiasEstancia = nombre("lblDiasEstancia");
 
-    CmbSexo = new QComboBox(Fondo);
-    CmbSexo->setObjectName(S("CmbSexo"));
-    CmbSexo->setEditable(true);
-    CmbSexo->addItems({S("MACHO"), S("HEMBRA")});
-    CmbSexo->setCurrentIndex(-1);
-    CmbSexo->installEventFilter(this);
+    CmbSexo = clsCuerpoFicha::fComboSexo(Fondo, this);
     CmbSexo->lineEdit()->installEventFilter(this);
     connect(CmbSexo, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         pPon(16, CmbSexo->currentText() == QLatin1String("HEMBRA") ? S("H") : S("M"));
@@ -342,46 +351,13 @@ void fGanado::pCarga() {
 }
 
 void fGanado::pCreaPanel() {
-    elPanel->pBorra();
-    elPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-    const char* iconos[] = {"applications_16", "Vacunas", "paste_16", "mdf_ndf_dbfiles", "Causas", "Procedencias",
-                            "Razas", "REFBARH", "Claves", "DOLLAR", "situacion", "comunes", "Variable",
-                            "Extraordinario", "MYDOCSDROPTARGET(.MYDOCS)", "RazasTra", "TipoAnimal"};
-    auto icono = [&](int n) { return fIconoRecurso(S(iconos[n - 1])); };
-    const int g1 = elPanel->fAnadeGrupo(S("Acciones a realizar"), S("Opciones"));
-    elPanel->fAnadeEnlace(g1, S("Tratamientos"), icono(2));
-    elPanel->fAnadeEnlace(g1, S("Seguimiento de Corrales"), icono(8));
-    elPanel->fAnadeEnlace(g1, S("Imputación Gast. Entrada"), icono(12));
-    elPanel->fAnadeEnlace(g1, S("Imputación Gast. Animal/Día"), icono(13));
-    elPanel->fAnadeEnlace(g1, S("Imputación Gast. por Fecha"), icono(14));
-    elPanel->fAnadeEnlace(g1, S("Consutla Gast. por Fecha"), icono(15));
-    const int g2 = elPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
-    const struct {
-        const char* texto;
-        int icono;
-    } tablas[] = {{"Corrales/Lotes", 4}, {"Causas", 5},           {"Procedencias", 6},     {"Razas", 7},
-                  {"Claves", 9},         {"Gastos Entrada", 12},  {"Gastos animal/día", 13}, {"Gastos por fecha", 14},
-                  {"Razas de Trabajo", 16}, {"Tipo Animal", 17}};
-    for (const auto& t : tablas) elPanel->fAnadeEnlace(g2, S(t.texto), icono(t.icono));
-    const int g3 = elPanel->fAnadeGrupo(S("Gastos"), S("Balance Económico"));
-    elPanel->fAnadeEnlace(g3, S("Situación Actual"), icono(4));
-    // the windows of subsystems not installed cannot be opened
-    const clsEnganches& e = gEnganches();
-    elPanel->pHabilitaEnlace(g1, 1, static_cast<bool>(e.pMuesTratamiento));
-    elPanel->pHabilitaEnlace(g1, 3, static_cast<bool>(e.frmConsGastComunes));
-    elPanel->pHabilitaEnlace(g1, 4, static_cast<bool>(e.frmConsGastVariables));
-    elPanel->pHabilitaEnlace(g1, 5, static_cast<bool>(e.frmConsGastExtra));
-    elPanel->pHabilitaEnlace(g1, 6, static_cast<bool>(e.frmConsGastExtra));
-    for (int i = 1; i <= 10; ++i) elPanel->pHabilitaEnlace(g2, i, static_cast<bool>(e.pEjecutaOpcion));
-    elPanel->pHabilitaEnlace(g3, 1, static_cast<bool>(e.pEstadoActualEstructuraGastos));
-    chkPiensos->setEnabled(static_cast<bool>(e.pPiensosTraspaso));
+    m_cuerpo->pPreparaPanel(elPanel);
+    chkPiensos->setEnabled(static_cast<bool>(gEnganches().pPiensosTraspaso));
 }
 
-QString fGanado::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+QString fGanado::fT(int i) const { return fTextoCampo(Campo, i); }
 
-void fGanado::pPon(int i, const QString& texto) {
-    if (Campo.value(i)) Campo[i]->setText(texto);
-}
+void fGanado::pPon(int i, const QString& texto) { pPonCampo(Campo, i, texto); }
 
 void fGanado::LPIniciaTodo() {
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->clear();
@@ -485,7 +461,7 @@ void fGanado::LPCargaDatos() {
     if (alta.isValid()) {
         const QDate baja = fFechaDeTexto(fT(9).trimmed());
         const QDate fin = baja.isValid() ? baja : QDate::currentDate();
-        lblDiasEstancia->setText(QString::number(alta.daysTo(fin)) + S(" días de estancia en al explotación "));
+        lblDiasEstancia->setText(clsCuerpoFicha::fTextoEstancia(alta, fin));
     }
     BDatosGrid();
     BDatosGridPiensos();
@@ -549,46 +525,37 @@ void fGanado::pSalidaDeCampo(int i, QWidget* ahora) {
         if (m_vuelta) m_vuelta->setFocus(Qt::OtherFocusReason);
         return true;
     };
+    // the page jumps: leaving field `deja` for `llega` opens page `pagina` on field `foco` (with
+    // `vacio`, only when the field left is empty)
+    struct Salto {
+        int deja, llega, pagina, foco;
+        bool vacio;
+    };
+    static const Salto saltos[] = {{9, 29, 2, 32, true},   {32, 29, 1, 37, false}, {37, 29, 0, 5, false},
+                                   {30, 15, 1, 37, false}, {14, 15, 2, 32, false}, {34, 15, 3, 9, false},
+                                   {35, 15, 3, 9, true}};
+    auto salta = [&] {
+        for (const Salto& s : saltos) {
+            if (s.deja != i || s.llega != destino || (s.vacio && !fT(i).trimmed().isEmpty())) continue;
+            elTab->setCurrentIndex(s.pagina);
+            Campo[s.foco]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    };
     if (destino >= 0) {
         const bool atras = fOrden(ahora) < fOrden(campo);
         if (atras) {
             if (i != 9 && i != 32 && i != 37) return;
-            if (destino == 29) {
-                if (i == 9 && fT(9).trimmed().isEmpty()) {
-                    elTab->setCurrentIndex(2);
-                    Campo[32]->setFocus(Qt::OtherFocusReason);
-                } else if (i == 32) {
-                    elTab->setCurrentIndex(1);
-                    Campo[37]->setFocus(Qt::OtherFocusReason);
-                } else if (i == 37) {
-                    elTab->setCurrentIndex(0);
-                    Campo[5]->setFocus(Qt::OtherFocusReason);
-                }
-            }
+            salta();
             comprueba();
             return;
         }
         if (i == 35) {
             // the weighing date is checked before the focus moves on
-            if (!comprueba()) return;
-            if (destino == 15 && fT(35).trimmed().isEmpty()) {
-                elTab->setCurrentIndex(3);
-                Campo[9]->setFocus(Qt::OtherFocusReason);
-            }
+            if (comprueba()) salta();
             return;
         }
-        if (destino == 15) {
-            if (i == 30) {
-                elTab->setCurrentIndex(1);
-                Campo[37]->setFocus(Qt::OtherFocusReason);
-            } else if (i == 14) {
-                elTab->setCurrentIndex(2);
-                Campo[32]->setFocus(Qt::OtherFocusReason);
-            } else if (i == 34) {
-                elTab->setCurrentIndex(3);
-                Campo[9]->setFocus(Qt::OtherFocusReason);
-            }
-        }
+        salta();
         comprueba();
         return;
     }
@@ -611,15 +578,11 @@ bool fGanado::eventFilter(QObject* obj, QEvent* ev) {
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
-            const QString t = CmbSexo->currentText().trimmed().toUpper();
-            CmbSexo->setEditText(t);
-            if (t != QLatin1String("MACHO") && t != QLatin1String("HEMBRA")) {
-                fMuestraMensaje(S("Solo puede digitar MACHO o HEMBRA"), S("ERROR"), Icono::Error, QString(), QString(),
-                                Boton::Aceptar);
+            if (!clsCuerpoFicha::fSexoDigitado(CmbSexo)) {
                 CmbSexo->setFocus(Qt::OtherFocusReason);
                 return true;
             }
-            pPon(16, t == QLatin1String("HEMBRA") ? S("H") : S("M"));
+            pPon(16, clsCuerpoFicha::fCodigoSexo(CmbSexo->currentText()));
             m_sexoComprobado = true;
             if (fCompruebaSexo(S("ERROR"))) focusNextChild();
             return true;
@@ -631,9 +594,9 @@ bool fGanado::eventFilter(QObject* obj, QEvent* ev) {
     }
     if (enCombo && ev->type() == QEvent::FocusIn) m_sexoComprobado = false;
     if (enCombo && ev->type() == QEvent::FocusOut && !m_sexoComprobado) {
-        const QString t = CmbSexo->currentText().trimmed().toUpper();
-        if (t == QLatin1String("HEMBRA") || t == QLatin1String("MACHO")) {
-            pPon(16, t == QLatin1String("HEMBRA") ? S("H") : S("M"));
+        const QString codigo = clsCuerpoFicha::fCodigoSexo(CmbSexo->currentText().trimmed().toUpper());
+        if (!codigo.isEmpty()) {
+            pPon(16, codigo);
             m_sexoComprobado = true;
             fCompruebaSexo(S("ERROR"));
         }
@@ -659,42 +622,13 @@ bool fGanado::fCompruebaSexo(const QString& titulo) {
 
 void fGanado::pValoresGanancia() {
     const QString sexo = fT(16).trimmed().toUpper();
-    if (sexo != QLatin1String("M") && sexo != QLatin1String("H")) {
-        bRecalculaGanancia = false;
-        return;
-    }
-    // the working breed's figures when it has a gain, else the breed's
-    const QString trabajo = fT(45).trimmed();
-    double gananciaRaza = 0, pesoRaza = 0;
-    const bool deTrabajo = !trabajo.isEmpty() && fGananciaPesoRaza(S("RazaTra"), trabajo, sexo, gananciaRaza, pesoRaza) &&
-                           gananciaRaza != 0;
-    if (deTrabajo || fGananciaPesoRaza(S("Razas"), fT(3).trimmed(), sexo, gananciaRaza, pesoRaza)) {
-        pPon(32, fNumeroGeneral(gananciaRaza));
-        pPon(33, fNumeroGeneral(pesoRaza));
-        pFechaEstimada();
-    }
+    if (sexo == QLatin1String("M") || sexo == QLatin1String("H")) m_cuerpo->fPonGananciaRaza(sexo);
     bRecalculaGanancia = false;
 }
 
-void fGanado::pFechaEstimada() {
-    double compra = 0, ganancia = 0, salida = 0;
-    if (fT(31).trimmed().isEmpty() || fT(32).trimmed().isEmpty() || fT(33).trimmed().isEmpty()) return;
-    compra = fValorNumero(fT(31));
-    ganancia = fValorNumero(fT(32));
-    salida = fValorNumero(fT(33));
-    const QDate d = fFechaEstimadaBaja(fFechaDeTexto(fT(5).trimmed()), compra, ganancia, salida);
-    if (d.isValid()) pPon(34, fTextoFecha(d));
-}
+void fGanado::pFechaEstimada() { m_cuerpo->pFechaEstimada(); }
 
-void fGanado::pGananciaReal() {
-    double ganancia = 0;
-    if (!fGananciaReal(fT(0), ganancia)) return;
-    const QString formato = gSesion().formatoCantidad.isEmpty() ? S("#,##0.00") : gSesion().formatoCantidad;
-    pPon(44, fFormatoNumero(ganancia, formato));
-    if (fT(32).trimmed().isEmpty()) pPon(32, S("0"));
-    double desviacion = fValorNumero(fFormatoNumero(ganancia - fValorNumero(fT(32)), formato));
-    pPon(43, (desviacion >= 0 ? S("+") : QString()) + fFormatoNumero(desviacion, S("0.##########")));
-}
+void fGanado::pGananciaReal() { m_cuerpo->pGananciaReal(); }
 
 void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Index < 0 || Index >= kCamposGanado) return;
@@ -702,14 +636,10 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     const bool carga = Tipo == QLatin1String("Carga");
     const bool saliendo = Tipo == QLatin1String("LostFocus");
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
-    Ack = true;
-    QLineEdit* c = Campo[Index];
-    c->setText(c->text().toUpper());
-    QString mensaje;
-    auto falla = [&](const QString& m) {
-        Ack = false;
-        mensaje = m;
-    };
+    clsVerificaCampo v(Campo[Index], Ack);
+    QLineEdit* c = v.fCampo();
+    v.fMayus();
+    auto falla = [&](const QString& m) { v.pFalla(m); };
     auto alInstante = [&](const QString& m) {
         Ack = false;
         fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
@@ -820,7 +750,11 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         break;
     }
     case 3:
-        if (!maestro("Razas", lblRaza, "Código de Raza no Existe", false)) break;
+    case 45: {
+        const bool raza = Index == 3;
+        if (!maestro(raza ? "Razas" : "RazaTra", raza ? lblRaza : lblRazaTra,
+                     raza ? "Código de Raza no Existe" : "Raza de Trabajo no Existe", false))
+            break;
         if (saliendo && bRecalculaGanancia) {
             const QString sexo = fT(16).trimmed().toUpper();
             if (sexo != QLatin1String("M") && sexo != QLatin1String("H")) {
@@ -831,18 +765,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pValoresGanancia();
         }
         break;
-    case 45:
-        if (!maestro("RazaTra", lblRazaTra, "Raza de Trabajo no Existe", false)) break;
-        if (saliendo && bRecalculaGanancia) {
-            const QString sexo = fT(16).trimmed().toUpper();
-            if (sexo != QLatin1String("M") && sexo != QLatin1String("H")) {
-                bRecalculaGanancia = false;
-                falla(S("No introdujo el Sexo del Animal"));
-                break;
-            }
-            pValoresGanancia();
-        }
-        break;
+    }
     case 4:
         maestro("Claves", lblClave, "Código de clave no Existe", false);
         break;
@@ -894,33 +817,30 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         break;
     }
     case 11:
+    case 12: {
+        // the exit cause and the destination: needed once the exit document is typed
+        const bool causa = Index == 11;
+        QLabel* nombre = Label1[causa ? 5 : 4];
         if (t.isEmpty()) {
-            Label1[5]->clear();
-            if (!fT(10).trimmed().isEmpty()) falla(S("Código de Causa de Baja no Existe"));
+            nombre->clear();
+            if (!fT(10).trimmed().isEmpty())
+                falla(causa ? S("Código de Causa de Baja no Existe") : S("Código Destino no Existe"));
             break;
         }
-        if (!maestro("Causas", Label1[5], "Código de Causa no Existe", true)) break;
-        if (fT(9).trimmed().isEmpty()) falla(S("Campo fecha de Baja no introducido"));
-        break;
-    case 12:
-        if (t.isEmpty()) {
-            Label1[4]->clear();
-            if (!fT(10).trimmed().isEmpty()) falla(S("Código Destino no Existe"));
+        if (!maestro(causa ? "Causas" : "Procedencias", nombre,
+                     causa ? "Código de Causa no Existe" : "Código de Procedencia, Destino no Existe", true))
             break;
-        }
-        if (!maestro("Procedencias", Label1[4], "Código de Procedencia, Destino no Existe", true)) break;
         if (fT(9).trimmed().isEmpty()) falla(S("Campo fecha de Baja no introducido"));
         break;
+    }
     case 13:
         maestro("Lotes", Label1[6], "Código de Lote no Existe", true);
         break;
     case 16: {
-        if (t == QLatin1String("M")) CmbSexo->setEditText(S("MACHO"));
-        else if (t == QLatin1String("H")) CmbSexo->setEditText(S("HEMBRA"));
+        clsCuerpoFicha::pMuestraSexo(CmbSexo, t);
         if (t.isEmpty()) {
-            const QString combo = CmbSexo->currentText().trimmed().toUpper();
-            if (combo == QLatin1String("MACHO")) pPon(16, S("M"));
-            else if (combo == QLatin1String("HEMBRA")) pPon(16, S("H"));
+            const QString codigo = clsCuerpoFicha::fCodigoSexo(CmbSexo->currentText().trimmed().toUpper());
+            if (!codigo.isEmpty()) pPon(16, codigo);
             if (fT(16).isEmpty()) {
                 falla(S("El Campo Sexo Es Obligatorio"));
                 break;
@@ -1023,70 +943,47 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         break;
     }
-    if (!Ack && !mensaje.isEmpty())
-        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    v.pMuestra();
 }
 
 // ---- grids ----
 
-void fGanado::LPPreparaGrid() {
-    elGrid->pBorraFilas();
-    elGrid->fModelo()->pBorraColumnas();
-    elGrid->fAnadeColumna(S("IdExp"), 0, false);
-    elGrid->fAnadeColumna(S("Codigo"), 0, false);
-    elGrid->fAnadeColumna(S("Fecha Pesada"), 150 * 15, false);
-    elGrid->fAnadeColumna(S("Kilos"), 150 * 15, false);
-    elGrid->fAnadeColumna(S("Pesada"), 200 * 15, false);
-    pFormateaGrid(elGrid);
-}
+void fGanado::LPPreparaGrid() { clsCuerpoFicha::pColumnasPesadas(elGrid); }
 
 void fGanado::LPPreparaGridPiensos() {
-    elGridPiensos->pBorraFilas();
-    elGridPiensos->fModelo()->pBorraColumnas();
-    elGridPiensos->fAnadeColumna(S("IdExp"), 0, false);
-    elGridPiensos->fAnadeColumna(S("Lote"), 0, false);
-    elGridPiensos->fAnadeColumna(S("Codigo"), 0, false);
-    elGridPiensos->fAnadeColumna(S("Fecha"), 150 * 15, false);
-    elGridPiensos->fAnadeColumna(S("Acumulado"), 150 * 15, false);
-    elGridPiensos->fAnadeColumna(S("Pienso"), 200 * 15, false);
-    pFormateaGrid(elGridPiensos);
+    clsCuerpoFicha::pColumnas(elGridPiensos, {{"IdExp", 0},
+                                              {"Lote", 0},
+                                              {"Codigo", 0},
+                                              {"Fecha", 150 * 15},
+                                              {"Acumulado", 150 * 15},
+                                              {"Pienso", 200 * 15}});
 }
 
+namespace {
+
+// The text of a cell of the card's grids: the column `fecha` a date, the columns from `numeros`
+// on numbers (up to `hasta`), the rest as stored.
+QString fCeldaGrid(int k, const QVariant& v, int fecha, int numeros, int hasta, QString (*numero)(double)) {
+    if (k == fecha) return fTextoFecha(fFechaDeValor(v));
+    if (v.isNull()) return QString();
+    return k >= numeros && k <= hasta ? numero(v.toDouble()) : v.toString();
+}
+
+QString fKilos(double v) { return fFormatoNumero(v, S("###,###,##0.000")); }
+
+}  // namespace
 
 void fGanado::BDatosGrid() {
     QVector<QVector<QVariant>> m;
     if (!fPesadasFicha(fT(0).trimmed(), fFarm(), m)) return;
-    for (const auto& r : m) {
-        QVector<QVariant> v;
-        QVector<QString> textos;
-        for (int k = 0; k < r.size(); ++k) {
-            QString tx = r[k].isNull() ? QString() : r[k].toString();
-            if (k == 2) tx = fTextoFecha(fFechaDeValor(r[k]));
-            if (k == 3 && !r[k].isNull()) tx = fFormatoNumero(r[k].toDouble(), S("###,###,##0.000"));
-            v << tx;
-            textos << tx;
-        }
-        elGrid->fAnadeFila(v, textos);
-    }
-    elGrid->pRedibuja();
+    clsCuerpoFicha::pAnadeFilas(elGrid, m, [](int k, const QVariant& v) { return fCeldaGrid(k, v, 2, 3, 3, fKilos); });
 }
 
 void fGanado::BDatosGridPiensos() {
     QVector<QVector<QVariant>> m;
     if (!fPiensosFicha(fT(0).trimmed(), fFarm(), m)) return;
-    for (const auto& r : m) {
-        QVector<QVariant> v;
-        QVector<QString> textos;
-        for (int k = 0; k < r.size(); ++k) {
-            QString tx = r[k].isNull() ? QString() : r[k].toString();
-            if (k == 3) tx = fTextoFecha(fFechaDeValor(r[k]));
-            if (k >= 4 && !r[k].isNull()) tx = fNumeroGeneral(r[k].toDouble());
-            v << tx;
-            textos << tx;
-        }
-        elGridPiensos->fAnadeFila(v, textos);
-    }
-    elGridPiensos->pRedibuja();
+    clsCuerpoFicha::pAnadeFilas(elGridPiensos, m,
+                                [](int k, const QVariant& v) { return fCeldaGrid(k, v, 3, 4, 99, fNumeroGeneral); });
 }
 
 void fGanado::LPCargaGrid() {
@@ -1104,45 +1001,16 @@ void fGanado::LPCargaGrid() {
 }
 
 void fGanado::pPesoCompraComoPrimera() {
-    clsModeloReport* m = elGrid->fModelo();
-    bool vaciada = false;
-    if (m->fNumFilas() > 0) {
-        const QDate primera = fFechaDeTexto(m->fTexto(0, 2).trimmed());
-        const QDate alta = fFechaDeTexto(fT(5).trimmed());
-        if (!m->fTexto(0, 4).trimmed().isEmpty() || !primera.isValid() || !alta.isValid() || primera <= alta) return;
-        elGrid->pBorraFilas();
-        vaciada = true;
-    }
-    if (fMuestraMensaje(S("¿Desea Incluir este Peso como ''Primera Pesada''?"), S("¿Incluir?"), Icono::Informacion,
-                        QString(), QString(), Boton::SiNo) != Boton::Si)
-        return;
-    bPrimeraPesada = true;
-    const QVector<QString> t = {fFarm(), fT(0), fT(5), fT(22), kPrimera};
-    elGrid->fAnadeFila(QVector<QVariant>(t.cbegin(), t.cend()), t);
-    if (vaciada) BDatosGrid();
-    elGrid->pRedibuja();
+    if (m_cuerpo->fPropuestaPrimeraPesada(elGrid, fT(22), [this] { BDatosGrid(); })) bPrimeraPesada = true;
 }
 
-void fGanado::pBotLinea() {
-    const int fila = elGrid->fFilaActual();
-    if (fila < 0) return;
-    clsModeloReport* m = elGrid->fModelo();
-    if (fMuestraMensaje(S("¿Desea Eliminar esta Linea?"), S("¿Eliminar Linea?"), Icono::Informacion,
-                        S("Fecha: ") + m->fTexto(fila, 2) + S(" / Pesada: ") + m->fTexto(fila, 3), QString(),
-                        Boton::SiNo) != Boton::Si)
-        return;
-    m->pBorraFila(fila);
-    elGrid->pRedibuja();
-}
+void fGanado::pBotLinea() { clsCuerpoFicha::pEliminaLinea(elGrid); }
 
 void fGanado::pSelPesada() {
-    const int fila = elGrid->fFilaActual();
+    const int fila = clsCuerpoFicha::fConfirmaLinea(elGrid, S("¿Desea Seleccionar esta Linea como Primera Pesada?"),
+                                                    S("Seleccionar Linea Linea?"));
     if (fila < 0) return;
     clsModeloReport* m = elGrid->fModelo();
-    if (fMuestraMensaje(S("¿Desea Seleccionar esta Linea como Primera Pesada?"), S("Seleccionar Linea Linea?"),
-                        Icono::Informacion, S("Fecha: ") + m->fTexto(fila, 2) + S(" / Pesada: ") + m->fTexto(fila, 3),
-                        QString(), Boton::SiNo) != Boton::Si)
-        return;
     for (int i = 0; i < m->fNumFilas(); ++i) m->pPonValor(i, 4, QString(), QString());
     m->pPonValor(fila, 4, kPrimera, kPrimera);
     elGrid->pRedibuja();
@@ -1150,46 +1018,7 @@ void fGanado::pSelPesada() {
 
 // ---- task panel ----
 
-void fGanado::pAccionPanel(int grupo, int item) {
-    const clsEnganches& e = gEnganches();
-    const QString codigo = fT(0).trimmed();
-    if (grupo == 1) {
-        switch (item) {
-        case 1:
-            if (!codigo.isEmpty() && e.pMuesTratamiento) e.pMuesTratamiento(fT(0), fHoy());
-            break;
-        case 2:
-            if (!codigo.isEmpty()) {
-                frmVerCorral v(this);
-                v.pTomaCrie(codigo, fT(13).trimmed());
-                v.setWindowModality(Qt::ApplicationModal);
-                v.show();
-                while (v.isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            }
-            break;
-        case 3:
-            if (e.frmConsGastComunes) e.frmConsGastComunes(fT(0), fT(41));
-            break;
-        case 4:
-            if (e.frmConsGastVariables) e.frmConsGastVariables();
-            break;
-        case 5:
-        case 6:
-            if (e.frmConsGastExtra) e.frmConsGastExtra(fT(0), item == 6);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    if (grupo == 2) {
-        static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171, 1254, 1255};
-        if (item >= 1 && item <= 10 && e.pEjecutaOpcion) e.pEjecutaOpcion(comandos[item - 1]);
-        return;
-    }
-    if (grupo == 3 && item == 1 && e.pEstadoActualEstructuraGastos)
-        e.pEstadoActualEstructuraGastos(fT(0), fT(5), fHoy(), fT(6));
-}
+void fGanado::pAccionPanel(int grupo, int item) { m_cuerpo->pAccionPanel(this, grupo, item); }
 
 // ---- toolbar ----
 

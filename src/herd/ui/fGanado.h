@@ -5,6 +5,7 @@
 // other windows open it on an animal through ElCodigo.
 
 #include <QVector>
+#include <memory>
 
 #include "framework/ui/clsVentanaDatos.h"
 #include "herd/FichaGanado.h"
@@ -17,11 +18,13 @@ class QPushButton;
 class QTabWidget;
 class clsReportControl;
 class clsTaskPanel;
+class clsCuerpoFicha;
 
 class fGanado : public clsVentanaDatos {
     Q_OBJECT
 public:
     explicit fGanado(QWidget* parent = nullptr);
+    ~fGanado() override;
 
     void pCarga() override;
     void LPIniciaTodo() override;
@@ -86,6 +89,7 @@ private:
     void pBorra();
     void pImprime();
 
+    std::unique_ptr<clsCuerpoFicha> m_cuerpo;  // what both animal cards do alike
     QVector<QWidget*> m_orden;  // the tab order
     QString m_codMadreAnt, m_machoAnt, m_numLoteAnt, m_numRegAnt;
     double m_numHojCensAnt = 0;

@@ -31,7 +31,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaExistencias;
 
-constexpr int kCampos = clsFiltroExistencias::kCampos;
+constexpr int kCampos = 16;  // Campo(14) only catches the focus
 // The grid's widths are given in the units of the original grid, taken at 20 twips each (as the
 // census query's grid).
 constexpr int kTwipsColumna = 20;
@@ -340,7 +340,23 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
 
 clsFiltroExistencias frmConsExistencias::fFiltro() const {
     clsFiltroExistencias f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto d = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.codigo = t(0);
+    f.guiaAlta = t(1);
+    f.raza = t(2);
+    f.procedencia = t(3);
+    f.clavControl = t(4);
+    f.lote = t(5);
+    f.nacDesde = d(6);
+    f.nacHasta = d(7);
+    f.altaDesde = d(8);
+    f.altaHasta = d(9);
+    f.razaTrabajo = t(10);
+    f.tipoAnimal = t(11);
+    f.tipoCanal = t(12);
+    f.serieLote = t(13);
+    f.granja = t(15);
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);

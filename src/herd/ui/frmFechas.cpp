@@ -141,11 +141,7 @@ void frmFechas::pAceptar() {
 
 void frmFechas::pImprimeCruce() {
     QString titulo;
-    if (fMuestraMensaje(S("Desea incluir un título en el listado (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) == Boton::Si) {
-        frmTitulo t(this);
-        titulo = t.pInicia();
-    }
+    frmTitulo::fPideTitulo(this, titulo);
     const QString criterios =
         S("Fecha de Ficheros Comprendidas entre ") + Campo[0]->text() + S(" y ") + Campo[1]->text();
     clsCrystal11 informe;

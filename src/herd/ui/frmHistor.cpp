@@ -1,5 +1,6 @@
 #include "certification/clsCertifica.h"
 #include "herd/ui/frmHistor.h"
+#include "herd/ui/CuerpoFichaAnimal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,8 +29,10 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/PiezasFicha.h"
+#include "framework/ui/TitulosBarra.h"
+#include "framework/ui/VerificaCampo.h"
 #include "book/ServiciosLibro.h"
-#include "herd/ui/frmVerCorral.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
@@ -52,17 +55,20 @@ QString fLlano(double v) { return fNumeroLlano(v); }
 
 bool fEsNumero(const QString& t, double& v) { return fNumeroTecleado(t, v); }
 
+// Where this card keeps what the card body reads and writes.
+const clsFormaFicha kForma = {
+    /*pesoCopia*/ 33, /*ganancia*/ 34, /*pesoSalida*/ 35, /*fechaEstimada*/ 50, /*gananciaReal*/ 48,
+    /*desviacion*/ 49, /*razaTrabajo*/ 39, /*explotacion*/ 37, fNumeroLlano, fNumeroLlano,
+    {"Opciones", "Acciones a realizar"}, /*tablasAsociadas*/ 8, /*bGrupoPesos*/ true, /*bHabilitaEnganches*/ false,
+    /*bFinEsBaja*/ true, /*bCorralDialogo*/ true};
+
 }  // namespace
 
-frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHistor"), parent) {
+frmHistor::frmHistor(QWidget* parent)
+    : clsVentanaDatos(QStringLiteral("frmHistor"), parent), m_cuerpo(std::make_unique<clsCuerpoFicha>(Campo, kForma)) {
     setWindowTitle(S("Maestro de Control Histórico de Ganado."));
     pCreaBarras({0, 2, 3, 6, 7}, false);
-    auto* titulo = new QLabel(S("Mantenimiento deAnimales Histórico de Ganado"), BarraSup);
-    titulo->setObjectName(S("lblTitulo"));
-    titulo->move(fPixeles(4000), fPixeles(60));
-    auto* badge = new QLabel(S("HISTORICO"), BarraSup);
-    badge->setObjectName(S("lblBadge"));
-    badge->move(fPixeles(4000), fPixeles(300));
+    pTitulosBarra(BarraSup, 4000, S("Mantenimiento deAnimales Histórico de Ganado"), S("HISTORICO"), S("lblBadge"));
     setToolTip(S("Introduzca los datos correspondientes para los Animales"));
 
     auto* raiz = new QHBoxLayout(Fondo);
@@ -89,9 +95,7 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
     auto descripcion = [this](const char* nombre) {
         QLabel* l = new clsEtiquetaNombre(Fondo);
         l->setObjectName(S(nombre));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(fPixeles(1800));
+        pCajaHundida(l, 1800, false);
         return l;
     };
     lblRaza = descripcion("lblRaza");
@@ -148,12 +152,7 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
             // the sex code stands behind the combo
             e->hide();
             etiqueta->setText(S("Sexo...............:"));
-            CmbSexo = new QComboBox(Fondo);
-            CmbSexo->setObjectName(S("CmbSexo"));
-            CmbSexo->setEditable(true);
-            CmbSexo->addItems({S("MACHO"), S("HEMBRA")});
-            CmbSexo->setCurrentIndex(-1);
-            CmbSexo->installEventFilter(this);
+            CmbSexo = clsCuerpoFicha::fComboSexo(Fondo, this);
             connect(CmbSexo, QOverload<int>::of(&QComboBox::activated), this,
                     [this](int) { pSexoCombo(S("Error en Sexo")); });
             g->addWidget(etiqueta, f, k);
@@ -230,10 +229,8 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
 
 frmHistor::~frmHistor() = default;
 
-QString frmHistor::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
-void frmHistor::pPon(int i, const QString& t) {
-    if (Campo.value(i)) Campo[i]->setText(t);
-}
+QString frmHistor::fT(int i) const { return fTextoCampo(Campo, i); }
+void frmHistor::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmHistor::pCarga() {
     fMarco()->resize(fPixeles(12405), fPixeles(9930));
@@ -337,7 +334,7 @@ void frmHistor::LPCargaDatos() {
     }
     const QDate alta = fFechaDeTexto(fT(5));
     if (alta.isValid())
-        lblDiasEstancia->setText(QString::number(alta.daysTo(fin)) + S(" días de estancia en al explotación "));
+        lblDiasEstancia->setText(clsCuerpoFicha::fTextoEstancia(alta, fin));
     BDatosGrid();
     pGananciaReal();
     m_romaneo = clsDatosRomaneo();
@@ -363,19 +360,12 @@ bool frmHistor::fDescripcion(const char* tabla, const QString& codigo, QLabel* d
 }
 
 void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    if (!Campo.value(Index)) return;
+    clsVerificaCampo v(Campo.value(Index), Ack);
+    if (!v.fCampo()) return;
     const bool carga = Tipo == QLatin1String("Carga");
     const bool sale = Tipo == QLatin1String("LostFocus");
-    QString mensaje;
-    auto falla = [&](const char* m) {
-        Ack = false;
-        mensaje = S(m);
-    };
-    auto mayus = [&] {
-        pPon(Index, fT(Index).toUpper());
-        return fT(Index).trimmed();
-    };
+    auto falla = [&](const char* m) { v.pFalla(S(m)); };
+    auto mayus = [&] { return v.fMayus(); };
     auto fecha = [&](const char* m) {
         QString t = fT(Index).trimmed();
         bool ok = true;
@@ -463,26 +453,21 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         else if (!fT(10).trimmed().isEmpty() && fT(9).trimmed().isEmpty())
             falla("Campo fecha de Baja no introducido");
         break;
-    case 11: {
-        const QString t = mayus();
-        if (t.isEmpty()) {
-            Label1[5]->clear();
-            if (!fT(10).trimmed().isEmpty()) falla("Código de Causa de Baja no Existe");
-            break;
-        }
-        if (!fDescripcion("Causas", t, Label1[5])) falla("Código de Causa no Existe");
-        reglaCausaBaja();
-        break;
-    }
+    case 11:
     case 12: {
+        // the exit cause and the destination: needed once the exit document is typed; a cause
+        // wants the exit date even when it does not exist, a destination only when it does
+        const bool causa = Index == 11;
+        QLabel* nombre = Label1[causa ? 5 : 4];
         const QString t = mayus();
         if (t.isEmpty()) {
-            Label1[4]->clear();
-            if (!fT(10).trimmed().isEmpty()) falla("Código Destino no Existe");
+            nombre->clear();
+            if (!fT(10).trimmed().isEmpty()) falla(causa ? "Código de Causa de Baja no Existe" : "Código Destino no Existe");
             break;
         }
-        if (!fDescripcion("Procedencias", t, Label1[4])) falla("Código de Procedencia, Destino no Existe");
-        else if (fT(9).trimmed().isEmpty()) falla("Campo fecha de Baja no introducido");
+        const bool existe = fDescripcion(causa ? "Causas" : "Procedencias", t, nombre);
+        if (!existe) falla(causa ? "Código de Causa no Existe" : "Código de Procedencia, Destino no Existe");
+        if ((existe || causa) && fT(9).trimmed().isEmpty()) falla("Campo fecha de Baja no introducido");
         break;
     }
     case 13: {
@@ -493,22 +478,17 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 16: {
         const QString antes = mayus();
-        if (antes == S("M")) CmbSexo->setCurrentText(S("MACHO"));
-        else if (antes == S("H")) CmbSexo->setCurrentText(S("HEMBRA"));
+        clsCuerpoFicha::pMuestraSexo(CmbSexo, antes);
         if (antes.isEmpty()) {
-            const QString combo = CmbSexo->currentText().trimmed().toUpper();
-            if (combo == S("MACHO")) pPon(16, S("M"));
-            else if (combo == S("HEMBRA")) pPon(16, S("H"));
+            const QString codigo = clsCuerpoFicha::fCodigoSexo(CmbSexo->currentText().trimmed().toUpper());
+            if (!codigo.isEmpty()) pPon(16, codigo);
             if (fT(16).isEmpty()) falla("El Campo Sexo Es Obligatorio");
             break;
         }
         bool correcto = true;
         QString m;
         pCompruebaSexoLibro(antes, correcto, m);
-        if (!correcto) {
-            Ack = false;
-            mensaje = m;
-        }
+        if (!correcto) v.pFalla(m);
         break;
     }
     case 19: {
@@ -609,8 +589,7 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         break;
     }
-    if (!Ack && !mensaje.isEmpty())
-        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    v.pMuestra();
 }
 
 void frmHistor::pGananciaLookup() {
@@ -621,44 +600,14 @@ void frmHistor::pGananciaLookup() {
                         Boton::Aceptar);
         return;
     }
-    // the working breed's figures when it has a gain, else the breed's
-    double ganancia = 0, pesoSalida = 0;
-    const bool hay = !fT(39).trimmed().isEmpty() &&
-                     fGananciaPesoRaza(S("RazaTra"), fT(39).trimmed(), sexo, ganancia, pesoSalida) && ganancia != 0;
-    if (!hay && !fGananciaPesoRaza(S("Razas"), fT(3).trimmed(), sexo, ganancia, pesoSalida)) return;
-    pPon(34, fLlano(ganancia));
-    pPon(35, fLlano(pesoSalida));
-    m_refrescoGanancia = false;
-    pFechaEstimadaBaja();
+    m_cuerpo->fPonGananciaRaza(sexo);
 }
 
-void frmHistor::pGananciaReal() {
-    double g = 0;
-    if (!fGananciaReal(fT(0), g)) return;
-    const QString formato = gSesion().formatoCantidad.isEmpty() ? S("###,###,##0.00") : gSesion().formatoCantidad;
-    pPon(48, fFormatoNumero(g, formato));
-    if (fT(34).trimmed().isEmpty()) pPon(34, S("0"));
-    const double desviacion = fValorNumero(fFormatoNumero(g - fValorNumero(fT(34)), formato));
-    pPon(49, (desviacion < 0 ? QString() : S("+")) + fLlano(desviacion));
-}
+void frmHistor::pGananciaReal() { m_cuerpo->pGananciaReal(); }
 
-void frmHistor::pFechaEstimadaBaja() {
-    if (fT(33).trimmed().isEmpty() || fT(34).trimmed().isEmpty() || fT(35).trimmed().isEmpty()) return;
-    const QDate alta = fFechaDeTexto(fT(5));
-    const QDate d = ::fFechaEstimadaBaja(alta, fValorNumero(fT(33)), fValorNumero(fT(34)), fValorNumero(fT(35)));
-    if (d.isValid()) pPon(50, d.toString(S("dd/MM/yyyy")));
-}
+void frmHistor::pFechaEstimadaBaja() { m_cuerpo->pFechaEstimada(); }
 
-void frmHistor::LPPreparaGrid() {
-    elGrid->fModelo()->pBorraColumnas();
-    elGrid->pBorraFilas();
-    elGrid->fAnadeColumna(S("IdExp"), 0, false);
-    elGrid->fAnadeColumna(S("Codigo"), 0, false);
-    elGrid->fAnadeColumna(S("Fecha Pesada"), 150 * 15, false);
-    elGrid->fAnadeColumna(S("Kilos"), 150 * 15, false);
-    elGrid->fAnadeColumna(S("Pesada"), 200 * 15, false);
-    pFormateaGrid(elGrid);
-}
+void frmHistor::LPPreparaGrid() { clsCuerpoFicha::pColumnasPesadas(elGrid); }
 
 void frmHistor::BDatosGrid() {
     for (const QStringList& f : fPesadas(fT(0))) {
@@ -674,41 +623,15 @@ void frmHistor::BDatosGrid() {
 }
 
 void frmHistor::pPropuestaPrimeraPesada() {
-    clsModeloReport* m = elGrid->fModelo();
-    bool vaciada = false;
-    if (m->fNumFilas() > 0) {
-        const QDate primera = fFechaDeTexto(m->fTexto(0, 2));
-        const QDate alta = fFechaDeTexto(fT(5));
-        if (!m->fTexto(0, 4).trimmed().isEmpty() || !(primera.isValid() && alta.isValid() && primera > alta)) return;
-        elGrid->pBorraFilas();
-        vaciada = true;
-    }
-    if (fMuestraMensaje(S("¿Desea Incluir este Peso como ''Primera Pesada''?"), S("¿Incluir?"), Icono::Informacion,
-                        QString(), QString(), Boton::SiNo) != Boton::Si)
-        return;
-    m_primeraPesada = true;
-    const QStringList fila{fFarm(), fT(0), fT(5), fLlano(fValorNumero(fT(24))), S("Primera Pesada")};
-    elGrid->fAnadeFila({fila[0], fila[1], fila[2], fila[3], fila[4]}, {fila[0], fila[1], fila[2], fila[3], fila[4]});
-    elGrid->pRedibuja();
-    if (vaciada) BDatosGrid();
+    if (m_cuerpo->fPropuestaPrimeraPesada(elGrid, fLlano(fValorNumero(fT(24))), [this] { BDatosGrid(); }))
+        m_primeraPesada = true;
 }
 
-void frmHistor::pBotLinea() {
-    const int fila = elGrid->fFilaActual();
-    if (fila < 0) return;
-    clsModeloReport* m = elGrid->fModelo();
-    if (fMuestraMensaje(S("¿Desea Eliminar esta Linea?"), S("¿Eliminar Linea?"), Icono::Informacion,
-                        S("Fecha: ") + m->fTexto(fila, 2) + S(" / Pesada: ") + m->fTexto(fila, 3), QString(),
-                        Boton::SiNo) != Boton::Si)
-        return;
-    m->pBorraFila(fila);
-    elGrid->pRedibuja();
-}
+void frmHistor::pBotLinea() { clsCuerpoFicha::pEliminaLinea(elGrid); }
 
 void frmHistor::pSexoCombo(const QString& segundo) {
-    const QString t = CmbSexo->currentText().trimmed().toUpper();
-    if (t == S("HEMBRA")) pPon(16, S("H"));
-    else if (t == S("MACHO")) pPon(16, S("M"));
+    const QString codigo = clsCuerpoFicha::fCodigoSexo(CmbSexo->currentText().trimmed().toUpper());
+    if (!codigo.isEmpty()) pPon(16, codigo);
     bool correcto = true;
     QString m;
     pCompruebaSexoLibro(fT(16), correcto, m);
@@ -728,13 +651,7 @@ bool frmHistor::eventFilter(QObject* obj, QEvent* ev) {
                 return true;
             }
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
-                const QString t = CmbSexo->currentText().trimmed().toUpper();
-                CmbSexo->setCurrentText(t);
-                if (t != S("MACHO") && t != S("HEMBRA")) {
-                    fMuestraMensaje(S("Solo puede digitar MACHO o HEMBRA"), S("ERROR"), Icono::Error, QString(),
-                                    QString(), Boton::Aceptar);
-                    return true;
-                }
+                if (!clsCuerpoFicha::fSexoDigitado(CmbSexo)) return true;
                 pSexoCombo(S("error en sexo"));
                 focusNextChild();
                 return true;
@@ -888,84 +805,6 @@ void frmHistor::pImprime() {
                      {gConfiguracion().NombreExplotacion.trimmed(), fT(17).trimmed(), fT(23).trimmed(), fT(22).trimmed()});
 }
 
-void frmHistor::pPreparaPanelTareas() {
-    static const char* const imagenes[] = {"applications_16", "Vacunas", "paste_16", "mdf_ndf_dbfiles", "Causas",
-                                           "Procedencias", "Razas", "REFBARH", "Claves", "DOLLAR", "situacion",
-                                           "comunes", "Variable", "Extraordinario", "MYDOCSDROPTARGET(.MYDOCS)",
-                                           "PESO", "Ingresos"};
-    auto icono = [](int i) { return fIconoRecurso(S(imagenes[i - 1])); };
-    TaskPanel->pBorra();
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-    int g = TaskPanel->fAnadeGrupo(S("Opciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Tratamientos"), icono(2));
-    TaskPanel->fAnadeEnlace(g, S("Seguimiento de Corrales"), icono(8));
-    TaskPanel->fAnadeEnlace(g, S("Imputación Gast. Entrada"), icono(12));
-    TaskPanel->fAnadeEnlace(g, S("Imputación Gast. Animal/Día"), icono(13));
-    TaskPanel->fAnadeEnlace(g, S("Imputación Gast. por Fecha"), icono(14));
-    TaskPanel->fAnadeEnlace(g, S("Consutla Gast. por Fecha"), icono(15));
-    g = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
-    TaskPanel->fAnadeEnlace(g, S("Corrales/Lotes"), icono(4));
-    TaskPanel->fAnadeEnlace(g, S("Causas"), icono(5));
-    TaskPanel->fAnadeEnlace(g, S("Procedencias"), icono(6));
-    TaskPanel->fAnadeEnlace(g, S("Razas"), icono(7));
-    TaskPanel->fAnadeEnlace(g, S("Claves"), icono(9));
-    TaskPanel->fAnadeEnlace(g, S("Gastos Entrada"), icono(12));
-    TaskPanel->fAnadeEnlace(g, S("Gastos animal/día"), icono(13));
-    TaskPanel->fAnadeEnlace(g, S("Gastos por fecha"), icono(14));
-    g = TaskPanel->fAnadeGrupo(S("Gastos"), S("Balance Económico"));
-    TaskPanel->fAnadeEnlace(g, S("Situación Actual"), icono(4));
-    g = TaskPanel->fAnadeGrupo(S("Pesos"), S("Pesos"));
-    TaskPanel->fAnadeEnlace(g, S("Situación Actual"), icono(11));
-    TaskPanel->fAnadeEnlace(g, S("Consulta/Modif Pesos salida"), icono(11));
-}
+void frmHistor::pPreparaPanelTareas() { m_cuerpo->pPreparaPanel(TaskPanel); }
 
-void frmHistor::pAccionPanel(int grupo, int item) {
-    const QString codigo = fT(0);
-    clsEnganches& e = gEnganches();
-    if (grupo == 1) {
-        switch (item) {
-        case 1:
-            if (!codigo.isEmpty() && e.pMuesTratamiento) e.pMuesTratamiento(codigo, fHoy());
-            return;
-        case 2:
-            if (!codigo.isEmpty()) {
-                frmVerCorral v(this);
-                v.setWindowFlags(Qt::Dialog);
-                v.setWindowModality(Qt::ApplicationModal);
-                v.pTomaCrie(codigo.trimmed(), fT(13).trimmed());
-                v.show();
-                while (v.isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            }
-            return;
-        case 3:
-            if (e.frmConsGastComunes) e.frmConsGastComunes(codigo, fT(37));
-            return;
-        case 4:
-            if (e.frmConsGastVariables) e.frmConsGastVariables();
-            return;
-        case 5:
-        case 6:
-            if (e.frmConsGastExtra) e.frmConsGastExtra(codigo, item == 6);
-            return;
-        default:
-            return;
-        }
-    }
-    if (grupo == 2) {
-        static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
-        if (item >= 1 && item <= 8 && e.pEjecutaOpcion) e.pEjecutaOpcion(comandos[item - 1]);
-        return;
-    }
-    if (grupo == 3 && item == 1) {
-        if (e.pEstadoActualEstructuraGastos) e.pEstadoActualEstructuraGastos(codigo, fT(5), fT(9), fT(6));
-        return;
-    }
-    if (grupo == 4) {
-        clsPesos p;
-        p.mCodigo = codigo.trimmed();
-        p.mGuiaB = fT(10).trimmed();
-        if (item == 1) p.fMuestraEstado();
-        else if (item == 2 && e.pCapturaPesosSalida)
-            e.pCapturaPesosSalida(p.mCodigo, p.mGuiaB);
-    }
-}
+void frmHistor::pAccionPanel(int grupo, int item) { m_cuerpo->pAccionPanel(this, grupo, item); }

@@ -18,6 +18,7 @@ class QTabWidget;
 class clsReportControl;
 class clsTaskPanel;
 class clsTablaBD;
+class clsCuerpoFicha;
 
 class frmHistor : public clsVentanaDatos {
     Q_OBJECT
@@ -82,6 +83,7 @@ private:
     void pPreparaPanelTareas();
     FichaHistor::clsLineaLeida fLineaLeida();
 
+    std::unique_ptr<clsCuerpoFicha> m_cuerpo;  // what both animal cards do alike
     std::unique_ptr<clsTablaBD> m_tabla;
     std::unique_ptr<clsTablaBD> m_ayuda;
     clsDatosRomaneo m_romaneo;

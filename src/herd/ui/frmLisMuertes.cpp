@@ -1,4 +1,5 @@
 #include "herd/ui/frmLisMuertes.h"
+#include "herd/ui/CajaMuertes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,23 +31,11 @@ const QVector<clsFilaCriterio> kFilas = {{0, "Explotacion Origen..:"},  {5, "Raz
 frmLisMuertes::frmLisMuertes(QWidget* parent)
     : clsVentanaCriterios(S("frmLisMuertes"), fGruposMuertes(), kCamposMuertes, parent) {
     setWindowTitle(S("Listado de Bajas"));
-    QVBoxLayout* raiz = fCabecera(S("Listado de Bajas"), S("Introduzca los criterios a mostrar"));
-    fRejillaCriterios(raiz, kFilas);
-    pOrdenCriterios();
-    raiz->addWidget(NomGen);
+    QVBoxLayout* raiz = fCabeceraCriterios(S("Listado de Bajas"), S("Introduzca los criterios a mostrar"), kFilas);
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
-    auto* muertes = new QGroupBox(this);
-    auto* m = new QVBoxLayout(muertes);
-    const char* textos[] = {"Muertes", "No Muertes", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMuertes[i] = new QRadioButton(S(textos[i]), muertes);
-        rdoMuertes[i]->setObjectName(S("rdoMuertes_") + QString::number(i));
-        m->addWidget(rdoMuertes[i]);
-    }
-    rdoMuertes[2]->setChecked(true);
-    opciones->addWidget(muertes);
+    opciones->addWidget(fCajaMuertes(this, rdoMuertes));
     auto* detalle = new QGroupBox(S(" Detalle"), this);
     auto* d = new QVBoxLayout(detalle);
     const char* ordenes[] = {"Detallado", "Resumido"};
@@ -76,18 +65,10 @@ frmLisMuertes::frmLisMuertes(QWidget* parent)
     Prog->setMaximumHeight(12);
     raiz->addWidget(Prog);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
 }
 
-void frmLisMuertes::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
-}
+void frmLisMuertes::pCarga() { pCargaFija(kAlto, kAncho); }
 
 void frmLisMuertes::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     // the origin farms: a value must stand on an entry line of some farm
@@ -105,11 +86,7 @@ void frmLisMuertes::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     clsVentanaCriterios::LPVerifCampo(Tipo, Index, Ack);
 }
 
-MuertesListado frmLisMuertes::fMuertes() const {
-    if (rdoMuertes[0]->isChecked()) return MuertesListado::Muertes;
-    if (rdoMuertes[1]->isChecked()) return MuertesListado::NoMuertes;
-    return MuertesListado::Todos;
-}
+MuertesListado frmLisMuertes::fMuertes() const { return fMuertesElegidas<MuertesListado>(rdoMuertes); }
 
 void frmLisMuertes::pCreaTempMuertes(bool& ok) {
     ok = false;
@@ -154,11 +131,7 @@ void frmLisMuertes::pCreaTempMuertes(bool& ok) {
 
 void frmLisMuertes::pImprimeMuertes() {
     QString titulo;
-    if (fMuestraMensaje(S("Desea incluir un título en el listado (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) == Boton::Si) {
-        frmTitulo t(this);
-        titulo = t.pInicia();
-    }
+    frmTitulo::fPideTitulo(this, titulo);
     fImprimeMuertes(titulo, Ordenacion[0]->isChecked(), fCriteriosMuertes(mCriterios), chkGraficos->isChecked(),
                     mRutaExporta);
 }

@@ -23,7 +23,6 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
-#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "health/diseases/LibroEnfermedades.h"
@@ -81,23 +80,14 @@ int fDesdeAnimal(int hasta) {
     }
 }
 
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-void pAviso(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
-}
 }  // namespace
 
-frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsVentanaDatos(S("frmConstEnfermedades"), parent) {
+frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad(S("frmConstEnfermedades"), parent) {
     setWindowTitle(S("Consulta de Enfermedades"));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
     static const int longitudes[kCampos] = {20, 10, 10, 0, 4,  4, 0,  4,  0,  4,  4,  10, 10, 10, 10, 10, 5, 5,
                                             4,  10, 10, 18, 4, 20, 4, 4,  18, 18, 5,  5,  18, 20, 20, 20, 4, 4};
-    clsPanelCriterios p = fPanelCriterios(*this, longitudes);
-    p.panel->setObjectName(S("SSPanel1"));
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setObjectName(S("Campo") + QString::number(i));
     static const clsCriterioFiltro criterios[] = {
         {0, 0, "Nº identificación..: ", 0},     {0, 2, "Fecha.......:", 1, 2},
         {0, 4, "Sintomatología......:", 3},     {0, 6, "Enfermedad......:", 4},
@@ -115,7 +105,7 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsVentanaDatos(S(
         {6, 4, "Cod. Asoc. 2............:", 33}, {6, 6, "Raza de Trabajo..:", 34},
         {7, 0, "Tipo de Animal..:", 35},
     };
-    p.pPonCampos(criterios);
+    const clsPanelCriterios p = fPonFiltros(longitudes, criterios);
     CmbAnio = p.fPonLista(7, 2, "Año de Alta...:", "CmbAnio");
     CmbMes = p.fPonLista(7, 4, "Meses de Alta...:", "CmbMes");
     cmbAnioBaj = p.fPonLista(7, 6, "Año de Baja..:", "cmbAnioBaj");
@@ -125,59 +115,23 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsVentanaDatos(S(
     p.rejilla->addWidget(chNotFecBaja, 8, 4, 1, 2);
 
     // the kind of disease
-    auto* clase = new QGroupBox(p.panel);
-    clase->setObjectName(S("fraEnfermedad"));
-    auto* capaClase = new QHBoxLayout(clase);
-    capaClase->setContentsMargins(4, 0, 4, 0);
-    static const char* const clases[4] = {"Enfermedad infecciosa", "Enfermedad Parasitaria", "Todas", "Otra Enfermedad"};
-    for (int i = 0; i < 4; ++i) {
-        lblEnferme[i] = new QRadioButton(S(clases[i]), clase);
-        lblEnferme[i]->setObjectName(S("lblEnferme") + QString::number(i));
-        capaClase->addWidget(lblEnferme[i]);
-    }
-    p.rejilla->addWidget(clase, 8, 0, 1, 4);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "fraEnfermedad",
+                                        {"Enfermedad infecciosa", "Enfermedad Parasitaria", "Todas", "Otra Enfermedad"},
+                                        lblEnferme, "lblEnferme"),
+                         8, 0, 1, 4);
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 9, 0, 1, 2);
-    auto* muertes = new QGroupBox(p.panel);
-    muertes->setObjectName(S("fraMuertes"));
-    auto* capaMuertes = new QHBoxLayout(muertes);
-    capaMuertes->setContentsMargins(4, 0, 4, 0);
-    static const char* const textosMuerte[3] = {"Muertes", "No Muertes", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMuertes[i] = new QRadioButton(S(textosMuerte[i]), muertes);
-        rdoMuertes[i]->setObjectName(S("rdoMuertes") + QString::number(i));
-        capaMuertes->addWidget(rdoMuertes[i]);
-    }
-    p.rejilla->addWidget(muertes, 9, 2, 1, 2);
-    Desc = new QLabel(p.panel);
-    Desc->setObjectName(S("Desc"));
-    p.rejilla->addWidget(Desc, 9, 4, 1, 2);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "fraMuertes", {"Muertes", "No Muertes", "Todos"}, rdoMuertes,
+                                        "rdoMuertes"),
+                         9, 2, 1, 2);
+    Desc = fPonDesc(p.rejilla, 9, 4);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 6, 2, lblTotal, Progreso);
     pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Enfermedades"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elgrid = cuerpo.elGrid;
+    pPonCuerpo(raiz, S("Consulta de Enfermedades"));
     elgrid->setObjectName(S("elgrid"));
-    panelDetalle = fPanelTitulo(this, txtTitulo);
-
     // the mass change: the column, the value (Campo(8)) and "Iniciar"
-    panelModif = new QWidget(this);
-    panelModif->setObjectName(S("panelModif"));
-    auto* capa = new QVBoxLayout(panelModif);
-    capa->setContentsMargins(2, 2, 2, 2);
-    capa->addWidget(new QLabel(S("Modificación Masiva"), panelModif));
-    cmdCambio = new QComboBox(panelModif);
-    cmdCambio->setObjectName(S("cmdCambio"));
-    cmdCambio->addItems(fTextosCambioEnfermedad());
-    cmdCambio->setCurrentIndex(-1);
-    capa->addWidget(cmdCambio);
-    Campo[kValor]->setParent(panelModif);
-    capa->addWidget(Campo[kValor]);
-    Command1 = new QPushButton(S("Iniciar"), panelModif);
-    Command1->setObjectName(S("Command1"));
-    capa->addWidget(Command1);
+    panelModif = fPonCambio("panelModif", fTextosCambioEnfermedad(), kValor, [this] { pCambioMasivoEnfermedades(); });
 
     pBotonesOcultosConsulta(this, p.rejilla, 9, 8, p.panel);
     QVector<int> orden;
@@ -188,12 +142,7 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsVentanaDatos(S(
     pAjustaOpciones(this);
 
     pMenuImprimirGrid(this, elgrid, [this] { pImprimeGrid(); });
-    connect(elgrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int fila = elgrid->fModelo()->fFilaDe(i);
-        if (fila >= 0) pAbreFicha(fila);
-    });
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
-    connect(Command1, &QPushButton::clicked, this, [this] { pCambioMasivoEnfermedades(); });
+    pAbreAlDobleClic([this](int fila) { pAbreFicha(fila); });
 }
 
 void frmConstEnfermedades::pCarga() {
@@ -205,47 +154,19 @@ void frmConstEnfermedades::pCarga() {
     pColumnasEnfermedades(*elgrid->fModelo());
     elgrid->pRedibuja();
     pFormateaGrid(elgrid);
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
-    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
-    TaskPanel->fAnadeControl(g, panelModif);
-    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    const int libro = TaskPanel->fAnadeEnlace(g, S("Imprimir ANEXO XV HOJA DE ENFERMEDADES INFECCIOSAS Y PARASITARIAS"),
-                                              fIconoRecurso(S("Libro")));
+    const int g = fPonGrupoAcciones([this](int fila) { pAbreFicha(fila); }, [this] { pBorraMarcados(); },
+                                    [this] { pImprimeListadoEnfermedades(); }, panelModif);
+    fPonEnlace(g, S("Mostrar Datos"), S("COMPUTER_16"), [this] { pCargaGridEnfermedades(); });
+    const int libro = fPonEnlace(g, S("Imprimir ANEXO XV HOJA DE ENFERMEDADES INFECCIOSAS Y PARASITARIAS"), S("Libro"),
+                                 [this] { pImprimeLibroEnfermedades(); });
     // the book's long caption on two lines, so that the panel leaves the grid its room
     if (auto* b = qobject_cast<QToolButton*>(TaskPanel->fWidgetItem(g, libro)))
         b->setText(S("Imprimir ANEXO XV HOJA DE ENFERMEDADES\nINFECCIOSAS Y PARASITARIAS"));
-    TaskPanel->fAnadeEnlace(g, S("Ir ficha Animal"), fIconoRecurso(S("HISTORICOCROTAL")));
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    fPonEnlace(g, S("Ir ficha Animal"), S("HISTORICOCROTAL"), [this] { pFichaAnimal(); });
+    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
     lblTotal->setText(S("Total..: 0"));
-    pCierraPanelConsulta(*this, TaskPanel);
+    pCierraPanel();
 }
-
-void frmConstEnfermedades::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, 0); }
-
-void frmConstEnfermedades::pAccion(int posicion) {
-    switch (posicion) {
-    case 1: pAbreFicha(-1); break;
-    case 2:
-        if (const int fila = elgrid->fFilaActual(); fila >= 0) pAbreFicha(fila);
-        break;
-    case 3: pBorraMarcados(); break;
-    case 4: pImprimeListadoEnfermedades(); break;
-    case 9: pCargaGridEnfermedades(); break;
-    case 10: pImprimeLibroEnfermedades(); break;
-    case 11: pFichaAnimal(); break;
-    case 12:
-        if (QWidget* m = fMarco()) m->close();
-        break;
-    default: break;
-    }
-}
-
-void frmConstEnfermedades::LPBoton(int Index) { pBotonConsulta(*this, Index, kCampos - 1); }
-
-void frmConstEnfermedades::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConstEnfermedades::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -274,26 +195,17 @@ void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
     if (!c) return;
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (fMayusculas(Index)) c->setText(c->text().toUpper());
+    // the record's dates: a "to" left empty stays empty
+    if (fVerificaRango(Index, {1}, Ack)) return;
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) {
-        pError(m);
-        Ack = false;
-    };
+    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     QString mensaje;
     switch (Index) {
-    case 1:
     case 12:
     case 14:
     case 19:
         if (!fVerificaFechaDesde(c, mensaje)) falla(mensaje);
         return;
-    case 2: {
-        if (t.isEmpty()) return;
-        if (!fCompletaFechaCampo(c)) return falla(S("Formato de Fecha no Válido"));
-        const QDate desde = fFechaDeTexto(Campo[1]->text());
-        if (desde.isValid() && fFechaDeTexto(c->text()) < desde) falla(S("Fecha desde debe ser menor o igual que fecha hasta"));
-        return;
-    }
     case 13:
     case 15:
     case 20:
@@ -331,8 +243,6 @@ void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
     if (Index == 10) nombre = nombre.left(29);
     Desc->setText(S(k->prefijo) + nombre);
 }
-
-bool frmConstEnfermedades::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
 
 tFiltroEnfermedades frmConstEnfermedades::fFiltro() const {
     tFiltroEnfermedades f;
@@ -380,53 +290,35 @@ tFiltroEnfermedades frmConstEnfermedades::fFiltro() const {
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.muerte = rdoMuertes[0]->isChecked() ? S("S") : rdoMuertes[1]->isChecked() ? S("N") : QString();
     f.notFecBaja = chNotFecBaja->isChecked();
-    f.anioAlta = fAnioElegido(CmbAnio);
-    f.mesAlta = fMesElegido(CmbMes);
-    f.anioBaja = fAnioElegido(cmbAnioBaj);
-    f.mesBaja = fMesElegido(cmbMesBaj);
+    pPonAniosMeses(f, CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj);
     return f;
 }
 
 void frmConstEnfermedades::pCargaGridEnfermedades() {
-    elgrid->fModelo()->pBorraFilas();
-    elgrid->pRedibuja();
+    pVaciaGrid();
     lblTotal->setText(S("Total..: 0"));
     if (!fVerificaTodos()) return;
-    int n = 0;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fCargaEnfermedades(*elgrid->fModelo(), fFiltro(), n, error, [this](int hechas, int previstas) {
-        Progreso->setMaximum(qMax(1, previstas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
-    elgrid->pRedibuja();
-    lblTotal->setText(S("Total..: ") + QString::number(n));
-    if (!ok) pError(error);
+    if (!fBusca([this](int& n, QString& e, const fnProgreso& progreso) {
+            return fCargaEnfermedades(*elgrid->fModelo(), fFiltro(), n, e, progreso);
+        }, error))
+        pError(error);
 }
 
 void frmConstEnfermedades::pBorraMarcados() {
-    if (elgrid->fModelo()->fNumFilas() == 0) return;
-    if (fMuestraMensaje(S("¿  DESEA ELIMINAR LOS REGISTROS SELECCIONADOS (S/N)? "), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) != Boton::Si)
-        return;
+    if (!fConfirmaBorrado()) return;
     int error = 0;
     QString descripcion;
     if (!fBorraEnfermedades(fEnfermedadesMarcadas(*elgrid->fModelo()), error, descripcion)) {
         pError(S("Proceso finalizado con errores"));
         return;
     }
-    pAviso(S("Proceso Finalizado"));
+    pAvisoFinalizado();
     pCargaGridEnfermedades();
 }
 
 void frmConstEnfermedades::pCambioMasivoEnfermedades() {
-    if (Campo[kValor]->text().trimmed().isEmpty()) return;
-    bool ok = true;
-    LPVerifCampo(S("Actua"), kValor, ok);
-    if (!ok || elgrid->fModelo()->fNumFilas() == 0) return;
+    if (!fCambioListo(kValor)) return;
     const int i = cmdCambio->currentIndex();
     const CambioEnfermedad columna = i < 0 ? CambioEnfermedad::Ninguno : CambioEnfermedad(i);
     int error = 0;
@@ -436,10 +328,7 @@ void frmConstEnfermedades::pCambioMasivoEnfermedades() {
         pError(S("La Actualización no ha sido posible"));
         return;
     }
-    pAviso(S("Proceso Finalizado Correctamente"));
-    if (columna == CambioEnfermedad::Fecha)
-        pAviso(S("Recuerde que para que estos cambios surjan efectos,") + QLatin1Char('\r') +
-               S("deberá abrir y volver a regenerar el libro."));
+    pAvisoCambio(columna == CambioEnfermedad::Fecha);
     pCargaGridEnfermedades();
 }
 
@@ -465,8 +354,6 @@ void frmConstEnfermedades::pImprimeLibroEnfermedades() {
     if (desde.trimmed().isEmpty() || hasta.trimmed().isEmpty()) return;
     fImprimeLibroEnfermedades(fecha(desde), fecha(hasta), mRutaLibro);
 }
-
-void frmConstEnfermedades::pImprimeGrid() { pImprimeGridConsulta(elgrid, txtTitulo->text(), mRutaGrid, this); }
 
 // The record opened from the query; once it closes (a line saved or deleted) the query shows
 // the lines again under its filters.

@@ -5,36 +5,22 @@
 // mass change of one column, the listing LLisEnferAni, the sheet of infectious and parasitic
 // diseases, the animal's card and the grid's own print.
 
-#include <QString>
-#include <QVector>
-
-#include "framework/ui/clsVentanaDatos.h"
 #include "health/diseases/ConsultaEnfermedades.h"
+#include "health/ui/ConsultaSanidad.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 
-class frmConstEnfermedades : public clsVentanaDatos {
+class frmConstEnfermedades : public clsConsultaSanidad {
     Q_OBJECT
 public:
     explicit frmConstEnfermedades(QWidget* parent = nullptr);
 
     void pCarga() override;
-    void LPBoton(int Index) override;
+    // LPBoton and LPTecla are the query body's: 0 closes, 7 the lookup, the standard keys.
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
 
-    // The task panel's items by position (1 first).
-    void pAccion(int posicion);
     // "Mostrar Datos" (pCargaGridEnfermedades): the fields checked, then the grid filled.
     void pCargaGridEnfermedades();
     // "Borrar": the ticked rows.
@@ -45,8 +31,6 @@ public:
     void pImprimeListadoEnfermedades();
     // The sheet of infectious and parasitic diseases.
     void pImprimeLibroEnfermedades();
-    // "Imprimir Report": the grid itself.
-    void pImprimeGrid();
     // The record form on a grid row (-1: a new record).
     void pAbreFicha(int fila);
     // "Ir ficha Animal": the census card of the focused row's animal, or its history card.
@@ -54,20 +38,10 @@ public:
     // The filter as the fields and options stand.
     tFiltroEnfermedades fFiltro() const;
 
-    // The listing, the book and the grid print go to these PDF files (the first two without
-    // ".pdf") instead of the viewer and the printer when they are set.
-    QString mRutaExporta;
+    // The book goes to this PDF file (without ".pdf") instead of the viewer when it is set.
     QString mRutaLibro;
-    QString mRutaGrid;
 
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elgrid = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QComboBox* cmdCambio = nullptr;
-    QPushButton* Command1 = nullptr;
-    QProgressBar* Progreso = nullptr;
-    QLabel* lblTotal = nullptr;
+    clsReportControl*& elgrid = elGrid;  // this window's grid is "elgrid"
     QLabel* Desc = nullptr;
     QCheckBox* chNotFecBaja = nullptr;
     QRadioButton* lblEnferme[4] = {};
@@ -80,12 +54,4 @@ public:
     QComboBox* cmbAnioBaj = nullptr;
     QComboBox* cmbMesBaj = nullptr;
     QWidget* panelModif = nullptr;
-    QWidget* panelDetalle = nullptr;
-
-protected:
-    void pPrimeraActivacion() override;
-
-private:
-    // Every field checked with "Actua"; false at the first refusal.
-    bool fVerificaTodos();
 };

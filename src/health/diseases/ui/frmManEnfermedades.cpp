@@ -33,7 +33,7 @@ enum { kCodigo, kFecha, kSintomas, kTipo, kMedidas, kVeterinario, kClase, kExplo
 constexpr long kAlto = 6015, kAncho = 6030;
 }  // namespace
 
-frmManEnfermedades::frmManEnfermedades(QWidget* parent) : clsVentanaDatos(S("frmManEnfermedades"), parent) {
+frmManEnfermedades::frmManEnfermedades(QWidget* parent) : clsFichaSanidad(S("frmManEnfermedades"), parent) {
     setWindowTitle(S("Mantenimiento manual de Enfermedades"));
     QVBoxLayout* raiz = fCabeceraFicha(*this, S("Mantenimiento de Enfermedades"),
                                        S("Introduzca los datos de las Enfermedades"), S("      "));
@@ -45,27 +45,15 @@ frmManEnfermedades::frmManEnfermedades(QWidget* parent) : clsVentanaDatos(S("frm
     lblTipenfer = fEtiquetaFicha(*this, "lblTipenfer");
     lblVeter = fEtiquetaFicha(*this, "lblVeter");
     auto* rejilla = new QGridLayout;
-    int fila = 0;
-    const auto linea = [&](const char* rotulo, int campo, QLabel* descripcion = nullptr) {
-        auto* r = new QLabel(S(rotulo), Fondo);
-        r->setBuddy(Campo[campo]);
-        rejilla->addWidget(r, fila, 0);
-        if (descripcion) {
-            rejilla->addWidget(Campo[campo], fila, 1);
-            rejilla->addWidget(descripcion, fila, 2);
-        } else {
-            rejilla->addWidget(Campo[campo], fila, 1, 1, 2);
-        }
-        ++fila;
-    };
-    linea("Nº. Identificativo.:", kCodigo);
-    linea("Fecha....................:", kFecha);
-    linea("Sintomatología......:", kSintomas);
-    linea("Tipo de Enfermedad", kTipo, lblTipenfer);
-    linea("Medidas...................", kMedidas);
-    linea("Colegiado..............:", kVeterinario, lblVeter);
-    rejilla->setColumnStretch(2, 1);
-    raiz->addLayout(rejilla);
+    fPonLineas(rejilla, 0,
+               {{"Nº. Identificativo.:", Campo[kCodigo]},
+                {"Fecha....................:", Campo[kFecha]},
+                {"Sintomatología......:", Campo[kSintomas]},
+                {"Tipo de Enfermedad", Campo[kTipo], lblTipenfer},
+                {"Medidas...................", Campo[kMedidas]},
+                {"Colegiado..............:", Campo[kVeterinario], lblVeter}},
+               true);
+    pCierraLineas(raiz, rejilla);
     auto* grupo = new QGroupBox(S("  Enfermedad  "), Fondo);
     grupo->setObjectName(S("Frame1"));
     auto* capa = new QVBoxLayout(grupo);
@@ -138,21 +126,14 @@ void frmManEnfermedades::LPCargaDatos() {
 
 void frmManEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c) return;
-    const bool carga = Tipo == QLatin1String("Carga");
-    if (!c->isEnabled() && (!carga || Index == kCodigo)) return;
+    QLineEdit* c = fCampoFicha(Tipo, Index);
+    // the animal of a stored record is not checked again
+    if (!c || (!c->isEnabled() && Index == kCodigo)) return;
     const QString t = c->text().trimmed();
     const auto falla = [&](const QString& m) {
-        fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        pRechazo(m);
         Ack = false;
         if (Tipo == QLatin1String("Actua") && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
-    };
-    const auto nombre = [](const char* tabla, const QString& codigo, QString& valor) {
-        QVariant v;
-        if (!fValorDeCodigo(gConTablas(), S(tabla), S("Nombre"), codigo, v)) return false;
-        valor = v.toString().trimmed();
-        return true;
     };
     switch (Index) {
     case kCodigo:
@@ -160,37 +141,21 @@ void frmManEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         if (!fExisteEnFicheros({.valor = t, .idExp = fExplotacionActual()}))
             falla(S("Este codigo no existe"));
         return;
-    case kFecha: {
-        QString texto = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
-        bool correcto = false;
-        pValidaFecha(texto, correcto);
-        if (!correcto || !fFechaDeTexto(texto).isValid()) return falla(S("Formato de Fecha no válido"));
-        c->setText(texto);
+    case kFecha:
+        if (!fFechaFicha(c)) falla(S("Formato de Fecha no válido"));
         return;
-    }
-    case kTipo: {
+    case kTipo:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        QString valor;
-        if (!nombre("TipEnfermedades", t, valor)) {
-            lblTipenfer->clear();
-            return falla(S("Este Tipo de Enfermedad no existe"));
-        }
-        lblTipenfer->setText(valor);
+        if (!fNombreFicha(S("TipEnfermedades"), S("Nombre"), t, lblTipenfer, true))
+            falla(S("Este Tipo de Enfermedad no existe"));
         return;
-    }
-    case kVeterinario: {
+    case kVeterinario:
         if (t.isEmpty()) {
             lblVeter->clear();
             return;
         }
-        QString valor;
-        if (!nombre("Veterinarios", t, valor)) {
-            lblVeter->clear();
-            return falla(S("Este codigo no existe"));
-        }
-        lblVeter->setText(valor);
+        if (!fNombreFicha(S("Veterinarios"), S("Nombre"), t, lblVeter, true)) falla(S("Este codigo no existe"));
         return;
-    }
     default:
         return;
     }
@@ -216,13 +181,11 @@ bool frmManEnfermedades::fAyudaCampo(int Index) {
 
 void frmManEnfermedades::LPBoton(int Index) {
     switch (Index) {
-    case 0:
-        if (QWidget* m = fMarco()) m->close();
-        return;
+    case 0: pCierra(); return;
     case 1:
         // one record and no navigation: a new record cancelled leaves nothing to show
         if (fTieneBit(Tag, EstadoTag::Alta)) {
-            if (QWidget* m = fMarco()) m->close();
+            pCierra();
             return;
         }
         pBotonEstandar(this, m_registros.get(), 1, 5);
@@ -252,9 +215,7 @@ void frmManEnfermedades::LPBoton(int Index) {
             if (!guardado && !mCodigoGrabado.isEmpty())
                 pMensajeErrorBD(f.fUltimoError(), S("Mantenimiento Enfermedades"), f.fUltimaDescripcion());
         }
-        if (guardado) {
-            if (QWidget* m = fMarco()) m->close();
-        }
+        if (guardado) pCierra();
         return;
     }
     case 3: {
@@ -273,9 +234,7 @@ void frmManEnfermedades::LPBoton(int Index) {
                                 S("Mantenimiento Enfermedades"),
                                 m_registros->fUltimoError() ? m_registros->fUltimaDescripcion() : f.fUltimaDescripcion());
         }
-        if (borrado) {
-            if (QWidget* m = fMarco()) m->close();
-        }
+        if (borrado) pCierra();
         return;
     }
     default:

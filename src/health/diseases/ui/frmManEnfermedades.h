@@ -8,21 +8,18 @@
 #include <QVector>
 #include <memory>
 
-#include "framework/ui/clsVentanaDatos.h"
 #include "health/diseases/ConsultaEnfermedades.h"
+#include "health/ui/FichaSanidad.h"
 
-class QLabel;
 class QRadioButton;
-class clsTablaBD;
 
-class frmManEnfermedades : public clsVentanaDatos {
+class frmManEnfermedades : public clsFichaSanidad {
     Q_OBJECT
 public:
     explicit frmManEnfermedades(QWidget* parent = nullptr);
     ~frmManEnfermedades() override;
 
     tClaveEnfermedad mClave;  // the record to correct; not valid for a new one
-    bool bEsIni = false;
 
     void pCarga() override;
     void LPIniciaTodo() override;
@@ -40,7 +37,6 @@ public:
     static frmManEnfermedades* fAbre(QWidget* opener, const tClaveEnfermedad& clave);
 
     QLabel* lblTipenfer = nullptr;
-    QLabel* lblVeter = nullptr;
     QVector<QRadioButton*> lblEnferme;  // "Enfermedad infecciosa", "Enfermedad Parasitaria", "Otras"
 
 protected:

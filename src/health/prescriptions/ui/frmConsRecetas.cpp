@@ -1,6 +1,5 @@
 #include "health/prescriptions/ui/frmConsRecetas.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
-#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/prescriptions/ConsultaRecetas.h"
 #include "health/prescriptions/MaestroRecetas.h"
@@ -22,16 +20,11 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "reports/clsCrystal11.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaConsReceta;
 enum { kAnimal, kDesde, kHasta, kColegiado, kMedicamento, kNumero, kCompraDesde, kCompraHasta, kCampos };
-
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 
 // Icon n (1 to 10) of the grid's icon strip.
 QIcon fIconoTira(int n) {
@@ -41,36 +34,22 @@ QIcon fIconoTira(int n) {
 }
 }  // namespace
 
-frmConsRecetas::frmConsRecetas(QWidget* parent) : clsVentanaDatos(S("frmConsRecetas"), parent) {
+frmConsRecetas::frmConsRecetas(QWidget* parent) : clsConsultaSanidad(S("frmConsRecetas"), parent) {
     setWindowTitle(S("Consulta de Recetas"));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
-    auto* filtros = new QWidget(this);
-    filtros->setObjectName(S("SSPanel1"));
-    auto* rejilla = new QGridLayout(filtros);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    const int largos[kCampos] = {20, 10, 10, 4, 4, 60, 10, 10};
-    for (int i = 0; i < kCampos; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        c->setObjectName(S("Campo") + QString::number(i));
-        c->setMaxLength(largos[i]);
-        c->setParent(filtros);
-    }
-    pPonFiltro(rejilla, 0, 0, S("Nº Crotal......:"), Campo[kAnimal]);
-    pPonFiltro(rejilla, 1, 0, S("Fecha tratamiento"), Campo[kDesde], Campo[kHasta]);
-    pPonFiltro(rejilla, 0, 2, S("Colegiado....:"), Campo[kColegiado]);
-    pPonFiltro(rejilla, 1, 2, S("Medicamento..:"), Campo[kMedicamento]);
-    pPonFiltro(rejilla, 0, 4, S("Nº Receta.....:"), Campo[kNumero]);
-    pPonFiltro(rejilla, 1, 4, S("Fecha Adquisición"), Campo[kCompraDesde], Campo[kCompraHasta]);
+    static const int largos[kCampos] = {20, 10, 10, 4, 4, 60, 10, 10};
+    static const clsCriterioFiltro criterios[] = {
+        {0, 0, "Nº Crotal......:", kAnimal},      {1, 0, "Fecha tratamiento", kDesde, kHasta},
+        {0, 2, "Colegiado....:", kColegiado},    {1, 2, "Medicamento..:", kMedicamento},
+        {0, 4, "Nº Receta.....:", kNumero},       {1, 4, "Fecha Adquisición", kCompraDesde, kCompraHasta},
+    };
+    const clsPanelCriterios p = fPonFiltros(largos, criterios);
     // a date field wide enough for its whole date
     for (int i : {kDesde, kHasta, kCompraDesde, kCompraHasta}) Campo[i]->setMinimumWidth(Campo[i]->fontMetrics().horizontalAdvance(S("00/00/00000")));
-    rejilla->setColumnStretch(6, 1);
-    raiz->addWidget(filtros);
-
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Recetas"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    p.rejilla->setColumnStretch(6, 1);
+    raiz->addWidget(p.panel);
+    pPonCuerpo(raiz, S("Consulta de Recetas"), false);
 
     m_panelDetalle = new QWidget(this);
     m_panelDetalle->setObjectName(S("panelDetalle"));
@@ -87,17 +66,14 @@ frmConsRecetas::frmConsRecetas(QWidget* parent) : clsVentanaDatos(S("frmConsRece
     txtTitulo->setObjectName(S("txtTitulo"));
     capa->addWidget(txtTitulo);
 
-    pBotonesOcultosConsulta(this, rejilla, 2, 5, filtros);
+    pBotonesOcultosConsulta(this, p.rejilla, 2, 5, p.panel);
     pOrdenCampos({kAnimal, kDesde, kHasta, kColegiado, kMedicamento, kNumero, kCompraDesde, kCompraHasta});
 
-    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const clsModeloReport* m = elGrid->fModelo();
-        const int fila = m->fFilaDe(i);
+    pAbreAlDobleClic([this](int fila) {
         // the row's prescription (the grid holds no animal to open a treatment on)
-        if (fila >= 0 && !m->fTexto(fila, C::Numero).trimmed().isEmpty())
-            frmManRecetas::fAbre(this, m->fTexto(fila, C::Numero).trimmed());
+        const QString numero = elGrid->fModelo()->fTexto(fila, C::Numero).trimmed();
+        if (!numero.isEmpty()) frmManRecetas::fAbre(this, numero);
     });
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
 }
 
 void frmConsRecetas::pCarga() {
@@ -105,41 +81,18 @@ void frmConsRecetas::pCarga() {
     elGrid->fModelo()->pMarcaColumna(C::Icono, 1, fIconoTira(7), QString());
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
-    TaskPanel->pBorra();
+    pBorraPanel();
     const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Nueva Receta"), fIconoRecurso(S("HISTORICOCROTAL")));
-    TaskPanel->fAnadeEnlace(g, S("Mostar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(g, S("Eliminar Datos"), fIconoRecurso(S("CANCELA_16_2")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir Listado"), fIconoRecurso(S("PRINT_16")));
+    fPonEnlace(g, S("Nueva Receta"), S("HISTORICOCROTAL"), [this] { frmManRecetas::fAbre(this, QString()); });
+    fPonEnlace(g, S("Mostar Datos"), S("COMPUTER_16"), [this] { pMuestraDatos(); });
+    fPonEnlace(g, S("Eliminar Datos"), S("CANCELA_16_2"), [this] { pVaciaGrid(); });
+    fPonEnlace(g, S("Imprimir Listado"), S("PRINT_16"), [this] { pImprimeListado(); });
     TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
     TaskPanel->fAnadeControl(g, m_panelDetalle);
-    TaskPanel->fAnadeEnlace(g, S("Imprimir Recetas"), fIconoRecurso(S("DOCCOMPRA_16")));
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    pCierraPanelConsulta(*this, TaskPanel);
+    fPonEnlace(g, S("Imprimir Recetas"), S("DOCCOMPRA_16"), [this] { pImprimeRecetas(); });
+    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
+    pCierraPanel();
 }
-
-void frmConsRecetas::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kAnimal); }
-
-void frmConsRecetas::pAccion(int posicion) {
-    switch (posicion) {
-    case 1: frmManRecetas::fAbre(this, QString()); break;
-    case 2: pMuestraDatos(); break;
-    case 3:
-        elGrid->fModelo()->pBorraFilas();
-        elGrid->pRedibuja();
-        break;
-    case 4: pImprimeListado(); break;
-    case 7: pImprimeRecetas(); break;
-    case 8:
-        if (QWidget* m = fMarco()) m->close();
-        break;
-    default: break;
-    }
-}
-
-void frmConsRecetas::LPBoton(int Index) { pBotonConsulta(*this, Index, kCampos - 1); }
-
-void frmConsRecetas::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConsRecetas::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -157,28 +110,11 @@ bool frmConsRecetas::fAyudaCampo(int Index) {
 }
 
 void frmConsRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
-    if (!c) return;
+    QLineEdit* c = fCampoConsulta(Tipo, Index, Ack);
+    if (!c || fVerificaRango(Index, {kDesde, kCompraDesde}, Ack)) return;
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) {
-        pError(m);
-        Ack = false;
-    };
+    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     switch (Index) {
-    case kDesde:
-    case kCompraDesde:
-        if (!t.isEmpty() && !fCompletaFechaCampo(c)) falla(S("Formato de Fecha no Válido"));
-        return;
-    case kHasta:
-    case kCompraHasta: {
-        if (t.isEmpty()) return;
-        if (!fCompletaFechaCampo(c)) return falla(S("Formato de Fecha no Válido"));
-        const QDate desde = fFechaDeTexto(Campo[Index - 1]->text());
-        if (desde.isValid() && desde > fFechaDeTexto(c->text()))
-            falla(S("Fecha desde debe ser menor o igual que fecha hasta"));
-        return;
-    }
     case kColegiado:
         if (!t.isEmpty() && !fExisteCatalogo(S("Veterinarios"), t)) falla(S("Código de Colegiado no existe"));
         return;
@@ -188,8 +124,6 @@ void frmConsRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default: return;
     }
 }
-
-bool frmConsRecetas::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
 
 tFiltroConsRecetas frmConsRecetas::fFiltro() const {
     tFiltroConsRecetas f;
@@ -206,45 +140,26 @@ tFiltroConsRecetas frmConsRecetas::fFiltro() const {
 
 void frmConsRecetas::pMuestraDatos() {
     if (!fVerificaTodos()) return;
-    int n = 0;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fCargaConsRecetas(*elGrid->fModelo(), fFiltro(), n, error);
-    QApplication::restoreOverrideCursor();
-    elGrid->pRedibuja();
-    if (!ok) pError(error);
+    if (!fBusca([this](int& n, QString& e, const fnProgreso&) { return fCargaConsRecetas(*elGrid->fModelo(), fFiltro(), n, e); },
+                error))
+        pError(error);
 }
 
 void frmConsRecetas::pImprimeListado() {
     if (!fVerificaTodos()) return;
     QString tabla, campo;
     pOrdenConsRecetas(cmbOrden->currentIndex(), tabla, campo);
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma() + S("/LLisRecetas.RPT");
-    informe.mFormula = fFormulaConsRecetas(fFiltro());
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.mRuta = mRutaExporta;
-    }
-    informe.fnCRView({S("Empresa"), S("Titulo")}, {QString(gConfiguracion().NombreExplotacion).trimmed(), txtTitulo->text()},
-                     {tabla}, {campo}, {1});
+    pImprimeInforme(S("LLisRecetas.RPT"), fFormulaConsRecetas(fFiltro()), mRutaExporta, {S("Empresa"), S("Titulo")},
+                    {QString(gConfiguracion().NombreExplotacion).trimmed(), txtTitulo->text()}, {tabla}, {campo}, {1});
 }
 
 void frmConsRecetas::pImprimeRecetas() {
     QString error;
-    if (!fLlenaTempRecetas(fRecetasConsulta(*elGrid->fModelo()), error))
-        fMuestraMensaje(S("Ha ocurrido un error al General el Temporal.") + QLatin1Char('\r') + S("Error Nº..: ") +
-                            QString::number(gConFiches2().fUltimoError()) + QLatin1Char(' ') + error,
-                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    if (!fLlenaTempRecetas(fRecetasConsulta(*elGrid->fModelo()), error)) pErrorTemporal(error);
     const QStringList e = fDatosExplotacion(S("NombreResp, Direccion_1, Localidad"), 3);
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma() + S("/LRecetas.RPT");
     // the numbers of the work table are the working farm's
-    informe.mFormula = S("{Recetas.IdExp} = ") + fEntreComillas(fExplotacionActual());
-    if (!mRutaRecetas.isEmpty()) {
-        informe.bExporta = true;
-        informe.mRuta = mRutaRecetas;
-    }
-    informe.fnCRView({S("Propietario"), S("Direccion"), S("Localidad"), S("Explotacion"), S("Especie")},
-                     {e[0], e[1], e[2], QString(gConfiguracion().NombreExplotacion).trimmed(), S("Vacuna")});
+    pImprimeInforme(S("LRecetas.RPT"), S("{Recetas.IdExp} = ") + fEntreComillas(fExplotacionActual()), mRutaRecetas,
+                    {S("Propietario"), S("Direccion"), S("Localidad"), S("Explotacion"), S("Especie")},
+                    {e[0], e[1], e[2], QString(gConfiguracion().NombreExplotacion).trimmed(), S("Vacuna")});
 }

@@ -4,50 +4,29 @@
 // prescription or the row's, the listing LLisRecetas in the chosen order and the prescriptions
 // LRecetas. No command opens it; it is registered by its name.
 
-#include <QString>
+#include "health/ui/ConsultaSanidad.h"
 
-#include "framework/ui/clsVentanaDatos.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 struct tFiltroConsRecetas;
 
-class frmConsRecetas : public clsVentanaDatos {
+class frmConsRecetas : public clsConsultaSanidad {
     Q_OBJECT
 public:
     explicit frmConsRecetas(QWidget* parent = nullptr);
 
     void pCarga() override;
-    void LPBoton(int Index) override;
+    // LPBoton and LPTecla are the query body's: 0 closes, 7 the lookup, the standard keys.
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
 
-    // The task panel's items by position (1 first).
-    void pAccion(int posicion);
     void pMuestraDatos();
     void pImprimeListado();
     void pImprimeRecetas();
 
-    // The prints go to these PDF files (without ".pdf") when they are set.
-    QString mRutaExporta;
+    // The prescriptions go to this PDF file (without ".pdf") when it is set.
     QString mRutaRecetas;
 
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
     QComboBox* cmbOrden = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-
-protected:
-    void pPrimeraActivacion() override;
 
 private:
-    bool fVerificaTodos();
     tFiltroConsRecetas fFiltro() const;
-    QWidget* m_panelDetalle = nullptr;
 };

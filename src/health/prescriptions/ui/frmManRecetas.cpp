@@ -32,7 +32,7 @@ enum {
 const QString kAut = S("AUT");
 }  // namespace
 
-frmManRecetas::frmManRecetas(QWidget* parent) : clsVentanaDatos(S("frmManRecetas"), parent) {
+frmManRecetas::frmManRecetas(QWidget* parent) : clsFichaSanidad(S("frmManRecetas"), parent) {
     setWindowTitle(S("Mantenimiento manual de Recetas"));
     QVBoxLayout* raiz = fCabeceraFicha(*this, S("Mantenimiento de Recetas"), S("Introduzca los datos de las Recetas"));
 
@@ -48,32 +48,21 @@ frmManRecetas::frmManRecetas(QWidget* parent) : clsVentanaDatos(S("frmManRecetas
     lblProveedor = fEtiquetaFicha(*this, "lblProveedor");
     lblVeter = fEtiquetaFicha(*this, "lblVeter");
     auto* rejilla = new QGridLayout;
-    int fila = 0;
-    const auto linea = [&](const char* rotulo, QWidget* campo, QLabel* descripcion = nullptr) {
-        auto* r = new QLabel(S(rotulo), Fondo);
-        r->setBuddy(campo);
-        rejilla->addWidget(r, fila, 0);
-        rejilla->addWidget(campo, fila, 1);
-        if (descripcion) rejilla->addWidget(descripcion, fila, 2);
-        ++fila;
-    };
-    linea("Nº. Receta.............:", Campo[kNumero]);
-    linea("Fecha.....................:", Campo[kFecha]);
-    linea("Medicamento.........:", Campo[kMedicamento], lblProducto);
-    linea("Naturaleza............:", lblNaturaleza);
-    linea("Administración........:", lblViaAdmin);
-    linea("Dias de Supresión..:", Campo[kDias]);
-    linea("Fecha Supresión....:", Campo[kSupresion]);
-    linea("Proveedor.............:", Campo[kProveedor], lblProveedor);
-    linea("Dosificación...........:", Campo[kDps]);
-    linea("Colegiado..............:", Campo[kColegiado], lblVeter);
-    linea("Nº de Envases.....:", Campo[kEnvases]);
-    linea("Obsrvaciones.........:", Campo[kObservaciones]);
-    chkExcep = new QCheckBox(S("Excepcional"), Fondo);
-    chkExcep->setObjectName(S("chkExcep"));
-    rejilla->addWidget(chkExcep, fila++, 1);
-    rejilla->setColumnStretch(2, 1);
-    raiz->addLayout(rejilla);
+    const int fila = fPonLineas(rejilla, 0,
+                                {{"Nº. Receta.............:", Campo[kNumero]},
+                                 {"Fecha.....................:", Campo[kFecha]},
+                                 {"Medicamento.........:", Campo[kMedicamento], lblProducto},
+                                 {"Naturaleza............:", lblNaturaleza},
+                                 {"Administración........:", lblViaAdmin},
+                                 {"Dias de Supresión..:", Campo[kDias]},
+                                 {"Fecha Supresión....:", Campo[kSupresion]},
+                                 {"Proveedor.............:", Campo[kProveedor], lblProveedor},
+                                 {"Dosificación...........:", Campo[kDps]},
+                                 {"Colegiado..............:", Campo[kColegiado], lblVeter},
+                                 {"Nº de Envases.....:", Campo[kEnvases]},
+                                 {"Obsrvaciones.........:", Campo[kObservaciones]}});
+    fPonExcepcional(rejilla, fila);
+    pCierraLineas(raiz, rejilla);
     raiz->addStretch();
     Campo[kExcepcional]->hide();
     pCierraCampos();
@@ -86,9 +75,7 @@ frmManRecetas::frmManRecetas(QWidget* parent) : clsVentanaDatos(S("frmManRecetas
 }
 
 void frmManRecetas::pCarga() {
-    setFixedSize(fPixeles(6030), fPixeles(6225));
-    pCentraForm(this);
-    if (leLlaman && fForm) fForm->setEnabled(false);
+    pPonTamano(6030, 6225);
     if (mNumero.trimmed().isEmpty()) {
         ElCodigo = S(" Where NumReceta IS NULL ");
         Tag = EstadoTag::Alta;
@@ -113,8 +100,7 @@ void frmManRecetas::LPCargaDatos() {
     Campo[kNumero]->setEnabled(false);
     tReceta r;
     if (!fLeeReceta(mNumero, r)) {
-        if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
-            pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+        pErrorLectura();
         return;
     }
     Campo[kNumero]->setText(r.numero);
@@ -133,20 +119,6 @@ void frmManRecetas::LPCargaDatos() {
     chkExcep->setChecked(r.excepcional.toUpper() == QLatin1String("S"));
 }
 
-void frmManRecetas::pRechazo(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
-bool frmManRecetas::fNombre(const QString& tabla, const QString& codigo, QLabel* etiqueta) {
-    QVariant nombre;
-    if (!fValorDeCodigo(gConTablas(), tabla, S("Nombre"), codigo, nombre)) {
-        etiqueta->clear();
-        return false;
-    }
-    etiqueta->setText(nombre.toString().trimmed());
-    return true;
-}
-
 void frmManRecetas::pFechaSupresion(double dias) {
     const QDate d = fFechaDeTexto(Campo[kFecha]->text().trimmed());
     if (d.isValid()) Campo[kSupresion]->setText(d.addDays(qint64(dias)).toString(S("dd/MM/yyyy")));
@@ -154,10 +126,9 @@ void frmManRecetas::pFechaSupresion(double dias) {
 
 void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoFicha(Tipo, Index);
     if (!c) return;
     const bool carga = Tipo == QLatin1String("Carga");
-    if (!c->isEnabled() && !carga) return;
     const QString t = c->text().trimmed();
     // a stored row is shown as it is: its checks fill the boxes, their refusals are not told
     const auto falla = [&](const QString& m) {
@@ -183,22 +154,13 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         return falla(S("Este campo no puede ser vacio"));
-    case kFecha: {
-        QString texto = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
-        bool correcto = false;
-        pValidaFecha(texto, correcto);
-        if (!correcto || !fFechaDeTexto(texto).isValid()) return falla(S("Formato de Fecha no válido"));
-        c->setText(texto);
+    case kFecha:
+        if (!fFechaFicha(c)) falla(S("Formato de Fecha no válido"));
         return;
-    }
     case kMedicamento: {
-        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
         tDatosMedicamento med;
-        if (!fLeeMedicamento(t, med)) {
-            lblProducto->clear();
-            return falla(S("Este producto no existe"));
-        }
-        lblProducto->setText(med.descripcion.trimmed());
+        QString mensaje;
+        if (!fMedicamentoFicha(t, med, mensaje)) return falla(mensaje);
         lblNaturaleza->setText(med.naturaleza.trimmed());
         if (Campo[kProveedor]->text().trimmed().isEmpty()) Campo[kProveedor]->setText(med.proveedor.trimmed());
         const double espera = med.diasEspera;
@@ -208,21 +170,19 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     case kDias: {
-        if (t.isEmpty()) c->setText(S("0"));
         double v = 0;
-        if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
-        c->setText(fFormatoNumero(v, kEntero));
+        if (!fNumeroFicha(c, S("0"), kEntero, v)) return falla(S("este dato debe ser numérico"));
         pFechaSupresion(v);
         return;
     }
     case kProveedor:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        if (!fNombre(S("Proveedor"), t, lblProveedor))
+        if (!fNombreFicha(S("Proveedor"), S("Nombre"), t, lblProveedor, true))
             return falla(S("Este codigo no existe"));
         return;
     case kColegiado: {
         if (t.isEmpty()) return falla(S("El colegiado es un dato obligatorio"));
-        const bool existe = fNombre(S("Veterinarios"), t, lblVeter);
+        const bool existe = fNombreFicha(S("Veterinarios"), S("Nombre"), t, lblVeter, true);
         if (!carga && Campo[kNumero]->text() == kAut) {
             m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
             Campo[kNumero]->setText(m_propuesta);
@@ -271,18 +231,9 @@ bool frmManRecetas::fAyudaCampo(int Index) {
 
 void frmManRecetas::LPBoton(int Index) {
     switch (Index) {
-    case 0:
-        if (QWidget* m = fMarco()) m->close();
-        return;
+    case 0: pCierra(); return;
     case 2: {
-        for (int i = 0; i < kCampos; ++i) {
-            bool ok = true;
-            LPVerifCampo(S("Actua"), i, ok);
-            if (!ok) {
-                if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
+        if (!fVerificaFicha()) return;
         tReceta r;
         r.numero = Campo[kNumero]->text().trimmed();
         r.fecha = Campo[kFecha]->text().trimmed();
@@ -299,7 +250,7 @@ void frmManRecetas::LPBoton(int Index) {
         QString descripcion;
         switch (fGuardaReceta(r, m_nueva, error, descripcion)) {
         case GuardaReceta::Guardada:
-            if (QWidget* m = fMarco()) m->close();
+            pCierra();
             if (r.numero != propuesto) pAvisoRecetaRenumerada(propuesto, r.numero);
             return;
         case GuardaReceta::SinNumero:
@@ -342,7 +293,7 @@ void frmManRecetas::LPBoton(int Index) {
             pMensajeErrorBD(error, S("Mantenimiento Recetas"), descripcion);
             return;
         }
-        if (QWidget* m = fMarco()) m->close();
+        pCierra();
         return;
     }
     case 7: pBotonEstandar(this, nullptr, Index, kCampos - 1); return;

@@ -3,14 +3,9 @@
 // its medicine purchase. The opener gives the number of the prescription to change (empty for
 // a new one) through fAbre, which loads and shows the window.
 
-#include <QString>
+#include "health/ui/FichaSanidad.h"
 
-#include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QLabel;
-
-class frmManRecetas : public clsVentanaDatos {
+class frmManRecetas : public clsFichaSanidad {
     Q_OBJECT
 public:
     explicit frmManRecetas(QWidget* parent = nullptr);
@@ -24,22 +19,14 @@ public:
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
-    clsTablaBD* fTablaDatos() override { return nullptr; }
 
     // Opens the form on the prescription `numero` (empty: a new one), as a child of `opener`,
     // which it disables while it is open.
     static frmManRecetas* fAbre(QWidget* opener, const QString& numero);
 
-    QLabel* lblProducto = nullptr;
-    QLabel* lblNaturaleza = nullptr;
     QLabel* lblViaAdmin = nullptr;
-    QLabel* lblProveedor = nullptr;
-    QLabel* lblVeter = nullptr;
-    QCheckBox* chkExcep = nullptr;
 
 private:
-    void pRechazo(const QString& mensaje);
-    bool fNombre(const QString& tabla, const QString& codigo, QLabel* etiqueta);
     void pFechaSupresion(double dias);
     bool m_nueva = true;
     QString m_propuesta;  // the number made for "AUT": the save draws it again under its lock

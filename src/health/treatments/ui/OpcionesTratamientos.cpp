@@ -8,17 +8,32 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-QGroupBox* fGrupoMedicacion(QWidget* padre, QRadioButton* (&rdoMedicacion)[3]) {
-    auto* grupo = new QGroupBox(QStringLiteral(" Tipo de medicación "), padre);
+QGroupBox* fGrupoOpciones(QWidget* padre, const char* titulo, const char* objeto, std::initializer_list<const char*> textos,
+                          QRadioButton** opciones, const char* nombre) {
+    auto* grupo = new QGroupBox(QString::fromUtf8(titulo), padre);
+    if (*objeto) grupo->setObjectName(QString::fromUtf8(objeto));
     auto* capa = new QHBoxLayout(grupo);
     capa->setContentsMargins(4, 0, 4, 0);
-    static const char* const textos[3] = {"Preventiva ", "Curativo", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMedicacion[i] = new QRadioButton(QString::fromUtf8(textos[i]), grupo);
-        rdoMedicacion[i]->setObjectName(QStringLiteral("rdoMedicacion") + QString::number(i));
-        capa->addWidget(rdoMedicacion[i]);
+    int i = 0;
+    for (const char* texto : textos) {
+        opciones[i] = new QRadioButton(QString::fromUtf8(texto), grupo);
+        opciones[i]->setObjectName(QString::fromUtf8(nombre) + QString::number(i));
+        capa->addWidget(opciones[i]);
+        ++i;
     }
     return grupo;
+}
+
+QGroupBox* fGrupoMedicacion(QWidget* padre, QRadioButton* (&rdoMedicacion)[3]) {
+    return fGrupoOpciones(padre, " Tipo de medicación ", "", {"Preventiva ", "Curativo", "Todos"}, rdoMedicacion,
+                          "rdoMedicacion");
+}
+
+QLabel* fPonDesc(QGridLayout* rejilla, int fila, int columna) {
+    auto* desc = new QLabel(rejilla->parentWidget());
+    desc->setObjectName(QStringLiteral("Desc"));
+    rejilla->addWidget(desc, fila, columna, 1, 2);
+    return desc;
 }
 
 void pAjustaOpciones(QWidget* ventana) {

@@ -36,7 +36,7 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-constexpr int kCampos = clsFiltroTratMasivos::kCampos;
+constexpr int kCampos = 18;  // Campo(17): the series
 
 // The grid's columns: caption, width, resizable.
 struct Columna {
@@ -273,9 +273,34 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
     }
 }
 
+clsFiltroAnimalTrat fFiltroAnimalDeCampos(const QVector<QLineEdit*>& campo, int campoSerie) {
+    const auto t = [&](int i) { return campo.value(i) ? campo[i]->text() : QString(); };
+    const auto d = [&](int i) { return fFechaDeTexto(t(i).trimmed()); };
+    clsFiltroAnimalTrat a;
+    a.codigo = t(0);
+    a.numAbre = t(1);
+    a.causaAlta = t(2);
+    a.raza = t(3);
+    a.lote = t(4);
+    a.procedencia = t(5);
+    a.guiaAlta = t(6);
+    a.causaBaja = t(7);
+    a.clavControl = t(8);
+    a.nacDesde = d(9);
+    a.nacHasta = d(10);
+    a.altaDesde = d(11);
+    a.altaHasta = d(12);
+    a.destino = t(13);
+    a.bajaDesde = d(14);
+    a.bajaHasta = d(15);
+    a.guiaBaja = t(16);
+    a.serieLote = t(campoSerie);
+    return a;
+}
+
 clsFiltroTratMasivos clsPanelCapturaAnimales::fFiltro() const {
     clsFiltroTratMasivos f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = ventana->Campo[i]->text();
+    f.animal = fFiltroAnimalDeCampos(ventana->Campo, kCampos - 1);
     f.sexo = optMachos->isChecked() ? S("M") : optHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);

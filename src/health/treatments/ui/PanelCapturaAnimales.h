@@ -14,6 +14,7 @@
 #include "health/treatments/CapturaMasiva.h"
 
 class QCalendarWidget;
+class QLineEdit;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -27,6 +28,11 @@ class clsReportControl;
 class clsTaskPanel;
 class clsVentanaDatos;
 struct clsCatalogoFiltro;
+
+// The animal filters of a panel's fields, in the order the mass capture lays them out (code,
+// abbreviated number, entry cause, breed, pen, origin, entry guide, exit cause, control key,
+// birth dates, entry dates, destination, exit dates, exit guide), the series in `campoSerie`.
+clsFiltroAnimalTrat fFiltroAnimalDeCampos(const QVector<QLineEdit*>& campo, int campoSerie);
 
 struct clsPanelCapturaAnimales {
     clsVentanaDatos* ventana = nullptr;

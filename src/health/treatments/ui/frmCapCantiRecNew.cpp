@@ -20,6 +20,7 @@
 #include "framework/ui/Formularios.h"
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "health/ui/FichaSanidad.h"
 #include "health/treatments/clsTratamientos.h"
 #include "platform/clsConexionBD.h"
 
@@ -225,27 +226,9 @@ bool frmCapCantiRecNew::fAyudaCampo(int Index) {
 }
 
 bool frmCapCantiRecNew::fCompruebaFecha(int Index, const QString& superior, const QString& inferior) {
-    QLineEdit* c = Campo[Index];
-    if (c->text().trimmed().isEmpty()) c->setText(m_fecha);
-    QString texto = c->text().trimmed();
-    bool correcto = false;
-    pValidaFecha(texto, correcto);
-    const QDate d = fFechaDeTexto(texto);
-    if (!correcto || !d.isValid()) {
-        pRechazo(S("Formato de Fecha no válido"));
-        return false;
-    }
-    c->setText(texto);
-    const QDate tratamiento = fFechaDeTexto(m_fecha);
-    if (!superior.isEmpty() && tratamiento.isValid() && d > tratamiento) {
-        pRechazo(superior);
-        return false;
-    }
-    if (!inferior.isEmpty() && tratamiento.isValid() && d < tratamiento) {
-        pRechazo(inferior);
-        return false;
-    }
-    return true;
+    // one of the two refusals: a date after the treatment's, or one before it
+    return clsFichaSanidad::fFechaTratamiento(Campo[Index], m_fecha, !superior.isEmpty(),
+                                              superior.isEmpty() ? inferior : superior);
 }
 
 void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

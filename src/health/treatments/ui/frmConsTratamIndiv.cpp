@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,7 +13,6 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
-#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/MaestroTratamientos.h"
@@ -25,7 +21,6 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "reports/clsCrystal11.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -35,122 +30,48 @@ enum {
     kAltaHasta, kFinDesde, kFinHasta, kCampos
 };
 
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 }  // namespace
 
-frmConsTratamIndiv::frmConsTratamIndiv(QWidget* parent) : clsVentanaDatos(S("frmConsTratamIndiv"), parent) {
+frmConsTratamIndiv::frmConsTratamIndiv(QWidget* parent) : clsConsultaSanidad(S("frmConsTratamIndiv"), parent) {
     setWindowTitle(S("Maestro de Tratamientos (individual)"));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
-    auto* filtros = new QWidget(this);
-    filtros->setObjectName(S("SSPanel1"));
-    auto* rejilla = new QGridLayout(filtros);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    const int largos[kCampos] = {20, 10, 10, 60, 4, 4, 4, 4, 60, 10, 10, 10, 10};
-    for (int i = 0; i < kCampos; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        c->setObjectName(S("Campo") + QString::number(i));
-        c->setMaxLength(largos[i]);
-        c->setParent(filtros);
-    }
-    pPonFiltro(rejilla, 0, 0, S("Nº identificación..: "), Campo[kAnimal]);
-    pPonFiltro(rejilla, 1, 0, S("F. Tratamiento (D/H)"), Campo[kDesde], Campo[kHasta]);
-    pPonFiltro(rejilla, 2, 0, S("Nº Receta..:"), Campo[kReceta]);
-    pPonFiltro(rejilla, 0, 2, S("Medicamiento...:"), Campo[kMedicamento]);
-    pPonFiltro(rejilla, 1, 2, S("Naturaleza..:"), Campo[kNaturaleza]);
-    pPonFiltro(rejilla, 2, 2, S("Proveedor..:"), Campo[kProveedor]);
-    pPonFiltro(rejilla, 0, 4, S("Nº Abreviado"), Campo[kAbreviado]);
-    pPonFiltro(rejilla, 1, 4, S("Fecha de Alta: (D/H)"), Campo[kAltaDesde], Campo[kAltaHasta]);
-    pPonFiltro(rejilla, 2, 4, S("Fecha Fin(D/H)"), Campo[kFinDesde], Campo[kFinHasta]);
-    Progreso = new QProgressBar(filtros);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    rejilla->addWidget(Progreso, 3, 0, 1, 3);
-    lblTotal = new QLabel(S("Total 0"), filtros);
-    lblTotal->setObjectName(S("lblTotal"));
-    rejilla->addWidget(lblTotal, 3, 3);
-    rejilla->setColumnStretch(6, 1);
-    raiz->addWidget(filtros);
-
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Maestro de Tratamientos (individual)"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
-    m_panelDetalle = fPanelTitulo(this, txtTitulo);
-
+    static const int largos[kCampos] = {20, 10, 10, 60, 4, 4, 4, 4, 60, 10, 10, 10, 10};
+    static const clsCriterioFiltro criterios[] = {
+        {0, 0, "Nº identificación..: ", kAnimal},       {1, 0, "F. Tratamiento (D/H)", kDesde, kHasta},
+        {2, 0, "Nº Receta..:", kReceta},                 {0, 2, "Medicamiento...:", kMedicamento},
+        {1, 2, "Naturaleza..:", kNaturaleza},            {2, 2, "Proveedor..:", kProveedor},
+        {0, 4, "Nº Abreviado", kAbreviado},              {1, 4, "Fecha de Alta: (D/H)", kAltaDesde, kAltaHasta},
+        {2, 4, "Fecha Fin(D/H)", kFinDesde, kFinHasta},
+    };
+    const clsPanelCriterios p = fPonFiltros(largos, criterios);
+    pPonProgreso(p.rejilla, 3, 3, 1);
+    p.rejilla->setColumnStretch(6, 1);
+    raiz->addWidget(p.panel);
+    pPonCuerpo(raiz, S("Maestro de Tratamientos (individual)"));
     // the mass change: the column, the value (Campo(8)) and "Iniciar"
-    m_panelCambio = new QWidget(this);
-    m_panelCambio->setObjectName(S("panelCambio"));
-    auto* capa = new QVBoxLayout(m_panelCambio);
-    capa->setContentsMargins(2, 2, 2, 2);
-    capa->addWidget(new QLabel(S("Modificación Masiva"), m_panelCambio));
-    cmdCambio = new QComboBox(m_panelCambio);
-    cmdCambio->setObjectName(S("cmdCambio"));
-    cmdCambio->addItems(fTextosCambioTratamiento());
-    cmdCambio->setCurrentIndex(-1);
-    capa->addWidget(cmdCambio);
-    Campo[kValor]->setParent(m_panelCambio);
-    capa->addWidget(Campo[kValor]);
-    Command1 = new QPushButton(S("Iniciar"), m_panelCambio);
-    Command1->setObjectName(S("Command1"));
-    capa->addWidget(Command1);
+    m_panelCambio = fPonCambio("panelCambio", fTextosCambioTratamiento(), kValor, [this] { pCambioMasivoTratamientos(); });
 
-    pBotonesOcultosConsulta(this, rejilla, 3, 5, filtros);
+    pBotonesOcultosConsulta(this, p.rejilla, 3, 5, p.panel);
     pOrdenCampos({kAnimal, kDesde, kHasta, kReceta, kMedicamento, kNaturaleza, kProveedor, kAbreviado, kAltaDesde,
                   kAltaHasta, kFinDesde, kFinHasta, kValor});
 
     pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); });
-    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int fila = elGrid->fModelo()->fFilaDe(i);
-        if (fila >= 0) pAbreFicha(fila);
-    });
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
-    connect(Command1, &QPushButton::clicked, this, [this] { pCambioMasivoTratamientos(); });
+    pAbreAlDobleClic([this](int fila) { pAbreFicha(fila); });
 }
 
 void frmConsTratamIndiv::pCarga() {
     pColumnasTratamientos(*elGrid->fModelo());
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, m_panelDetalle);
-    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
-    TaskPanel->fAnadeControl(g, m_panelCambio);
-    TaskPanel->fAnadeEnlace(g, S("Marcar Todos"), fIconoRecurso(S("TICK")));
-    TaskPanel->fAnadeEnlace(g, S("Desmarcar Todos"), fIconoRecurso(S("NOTICK")));
-    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    pCierraPanelConsulta(*this, TaskPanel);
+    const int g = fPonGrupoAcciones([this](int fila) { pAbreFicha(fila); }, [this] { pBorraMarcados(); },
+                                    [this] { pImprimeListadoTratamientos(); }, m_panelCambio);
+    fPonEnlace(g, S("Marcar Todos"), S("TICK"), [this] { pMarcaTodos(true); });
+    fPonEnlace(g, S("Desmarcar Todos"), S("NOTICK"), [this] { pMarcaTodos(false); });
+    fPonEnlace(g, S("Mostrar Datos"), S("COMPUTER_16"), [this] { pMuestraTratamientos(); });
+    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
+    pCierraPanel();
 }
-
-void frmConsTratamIndiv::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kAnimal); }
-
-void frmConsTratamIndiv::pAccion(int posicion) {
-    switch (posicion) {
-    case 1: pAbreFicha(-1); break;
-    case 2:
-        if (const int fila = elGrid->fFilaActual(); fila >= 0) pAbreFicha(fila);
-        break;
-    case 3: pBorraMarcados(); break;
-    case 4: pImprimeListadoTratamientos(); break;
-    case 9: pMarcaTodos(true); break;
-    case 10: pMarcaTodos(false); break;
-    case 11: pMuestraTratamientos(); break;
-    case 12:
-        if (QWidget* m = fMarco()) m->close();
-        break;
-    default: break;
-    }
-}
-
-void frmConsTratamIndiv::LPBoton(int Index) { pBotonConsulta(*this, Index, kFinHasta); }
-
-void frmConsTratamIndiv::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConsTratamIndiv::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -186,10 +107,7 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) {
-        pError(m);
-        Ack = false;
-    };
+    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     const auto existe = [](const char* tabla, const QString& codigo) {
         return fExisteCodigo(gConTablas(), S(tabla), codigo);
     };
@@ -264,8 +182,6 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     }
 }
 
-bool frmConsTratamIndiv::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
-
 tFiltroTratamientos frmConsTratamIndiv::fFiltro() const {
     tFiltroTratamientos f;
     f.numIden = Campo[kAnimal]->text();
@@ -285,19 +201,10 @@ tFiltroTratamientos frmConsTratamIndiv::fFiltro() const {
 
 void frmConsTratamIndiv::pMuestraTratamientos() {
     if (!fVerificaTodos()) return;
-    int n = 0;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fCargaTratamientos(*elGrid->fModelo(), fFiltro(), n, error, [this](int hechas, int previstas) {
-        Progreso->setMaximum(qMax(1, previstas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
-    elGrid->pRedibuja();
-    lblTotal->setText(S("Total..: ") + QString::number(n));
-    if (!ok)
+    if (!fBusca([this](int& n, QString& e, const fnProgreso& progreso) {
+            return fCargaTratamientos(*elGrid->fModelo(), fFiltro(), n, e, progreso);
+        }, error))
         fMuestraMensaje(error, S("Atencion"), Icono::Error, S("pRellenaGrid"), QString(), Boton::Aceptar);
 }
 
@@ -308,25 +215,19 @@ void frmConsTratamIndiv::pMarcaTodos(bool marca) {
 }
 
 void frmConsTratamIndiv::pBorraMarcados() {
-    if (elGrid->fModelo()->fNumFilas() == 0) return;
-    if (fMuestraMensaje(S("¿  DESEA ELIMINAR LOS REGISTROS SELECCIONADOS (S/N)? "), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) != Boton::Si)
-        return;
+    if (!fConfirmaBorrado()) return;
     int error = 0;
     QString descripcion;
     if (!fBorraTratamientos(fFilasMarcadas(*elGrid->fModelo()), error, descripcion)) {
         pMensajeErrorBD(error, S("Borrado de Tratamientos"), descripcion);
         return;
     }
-    fMuestraMensaje(S("Proceso Finalizado"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    pAvisoFinalizado();
     pMuestraTratamientos();
 }
 
 void frmConsTratamIndiv::pCambioMasivoTratamientos() {
-    if (Campo[kValor]->text().trimmed().isEmpty()) return;
-    bool ok = true;
-    LPVerifCampo(S("Actua"), kValor, ok);
-    if (!ok || elGrid->fModelo()->fNumFilas() == 0) return;
+    if (!fCambioListo(kValor)) return;
     const int columna = cmdCambio->currentIndex();
     int error = 0;
     QString descripcion;
@@ -335,12 +236,7 @@ void frmConsTratamIndiv::pCambioMasivoTratamientos() {
         pError(S("La Actualización no ha sido posible"));
         return;
     }
-    fMuestraMensaje(S("Proceso Finalizado Correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                    Boton::Aceptar);
-    if (columna == int(CambioTratamiento::FechaTratamiento))
-        fMuestraMensaje(S("Recuerde que para que estos cambios surjan efectos,") + QLatin1Char('\r') +
-                            S("deberá abrir y volver a regenerar el libro."),
-                        S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    pAvisoCambio(columna == int(CambioTratamiento::FechaTratamiento));
     pMuestraTratamientos();
 }
 
@@ -348,18 +244,10 @@ void frmConsTratamIndiv::pImprimeListadoTratamientos() {
     if (!fVerificaTodos()) return;
     QString oficial, responsable;
     pOficialResponsable(oficial, responsable);
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma() + S("/LLisTratamAni.RPT");
-    informe.mFormula = fFormulaTratamientos(fFiltro());
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.mRuta = mRutaExporta;
-    }
-    informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
-                     {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, txtTitulo->text()});
+    pImprimeInforme(S("LLisTratamAni.RPT"), fFormulaTratamientos(fFiltro()), mRutaExporta,
+                    {S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
+                    {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, txtTitulo->text()});
 }
-
-void frmConsTratamIndiv::pImprimeGrid() { pImprimeGridConsulta(elGrid, txtTitulo->text(), mRutaGrid, this); }
 
 void frmConsTratamIndiv::pAbreFicha(int fila) {
     if (fila < 0) {

@@ -68,7 +68,7 @@ constexpr const char* kTituloNo = "Consulta de Tratamientos no Administrados";
 void pRechazo(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 }  // namespace
 
-frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("frmConsTratamientos"), parent) {
+frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S("frmConsTratamientos"), parent) {
     setWindowTitle(S(kTitulo));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
@@ -105,29 +105,17 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     chkNot->setObjectName(S("chkNot"));
     rTrat->addWidget(chkNot, 0, 5);
     p.rejilla->addWidget(grupoTrat, 7, 0, 1, 8);
-    auto* registros = new QGroupBox(S("Animales a procesar "), p.panel);
-    auto* capaReg = new QHBoxLayout(registros);
-    capaReg->setContentsMargins(4, 0, 4, 0);
-    const char* tipos[3] = {"Solo Altas", "Solo Bajas", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        chkRagistros[i] = new QRadioButton(S(tipos[i]), registros);
-        chkRagistros[i]->setObjectName(S("chkRagistros") + QString::number(i));
-        capaReg->addWidget(chkRagistros[i]);
-    }
-    p.rejilla->addWidget(registros, 8, 0, 1, 3);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "Animales a procesar ", "", {"Solo Altas", "Solo Bajas", "Todos"},
+                                        chkRagistros, "chkRagistros"),
+                         8, 0, 1, 3);
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 8, 3, 1, 2);
     chkHembras->setText(S("Hembras"));
-    Desc = new QLabel(p.panel);
-    Desc->setObjectName(S("Desc"));
-    p.rejilla->addWidget(Desc, 8, 5, 1, 2);
+    Desc = fPonDesc(p.rejilla, 8, 5);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 0, 5, lblTotal, Progreso);
     pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S(kTitulo));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    pPonCuerpo(raiz, S(kTitulo), false);
 
     // the listing panel
     m_panelListado = new QWidget(this);
@@ -163,7 +151,6 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
                   27, 7, 28, 29, 30, 31});
 
     pAjustaOpciones(this);
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { pIniciaCaptura(); });
     for (int i = 0; i < 3; ++i)
         connect(chkRagistros[i], &QRadioButton::clicked, this, [this, i] { m_tipo = QLatin1Char("ABT"[i]); });
@@ -180,12 +167,8 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
         if (QWidget* m = fMarco(); m && m != this) m->setWindowTitle(windowTitle());
         captionTitle->setText(windowTitle());
     });
-    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int fila = elGrid->fModelo()->fFilaDe(i);
-        if (fila >= 0) pAbreFicha(fila);
-    });
-    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGridConsulta(elGrid, windowTitle(), mRutaGrid, this); },
-                      S("Impresion"));
+    pAbreAlDobleClic([this](int fila) { pAbreFicha(fila); });
+    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); }, S("Impresion"));
 }
 
 void frmConsTratamientos::pCarga() {
@@ -199,44 +182,21 @@ void frmConsTratamientos::pCarga() {
     pCreaPanel(this, QString());
     m_tipo = QLatin1Char('T');
     pPonCabeceraGrid(elGrid, kColumnas, cMarca);
-    elGrid->fModelo()->pBorraFilas();
-    elGrid->pRedibuja();
+    pVaciaGrid();
     pMaximizaForm(this);
 }
 
 void frmConsTratamientos::pCreaPanel(QWidget*, const QString&) {
-    TaskPanel->pBorra();
+    pBorraPanel();
     const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    fPonEnlace(g, S("Mostrar Datos"), S("COMPUTER_16"), [this] { pMuestraTratados(); });
+    fPonEnlace(g, S("Eliminar Todo"), S("CANCELA_16_2"), [this] { pVaciaGrid(); });
+    fPonEnlace(g, S("Imprimir"), S("PRINT_16"), [this] { pImprimeTratados(); });
+    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
     TaskPanel->fAnadeControl(g, m_panelListado);
     const int c = TaskPanel->fAnadeGrupo(S("Capturar tratamientos"), S("Capturar tratamientos"));
     TaskPanel->fAnadeControl(c, panelTratam);
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-}
-
-void frmConsTratamientos::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void frmConsTratamientos::pAccion(int grupo, int posicion) {
-    if (grupo != 0) return;
-    switch (posicion) {
-    case 1: pMuestraTratados(); break;
-    case 2:
-        elGrid->fModelo()->pBorraFilas();
-        elGrid->pRedibuja();
-        break;
-    case 3: pImprimeTratados(); break;
-    case 4:
-        if (QWidget* m = fMarco()) m->close();
-        break;
-    default: break;
-    }
 }
 
 void frmConsTratamientos::LPBoton(int Index) {
@@ -347,10 +307,7 @@ tFiltroTratados frmConsTratamientos::fFiltro() const {
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.medicacion = rdoMedicacion[0]->isChecked() ? 0 : rdoMedicacion[1]->isChecked() ? 1 : 2;
     f.no = chkNot->isChecked();
-    f.anioAlta = fAnioElegido(CmbAnio);
-    f.mesAlta = fMesElegido(CmbMes);
-    f.anioBaja = fAnioElegido(cmbAnioBaj);
-    f.mesBaja = fMesElegido(cmbMesBaj);
+    pPonAniosMeses(f, CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj);
     return f;
 }
 

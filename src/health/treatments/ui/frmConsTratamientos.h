@@ -5,23 +5,13 @@
 // summary or detailed listing of the ticked animals, the animal's card, the grid's print, and
 // one treatment recorded for the ticked animals.
 
-#include <QString>
-
-#include "framework/ui/clsVentanaDatos.h"
 #include "health/treatments/ConsultaTratados.h"
+#include "health/ui/ConsultaSanidad.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 
-class frmConsTratamientos : public clsVentanaDatos {
+class frmConsTratamientos : public clsConsultaSanidad {
     Q_OBJECT
 public:
     explicit frmConsTratamientos(QWidget* parent = nullptr);
@@ -34,7 +24,6 @@ public:
 
     // The task panel (form and title as the shell passes them).
     void pCreaPanel(QWidget* form, const QString& titulo);
-    void pAccion(int grupo, int posicion);
     // "Mostrar Datos".
     void pMuestraTratados();
     // "Imprimir".
@@ -45,16 +34,7 @@ public:
     // The register kind of the next query ("A", "B", "T").
     QChar fTipo() const { return m_tipo; }
 
-    // The listings and the grid's print go to these PDF files (listings without ".pdf").
-    QString mRutaExporta;
-    QString mRutaGrid;
-
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QLabel* lblTotal = nullptr;
     QLabel* Desc = nullptr;
-    QProgressBar* Progreso = nullptr;
     QRadioButton* chkRagistros[3] = {};
     QRadioButton *chkMacho = nullptr, *chkHembras = nullptr, *chkTodos = nullptr;
     QRadioButton* rdoMedicacion[3] = {};
@@ -63,9 +43,6 @@ public:
     QCheckBox* chkMantener = nullptr;
     QRadioButton* rdTipo[2] = {};
     QPushButton* PushButton1 = nullptr;
-
-protected:
-    void pPrimeraActivacion() override;
 
 private:
     void pAbreFicha(int fila);

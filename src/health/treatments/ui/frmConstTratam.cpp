@@ -20,6 +20,7 @@
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "health/treatments/ui/PanelCapturaAnimales.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -35,7 +36,9 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-constexpr int kCampos = tFiltroConsTratam::kCampos;
+// Campo(0) ... Campo(16) and Campo(23): the mass capture's animal filters; Campo(17) ...
+// Campo(22): the treatment's (medicine, nature, supplier, prescription, dates)
+constexpr int kCampos = 24;
 // the animal grid's cells
 enum { cCodigo, cFecNac, cSexo, cRaza, cEdad, cHojaAlta, cHojaBaja, cAnimales };
 // the treatment grid's cells
@@ -366,7 +369,13 @@ void frmConstTratam::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 tFiltroConsTratam frmConstTratam::fFiltro() const {
     tFiltroConsTratam f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.animal = fFiltroAnimalDeCampos(Campo, 23);
+    f.medicamento = Campo[17]->text();
+    f.naturaleza = Campo[18]->text();
+    f.proveedor = Campo[19]->text();
+    f.numReceta = Campo[20]->text();
+    f.tratadoDesde = fFechaDeTexto(Campo[21]->text().trimmed());
+    f.tratadoHasta = fFechaDeTexto(Campo[22]->text().trimmed());
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.supresion = chkSupresion->isChecked() ? 1 : chkFin->isChecked() ? 2 : 0;
     f.medicacion = rdoMedicacion[0]->isChecked() ? 0 : rdoMedicacion[1]->isChecked() ? 1 : 2;

@@ -34,7 +34,7 @@ enum {
 };
 }  // namespace
 
-frmManTratamiento::frmManTratamiento(QWidget* parent) : clsVentanaDatos(S("frmManTratamiento"), parent) {
+frmManTratamiento::frmManTratamiento(QWidget* parent) : clsFichaSanidad(S("frmManTratamiento"), parent) {
     setWindowTitle(S("Mantenimiento manual de tratamientos."));
     QVBoxLayout* raiz =
         fCabeceraFicha(*this, S("Mantenimiento de Tratamientos"), S("Introduzca los datos de los Tratamientos"));
@@ -52,35 +52,23 @@ frmManTratamiento::frmManTratamiento(QWidget* parent) : clsVentanaDatos(S("frmMa
     lblProveedor = fEtiquetaFicha(*this, "lblProveedor");
     lblVeter = fEtiquetaFicha(*this, "lblVeter");
     auto* rejilla = new QGridLayout;
-    int fila = 0;
-    const auto linea = [&](const char* rotulo, int campo, QLabel* descripcion = nullptr) {
-        auto* r = new QLabel(S(rotulo), Fondo);
-        r->setBuddy(Campo[campo]);
-        rejilla->addWidget(r, fila, 0);
-        rejilla->addWidget(Campo[campo], fila, 1);
-        if (descripcion) rejilla->addWidget(descripcion, fila, 2);
-        ++fila;
-    };
-    linea("Nº. Identificativo.:", kAnimal);
-    linea("Fecha Tratamiento.:", kFecha);
-    linea("Producto...............:", kProducto, lblProducto);
-    linea("Naturaleza............:", kNaturaleza, lblNaturaleza);
-    linea("Proveedor.............:", kProveedor, lblProveedor);
-    linea("Cantidad................:", kCantidadCampo);
-    linea("Nº Receta..............:", kReceta);
-    linea("Dias de Supresión..:", kDiasCampo);
-    linea("Fecha Supresión....:", kSupresion);
-    linea("Fecha Finalización.:", kFin);
-    linea("Colegiado..............:", kColegiado, lblVeter);
-    linea("Dps.......................:", kDps);
-    linea("Obsrvaciones.........:", kObservaciones);
-    chkExcep = new QCheckBox(S("Excepcional"), Fondo);
-    chkExcep->setObjectName(S("chkExcep"));
-    rejilla->addWidget(chkExcep, fila++, 1);
-    linea("Fecha Adquisición.:", kAdquisicion);
-    linea("Documento:", kDocumento);
-    rejilla->setColumnStretch(2, 1);
-    raiz->addLayout(rejilla);
+    int fila = fPonLineas(rejilla, 0,
+                          {{"Nº. Identificativo.:", Campo[kAnimal]},
+                           {"Fecha Tratamiento.:", Campo[kFecha]},
+                           {"Producto...............:", Campo[kProducto], lblProducto},
+                           {"Naturaleza............:", Campo[kNaturaleza], lblNaturaleza},
+                           {"Proveedor.............:", Campo[kProveedor], lblProveedor},
+                           {"Cantidad................:", Campo[kCantidadCampo]},
+                           {"Nº Receta..............:", Campo[kReceta]},
+                           {"Dias de Supresión..:", Campo[kDiasCampo]},
+                           {"Fecha Supresión....:", Campo[kSupresion]},
+                           {"Fecha Finalización.:", Campo[kFin]},
+                           {"Colegiado..............:", Campo[kColegiado], lblVeter},
+                           {"Dps.......................:", Campo[kDps]},
+                           {"Obsrvaciones.........:", Campo[kObservaciones]}});
+    fila = fPonExcepcional(rejilla, fila);
+    fPonLineas(rejilla, fila, {{"Fecha Adquisición.:", Campo[kAdquisicion]}, {"Documento:", Campo[kDocumento]}});
+    pCierraLineas(raiz, rejilla);
     raiz->addStretch();
     Campo[kExcepcional]->hide();
     pCierraCampos();
@@ -91,10 +79,7 @@ frmManTratamiento::frmManTratamiento(QWidget* parent) : clsVentanaDatos(S("frmMa
 }
 
 void frmManTratamiento::pCarga() {
-    const QSize tamano(fPixeles(6030), fPixeles(6525));
-    setFixedSize(tamano);
-    pCentraForm(this);
-    if (leLlaman && fForm) fForm->setEnabled(false);
+    pPonTamano(6030, 6525);
     if (mClave.fValida()) {
         LPCargaDatos();
     } else {
@@ -119,8 +104,7 @@ void frmManTratamiento::LPCargaDatos() {
     for (int i : {kAnimal, kFecha, kProducto}) Campo[i]->setEnabled(false);
     tFichaTratamiento f;
     if (!fLeeFichaTratamiento(mClave, f)) {
-        if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
-            pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+        pErrorLectura();
         return;
     }
     Campo[kAnimal]->setText(f.numIden);
@@ -151,44 +135,14 @@ void frmManTratamiento::LPCargaDatos() {
     }
 }
 
-void frmManTratamiento::pRechazo(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
-bool frmManTratamiento::fNombreCatalogo(const QString& tabla, const QString& columna, const QString& codigo,
-                                        QLabel* etiqueta) {
-    QVariant nombre;
-    if (!fValorDeCodigo(gConTablas(), tabla, columna, codigo, nombre)) return false;
-    etiqueta->setText(nombre.toString().trimmed());
-    return true;
-}
-
 bool frmManTratamiento::fCompruebaFecha(int Index, bool posterior, const QString& mensaje) {
-    QLineEdit* c = Campo[Index];
-    if (c->text().trimmed().isEmpty()) c->setText(Campo[kFecha]->text());
-    QString texto = c->text().trimmed();
-    bool correcto = false;
-    pValidaFecha(texto, correcto);
-    const QDate d = fFechaDeTexto(texto);
-    if (!correcto || !d.isValid()) {
-        pRechazo(S("Formato de Fecha no válido"));
-        return false;
-    }
-    c->setText(texto);
-    const QDate tratamiento = fFechaDeTexto(Campo[kFecha]->text());
-    if (tratamiento.isValid() && (posterior ? d > tratamiento : d < tratamiento)) {
-        pRechazo(mensaje);
-        return false;
-    }
-    return true;
+    return fFechaTratamiento(Campo[Index], Campo[kFecha]->text(), posterior, mensaje);
 }
 
 void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoFicha(Tipo, Index);
     if (!c) return;
-    const bool carga = Tipo == QLatin1String("Carga");
-    if (!c->isEnabled() && !carga) return;
     const QString t = c->text().trimmed();
     const QString farm = fExplotacionActual();
     const auto falla = [&](const QString& m) {
@@ -203,11 +157,8 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
             falla(S("Este codigo no existe"));
         return;
     case kFecha: {
-        QString texto = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
-        bool correcto = false;
-        pValidaFecha(texto, correcto);
-        if (!correcto || !fFechaDeTexto(texto).isValid()) return falla(S("Formato de Fecha no válido"));
-        c->setText(texto);
+        if (!fFechaFicha(c)) return falla(S("Formato de Fecha no válido"));
+        const QString texto = c->text();
         QVariant nacido;
         if (!fNacimientoEntrada(Campo[kAnimal]->text().trimmed(), farm, nacido)) {
             fMuestraMensaje(S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"),
@@ -222,13 +173,9 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         return;
     }
     case kProducto: {
-        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
         tDatosMedicamento med;
-        if (!fLeeMedicamento(t, med)) {
-            lblProducto->clear();
-            return falla(S("Este producto no existe"));
-        }
-        lblProducto->setText(med.descripcion.trimmed());
+        QString mensaje;
+        if (!fMedicamentoFicha(t, med, mensaje)) return falla(mensaje);
         Campo[kNaturaleza]->setText(med.naturaleza.trimmed());
         Campo[kProveedor]->setText(med.proveedor.trimmed());
         Campo[kDiasCampo]->setText(fFormatoNumero(med.diasEspera, kDias));
@@ -238,19 +185,17 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
     }
     case kNaturaleza:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        if (!fNombreCatalogo(S("Naturaleza"), S("Descripcion"), t, lblNaturaleza))
+        if (!fNombreFicha(S("Naturaleza"), S("Descripcion"), t, lblNaturaleza, false))
             falla(S("Este codigo no existe"));
         return;
     case kProveedor:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        if (!fNombreCatalogo(S("Proveedor"), S("Nombre"), t, lblProveedor))
+        if (!fNombreFicha(S("Proveedor"), S("Nombre"), t, lblProveedor, false))
             falla(S("Este codigo no existe"));
         return;
     case kCantidadCampo: {
         double v = 0;
-        if (t.isEmpty()) c->setText(S("0"));
-        if (!fNumeroTecleado(c->text(), v)) return falla(S("Este dato debe ser numérico"));
-        c->setText(fFormatoNumero(v, kCantidad));
+        if (!fNumeroFicha(c, S("0"), kCantidad, v)) falla(S("Este dato debe ser numérico"));
         return;
     }
     case kReceta:
@@ -258,15 +203,13 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         return;
     case kDiasCampo: {
         double v = 0;
-        if (t.isEmpty()) c->setText(S("0"));
-        if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
-        c->setText(fFormatoNumero(v, kDias));
+        if (!fNumeroFicha(c, S("0"), kDias, v)) return falla(S("este dato debe ser numérico"));
         Campo[kSupresion]->setText(fFechaSupresionFicha(Campo[kFecha]->text(), v));
         return;
     }
     case kColegiado:
         if (t.isEmpty()) return;
-        if (!fNombreCatalogo(S("Veterinarios"), S("Nombre"), t, lblVeter))
+        if (!fNombreFicha(S("Veterinarios"), S("Nombre"), t, lblVeter, false))
             return falla(S("Este codigo no existe"));
         if (Campo[kReceta]->text().trimmed().isEmpty()) {
             m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
@@ -334,18 +277,9 @@ tFichaTratamiento frmManTratamiento::fFicha() const {
 
 void frmManTratamiento::LPBoton(int Index) {
     switch (Index) {
-    case 0:
-        if (QWidget* m = fMarco()) m->close();
-        return;
+    case 0: pCierra(); return;
     case 2: {
-        for (int i = 0; i < kCampos; ++i) {
-            bool ok = true;
-            LPVerifCampo(S("Actua"), i, ok);
-            if (!ok) {
-                if (Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
+        if (!fVerificaFicha()) return;
         int error = 0;
         QString descripcion, guardada;
         const tFichaTratamiento ficha = fFicha();
@@ -362,7 +296,7 @@ void frmManTratamiento::LPBoton(int Index) {
             pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
             return;
         }
-        if (QWidget* m = fMarco()) m->close();
+        pCierra();
         if (ficha.recetaPropuesta && guardada != ficha.receta) pAvisoRecetaRenumerada(ficha.receta, guardada);
         return;
     }
@@ -377,7 +311,7 @@ void frmManTratamiento::LPBoton(int Index) {
             pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
             return;
         }
-        if (QWidget* m = fMarco()) m->close();
+        pCierra();
         return;
     }
     case 7: pBotonEstandar(this, nullptr, Index, kCampos - 1); return;

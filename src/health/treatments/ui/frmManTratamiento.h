@@ -4,15 +4,10 @@
 // correct (empty for a new one), the animal proposed for a new one and the prescription of the
 // corrected treatment, then calls pCarga and shows it.
 
-#include <QString>
-
-#include "framework/ui/clsVentanaDatos.h"
 #include "health/treatments/FichaTratamiento.h"
+#include "health/ui/FichaSanidad.h"
 
-class QCheckBox;
-class QLabel;
-
-class frmManTratamiento : public clsVentanaDatos {
+class frmManTratamiento : public clsFichaSanidad {
     Q_OBJECT
 public:
     explicit frmManTratamiento(QWidget* parent = nullptr);
@@ -20,7 +15,6 @@ public:
     tClaveTratamiento mClave;  // the treatment to correct; not valid for a new one
     QString mCodigo;           // animal proposed for a new treatment
     QString mCodRece;          // prescription of the treatment corrected
-    bool bEsIni = false;
 
     void pCarga() override;
     void LPIniciaTodo() override;
@@ -29,23 +23,14 @@ public:
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
-    clsTablaBD* fTablaDatos() override { return nullptr; }
 
     // Opens the form on a new treatment of `codigo` (the animal sheet's "Añadir").
     static void pNuevoTratamiento(const QString& codigo);
     // Opens the form on the treatment of that key, as a child of `opener`, which it disables.
     static frmManTratamiento* fAbre(QWidget* opener, const tClaveTratamiento& clave, const QString& receta);
 
-    QLabel* lblProducto = nullptr;
-    QLabel* lblNaturaleza = nullptr;
-    QLabel* lblProveedor = nullptr;
-    QLabel* lblVeter = nullptr;
-    QCheckBox* chkExcep = nullptr;
-
 private:
     bool fCompruebaFecha(int Index, bool posterior, const QString& mensaje);
-    bool fNombreCatalogo(const QString& tabla, const QString& columna, const QString& codigo, QLabel* etiqueta);
-    void pRechazo(const QString& mensaje);
     tFichaTratamiento fFicha() const;
     bool m_nueva = true;
     QString m_propuesta;  // the prescription number made for the veterinarian: the save draws it again

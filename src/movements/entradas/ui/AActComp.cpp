@@ -18,9 +18,11 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImprimeAltas.h"
+#include "movements/entradas/ui/VentanaAltas.h"
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
 
@@ -44,25 +46,10 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     auto* raiz = new QHBoxLayout(Fondo);
     auto* fondo = new QVBoxLayout;
     raiz->addLayout(fondo, 1);
-    auto* titulo = new QLabel(S("Entrada Masiva de Animales"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    fondo->addWidget(titulo);
-    fondo->addWidget(new QLabel(S("Introduzca los Datos de la entrada"), Fondo));
+    pTituloAltas(fondo, Fondo);
 
     auto* cab = new QGridLayout;
-    const char* rotulos[] = {"Nº. Docum. Sanitario....:", "Fecha de Alta...............:",
-                             "Causa...........................:", "Procedencia.................:",
-                             "Observaciones..............:"};
-    for (int i = 0; i <= 4; ++i) {
-        cab->addWidget(new QLabel(S(rotulos[i]), Fondo), i, 0);
-        cab->addWidget(Campo[i], i, 1);
-    }
-    CampoLabel2 = new QLabel(Fondo);
-    CampoLabel3 = new QLabel(Fondo);
-    cab->addWidget(CampoLabel2, 2, 2);
-    cab->addWidget(CampoLabel3, 3, 2);
+    pCabeceraGuiaAlta(cab, Fondo, Campo, CampoLabel2, CampoLabel3);
     lblPendientes = new QLabel(S("Nº Pendientes..............:"), Fondo);
     lblPendientes->setObjectName(S("lblPendientes"));
     Pendientes = new QListWidget(Fondo);
@@ -81,15 +68,8 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     fondo->addWidget(Grid, 1);
 
     auto* pie = new QHBoxLayout;
-    LabelMachos = new QLabel(S("0"), Fondo);
-    LabelHembras = new QLabel(S("0"), Fondo);
-    LabelTotal = new QLabel(S("0"), Fondo);
-    pie->addWidget(new QLabel(S("Total Machos......:"), Fondo));
-    pie->addWidget(LabelMachos);
-    pie->addWidget(new QLabel(S("Total Hembras.....:"), Fondo));
-    pie->addWidget(LabelHembras);
-    pie->addWidget(new QLabel(S("Total ...................:"), Fondo));
-    pie->addWidget(LabelTotal);
+    const char* const cuentas[] = {"Total Machos......:", "Total Hembras.....:", "Total ...................:"};
+    pCuentasAltas(pie, Fondo, cuentas, LabelMachos, LabelHembras, LabelTotal);
     cmdAnula = new QPushButton(S("Anular Animal"), Fondo);
     cmdAnula->setObjectName(S("cmdAnula"));
     cmdAnula->setEnabled(false);
@@ -104,18 +84,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     auto* lado = new QVBoxLayout;
     raiz->addLayout(lado);
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}};
-    for (const auto& t : tablas) {
-        auto* b = new QPushButton(S(t.first), Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + S(t.first));
-        const long id = t.second;
-        connect(b, &QPushButton::clicked, this, [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-        lado->addWidget(b);
-    }
+    pEnlacesComandos(lado, Fondo, {{"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}});
     lado->addStretch(1);
 
     connect(cmdAnula, &QPushButton::clicked, this, &AActComp::pAnulaAnimal);

@@ -49,14 +49,12 @@ int fRespuesta(const QString& mensaje, const QString& titulo, int icono, int bot
     return fMuestraMensaje(mensaje, titulo, icono, texto, QString(), botones);
 }
 
-void pAviso(const QString& mensaje, const QString& titulo = S("ERROR"), int icono = Icono::Error) {
-    fRespuesta(mensaje, titulo, icono, Boton::Aceptar);
-}
+void pAviso(const QString& mensaje) { fRespuesta(mensaje, S("ERROR"), Icono::Error, Boton::Aceptar); }
 
 QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/yyyy")); }
 
 // The fields in tab order: the header, the guide and the line's farm, then the line.
-const int kOrdenTab[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 22, 10, 11, 12, 13, 14, 15, 16, 23, 24, 18, 19};
+const QVector<int> kOrdenTab = {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 22, 10, 11, 12, 13, 14, 15, 16, 23, 24, 18, 19};
 
 // The grid cells of a line, column by column (the last: the reader-file mark).
 QStringList fCeldasLinea(const tLineaAlta& l) {
@@ -65,35 +63,29 @@ QStringList fCeldasLinea(const tLineaAlta& l) {
             QString::number(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo, l.Marca};
 }
 
+// The line's items in the window's fields: each line has its own guide and farm.
+const tCamposAlta kCampos = {
+    .ultimo = 24, .Codigo = 10, .FechaNac = 11, .Sexo = 12, .Raza = 13, .NumLote = 14, .NumAbre = 15,
+    .ClavControl = 16, .Edad = 17, .CodMadre = 18, .ExplotaOrigen = 19, .GuiaAlta = 20, .IdExp = 22,
+    .TipoAnimal = 23, .RazaTrabajo = 24, .Granja = 0, .FechaAlt = 1, .SerieLote = 2, .Procedencia = 3, .CausaAlt = 4,
+    .Observa = 5, .PesoTotal = 6, .Importe = 8, .Transporte = 9, .otro = "Inserte otro Nuevo.",
+    .loteIncorrecto = "Código de Corral Incorrecta", .razaObligatoria = true, .edadUnaVez = true,
+    .celdas = fCeldasLinea};
+
 }  // namespace
 
-frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja"), parent) {
-    setWindowTitle(S("Entrada por Compras."));
-    pCreaBarras({0, 2, 7}, false);
-    for (int i = 0; i <= 24; ++i) fAnadeCampo();
+frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja"), kCampos, parent) {
     auto* fondo = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Entrada Masiva de Animales"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    fondo->addWidget(titulo);
-    fondo->addWidget(new QLabel(S("Introduzca los Datos de la entrada"), Fondo));
+    pTituloAltas(fondo, Fondo);
 
     auto* cab = new QGridLayout;
-    const char* rotulos[] = {"Granja..:", "Fecha..:", "Lote..:", "Procedencia..:", "Causa...:"};
-    for (int i = 0; i < 5; ++i) {
-        cab->addWidget(new QLabel(S(rotulos[i]), Fondo), i, 0);
-        cab->addWidget(Campo[i], i, 1);
-    }
+    pRotulaCampos(cab, Fondo, {"Granja..:", "Fecha..:", "Lote..:", "Procedencia..:", "Causa...:"}, Campo.mid(0, 5), 0);
     CampoLabel3 = new QLabel(Fondo);
     CampoLabel4 = new QLabel(Fondo);
     cab->addWidget(CampoLabel3, 3, 2);
     cab->addWidget(CampoLabel4, 4, 2);
-    const char* numeros[] = {"Peso Total Kgs..:", "Precio Kg..:", "Importe..:", "Imp Total Transporte..:"};
-    for (int i = 0; i < 4; ++i) {
-        cab->addWidget(new QLabel(S(numeros[i]), Fondo), i, 3);
-        cab->addWidget(Campo[6 + i], i, 4);
-    }
+    pRotulaCampos(cab, Fondo, {"Peso Total Kgs..:", "Precio Kg..:", "Importe..:", "Imp Total Transporte..:"},
+                  Campo.mid(6, 4), 3);
     cab->addWidget(new QLabel(S("Peso Rectificado..:"), Fondo), 4, 3);
     cab->addWidget(Campo[21], 4, 4);
     Campo[21]->setReadOnly(true);
@@ -107,36 +99,15 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     fondo->addLayout(cab);
     fondo->addWidget(new QLabel(S("* Campos Obligatorios"), Fondo));
 
-    auto* lin = new QGridLayout;
-    const char* cab1[] = {"Num. Identificativo*", "F. Nac *", "Sexo *", "Raza *", "Nº Abre", "Edad", "Cod. Madre",
-                          "Cod. Expt. Origen"};
-    const int campos1[] = {10, 11, 12, 13, 15, 17, 18, 19};
-    for (int i = 0; i < 8; ++i) {
-        lin->addWidget(new QLabel(S(cab1[i]), Fondo), 0, i);
-        lin->addWidget(Campo[campos1[i]], 1, i);
-    }
-    const char* cab2[] = {"IExp*", "Corral", "Clav. Con", "Tipo Ani", "Raza Trab", "Guia Alta *"};
-    const int campos2[] = {22, 14, 16, 23, 24, 20};
-    for (int i = 0; i < 6; ++i) {
-        lin->addWidget(new QLabel(S(cab2[i]), Fondo), 2, i);
-        lin->addWidget(Campo[campos2[i]], 3, i);
-    }
-    // the animal's and the dam's ear tags and the farm of origin show whole
-    for (int i : {10, 18, 19}) pAnchoCrotal(Campo[i]);
-    Campo[12]->setToolTip(S("M=Macho / H=Hembra"));
-    Campo[17]->setReadOnly(true);
-    fondo->addLayout(lin);
-    Label3 = new QLabel(Fondo);
-    fondo->addWidget(Label3);
-
+    pCamposLinea(fondo, {{"Num. Identificativo*", 10, 0, 0}, {"F. Nac *", 11, 0, 1}, {"Sexo *", 12, 0, 2},
+                         {"Raza *", 13, 0, 3}, {"Nº Abre", 15, 0, 4}, {"Edad", 17, 0, 5}, {"Cod. Madre", 18, 0, 6},
+                         {"Cod. Expt. Origen", 19, 0, 7},
+                         {"IExp*", 22, 2, 0}, {"Corral", 14, 2, 1}, {"Clav. Con", 16, 2, 2}, {"Tipo Ani", 23, 2, 3},
+                         {"Raza Trab", 24, 2, 4}, {"Guia Alta *", 20, 2, 5}});
     // tab order: header, guide, then the line fields, then ElUltimo
-    pCierraCampos();
-    for (int i = 0; i + 1 < int(std::size(kOrdenTab)); ++i) setTabOrder(Campo[kOrdenTab[i]], Campo[kOrdenTab[i + 1]]);
-    setTabOrder(Campo[kOrdenTab[std::size(kOrdenTab) - 1]], ElUltimo);
+    pOrdenTab(kOrdenTab);
 
-    auto* opciones = new QHBoxLayout;
-    SSCheckValidLin = new QCheckBox(S("Validación de Líneas"), Fondo);
-    SSCheckValidLin->setChecked(true);
+    QHBoxLayout* opciones = fFilaOpciones();
     chkCambio = new QCheckBox(S("Cambio de Datos"), Fondo);
     chkHistor = new QCheckBox(S("Incluir en el Histórico"), Fondo);
     chkDocCompra = new QCheckBox(S("Imprimir Documento de Compra"), Fondo);
@@ -165,40 +136,20 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     TaskPanel->setObjectName(S("TaskPanel"));
     pCreaPanel(pesos);
 
-    Grid = new clsReportControl(Fondo);
-    Grid->setObjectName(S("Grid"));
-    const char* columnas[] = {"Num. Identif.", "Fec. Nac.", "Sexo", "Raza", "Corral", "Num. Abre.", "ClaveC", "Edad",
-                              "Codido Madre", "Cod. Explot. Origen", "Ganancia Diaria", "Peso Final", "GuiaAlta",
-                              "idExp", "Tipo Animal", "Raza Trabajo", ""};
-    const int anchos[] = {135, 66, 54, 58, 61, 62, 62, 34, 135, 120, 100, 100, 100, 50, 50, 50, 20};
-    for (int i = 0; i < 17; ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);
+    pCreaGrid({"Num. Identif.", "Fec. Nac.", "Sexo", "Raza", "Corral", "Num. Abre.", "ClaveC", "Edad", "Codido Madre",
+               "Cod. Explot. Origen", "Ganancia Diaria", "Peso Final", "GuiaAlta", "idExp", "Tipo Animal",
+               "Raza Trabajo", ""},
+              {135, 66, 54, 58, 61, 62, 62, 34, 135, 120, 100, 100, 100, 50, 50, 50, 20});
     auto* centro = new QHBoxLayout;
     centro->addWidget(Grid, 1);
     centro->addWidget(TaskPanel);
     fondo->addLayout(centro, 1);
 
-    auto* pie = new QHBoxLayout;
-    LabelMachos = new QLabel(S("0"), Fondo);
-    LabelHembras = new QLabel(S("0"), Fondo);
-    LabelTotal = new QLabel(S("0"), Fondo);
+    const char* const cuentas[] = {"Machos...:", "Hembras..:", "Total .......:"};
+    pCreaPie(fondo, cuentas, {optOrdena0, optOrdena1});
     LabelMachos->setObjectName(S("Label21_2"));
     LabelHembras->setObjectName(S("Label21_3"));
     LabelTotal->setObjectName(S("Label21_4"));
-    pie->addWidget(new QLabel(S("Machos...:"), Fondo));
-    pie->addWidget(LabelMachos);
-    pie->addWidget(new QLabel(S("Hembras..:"), Fondo));
-    pie->addWidget(LabelHembras);
-    pie->addWidget(new QLabel(S("Total .......:"), Fondo));
-    pie->addWidget(LabelTotal);
-    BotonDesel = new QPushButton(S("Borrar"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
-    BotonDesel->setEnabled(false);
-    pie->addWidget(BotonDesel);
-    pie->addWidget(optOrdena0);
-    pie->addWidget(optOrdena1);
-    Progreso = new QProgressBar(Fondo);
-    pie->addWidget(Progreso, 1);
-    fondo->addLayout(pie);
 
     connect(BotonDesel, &QPushButton::clicked, this, &frmAltaGranja::pBorraLinea);
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int i) { pAccionPanel(g + 1, i); });
@@ -243,44 +194,10 @@ void frmAltaGranja::pSalidaDeCampo(int i, QWidget* ahora) {
     if (vuelta && !ack) campo->setFocus(Qt::OtherFocusReason);
 }
 
-QString frmAltaGranja::fTexto(int i) const {
-    if (i == 5) return Observa->toPlainText();
-    return Campo[i]->text();
-}
-void frmAltaGranja::pPonTexto(int i, const QString& t) {
-    if (i == 5) Observa->setPlainText(t);
-    else Campo[i]->setText(t);
-}
-double frmAltaGranja::fNumero(int i) const { return m_numeros.fNumero(i, fTexto(i)); }
-void frmAltaGranja::pPonNumero(int i, double v, const QString& formato) { m_numeros.pPon(i, Campo[i], v, formato); }
-
-void frmAltaGranja::pCarga() {
-    m_machos = m_hembras = 0;
-    pRellenaGrid();
-}
-
 bool frmAltaGranja::fAyudaCampo(int Index) {
-    struct Ayuda {
-        int campo;
-        const char* sql;
-        const char* tabla;
-        int tipo;
-    };
-    static const Ayuda ayudas[] = {{0, "Select * From Granjas", "Granjas", 2},
-                                   {3, "Select * From Procedencias", "Procedencias", 2},
-                                   {4, "Select * From Causas", "Causas", 2},
-                                   {13, "Select * From Razas", "Razas", 2},
-                                   {14, "Select * From Lotes", "Lotes", 2},
-                                   {16, "Select * From Claves", "Claves", 2},
-                                   {23, "Select * From TipoAnimal", "TipoAnimal", 2},
-                                   {24, "Select * From RazaTra", "RazaTra", 2}};
-    for (const Ayuda& a : ayudas)
-        if (a.campo == Index) {
-            SQLAyuda = S(a.sql);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
-        }
+    if (fAyudaDeTabla({{0, "Granjas"}, {3, "Procedencias"}, {4, "Causas"}, {13, "Razas"}, {14, "Lotes"},
+                       {16, "Claves"}, {23, "TipoAnimal"}, {24, "RazaTra"}}, Index))
+        return true;
     if (Index == 18) {
         SQLAyuda = S("Select * From Ganado Where Macho = 'H' And IdExp = ") + fEntreComillas(fTexto(22).trimmed());
         TablaAyuda = S("Ganado");
@@ -298,18 +215,7 @@ bool frmAltaGranja::fAyudaCampo(int Index) {
 }
 
 void frmAltaGranja::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-    } else if (Index == 2) {
-        pGrabaAltas();
-    } else if (Index == 7) {
-        pBotonEstandar(this, nullptr, 7, 24);
-    }
-}
-
-void frmAltaGranja::pFalla(const QString& mensaje, bool& Ack) {
-    pAviso(mensaje);
-    Ack = false;
+    if (fBotonAltas(Index)) pGrabaAltas();
 }
 
 void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -323,24 +229,8 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
     }
     const QString texto = fTexto(Index).trimmed();
-    auto maestro = [&](const char* tabla, QLabel* etiqueta, const char* mensaje, bool obligatorio) {
-        bool hay = false;
-        const QString nombre = texto.isEmpty() ? QString() : fNombreMaestro(S(tabla), texto, hay);
-        if (etiqueta) etiqueta->setText(hay ? nombre.left(29).toUpper() : QString());
-        if (!hay && (obligatorio || !texto.isEmpty())) pFalla(S(mensaje), Ack);
-    };
     auto numero = [&](int decimales) {
-        if (texto.isEmpty()) {
-            pPonNumero(Index, 0, S("0"));
-            return true;
-        }
-        const double v = fNumero(Index);
-        if (!m_numeros.fEsNumero(Index, texto)) {
-            pFalla(S("Este dato debe ser numérico"), Ack);
-            return false;
-        }
-        pPonNumero(Index, v, decimales == 3 ? S("###,###,##0.000") : S("###,###,##0.00"));
-        return true;
+        return fVerificaNumero(Index, decimales == 3 ? S("###,###,##0.000") : S("###,###,##0.00"), S("0"), Ack);
     };
     switch (Index) {
     case 0:
@@ -360,24 +250,11 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             }
         }
         return;
-    case 1: {
-        QString fecha = texto;
-        if (fecha.isEmpty()) {
-            fecha = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        } else {
-            bool valida = false;
-            pValidaFecha(fecha, valida);
-            if (!valida) return pFalla(S("Formato de Fecha Invalido"), Ack);
-        }
-        pPonTexto(1, fecha);
+    case 1:
+        if (!fVerificaFechaAlta(Ack)) return;
         if (fTexto(0).trimmed().isEmpty()) return pFalla(S("Para Asignar el Lote necesita una Granja"), Ack);
         pSiguienteSerieLote();
         return;
-    }
-    case 3:
-        return maestro("Procedencias", CampoLabel3, "Código de Procedencia Incorrecta", true);
-    case 4:
-        return maestro("Causas", CampoLabel4, "Código de Causa Incorrecta", true);
     case 6:
     case 9:
         numero(Index == 6 ? 3 : 2);
@@ -417,15 +294,8 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pValidaFecha(fecha, valida);
         if (!valida) return pFalla(S("Formato de Fecha Invalido"), Ack);
         pPonTexto(11, fecha);
-        if (fFecha(fecha) > fFecha(fTexto(1))) {
-            fRespuesta(S("Fecha de nacimiento superior a fecha de alta"), S("ATENCIÓN"), Icono::Aviso, Boton::Aceptar);
-            Ack = false;
-            return;
-        }
-        if (!fEdadYLimites()) {
-            Ack = false;
-            return;
-        }
+        pVerificaNacimiento(fTexto(22), Ack);
+        if (!Ack) return;
         if (lectura && m_validacion && !fTexto(13).trimmed().isEmpty()) {
             if (fTexto(12).trimmed().isEmpty()) {
                 pAviso(S("El Campo Sexo no puede estar vacío"));
@@ -437,37 +307,10 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         return;
     }
-    case 12: {
-        QString sexo = texto.toUpper();
-        if (sexo == QLatin1String("M")) sexo = S("MACHO");
-        if (sexo == QLatin1String("H")) sexo = S("HEMBRA");
-        pPonTexto(12, sexo);
-        if (sexo != QLatin1String("MACHO") && sexo != QLatin1String("HEMBRA")) return pFalla(S("Sexo Incorrecto"), Ack);
-        QString mensaje;
-        bool admitido = true;
-        pCompruebaSexoLibro(sexo.left(1), admitido, mensaje);
-        if (!admitido) pFalla(mensaje, Ack);
-        return;
-    }
-    case 13:
-        return maestro("Razas", Label3, "Código de Raza Incorrecta", true);
-    case 14:
-        return maestro("Lotes", Label3, "Código de Corral Incorrecta", false);
-    case 15:
-        if (texto.isEmpty()) pPonTexto(15, fTexto(10).trimmed().right(4));
-        return;
-    case 16:
-        return maestro("Claves", Label3, "Código de Clave de Control Incorrecta", false);
     case 18:
         if (texto.isEmpty()) return;
         if (!fCrotalEnCensoDe(texto, fTexto(22))) return pFalla(S("CÓDIGO NO EXISTE"), Ack);
-        {
-            clsMadres madre;
-            madre.mCodMadre = texto;
-            madre.mFecAlta = fTexto(1).trimmed();
-            madre.mIdExp = fTexto(22).trimmed();
-            if (!madre.fCompruebaMadre()) Ack = false;
-        }
+        if (!fCompruebaMadre(texto, fTexto(22))) Ack = false;
         return;
     case 19:
         pPonTexto(19, texto.toUpper());
@@ -494,28 +337,10 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (granja != fTexto(0).trimmed()) pFalla(S("Explotación no pertenece a esta granja"), Ack);
         return;
     }
-    case 23:
-        return maestro("TipoAnimal", Label3, "Tipo de Animal Incorrecta", false);
-    case 24:
-        return maestro("RazaTra", Label3, "Código de Raza de Trabajo Incorrecta", false);
     default:
+        fVerificaComun(Index, CampoLabel4, CampoLabel3, Ack);
         return;
     }
-}
-
-// Age at the entry date and the farm's entry limits; false when the user stops.
-// An animal whose age the user has already accepted is not asked about again (the ear-tag and
-// the birth-date checks both reach here for the same line).
-bool frmAltaGranja::fEdadYLimites() {
-    const double edad = fMesesEntre(fFecha(fTexto(1)), fFecha(fTexto(11)));
-    pPonTexto(17, QString::number(edad));
-    const QString clave = fTexto(10).trimmed().toUpper() + QLatin1Char('|') + fTexto(11).trimmed() + QLatin1Char('|') +
-                          fTexto(22).trimmed() + QLatin1Char('|') + fTexto(1).trimmed();
-    if (clave == m_edadAceptada) return true;
-    const bool seguir = fConfirmaLimitesAlta(fTexto(22), edad);
-    if (!seguir) Campo[10]->setFocus();
-    m_edadAceptada = seguir ? clave : QString();
-    return seguir;
 }
 
 void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
@@ -523,21 +348,9 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
     pPonTexto(10, fTexto(10).toUpper());
     if (fTexto(10).trimmed().isEmpty()) return pFalla(S("Este campo no puede ser vacio"), Ack);
     // 2: already in this entry
-    QString lectura = fTexto(10).trimmed(), codigo, fecha, sexo, raza, resto;
-    fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
-    const QString leido = codigo.trimmed().toUpper();
-    if (!leido.isEmpty()) {
-        for (int i = 0; i < m_lineas.size(); ++i)
-            if (i != m_cambiando && m_lineas[i].Codigo.trimmed().toUpper() == leido)
-                return pFalla(S("¡¡Codigo ya Introducido en la compra!!.") + QLatin1Char('\r') + S("Inserte otro Nuevo."),
-                              Ack);
-    }
+    if (fRepetidaEnCompra(m_cambiando, Ack)) return;
     // 3: read again over the line fields
-    lectura = fTexto(10).trimmed();
-    codigo = fTexto(10);
-    fecha = fTexto(11);
-    sexo.clear();
-    raza = fTexto(13);
+    QString lectura = fTexto(10).trimmed(), codigo = fTexto(10), fecha = fTexto(11), sexo, raza = fTexto(13), resto;
     fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
     pPonTexto(10, codigo.trimmed());
     // 4: in the census of the line's farm
@@ -584,30 +397,11 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
     if (!m_lineas.isEmpty() && fTexto(11).trimmed().isEmpty()) pPonTexto(11, m_lineas.first().FechaNac);
     // 10
     if (!fTexto(11).trimmed().isEmpty()) {
-        if (fFecha(fTexto(11)) > fFecha(fTexto(1))) {
-            fRespuesta(S("Fecha de nacimiento superior a fecha de alta"), S("ATENCIÓN"), Icono::Aviso, Boton::Aceptar);
-            Ack = false;
-            return;
-        }
-        if (!fEdadYLimites()) {
-            Ack = false;
-            return;
-        }
+        pVerificaNacimiento(fTexto(22), Ack);
+        if (!Ack) return;
     }
     // 11: what the new line takes from the line added last
-    if (!m_lineas.isEmpty() && !chkCambio->isChecked() && m_cambiando < 0) {
-        const tLineaAlta& u = m_lineas.first();
-        if (fTexto(12).trimmed().isEmpty()) pPonTexto(12, u.Sexo);
-        if (fTexto(13).trimmed().isEmpty()) pPonTexto(13, u.Raza);
-        pPonTexto(14, u.NumLote);
-        pPonTexto(16, u.ClavControl);
-        pPonTexto(19, u.ExplotaOrigen);
-        pPonTexto(22, u.IdExp);
-        pPonTexto(20, u.GuiaAlta);
-        pPonTexto(23, u.TipoAnimal);
-        pPonTexto(24, u.RazaTrabajo);
-        pPonTexto(15, crotal.right(4));
-    }
+    if (!m_lineas.isEmpty() && !chkCambio->isChecked() && m_cambiando < 0) pCopiaLineaAnterior(crotal);
     // 12: line completion
     if (m_validacion && lecturaCompleta) {
         if (fTexto(12).trimmed().isEmpty()) {
@@ -628,25 +422,6 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
     }
 }
 
-tLineaAlta frmAltaGranja::fLineaDeCampos() const {
-    tLineaAlta l;
-    l.Codigo = fTexto(10).trimmed();
-    l.FechaNac = fTexto(11).trimmed();
-    l.Sexo = fTexto(12).trimmed().toUpper();
-    l.Raza = fTexto(13).trimmed();
-    l.NumLote = fTexto(14).trimmed();
-    l.NumAbre = fTexto(15).trimmed();
-    l.ClavControl = fTexto(16).trimmed();
-    l.Edad = fValorNumero(fTexto(17));
-    l.CodMadre = fTexto(18).trimmed();
-    l.ExplotaOrigen = fTexto(19).trimmed();
-    l.GuiaAlta = fTexto(20).trimmed();
-    l.IdExp = fTexto(22).trimmed();
-    l.TipoAnimal = fTexto(23).trimmed();
-    l.RazaTrabajo = fTexto(24).trimmed();
-    return l;
-}
-
 void frmAltaGranja::pAnadeLineaAlta() {
     if (fTexto(10).trimmed().isEmpty()) return;
     QString mensaje;
@@ -656,25 +431,10 @@ void frmAltaGranja::pAnadeLineaAlta() {
     tLineaAlta l = fLineaDeCampos();
     if (l.Sexo == QLatin1String("VACA")) l.Sexo = S("HEMBRA");
     const bool hay = fGananciaRaza(fTexto(12), l.RazaTrabajo, l.Raza, l.Ganancia, l.PesoSalida);
-    if (hay && optPesos0->isChecked() && !m_enImportacion) {
-        bool aceptado = true;
-        if (gEnganches().pCapMasivaPesos) gEnganches().pCapMasivaPesos(l.PesoSalida, l.Ganancia, aceptado);
-        if (!aceptado) {
-            Campo[19]->setFocus();
-            return;
-        }
-    }
-    m_lineas.prepend(l);
-    if (l.Sexo == QLatin1String("MACHO")) ++m_machos;
-    else ++m_hembras;
-    LabelMachos->setText(QString::number(m_machos));
-    LabelHembras->setText(QString::number(m_hembras));
-    LabelTotal->setText(QString::number(m_machos + m_hembras));
-    pRellenaGrid();
+    if (!fAnadeLinea(l, hay, optPesos0->isChecked() && !m_enImportacion)) return;
     pAjustaPeso();
     for (int i = 10; i <= 19; ++i)
         if (i != 14 && i != 16) pPonTexto(i, QString());
-    BotonDesel->setEnabled(true);
     Campo[10]->setFocus();
 }
 
@@ -714,32 +474,7 @@ void frmAltaGranja::pCambiaLinea(int posicion) {
 }
 
 void frmAltaGranja::pBorraLinea() {
-    const int fila = Grid->fFilaActual();
-    if (fila < 0) return;
-    const int posicion = Grid->fModelo()->fValor(fila, 16).toInt();
-    if (posicion < 0 || posicion >= m_lineas.size()) return;
-    const QString codigo = m_lineas[posicion].Codigo;
-    if (fRespuesta(S("Desea realmente anular codigo ") + codigo, S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) != Boton::Si)
-        return;
-    if (m_lineas[posicion].Sexo == QLatin1String("MACHO")) --m_machos;
-    else --m_hembras;
-    for (int i = 0; i < m_lineas.size(); ++i)
-        if (m_lineas[i].Codigo == codigo) {
-            m_lineas.removeAt(i);
-            break;
-        }
-    LabelMachos->setText(QString::number(m_machos));
-    LabelHembras->setText(QString::number(m_hembras));
-    LabelTotal->setText(QString::number(m_machos + m_hembras));
-    pRellenaGrid();
-    BotonDesel->setEnabled(!m_lineas.isEmpty());
-    pAjustaPeso();
-}
-
-// The grid shows the lines in the chosen order; the list keeps its own. Column 16 holds the
-// mark of the reader-file check and, as value, the line's place in the list.
-void frmAltaGranja::pRellenaGrid() {
-    pLlenaGridAltas(Grid, m_lineas, optOrdena1 && optOrdena1->isChecked(), fCeldasLinea);
+    if (fBorraLinea()) pAjustaPeso();
 }
 
 void frmAltaGranja::pSiguienteSerieLote() {
@@ -748,30 +483,8 @@ void frmAltaGranja::pSiguienteSerieLote() {
 }
 
 void frmAltaGranja::pGrabaAltas() {
-    bool ack = true;
-    for (int i : {0, 1, 2, 3}) {
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) return;
-    }
-    LPVerifCampo(QString(), 6, ack);
-    if (!ack) return;
-    LPVerifCampo(QString(), 7, ack);
-    if (!ack) return;
-    pRellenaGrid();
-    if (m_lineas.isEmpty() || m_lineas.first().Codigo.trimmed().isEmpty()) return;
-    if (!fConfirmaGrabarAltas(int(m_lineas.size()))) return;
-    tCabeceraAlta c;
-    c.Granja = fTexto(0).trimmed();
-    c.FechaAlt = fTexto(1).trimmed();
-    c.SerieLote = fTexto(2).trimmed();
-    c.Procedencia = fTexto(3).trimmed();
-    c.CausaAlt = fTexto(4).trimmed();
-    c.Observa = fTexto(5);
-    c.PesoTotal = fNumero(6);
-    c.Importe = fNumero(8);
-    c.Transporte = fNumero(9);
-    c.Definitiva = chkHistor->isChecked();
-    c.PrimeraPesada = chkPesada->isChecked();
+    if (!fListoParaGrabar({0, 1, 2, 3, 6, 7})) return;
+    const tCabeceraAlta c = fCabeceraDeCampos();
     if (!fGrabaAltasConProgreso(c, fLineasParaLibro(m_lineas, optOrdena1->isChecked()), m_machos + m_hembras, mGastos,
                                 Progreso))
         return;
@@ -781,33 +494,20 @@ void frmAltaGranja::pGrabaAltas() {
 
 void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas) {
     tImpresoAlta d;
-    d.Machos = QString::number(m_machos);
-    d.Hembras = QString::number(m_hembras);
     d.Guia = fTexto(20);
-    d.FechaAlt = c.FechaAlt;
     d.NombreCausa = CampoLabel4->text();
     d.NombreProcedencia = CampoLabel3->text();
-    d.Observa = c.Observa;
     d.SerieLote = c.SerieLote;
     d.PesoReal = fNumero(21);
-    pImprimeTrasAlta(lineas, d, chkDocCompra->isChecked());
+    pImprimeAltas(d, c, lineas);
 }
 
 void frmAltaGranja::pVacia() {
     for (int i : {0, 1, 2, 3, 4, 9, 12, 13, 14, 15, 21}) pPonTexto(i, QString());
     CampoLabel3->clear();
     CampoLabel4->clear();
-    m_machos = m_hembras = 0;
-    LabelMachos->setText(S("0"));
-    LabelHembras->setText(S("0"));
-    LabelTotal->setText(S("0"));
-    m_lineas.clear();
     m_cambiando = -1;
-    pRellenaGrid();
-    BotonDesel->setEnabled(false);
-    optPesos0->setChecked(true);
-    Label3->clear();
-    mGastos.pVacia();
+    pVaciaLineas();
 }
 
 void frmAltaGranja::pImportaExcelAltas(const QString& rutaDada) {
@@ -970,32 +670,4 @@ void frmAltaGranja::pImputacionGastos() {
     const tLineaAlta& primera = m_lineas.first();
     fPreparaGastosEntrada(animales, fCodigoGranjaAlta(primera.IdExp), clase < 5 ? primera.GuiaAlta : S("Varias Guias"),
                           clase, mGastos);
-}
-
-void frmAltaGranja::pVerificacionM90() {
-    if (LabelTotal->text().toInt() == 0 || !gEnganches().frmCompM90) return;
-    QStringList crotales;
-    for (const tLineaAlta& l : m_lineas) crotales << l.Codigo;
-    if (!fColeccionLector(crotales, mLector)) return;
-    QString fichero;
-    gEnganches().frmCompM90(mLector, fichero);
-    if (!fichero.isEmpty()) pCompruebaFicheroM90(fichero);
-}
-
-bool frmAltaGranja::pCompruebaFicheroM90(const QString& fichero) {
-    QVector<QStringList> celdas;
-    for (const tLineaAlta& l : m_lineas) celdas << fCeldasLinea(l);
-    // the entry's reference: the guide of its first line
-    const QString guia = m_lineas.isEmpty() ? QString() : m_lineas.first().GuiaAlta.trimmed();
-    auto impresora = [this]() -> QPagedPaintDevice* {
-        if (fImpresoraLector) return fImpresoraLector();
-        m_impresora = std::make_unique<QPrinter>();
-        return m_impresora.get();
-    };
-    QVector<int> noLeidas;
-    const bool ok = ::pCompruebaFicheroM90(fichero, celdas, tColumnasLector{0, 16}, guia, mListadoLector, impresora,
-                                           noLeidas);
-    for (int i : noLeidas) m_lineas[i].Marca = S("VERIFM90");
-    pRellenaGrid();
-    return ok;
 }

@@ -27,6 +27,7 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Comprobaciones.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -106,18 +107,7 @@ void AActuBaj::pConstruye() {
     auto* izquierda = new QVBoxLayout;
     izquierda->setSpacing(4);
     raiz->addLayout(izquierda, 1);
-    auto* titulo = new QLabel(S("Actualización de Salidas"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    izquierda->addWidget(titulo);
-    izquierda->addWidget(new QLabel(S("Introduzca los Datos de la salida"), Fondo));
-    for (int i = 0; i < 18; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
-        l->setBuddy(c);
-        Label.append(l);
-    }
+    pCabezaSalida(*this, izquierda, S("Actualización de Salidas"), kEtiquetas, 18);
     // the observation field holds several lines
     Campo[13]->setProperty("multilinea", true);
     auto* arriba = new QHBoxLayout;
@@ -148,12 +138,7 @@ void AActuBaj::pConstruye() {
     QPalette pal = Label[8]->palette();
     pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     Label[8]->setPalette(pal);
-    derecha->addWidget(Label[8], 0, 0);
-    derecha->addWidget(Campo[8], 0, 1);
-    derecha->addWidget(Label[12], 1, 0);
-    derecha->addWidget(Campo[12], 1, 1);
-    derecha->addWidget(Label[13], 2, 0);
-    derecha->addWidget(Campo[13], 2, 1);
+    pRotulaCamposSalida(derecha, *this, {8, 12, 13}, 0);
     CheckPeso = new QCheckBox(S("Peso total."), Fondo);
     CheckPeso->setObjectName(S("CheckPeso"));
     chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
@@ -328,18 +313,9 @@ void AActuBaj::pPreparaGrid() {
 
 void AActuBaj::pCreaPanelTablas(QVBoxLayout* lado) {
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042}, {"Cientes", 1054}};
-    for (const auto& t : tablas) {
-        auto* b = new QPushButton(S(t.first), Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + S(t.first));
-        const long id = t.second;
-        connect(b, &QPushButton::clicked, this, [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-        lado->addWidget(b);
-    }
+    pEnlacesComandos(lado, Fondo,
+                     {{"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042},
+                      {"Cientes", 1054}});
 }
 
 QString AActuBaj::fTexto(int fila, int col) const {
@@ -459,14 +435,7 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
     else CombGuia->setEditText(elegido);
     m_cargando = false;
     Campo[0]->setText(elegido);
-    int indice = 0;
-    QString dua, fecha, hora;
-    if (pCargaOperadorGuia(elegido, indice, dua, fecha, hora)) {
-        cmbOperador->setCurrentIndex(indice);
-        Campo[16]->setText(dua);
-        Campo[15]->setText(fecha);
-        Campo[17]->setText(hora);
-    }
+    pMuestraOperadorGuia(elegido, cmbOperador, Campo[16], Campo[15], Campo[17]);
     QVector<QVariant> cab;
     if (fCabeceraSalidaProvisional(elegido, cab)) {
         for (int i = 1; i <= 9; ++i) Campo[i]->setEnabled(true);
@@ -934,20 +903,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void AActuBaj::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index == 7) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 8; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fBotonSalida(*this, Index, S("Actua"), 0, 8)) return;
     for (int k : {12, 9, 11})
         if (Campo[k]->text().trimmed().isEmpty()) Campo[k]->setText(S("0"));
     pDesmarcaLineas();

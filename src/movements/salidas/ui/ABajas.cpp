@@ -26,6 +26,7 @@
 #include "common/modConverNumLetra.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
@@ -90,20 +91,9 @@ void ABajas::pConstruye() {
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
     raiz->addLayout(izquierda, 1);
-    auto* titulo = new QLabel(S("Salidas por D.S.O.A."), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    izquierda->addWidget(titulo);
-    izquierda->addWidget(new QLabel(S("Introduzca los Datos de la salida"), Fondo));
+    pCabezaSalida(*this, izquierda, S("Salidas por D.S.O.A."), kEtiquetas, 17);
     auto* rejilla = new QGridLayout;
     izquierda->addLayout(rejilla);
-    for (int i = 0; i < 17; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
-        l->setBuddy(c);
-        Label.append(l);
-    }
     auto fila = [&](int r, int campo, int col = 0) {
         rejilla->addWidget(Label[campo], r, col);
         rejilla->addWidget(Campo[campo], r, col + 1);
@@ -135,12 +125,7 @@ void ABajas::pConstruye() {
         Campo[13 + k]->setParent(operador);
         Label[13 + k]->setParent(operador);
     }
-    og->addWidget(Label[13], 1, 0);
-    og->addWidget(Campo[13], 1, 1);
-    og->addWidget(Label[14], 2, 0);
-    og->addWidget(Campo[14], 2, 1);
-    og->addWidget(Label[15], 3, 0);
-    og->addWidget(Campo[15], 3, 1);
+    pRotulaCamposSalida(og, *this, {13, 14, 15}, 1);
     operador->setEnabled(false);
     rejilla->addWidget(operador, 7, 0, 1, 4);
     // the animal being entered
@@ -224,23 +209,14 @@ void ABajas::pConstruye() {
     }
     lado->addWidget(gastos);
     auto enlace = [&](const QString& texto, std::function<void()> accion) {
-        auto* b = new QPushButton(texto, Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + texto);
-        connect(b, &QPushButton::clicked, this, std::move(accion));
-        lado->addWidget(b);
+        connect(fEnlacePanel(lado, Fondo, texto), &QPushButton::clicked, this, std::move(accion));
     };
     lado->addWidget(new QLabel(S("Opciones"), Fondo));
     enlace(S("Importar fichero Excel"), [this] { pPideExcel(); });
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}, {"Cientes", 1054}};
-    for (const auto& t : tablas) {
-        const long id = t.second;
-        enlace(S(t.first), [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-    }
+    pEnlacesComandos(lado, Fondo,
+                     {{"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056},
+                      {"Cientes", 1054}});
     enlace(S("Contadores"), [this] { pAbreContadores(); });
     lado->addStretch(1);
     pCierraCampos();
@@ -412,15 +388,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pError(S("La Fecha de Nacimiento es un campo Obligatorio"));
             return;
         }
-        QString f = t;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) {
-            Ack = false;
-            pError(S("Formato de Fecha Invalido"));
-        } else {
-            c->setText(f);
-        }
+        if (!fCompletaFechaSalida(c)) Ack = false;
         return;
     }
     case 7: {
@@ -456,15 +424,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         if (t.isEmpty()) return;
-        QString f = t;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) {
-            Ack = false;
-            pError(S("Formato de Fecha Invalido"));
-        } else {
-            c->setText(f);
-        }
+        if (!fCompletaFechaSalida(c)) Ack = false;
         return;
     }
     case 15:
@@ -657,14 +617,7 @@ void ABajas::pReabre(const QString& numero) {
     }
     BotonDesel->setEnabled(Grid->rowCount() > 0);
     m_reabierta = true;
-    int indice = 0;
-    QString dua, fecha, hora;
-    if (pCargaOperadorGuia(numero, indice, dua, fecha, hora)) {
-        cmbOperador->setCurrentIndex(indice);
-        Campo[13]->setText(dua);
-        Campo[14]->setText(fecha);
-        Campo[15]->setText(hora);
-    }
+    pMuestraOperadorGuia(numero, cmbOperador, Campo[13], Campo[14], Campo[15]);
     if (!fPregunta(S("¡¡Número Provisional Existe!!. Si desea Eliminar Nº Provisional pulse SI, si desea Modificar "
                      "pulse No")))
         return;
@@ -759,20 +712,7 @@ void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
 }
 
 void ABajas::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index == 7) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 1; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) return;
-    }
+    if (!fBotonSalida(*this, Index, QString(), 1, 3)) return;
     Boton[2]->setEnabled(false);
     clsSalidaProvisional d = fDocumento();
     const int animales = d.lineas.size();

@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "movements/salidas/SalidasProvisionales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "masters/Comprobaciones.h"
@@ -19,13 +23,55 @@ void pError(const QString& m) {
 }
 }  // namespace
 
-bool fVerificaFechaSalida(QLineEdit* campo) {
-    const QString t = campo->text().trimmed();
-    if (t.isEmpty()) {
-        campo->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        return true;
+void pCabezaSalida(clsVentanaDatos& ventana, QVBoxLayout* columna, const QString& titulo, const char* const etiquetas[],
+                   int n) {
+    fTituloVentana(columna, ventana.Fondo, titulo, S("Introduzca los Datos de la salida"));
+    pCamposRotulados(ventana, etiquetas, n);
+}
+
+void pRotulaCamposSalida(QGridLayout* rejilla, clsVentanaDatos& ventana, const QVector<int>& campos, int fila) {
+    for (int c : campos) {
+        rejilla->addWidget(ventana.Label[c], fila, 0);
+        rejilla->addWidget(ventana.Campo[c], fila++, 1);
     }
-    QString f = t;
+}
+
+bool fBotonSalida(clsVentanaDatos& ventana, int Index, const QString& tipo, int desde, int hasta) {
+    if (Index == 0) {
+        ventana.fMarco()->close();
+        return false;
+    }
+    if (Index == 7) {
+        ventana.clsVentanaDatos::LPBoton(Index);
+        return false;
+    }
+    if (Index != 2) return false;
+    for (int i = desde; i <= hasta; ++i) {
+        bool ack = true;
+        ventana.LPVerifCampo(tipo, i, ack);
+        if (!ack) return false;
+    }
+    return true;
+}
+
+void pMuestraOperadorGuia(const QString& numero, QComboBox* combo, QLineEdit* dua, QLineEdit* fecha, QLineEdit* hora) {
+    int indice = 0;
+    QString d, f, h;
+    if (!pCargaOperadorGuia(numero, indice, d, f, h)) return;
+    combo->setCurrentIndex(indice);
+    dua->setText(d);
+    fecha->setText(f);
+    hora->setText(h);
+}
+
+bool fVerificaFechaSalida(QLineEdit* campo) {
+    if (fFechaOHoy(campo)) return true;
+    pError(QStringLiteral("Formato de Fecha Invalido"));
+    return false;
+}
+
+bool fCompletaFechaSalida(QLineEdit* campo) {
+    QString f = campo->text().trimmed();
     bool ok = false;
     pValidaFecha(f, ok);
     if (!ok) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -49,12 +50,7 @@ void fFacClie::pConstruye() {
     pCreaBarras({0, 2, 3, 6, 7}, false);
     const char* columnas[12] = {"Anio", "Cliente", "Fecha", "", "", "", "TotalDto1", "IVA", "TotalFactura", "TotalBase",
                                 "NroFactura", ""};
-    for (int i = 0; i < 19; ++i) {
-        QLineEdit* c = fAnadeCampo(i < 12 ? S(columnas[i]) : QString());
-        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
-        l->setBuddy(c);
-        Label.append(l);
-    }
+    pCamposRotulados(*this, kEtiquetas, 19, columnas, 12);
     Campo[0]->setMaxLength(4);
     Campo[1]->setMaxLength(3);
     Campo[10]->setMaxLength(9);
@@ -270,18 +266,9 @@ void fFacClie::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!hay) falla(S("Cliente incorrecto"));
         break;
     }
-    case 2: {
-        if (texto.isEmpty()) {
-            c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-            break;
-        }
-        QString f = texto;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) falla(S("Formato de Fecha Invalido"));
-        else c->setText(f);
+    case 2:
+        if (!fFechaOHoy(c)) falla(S("Formato de Fecha Invalido"));
         break;
-    }
     case 10: {
         if (texto.isEmpty()) {
             if (fTieneBit(Tag, EstadoTag::Alta)) {

@@ -21,6 +21,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -58,19 +59,9 @@ void frmSalida::pConstruye() {
     setWindowTitle(S("Movimiento de Animales"));
     pCreaBarras({0, 1, 2, 3, 6, 7}, true);
     auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Mantenimiento de Movimiento de Animales"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Introduzca los datos del movimiento"), Fondo));
+    fTituloVentana(raiz, Fondo, S("Mantenimiento de Movimiento de Animales"), S("Introduzca los datos del movimiento"));
     const char* columnas[] = {"Codigo", "Fecha", "Motivo", "Peso", "Precio"};
-    for (int i = 0; i < 12; ++i) {
-        QLineEdit* c = fAnadeCampo(i < 5 ? S(columnas[i]) : QString());
-        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
-        l->setBuddy(c);
-        Label.append(l);
-    }
+    pCamposRotulados(*this, kEtiquetas, 12, columnas, 5);
     Campo[11]->setReadOnly(true);
     Campo[0]->setMaxLength(6);
     Campo[2]->setMaxLength(255);
@@ -295,18 +286,9 @@ void frmSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         break;
     case 1:
-    case 6: {
-        if (texto.isEmpty()) {
-            c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-            break;
-        }
-        QString f = texto;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) falla(S("Formato de Fecha Incorrecto"));
-        else c->setText(f);
+    case 6:
+        if (!fFechaOHoy(c)) falla(S("Formato de Fecha Incorrecto"));
         break;
-    }
     case 3:
     case 4: {
         if (texto.isEmpty()) c->setText(S("0"));

@@ -1,0 +1,23 @@
+#pragma once
+// One field's check as the record cards write it (LPVerifCampo): Ack true at first; a refusal
+// keeps its message, which shows once, under "ERROR", when the check is over (pMuestra).
+
+#include <QString>
+
+class QLineEdit;
+
+class clsVerificaCampo {
+public:
+    clsVerificaCampo(QLineEdit* campo, bool& ack);
+    QLineEdit* fCampo() const { return m_campo; }
+    void pFalla(const QString& mensaje);
+    // The field's text upper-cased in place, returned trimmed.
+    QString fMayus();
+    // The refusal's message, when the check refused the field with one: true when it showed.
+    bool pMuestra() const;
+
+private:
+    QLineEdit* m_campo;
+    bool& m_ack;
+    QString m_mensaje;
+};

@@ -1,0 +1,153 @@
+#include "health/ui/FichaSanidad.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/TamanoFijo.h"
+#include "health/masters/MaestrosSanidad.h"
+#include "masters/Comprobaciones.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+clsFichaSanidad::clsFichaSanidad(const QString& nombre, QWidget* parent) : clsVentanaDatos(nombre, parent) {}
+
+int clsFichaSanidad::fPonLineas(QGridLayout* rejilla, int fila, std::initializer_list<clsLineaFicha> lineas,
+                                bool ancha) {
+    for (const clsLineaFicha& l : lineas) {
+        auto* r = new QLabel(S(l.rotulo), Fondo);
+        r->setBuddy(l.campo);
+        rejilla->addWidget(r, fila, 0);
+        if (l.descripcion) {
+            rejilla->addWidget(l.campo, fila, 1);
+            rejilla->addWidget(l.descripcion, fila, 2);
+        } else if (ancha) {
+            rejilla->addWidget(l.campo, fila, 1, 1, 2);
+        } else {
+            rejilla->addWidget(l.campo, fila, 1);
+        }
+        ++fila;
+    }
+    return fila;
+}
+
+int clsFichaSanidad::fPonExcepcional(QGridLayout* rejilla, int fila) {
+    chkExcep = new QCheckBox(S("Excepcional"), Fondo);
+    chkExcep->setObjectName(S("chkExcep"));
+    rejilla->addWidget(chkExcep, fila, 1);
+    return fila + 1;
+}
+
+void clsFichaSanidad::pCierraLineas(QVBoxLayout* raiz, QGridLayout* rejilla) {
+    rejilla->setColumnStretch(2, 1);
+    raiz->addLayout(rejilla);
+}
+
+void clsFichaSanidad::pPonTamano(long ancho, long alto) {
+    setFixedSize(fPixeles(ancho), fPixeles(alto));
+    pCentraForm(this);
+    if (leLlaman && fForm) fForm->setEnabled(false);
+}
+
+void clsFichaSanidad::pErrorLectura() {
+    if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
+        pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+}
+
+QLineEdit* clsFichaSanidad::fCampoFicha(const QString& Tipo, int Index) const {
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c || (!c->isEnabled() && Tipo != QLatin1String("Carga"))) return nullptr;
+    return c;
+}
+
+bool clsFichaSanidad::fFechaFicha(QLineEdit* c) {
+    const QString t = c->text().trimmed();
+    QString texto = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
+    bool correcto = false;
+    pValidaFecha(texto, correcto);
+    if (!correcto || !fFechaDeTexto(texto).isValid()) return false;
+    c->setText(texto);
+    return true;
+}
+
+bool clsFichaSanidad::fFechaTratamiento(QLineEdit* c, const QString& tratamiento, bool posterior, const QString& mensaje) {
+    if (c->text().trimmed().isEmpty()) c->setText(tratamiento);
+    QString texto = c->text().trimmed();
+    bool correcto = false;
+    pValidaFecha(texto, correcto);
+    const QDate d = fFechaDeTexto(texto);
+    if (!correcto || !d.isValid()) {
+        pRechazo(S("Formato de Fecha no válido"));
+        return false;
+    }
+    c->setText(texto);
+    const QDate t = fFechaDeTexto(tratamiento);
+    if (t.isValid() && (posterior ? d > t : d < t)) {
+        pRechazo(mensaje);
+        return false;
+    }
+    return true;
+}
+
+bool clsFichaSanidad::fNumeroFicha(QLineEdit* c, const QString& vacio, const QString& formato, double& v) {
+    if (c->text().trimmed().isEmpty()) c->setText(vacio);
+    if (!fNumeroTecleado(c->text(), v)) return false;
+    c->setText(fFormatoNumero(v, formato));
+    return true;
+}
+
+bool clsFichaSanidad::fMedicamentoFicha(const QString& codigo, tDatosMedicamento& med, QString& mensaje) {
+    if (codigo.isEmpty()) {
+        mensaje = S("Este dato es obligatorio");
+        return false;
+    }
+    if (!fLeeMedicamento(codigo, med)) {
+        lblProducto->clear();
+        mensaje = S("Este producto no existe");
+        return false;
+    }
+    lblProducto->setText(med.descripcion.trimmed());
+    return true;
+}
+
+bool clsFichaSanidad::fNombreFicha(const QString& tabla, const QString& columna, const QString& codigo, QLabel* etiqueta,
+                                   bool borra) {
+    QVariant nombre;
+    if (!fValorDeCodigo(gConTablas(), tabla, columna, codigo, nombre)) {
+        if (borra) etiqueta->clear();
+        return false;
+    }
+    etiqueta->setText(nombre.toString().trimmed());
+    return true;
+}
+
+bool clsFichaSanidad::fVerificaFicha() {
+    for (int i = 0; i < Campo.size(); ++i) {
+        bool ok = true;
+        LPVerifCampo(S("Actua"), i, ok);
+        if (!ok) {
+            if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void clsFichaSanidad::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void clsFichaSanidad::pRechazo(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}

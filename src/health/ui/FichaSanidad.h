@@ -1,0 +1,78 @@
+#pragma once
+// The body the health record windows stand on (the prescription, the treatment and the disease
+// kept by hand): the caption lines of their fields with the names the codes take, the checks
+// they share (a date, a number, a medicine, a code's name), the fixed window opened over its
+// caller, the check of every field before a save, and the refusals shown.
+
+#include <QString>
+#include <initializer_list>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+struct tDatosMedicamento;
+
+class clsFichaSanidad : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit clsFichaSanidad(const QString& nombre, QWidget* parent = nullptr);
+
+    // The record is the window's own (no table behind the standard buttons) unless it says so.
+    clsTablaBD* fTablaDatos() override { return nullptr; }
+
+    bool bEsIni = false;
+    QLabel* lblProducto = nullptr;  // the names of the codes typed
+    QLabel* lblNaturaleza = nullptr;
+    QLabel* lblProveedor = nullptr;
+    QLabel* lblVeter = nullptr;
+    QCheckBox* chkExcep = nullptr;  // "Excepcional"
+
+    // A date of the treatment's course: empty takes the treatment's date `tratamiento`; false,
+    // the refusal shown, when it is no date, or when it falls after the treatment (`posterior`)
+    // or before it (without), refused with `mensaje`; else completed in place. The dialog of a
+    // treatment's quantities checks its dates so too.
+    static bool fFechaTratamiento(QLineEdit* c, const QString& tratamiento, bool posterior, const QString& mensaje);
+
+protected:
+    // A line of the record: its caption, its field (or a label) and the label beside it that
+    // names the code typed.
+    struct clsLineaFicha {
+        const char* rotulo;
+        QWidget* campo;
+        QLabel* descripcion = nullptr;
+    };
+    // The lines added to `rejilla` from row `fila` on; with `ancha`, a field without a label
+    // beside it takes the label's column too. Returns the next row.
+    int fPonLineas(QGridLayout* rejilla, int fila, std::initializer_list<clsLineaFicha> lineas, bool ancha = false);
+    // "Excepcional" (chkExcep) at row `fila` of `rejilla`; returns the next row.
+    int fPonExcepcional(QGridLayout* rejilla, int fila);
+    // The lines' grid closed (the names' column stretching) and added to `raiz`.
+    static void pCierraLineas(QVBoxLayout* raiz, QGridLayout* rejilla);
+    // The window of a fixed size (in twips) centred, its caller disabled while it is open.
+    void pPonTamano(long ancho, long alto);
+    // A read of the record that failed for the database: its error shown.
+    static void pErrorLectura();
+    // The field that `Tipo` checks, nullptr when there is none or it is disabled (but on
+    // loading, "Carga", which fills the names of a stored record).
+    QLineEdit* fCampoFicha(const QString& Tipo, int Index) const;
+    // A date field: empty takes today; false when it is no date, else completed in place.
+    static bool fFechaFicha(QLineEdit* c);
+    // A number field: empty takes `vacio`; false when it is no number, else `v` in `formato`.
+    static bool fNumeroFicha(QLineEdit* c, const QString& vacio, const QString& formato, double& v);
+    // The medicine `codigo` read and its description in lblProducto; false with the refusal.
+    bool fMedicamentoFicha(const QString& codigo, tDatosMedicamento& med, QString& mensaje);
+    // The `columna` of the shared table's row `codigo` in `etiqueta`; false when there is no
+    // such row (the label cleared with `borra`).
+    static bool fNombreFicha(const QString& tabla, const QString& columna, const QString& codigo, QLabel* etiqueta,
+                             bool borra);
+    // Every field checked as on accepting ("Actua"); the first refused takes the focus.
+    bool fVerificaFicha();
+    // Closes the window's frame.
+    void pCierra();
+    // A refusal, titled "ERROR".
+    static void pRechazo(const QString& mensaje);
+};
