@@ -8,8 +8,7 @@
 # under its heading "Includes between task subsystems".
 # No circle between files either: a file and its header count as one (ABajas.cpp and ABajas.h),
 # and two such files that need each other, directly or round a ring, are refused; what both
-# need goes below them. The circles the tree still holds are named in CIRCULOS_CONOCIDOS below,
-# each a set of files that may not grow; every other circle fails.
+# need goes below them. Every circle fails.
 # Usage: scripts/capas.sh [ROOT]   (ROOT holds src/ and ARCHITECTURE.md; default: the project)
 set -u
 ROOT="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -65,16 +64,6 @@ while IFS= read -r -d '' f; do
   done < "$f"
 done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
-# Circles between files still to break: one set per line; a circle within one set is accepted.
-CIRCULOS_CONOCIDOS='
-common/ReparaConfiguracion common/tConfiguracion
-schema/DeclaracionGrupos schema/Esquema schema/TablasAnexos schema/TablasBase schema/TablasCadenaAlimentaria schema/TablasCertificacion schema/TablasCostes schema/TablasDocumentos schema/TablasExplotacion schema/TablasGastos schema/TablasMadres schema/TablasMaestros schema/TablasOpciones schema/TablasPesadas schema/TablasPrimas schema/TablasRegistros schema/TablasSistema schema/TablasTrabajo schema/TablasTratamientos schema/TablasVarias
-schema/ActualizaCertificados schema/ActualizaEstructura schema/PasosGrupos
-framework/ui/Formularios framework/ui/clsVentanaDatos framework/ui/frmHelp
-economics/EstructuraGastos economics/clsConsulGastos
-registers/anexos/ui/clsConsultaAnexo registers/anexos/ui/clsFichaAnexo
-subsidies/PrimaCyL subsidies/SolicitudPrimas
-'
 # The files' includes as an edge list "FILE HEADER" (both without extension, from src/), then
 # the strongly connected sets of that graph of more than one file.
 circulos="$(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 -r awk '
@@ -101,14 +90,6 @@ circulos="$(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -
   END { for (v in nodo) if (!(v in orden)) visita(v) }')"
 while IFS= read -r circulo; do
   [ -n "$circulo" ] || continue
-  conocido=0
-  while IFS= read -r grupo; do
-    [ -n "$grupo" ] || continue
-    dentro=1
-    for f in $circulo; do [[ " $grupo " == *" $f "* ]] || { dentro=0; break; }; done
-    ((dentro)) && { conocido=1; break; }
-  done <<<"$CIRCULOS_CONOCIDOS"
-  ((conocido)) && continue
   echo "include circle between files: $(tr ' ' '\n' <<<"$circulo" | sort | paste -sd ' ' | sed 's/ / <-> /g') (move what they share below them)"
   fallos=$((fallos+1))
 done <<<"$circulos"

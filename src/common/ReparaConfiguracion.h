@@ -1,7 +1,10 @@
 #pragma once
-// Reading the configuration record from a file that may be damaged.
+// Reading the configuration record from a file that may be damaged. The bodies live beside the
+// record's layout (tConfiguracion.cpp), which reads every record through them.
 
-#include "common/tConfiguracion.h"
+#include <QString>
+
+struct tConfiguracion;
 
 // fLeeConfiguracion, then every field checked against what it can hold (fReparaConfiguracion);
 // reparado tells whether any had to take its blank-record value.

@@ -6,7 +6,6 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
@@ -39,6 +38,8 @@ const QString kPuntos500 = QString(500, QLatin1Char('.'));
 }  // namespace
 
 QString fTextoImporte(double valor) { return fFormatoNumero(valor, gSesion().formatoImporte); }
+
+QString fExplotacionGastos() { return gConfiguracion().Explotacion.trimmed(); }
 
 QString fTablaConceptos(ClaseConcepto clase) { return S(kTablasConceptos[int(clase)]); }
 

@@ -13,6 +13,8 @@
 
 // An amount in the installation's amount format (gFormatoImporte).
 QString fTextoImporte(double valor);
+// The working farm's code, trimmed (the statements and the cost calculator read by it).
+QString fExplotacionGastos();
 
 // One structure row: a group and one of its subgroups.
 struct clsFilaEstructura {

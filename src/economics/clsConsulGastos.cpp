@@ -88,8 +88,6 @@ clsSeleccionGastos clsSeleccionGastos::fDeLote(const QString& lote, const QStrin
     return s;
 }
 
-QString fExplotacionGastos() { return gConfiguracion().Explotacion.trimmed(); }
-
 // dd/mm/yyyy, then d/m/yyyy (the first read without a format parser)
 QDate fFechaGastos(const QString& texto) { return fFechaDeTexto(texto); }
 

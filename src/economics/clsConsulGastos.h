@@ -273,6 +273,4 @@ private:
 qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin);
 // A date text dd/mm/yyyy (also d/m/yyyy); invalid when it does not read as one.
 QDate fFechaGastos(const QString& texto);
-// The working farm's code, trimmed.
-QString fExplotacionGastos();
 

@@ -566,3 +566,22 @@ void pOrdenaFilas(QVector<QStringList>& filas, int primera, int segunda) {
     }
     filas = salida;
 }
+
+int fCodigoTecla(int teclaQt) {
+    switch (teclaQt) {
+    case Qt::Key_Escape: return Tecla::Esc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Tecla::Intro;
+    case Qt::Key_Tab: return Tecla::Tab;
+    case Qt::Key_Backspace: return Tecla::Retroceso;
+    case Qt::Key_Up: return Tecla::Arriba;
+    case Qt::Key_Down: return Tecla::Abajo;
+    case Qt::Key_F1: return Tecla::F1;
+    case Qt::Key_F2: return Tecla::F2;
+    case Qt::Key_F3: return Tecla::F3;
+    case Qt::Key_F4: return Tecla::F4;
+    case Qt::Key_F5: return Tecla::F5;
+    case Qt::Key_F6: return Tecla::F6;
+    default: return 0;
+    }
+}

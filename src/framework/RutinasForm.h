@@ -30,6 +30,8 @@ constexpr int F4 = 115;
 constexpr int F5 = 116;
 constexpr int F6 = 117;
 }  // namespace Tecla
+// The Windows key code of a Qt key (0 for keys the handlers do not know).
+int fCodigoTecla(int teclaQt);
 
 // Bits of a window's Tag.
 namespace EstadoTag {

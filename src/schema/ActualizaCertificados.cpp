@@ -2,7 +2,6 @@
 
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
-#include "schema/PasosGrupos.h"
 #include "common/Mensajes.h"
 
 namespace {

@@ -8,11 +8,8 @@
 #include <QString>
 #include <QVector>
 
-struct clsPasoEstructura {
-    int numero;
-    const char* nombre;
-    void (*accion)();
-};
+#include "schema/PasoEstructura.h"
+
 
 // The steps of a run (run in the order of their numbers). A new group of tables adds its step
 // to this list.

@@ -12,18 +12,6 @@
 #include "schema/TablasTrabajo.h"
 #include "schema/TablasTratamientos.h"
 
-clsTablaDecl fTablaFila(const QString& nombre, char fichero, const QVector<clsColumnaDecl>& columnas,
-                        const QStringList& clave, const QString& filaFichero, const QString& filaPK,
-                        const QString& filaRapido, const QString& filaIndice) {
-    clsTablaDecl t = fTabla(nombre, fichero, columnas, clave, QString());
-    t.catalogo.nombre = nombre;
-    t.catalogo.fichero = filaFichero;
-    t.catalogo.pk = filaPK;
-    t.catalogo.campoRapido = filaRapido;
-    t.catalogo.camposIndice = filaIndice;
-    return t;
-}
-
 namespace {
 
 clsTablaDecl* fBusca(QVector<clsTablaDecl>& tablas, const QString& nombre) {

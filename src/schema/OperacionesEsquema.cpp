@@ -721,3 +721,18 @@ bool fFijaCodigoExplotacion(clsConexionBD& con, const QString& tabla, const QStr
     return fEjecutaEsquema(con, QStringLiteral("UPDATE ") + q + QStringLiteral(" SET IdExp = ?") + distinta,
                            {codigo, codigo});
 }
+
+QStringList fCodigosExplotaciones() {
+    QStringList codigos;
+    clsConexionBD* e = fConexionFichero(Fichero::Empresas);
+    if (!e || !fExisteTablaBD(*e, QStringLiteral("Explotaciones"))) return codigos;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!e->fDameMatriz(QStringLiteral("SELECT Id FROM %1").arg(fTablaCalificada(*e, QStringLiteral("Explotaciones"))), m, n)) return codigos;
+    for (const auto& fila : m) {
+        bool ok = false;
+        const int id = fila.value(0).toString().trimmed().toInt(&ok);
+        if (ok && id >= 0 && id <= 99) codigos << QStringLiteral("%1").arg(id, 2, 10, QLatin1Char('0'));
+    }
+    return codigos;
+}

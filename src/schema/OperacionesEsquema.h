@@ -112,3 +112,6 @@ bool fAnadeColumnasEn(char fichero, const QString& tabla, const QVector<clsColum
 bool fFijaCodigoExplotacion(clsConexionBD& con, const QString& tabla, const QString& codigo);
 // Columns of a declared table, by name, for adding them to another table of the same line.
 QVector<clsColumnaDecl> fColumnasDeclaradas(const QString& tabla, const QStringList& columnas);
+
+// Codes of every farm of `Explotaciones`, written with two digits, in the order read.
+QStringList fCodigosExplotaciones();

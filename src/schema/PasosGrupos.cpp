@@ -230,21 +230,6 @@ void pPasoRecetas() { pCreaTablasRecetas(); }
 
 }  // namespace
 
-QStringList fCodigosExplotaciones() {
-    QStringList codigos;
-    clsConexionBD* e = fConexionFichero(Fichero::Empresas);
-    if (!e || !fExisteTablaBD(*e, S("Explotaciones"))) return codigos;
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!e->fDameMatriz(S("SELECT Id FROM %1").arg(fTablaCalificada(*e, S("Explotaciones"))), m, n)) return codigos;
-    for (const auto& fila : m) {
-        bool ok = false;
-        const int id = fila.value(0).toString().trimmed().toInt(&ok);
-        if (ok && id >= 0 && id <= 99) codigos << QStringLiteral("%1").arg(id, 2, 10, QLatin1Char('0'));
-    }
-    return codigos;
-}
-
 void pVaciaTempTratamientos() {
     clsConexionBD* f = F();
     if (!f) return;

@@ -6,12 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
-#include "schema/ActualizaEstructura.h"
+#include "schema/PasoEstructura.h"
 
 const QVector<clsPasoEstructura>& fPasosGrupos();
 
-// Codes of every farm of `Explotaciones`, written with two digits, in the order read.
-QStringList fCodigosExplotaciones();
 
 // Single steps, for the tests of one step.
 void pCreaTablasPrimas();          // step 18: the four group tables below, in this order

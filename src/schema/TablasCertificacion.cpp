@@ -4,7 +4,7 @@
 
 #include "schema/TablasCertificacion.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "schema/TablasCostes.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "schema/TablasMadres.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 void pDeclaraTablasMadres(QVector<clsTablaDecl>& tablas) {
     using namespace Fichero;

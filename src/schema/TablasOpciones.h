@@ -3,7 +3,7 @@
 
 #include <QVector>
 
-#include "schema/Esquema.h"
+#include "schema/DeclaracionTabla.h"
 
 void pDeclaraTablasOpciones(QVector<clsTablaDecl>& tablas);
 // The text a farm's exit documents print until the farm has its own.

@@ -2,7 +2,7 @@
 
 #include "schema/TablasPesadas.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 void pDeclaraTablasPesadas(QVector<clsTablaDecl>& tablas) {
     using namespace Fichero;

@@ -4,7 +4,7 @@
 
 #include "schema/TablasPrimas.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QVector>
 
-#include "schema/Esquema.h"
+#include "schema/DeclaracionTabla.h"
 
 void pDeclaraTablasPrimas(QVector<clsTablaDecl>& tablas);
 // Codigo, MesDesde, MesHasta, Descripcion, Abreviatura of the slaughter-premium bands of a farm.

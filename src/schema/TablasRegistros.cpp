@@ -3,7 +3,7 @@
 
 #include "schema/TablasRegistros.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "schema/TablasTratamientos.h"
 
-#include "schema/DeclaracionGrupos.h"
+#include "schema/DeclaracionTabla.h"
 
 namespace {
 

@@ -3,6 +3,6 @@
 
 #include <QVector>
 
-#include "schema/Esquema.h"
+#include "schema/DeclaracionTabla.h"
 
 void pDeclaraTablasTratamientos(QVector<clsTablaDecl>& tablas);

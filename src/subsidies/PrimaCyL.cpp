@@ -9,7 +9,7 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "subsidies/GeneraTemporal.h"
-#include "subsidies/SolicitudPrimas.h"
+#include "subsidies/DatosSolicitud.h"
 
 using namespace TemporalPrima;
 

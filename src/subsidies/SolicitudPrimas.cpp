@@ -184,34 +184,6 @@ bool fGuardaSolicitudCalidad(const QString& expediente, const clsPeriodoSolicitu
     return fGuardaFilas(fPrimaCalidad(), expediente, periodo, documentos, animales, escritas, error, descripcion, avance);
 }
 
-clsDatosGranjaPrima fDatosGranjaPrima() {
-    clsDatosGranjaPrima d;
-    QVector<QVariant> fila;
-    bool hay = false;
-    if (!gConEmpresas().fPrimeraFila(
-            S("SELECT Id, Nombre, Localidad, Provincia, Direccion_1, Codigo_Oficial, CIF_Explotacion, NombreTitular, "
-              "NombreResp, AltaBajaSN FROM Explotaciones WHERE Id = ?"),
-            {fIdExplotacion(fGranja())}, fila, hay) ||
-        !hay)
-        return d;
-    d.hay = true;
-    QString* campos[] = {&d.id, &d.nombre, &d.localidad, &d.provincia, &d.direccion, &d.codigoOficial,
-                         &d.cifExplotacion, &d.nombreTitular, &d.nombreResp, &d.altaBajaSN};
-    for (int i = 0; i < 10; ++i) *campos[i] = fila.value(i).toString();
-    return d;
-}
-
-QVector<clsGrupoSolicitud> fGruposSolicitud() {
-    QVector<clsGrupoSolicitud> r;
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion, Abreviatura FROM GrupoPrimaSacri WHERE Empresa = ? "
-                               "ORDER BY Codigo"),
-                             {fGranja()}, filas, n);
-    for (const auto& f : filas) r.append({f.value(0).toString(), f.value(1).toString(), f.value(2).toString()});
-    return r;
-}
-
 qint64 fCuentaGrupoSolicitud(const QString& expediente, const QString& grupo, const clsTablasPrima& tablas) {
     QString v;
     if (!gConFiches().fDameValor(S("SELECT COUNT(*) FROM ") + tablas.historia + S(" WHERE Expediente = ? AND IdExp = ? AND Grupo = ?"),
@@ -225,10 +197,6 @@ QString fRegionSolicitud() {
     return r == QLatin1String("1") || r == QLatin1String("2") ? r : S("0");
 }
 
-QString fAnioSolicitud(const QString& hasta) {
-    const QDate d = QDate::fromString(hasta.trimmed(), S("dd/MM/yyyy"));
-    return QString::number(d.isValid() ? d.year() : QDate::currentDate().year());
-}
 
 namespace {
 // The band counts of the form: "0" for a band the farm does not have, none past four bands.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "subsidies/DatosSolicitud.h"
 #include "subsidies/SeleccionPrimas.h"
 
 // One animal of the grid: its ear tag and the weight cell's value (none when the cell is
@@ -45,20 +46,7 @@ bool fGuardaSolicitudCalidad(const QString& expediente, const clsPeriodoSolicitu
                              QVector<clsAnimalSolicitud>& animales, int& escritas, int& error, QString& descripcion,
                              const std::function<void(int, int)>& avance = {});
 
-// The farm's row of Explotaciones (empty texts when it is missing).
-struct clsDatosGranjaPrima {
-    bool hay = false;
-    QString id, nombre, localidad, provincia, direccion, codigoOficial, cifExplotacion, nombreTitular, nombreResp,
-        altaBajaSN;
-};
-clsDatosGranjaPrima fDatosGranjaPrima();
 
-// The farm's age bands in the order of their codes (the table's key): the form, the annex work
-// tables and the save all number the bands alike on either back-end.
-struct clsGrupoSolicitud {
-    QString codigo, descripcion, abreviatura;
-};
-QVector<clsGrupoSolicitud> fGruposSolicitud();
 // The rows of the application with that band code (farm file, this farm).
 qint64 fCuentaGrupoSolicitud(const QString& expediente, const QString& grupo,
                              const clsTablasPrima& tablas = fPrimaSacrificio());
@@ -79,8 +67,6 @@ struct clsImpresionSolicitud {
     // Region 2: the documentation annex dialog, shown before the forms.
     std::function<void()> anexoDocumentacion;
 };
-// The year the papers carry: that of the end date, the current year without one.
-QString fAnioSolicitud(const QString& hasta);
 void pImprimeSolicitudPrima(const clsImpresionSolicitud& s);
 
 // The pieces of the papers, shared with the reprint of the history windows. The form of the

@@ -79,7 +79,8 @@ d=$(arbol sin_circulo); printf '#include "masters/Fichas.h"\n' > "$d/src/masters
 printf '#include "masters/Fichas.h"\n#include "masters/Precios.h"\n' > "$d/src/masters/Listas.cpp"
 caso sin_circulo 0 'with no circle between files'
 
-# a circle the tree still holds passes, but may not take in another file
+# a circle the tree once held (and the check once accepted) fails like any other, and so does
+# the same circle grown by another file
 conocido() {
   local d; d=$(arbol "$1"); mkdir -p "$d/src/subsidies"
   printf '#include "subsidies/SolicitudPrimas.h"\n' > "$d/src/subsidies/PrimaCyL.cpp"
@@ -87,7 +88,7 @@ conocido() {
   echo "$d"
 }
 conocido circulo_conocido >/dev/null
-caso circulo_conocido 0 'every include follows'
+caso circulo_conocido 1 '^include circle between files: subsidies/PrimaCyL <-> subsidies/SolicitudPrimas '
 d=$(conocido circulo_conocido_crece); printf '#include "subsidies/Pliego.h"\n' >> "$d/src/subsidies/SolicitudPrimas.cpp"
 printf '#include "subsidies/PrimaCyL.h"\n' > "$d/src/subsidies/Pliego.cpp"
 caso circulo_conocido_crece 1 'circle between files: subsidies/Pliego <-> subsidies/PrimaCyL <-> subsidies/SolicitudPrimas '

@@ -35,9 +35,13 @@ QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy
 frmConsCertAlt::frmConsCertAlt(QWidget* parent) : frmConsCertAlt(QLatin1Char('A'), parent) {}
 
 frmConsCertAlt::frmConsCertAlt(QChar tipo, QWidget* parent)
-    : clsVentanaDatos(tipo == QLatin1Char('B') ? S("frmConsCertBaj") : S("frmConsCertAlt"), parent),
+    : clsConsultaCerti(tipo == QLatin1Char('B') ? S("frmConsCertBaj") : S("frmConsCertAlt"), parent),
       m_tipo(tipo),
       m_cambio(tipo == QLatin1Char('B') ? 4 : 3) {
+    // the task panel's items: "Imprimir", "Borrar Certificación", "Añadir Crotal", "Quitar Crotal",
+    // "Cambio de Certificación", "Salir"
+    mAcciones = {[this] { pImprimeRegistro(); }, [this] { pBorraCertificado(); }, [this] { pQuitaCrotal(); },
+                 [this] { pCambioCertificacion(); }, [this] { pAnadeCertificado(); }, fUltimoAnadir()};
     pConstruye();
 }
 
@@ -46,13 +50,7 @@ frmConsCertBaj::frmConsCertBaj(QWidget* parent) : frmConsCertAlt(QLatin1Char('B'
 void frmConsCertAlt::pConstruye() {
     const bool baja = m_tipo == QLatin1Char('B');
     setWindowTitle(baja ? S("Consulta de Certificados de Baja") : S("Consulta de Certificados de Alta."));
-    const tCuerpoCerti cuerpo = fCuerpoCerti(this, 3300, S("Cargando datos ..."));
-    TaskPanel = cuerpo.panel;
-    treLista = cuerpo.arbol;
-    elGrid = cuerpo.grid;
-    lblTotal = cuerpo.total;
-    ssInfor = cuerpo.info;
-    QVBoxLayout* derecha = cuerpo.derecha;
+    QVBoxLayout* derecha = pMontaCuerpo(3300, S("Cargando datos ..."));
 
     // The add panel.
     QStringList etiquetas{S("Código.....:"), S("Registro...:"), S("Fecha.....:")};
@@ -221,17 +219,14 @@ void frmConsCertAlt::pCargaLineas(const tRegistroCerti& r) {
         elGrid->pRedibuja();
         return;
     }
-    ssInfor->setVisible(true);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pEmpiezaCarga();
     const QString dia = S("dd/MM/yyyy");
     for (const tLineaConsultaCerti& l : lineas)
         elGrid->fAnadeFila({l.fecha, l.numReg, l.codigo, l.guia, l.fecAltaBaj, l.procedencia, l.seCertifica, false},
                            {l.fecha.toString(dia), l.numReg, l.codigo, l.guia, l.fecAltaBaj.toString(dia), l.procedencia,
                             l.seCertifica, QString()});
     mLineas = lineas;
-    elGrid->pRedibuja();
-    ssInfor->setVisible(false);
-    lblTotal->setText(S("Total Animales ") + QString::number(lineas.size()));
+    pAcabaCarga(lineas.size());
 }
 
 bool frmConsCertAlt::fAyudaCampo(int Index) {
@@ -310,52 +305,18 @@ void frmConsCertAlt::pSalidaDeCampo(int i, QWidget* ahora) {
     const bool alUltimo = ahora == ultimo;
     const bool mismoPanel = destino >= 0 && (destino >= m_cambio) == cambio;
     if (!alUltimo && !(mismoPanel && destino > i)) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack) {
-        campo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!alUltimo) return;
-    campo->setFocus(Qt::OtherFocusReason);
+    if (!fVerificaSalida(i, alUltimo)) return;
     if (cambio) pBotonCer(2);
     else pTeclaEstandar(this, Tecla::F4);
 }
 
-void frmConsCertAlt::LPBoton(int Index) {
-    switch (Index) {
-    case 0: ssAddCerti->setVisible(false); return;
-    case 2: pAnadeCertificado(); return;
-    default: pBotonEstandar(this, nullptr, Index, fUltimoAnadir()); return;
-    }
-}
-
-void frmConsCertAlt::pAccion(int posicion) {
-    switch (posicion) {
-    case 1: {
-        const tTablasCerti t = fTablasCerti(m_tipo);
-        QString formula = S("{") + t.cabecera + S(".NumReg} =") + fEntreComillas(mRegistro.numReg) +
-                          fFormulaExplotacion(t.cabecera, gConfiguracion().Explotacion.trimmed());
-        if (mRegistro.fValido())
-            formula += S(" And {") + t.cabecera + S(".Fecha} = ") + fFechaCrystal(mRegistro.fecha);
-        pImprimeCertificado(formula, QString(m_tipo));
-        return;
-    }
-    case 2: pBorraCertificado(); return;
-    case 3:
-        ssAddCerti->setVisible(true);
-        for (QLineEdit* c : Campo) c->clear();
-        Campo[0]->setFocus(Qt::OtherFocusReason);
-        return;
-    case 4: pQuitaCrotal(); return;
-    case 5: pCambioCertificacion(); return;
-    case 6:
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    default: return;
-    }
+void frmConsCertAlt::pImprimeRegistro() {
+    const tTablasCerti t = fTablasCerti(m_tipo);
+    QString formula = S("{") + t.cabecera + S(".NumReg} =") + fEntreComillas(mRegistro.numReg) +
+                      fFormulaExplotacion(t.cabecera, gConfiguracion().Explotacion.trimmed());
+    if (mRegistro.fValido())
+        formula += S(" And {") + t.cabecera + S(".Fecha} = ") + fFechaCrystal(mRegistro.fecha);
+    pImprimeCertificado(formula, QString(m_tipo));
 }
 
 void frmConsCertAlt::pAnadeCertificado() {

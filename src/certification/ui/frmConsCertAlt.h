@@ -10,7 +10,7 @@
 #include <QVector>
 
 #include "certification/ConsultaCertificados.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "certification/ui/clsConsultaCerti.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -21,20 +21,15 @@ class QTreeWidgetItem;
 class clsReportControl;
 class clsTaskPanel;
 
-class frmConsCertAlt : public clsVentanaDatos {
+class frmConsCertAlt : public clsConsultaCerti {
     Q_OBJECT
 public:
     explicit frmConsCertAlt(QWidget* parent = nullptr);
 
     void pCarga() override;
-    // 0 hides the add panel, 2 adds the animal; the others are the standard ones (7 the lookup).
-    void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 
-    // Task panel items, 1 to 6: "Imprimir", "Borrar Certificación", "Añadir Crotal",
-    // "Quitar Crotal", "Cambio de Certificación", "Salir".
-    void pAccion(int posicion);
     void pCargaArbol();
     void pCargaLineas(const tRegistroCerti& r);
     // The change panel's accept and cancel.
@@ -50,12 +45,6 @@ public:
     // The tree node of a key, nullptr when none.
     QTreeWidgetItem* fNodo(const QString& clave) const;
 
-    QTreeWidget* treLista = nullptr;
-    clsReportControl* elGrid = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLabel* ssInfor = nullptr;
-    QGroupBox* ssAddCerti = nullptr;
     QGroupBox* ssCerti = nullptr;
     QCheckBox* Check1 = nullptr;
     QPushButton* BotonCer[3] = {nullptr, nullptr, nullptr};  // 0 cancel, 2 accept
@@ -72,6 +61,8 @@ protected:
 
 private:
     void pConstruye();
+    // The chosen registration's certificate.
+    void pImprimeRegistro();
     void pCreaPanel();
     void pSeleccionaNodo(QTreeWidgetItem* nodo);
     void pAnadeCertificado();

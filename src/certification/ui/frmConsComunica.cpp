@@ -33,15 +33,13 @@ constexpr int kClave = Qt::UserRole;
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 }  // namespace
 
-frmConsComunica::frmConsComunica(QWidget* parent) : clsVentanaDatos(S("frmConsComunica"), parent) {
+frmConsComunica::frmConsComunica(QWidget* parent) : clsConsultaCerti(S("frmConsComunica"), parent) {
+    // the task panel's items: "Imprimir", "Borrar Certificación", "Añadir Crotal", "Quitar Crotal",
+    // "Enviar a Fichero", "Salir"
+    mAcciones = {[this] { pImprimeComunicacion(); }, [this] { pBorraComunicacion(); }, [this] { pQuitaCrotal(); },
+                 [this] { pEnviaFichero(); }, [this] { pAnadeCrotal(); }, 5};
     setWindowTitle(S("Consulta de Comunicaciones"));
-    const tCuerpoCerti cuerpo = fCuerpoCerti(this, 3000, S("Procesando.... Espere un momento"));
-    TaskPanel = cuerpo.panel;
-    treLista = cuerpo.arbol;
-    elGrid = cuerpo.grid;
-    lblTotal = cuerpo.total;
-    ssInfor = cuerpo.info;
-    QVBoxLayout* derecha = cuerpo.derecha;
+    QVBoxLayout* derecha = pMontaCuerpo(3000, S("Procesando.... Espere un momento"));
 
     // "Datos a Mostrar"
     auto* datos = new QGroupBox(S("Datos a Mostrar"), this);
@@ -194,8 +192,7 @@ void frmConsComunica::pCargaLineas(const QString& numero) {
         elGrid->pRedibuja();
         return;
     }
-    ssInfor->setVisible(true);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    pEmpiezaCarga();
     const QString formato = gSesion().formatoCantidad.isEmpty() ? S("###,##0") : gSesion().formatoCantidad;
     for (const tLineaComunicacion& l : lineas) {
         const QString sexo = l.sexo == QLatin1String("1") ? S("MACHO") : S("HEMBRA");
@@ -206,9 +203,7 @@ void frmConsComunica::pCargaLineas(const QString& numero) {
                             fFormatoNumero(l.pesoSali, formato), l.motivo, l.raza, l.altaBaja});
     }
     mLineas = lineas;
-    elGrid->pRedibuja();
-    ssInfor->setVisible(false);
-    lblTotal->setText(S("Total Animales ") + QString::number(lineas.size()));
+    pAcabaCarga(lineas.size());
 }
 
 bool frmConsComunica::fAyudaCampo(int Index) {
@@ -260,51 +255,17 @@ void frmConsComunica::pSalidaDeCampo(int i, QWidget* ahora) {
     const int destino = fIndiceCampo(ahora);
     const bool alUltimo = ahora == ElUltimo;
     if (!alUltimo && !(destino > i)) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack) {
-        campo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!alUltimo) return;
-    campo->setFocus(Qt::OtherFocusReason);
+    if (!fVerificaSalida(i, alUltimo)) return;
     pTeclaEstandar(this, Tecla::F4);
 }
 
-void frmConsComunica::LPBoton(int Index) {
-    switch (Index) {
-    case 0: ssAddCerti->setVisible(false); return;
-    case 2: pAnadeCrotal(); return;
-    default: pBotonEstandar(this, nullptr, Index, 5); return;
-    }
-}
-
-void frmConsComunica::pAccion(int posicion) {
-    switch (posicion) {
-    case 1: {
-        if (mNumero.isEmpty()) return;
-        clsCrystal11 informe;
-        informe.mListado = fCarpetaPrograma().trimmed() + S("\\LComunicados.RPT");
-        informe.mFormula = S("{LineCertiMontaraz.NumRegistro} =") + fEntreComillas(mNumero) +
-                           S(" And {LineCertiMontaraz.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
-        informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, {}, {}, {});
-        return;
-    }
-    case 2: pBorraComunicacion(); return;
-    case 3:
-        ssAddCerti->setVisible(true);
-        for (QLineEdit* c : Campo) c->clear();
-        Campo[0]->setFocus(Qt::OtherFocusReason);
-        return;
-    case 4: pQuitaCrotal(); return;
-    case 5: pEnviaFichero(); return;
-    case 6:
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    default: return;
-    }
+void frmConsComunica::pImprimeComunicacion() {
+    if (mNumero.isEmpty()) return;
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LComunicados.RPT");
+    informe.mFormula = S("{LineCertiMontaraz.NumRegistro} =") + fEntreComillas(mNumero) +
+                       S(" And {LineCertiMontaraz.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, {}, {}, {});
 }
 
 void frmConsComunica::pAnadeCrotal() {

@@ -9,7 +9,7 @@
 #include <QVector>
 
 #include "certification/ComunicacionesMontaraz.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "certification/ui/clsConsultaCerti.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,20 +19,15 @@ class QTreeWidgetItem;
 class clsReportControl;
 class clsTaskPanel;
 
-class frmConsComunica : public clsVentanaDatos {
+class frmConsComunica : public clsConsultaCerti {
     Q_OBJECT
 public:
     explicit frmConsComunica(QWidget* parent = nullptr);
 
     void pCarga() override;
-    // 0 hides the add panel, 2 adds the ear tag; the others are the standard ones (7 the lookup).
-    void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 
-    // Task panel items, 1 to 6: "Imprimir", "Borrar Certificación", "Añadir Crotal",
-    // "Quitar Crotal", "Enviar a Fichero", "Salir".
-    void pAccion(int posicion);
     void pCargaArbol();
     void pCargaLineas(const QString& numero);
     void pAbreAnimal(int fila);
@@ -42,12 +37,6 @@ public:
     // The tree node of a key, nullptr when none.
     QTreeWidgetItem* fNodo(const QString& clave) const;
 
-    QTreeWidget* treLista = nullptr;
-    clsReportControl* elGrid = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLabel* ssInfor = nullptr;
-    QGroupBox* ssAddCerti = nullptr;
     QRadioButton* optAltasBajas[3] = {};
     QRadioButton* optSituacion[3] = {};
     // The communication of the node last chosen (empty for none) and its animals.
@@ -60,6 +49,8 @@ protected:
 
 private:
     void pSeleccionaNodo(QTreeWidgetItem* nodo);
+    // The chosen communication's paper.
+    void pImprimeComunicacion();
     void pAnadeCrotal();
     void pBorraComunicacion();
     void pQuitaCrotal();

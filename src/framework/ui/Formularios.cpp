@@ -28,6 +28,7 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
+#include "framework/ui/IconosPrograma.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "framework/ui/GAyudaI2.h"
 #include "framework/ui/GAyudaIn.h"
@@ -46,6 +47,22 @@
 #include "common/Rutinas.h"
 
 namespace {
+
+// The data windows' defaults hand on to the shared handlers of this file.
+[[maybe_unused]] const bool kRutinasInstaladas = [] {
+    clsVentanaDatos::tRutinasEstandar& r = clsVentanaDatos::sRutinas();
+    r.pCargaCampos = &pCargaCampos;
+    r.pBotonEstandar = &pBotonEstandar;
+    r.pBotonesDatos = &pBotonesDatos;
+    r.pTeclaEstandar = [](clsVentanaDatos* f, int tecla) { pTeclaEstandar(f, tecla); };
+    r.pDisponeBarraBotones = [](clsVentanaDatos* f) { pDisponeBarraBotones(f); };
+    r.pCierraForm = &pCierraForm;
+    r.pFocoPrimerCampo = &pFocoPrimerCampo;
+    r.pSalidaCampo = &pSalidaCampo;
+    r.pCampoConAyuda = &pCampoConAyuda;
+    r.pCampoSinAyuda = &pCampoSinAyuda;
+    return true;
+}();
 
 const QColor kColorAyuda(255, 221, 166);
 const QString kTipAyuda = QStringLiteral("F1 Ayuda, F5 Nuevo, F6 Abrir");
@@ -484,33 +501,6 @@ void pEstiloDialogo(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, lon
 
 // ---- pictures, tips and files ----
 
-QIcon fIconoPrograma(const QString& ruta) {
-    QString relativa = ruta;
-    relativa.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (relativa.startsWith(QLatin1Char('/'))) relativa.remove(0, 1);
-    QString carpeta = fCarpetaPrograma().trimmed();
-    const int barra = relativa.lastIndexOf(QLatin1Char('/'));
-    if (barra >= 0) {
-        carpeta = fRutaEnCarpeta(carpeta, relativa.left(barra));
-        relativa = relativa.mid(barra + 1);
-    }
-    const QString fichero = fRutaEnCarpeta(carpeta, relativa);
-    if (!QFileInfo::exists(fichero)) return QIcon();
-    return QIcon(fichero);
-}
-
-QIcon fCargaIcono(const QString& nombre) {
-    return fIconoPrograma(QStringLiteral("\\iconos\\") + nombre + QStringLiteral(".ico"));
-}
-
-QIcon fIconoRecurso(const QString& nombre) {
-    for (const QString& ext : {QStringLiteral(".ico"), QStringLiteral(".png"), QString()}) {
-        const QString ruta = QStringLiteral(":/iconos/") + nombre + ext;
-        if (QFile::exists(ruta)) return QIcon(ruta);
-    }
-    return QIcon();
-}
-
 void pGlobosBarra(xpMenuSupKlimo* barra) {
     auto mostrado = std::make_shared<bool>(false);
     QObject::connect(barra, &xpMenuSupKlimo::EntraBoton, barra, [mostrado](bool, QWidget* boton, const QString& texto) {
@@ -572,25 +562,6 @@ clsDialogo fDialogoTarea(const QString& nombre, const clsDialogo& interno) {
 }
 
 // ---- standard handlers ----
-
-int fCodigoTecla(int teclaQt) {
-    switch (teclaQt) {
-    case Qt::Key_Escape: return Tecla::Esc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Tecla::Intro;
-    case Qt::Key_Tab: return Tecla::Tab;
-    case Qt::Key_Backspace: return Tecla::Retroceso;
-    case Qt::Key_Up: return Tecla::Arriba;
-    case Qt::Key_Down: return Tecla::Abajo;
-    case Qt::Key_F1: return Tecla::F1;
-    case Qt::Key_F2: return Tecla::F2;
-    case Qt::Key_F3: return Tecla::F3;
-    case Qt::Key_F4: return Tecla::F4;
-    case Qt::Key_F5: return Tecla::F5;
-    case Qt::Key_F6: return Tecla::F6;
-    default: return 0;
-    }
-}
 
 static void pAyudaFija(clsVentanaDatos* f, QDialog& picker) {
     const int destino = f->IndexAyu.value(0, -1);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "framework/ui/ColoresCampo.h"
+#include "framework/ui/IconosPrograma.h"
 
 class QWidget;
 class QLineEdit;
@@ -58,13 +59,7 @@ void pEstiloMantenimiento(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiquet
 void pEstiloDialogo(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, long ancho);
 
 // ---- pictures, tips and files ----
-// The picture "<program folder>/Iconos/<name>.ico"; a null icon when the file is missing.
-QIcon fCargaIcono(const QString& nombre);
-// The picture of the program's resources under ":/iconos/<name>"; null when missing.
-QIcon fIconoRecurso(const QString& nombre);
-// A picture of the icon folder by its path as the windows name it ("\Iconos\Nuevo.ico"),
-// when the file exists.
-QIcon fIconoPrograma(const QString& ruta);
+// The program's pictures (fCargaIcono, fIconoRecurso, fIconoPrograma): IconosPrograma.h.
 void pMuestraGlobo(QWidget* control, const QString& texto);
 // The balloons of a button bar: the text of a button the pointer enters, once, until the bar
 // reports the pointer leaving it.
@@ -96,8 +91,7 @@ void pDisponeBarraInferior(int basicos);
 void pDisponeBarraBotones(clsVentanaDatos* f);
 void pDisponeBarraBotonesFiltro(clsVentanaDatos* f);
 void pDisponeBarraInferior(clsVentanaDatos* f, int basicos);
-// Windows key code of a Qt key (0 for keys the handlers do not know).
-int fCodigoTecla(int teclaQt);
+// The Windows key code of a Qt key (fCodigoTecla): framework/RutinasForm.h.
 
 // ---- grids and actions panel ----
 class clsReportControl;

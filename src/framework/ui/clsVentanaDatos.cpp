@@ -16,7 +16,8 @@
 
 #include "platform/ui/Medidas.h"
 #include "framework/RutinasForm.h"
-#include "framework/ui/Formularios.h"
+#include "framework/ui/ColoresCampo.h"
+#include "framework/ui/IconosPrograma.h"
 #include "framework/ui/clsDialogoFiltro.h"
 #include "platform/clsTablaBD.h"
 #include "common/Mensajes.h"
@@ -83,21 +84,21 @@ void clsVentanaDatos::LPIniciaTodo() {
 void clsVentanaDatos::LPCargaDatos() {
     clsTablaBD* t = fTablaDatos();
     if (!t) return;
-    pCargaCampos(this, t, fUltimoCampo());
+    sRutinas().pCargaCampos(this, t, fUltimoCampo());
     if (!Campo.isEmpty() && Campo[0]) Campo[0]->setEnabled(false);
 }
 
-void clsVentanaDatos::LPBoton(int Index) { pBotonEstandar(this, fTablaDatos(), Index, fUltimoCampo()); }
+void clsVentanaDatos::LPBoton(int Index) { sRutinas().pBotonEstandar(this, fTablaDatos(), Index, fUltimoCampo()); }
 
 void clsVentanaDatos::LPVerifCampo(const QString&, int, bool&) {}
 
 bool clsVentanaDatos::LPDataMov(int Index) {
     if (DataMov.isEmpty() || !fTablaDatos()) return false;
-    pBotonesDatos(this, fTablaDatos(), Index);
+    sRutinas().pBotonesDatos(this, fTablaDatos(), Index);
     return true;
 }
 
-void clsVentanaDatos::LPTecla(int tecla) { pTeclaEstandar(this, tecla); }
+void clsVentanaDatos::LPTecla(int tecla) { sRutinas().pTeclaEstandar(this, tecla); }
 
 bool clsVentanaDatos::fAyudaCampo(int) { return false; }
 
@@ -180,7 +181,7 @@ void clsVentanaDatos::pCreaBarras(const QList<int>& botones, bool navegacion) {
     Fondo = new QWidget(this);
     Fondo->setObjectName(QStringLiteral("Fondo"));
     raiz->addWidget(Fondo, 1);
-    pDisponeBarraBotones(this);
+    sRutinas().pDisponeBarraBotones(this);
 }
 
 void clsVentanaDatos::pOrdenCampos(const QVector<int>& campos) {
@@ -248,6 +249,11 @@ void clsVentanaDatos::pMuestra() {
     fMarco()->raise();
     fMarco()->activateWindow();
     show();
+}
+
+clsVentanaDatos::tRutinasEstandar& clsVentanaDatos::sRutinas() {
+    static tRutinasEstandar rutinas;
+    return rutinas;
 }
 
 clsVentanaDatos* clsVentanaDatos::fVentanaActiva() {
@@ -325,7 +331,7 @@ void clsVentanaDatos::keyPressEvent(QKeyEvent* ev) {
 void clsVentanaDatos::closeEvent(QCloseEvent* ev) {
     if (!m_cerrando) {
         m_cerrando = true;
-        pCierraForm(this);
+        sRutinas().pCierraForm(this);
         emit cerrada();
     }
     QWidget::closeEvent(ev);
@@ -343,7 +349,7 @@ void clsVentanaDatos::showEvent(QShowEvent* ev) {
     }
 }
 
-void clsVentanaDatos::pPrimeraActivacion() { pFocoPrimerCampo(this, fUltimoCampo()); }
+void clsVentanaDatos::pPrimeraActivacion() { sRutinas().pFocoPrimerCampo(this, fUltimoCampo()); }
 
 void clsVentanaDatos::pCambioFoco(QWidget* antes, QWidget* ahora) {
     if (ahora && isAncestorOf(ahora)) gUltimaActiva = this;
@@ -358,7 +364,7 @@ void clsVentanaDatos::pCambioFoco(QWidget* antes, QWidget* ahora) {
     if (entrado && entrado->hasFocus() && entrado->text() != textoEntrada && !fCaretAlFinal(j)) entrado->selectAll();
 }
 
-void clsVentanaDatos::pSalidaDeCampo(int i, QWidget* ahora) { pSalidaCampo(this, i, ahora); }
+void clsVentanaDatos::pSalidaDeCampo(int i, QWidget* ahora) { sRutinas().pSalidaCampo(this, i, ahora); }
 
 void clsVentanaDatos::pEntradaCampo(int i) {
     gUltimaActiva = this;
@@ -376,10 +382,10 @@ void clsVentanaDatos::pEntradaCampo(int i) {
         Campo[i]->selectAll();
     }
     if (conAyuda) {
-        pCampoConAyuda();
+        sRutinas().pCampoConAyuda();
     } else if (!TipoAyuda.isEmpty()) {
         if (Boton.value(7)) Boton[7]->setEnabled(true);
     } else {
-        pCampoSinAyuda();
+        sRutinas().pCampoSinAyuda();
     }
 }

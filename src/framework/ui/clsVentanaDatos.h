@@ -130,6 +130,23 @@ public:
     // The data window that has the focus, else the one active last.
     static clsVentanaDatos* fVentanaActiva();
 
+    // The shared handlers the protocol's defaults hand on to (pBotonEstandar, pTeclaEstandar,
+    // pBotonesDatos, pSalidaCampo ... of Formularios). Those routines act on this class, so they
+    // fill the table when the program loads and the class reaches them through it.
+    struct tRutinasEstandar {
+        void (*pCargaCampos)(clsVentanaDatos*, clsTablaBD*, int) = nullptr;
+        void (*pBotonEstandar)(clsVentanaDatos*, clsTablaBD*, int, int) = nullptr;
+        void (*pBotonesDatos)(clsVentanaDatos*, clsTablaBD*, int) = nullptr;
+        void (*pTeclaEstandar)(clsVentanaDatos*, int) = nullptr;
+        void (*pDisponeBarraBotones)(clsVentanaDatos*) = nullptr;
+        void (*pCierraForm)(clsVentanaDatos*) = nullptr;
+        void (*pFocoPrimerCampo)(clsVentanaDatos*, int) = nullptr;
+        void (*pSalidaCampo)(clsVentanaDatos*, int, QWidget*) = nullptr;
+        void (*pCampoConAyuda)() = nullptr;
+        void (*pCampoSinAyuda)() = nullptr;
+    };
+    static tRutinasEstandar& sRutinas();
+
 signals:
     void cerrada();
 

@@ -42,6 +42,13 @@ struct clsDefCampo {
 };
 
 struct clsDefFicha {
+    clsDefFicha() = default;
+    // The names, captions and size of a window (its fields and rules follow).
+    clsDefFicha(const QString& ventana_, const QString& caption_, const QString& titulo_, const QString& comentario_,
+                const QString& tabla_, const QString& listado_, const QString& contexto_, long alto_, long ancho_)
+        : ventana(ventana_), caption(caption_), titulo(titulo_), comentario(comentario_), tabla(tabla_),
+          listado(listado_), contexto(contexto_), alto(alto_), ancho(ancho_) {}
+
     QString ventana;       // class name
     QString caption;
     QString titulo;        // the two headings
@@ -177,6 +184,13 @@ inline clsDefCampo fConAyuda(clsDefCampo c, const QString& sql, const QString& t
 }
 inline clsDefCampo fConAyuda(clsDefCampo c, const char* sql, const char* tabla, const QList<int>& indices = {}) {
     return fConAyuda(std::move(c), QString::fromLatin1(sql), QString::fromLatin1(tabla), indices);
+}
+// The same field with the lookup list of the farms (farms file), by `sql`.
+inline clsDefCampo fConAyudaExplotaciones(clsDefCampo c, const QString& sql) {
+    c.sqlAyuda = sql;
+    c.tablaAyuda = QStringLiteral("Explotaciones");
+    c.tipoHelp = 1;
+    return c;
 }
 // The lookup list of every row of the shared table `tabla`.
 inline clsDefCampo fConAyudaTabla(clsDefCampo c, const QString& tabla, const QList<int>& indices = {}) {

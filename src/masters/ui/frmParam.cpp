@@ -11,20 +11,12 @@ frmParam::frmParam(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha frmParam::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmParam");
-    d.caption = QStringLiteral("Mantenimiento de Parámetros.");
-    d.titulo = QStringLiteral("Mantenimiento de Parámetros.");
-    d.comentario = QStringLiteral("Introduzca los datos de los Parámetros");
-    d.tabla = QStringLiteral("Parametros");
-    d.listado = QStringLiteral("LParametros");
-    d.contexto = QStringLiteral("Mantenimiento Razas");
-    d.alto = 4335;
-    d.ancho = 5895;
-    clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Cód. Explotación:"), 2);
-    codigo.sqlAyuda = QStringLiteral("Explotaciones");
-    codigo.tablaAyuda = QStringLiteral("Explotaciones");
-    codigo.tipoHelp = 1;
+    clsDefFicha d(QStringLiteral("frmParam"), QStringLiteral("Mantenimiento de Parámetros."),
+                  QStringLiteral("Mantenimiento de Parámetros."), QStringLiteral("Introduzca los datos de los Parámetros"),
+                  QStringLiteral("Parametros"), QStringLiteral("LParametros"), QStringLiteral("Mantenimiento Razas"),
+                  4335, 5895);
+    const clsDefCampo codigo = fConAyudaExplotaciones(
+        fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Cód. Explotación:"), 2), QStringLiteral("Explotaciones"));
     d.campos << codigo << fDefCampo(QStringLiteral("Responsable"), QStringLiteral("Responsable......:"), 40, true)
              << fDefCampo(QStringLiteral("Titulo1"), QStringLiteral("Encabezado 1º...:"), 60, true)
              << fDefCampo(QStringLiteral("Titulo2"), QStringLiteral("Encabezado 2º...:"), 60, true)

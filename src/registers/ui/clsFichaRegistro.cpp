@@ -28,6 +28,12 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
+clsDefRegistro fDefRegistro(const QString& ventana, const QString& caption, const QString& titulo,
+                            const QString& comentario, const QString& tabla, long ancho, long alto, int ultimo,
+                            const QList<int>& clave, const QList<int>& botones) {
+    return {ventana, caption, titulo, comentario, tabla, titulo, ancho, alto, ultimo, clave, botones};
+}
+
 clsFichaRegistro::clsFichaRegistro(const clsDefRegistro& def, QWidget* parent)
     : clsVentanaDatos(def.ventana, parent), m_def(def) {
     setWindowTitle(def.caption);

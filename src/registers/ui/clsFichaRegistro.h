@@ -31,6 +31,11 @@ struct clsDefRegistro {
     QList<int> botones{0, 2, 7};
 };
 
+// The definition of a register's form, its messages' context its title.
+clsDefRegistro fDefRegistro(const QString& ventana, const QString& caption, const QString& titulo,
+                            const QString& comentario, const QString& tabla, long ancho, long alto, int ultimo,
+                            const QList<int>& clave, const QList<int>& botones = {0, 2, 7});
+
 class clsFichaRegistro : public clsVentanaDatos {
     Q_OBJECT
 public:

@@ -17,18 +17,10 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefRegistro fDefinicion() {
-    clsDefRegistro d;
-    d.ventana = S("frmRegFerti");
-    d.caption = S("Ficha de Registro de Fertilización.");
-    d.titulo = S("Mantenimiento de Registro de Fertilización.");
-    d.comentario = S("Introduzca los datos deL Registro de Fertilización.");
-    d.tabla = S("RegFerti");
-    d.contexto = d.titulo;
-    d.ancho = 6795;
-    d.alto = 8130;
-    d.ultimo = 22;
-    d.clave = {0, 1, 2, 3, 4, 5, 6, 7, 10};
-    return d;
+    return fDefRegistro(S("frmRegFerti"), S("Ficha de Registro de Fertilización."),
+                        S("Mantenimiento de Registro de Fertilización."),
+                        S("Introduzca los datos deL Registro de Fertilización."),
+                        S("RegFerti"), 6795, 8130, 22, {0, 1, 2, 3, 4, 5, 6, 7, 10});
 }
 
 // The type fields and the dose and date that depend on each.

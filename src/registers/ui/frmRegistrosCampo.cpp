@@ -8,50 +8,24 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefRegistro fDefProBio() {
-    clsDefRegistro d;
-    d.ventana = S("frmRegProBio");
-    d.caption = S("Ficha de Registro de Productos Biocidas.");
-    d.titulo = S("Mantenimiento de Registro de Productos Biocidas.");
-    d.comentario = S("Introduzca los datos del Registro de Productos Biocidas.");
-    d.tabla = S("RegProBio");
-    d.contexto = d.titulo;
-    d.ancho = 6840;
-    d.alto = 3480;
-    d.ultimo = 2;
-    d.clave = {0};
-    return d;
+    return fDefRegistro(S("frmRegProBio"), S("Ficha de Registro de Productos Biocidas."),
+                        S("Mantenimiento de Registro de Productos Biocidas."),
+                        S("Introduzca los datos del Registro de Productos Biocidas."),
+                        S("RegProBio"), 6840, 3480, 2, {0});
 }
 
 clsDefRegistro fDefOriMed() {
-    clsDefRegistro d;
-    d.ventana = S("frmOriMed");
-    d.caption = S("Ficha de Origen de Medios para la Producción.");
-    d.titulo = S("Mantenimiento de O.M. de la Produccion");
-    d.comentario = S("Introduzca los datos de los O.M. de la Produccion");
-    d.tabla = S("OriMed");
-    d.contexto = d.titulo;
-    d.ancho = 6840;
-    d.alto = 4110;
-    d.ultimo = 5;
-    d.clave = {0, 1, 2};
-    d.botones = {0, 2, 3, 7};
-    return d;
+    return fDefRegistro(S("frmOriMed"), S("Ficha de Origen de Medios para la Producción."),
+                        S("Mantenimiento de O.M. de la Produccion"),
+                        S("Introduzca los datos de los O.M. de la Produccion"),
+                        S("OriMed"), 6840, 4110, 5, {0, 1, 2}, {0, 2, 3, 7});
 }
 
 clsDefRegistro fDefDestiPro() {
-    clsDefRegistro d;
-    d.ventana = S("frmDestiPro");
-    d.caption = S("Ficha de Destino de la Producción.");
-    d.titulo = S("Mantenimiento de Destino de la Producción.");
-    d.comentario = S("Introduzca los datos de los Destino de la Producción.");
-    d.tabla = S("DestinoPro");
-    d.contexto = d.titulo;
-    d.ancho = 6840;
-    d.alto = 3735;
-    d.ultimo = 4;
-    d.clave = {0, 1};
-    d.botones = {0, 2, 3, 7};
-    return d;
+    return fDefRegistro(S("frmDestiPro"), S("Ficha de Destino de la Producción."),
+                        S("Mantenimiento de Destino de la Producción."),
+                        S("Introduzca los datos de los Destino de la Producción."),
+                        S("DestinoPro"), 6840, 3735, 4, {0, 1}, {0, 2, 3, 7});
 }
 
 // A lookup list of a master of the shared-tables file.

@@ -44,17 +44,9 @@ CPrimSac::CPrimSac(QWidget* parent)
                S("Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio"), parent) {}
 
 CPrimSac::CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QString& caption, QWidget* parent)
-    : clsHistorialAnexo(nombre, parent), m_tablas(tablas) {
+    : clsHistorialAnimales(nombre, parent), m_tablas(tablas) {
     setWindowTitle(caption);
-    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
     xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo"));
-    Lineas = new clsReportControl(this);
-    Lineas->setObjectName(S("Lineas"));
-    lLista = new QTreeWidget(this);
-    lLista->setObjectName(S("lLista"));
-    lLista->setRootIsDecorated(false);
-    lLista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const char* ordenes[2] = {"Ordenar por Fecha", "Ordenar por Codigo"};
     for (int i = 0; i < 2; ++i) {
         optOrden[i] = new QRadioButton(S(ordenes[i]), this);
@@ -71,10 +63,7 @@ CPrimSac::CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QS
     }
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) { LPBoton(i); });
     pGlobosBarra(xpMenuSupKlimo1);
-    connect(Lineas, &QAbstractItemView::pressed, this, [this](const QModelIndex&) { pCargaAnimalesExpediente(); });
-    connect(Lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { pCargaAnimalesExpediente(); });
-    connect(lLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { pAbreFicha(); });
+    pEnlazaListas([this] { pCargaAnimalesExpediente(); });
 }
 
 void CPrimSac::pColumnasExpedientes() {
@@ -114,11 +103,6 @@ void CPrimSac::pPrepara() {
     for (int c = 0; c < 6; ++c) lLista->header()->resizeSection(c, fPixeles(anchos[c]));
 }
 
-void CPrimSac::resizeEvent(QResizeEvent* ev) {
-    clsHistorialAnexo::resizeEvent(ev);
-    pAjustaControles();
-}
-
 void CPrimSac::pAjustaControles() {
     // the bar on top, the order and the format below it, the applications on the left and the
     // animals of the one clicked beside them
@@ -143,14 +127,6 @@ void CPrimSac::pAjustaControles() {
     lLista->setGeometry(anchoGrid + fPixeles(100), arriba, qMax(0, width() - anchoGrid - fPixeles(100)), altoGrid);
 }
 
-void CPrimSac::pActivacion() {
-    if (fCerrando()) return;
-    pMaximizaForm(this);
-    pAjustaControles();
-    LPIniciaTodo();
-    LPCargaDatos();
-}
-
 void CPrimSac::LPIniciaTodo() {
     Lineas->pBorraFilas();
     m_filas.clear();
@@ -164,25 +140,16 @@ void CPrimSac::LPCargaDatos() {
         pMensajeErrorBD(error, windowTitle(), descripcion);
         return;
     }
-    if (filas.isEmpty()) {
-        pSinRegistros();
-        return;
-    }
     m_filas = filas;
-    clsModeloReport* m = Lineas->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
+    QVector<QPair<QVariantList, QStringList>> lista;
     for (const clsExpedienteHistorico& f : filas) {
         const qint64 total = f.machos + f.hembras;
-        m->fAnadeFila({f.expediente, f.fecha.isValid() ? QVariant(f.fecha) : QVariant(), f.machos, f.hembras, total},
+        lista.append({{f.expediente, f.fecha.isValid() ? QVariant(f.fecha) : QVariant(), f.machos, f.hembras, total},
                       {f.expediente, f.fecha.isValid() ? f.fecha.toString(S("dd/MM/yyyy")) : QString(),
-                       QString::number(f.machos), QString::number(f.hembras), QString::number(total)});
+                       QString::number(f.machos), QString::number(f.hembras), QString::number(total)}});
     }
-    m->pPuebla();
-    Lineas->pRedibuja();
+    pLlenaDocumentos(lista);
 }
-
-void CPrimSac::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
 
 bool CPrimSac::fExpedienteElegido(QString& expediente, QString& fecha) const {
     const int fila = Lineas->fFilaActual();
@@ -203,20 +170,13 @@ void CPrimSac::pCargaAnimalesExpediente() {
         pMensajeErrorBD(error, windowTitle(), descripcion);
         return;
     }
-    const QIcon icono = fIconoRecurso(S("VALIDAR_16"));
     const auto fechaTexto = [](const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); };
-    QList<QTreeWidgetItem*> items;
-    items.reserve(animales.size());
-    for (const clsAnimalHistorico& a : animales) {
-        auto* item = new QTreeWidgetItem(
-            QStringList{a.codigo, fechaTexto(a.fecNac), fechaTexto(a.fechaBaja), a.sexo, a.guia, a.raza});
-        item->setIcon(0, icono);
-        items << item;
-    }
-    lLista->addTopLevelItems(items);
+    QVector<QStringList> filas;
+    filas.reserve(animales.size());
+    for (const clsAnimalHistorico& a : animales)
+        filas << QStringList{a.codigo, fechaTexto(a.fecNac), fechaTexto(a.fechaBaja), a.sexo, a.guia, a.raza};
+    pLlenaAnimales(filas);
 }
-
-void CPrimSac::pAbreFicha() { pAbreFichaHistorico(lLista); }
 
 void CPrimSac::LPBoton(int Index) {
     switch (Index) {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "registers/ui/clsHistorialAnexo.h"
+#include "registers/ui/clsHistorialAnimales.h"
 #include "subsidies/HistoricoPrimas.h"
 
 class QCheckBox;
@@ -22,7 +22,7 @@ class xpMenuSupKlimo;
 // false when cancelled.
 bool fPideDocumentosPrima(QWidget* padre, const QString& propuesto, QString& respuesta);
 
-class CPrimSac : public clsHistorialAnexo {
+class CPrimSac : public clsHistorialAnimales {
     Q_OBJECT
 public:
     explicit CPrimSac(QWidget* parent = nullptr);
@@ -34,15 +34,10 @@ public:
     void LPBoton(int Index) override;
     // The device-error message of a failed copy.
     void LPDisquetError(int ErrNum, const QString& origen, const QString& descripcion = QString());
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     // The bar's four buttons and the animal list's columns.
     void pPrepara();
-    void pActivacion() override;
     void pCargaAnimalesExpediente();
 
-    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
-    clsReportControl* Lineas = nullptr;
-    QTreeWidget* lLista = nullptr;
     QRadioButton* optOrden[2] = {};
     QComboBox* CmbFormato = nullptr;
     QCheckBox* chkTerceros = nullptr;
@@ -51,7 +46,7 @@ public:
 
 protected:
     CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QString& caption, QWidget* parent);
-    void resizeEvent(QResizeEvent* ev) override;
+    void pAjustaControles() override;
     // The reprint of the application of the row (after its question).
     virtual void pReimprime(const clsReimpresion& r);
     // The formats of CmbFormato and the one chosen at load.
@@ -64,11 +59,9 @@ protected:
 
 private:
     void pColumnasExpedientes();
-    void pAjustaControles();
     // The file number of the focused row; false when no row is selected.
     bool fExpedienteElegido(QString& expediente, QString& fecha) const;
     void pCopia();
     void pBorra();
-    void pAbreFicha();
     QVector<clsExpedienteHistorico> m_filas;
 };

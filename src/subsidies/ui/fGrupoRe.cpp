@@ -17,18 +17,11 @@ fGrupoRe::fGrupoRe(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha fGrupoRe::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("fGrupoRe");
-    d.caption = S("Grupos de Edad en Primas por Sacrificio");
-    d.titulo = S("Grupos por Periodo de Retención");
-    d.comentario = S("El periodo de retención se indica en meses. Use la cantidad 999 como límite máximo en Mes "
-                     "Hasta.\nEl Nombre del primer grupo es el punto 4 de \"DECLARA:\" de la solicitud de ayuda "
-                     "por sacrificio.");
-    d.tabla = S("GrupoRetencion");
-    d.listado = S("LGruRete");
-    d.contexto = S("Grupos de Retención");
-    d.alto = 4455;
-    d.ancho = 6525;
+    clsDefFicha d(S("fGrupoRe"), S("Grupos de Edad en Primas por Sacrificio"), S("Grupos por Periodo de Retención"),
+                  S("El periodo de retención se indica en meses. Use la cantidad 999 como límite máximo en Mes "
+                    "Hasta.\nEl Nombre del primer grupo es el punto 4 de \"DECLARA:\" de la solicitud de ayuda "
+                    "por sacrificio."),
+                  S("GrupoRetencion"), S("LGruRete"), S("Grupos de Retención"), 4455, 6525);
     d.campos << fDefCampo(S("Codigo"), S("Código..:"), 2, true, true)
              << fDefCampo(S("MesDesde"), S("Mes Desde...:"), 0, true)
              << fDefCampo(S("MesHasta"), S("Mes Hasta...:"), 0, true)

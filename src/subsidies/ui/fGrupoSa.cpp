@@ -26,22 +26,14 @@ fGrupoSa::fGrupoSa(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha fGrupoSa::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("fGrupoSa");
-    d.caption = S("Grupos de Edad en Primas por Sacrificio");
-    d.titulo = S("Grupos de Edad en Primas por Sacrificio");
-    d.comentario = S("Es fundamental que los códigos de Grupo se den de alta de menor a mayor alfabeticamente para "
-                     "después poder ver ordenados los distintos grupos en el Listado Global de Primas por "
-                     "Sacrificio(Ejemplo: 01-->1-4meses; 02-->5-6 meses; 03-->8-999");
-    d.tabla = S("GrupoPrimaSacri");
-    d.listado = S("LGrupoSa");
-    d.contexto = S("Grupos de sacrifio");
-    d.alto = 4455;
-    d.ancho = 6315;
-    clsDefCampo empresa = fDefCampo(S("Empresa"), S("Empresa...........:"), 2);
-    empresa.sqlAyuda = S("Select * From Explotaciones");
-    empresa.tablaAyuda = S("Explotaciones");
-    empresa.tipoHelp = 1;
+    const QString titulo = S("Grupos de Edad en Primas por Sacrificio");
+    clsDefFicha d(S("fGrupoSa"), titulo, titulo,
+                  S("Es fundamental que los códigos de Grupo se den de alta de menor a mayor alfabeticamente para "
+                    "después poder ver ordenados los distintos grupos en el Listado Global de Primas por "
+                    "Sacrificio(Ejemplo: 01-->1-4meses; 02-->5-6 meses; 03-->8-999"),
+                  S("GrupoPrimaSacri"), S("LGrupoSa"), S("Grupos de sacrifio"), 4455, 6315);
+    const clsDefCampo empresa =
+        fConAyudaExplotaciones(fDefCampo(S("Empresa"), S("Empresa...........:"), 2), S("Select * From Explotaciones"));
     clsDefCampo nombre = fDefCampo(QString(), QString(), 40);
     nombre.soloLectura = true;
     d.campos << empresa << fDefCampo(S("Codigo"), S("Código...............:"), 2, true, true)

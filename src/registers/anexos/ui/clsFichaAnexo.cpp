@@ -19,7 +19,6 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/ui/PiezasFicha.h"
-#include "registers/anexos/ui/clsConsultaAnexo.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }

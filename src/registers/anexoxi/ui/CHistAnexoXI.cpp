@@ -31,16 +31,8 @@ enum { cNumDocu, cFecha, cDocumento, cMachos, cHembras, cTotal, cNumProvi };
 
 }  // namespace
 
-CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialAnexo(S("CHistAnexoXI"), parent) {
+CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialAnimales(S("CHistAnexoXI"), parent) {
     setWindowTitle(S("Historico Anexo XI"));
-    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
-    Lineas = new clsReportControl(this);
-    Lineas->setObjectName(S("Lineas"));
-    lLista = new QTreeWidget(this);
-    lLista->setObjectName(S("lLista"));
-    lLista->setRootIsDecorated(false);
-    lLista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pPreparaLineas();
     pPrepara();
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) {
@@ -51,10 +43,7 @@ CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialAnexo(S("CHistAnexoXI"
             [](bool, QWidget* boton, const QString& texto) { pMuestraGlobo(boton, texto); });
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::SaleBoton, this, [] { gToolTip().Terminar(); });
     // a click on the list shows the declaration's animals
-    connect(Lineas, &QAbstractItemView::pressed, this, [this](const QModelIndex&) { pCargaCrotales(); });
-    connect(Lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { pCargaCrotales(); });
-    connect(lLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { pAbreFicha(); });
+    pEnlazaListas([this] { pCargaCrotales(); });
 }
 
 void CHistAnexoXI::pPreparaLineas() {
@@ -80,11 +69,6 @@ void CHistAnexoXI::pCarga() {
     pAjustaControles();
 }
 
-void CHistAnexoXI::resizeEvent(QResizeEvent* ev) {
-    clsHistorialAnexo::resizeEvent(ev);
-    pAjustaControles();
-}
-
 void CHistAnexoXI::pAjustaControles() {
     // the bar on top, the declarations on the left below it, the animals beside them
     const int barra = xpMenuSupKlimo1->sizeHint().height();
@@ -93,14 +77,6 @@ void CHistAnexoXI::pAjustaControles() {
     const int ancho = qMax(fPixeles(3000), width() * 11 / 20);
     Lineas->setGeometry(0, barra + fPixeles(300), ancho, alto);
     lLista->setGeometry(ancho + fPixeles(100), barra + fPixeles(300), qMax(0, width() - ancho - fPixeles(100)), alto);
-}
-
-void CHistAnexoXI::pActivacion() {
-    if (fCerrando()) return;
-    pMaximizaForm(this);
-    pAjustaControles();
-    LPIniciaTodo();
-    LPCargaDatos();
 }
 
 void CHistAnexoXI::LPIniciaTodo() {
@@ -116,27 +92,18 @@ void CHistAnexoXI::LPCargaDatos() {
         pMensajeErrorBD(error.numero, windowTitle() + S(" (Form Load)"), error.descripcion);
         return;
     }
-    if (filas.isEmpty()) {
-        pSinRegistros();
-        return;
-    }
     m_filas = filas;
-    clsModeloReport* m = Lineas->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
+    QVector<QPair<QVariantList, QStringList>> lista;
     for (const clsFilaHistAnexoXI& f : filas) {
         const QString fecha = f.fechExp.isValid() ? f.fechExp.toString(S("dd/MM/yyyy")) : QString();
         const int total = f.machos + f.hembras;
-        m->fAnadeFila({f.numDocu, f.fechExp.isValid() ? QVariant(f.fechExp) : QVariant(), f.docuTrasl, f.machos,
+        lista.append({{f.numDocu, f.fechExp.isValid() ? QVariant(f.fechExp) : QVariant(), f.docuTrasl, f.machos,
                        f.hembras, total, f.numProvi},
                       {f.numDocu, fecha, f.docuTrasl, QString::number(f.machos), QString::number(f.hembras),
-                       QString::number(total), f.numProvi});
+                       QString::number(total), f.numProvi}});
     }
-    m->pPuebla();
-    Lineas->pRedibuja();
+    pLlenaDocumentos(lista);
 }
-
-void CHistAnexoXI::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
 
 bool CHistAnexoXI::fDeclaracionElegida() {
     const int fila = Lineas->fFilaActual();
@@ -159,40 +126,27 @@ void CHistAnexoXI::pCargaCrotales() {
         pMensajeErrorBD(error.numero, windowTitle(), error.descripcion);
         return;
     }
-    const QIcon icono = fIconoRecurso(S("VALIDAR_16"));
     const QDate hoy = QDate::currentDate();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(animales.size());
+    QVector<QStringList> filas;
+    filas.reserve(animales.size());
     for (const clsAnimalAnexoXI& a : animales) {
         QStringList celdas = fFilaAnimalAnexoXI(a, hoy);
         // the ear tag first, then the shipment's cells
         celdas.prepend(celdas.takeLast());
         celdas << (a.sexo == QLatin1String("M") ? S("Macho") : S("Hembra"));
-        auto* item = new QTreeWidgetItem(celdas);
-        item->setIcon(0, icono);
-        items << item;
+        filas << celdas;
     }
-    lLista->addTopLevelItems(items);
+    pLlenaAnimales(filas);
 }
 
-void CHistAnexoXI::pAbreFicha() { pAbreFichaHistorico(lLista); }
-
 void CHistAnexoXI::LPBoton(int Index) {
+    // the bar: leave, print, show, delete
     switch (Index) {
-    case 0:
-        fMarco()->close();
-        break;
-    case 1:
-        pImprime();
-        break;
-    case 2:
-        pMuestra();
-        break;
-    case 3:
-        pBorra();
-        break;
-    default:
-        break;
+    case 0: fMarco()->close(); return;
+    case 1: pImprime(); return;
+    case 2: pMuestra(); return;
+    case 3: pBorra(); return;
+    default: return;
     }
 }
 

@@ -8,13 +8,13 @@
 #include <QVector>
 
 #include "registers/anexoxi/DeclaracionAnexoXI.h"
-#include "registers/ui/clsHistorialAnexo.h"
+#include "registers/ui/clsHistorialAnimales.h"
 
 class QTreeWidget;
 class clsReportControl;
 class xpMenuSupKlimo;
 
-class CHistAnexoXI : public clsHistorialAnexo {
+class CHistAnexoXI : public clsHistorialAnimales {
     Q_OBJECT
 public:
     explicit CHistAnexoXI(QWidget* parent = nullptr);
@@ -23,26 +23,19 @@ public:
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
     void LPBoton(int Index) override;
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     // The bar's four buttons and the animal list's columns.
     void pPrepara();
-    void pActivacion() override;
     // The animals of the selected declaration.
     void pCargaCrotales();
-
-    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
-    clsReportControl* Lineas = nullptr;
-    QTreeWidget* lLista = nullptr;
 
     // The declaration of the action under way: its number and exit date (dd/mm/yyyy).
     QString mNumProvi, mFechaBaja;
 
 protected:
-    void resizeEvent(QResizeEvent* ev) override;
+    void pAjustaControles() override;
 
 private:
     void pPreparaLineas();
-    void pAjustaControles();
     bool fDeclaracionElegida();
     // The chosen declaration is still stored; otherwise the action's error box and the list again.
     bool fDeclaracionGuardada(const char* palabra);
@@ -50,6 +43,5 @@ private:
     void pImprime();
     void pMuestra();
     void pBorra();
-    void pAbreFicha();
     QVector<clsFilaHistAnexoXI> m_filas;
 };

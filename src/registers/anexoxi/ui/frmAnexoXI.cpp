@@ -25,6 +25,7 @@
 #include "framework/RutinasForm.h"
 #include "registers/anexoxi/DeclaracionAnexoXI.h"
 #include "registers/cadena/DocCadAlimentaria.h"
+#include "registers/ui/MarcoDeclaracion.h"
 #include "registers/ui/PaginasAnexo.h"
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
@@ -139,20 +140,14 @@ void frmAnexoXI::pConstruye() {
     }
 
     auto* raiz = new QVBoxLayout(this);
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(fEtiquetaAnexo(S("Anexo XI Perteneciente al Numero Provisional: "), this));
-    cabecera->addWidget(Campo[cNumProvi]);
-    cabecera->addWidget(fEtiquetaAnexo(S("Con Fecha:"), this));
-    cabecera->addWidget(Campo[cFechBaj]);
-    Campo[cFechBaj]->setFixedWidth(fPixeles(1400));
+    QHBoxLayout* cabecera = fCabeceraDeclaracion(this, S("Anexo XI Perteneciente al Numero Provisional: "),
+                                                 Campo[cNumProvi], Campo[cFechBaj]);
     lblAnimales = new QLabel(S("Nº de animales..: "), this);
     lblAnimales->setObjectName(S("lblAnimales"));
     cabecera->addWidget(lblAnimales);
     cabecera->addStretch(1);
     raiz->addLayout(cabecera);
-    auto* pista = fEtiquetaAnexo(S("Rellene todos los datos para su posterior impresion"), this);
-    pista->setStyleSheet(S("color: #800000;"));
-    raiz->addWidget(pista);
+    raiz->addWidget(fPistaDeclaracion(this));
     auto* titulo = fEtiquetaAnexo(
         S("Datos relativos a los animales de la especie bovina, ovina o caprina destinados al matadero"), this, true);
     titulo->setAlignment(Qt::AlignCenter);
@@ -163,31 +158,24 @@ void frmAnexoXI::pConstruye() {
                                    this));
     raiz->addWidget(fEtiquetaAnexo(S("2. Modelo de declaracion normalizada."), this));
 
-    SSTab = new QTabWidget(this);
-    SSTab->setObjectName(S("SSTab"));
-    SSTab->setUsesScrollButtons(false);
-    raiz->addWidget(SSTab, 1);
-    QWidget* contenido = nullptr;
-    fPaginaAnexo(SSTab, S("Datos Administrativo / Envio"), contenido);
-    pConstruyeDatos(contenido);
-    fPaginaAnexo(SSTab, S("INFORMACION ANIMALES ENVIADOS"), contenido);
-    pConstruyeEnviados(contenido);
-    fPaginaAnexo(SSTab, S("INFORMACION EXPLOTACION PROCEDENCIA"), contenido);
-    pConstruyeProcedencia(contenido);
-
-    raiz->addLayout(fBotonesAnexo(
-        this, {{0, S("Cancelar")}, {2, S("Aceptar")}, {3, S("    Borrar Anexo")}, {6, S("Imprimir")}, {7, S("Ayuda")}}));
-
+    SSTab = fPestanasDeclaracion(
+        this, raiz,
+        {S("SSTab"),
+         {{S("Datos Administrativo / Envio"), [this](QWidget* p) { pConstruyeDatos(p); }},
+          {S("INFORMACION ANIMALES ENVIADOS"), [this](QWidget* p) { pConstruyeEnviados(p); }},
+          {S("INFORMACION EXPLOTACION PROCEDENCIA"), [this](QWidget* p) { pConstruyeProcedencia(p); }}},
+         {{0, S("Cancelar")}, {2, S("Aceptar")}, {3, S("    Borrar Anexo")}, {6, S("Imprimir")}, {7, S("Ayuda")}},
+         &m_saltando,
+         [this](int p) { pFocoPestana(p); }});
     pOrdenFoco();
-    connect(SSTab, &QTabWidget::currentChanged, this, [this](int p) {
-        if (!PrimeraVez && !m_saltando) pFocoPestana(p);
-    });
     connect(cmdBorrarEnviados, &QPushButton::clicked, this, [this] {
         elGridEnviados->fBorraLineaActual(S("¿Desea eliminar la fila seleccionada?"), S("ELIMINAR LINEA"));
     });
     connect(cmdBorrarResiduos, &QPushButton::clicked, this, [this] {
         elGridResiduos->fBorraLineaActual(S("¿Desea eliminar la fila seleccionada?"), S("ELIMINAR LINEA"));
     });
+    // the answers whose SI opens a field of their own
+    m_abreCampo = {{optRevision, cAnomalias}, {optAlteracion, cTipoAlteraciones}, {optEnfermedades, cEnfermedades}};
     // the treatment's other fields open once its animal is known
     for (int i = cMedicamento; i <= cFechaSupresion; ++i) Campo[i]->setEnabled(false);
     Campo[cResultado]->setEnabled(false);
@@ -230,15 +218,12 @@ void frmAnexoXI::pConstruyeDatos(QWidget* p) {
     v->addWidget(optInformacion);
 
     v->addWidget(fEtiquetaAnexo(S("B. DATOS DE ENVIO"), p, true));
-    elGrid = new clsRejillaLineas(p);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->pColumnas({S("ESPECIE"), S("Nº ANIMALES (en letra)"), S("EDADES APROXIMADAS (grupo de edad)"),
-                       S("ANIMALES CON IDENTIFICACION INDIVIDUAL (SI / NO)"),
-                       S("ANIMALES CON IDENTIFICACION DE LOTES O COLECTIVA (SI / NO)"),
-                       S("RELACION DE CROTALES    (INDIVIDUALES O NO) O TATUAJES")},
-                      {1590, 2810, 1350, 1730, 2240, 3140});
-    elGrid->setFixedHeight(fPixeles(1800));
-    elGrid->setFocusPolicy(Qt::ClickFocus);
+    elGrid = fRejillaDeclaracion(p, S("elGrid"),
+                                 {S("ESPECIE"), S("Nº ANIMALES (en letra)"), S("EDADES APROXIMADAS (grupo de edad)"),
+                                  S("ANIMALES CON IDENTIFICACION INDIVIDUAL (SI / NO)"),
+                                  S("ANIMALES CON IDENTIFICACION DE LOTES O COLECTIVA (SI / NO)"),
+                                  S("RELACION DE CROTALES    (INDIVIDUALES O NO) O TATUAJES")},
+                                 {1590, 2810, 1350, 1730, 2240, 3140}, 1800);
     v->addWidget(elGrid);
     v->addWidget(fEtiquetaAnexo(S("OBSERVACIONES:"), p));
     v->addWidget(fMultilinea(cObservDatosEnv, p));
@@ -273,20 +258,15 @@ void frmAnexoXI::pConstruyeEnviados(QWidget* p) {
         lineas->addWidget(Campo[cAnimal + c], 1, c);
         Campo[cAnimal + c]->setFixedWidth(fPixeles(kAnchosTratamiento[c]));
     }
-    elGridEnviados = new clsRejillaLineas(p);
-    elGridEnviados->setObjectName(S("elGridEnviados"));
     // the columns follow the entry fields
-    elGridEnviados->pColumnas({S("Animal"), S("Nombre Comercial"), S("Sustancia o Principio Activo"),
-                               S("Fecha Ultima Administracion"), S("Periodo de supresion")},
-                              {kAnchosTratamiento[0], kAnchosTratamiento[1] + 80, kAnchosTratamiento[2] + 60,
-                               kAnchosTratamiento[3] + 40, kAnchosTratamiento[4]});
-    elGridEnviados->setFixedHeight(fPixeles(1800));
-    elGridEnviados->setFocusPolicy(Qt::ClickFocus);
+    elGridEnviados = fRejillaDeclaracion(p, S("elGridEnviados"),
+                                         {S("Animal"), S("Nombre Comercial"), S("Sustancia o Principio Activo"),
+                                          S("Fecha Ultima Administracion"), S("Periodo de supresion")},
+                                         {kAnchosTratamiento[0], kAnchosTratamiento[1] + 80, kAnchosTratamiento[2] + 60,
+                                          kAnchosTratamiento[3] + 40, kAnchosTratamiento[4]},
+                                         1800);
     lineas->addWidget(elGridEnviados, 2, 0, 1, 5);
-    cmdBorrarEnviados = new QPushButton(fIconoRecurso(S("Borrar_16")), QString(), p);
-    cmdBorrarEnviados->setObjectName(S("cmdBorrarEnviados"));
-    cmdBorrarEnviados->setToolTip(S("Borrar"));
-    cmdBorrarEnviados->setFocusPolicy(Qt::NoFocus);
+    cmdBorrarEnviados = fBotonBorrarLinea(p, S("cmdBorrarEnviados"));
     lineas->addWidget(cmdBorrarEnviados, 2, 5, Qt::AlignTop);
     lineas->setColumnStretch(6, 1);
     v->addLayout(lineas);
@@ -338,16 +318,10 @@ void frmAnexoXI::pConstruyeProcedencia(QWidget* p) {
     residuos->addWidget(Campo[cResultado], 1, 1);
     Campo[cSustancia]->setFixedWidth(fPixeles(kAnchosSustancia[0]));
     Campo[cResultado]->setFixedWidth(fPixeles(kAnchosSustancia[1]));
-    elGridResiduos = new clsRejillaLineas(p);
-    elGridResiduos->setObjectName(S("elGridResiduos"));
-    elGridResiduos->pColumnas({S("Sustancias"), S("Resultados")}, {kAnchosSustancia[0], kAnchosSustancia[1] - 60});
-    elGridResiduos->setFixedHeight(fPixeles(1500));
-    elGridResiduos->setFocusPolicy(Qt::ClickFocus);
+    elGridResiduos = fRejillaDeclaracion(p, S("elGridResiduos"), {S("Sustancias"), S("Resultados")},
+                                         {kAnchosSustancia[0], kAnchosSustancia[1] - 60}, 1500);
     residuos->addWidget(elGridResiduos, 2, 0, 1, 2);
-    cmdBorrarResiduos = new QPushButton(fIconoRecurso(S("Borrar_16")), QString(), p);
-    cmdBorrarResiduos->setObjectName(S("cmdBorrarResiduos"));
-    cmdBorrarResiduos->setToolTip(S("Borrar"));
-    cmdBorrarResiduos->setFocusPolicy(Qt::NoFocus);
+    cmdBorrarResiduos = fBotonBorrarLinea(p, S("cmdBorrarResiduos"));
     residuos->addWidget(cmdBorrarResiduos, 2, 2, Qt::AlignTop);
     residuos->setColumnStretch(3, 1);
     v->addLayout(residuos);
@@ -365,18 +339,9 @@ void frmAnexoXI::pConstruyeProcedencia(QWidget* p) {
           "   c) En el caso de envios regulares, mediante una declaracion unica que se actualice cuando cambien los "
           "datos."})
         v->addWidget(fEtiquetaAnexo(S(nota), p));
-    auto* firmas = new QHBoxLayout;
-    for (const char* t : {"Conformidad del titular de la explotacion de procedencia y fecha prevista de salida de los "
-                          "animales",
-                          "Conformidad del titular del matadero de destino y fecha de recepcion de los animales"}) {
-        auto* caja = new QLabel(S(t), p);
-        caja->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        caja->setWordWrap(true);
-        caja->setFrameShape(QFrame::Box);
-        caja->setMinimumHeight(fPixeles(1200));
-        firmas->addWidget(caja);
-    }
-    v->addLayout(firmas);
+    v->addLayout(fFirmasDeclaracion(
+        p, {S("Conformidad del titular de la explotacion de procedencia y fecha prevista de salida de los animales"),
+            S("Conformidad del titular del matadero de destino y fecha de recepcion de los animales")}));
     v->addStretch(1);
 }
 
@@ -576,12 +541,8 @@ void frmAnexoXI::pRegla(clsParSiNo* par, bool foco) {
         const bool pregunta = par->fEsNo();
         optInformacion->setEnabled(pregunta);
         lblInformacion->setEnabled(pregunta);
-    } else if (par == optRevision) {
-        pAbre(cAnomalias, si, foco);
-    } else if (par == optAlteracion) {
-        pAbre(cTipoAlteraciones, si, foco);
-    } else if (par == optEnfermedades) {
-        pAbre(cEnfermedades, si, foco);
+    } else if (const int campo = m_abreCampo.value(par, -1); campo >= 0) {
+        pAbre(campo, si, foco);
     } else if (par == optResiduos) {
         for (QLabel* l : lblResiduos) l->setEnabled(si);
         elGridResiduos->setEnabled(si);
@@ -700,14 +661,7 @@ void frmAnexoXI::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             falla(S("Debe especificar alguna enfermedad") + S("\r") + S("O desmarcar esta opción"));
         break;
     case cSustancia:
-        if (!fEnBlanco(c)) {
-            Campo[cResultado]->setEnabled(true);
-            Campo[cResultado]->clear();
-            if (saliendo) Campo[cResultado]->setFocus(Qt::OtherFocusReason);
-        } else {
-            Campo[cResultado]->clear();
-            Campo[cResultado]->setEnabled(false);
-        }
+        pVerifSustancia(c, Campo[cResultado], saliendo);
         break;
     case cResultado:
         if (!fAnadeSustancia(saliendo)) Ack = false;

@@ -120,6 +120,8 @@ private:
     QWidget* fEditor(int campo) const;
     QDate fHoy() const;
 
+    // The answers whose SI opens a field, and that field.
+    QHash<clsParSiNo*, int> m_abreCampo;
     std::unique_ptr<clsTablaBD> m_tabla;
     bool m_errorCarga = false;
     bool m_saltando = false;

@@ -21,6 +21,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "registers/ui/MarcoDeclaracion.h"
 #include "registers/ui/PaginasAnexo.h"
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
@@ -113,45 +114,34 @@ void frmDocCadAlimenta::pConstruye() {
     pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
     decreto->setFont(pequena);
     raiz->addWidget(decreto);
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(fEtiquetaAnexo(S("Documento Perteneciente al Numero Provisional: "), this));
-    cabecera->addWidget(Campo[cNumRegistro]);
-    cabecera->addWidget(fEtiquetaAnexo(S("Con Fecha:"), this));
-    cabecera->addWidget(Campo[cFecha]);
-    Campo[cFecha]->setFixedWidth(fPixeles(1400));
-    raiz->addLayout(cabecera);
-    auto* pista = fEtiquetaAnexo(S("Rellene todos los datos para su posterior impresion"), this);
-    pista->setStyleSheet(S("color: #800000;"));
-    raiz->addWidget(pista);
+    raiz->addLayout(fCabeceraDeclaracion(this, S("Documento Perteneciente al Numero Provisional: "),
+                                         Campo[cNumRegistro], Campo[cFecha]));
+    raiz->addWidget(fPistaDeclaracion(this));
 
-    TabControl = new QTabWidget(this);
-    TabControl->setObjectName(S("TabControl"));
+    TabControl = fPestanasDeclaracion(
+        this, raiz,
+        {S("TabControl"),
+         {{S("Datos Administrativos"), [this](QWidget* p) { pConstruyePagina1(p); }},
+          {S("Inf. Sobre los Animales Enviados"), [this](QWidget* p) { pConstruyePagina2(p); }},
+          {S("Inf. Sobre la Explotación de Procedencia"), [this](QWidget* p) { pConstruyePagina3(p); }},
+          {S("Conformidad"), [this](QWidget* p) { pConstruyePagina4(p); }}},
+         {{0, S("Cancelar")}, {2, S("Aceptar")}, {3, S("Borrar")}, {6, S("Imprimir")}, {7, S("Ayuda")}},
+         &m_saltando,
+         [this](int p) { pFocoPagina(p); }});
     // the four pages' tabs always in sight, their titles shortened when they do not fit
-    TabControl->setUsesScrollButtons(false);
     TabControl->setElideMode(Qt::ElideRight);
-    raiz->addWidget(TabControl, 1);
-    QWidget* contenido = nullptr;
-    fPaginaAnexo(TabControl, S("Datos Administrativos"), contenido);
-    pConstruyePagina1(contenido);
-    fPaginaAnexo(TabControl, S("Inf. Sobre los Animales Enviados"), contenido);
-    pConstruyePagina2(contenido);
-    fPaginaAnexo(TabControl, S("Inf. Sobre la Explotación de Procedencia"), contenido);
-    pConstruyePagina3(contenido);
-    fPaginaAnexo(TabControl, S("Conformidad"), contenido);
-    pConstruyePagina4(contenido);
-
-    raiz->addLayout(fBotonesAnexo(
-        this, {{0, S("Cancelar")}, {2, S("Aceptar")}, {3, S("Borrar")}, {6, S("Imprimir")}, {7, S("Ayuda")}}));
-
     pOrdenFoco();
-    connect(TabControl, &QTabWidget::currentChanged, this, [this](int p) {
-        if (!PrimeraVez && !m_saltando) pFocoPagina(p);
-    });
     connect(cmbEspecie, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { Campo[cEspecie]->setText(t); });
     connect(chkOtros, &QCheckBox::clicked, this, [this] { pReglaOtros(true); });
     connect(cmdBorrarResiduos, &QPushButton::clicked, this, [this] { pBorraResiduo(); });
     optExtensivo->pEnlaza(optExtensivoPag3);
+    // the answers whose SI opens a field of their own
+    m_abreCampo = {{optRevision, cEspecAnomalias},
+                   {optCondTransp, cEspecTransp},
+                   {optAlteracion, cEspecAlteracion},
+                   {optEnfermedades, cEspecDiagnostico},
+                   {optMatadero, cEspecMatadero}};
 }
 
 void frmDocCadAlimenta::pOrdenFoco() {
@@ -314,16 +304,9 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     residuos->addWidget(fEtiquetaAnexo(S("RESULTADOS"), p), 0, 1);
     residuos->addWidget(Campo[cSustancia], 1, 0);
     residuos->addWidget(Campo[cResultado], 1, 1);
-    elGrid = new clsRejillaLineas(p);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->pColumnas({S("Sustancias"), S("Resultados")}, {200 * 15, 200 * 15});
-    elGrid->setFixedHeight(fPixeles(1500));
-    elGrid->setFocusPolicy(Qt::ClickFocus);
+    elGrid = fRejillaDeclaracion(p, S("elGrid"), {S("Sustancias"), S("Resultados")}, {200 * 15, 200 * 15}, 1500);
     residuos->addWidget(elGrid, 2, 0, 1, 2);
-    cmdBorrarResiduos = new QPushButton(fIconoRecurso(S("Borrar_16")), QString(), p);
-    cmdBorrarResiduos->setObjectName(S("cmdBorrarResiduos"));
-    cmdBorrarResiduos->setToolTip(S("Borrar"));
-    cmdBorrarResiduos->setFocusPolicy(Qt::NoFocus);
+    cmdBorrarResiduos = fBotonBorrarLinea(p, S("cmdBorrarResiduos"));
     residuos->addWidget(cmdBorrarResiduos, 2, 2, Qt::AlignTop);
     v->addLayout(residuos);
     auto* otros = new QHBoxLayout;
@@ -395,17 +378,8 @@ void frmDocCadAlimenta::pConstruyePagina4(QWidget* p) {
     // the last field of the walk, on this page: reaching it asks to save
     pCierraCampos();
     v->addWidget(ElUltimo);
-    auto* firmas = new QHBoxLayout;
-    for (const char* t : {"Conformidad del titular de la explotación de procedencia",
-                          "Conformidad del titular del matadero destino"}) {
-        auto* caja = new QLabel(S(t), p);
-        caja->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        caja->setWordWrap(true);
-        caja->setFrameShape(QFrame::Box);
-        caja->setMinimumHeight(fPixeles(1200));
-        firmas->addWidget(caja);
-    }
-    v->addLayout(firmas);
+    v->addLayout(fFirmasDeclaracion(p, {S("Conformidad del titular de la explotación de procedencia"),
+                                        S("Conformidad del titular del matadero destino")}));
     v->addStretch(1);
 }
 
@@ -557,8 +531,6 @@ void frmDocCadAlimenta::pRegla(clsParSiNo* par, bool foco) {
         if (!pregunta) optInformacion->pLimpia();
         optInformacion->setVisible(pregunta);
         lblInformacion->setVisible(pregunta);
-    } else if (par == optRevision) {
-        pAbre(cEspecAnomalias, si, foco);
     } else if (par == optTratamientos || par == optTratamientos90) {
         clsParSiNo* supresion = par == optTratamientos ? optSupresion : optSupresion90;
         const int obs = par == optTratamientos ? cObsTratam : cObsTratam90;
@@ -569,14 +541,8 @@ void frmDocCadAlimenta::pRegla(clsParSiNo* par, bool foco) {
         pAbre(par == optSupresion ? cObsTratam : cObsTratam90, si, foco);
     } else if (par == optSaludCorrecta) {
         pAbre(cEspecSalud, par->fEsNo(), foco);
-    } else if (par == optCondTransp) {
-        pAbre(cEspecTransp, si, foco);
-    } else if (par == optAlteracion) {
-        pAbre(cEspecAlteracion, si, foco);
-    } else if (par == optEnfermedades) {
-        pAbre(cEspecDiagnostico, si, foco);
-    } else if (par == optMatadero) {
-        pAbre(cEspecMatadero, si, foco);
+    } else if (const int campo = m_abreCampo.value(par, -1); campo >= 0) {
+        pAbre(campo, si, foco);
     } else if (par == optResiduos) {
         pAbre(cResultado, si, false);
         pAbre(cSustancia, si, foco);
@@ -647,14 +613,7 @@ void frmDocCadAlimenta::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         break;
     }
     case cSustancia:
-        if (!c->text().trimmed().isEmpty()) {
-            Campo[cResultado]->setEnabled(true);
-            Campo[cResultado]->clear();
-            if (saliendo) Campo[cResultado]->setFocus(Qt::OtherFocusReason);
-        } else {
-            Campo[cResultado]->clear();
-            Campo[cResultado]->setEnabled(false);
-        }
+        pVerifSustancia(c, Campo[cResultado], saliendo);
         break;
     case cResultado: {
         const QString sustancia = Campo[cSustancia]->text(), resultado = c->text();

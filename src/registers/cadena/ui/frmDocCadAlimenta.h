@@ -6,6 +6,7 @@
 // and the save, delete and print. A new document is pre-filled from the farm, its latest
 // document and the exit's animals. Opened by the exit window (not modal) and by the history.
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -113,6 +114,8 @@ private:
     bool fGraba();
     clsDocCadAlimentaria fDocumento() const;
 
+    // The answers whose SI opens a field, and that field.
+    QHash<clsParSiNo*, int> m_abreCampo;
     clsDocCadAlimentaria m_doc;
     bool m_nuevo = true;
     bool m_saltando = false;

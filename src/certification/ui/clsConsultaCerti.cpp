@@ -1,0 +1,79 @@
+#include "certification/ui/clsConsultaCerti.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "certification/ui/CuerpoCertificados.h"
+#include "framework/ui/Formularios.h"
+#include "platform/ui/clsReportControl.h"
+
+void clsConsultaCerti::LPBoton(int Index) {
+    switch (Index) {
+    case 0: ssAddCerti->setVisible(false); return;
+    case 2:
+        if (mAcciones.anade) mAcciones.anade();
+        return;
+    default: pBotonEstandar(this, nullptr, Index, mAcciones.ultimoAnadir); return;
+    }
+}
+
+void clsConsultaCerti::pAccion(int posicion) {
+    const std::function<void()>* accion = nullptr;
+    switch (posicion) {
+    case 1: accion = &mAcciones.imprime; break;
+    case 2: accion = &mAcciones.borra; break;
+    case 3: pAbrePanelAnadir(); return;
+    case 4: accion = &mAcciones.quita; break;
+    case 5: accion = &mAcciones.propia; break;
+    case 6:
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    default: return;
+    }
+    if (*accion) (*accion)();
+}
+
+QVBoxLayout* clsConsultaCerti::pMontaCuerpo(int anchoArbol, const QString& info) {
+    const tCuerpoCerti cuerpo = fCuerpoCerti(this, anchoArbol, info);
+    TaskPanel = cuerpo.panel;
+    treLista = cuerpo.arbol;
+    elGrid = cuerpo.grid;
+    lblTotal = cuerpo.total;
+    ssInfor = cuerpo.info;
+    return cuerpo.derecha;
+}
+
+void clsConsultaCerti::pAbrePanelAnadir() {
+    ssAddCerti->setVisible(true);
+    for (QLineEdit* c : Campo) c->clear();
+    Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+bool clsConsultaCerti::fVerificaSalida(int i, bool alUltimo) {
+    QLineEdit* campo = Campo[i];
+    bool ack = true;
+    QPointer<QLineEdit> vuelta(campo);
+    LPVerifCampo(QStringLiteral("LostFocus"), i, ack);
+    if (!vuelta) return false;
+    if (!ack) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!alUltimo) return false;
+    campo->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void clsConsultaCerti::pEmpiezaCarga() {
+    ssInfor->setVisible(true);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void clsConsultaCerti::pAcabaCarga(int animales) {
+    elGrid->pRedibuja();
+    ssInfor->setVisible(false);
+    lblTotal->setText(QStringLiteral("Total Animales ") + QString::number(animales));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the certificate and communication queries are alike in: the body of task panel, tree
+// and grid with its total and its "loading" label (CuerpoCertificados), the add panel of an ear
+// tag, the check of a field left forwards, and the grid's load with the label shown meanwhile.
+
+#include <QString>
+#include <functional>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QGroupBox;
+class QLabel;
+class QTreeWidget;
+class QVBoxLayout;
+class clsReportControl;
+class clsTaskPanel;
+
+class clsConsultaCerti : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    using clsVentanaDatos::clsVentanaDatos;
+
+    // 0 hides the add panel, 2 adds the line; the others are the standard ones (7 the lookup).
+    void LPBoton(int Index) override;
+    // Task panel items, 1 to 6: print, delete, "Añadir Crotal", "Quitar Crotal", the window's
+    // own action, "Salir".
+    void pAccion(int posicion);
+
+    QTreeWidget* treLista = nullptr;
+    clsReportControl* elGrid = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* ssInfor = nullptr;
+    QGroupBox* ssAddCerti = nullptr;
+
+protected:
+    // What the window does at items 1, 2, 4 and 5 of its task panel and at the add panel's
+    // accept; the add panel's last field (the standard buttons' last field).
+    struct tAccionesCerti {
+        std::function<void()> imprime, borra, quita, propia, anade;
+        int ultimoAnadir = 0;
+    };
+    tAccionesCerti mAcciones;
+    // The body in the window's new layout, the tree `anchoArbol` twips wide; returns the grid's
+    // column, for the panels under it.
+    QVBoxLayout* pMontaCuerpo(int anchoArbol, const QString& info);
+    // The task panel's "Añadir Crotal": the add panel shown, every field empty, the first focused.
+    void pAbrePanelAnadir();
+    // Field i left forwards (or for the sentinel: alUltimo) is checked (LPVerifCampo
+    // "LostFocus"); a refused field keeps the focus. True when the field passed on its way to the
+    // sentinel (the field takes the focus back, for the panel's accept that follows).
+    bool fVerificaSalida(int i, bool alUltimo);
+    // The grid's load: the "loading" label while the rows go in; the total of animals after.
+    void pEmpiezaCarga();
+    void pAcabaCarga(int animales);
+};

@@ -1,0 +1,67 @@
+#include "registers/ui/clsHistorialAnimales.h"
+
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+#include "framework/ui/Formularios.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/xpMenuSupKlimo.h"
+
+clsHistorialAnimales::clsHistorialAnimales(const QString& nombre, QWidget* parent) : clsHistorialAnexo(nombre, parent) {
+    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
+    Lineas = new clsReportControl(this);
+    Lineas->setObjectName(QStringLiteral("Lineas"));
+    lLista = new QTreeWidget(this);
+    lLista->setObjectName(QStringLiteral("lLista"));
+    lLista->setRootIsDecorated(false);
+    lLista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void clsHistorialAnimales::pEnlazaListas(const std::function<void()>& alElegir) {
+    connect(Lineas, &QAbstractItemView::pressed, this, [alElegir](const QModelIndex&) { alElegir(); });
+    connect(Lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [alElegir](const QModelIndex&, const QModelIndex&) { alElegir(); });
+    connect(lLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { pAbreFichaHistorico(lLista); });
+}
+
+void clsHistorialAnimales::pActivacion() {
+    if (fCerrando()) return;
+    pMaximizaForm(this);
+    pAjustaControles();
+    LPIniciaTodo();
+    LPCargaDatos();
+}
+
+void clsHistorialAnimales::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
+
+void clsHistorialAnimales::resizeEvent(QResizeEvent* ev) {
+    clsHistorialAnexo::resizeEvent(ev);
+    pAjustaControles();
+}
+
+void clsHistorialAnimales::pLlenaDocumentos(const QVector<QPair<QVariantList, QStringList>>& filas) {
+    if (filas.isEmpty()) {
+        pSinRegistros();
+        return;
+    }
+    clsModeloReport* m = Lineas->fModelo();
+    m->pInicia();
+    m->pBorraFilas();
+    for (const auto& [valores, textos] : filas) m->fAnadeFila(valores, textos);
+    m->pPuebla();
+    Lineas->pRedibuja();
+}
+
+void clsHistorialAnimales::pLlenaAnimales(const QVector<QStringList>& filas) {
+    const QIcon icono = fIconoRecurso(QStringLiteral("VALIDAR_16"));
+    QList<QTreeWidgetItem*> items;
+    items.reserve(filas.size());
+    for (const QStringList& celdas : filas) {
+        auto* item = new QTreeWidgetItem(celdas);
+        item->setIcon(0, icono);
+        items << item;
+    }
+    lLista->addTopLevelItems(items);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The history windows that list the farm's documents with the animals of each: the bar of
+// buttons on top, the list of documents (Lineas) and, beside it, the animals of the document
+// clicked (lLista; a double click on an animal opens its history card). Each activation reads
+// the documents again, with the window maximised and its controls placed.
+
+#include <QPair>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <functional>
+
+#include "registers/ui/clsHistorialAnexo.h"
+
+class QTreeWidget;
+class clsReportControl;
+class xpMenuSupKlimo;
+
+class clsHistorialAnimales : public clsHistorialAnexo {
+    Q_OBJECT
+public:
+    explicit clsHistorialAnimales(const QString& nombre, QWidget* parent = nullptr);
+
+    void pActivacion() override;
+    // No field to check: every check passes.
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+
+    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
+    clsReportControl* Lineas = nullptr;
+    QTreeWidget* lLista = nullptr;
+
+protected:
+    // Places the bar and the two lists: at every resize and activation.
+    virtual void pAjustaControles() = 0;
+    // `alElegir` loads the animals of the document of Lineas clicked or made current.
+    void pEnlazaListas(const std::function<void()>& alElegir);
+    // The list of documents: each row's values and texts; none: the message, and the window closes.
+    void pLlenaDocumentos(const QVector<QPair<QVariantList, QStringList>>& filas);
+    // The animals list: each row's texts, with the picture "VALIDAR_16".
+    void pLlenaAnimales(const QVector<QStringList>& filas);
+    void resizeEvent(QResizeEvent* ev) override;
+};
