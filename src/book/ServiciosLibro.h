@@ -61,6 +61,10 @@ int fCuentaMuertesPartida(clsConexionBD& con, const QString& serieLote, const QD
 // wording (unchanged for "T" or an unknown mode, which give "").
 QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto);
 
+// The farm's census animals that are not provisional, males ('M') and females ('H'), counted
+// on `con` in one pass; false when the count could not be read.
+bool fCuentaCenso(clsConexionBD& con, const QString& granja, double& machos, double& hembras);
+
 // Counts the farm's census animals that are not provisional, males and females, on `con` and
 // writes them into its Explotaciones row (Id as fIdExplotacion gives it; no row changed is a
 // failure); inside the caller's unit. False with the message and its second text to show

@@ -174,6 +174,11 @@ void pPaso101() {
 
 // 102. The weighing codes, read by every new weighing.
 void pPaso102() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
+// 103. The exit-document lines by animal code, and the entry lines by guide.
+void pPaso103() {
+    fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Codigo")});
+    fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("GuiaAlta")});
+}
 
 }  // namespace
 
@@ -245,6 +250,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {100, "indice NumRegis de HistGana", &pPaso100},
         {101, "funcion Meses", &pPaso101},
         {102, "indice Cod de Pesadas", &pPaso102},
+        {103, "indices Codigo de CLineGan y GuiaAlta de HistGana", &pPaso103},
     });
     return pasos;
 }

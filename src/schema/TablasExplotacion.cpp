@@ -54,7 +54,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
                      fIndice("codigo", {"Codigo"}, true), fIndice("FechaAlta", {"FechaAlta"}, true),
                      fIndice("FechaBaja", {"FechaBaja"}, true),
                      // the line writer finds the file's highest register number through it
-                     fIndice("NumRegis", {"NumRegis"}, true)};
+                     fIndice("NumRegis", {"NumRegis"}, true),
+                     // a guide's totals go onto every entry line of the guide
+                     fIndice("GuiaAlta", {"GuiaAlta"}, true)};
         tablas.append(t);
     }
     {
@@ -74,6 +76,8 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4), cT("NumLidia", 20).despues(),
              cT("CodPadre", 20).despues()},
             {"NumProvi", "Anio", "Codigo", "IdExp"}, QStringLiteral("Codigo"));
+        // the sale completion finds each animal's line by its code
+        t.indices = {fIndice("Codigo", {"Codigo"}, true)};
         tablas.append(t);
     }
     {

@@ -16,6 +16,7 @@
 #include "feeding/clsPesos.h"
 #include "feeding/clsPiensos.h"
 #include "book/LineaHistorico.h"
+#include "book/ServiciosLibro.h"
 #include "herd/clsCorrales.h"
 #include "masters/Explotaciones.h"
 #include "movements/salidas/LineaBaja.h"
@@ -58,14 +59,12 @@ const char* kInsertaGanado =
 
 // The male and female totals of the farm into its row of Explotaciones.
 bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo) {
-    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-    QVariant machos, hembras;
-    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
-        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid())
+    double machos = 0, hembras = 0;
+    if (!fCuentaCenso(con, granja, machos, hembras))
         return fallo.fPon(S("Error en fichero de Ganado"), con.fUltimaDescripcion());
     clsConexionBD& e = gConEmpresas();
     if (!e.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                    {machos.toDouble(), hembras.toDouble(), fIdExplotacion(granja)}))
+                    {machos, hembras, fIdExplotacion(granja)}))
         return fallo.fPon(e.fUltimaDescripcion(), granja);
     return true;
 }
