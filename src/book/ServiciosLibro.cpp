@@ -7,6 +7,7 @@
 #include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
@@ -214,6 +215,35 @@ QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QS
     }
     texto += QLatin1Char('\r');
     return texto;
+}
+
+bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& idExp, const QStringList& codigos,
+                       QSet<QString>& presentes) {
+    constexpr int kBloque = 400;
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        QSet<QString> pedidos;
+        QVariantList valores;
+        if (!idExp.isEmpty()) valores << idExp;
+        for (const QString& c : bloque) {
+            pedidos.insert(c.toUpper());
+            valores << c;
+        }
+        bool ajeno = false;
+        const QStringList marcas(bloque.size(), QStringLiteral("?"));
+        if (!con.fLeeFilas(S("SELECT DISTINCT Codigo FROM ") + tabla + S(" WHERE ") +
+                               (idExp.isEmpty() ? QString() : S("IdExp = ? AND ")) + S("Codigo IN (") +
+                               marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                           valores, [&](const clsFilaLeida& f) {
+                               const QString c = f.fTexto(0).toUpper();
+                               if (pedidos.contains(c)) presentes.insert(c);
+                               else ajeno = true;
+                               return true;
+                           }))
+            return false;
+        if (ajeno) presentes.unite(pedidos);
+    }
+    return true;
 }
 
 bool fCuentaCenso(clsConexionBD& con, const QString& granja, double& machos, double& hembras) {
