@@ -31,7 +31,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
             {"Codigo", "NumAbre", "IdExp"}, QStringLiteral("Codigo"));
         t.indices = {fIndice("NumAbre", {"NumAbre"}, true), fIndice("Codigo", {"Codigo"}, true),
-                     fIndice("FechaAlt", {"FechaAlt"}, true)};
+                     fIndice("FechaAlt", {"FechaAlt"}, true),
+                     // the farm's male and female totals, counted after every movement, read off it
+                     fIndice("Totales", {"IdExp", "Provisional", "Macho"}, true)};
         tablas.append(t);
     }
     {
