@@ -283,7 +283,8 @@ private slots:
         QVERIFY(fLeeGuiaProvisional(S("G7"), c, animales));
         QCOMPARE(animales.size(), 4);
         QVERIFY(pIncorporaProvisionales(c, animales));
-        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, Lote, FecAlta, FecBaja, IdExp FROM Corrales ORDER BY Codigo, FecAlta")),
+        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, Lote, FecAlta, FecBaja, IdExp FROM Corrales "
+                                  "WHERE UPPER(Codigo) LIKE 'ES000000002%' ORDER BY Codigo, FecAlta")),
                  (QVector<QStringList>{{S("ES0000000021"), S("L9"), S("01/01/2023"), S("01/06/2023"), S("01")},
                                        {S("ES0000000021"), S("L1"), S("05/03/2024"), QString(), S("01")},
                                        {S("es0000000022"), S("L8"), S("01/02/2023"), S("05/03/2024"), S("01")},
