@@ -174,14 +174,8 @@ void pPaso101() {
 
 // 102. The weighing codes, read by every new weighing.
 void pPaso102() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
-// 103. The exit-document lines by animal code, the entry lines by guide, and the census by the
-// columns of the farm's totals (once an older census has its Provisional column).
-void pPaso103() {
-    if (!fFaltaColumna(Fichero::Explotacion, QStringLiteral("Ganado"), QStringLiteral("Provisional")))
-        fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("Totales")});
-    fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Codigo")});
-    fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("GuiaAlta")});
-}
+// 103. The exit-document lines, found by animal code.
+void pPaso103() { fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Codigo")}); }
 
 }  // namespace
 
@@ -253,7 +247,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {100, "indice NumRegis de HistGana", &pPaso100},
         {101, "funcion Meses", &pPaso101},
         {102, "indice Cod de Pesadas", &pPaso102},
-        {103, "indices de CLineGan, HistGana y Ganado", &pPaso103},
+        {103, "indice Codigo de CLineGan", &pPaso103},
     });
     return pasos;
 }

@@ -31,9 +31,7 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
             {"Codigo", "NumAbre", "IdExp"}, QStringLiteral("Codigo"));
         t.indices = {fIndice("NumAbre", {"NumAbre"}, true), fIndice("Codigo", {"Codigo"}, true),
-                     fIndice("FechaAlt", {"FechaAlt"}, true),
-                     // the farm's male and female totals, counted after every movement, read off it
-                     fIndice("Totales", {"IdExp", "Provisional", "Macho"}, true)};
+                     fIndice("FechaAlt", {"FechaAlt"}, true)};
         tablas.append(t);
     }
     {
@@ -56,9 +54,7 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
                      fIndice("codigo", {"Codigo"}, true), fIndice("FechaAlta", {"FechaAlta"}, true),
                      fIndice("FechaBaja", {"FechaBaja"}, true),
                      // the line writer finds the file's highest register number through it
-                     fIndice("NumRegis", {"NumRegis"}, true),
-                     // a guide's totals go onto every entry line of the guide
-                     fIndice("GuiaAlta", {"GuiaAlta"}, true)};
+                     fIndice("NumRegis", {"NumRegis"}, true)};
         tablas.append(t);
     }
     {
