@@ -3,7 +3,7 @@
 // entry costs; target under 0.5 s), beside the same rows written by raw prepared statements of
 // the sqlite3 library in one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
 // (each with its census row, book line, pen period, weighing and cost), whose time should not
-// grow with the farm (target: 100,000 within 1.5x of the empty farm). With PRADOMAR_BENCH_PG the
+// grow with the farm (target: 100,000 within 1.2x of the empty farm). With PRADOMAR_BENCH_PG the
 // empty-farm save again on a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_GrabaAltas", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("entry guide of 1,000 animals / raw prepared statements", 10);
+    informe.pImprime("entry guide of 1,000 animals / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("entry guide of 1,000 animals: %.0f ms (target < 500 ms)\n", informe.medido);
     if (gSentencias > 0) std::printf("entry guide of 1,000 animals: %.1f statements per animal\n", gSentencias / double(kAnimales));
     const double servidor = informe.fRazon("BM_GrabaAltasServidor", "BM_CrudoPg");
@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
         std::printf("entry guide of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
     pCierraServidorBench();
     for (const char* n : {"10000", "100000"})
-        std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.5x)\n", n,
+        std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.2x)\n", n,
                     informe.fRazon(std::string("BM_GrabaAltas/") + n, "BM_GrabaAltas"));
     return 0;
 }

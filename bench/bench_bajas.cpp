@@ -197,11 +197,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("definitive exit of 1,000 animals / raw prepared statements", 10);
+    informe.pImprime("definitive exit of 1,000 animals / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("definitive exit of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
     const double venta = informe.fRazon("BM_Venta", "BM_Directo");
     if (venta > 0) {
-        std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 10.0x)\n", venta);
+        std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta"]);
     }
     const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");

@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Incorpora", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("incorporation of a 1,000-animal provisional guide / raw sqlite3 statements", 10);
+    informe.pImprime("incorporation of a 1,000-animal provisional guide / raw sqlite3 statements", 3);
     if (informe.medido > 0)
         std::printf("incorporation of a 1,000-animal guide: %.0f ms (target < 500 ms)\n", informe.medido);
     const double servidor = informe.fRazon("BM_IncorporaServidor", "BM_CrudoPg");

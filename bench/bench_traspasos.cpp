@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Traspaso", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 10);
+    informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)

@@ -7,6 +7,7 @@
 #include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
@@ -216,18 +217,58 @@ QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QS
     return texto;
 }
 
+bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& idExp, const QStringList& codigos,
+                       QSet<QString>& presentes) {
+    constexpr int kBloque = 400;
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        QSet<QString> pedidos;
+        QVariantList valores;
+        if (!idExp.isEmpty()) valores << idExp;
+        for (const QString& c : bloque) {
+            pedidos.insert(c.toUpper());
+            valores << c;
+        }
+        bool ajeno = false;
+        const QStringList marcas(bloque.size(), QStringLiteral("?"));
+        if (!con.fLeeFilas(S("SELECT DISTINCT Codigo FROM ") + tabla + S(" WHERE ") +
+                               (idExp.isEmpty() ? QString() : S("IdExp = ? AND ")) + S("Codigo IN (") +
+                               marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                           valores, [&](const clsFilaLeida& f) {
+                               const QString c = f.fTexto(0).toUpper();
+                               if (pedidos.contains(c)) presentes.insert(c);
+                               else ajeno = true;
+                               return true;
+                           }))
+            return false;
+        if (ajeno) presentes.unite(pedidos);
+    }
+    return true;
+}
+
+bool fCuentaCenso(clsConexionBD& con, const QString& granja, double& machos, double& hembras) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT COUNT(CASE WHEN Macho = 'M' THEN 1 END), COUNT(CASE WHEN Macho = 'H' THEN 1 END) "
+                            "FROM Ganado WHERE IdExp = ? AND Provisional <> 'P'"),
+                          {granja}, fila, hay) ||
+        !hay)
+        return false;
+    machos = fila.value(0).toDouble();
+    hembras = fila.value(1).toDouble();
+    return true;
+}
+
 bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto) {
-    QVariant machos, hembras;
-    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
-        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid()) {
+    double machos = 0, hembras = 0;
+    if (!fCuentaCenso(con, granja, machos, hembras)) {
         mensaje = S("Error en fichero de Ganado");
         texto = con.fUltimaDescripcion();
         return false;
     }
     clsConexionBD& empresas = gConEmpresas();
     if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                           {machos.toDouble(), hembras.toDouble(), fIdExplotacion(granja)})) {
+                           {machos, hembras, fIdExplotacion(granja)})) {
         mensaje = empresas.fUltimaDescripcion();
         texto.clear();
         return false;

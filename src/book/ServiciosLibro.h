@@ -7,6 +7,7 @@
 // male and female totals.
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,17 @@ int fCuentaMuertesPartida(clsConexionBD& con, const QString& serieLote, const QD
 // ultimo] the values. `texto` comes in as the criterion's name ("Raza ") and leaves as the
 // wording (unchanged for "T" or an unknown mode, which give "").
 QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto);
+
+// The codes of `codigos` that rows of `tabla` (an ear tag in its column Codigo) on `con` hold,
+// in upper case, read in blocks of codes; `idExp` empty: the rows of every farm of the file.
+// A row whose code is none of the list in upper case (a case the engine folds otherwise) puts
+// the whole block in. False when a read failed.
+bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& idExp, const QStringList& codigos,
+                       QSet<QString>& presentes);
+
+// The farm's census animals that are not provisional, males ('M') and females ('H'), counted
+// on `con` in one pass; false when the count could not be read.
+bool fCuentaCenso(clsConexionBD& con, const QString& granja, double& machos, double& hembras);
 
 // Counts the farm's census animals that are not provisional, males and females, on `con` and
 // writes them into its Explotaciones row (Id as fIdExplotacion gives it; no row changed is a

@@ -150,11 +150,12 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
 }
 
 bool clsPesadas::pInsertaPesadaEnLote(clsCodigosPesada& codigos, const QString& explotacion, const QString& animal,
-                                      const QString& fecha, double kilos, const QString& descripcion, QString& lote) {
+                                      const QString& fecha, double kilos, const QString& descripcion, QString& lote,
+                                      bool pesoCompra) {
     clsConexionBD& con = gConFiches();
     QString codigo;
     return con.fEnTransaccion() && codigos.fSiguiente(con, codigo) &&
-           fEscribePesada(con, explotacion, animal, fecha, kilos, descripcion, codigo, lote);
+           fEscribePesada(con, explotacion, animal, fecha, kilos, descripcion, codigo, lote, pesoCompra);
 }
 
 bool clsCodigosPesada::fSiguiente(clsConexionBD& con, QString& codigo) {
@@ -173,12 +174,13 @@ bool clsCodigosPesada::fSiguiente(clsConexionBD& con, QString& codigo) {
 
 bool clsPesadas::fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal,
                                 const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
-                                QString& lote) {
+                                QString& lote, bool pesoCompra) {
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
     if (!con.fEjecutaEnCache(S(kInserta),
                              {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
-    return !fEsPrimera(descripcion) || fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta);
+    return !pesoCompra || !fEsPrimera(descripcion) ||
+           fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta);
 }
 
 bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion,

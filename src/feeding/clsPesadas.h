@@ -51,9 +51,11 @@ public:
     // The same inside the caller's unit (which undoes it on a refusal), without a unit of its
     // own, the code taken from `codigos`: for a save that writes a weighing per animal. False
     // when no unit is open, the code cannot be drawn or a statement fails (the connection keeps
-    // the description, the caller tells it).
+    // the description, the caller tells it). `pesoCompra` false: the caller has stored the
+    // first weighing's purchase weight itself (an animal whose rows it has just written).
     bool pInsertaPesadaEnLote(clsCodigosPesada& codigos, const QString& explotacion, const QString& animal,
-                              const QString& fecha, double kilos, const QString& descripcion, QString& lote);
+                              const QString& fecha, double kilos, const QString& descripcion, QString& lote,
+                              bool pesoCompra = true);
     // The kilos of the weighing of that farm, animal, date and pen; a stored first or last
     // weighing keeps its description, a first one moves the purchase weight. False, showing
     // nothing, when a statement fails.
@@ -108,7 +110,7 @@ public:
 
 private:
     bool fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal, const QString& fecha,
-                        double kilos, const QString& descripcion, const QString& codigo, QString& lote);
+                        double kilos, const QString& descripcion, const QString& codigo, QString& lote, bool pesoCompra = true);
     bool fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion, const QString& animal,
                       const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
                       QString& lote);

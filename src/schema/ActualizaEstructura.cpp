@@ -174,6 +174,8 @@ void pPaso101() {
 
 // 102. The weighing codes, read by every new weighing.
 void pPaso102() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
+// 103. The exit-document lines, found by animal code.
+void pPaso103() { fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Codigo")}); }
 
 }  // namespace
 
@@ -245,6 +247,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {100, "indice NumRegis de HistGana", &pPaso100},
         {101, "funcion Meses", &pPaso101},
         {102, "indice Cod de Pesadas", &pPaso102},
+        {103, "indice Codigo de CLineGan", &pPaso103},
     });
     return pasos;
 }

@@ -74,6 +74,8 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4), cT("NumLidia", 20).despues(),
              cT("CodPadre", 20).despues()},
             {"NumProvi", "Anio", "Codigo", "IdExp"}, QStringLiteral("Codigo"));
+        // the sale completion finds each animal's line by its code
+        t.indices = {fIndice("Codigo", {"Codigo"}, true)};
         tablas.append(t);
     }
     {

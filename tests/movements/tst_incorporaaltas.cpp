@@ -268,6 +268,32 @@ private slots:
         QCOMPARE(fPendientes(), QStringList());
     }
 
+    // Animals that have pen periods in the file already (one closed, one still open, one of
+    // another farm of the file) and a new one: the periods end as for one animal at a time.
+    void periodosAnteriores() {
+        clsConexionBD& f = gConFiches();
+        for (const char* c : {"ES0000000021", "ES0000000022", "ES0000000023", "ES0000000024"})
+            QVERIFY(fProvisional(S(c), S("G7"), S("M"), S("L1")));
+        QVERIFY(f.fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES "
+                             "('L9', 'ES0000000021', ?, ?, '01'), ('L8', 'es0000000022', ?, NULL, '01'), "
+                             "('L7', 'ES0000000023', ?, NULL, '02')"),
+                           {QDate(2023, 1, 1), QDate(2023, 6, 1), QDate(2023, 2, 1), QDate(2023, 3, 1)}));
+        tGuiaProvisional c;
+        QVector<tAnimalProvisional> animales;
+        QVERIFY(fLeeGuiaProvisional(S("G7"), c, animales));
+        QCOMPARE(animales.size(), 4);
+        QVERIFY(pIncorporaProvisionales(c, animales));
+        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, Lote, FecAlta, FecBaja, IdExp FROM Corrales "
+                                  "WHERE UPPER(Codigo) LIKE 'ES000000002%' ORDER BY Codigo, FecAlta")),
+                 (QVector<QStringList>{{S("ES0000000021"), S("L9"), S("01/01/2023"), S("01/06/2023"), S("01")},
+                                       {S("ES0000000021"), S("L1"), S("05/03/2024"), QString(), S("01")},
+                                       {S("es0000000022"), S("L8"), S("01/02/2023"), S("05/03/2024"), S("01")},
+                                       {S("ES0000000022"), S("L1"), S("05/03/2024"), QString(), S("01")},
+                                       {S("ES0000000023"), S("L7"), S("01/03/2023"), QString(), S("02")},
+                                       {S("ES0000000023"), S("L1"), S("05/03/2024"), QString(), S("01")},
+                                       {S("ES0000000024"), S("L1"), S("05/03/2024"), QString(), S("01")}}));
+    }
+
     // The pending guide chosen by a click, by the arrow keys and Enter, or typed; the header
     // changed by typing and Tab; the incorporation by the button or by the key past the last
     // field.

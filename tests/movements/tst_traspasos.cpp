@@ -251,6 +251,28 @@ private slots:
         QVERIFY(fDocumentosTraspaso().isEmpty());
     }
 
+    // Animals that have pen periods in the destination's file (one still open, one closed, one
+    // under a code in other case) beside a new one: the periods end as for one animal at a time.
+    void periodosEnDestino() {
+        const QString numero = fDocumento(4);
+        QVERIFY(!numero.isEmpty());
+        QVERIFY(f02().fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, '02'), "
+                                 "(?, ?, ?, ?, '02'), (?, ?, ?, NULL, '02')"),
+                               {S("L5"), fCodigo(1), QDate(2023, 1, 1), S("L6"), fCodigo(2), QDate(2023, 2, 1),
+                                QDate(2023, 3, 1), S("L7"), fCodigo(3).toLower(), QDate(2023, 4, 1)}));
+        QVERIFY(fTraspasaExplotacion(fDatos(numero)));
+        QVector<QStringList> esperadas;
+        const QString alta = S("10/05/2024");
+        esperadas << QStringList{fCodigo(1), S("L5"), S("01/01/2023"), alta} << QStringList{fCodigo(1), S("L2"), alta, QString()}
+                  << QStringList{fCodigo(2), S("L6"), S("01/02/2023"), S("01/03/2023")}
+                  << QStringList{fCodigo(2), S("L2"), alta, QString()}
+                  << QStringList{fCodigo(3).toLower(), S("L7"), S("01/04/2023"), alta}
+                  << QStringList{fCodigo(3), S("L2"), alta, QString()} << QStringList{fCodigo(4), S("L2"), alta, QString()};
+        QCOMPARE(fFilasTexto(f02(), S("SELECT Codigo, Lote, FecAlta, FecBaja FROM Corrales WHERE IdExp = '02' "
+                                      "ORDER BY UPPER(Codigo), FecAlta")),
+                 esperadas);
+    }
+
     void contadorDestino_data() {
         QTest::addColumn<int>("linea");
         QTest::addColumn<QString>("hoja");

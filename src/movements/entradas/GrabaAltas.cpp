@@ -1,6 +1,7 @@
 #include "movements/entradas/GrabaAltas.h"
 
 #include <QDate>
+#include <QSet>
 
 #include "breeding/clsMadres.h"
 #include "common/Globales.h"
@@ -34,6 +35,14 @@ const char* kInsertaGanado =
     "CodPadre, CodAsoc1, CodAsoc2, ExplotaOrigen, Ganancia, PesoSalida, IdExp, TipoAnimal, RazaTrabajo, SerieLote, "
     "Granja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, 'N', ?, '', '', NULL, ?, ?, ?, ?, ?, ?, "
     "'', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The same row with its census sheet.
+QString fInsertaConHoja() {
+    static const QString sql = QString::fromLatin1(kInsertaGanado)
+                                   .replace(QLatin1String(", Granja) VALUES"), QLatin1String(", Granja, NumHojCens) VALUES"))
+                                   .replace(QLatin1String("?, ?)"), QLatin1String("?, ?, ?)"));
+    return sql;
+}
 
 tLineaHistorico fLineaHistorico(const tCabeceraAlta& c, const tLineaAlta& l, const tValoresAlta& v,
                                 const QString& sexo, const QDate& fechaLote) {
@@ -180,6 +189,21 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     clsLoteHistorico libro;                 // the book's counters taken once for the guide
     clsCodigosPesada codigosPesada;         // each farm's weighing code read once, then numbered
 
+    // The animals no row of their farm's file names yet (no census row, pen period or book line,
+    // and once in the save): their rows are written as they end, the book line first for the
+    // census sheet, with no look-up and nothing corrected afterwards. The others as one by one.
+    QSet<QString> conFilas;
+    for (const QString& g : granjas) {
+        QStringList codigos;
+        for (const tLineaAlta& l : lineas)
+            if (fCodigoGranjaAlta(l.IdExp) == g) codigos << l.Codigo.trimmed();
+        clsConexionBD& con = farms.fActiva(g);
+        if (!fCodigosPresentes(con, S("Ganado"), g, codigos, conFilas) ||
+            !fCodigosPresentes(con, S("Corrales"), QString(), codigos, conFilas) ||
+            !fCodigosPresentes(con, S("HistGana"), g, codigos, conFilas))
+            return fallaBD(con);
+    }
+
     for (int i = 0; i < lineas.size(); ++i) {
         const tLineaAlta& l = lineas[i];
         const QString granja = fCodigoGranjaAlta(l.IdExp);
@@ -188,16 +212,46 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
         const QString sexo = l.Sexo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
         const QString lote = l.NumLote.trimmed();
         const QDate fechaLote = lote.isEmpty() ? QDate() : hoy;
+        const bool nuevo = !conFilas.contains(codigo.toUpper());
+        conFilas.insert(codigo.toUpper());
+        const double kilosPesada = c.PesoTotal / lineas.size();
 
-        const QVariantList fila{codigo, fFechaONulo(l.FechaNac), sexo, l.Raza.trimmed(), lote,
-                                fechaLote.isValid() ? QVariant(fechaLote) : QVariant(), l.NumAbre.trimmed(),
-                                l.ClavControl.trimmed(), l.GuiaAlta.trimmed(), fechaAlta, c.CausaAlt.trimmed(),
-                                c.Procedencia.trimmed(), c.Observa, provisional, v.PesoCompra, v.PrecioCompra,
-                                v.TotalPeso, v.TotalImpor, v.Transporte, l.CodMadre, l.ExplotaOrigen, l.Ganancia,
-                                l.PesoSalida, granja, l.TipoAnimal, l.RazaTrabajo, c.SerieLote.trimmed(),
-                                c.Granja.trimmed()};
+        // the pen period and the book line (a new animal's before its census row)
+        tLineaHistorico h;
+        auto libroYCorral = [&]() {
+            h = fLineaHistorico(c, l, v, sexo, fechaLote);
+            if (!lote.isEmpty()) {
+                clsCorrales corral;
+                corral.mCodigo(codigo);
+                corral.mLote(lote);
+                corral.mFecAlta(fechaLote.toString(S("dd/MM/yyyy")));
+                corral.mExplo(granja);
+                const QString desde = fechaLote.toString(S("dd/MM/yyyy"));
+                if (nuevo ? !corral.fAbrePrimerLote(lote, codigo, desde, con) : !corral.fActuLote(lote, codigo, desde, con))
+                    return false;
+            }
+            bool ok = false;
+            libro.pRellena(h, ok);
+            if (!ok) return false;
+            const QPair<QString, QString> guia{l.GuiaAlta.trimmed(), granja};
+            if (!guias.contains(guia)) guias << guia;
+            return true;
+        };
+        const bool hojaEnFila = nuevo && c.Definitiva;
+        if (hojaEnFila && !libroYCorral()) return falla();
+
+        // a new animal's census row with its first weighing's purchase weight and its sheet
+        QVariantList fila{codigo, fFechaONulo(l.FechaNac), sexo, l.Raza.trimmed(), lote,
+                          fechaLote.isValid() ? QVariant(fechaLote) : QVariant(), l.NumAbre.trimmed(),
+                          l.ClavControl.trimmed(), l.GuiaAlta.trimmed(), fechaAlta, c.CausaAlt.trimmed(),
+                          c.Procedencia.trimmed(), c.Observa, provisional,
+                          nuevo && pesadas ? kilosPesada : v.PesoCompra, v.PrecioCompra, v.TotalPeso, v.TotalImpor,
+                          v.Transporte, l.CodMadre, l.ExplotaOrigen, l.Ganancia, l.PesoSalida, granja, l.TipoAnimal,
+                          l.RazaTrabajo, c.SerieLote.trimmed(), c.Granja.trimmed()};
+        if (hojaEnFila) fila << h.NumHoja;
         // (the statements stay prepared on the farm's connection, line after line)
-        if (!con.fEjecutaEnCache(S(kInsertaGanado), fila) || con.fFilasAfectadas() != 1) {
+        if (!con.fEjecutaEnCache(hojaEnFila ? fInsertaConHoja() : S(kInsertaGanado), fila) ||
+            con.fFilasAfectadas() != 1) {
             const QString d = con.fUltimaDescripcion();
             return falla(d.isEmpty() ? S("No se ha podido añadir el animal al censo") : d, codigo);
         }
@@ -218,8 +272,8 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             pesada.mGuiaAlta = l.GuiaAlta.trimmed();
             pesada.mIdExp = granja;
             QString lotePesada = lote;
-            if (!pesada.pInsertaPesadaEnLote(codigosPesada, granja, codigo, c.FechaAlt.trimmed(),
-                                             c.PesoTotal / lineas.size(), S("Primera Pesada"), lotePesada)) {
+            if (!pesada.pInsertaPesadaEnLote(codigosPesada, granja, codigo, c.FechaAlt.trimmed(), kilosPesada,
+                                             S("Primera Pesada"), lotePesada, !nuevo)) {
                 const QString d = con.fUltimaDescripcion();
                 const QString texto = S("Se Produjo un error en la Insercion de Pesadas");
                 if (!d.isEmpty()) return falla(d, texto);
@@ -234,21 +288,8 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             }
         }
 
-        if (c.Definitiva) {
-            tLineaHistorico h = fLineaHistorico(c, l, v, sexo, fechaLote);
-            if (!lote.isEmpty()) {
-                clsCorrales corral;
-                corral.mCodigo(codigo);
-                corral.mLote(lote);
-                corral.mFecAlta(fechaLote.toString(S("dd/MM/yyyy")));
-                corral.mExplo(granja);
-                if (!corral.fActuLote(lote, codigo, fechaLote.toString(S("dd/MM/yyyy")), con)) return falla();
-            }
-            bool ok = false;
-            libro.pRellena(h, ok);
-            if (!ok) return falla();
-            const QPair<QString, QString> guia{l.GuiaAlta.trimmed(), granja};
-            if (!guias.contains(guia)) guias << guia;
+        if (c.Definitiva && !hojaEnFila) {
+            if (!libroYCorral()) return falla();
             if (!con.fEjecutaEnCache(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
                                      {h.NumHoja, codigo, granja}) ||
                 con.fFilasAfectadas() < 1)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -151,6 +152,17 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
           "CausaAlt = ?, Procedencia = ?, Observa = ?, Provisional = 'A', seCertifica = 'N', CausaCerti = '', "
           "NumReg = '', FecCerti = NULL, NumHojCens = ? WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
 
+    // The animals with a pen and no period in the file yet, found once: their first period
+    // opens with no look-up.
+    QSet<QString> conPeriodos;
+    {
+        QStringList codigos;
+        for (const tAnimalProvisional& a : animales)
+            if (!a.NumLote.trimmed().isEmpty() && filas.contains(a.Codigo.trimmed())) codigos << a.Codigo.trimmed();
+        if (!fCodigosPresentes(con, S("Corrales"), QString(), codigos, conPeriodos))
+            return falla(con.fUltimaDescripcion(), guia);
+    }
+
     int hechos = 0;
     clsLoteHistorico libro;  // the book's counters taken once for the guide
     for (const tAnimalProvisional& a : animales) {
@@ -169,7 +181,10 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
             corral.mLote(lote);
             corral.mFecAlta(c.FechaAlt.trimmed());
             corral.mExplo(granja);
-            if (!corral.fActuLote(lote, codigo, c.FechaAlt.trimmed(), con))
+            const bool primero = !conPeriodos.contains(codigo.toUpper());
+            conPeriodos.insert(codigo.toUpper());
+            if (primero ? !corral.fAbrePrimerLote(lote, codigo, c.FechaAlt.trimmed(), con)
+                        : !corral.fActuLote(lote, codigo, c.FechaAlt.trimmed(), con))
                 return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en el alta del corral") : con.fUltimaDescripcion(),
                              codigo);
         }

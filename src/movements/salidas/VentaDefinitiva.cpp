@@ -22,6 +22,13 @@
 
 namespace {
 
+// The document number of a line as a condition its key's index does not serve: on the embedded
+// back-end a line is found by its code (every line of the document shares the number once the
+// first animal moved them under the guide).
+QString fDocumentoFueraDeIndice(const clsConexionBD& con) {
+    return con.fMotor() == MotorBD::SQLite ? QStringLiteral("+NumProvi") : QStringLiteral("NumProvi");
+}
+
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
@@ -76,6 +83,7 @@ private:
     bool pActualizaLineasVenta(int fila);
     bool pActualizaCabeceraVenta();
     clsLoteHistorico m_libro;  // the book's counters taken once for the document
+    QStringList m_columnas;    // the columns of a document line, in lower case
 };
 
 bool clsGrabacion::pActualizaLineasVenta(int fila) {
@@ -90,8 +98,11 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     clsLinea l;
     if (q && q->next()) {
         hay = true;
-        const QSqlRecord r = q->record();
-        for (int i = 0; i < r.count(); ++i) l.v.insert(r.fieldName(i).toLower(), r.value(i));
+        if (m_columnas.isEmpty()) {  // the names once for the document's lines
+            const QSqlRecord r = q->record();
+            for (int i = 0; i < r.count(); ++i) m_columnas << r.fieldName(i).toLower();
+        }
+        for (int i = 0; i < m_columnas.size(); ++i) l.v.insert(m_columnas[i], q->value(i));
     }
     if (q) q->finish();
     if (!hay) {
@@ -233,7 +244,8 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     // the completed line, then every line of the document under the guide
     if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
                           "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
-                          "WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
+                          "WHERE %1 = ? AND Codigo = ? AND IdExp = ?")
+                            .arg(fDocumentoFueraDeIndice(con)),
                         {m_v.campo[5].trimmed(), m_fechaBaja, peso, precio, m_v.campo[2].trimmed(),
                          m_v.campo[3].trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi"),
                          codigo, fExplo()}) ||

@@ -10,6 +10,7 @@
 #include "common/Rutinas.h"
 #include "common/clsPeriodosConta.h"
 #include "book/LineaHistorico.h"
+#include "book/ServiciosLibro.h"
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"
@@ -109,14 +110,12 @@ bool fRecalculaContadores(double f, bool entrada, double mg, double hg, clsFallo
         return fallo.fPon(fi.fUltimaDescripcion());
     const double u = double(c.toLongLong() / kLineasPorHoja) + f - 1;
     if (arrastre) {
-        QVariant tm, th;
-        const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-        if (!fi.fDameValorV(cuenta, {S("M"), fExplo()}, tm) || !fi.fDameValorV(cuenta, {S("H"), fExplo()}, th))
-            return fallo.fPon(fi.fUltimaDescripcion());
+        double tm = 0, th = 0;
+        if (!fCuentaCenso(fi, fExplo(), tm, th)) return fallo.fPon(fi.fUltimaDescripcion());
         if (!t.fEjecuta(S("UPDATE ContadorHojas SET NumMachos = ?, NumHembras = ?, UltHoja = ? WHERE Explotacion = ?"),
                         {machos, hembras, u, fExplo()}) ||
             !e.fEjecuta(S("UPDATE Explotaciones SET UltimoNumeroPagina = ?, TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                        {f, tm.toDouble(), th.toDouble(), id}))
+                        {f, tm, th, id}))
             return fallo.fPon(errores);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVector>
@@ -16,6 +17,7 @@
 #include "feeding/clsPesos.h"
 #include "feeding/clsPiensos.h"
 #include "book/LineaHistorico.h"
+#include "book/ServiciosLibro.h"
 #include "herd/clsCorrales.h"
 #include "masters/Explotaciones.h"
 #include "movements/salidas/LineaBaja.h"
@@ -58,14 +60,12 @@ const char* kInsertaGanado =
 
 // The male and female totals of the farm into its row of Explotaciones.
 bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo) {
-    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-    QVariant machos, hembras;
-    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
-        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid())
+    double machos = 0, hembras = 0;
+    if (!fCuentaCenso(con, granja, machos, hembras))
         return fallo.fPon(S("Error en fichero de Ganado"), con.fUltimaDescripcion());
     clsConexionBD& e = gConEmpresas();
     if (!e.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                    {machos.toDouble(), hembras.toDouble(), fIdExplotacion(granja)}))
+                    {machos, hembras, fIdExplotacion(granja)}))
         return fallo.fPon(e.fUltimaDescripcion(), granja);
     return true;
 }
@@ -148,8 +148,9 @@ bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, clsLoteHistorico& libr
 }
 
 // Moves one animal of the document (its census row of the working farm).
+// `sinPeriodos`: the destination's file holds no pen period of the animal.
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFilaCenso& g, clsFallo& fallo) {
+                     const clsFilaCenso& g, bool sinPeriodos, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -163,7 +164,8 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         c.mLote(corral);
         c.mFecAlta(fTexto(fecha));
         c.mExplo(destino);
-        if (!c.fActuLote(corral, codigo, fTexto(fecha), dst)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        if (sinPeriodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
+            return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     // 3. the census row in the destination
     if (!dst.fSentencia(S(kInsertaGanado),
@@ -403,10 +405,21 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             }
             ok = ok && (pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: ")));
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
+            // the animals with a pen period in the destination's file, found once
+            QSet<QString> conPeriodos;
+            if (ok && !t.Corral.trimmed().isEmpty()) {
+                QStringList codigos;
+                for (const clsFilaCenso& g : censo) codigos << g.t("Codigo").trimmed();
+                ok = fCodigosPresentes(dst, S("Corrales"), QString(), codigos, conPeriodos) ||
+                     fallo.fPon(dst.fUltimaDescripcion());
+            }
             // the books' counters of both farms taken once for the document
             clsLoteHistorico libro;
             for (int i = 0; ok && i < censo.size(); ++i) {
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], fallo);
+                const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
+                const bool sinPeriodos = !conPeriodos.contains(codigo);
+                conPeriodos.insert(codigo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sinPeriodos, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
             ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
