@@ -41,6 +41,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "masters/AyudasGanado.h"
 
 using namespace FichaHistor;
 
@@ -677,14 +678,14 @@ bool frmHistor::fAyudaCampo(int Index) {
         Index == 47)
         mTipoFiltro = S("N");
     if (Index == 27) {
-        SQLAyuda = S("Select * From Ganado Where Macho = 'H' And IdExp = ") + fEntreComillas(fFarm());
+        SQLAyuda = fAyudaHembrasCenso(fFarm());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
     }
     if (!tablas.contains(Index)) return false;
     TablaAyuda = S(tablas.value(Index));
-    SQLAyuda = S("Select * From ") + TablaAyuda;
+    SQLAyuda = TablaAyuda;
     TipoHelp = 2;
     return true;
 }

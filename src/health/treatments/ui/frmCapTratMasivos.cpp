@@ -30,6 +30,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -170,18 +171,15 @@ void frmCapTratMasivos::pAccion(int grupo, int posicion) {
 
 bool frmCapTratMasivos::fAyudaCampo(int Index) {
     TipoAyuda.clear();
-    const QString farm = fEntreComillas(fExplotacionActual());
+    const QString farm = fExplotacionActual();
     if (Index == 0) {
-        SQLAyuda = S("Select Codigo,FechaAlta, FecNac ,Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") + farm;
+        SQLAyuda = fAyudaAltasCodigosTratamientos(farm);
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
     }
     if (Index == 17) {
-        SQLAyuda = chkHistor->isChecked()
-                       ? S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") + farm +
-                             S(" Group by SerieLote Order by SerieLote ")
-                       : S("Select SerieLote From Ganado Group by SerieLote");
+        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasTratamientos(farm) : fAyudaSeriesCenso();
         TablaAyuda = chkHistor->isChecked() ? S("HistGana") : S("Ganado");
         TipoHelp = 3;
         return true;
