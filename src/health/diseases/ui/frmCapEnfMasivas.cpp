@@ -27,13 +27,6 @@ constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolImagen = Qt::UserRole + 1;
 constexpr int kLibre = 5, kMarcada = 8;
 
-const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
-    {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
-    {13, "Select * From Procedencias", "Procedencias", 2},
-};
-
 const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "", "Código de Causa no Existe"},
     {3, "Razas", "", "Código de Raza no Existe"},
@@ -122,7 +115,7 @@ bool frmCapEnfMasivas::fAyudaCampo(int Index) {
     default:
         SQLAyuda.clear();
         TablaAyuda.clear();
-        return fPonAyudaFiltro(*this, Index, kAyudas);
+        return m_panel.fPonAyudaCatalogo(Index);
     }
 }
 

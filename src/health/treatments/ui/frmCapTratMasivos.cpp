@@ -44,13 +44,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolImagen = Qt::UserRole + 1;
 
-const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
-    {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
-    {13, "Select * From Procedencias", "Procedencias", 2},
-};
-
 const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "", "Código de Causa no Existe"},
     {3, "Razas", "", "Código de Raza no Existe"},
@@ -184,7 +177,7 @@ bool frmCapTratMasivos::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     }
-    return fPonAyudaFiltro(*this, Index, kAyudas);
+    return m_panel.fPonAyudaCatalogo(Index);
 }
 
 void frmCapTratMasivos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
