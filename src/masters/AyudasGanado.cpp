@@ -83,11 +83,11 @@ QString fSeleccionFichaCensoPesoSalida(const QString& codigo, const QString& exp
     return S(" Where Codigo = ") + Q(codigo) + S(" and IdExp=") + Q(explotacion);
 }
 
-QString fSeleccionFichaCensoCertificado(const QString& codigo) { return S(" Where codigo = ") + Q(codigo); }
+QString fSeleccionFichaCensoCodigo(const QString& codigo) { return S(" Where codigo = ") + Q(codigo); }
 
 QString fSeleccionFichaHistorico(const QString& codigo) { return S(" and Codigo = ") + Q(codigo); }
 
-QString fSeleccionFichaHistoricoCertificado(const QString& codigo) { return S(" And codigo = ") + Q(codigo); }
+QString fSeleccionFichaHistoricoCodigo(const QString& codigo) { return S(" And codigo = ") + Q(codigo); }
 
 QString fSeleccionFichaBajaHistorico(const QString& codigo, const QString& explotacion) {
     return S(" and Codigo = ") + Q(codigo) + S(" and alta_baja = 'B' and IdExp = ") + Q(explotacion);

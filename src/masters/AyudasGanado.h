@@ -48,10 +48,11 @@ QString fAyudaSeriesBajasTratamientos(const QString& explotacion);
 // card on the code alone: fSeleccionDelCodigo of framework/ConsultasCatalogo).
 QString fSeleccionFichaCensoExplotacion(const QString& codigo, const QString& explotacion);
 QString fSeleccionFichaCensoPesoSalida(const QString& codigo, const QString& explotacion);
-// The census card on `codigo` as the certification windows open it.
-QString fSeleccionFichaCensoCertificado(const QString& codigo);
-// The history card on `codigo` (added to the farm's own selection): any line, as the
-// certification windows open it, and the farm's exit line.
+// The history card on `codigo` (added to the farm's own selection): any line, and the farm's
+// exit line.
 QString fSeleccionFichaHistorico(const QString& codigo);
-QString fSeleccionFichaHistoricoCertificado(const QString& codigo);
 QString fSeleccionFichaBajaHistorico(const QString& codigo, const QString& explotacion);
+// The census and history cards on `codigo` as the certification windows write the selection
+// (lower-case column).
+QString fSeleccionFichaCensoCodigo(const QString& codigo);
+QString fSeleccionFichaHistoricoCodigo(const QString& codigo);

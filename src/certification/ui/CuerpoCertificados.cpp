@@ -117,10 +117,10 @@ void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo) {
     p.fForm = w;
     if (fEnHistoricoCerti(QLatin1Char('B'), codigo.trimmed())) {
         p.ventana = S("frmHistor");
-        p.ElCodigo = fSeleccionFichaHistoricoCertificado(codigo.trimmed());
+        p.ElCodigo = fSeleccionFichaHistoricoCodigo(codigo.trimmed());
     } else {
         p.ventana = S("fGanado");
-        p.ElCodigo = fSeleccionFichaCensoCertificado(codigo.trimmed());
+        p.ElCodigo = fSeleccionFichaCensoCodigo(codigo.trimmed());
     }
     fAbreVentanaRegistrada(p);
 }

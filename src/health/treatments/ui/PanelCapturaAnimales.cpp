@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -362,7 +363,7 @@ void clsPanelCapturaAnimales::pIrFicha() {
     if (codigo.isEmpty()) return;
     clsPeticionVentana p;
     p.ventana = S("frmHistor");
-    p.ElCodigo = S(" and Codigo = ") + fEntreComillas(codigo);
+    p.ElCodigo = fSeleccionFichaHistorico(codigo);
     QObject* o = clsRegistroVentanas::fCrea(p);
     if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
     else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
