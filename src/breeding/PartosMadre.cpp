@@ -448,3 +448,10 @@ QString fConsultaPartos(const QString& madre, const QDate& cubricion, bool nueva
     valores = {madre.trimmed(), nueva ? fFechaBD(QDate()) : fFechaBD(cubricion), idExp};
     return QStringLiteral("SELECT * FROM HistPartos WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?");
 }
+
+QString fSeleccionServicioNuevo() { return QStringLiteral(" Where NumMadre IS NULL"); }
+
+QString fSeleccionServicio(const QString& madre, const QDate& cubricion) {
+    return QStringLiteral(" Where NumMadre = ") + fEntreComillas(madre) + QStringLiteral(" and FecCubricion = ") +
+           (cubricion.isValid() ? gConFiches().fFechaSQL(cubricion) : QStringLiteral("Null"));
+}

@@ -26,6 +26,10 @@ class clsConexionBD;
 // calvings (a new service: none).
 QString fConsultaPartos(const QString& madre, const QDate& cubricion, bool nueva, const QString& idExp,
                         QVariantList& valores);
+// The record selection the dam card opens the calving window with: a new service, or the service
+// of `madre` on `cubricion` (an invalid date selects the service with no date).
+QString fSeleccionServicioNuevo();
+QString fSeleccionServicio(const QString& madre, const QDate& cubricion);
 
 namespace PartosMadre {
 

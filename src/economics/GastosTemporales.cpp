@@ -257,3 +257,16 @@ bool fImprimeGastosTemporales(const clsClaseTemporal& k, const QString& titulo, 
                              k.ingresos ? S("INFORME DE INGRESOS") : S("INFORME DE GASTOS")},
                             {}, {}, {});
 }
+
+QString fAyudaConceptosTemporales(const clsClaseTemporal& k, const QString& explotacion) {
+    return QStringLiteral("Select * From ") + k.conceptos + QStringLiteral(" Where Temporal = 'S' And IdExp = ") +
+           fEntreComillas(explotacion);
+}
+
+QString fAyudaGruposTemporales(const QString& explotacion) {
+    return QStringLiteral("Select * From GrupoGastos Where IdExp = ") + fEntreComillas(explotacion);
+}
+
+QString fAyudaSubgruposTemporales(const QString& explotacion) {
+    return QStringLiteral("Select Subcodigo,* From SubGrupoGastos Where IdExp = ") + fEntreComillas(explotacion);
+}

@@ -21,6 +21,11 @@ struct clsClaseTemporal {
     QString pieConcepto;
 };
 const clsClaseTemporal& fClaseTemporal(bool ingresos);
+// The lookups of the entry window: the farm's period concepts of the kind, its groups, its
+// subgroups (subcode first).
+QString fAyudaConceptosTemporales(const clsClaseTemporal& k, const QString& explotacion);
+QString fAyudaGruposTemporales(const QString& explotacion);
+QString fAyudaSubgruposTemporales(const QString& explotacion);
 
 // The list's filters as typed (dates dd/mm/yyyy); tipo 'F' fixed, 'V' variable, "" every one.
 struct clsFiltroTemporal {

@@ -154,3 +154,10 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
     if (progreso) progreso(total < 0 ? filas : total, total < 0 ? filas : total);
     return true;
 }
+
+QString fAyudaLotesTipoPienso() {
+    return QStringLiteral("Select Distinct(SerieLote) From Ganado where SerieLote<>'' and Codigo in (Select CodAnimal "
+                          "From DatosTipoPienso)");
+}
+
+QString fAyudaCorralesTipoPienso() { return QStringLiteral("Select Distinct(Corral) From DatosTipoPienso where Corral<>''"); }

@@ -25,6 +25,11 @@ enum { Explotacion = 0, Animal, Fecha, Corral, Pienso, Proveedor, Kilos, Importe
        FechaDocumento, Totales, Total };
 }
 
+// The lookups of the batch and pen filters: the census batches of animals with feed-type rows,
+// the pens present in the rows.
+QString fAyudaLotesTipoPienso();
+QString fAyudaCorralesTipoPienso();
+
 // Joins `condiciones` with " And ", stopping at the first empty one.
 QString pUneCondiciones(const QStringList& condiciones);
 

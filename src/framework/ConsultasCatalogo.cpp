@@ -48,6 +48,8 @@ QString fSeleccionCodigo(const QString& tabla, const QString& codigo) {
            fEntreComillas(codigo);
 }
 
+QString fSeleccionDelCodigo(const QString& codigo) { return QStringLiteral(" Where Codigo = ") + fEntreComillas(codigo); }
+
 bool fCodigosYNombres(const QString& tabla, QVector<QPair<QString, QString>>& filas) {
     filas.clear();
     QVector<QVector<QVariant>> matriz;

@@ -29,5 +29,8 @@ QString fSeleccionSinRegistro();
 // The record selection of the row of `codigo` (a value quoted into the text) for the
 // maintenance window of `tabla`: added to the selection the farm's history rows already have.
 QString fSeleccionCodigo(const QString& tabla, const QString& codigo);
+// The record selection of the row of `codigo` (quoted into the text) of a card or maintenance
+// window whose table holds the code once.
+QString fSeleccionDelCodigo(const QString& codigo);
 // The codes and names of the shared table `tabla` in code order; false when it could not be read.
 bool fCodigosYNombres(const QString& tabla, QVector<QPair<QString, QString>>& filas);

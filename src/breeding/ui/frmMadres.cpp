@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "breeding/FichaMadres.h"
+#include "breeding/PartosMadre.h"
 #include "breeding/clsMadres.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -28,6 +29,7 @@
 #include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
 #include "framework/ui/VerificaCampo.h"
+#include "masters/AyudasGanado.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
 #include "platform/TiposBD.h"
@@ -615,7 +617,7 @@ void frmMadres::pAccionPanel(int grupo, int item) {
     if (grupo == Opciones && item == 1) {
         clsPeticionVentana p;
         p.ventana = S("frmHistor");
-        p.ElCodigo = S(" and Codigo = ") + fEntreComillas(fT(0).trimmed());
+        p.ElCodigo = fSeleccionFichaHistorico(fT(0).trimmed());
         p.leLlaman = true;
         p.fForm = this;
         QObject* o = clsRegistroVentanas::fCrea(p);
@@ -651,13 +653,12 @@ void frmMadres::pAbrePartos(int fila) {
     p.leLlaman = true;
     p.fForm = this;
     if (fila < 0) {
-        p.ElCodigo = S(" Where NumMadre IS NULL");
+        p.ElCodigo = fSeleccionServicioNuevo();
     } else {
         const QDate servicio = fFechaDeValor(elGrid->fModelo()->fValor(fila, 0));
         const QDate puesta = fFechaPuesta(servicio);
         p.LaFecha = puesta.isValid() ? puesta.toString(S("dd/MM/yyyy")) : QString();
-        p.ElCodigo = S(" Where NumMadre = ") + fEntreComillas(fT(0)) + S(" and FecCubricion = ") +
-                     (servicio.isValid() ? gConFiches().fFechaSQL(servicio) : S("Null"));
+        p.ElCodigo = fSeleccionServicio(fT(0), servicio);
     }
     QObject* o = clsRegistroVentanas::fCrea(p);
     if (!o) return;

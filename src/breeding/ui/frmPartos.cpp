@@ -28,6 +28,7 @@
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
+#include "masters/AyudasGanado.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -225,7 +226,7 @@ void frmPartos::LPCargaDatos() {
 bool frmPartos::fAyudaCampo(int Index) {
     switch (Index) {
     case 2:
-        SQLAyuda = S("Select * from Ganado  Where macho = 'M' And IdExp = ") + fEntreComillas(fFarm());
+        SQLAyuda = fAyudaSementalesCenso(fFarm());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
@@ -240,7 +241,7 @@ bool frmPartos::fAyudaCampo(int Index) {
         TipoHelp = 2;
         return true;
     case 15:
-        SQLAyuda = S("Select * from Ganado Where codmadre = ''  And IdExp = ") + fEntreComillas(fFarm());
+        SQLAyuda = fAyudaSinMadreCenso(fFarm());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
@@ -401,7 +402,7 @@ void frmPartos::pDetalle() {
     if (fila < 0) return;
     clsPeticionVentana p;
     p.ventana = S("frmHistor");
-    p.ElCodigo = S(" and Codigo = ") + fEntreComillas(m->fTexto(fila, 0).trimmed());
+    p.ElCodigo = fSeleccionFichaHistorico(m->fTexto(fila, 0).trimmed());
     QObject* o = clsRegistroVentanas::fCrea(p);
     if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
     else if (auto* w = qobject_cast<QWidget*>(o)) w->show();

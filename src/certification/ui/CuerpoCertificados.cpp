@@ -19,6 +19,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -116,10 +117,10 @@ void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo) {
     p.fForm = w;
     if (fEnHistoricoCerti(QLatin1Char('B'), codigo.trimmed())) {
         p.ventana = S("frmHistor");
-        p.ElCodigo = S(" And codigo = ") + fEntreComillas(codigo.trimmed());
+        p.ElCodigo = fSeleccionFichaHistoricoCodigo(codigo.trimmed());
     } else {
         p.ventana = S("fGanado");
-        p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo.trimmed());
+        p.ElCodigo = fSeleccionFichaCensoCodigo(codigo.trimmed());
     }
     fAbreVentanaRegistrada(p);
 }

@@ -26,6 +26,7 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -250,7 +251,7 @@ tLoteCerti frmCertiVald::fLote() const {
 
 bool frmCertiVald::fAyudaCampo(int Index) {
     if (Index != kCrotal) return false;
-    SQLAyuda = S("Select * From HistGana Where alta_Baja = 'A' order by Codigo");
+    SQLAyuda = fAyudaAltasHistoricoPorCodigo();
     TablaAyuda = S("HistGana");
     TipoHelp = 3;
     return true;

@@ -25,10 +25,12 @@
 #include "economics/ui/frmGastosDia.h"
 #include "economics/ui/frmGastosFecha.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -251,16 +253,12 @@ bool frmCapGastExtra::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     switch (Index) {
     case 0:
-        SQLAyuda = S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
-                   fEntreComillas(fFarm());
+        SQLAyuda = fAyudaAltasCodigosGastos(fFarm());
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
     case 17:
-        SQLAyuda = chkHistor->isChecked()
-                       ? S("Select Distinct SerieLote From HistGana Where Alta_Baja = 'B' And IdExp = ") +
-                             fEntreComillas(fFarm()) + S(" Order by SerieLote")
-                       : S("Select Distinct SerieLote From Ganado Order by SerieLote");
+        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasGastos(fFarm()) : fAyudaSeriesCensoOrdenadas();
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
@@ -470,9 +468,9 @@ void frmCapGastExtra::pAbreAnimal(int fila) {
     const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
     if (codigo.isEmpty()) return;
     if (fEnCenso(fFarm(), codigo))
-        fAbreVentanaRegistrada(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
     else
-        fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), this);
 }
 
 void frmCapGastExtra::pIrFicha() {
@@ -481,7 +479,7 @@ void frmCapGastExtra::pIrFicha() {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 void pRegistraVentanasCapturaGastos() {

@@ -72,19 +72,19 @@ void frmMantGastoTemporal::pCargaExtra() { Campo[kNumReg]->setEnabled(false); }
 
 bool frmMantGastoTemporal::fAyudaCampo(int Index) {
     mTipoFiltro = Index == kImporte ? S("N") : QString();
-    const QString farm = fEntreComillas(fFarm());
+    const QString farm = fFarm();
     TipoHelp = 3;
     switch (Index) {
     case kCodigo:
-        SQLAyuda = S("Select * From ") + m_clase.conceptos + S(" Where Temporal = 'S' And IdExp = ") + farm;
+        SQLAyuda = fAyudaConceptosTemporales(m_clase, farm);
         TablaAyuda = m_clase.conceptos;
         return true;
     case kGrupo:
-        SQLAyuda = S("Select * From GrupoGastos Where IdExp = ") + farm;
+        SQLAyuda = fAyudaGruposTemporales(farm);
         TablaAyuda = S("GrupoGastos");
         return true;
     case kSubGrupo:
-        SQLAyuda = S("Select Subcodigo,* From SubGrupoGastos Where IdExp = ") + farm;
+        SQLAyuda = fAyudaSubgruposTemporales(farm);
         TablaAyuda = S("SubGrupoGastos");
         return true;
     default:

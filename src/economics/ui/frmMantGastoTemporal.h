@@ -1,7 +1,7 @@
 #pragma once
 // The entry window of one period cost (frmMantGastoTemporal, GastosFecha) or period income
 // (frmMantIngresoTemporal, IngresoFechaTemp), opened from the period list windows on a new row
-// (" Where NumReg IS NULL") or on one row: the concept fills its subgroup and group, an empty
+// (no record number selected) or on one row: the concept fills its subgroup and group, an empty
 // date is today, and the save numbers the row after the farm's highest record number in one unit
 // of work (an edited row is stored again under a new number).
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -49,7 +50,6 @@ const clsAyudaFiltro kAyudas[] = {
     {4, "Select * From Lotes", "Lotes"},
     {5, "Select * From Procedencias", "Procedencias"},
     {8, "Select * From Claves", "Claves"},
-    {13, "Select SerieLote From HistGana Group by SerieLote Order by SerieLote", "HistGana", 3},
     {14, "Select * From Tolvas", "Tolvas"},
 };
 }  // namespace
@@ -230,11 +230,11 @@ bool frmCapPesadas::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     switch (Index) {
     case 0:
-        SQLAyuda = S("Select * From HistGana Where Alta_Baja = '") + (mModo == QLatin1String("B") ? S("B") : S("A")) +
-                   S("' And IdExp = ") + fEntreComillas(fFarm());
+        SQLAyuda = fAyudaLineasHistorico(QLatin1Char(mModo == QLatin1String("B") ? 'B' : 'A'), fFarm());
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
+    case 13: return fPonAyuda(*this, fAyudaSeriesHistorico(), S("HistGana"), 3);
     default: return fPonAyudaFiltro(*this, Index, kAyudas);
     }
 }
@@ -515,13 +515,9 @@ void frmCapPesadas::pAbreAnimal(int fila) {
     const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
     if (codigo.isEmpty() || farm != fFarm()) return;
     if (fEnCenso(farm, codigo))
-        fAbreVentanaRegistrada(S("fGanado"),
-                     S(" where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") + fEntreComillas(farm), this);
+        fAbreVentanaRegistrada(S("fGanado"), fSeleccionFichaCensoExplotacion(codigo, farm), this);
     else
-        fAbreVentanaRegistrada(S("frmHistor"),
-                     S(" and Codigo = ") + fEntreComillas(codigo) + S(" and alta_baja = 'B' and IdExp = ") +
-                         fEntreComillas(farm),
-                     this);
+        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaBajaHistorico(codigo, farm), this);
 }
 
 void frmCapPesadas::pIrFicha() {
@@ -530,7 +526,7 @@ void frmCapPesadas::pIrFicha() {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
     if (codigo.isEmpty() || m->fTexto(fila, CeldaCaptura::Explotacion).trimmed() != fFarm()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 void pRegistraVentanasCaptura() {

@@ -27,10 +27,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 enum { kCodigo, kLote, kCorral, kFechaDesde, kFechaHasta, kDocDesde, kDocHasta, kDocumento, kProveedor, kTipo, kCampos };
 
 constexpr clsAyudaFiltro kAyudas[] = {
-    {kLote,
-     "Select Distinct(SerieLote) From Ganado where SerieLote<>'' and Codigo in (Select CodAnimal From DatosTipoPienso)",
-     "Ganado", 3},
-    {kCorral, "Select Distinct(Corral) From DatosTipoPienso where Corral<>''", "DatosTipoPienso", 3},
     {kProveedor, "Select * From Proveedor", "Proveedor", 2},
     {kTipo, "Select * From TipoPienso", "TipoPienso", 2},
 };
@@ -130,6 +126,8 @@ void frmConsTipoPienso::LPTecla(int tecla) {
 bool frmConsTipoPienso::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
+    if (Index == kLote) return fPonAyuda(*this, fAyudaLotesTipoPienso(), S("Ganado"), 3);
+    if (Index == kCorral) return fPonAyuda(*this, fAyudaCorralesTipoPienso(), S("DatosTipoPienso"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 

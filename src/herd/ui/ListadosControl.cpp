@@ -132,7 +132,7 @@ void ALisAlBa::pCarga() {
 bool ALisAlBa::fAyudaCampo(int Index) {
     if (Index < 3 || Index > 5) return false;
     const QString tabla = S(kMaestrosAltaBaja[Index - 3].tabla);
-    SQLAyuda = S("Select * From ") + tabla;
+    SQLAyuda = tabla;
     TablaAyuda = tabla;
     TipoHelp = 2;
     return true;

@@ -45,6 +45,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "masters/AyudasGanado.h"
 
 static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
 
@@ -494,8 +495,7 @@ bool fGanado::fAyudaCampo(int Index) {
         return true;
     }
     if (Index == 24 || Index == 26) {
-        SQLAyuda = S("Select * From Ganado Where Macho = '") + (Index == 24 ? S("H") : S("M")) + S("' And IdExp = ") +
-                   fEntreComillas(fFarm());
+        SQLAyuda = Index == 24 ? fAyudaHembrasCenso(fFarm()) : fAyudaMachosCenso(fFarm());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         bAyudaCenso = true;

@@ -28,6 +28,7 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
@@ -41,6 +42,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "masters/AyudasGanado.h"
 
 using namespace FichaHistor;
 
@@ -676,17 +678,10 @@ bool frmHistor::fAyudaCampo(int Index) {
     if (Index == 24 || Index == 25 || Index == 26 || Index == 34 || Index == 35 || Index == 43 || Index == 45 ||
         Index == 47)
         mTipoFiltro = S("N");
-    if (Index == 27) {
-        SQLAyuda = S("Select * From Ganado Where Macho = 'H' And IdExp = ") + fEntreComillas(fFarm());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
-    }
+    if (Index == 27) return fPonAyuda(*this, fAyudaHembrasCenso(fFarm()), S("Ganado"), 3);
     if (!tablas.contains(Index)) return false;
-    TablaAyuda = S(tablas.value(Index));
-    SQLAyuda = S("Select * From ") + TablaAyuda;
-    TipoHelp = 2;
-    return true;
+    const QString tabla = S(tablas.value(Index));
+    return fPonAyuda(*this, tabla, tabla, 2);
 }
 
 void frmHistor::pPrimeraActivacion() { pFocoPrimerCampo(this, UltimoGrabado); }

@@ -14,6 +14,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "masters/AyudasGanado.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -25,14 +26,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolImagen = Qt::UserRole + 1;
 constexpr int kLibre = 5, kMarcada = 8;
-
-const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
-    {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
-    {13, "Select * From Procedencias", "Procedencias", 2},
-    {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
-};
 
 const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "", "Código de Causa no Existe"},
@@ -113,25 +106,16 @@ void frmCapEnfMasivas::LPTecla(int tecla) {
 
 bool frmCapEnfMasivas::fAyudaCampo(int Index) {
     TipoAyuda.clear();
-    const QString farm = fEntreComillas(fExplotacionActual());
+    const QString farm = fExplotacionActual();
     switch (Index) {
-    case 0:
-        return fPonAyuda(*this, S("Select Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") + farm,
-                         S("Ganado"), 3);
-    case 1:
-        return fPonAyuda(*this,
-                         S("Select NumAbre, Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") + farm,
-                         S("Ganado"), 3);
-    case 6:
-        // the farm's entry guides, newest first
-        return fPonAyuda(*this,
-                         S("Select GuiaAlta, FechaAlt, Procedencia From Ganado wHERE IdExp = ") + farm +
-                             S(" Group by GuiaAlta, FechaAlt, Procedencia order by FechaAlt desc"),
-                         S("Ganado"), 3);
+    case 0: return fPonAyuda(*this, fAyudaAnimalesCenso(farm), S("Ganado"), 3);
+    case 1: return fPonAyuda(*this, fAyudaAbreviadosCenso(farm), S("Ganado"), 3);
+    case 6: return fPonAyuda(*this, fAyudaGuiasAltaCenso(farm), S("Ganado"), 3);
+    case 17: return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     default:
         SQLAyuda.clear();
         TablaAyuda.clear();
-        return fPonAyudaFiltro(*this, Index, kAyudas);
+        return m_panel.fPonAyudaCatalogo(Index);
     }
 }
 

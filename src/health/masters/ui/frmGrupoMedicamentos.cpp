@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
 #include "masters/Comprobaciones.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -286,7 +287,7 @@ void frmGrupoMedicamentos::LPBoton(int Index) {
             break;
         }
         // the window stays open on the saved group
-        ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo);
+        ElCodigo = fSeleccionDelCodigo(codigo);
         if (fTieneBit(Tag, EstadoTag::Alta)) Tag -= EstadoTag::Alta;
         Campo[0]->setEnabled(false);
         pRegistroGrabado(codigo);

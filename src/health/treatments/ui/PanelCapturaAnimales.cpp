@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -216,6 +217,16 @@ void clsPanelCapturaAnimales::pHistorico(bool marcado) {
     if (marcado && ventana->isVisible()) ventana->Campo[13]->setFocus(Qt::OtherFocusReason);
 }
 
+bool clsPanelCapturaAnimales::fPonAyudaCatalogo(int Index) const {
+    static const clsAyudaFiltro ayudas[] = {
+        {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
+        {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
+        {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
+        {13, "Select * From Procedencias", "Procedencias", 2},
+    };
+    return fPonAyudaFiltro(*ventana, Index, ayudas);
+}
+
 void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, bool& Ack,
                                              std::span<const clsCatalogoFiltro> catalogos, const QString& tituloFR) {
     Ack = true;
@@ -377,7 +388,7 @@ void clsPanelCapturaAnimales::pIrFicha() {
     if (codigo.isEmpty()) return;
     clsPeticionVentana p;
     p.ventana = S("frmHistor");
-    p.ElCodigo = S(" and Codigo = ") + fEntreComillas(codigo);
+    p.ElCodigo = fSeleccionFichaHistorico(codigo);
     QObject* o = clsRegistroVentanas::fCrea(p);
     if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
     else if (auto* w = qobject_cast<QWidget*>(o)) w->show();

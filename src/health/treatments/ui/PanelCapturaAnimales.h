@@ -68,6 +68,9 @@ struct clsPanelCapturaAnimales {
     // "Datos del Histórico.:": the exit filters enabled or not (keeping their texts).
     void pHistorico(bool marcado);
     clsFiltroTratMasivos fFiltro() const;
+    // The window's lookup of a catalogue filter field (entry and exit causes, breed, pen, origin,
+    // key, exit destination); false for any other field.
+    bool fPonAyudaCatalogo(int Index) const;
     // The checks of the filters; the entry-cause, breed, pen, origin and key fields against
     // `catalogos`; the short "FR" code refused under `tituloFR`.
     void pVerificaCampo(const QString& Tipo, int Index, bool& Ack, std::span<const clsCatalogoFiltro> catalogos,

@@ -30,6 +30,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -42,13 +43,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolImagen = Qt::UserRole + 1;
-
-const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
-    {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
-    {13, "Select * From Procedencias", "Procedencias", 2},
-};
 
 const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "", "Código de Causa no Existe"},
@@ -170,23 +164,20 @@ void frmCapTratMasivos::pAccion(int grupo, int posicion) {
 
 bool frmCapTratMasivos::fAyudaCampo(int Index) {
     TipoAyuda.clear();
-    const QString farm = fEntreComillas(fExplotacionActual());
+    const QString farm = fExplotacionActual();
     if (Index == 0) {
-        SQLAyuda = S("Select Codigo,FechaAlta, FecNac ,Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") + farm;
+        SQLAyuda = fAyudaAltasCodigosTratamientos(farm);
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
     }
     if (Index == 17) {
-        SQLAyuda = chkHistor->isChecked()
-                       ? S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") + farm +
-                             S(" Group by SerieLote Order by SerieLote ")
-                       : S("Select SerieLote From Ganado Group by SerieLote");
+        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasTratamientos(farm) : fAyudaSeriesCenso();
         TablaAyuda = chkHistor->isChecked() ? S("HistGana") : S("Ganado");
         TipoHelp = 3;
         return true;
     }
-    return fPonAyudaFiltro(*this, Index, kAyudas);
+    return m_panel.fPonAyudaCatalogo(Index);
 }
 
 void frmCapTratMasivos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -22,6 +22,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -243,17 +244,17 @@ bool frmConsPesosSalida::fAyudaCampo(int Index) {
         int tipo;
     };
     static const Ayuda ayudas[] = {
-        {0, "Select * From HistGana Where Alta_Baja = 'A'", "HistGana", 3},
         {2, "Select * From Razas", "Razas", 2},
         {3, "Select * From Procedencias", "Procedencias", 2},
         {4, "Select * From Claves", "Claves", 2},
         {5, "Select * From Lotes", "Lotes", 2},
-        {13, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
         {15, "Select * From Granjas", "Granjas", 2},
         {16, "Select * From RazaTra", "RazaTra", 2},
         {17, "Select * From TipoCanal", "TipoCanal", 2}};
     TipoAyuda.clear();
     mTipoFiltro = (Index == 10 || Index == 11) ? S("N") : QString();
+    if (Index == 0) return fPonAyuda(*this, fAyudaAltasHistorico(), S("HistGana"), 3);
+    if (Index == 13) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     for (const Ayuda& a : ayudas)
         if (a.campo == Index) {
             SQLAyuda = S(a.sql);
@@ -372,7 +373,7 @@ void frmConsPesosSalida::pAbreAnimal(int fila) {
     if (codigo.isEmpty()) return;
     clsPeticionVentana p;
     p.ventana = S("fGanado");
-    p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp=") + fEntreComillas(f.idExp);
+    p.ElCodigo = fSeleccionFichaCensoPesoSalida(codigo, f.idExp);
     // the query waits for the card: disabled until the card closes
     p.leLlaman = true;
     p.fForm = this;

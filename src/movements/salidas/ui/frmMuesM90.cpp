@@ -434,7 +434,7 @@ bool frmMuesM90::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes"};
     if (Index < 2 || Index > 4) return false;
     TablaAyuda = S(tablas[Index - 2]);
-    SQLAyuda = S("Select * From ") + TablaAyuda;
+    SQLAyuda = TablaAyuda;
     TipoHelp = 2;
     return true;
 }

@@ -170,7 +170,7 @@ void ATrasExp::pEligeDocumento(const QString& texto) {
 
 bool ATrasExp::fAyudaCampo(int Index) {
     if (Index < 0 || Index > 10 || !kTabla[Index]) return false;
-    SQLAyuda = S("Select * From ") + S(kTabla[Index]);
+    SQLAyuda = S(kTabla[Index]);
     TablaAyuda = S(kTabla[Index]);
     TipoHelp = (Index == 0 || Index == 4) ? 1 : 2;
     return true;

@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 
@@ -129,9 +130,7 @@ bool ATrasLot::fAyudaCampo(int Index) {
         TipoHelp = 2;
         return true;
     case 2:
-        SQLAyuda = S("Select * From Ganado Where FechaBaj is Null and NumLote <> ") +
-                   fEntreComillas(Campo[0]->text().trimmed()) + S(" And IdExp = ") + fEntreComillas(fExplo()) +
-                   S(" Order by NumLote");
+        SQLAyuda = fAyudaFueraDeLoteCenso(Campo[0]->text().trimmed(), fExplo());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;

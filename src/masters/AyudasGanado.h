@@ -1,0 +1,58 @@
+#pragma once
+// The lookup lists and record selections over the animal tables (the census `Ganado` and the
+// history `HistGana`) that the windows of several subsystems offer: each returns the text the
+// window puts in its lookup (`SQLAyuda`) or in the record selection of the card it opens
+// (`ElCodigo`). A farm code or an animal code goes into the text quoted (fEntreComillas).
+
+#include <QChar>
+#include <QString>
+
+// ---- lookups over the census ----
+// The females ('H') or males ('M') of the farm's census.
+QString fAyudaHembrasCenso(const QString& explotacion);
+QString fAyudaMachosCenso(const QString& explotacion);
+// The sires a calving may name: the males of the farm's census.
+QString fAyudaSementalesCenso(const QString& explotacion);
+// The census animals of the farm with no dam recorded.
+QString fAyudaSinMadreCenso(const QString& explotacion);
+// The purchase batches of the census, grouped (any farm).
+QString fAyudaSeriesCenso();
+// The same batches, each once, in batch order.
+QString fAyudaSeriesCensoOrdenadas();
+// The farm's census animals: code, entry date, birth date, origin; with the short number first;
+// the farm's entry guides (guide, entry date, origin), newest first.
+QString fAyudaAnimalesCenso(const QString& explotacion);
+QString fAyudaAbreviadosCenso(const QString& explotacion);
+QString fAyudaGuiasAltaCenso(const QString& explotacion);
+// The census animals of the farm still present and not in pen `lote`, in pen order.
+QString fAyudaFueraDeLoteCenso(const QString& lote, const QString& explotacion);
+
+// ---- lookups over the history ----
+// The farm's history lines of kind `altaBaja` ('A' entries, 'B' exits).
+QString fAyudaLineasHistorico(QChar altaBaja, const QString& explotacion);
+// Every entry line of the history (any farm); the same in code order.
+QString fAyudaAltasHistorico();
+QString fAyudaAltasHistoricoPorCodigo();
+// The farm's entry lines: code, entry date, birth date, origin (the cost capture's columns, and
+// the treatment capture's, written as each window has them).
+QString fAyudaAltasCodigosGastos(const QString& explotacion);
+QString fAyudaAltasCodigosTratamientos(const QString& explotacion);
+// The purchase batches of the history, grouped, in batch order (any farm).
+QString fAyudaSeriesHistorico();
+// The batches of the farm's exit lines: each once in batch order (costs), grouped (treatments).
+QString fAyudaSeriesBajasGastos(const QString& explotacion);
+QString fAyudaSeriesBajasTratamientos(const QString& explotacion);
+
+// ---- record selections of the animal cards ----
+// The census card on `codigo` with the working farm, and as the exit weights window has it (the
+// card on the code alone: fSeleccionDelCodigo of framework/ConsultasCatalogo).
+QString fSeleccionFichaCensoExplotacion(const QString& codigo, const QString& explotacion);
+QString fSeleccionFichaCensoPesoSalida(const QString& codigo, const QString& explotacion);
+// The history card on `codigo` (added to the farm's own selection): any line, and the farm's
+// exit line.
+QString fSeleccionFichaHistorico(const QString& codigo);
+QString fSeleccionFichaBajaHistorico(const QString& codigo, const QString& explotacion);
+// The census and history cards on `codigo` as the certification windows write the selection
+// (lower-case column).
+QString fSeleccionFichaCensoCodigo(const QString& codigo);
+QString fSeleccionFichaHistoricoCodigo(const QString& codigo);
