@@ -41,14 +41,14 @@ const char* const kImagenes[] = {"",         "FICHAMADRE",       "Fechas",      
 QIcon fImagen(int i) { return fIconoRecurso(S(kImagenes[i])); }
 
 const clsAyudaFiltro kAyudas[] = {
-    {0, "Select * From CabMadres ", "CabMadres", 3},
-    {4, "Select * From Razas", "Razas", 2},
-    {8, "Select * From Procedencias", "Procedencias", 2},
+    {0, "CabMadres", "CabMadres", 3},
+    {4, "Razas", "Razas", 2},
+    {8, "Procedencias", "Procedencias", 2},
     {15, "Select CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza From LinMadres ", "LinMadres", 3},
-    {19, "Select * From Razas", "Razas", 2},
-    {24, "Select * From TipoCubricion", "TipoCubricion", 2},
-    {32, "Select * From RazaTra", "RazaTra", 2},
-    {33, "Select * From TipoAnimal", "TipoAnimal", 2},
+    {19, "Razas", "Razas", 2},
+    {24, "TipoCubricion", "TipoCubricion", 2},
+    {32, "RazaTra", "RazaTra", 2},
+    {33, "TipoAnimal", "TipoAnimal", 2},
 };
 
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }

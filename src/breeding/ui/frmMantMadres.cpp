@@ -38,10 +38,10 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kCampos = frmMantMadres::kCampos;
 
 const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
-    {8, "Select * From Claves", "Claves", 2},        {19, "Select * From TipoCubricion", "TipoCubricion", 2},
-    {29, "Select * From RazaTra", "RazaTra", 2},     {30, "Select * From TipoAnimal", "TipoAnimal", 2},
+    {2, "Causas", "Causas", 2},        {3, "Razas", "Razas", 2},
+    {4, "Lotes", "Lotes", 2},          {5, "Procedencias", "Procedencias", 2},
+    {8, "Claves", "Claves", 2},        {19, "TipoCubricion", "TipoCubricion", 2},
+    {29, "RazaTra", "RazaTra", 2},     {30, "TipoAnimal", "TipoAnimal", 2},
 };
 
 struct Catalogo {

@@ -231,12 +231,12 @@ bool frmPartos::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     case 3:
-        SQLAyuda = S("Select * from TipoCubricion");
+        SQLAyuda = S("TipoCubricion");
         TablaAyuda = S("TipoCubricion");
         TipoHelp = 2;
         return true;
     case 11:
-        SQLAyuda = S("Select * from Razas");
+        SQLAyuda = S("Razas");
         TablaAyuda = S("Razas");
         TipoHelp = 2;
         return true;

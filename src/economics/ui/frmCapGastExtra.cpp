@@ -47,13 +47,13 @@ const int kCamposBaja[] = {7, 13, 14, 15, 16};
 
 // The lookups of the criteria on the shared tables.
 const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas"},
-    {7, "Select * From Causas", "Causas"},
-    {3, "Select * From Razas", "Razas"},
-    {4, "Select * From Lotes", "Lotes"},
-    {5, "Select * From Procedencias", "Procedencias"},
-    {13, "Select * From Procedencias", "Procedencias"},
-    {8, "Select * From Claves", "Claves"},
+    {2, "Causas", "Causas"},
+    {7, "Causas", "Causas"},
+    {3, "Razas", "Razas"},
+    {4, "Lotes", "Lotes"},
+    {5, "Procedencias", "Procedencias"},
+    {13, "Procedencias", "Procedencias"},
+    {8, "Claves", "Claves"},
 };
 
 // A capture action's collection: emptied, then one item per ticked animal under its code;

@@ -35,9 +35,9 @@ QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 // The lookups of the working breed, animal type and carcass type (imputed costs and structure).
 const clsAyudaFiltro kAyudasTipos[] = {
-    {18, "Select * From RazaTra", "RazaTra"},
-    {19, "Select * From TipoAnimal", "TipoAnimal"},
-    {20, "Select * From TipoCanal", "TipoCanal"},
+    {18, "RazaTra", "RazaTra"},
+    {19, "TipoAnimal", "TipoAnimal"},
+    {20, "TipoCanal", "TipoCanal"},
 };
 
 // The fields are left as in every data window; Esc asks before closing.
@@ -163,12 +163,12 @@ bool clsVentanaConsultaGastos::fAyudaCampo(int Index) {
                          S("HistGana"), 3);
     if (Index == k.lote)
         return fPonAyuda(*this, S("Select Distinct SerieLote From Ganado Order by SerieLote"), S("HistGana"), 3);
-    if (Index == k.causaAlta || Index == k.causaBaja) return fPonAyuda(*this, S("Select * From Causas"), S("Causas"), 2);
-    if (Index == k.raza) return fPonAyuda(*this, S("Select * From Razas"), S("Razas"), 2);
-    if (Index == k.corral) return fPonAyuda(*this, S("Select * From Lotes"), S("Lotes"), 2);
+    if (Index == k.causaAlta || Index == k.causaBaja) return fPonAyuda(*this, S("Causas"), S("Causas"), 2);
+    if (Index == k.raza) return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
+    if (Index == k.corral) return fPonAyuda(*this, S("Lotes"), S("Lotes"), 2);
     if (Index == k.procedencia || Index == k.destino)
-        return fPonAyuda(*this, S("Select * From Procedencias"), S("Procedencias"), 2);
-    if (Index == k.clave) return fPonAyuda(*this, S("Select * From Claves"), S("Claves"), 2);
+        return fPonAyuda(*this, S("Procedencias"), S("Procedencias"), 2);
+    if (Index == k.clave) return fPonAyuda(*this, S("Claves"), S("Claves"), 2);
     if (k.tipos) return fPonAyudaFiltro(*this, Index, kAyudasTipos);
     return false;
 }

@@ -45,12 +45,12 @@ QString fCodigoCorral(const QString& item) {
 
 // The lookups of the criteria that need no working values.
 const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas"},
-    {3, "Select * From Razas", "Razas"},
-    {4, "Select * From Lotes", "Lotes"},
-    {5, "Select * From Procedencias", "Procedencias"},
-    {8, "Select * From Claves", "Claves"},
-    {14, "Select * From Tolvas", "Tolvas"},
+    {2, "Causas", "Causas"},
+    {3, "Razas", "Razas"},
+    {4, "Lotes", "Lotes"},
+    {5, "Procedencias", "Procedencias"},
+    {8, "Claves", "Claves"},
+    {14, "Tolvas", "Tolvas"},
 };
 }  // namespace
 

@@ -47,12 +47,12 @@ constexpr int General = 0, Pesadas = 1, Piensos = 2;
 
 // The lookups of the filter fields (farm file for the code and the entry lot).
 const clsAyudaFiltro kAyudas[] = {
-    {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},
-    {5, "Select * From Procedencias", "Procedencias", 2},
-    {8, "Select * From Claves", "Claves", 2},
+    {3, "Razas", "Razas", 2},
+    {4, "Lotes", "Lotes", 2},
+    {5, "Procedencias", "Procedencias", 2},
+    {8, "Claves", "Claves", 2},
     {19, "Select SerieLote From HistGana Where IdExp = ? Group by SerieLote Order by SerieLote", "HistGana", 3},
-    {20, "Select * From Medicamentos", "Medicamentos", 2},
+    {20, "Medicamentos", "Medicamentos", 2},
 };
 
 // The master tables a field is checked against, the caption before the name, the refusal.

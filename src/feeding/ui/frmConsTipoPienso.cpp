@@ -27,8 +27,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 enum { kCodigo, kLote, kCorral, kFechaDesde, kFechaHasta, kDocDesde, kDocHasta, kDocumento, kProveedor, kTipo, kCampos };
 
 constexpr clsAyudaFiltro kAyudas[] = {
-    {kProveedor, "Select * From Proveedor", "Proveedor", 2},
-    {kTipo, "Select * From TipoPienso", "TipoPienso", 2},
+    {kProveedor, "Proveedor", "Proveedor", 2},
+    {kTipo, "TipoPienso", "TipoPienso", 2},
 };
 
 void pError(const QString& mensaje, bool& Ack) {

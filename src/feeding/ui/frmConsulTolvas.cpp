@@ -89,7 +89,7 @@ void frmConsulTolvas::pFormateaGridTolvas() {
 
 bool frmConsulTolvas::fAyudaCampo(int Index) {
     if (Index != 2) return false;
-    SQLAyuda = S("Select * From Tolvas");
+    SQLAyuda = S("Tolvas");
     TablaAyuda = S("Tolvas");
     TipoHelp = 2;
     return true;

@@ -75,13 +75,13 @@ frmDatosTipoPienso* frmDatosTipoPienso::pPrepara(const QVector<clsPiensos>& cole
 bool frmDatosTipoPienso::fAyudaCampo(int Index) {
     mTipoFiltro = Index >= 1 && Index <= 3 ? S("N") : QString();
     if (Index == 4) {
-        SQLAyuda = S("Select * from Proveedor");
+        SQLAyuda = S("Proveedor");
         TablaAyuda = S("Proveedor");
         TipoHelp = 2;
         return true;
     }
     if (Index == 5) {
-        SQLAyuda = S("Select * from TipoPienso");
+        SQLAyuda = S("TipoPienso");
         TablaAyuda = S("TipoPienso");
         TipoHelp = 2;
         return true;

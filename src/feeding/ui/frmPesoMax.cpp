@@ -46,7 +46,7 @@ clsDefFicha frmPesoMax::fDefinicion() {
     d.contexto = S("Pesos Máximos(Form Load)");
     d.alto = 2835;
     d.ancho = 5250;
-    d.campos << fConAyuda(fDefCampo(S("Explotacion"), S("Explotación..:"), 2), "Select * From Explotaciones",
+    d.campos << fConAyuda(fDefCampo(S("Explotacion"), S("Explotación..:"), 2), "Explotaciones",
                           "Explotaciones");
     clsDefCampo nombre = fDefCampo(QString(), QString(), 40);
     nombre.soloLectura = true;

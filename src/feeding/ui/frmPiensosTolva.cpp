@@ -70,7 +70,7 @@ frmPiensosTolva* frmPiensosTolva::pPrepara(const QVector<clsPiensos>& m_Colecc, 
 bool frmPiensosTolva::fAyudaCampo(int Index) {
     mTipoFiltro = Index == 1 || Index == 2 ? S("N") : QString();
     if (Index != 3) return false;
-    SQLAyuda = S("Select * From Tolvas");
+    SQLAyuda = S("Tolvas");
     TablaAyuda = S("Tolvas");
     TipoHelp = 2;
     return true;

@@ -25,7 +25,7 @@ clsDefFicha FLotes::fDefinicion() {
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre..............:"), 40, true)
              << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura........:"), 15, true)
              << fConAyuda(fDefCampo(QStringLiteral("Tolva"), QStringLiteral("Tolva..:"), 4, false, true),
-                          "Select * From Tolvas ", "Tolvas");
+                          "Tolvas", "Tolvas");
     return d;
 }
 

@@ -236,7 +236,7 @@ void ALisLote::pCarga() {
 
 bool ALisLote::fAyudaCampo(int Index) {
     if (Index < 0 || Index > 1) return false;
-    SQLAyuda = S("Select * From Lotes");
+    SQLAyuda = S("Lotes");
     TablaAyuda = S("Lotes");
     TipoHelp = 2;
     return true;

@@ -477,15 +477,15 @@ bool fGanado::fAyudaCampo(int Index) {
         const char* tabla;
         int tipo;
     };
-    static const Ayuda ayudas[] = {{3, "Select * From Razas", "Razas", 2},
-                                   {4, "Select * From Claves", "Claves", 2},
-                                   {7, "Select * From Causas", "Causas", 2},
-                                   {11, "Select * From Causas", "Causas", 2},
-                                   {8, "Select * From Procedencias", "Procedencias", 2},
-                                   {12, "Select * From Procedencias", "Procedencias", 2},
-                                   {13, "Select * From Lotes", "Lotes", 2},
-                                   {45, "Select * From RazaTra", "RazaTra", 2},
-                                   {46, "Select * From TipoAnimal", "TipoAnimal", 2}};
+    static const Ayuda ayudas[] = {{3, "Razas", "Razas", 2},
+                                   {4, "Claves", "Claves", 2},
+                                   {7, "Causas", "Causas", 2},
+                                   {11, "Causas", "Causas", 2},
+                                   {8, "Procedencias", "Procedencias", 2},
+                                   {12, "Procedencias", "Procedencias", 2},
+                                   {13, "Lotes", "Lotes", 2},
+                                   {45, "RazaTra", "RazaTra", 2},
+                                   {46, "TipoAnimal", "TipoAnimal", 2}};
     bAyudaCenso = false;
     for (const Ayuda& a : ayudas) {
         if (a.campo != Index) continue;

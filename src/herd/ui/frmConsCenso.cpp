@@ -44,11 +44,11 @@ constexpr int kValorCambio = 7;
 
 // The lookups of the filter fields: query, table, connection (2 shared tables, 3 farm file).
 const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},           {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},             {5, "Select * From Procedencias", "Procedencias", 2},
-    {8, "Select * From Claves", "Claves", 2},           {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
-    {18, "Select * From TipoAnimal", "TipoAnimal", 2},  {19, "Select * From RazaTra", "RazaTra", 2},
-    {22, "Select * From Granjas", "Granjas", 2},
+    {2, "Causas", "Causas", 2},           {3, "Razas", "Razas", 2},
+    {4, "Lotes", "Lotes", 2},             {5, "Procedencias", "Procedencias", 2},
+    {8, "Claves", "Claves", 2},           {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+    {18, "TipoAnimal", "TipoAnimal", 2},  {19, "RazaTra", "RazaTra", 2},
+    {22, "Granjas", "Granjas", 2},
 };
 
 // The catalogue fields: the name of the code shown in Desc, else the refusal.

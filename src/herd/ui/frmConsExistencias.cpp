@@ -38,10 +38,10 @@ constexpr int kTwipsColumna = 20;
 
 // The lookups of the filter fields: query, table, connection (2 shared tables, 3 farm file).
 const clsAyudaFiltro kAyudas[] = {
-    {15, "Select * From Granjas", "Granjas", 2},          {2, "Select * From Razas", "Razas", 2},
-    {3, "Select * From Procedencias", "Procedencias", 2}, {4, "Select * From Claves", "Claves", 2},
-    {5, "Select * From Lotes", "Lotes", 2},               {13, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
-    {10, "Select * From razaTra", "RazaTra", 2},          {11, "Select * From Tipoanimal", "TipoAnimal", 2},
+    {15, "Granjas", "Granjas", 2},          {2, "Razas", "Razas", 2},
+    {3, "Procedencias", "Procedencias", 2}, {4, "Claves", "Claves", 2},
+    {5, "Lotes", "Lotes", 2},               {13, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+    {10, "razaTra", "RazaTra", 2},          {11, "Tipoanimal", "TipoAnimal", 2},
 };
 
 // The catalogue fields and their refusals (no name is shown).

@@ -42,11 +42,11 @@ constexpr int kValorCambio = 7;
 
 // The lookups of the filter fields on the shared tables.
 const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas"},         {3, "Select * From Razas", "Razas"},
-    {4, "Select * From Lotes", "Lotes"},           {5, "Select * From Procedencias", "Procedencias"},
-    {8, "Select * From Claves", "Claves"},         {12, "Select * From Causas", "Causas"},
-    {13, "Select * From Procedencias", "Procedencias"}, {25, "Select * From Granjas", "Granjas"},
-    {26, "Select * From RazaTra", "RazaTra"},      {27, "Select * From TipoAnimal", "TipoAnimal"},
+    {2, "Causas", "Causas"},         {3, "Razas", "Razas"},
+    {4, "Lotes", "Lotes"},           {5, "Procedencias", "Procedencias"},
+    {8, "Claves", "Claves"},         {12, "Causas", "Causas"},
+    {13, "Procedencias", "Procedencias"}, {25, "Granjas", "Granjas"},
+    {26, "RazaTra", "RazaTra"},      {27, "TipoAnimal", "TipoAnimal"},
 };
 
 // The catalogue fields: the name of the code shown in Desc, else the refusal.

@@ -82,8 +82,8 @@ frmConsRegFerti::frmConsRegFerti(QWidget* parent)
         fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
     };
     mAcciones.campoSinRecarga = F::FechaDesde;
-    mAcciones.ayudas = {{F::Tiseao, S("Select * From AbOrganico"), S("AbOrganico")},
-                        {F::Ticoao, S("Select * From AbOrganico"), S("AbOrganico")}};
+    mAcciones.ayudas = {{F::Tiseao, S("AbOrganico"), S("AbOrganico")},
+                        {F::Ticoao, S("AbOrganico"), S("AbOrganico")}};
 }
 
 clsFiltroRegFerti frmConsRegFerti::fFiltro() const {

@@ -43,7 +43,7 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     pAccionesPorClave(fClaveFilaRegProBio, fElCodigoRegProBio, fBorraRegProBio);
     mAcciones.imprimeSeleccion = [this] { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); };
     mAcciones.libro = [this] { pImprimeLibroRegProBio(mRutaExporta); };
-    mAcciones.ayudas = {{RegProBio::Codigo, S("Select * From Biocida"), S("Biocida")},
+    mAcciones.ayudas = {{RegProBio::Codigo, S("Biocida"), S("Biocida")},
                         {RegProBio::Nombre, S("Select descripcion, codigo From Biocida"), S("Biocida")}};
 }
 
@@ -125,11 +125,11 @@ clsDefConsultaMovimiento fDefConsOriMed() {
     d.rotulos = {S("Orden..:"), S("Producto..:"), S("Cantidad..:"), S("Fabricante..:"), S("Proveedor..:"),
                  S("CIF Proveedor..:")};
     d.maestros = {
-        {OriMed::Producto, S("Select * From Producto"), S("Producto"), S("Codigo"),
+        {OriMed::Producto, S("Producto"), S("Producto"), S("Codigo"),
          S("Código de Producto no Existe")},
-        {OriMed::Fabricante, S("Select * From Fabricante"), S("Fabricante"),
+        {OriMed::Fabricante, S("Fabricante"), S("Fabricante"),
          S("Codigo"), S("Código de Fabricante no Existe")},
-        {OriMed::Proveedor, S("Select * From Proveedor"), S("Proveedor"), S("Codigo"),
+        {OriMed::Proveedor, S("Proveedor"), S("Proveedor"), S("Codigo"),
          S("Código de Proveedor no Existe")},
         {OriMed::CIF,
          S("Select Codigo, CIF, Nombre, AbrePostal, Direccion, Numero, CodPos, SubCodPos, Localidad, Provincia, "
@@ -158,9 +158,9 @@ clsDefConsultaMovimiento fDefConsDesPro() {
     d.rotulos = {S("Orden..:"), S("Tipo producción..:"), S("Producción Total (tm)..:"), S("Destinatario"),
                  S("CIF Destinatario..:")};
     d.maestros = {
-        {DesPro::TipoProd, S("Select * From TipoProd"), S("TipoProd"), S("Codigo"),
+        {DesPro::TipoProd, S("TipoProd"), S("TipoProd"), S("Codigo"),
          S("Código de Tipo de Producto no Existe")},
-        {DesPro::Destinatario, S("Select * From Destinatario"), S("Destinatario"),
+        {DesPro::Destinatario, S("Destinatario"), S("Destinatario"),
          S("Codigo"), S("Código de Destinatario no Existe")},
         {DesPro::CIF, S("Select CIF, Codigo, Descripcion From Destinatario"), S("Destinatario"),
          S("CIF"), S("CIF de Destinatario no Existe")}};

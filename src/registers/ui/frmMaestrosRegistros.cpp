@@ -206,7 +206,7 @@ clsDefFicha frmCentros::fDefinicion() {
     QVector<clsDefCampo> c = {
         fCampo("Codigo", "Código........................:", 4),
         fCampo("Nombre", "Nombre.......................:", 40),
-        fConAyuda(fCampo("AbrePostal", "Dirección....................:", 2), "Select * FROM AbrePost", "AbrePost"),
+        fConAyuda(fCampo("AbrePostal", "Dirección....................:", 2), "AbrePost", "AbrePost"),
         fCampo("Direccion", "", 60),
         fCampo("Numero", "", 4),
         fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),

@@ -65,7 +65,7 @@ clsDefFicha frmGestorPunto::fDefinicion() {
     // the street takes what its column holds
     d.campos = {fCampo("Codigo", "Código........................:", 4),
                 fCampo("Nombre", "Nombre.......................:", 40),
-                fConAyuda(fCampo("AbrePostal", "Dirección....................:", 2), "Select * FROM AbrePost",
+                fConAyuda(fCampo("AbrePostal", "Dirección....................:", 2), "AbrePost",
                           "AbrePost"),
                 fCampo("Direccion", "", 50),
                 fCampo("Numero", "", 4),

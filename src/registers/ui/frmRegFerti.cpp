@@ -92,7 +92,7 @@ bool frmRegFerti::fAyudaCampo(int Index) {
         return false;
     case 11:
     case 14:
-        SQLAyuda = S("Select * From AbOrganico");
+        SQLAyuda = S("AbOrganico");
         TablaAyuda = S("AbOrganico");
         TipoHelp = 2;
         return true;

@@ -30,7 +30,7 @@ clsDefRegistro fDefDestiPro() {
 
 // A lookup list of a master of the shared-tables file.
 bool fAyudaMaestro(clsVentanaDatos* f, const QString& tabla) {
-    f->SQLAyuda = S("Select * From ") + tabla;
+    f->SQLAyuda = tabla;
     f->TablaAyuda = tabla;
     f->TipoHelp = 2;
     return true;

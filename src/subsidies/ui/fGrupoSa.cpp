@@ -33,7 +33,7 @@ clsDefFicha fGrupoSa::fDefinicion() {
                     "Sacrificio(Ejemplo: 01-->1-4meses; 02-->5-6 meses; 03-->8-999"),
                   S("GrupoPrimaSacri"), S("LGrupoSa"), S("Grupos de sacrifio"), 4455, 6315);
     const clsDefCampo empresa =
-        fConAyudaExplotaciones(fDefCampo(S("Empresa"), S("Empresa...........:"), 2), S("Select * From Explotaciones"));
+        fConAyudaExplotaciones(fDefCampo(S("Empresa"), S("Empresa...........:"), 2), S("Explotaciones"));
     clsDefCampo nombre = fDefCampo(QString(), QString(), 40);
     nombre.soloLectura = true;
     d.campos << empresa << fDefCampo(S("Codigo"), S("Código...............:"), 2, true, true)

@@ -42,12 +42,12 @@ constexpr int kCampos = 36;
 constexpr int kValor = 8;  // the mass change's value
 
 const clsAyudaFiltro kAyudas[] = {
-    {4, "Select * From TipEnfermedades", "TipEnfermedades", 2}, {5, "Select * From procedencias", "procedencias", 2},
-    {7, "Select * From Veterinarios", "Veterinarios", 2},       {9, "Select * From Granjas", "Granjas", 2},
-    {10, "Select * From Razas", "Razas", 2},                    {11, "Select * From Claves", "Claves", 2},
-    {18, "Select * From Causas", "Causas", 2},                  {22, "Select * From procedencias", "procedencias", 2},
-    {24, "Select * From Causas", "Causas", 2},                  {25, "Select * From Lotes", "Lotes", 2},
-    {34, "Select * From RazaTra", "RazaTra", 2},                {35, "Select * From TipoAnimal", "TipoAnimal", 2},
+    {4, "TipEnfermedades", "TipEnfermedades", 2}, {5, "procedencias", "procedencias", 2},
+    {7, "Veterinarios", "Veterinarios", 2},       {9, "Granjas", "Granjas", 2},
+    {10, "Razas", "Razas", 2},                    {11, "Claves", "Claves", 2},
+    {18, "Causas", "Causas", 2},                  {22, "procedencias", "procedencias", 2},
+    {24, "Causas", "Causas", 2},                  {25, "Lotes", "Lotes", 2},
+    {34, "RazaTra", "RazaTra", 2},                {35, "TipoAnimal", "TipoAnimal", 2},
 };
 // The fields checked against a shared table; the name goes to Desc after the prefix.
 const clsCatalogoFiltro kCatalogos[] = {
@@ -181,9 +181,9 @@ bool frmConstEnfermedades::fAyudaCampo(int Index) {
     if (Index == kValor) {
         const int c = cmdCambio->currentIndex();
         if (c == int(CambioEnfermedad::TipEnfermedad))
-            return fPonAyuda(*this, S("Select * From TipEnfermedades"), S("TipEnfermedades"), 2);
+            return fPonAyuda(*this, S("TipEnfermedades"), S("TipEnfermedades"), 2);
         if (c == int(CambioEnfermedad::Veterinario))
-            return fPonAyuda(*this, S("Select * From Veterinarios"), S("Veterinarios"), 2);
+            return fPonAyuda(*this, S("Veterinarios"), S("Veterinarios"), 2);
         return false;
     }
     return fPonAyudaFiltro(*this, Index, kAyudas);

@@ -171,9 +171,9 @@ bool frmManEnfermedades::fAyudaCampo(int Index) {
                              fEntreComillas(fExplotacionActual()),
                          S("HistGana"), 3);
     case kTipo:
-        return fPonAyuda(*this, S("Select * From TipEnfermedades"), S("TipEnfermedades"), 2);
+        return fPonAyuda(*this, S("TipEnfermedades"), S("TipEnfermedades"), 2);
     case kVeterinario:
-        return fPonAyuda(*this, S("Select * From Veterinarios"), S("Veterinarios"), 2);
+        return fPonAyuda(*this, S("Veterinarios"), S("Veterinarios"), 2);
     default:
         return false;
     }

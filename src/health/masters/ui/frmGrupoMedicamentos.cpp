@@ -251,7 +251,7 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
 
 bool frmGrupoMedicamentos::fAyudaCampo(int Index) {
     if (Index != 2) return false;
-    SQLAyuda = S("Select * From Medicamentos");
+    SQLAyuda = S("Medicamentos");
     TablaAyuda = S("Medicamentos");
     TipoHelp = 2;
     return true;

@@ -64,14 +64,14 @@ clsDefFicha frmMedicamentos::fDefinicion() {
     d.campos << fDefCampo(S("Codigo"), S("Código...............:"), 4)
              << fDefCampo(S("Descripcion"), S("Descripción........:"), 30, true)
              << fDefCampo(S("DiasEspera"), S("Días de espera...:"), 0)
-             << fConAyuda(fDefCampo(S("Proveedor"), S("Proveedor..........:"), 4), "Select * from Proveedor", "Proveedor")
-             << fConAyuda(fDefCampo(S("Naturaleza"), S("Naturaleza.........:"), 4), "Select * from Naturaleza",
+             << fConAyuda(fDefCampo(S("Proveedor"), S("Proveedor..........:"), 4), "Proveedor", "Proveedor")
+             << fConAyuda(fDefCampo(S("Naturaleza"), S("Naturaleza.........:"), 4), "Naturaleza",
                           "Naturaleza")
              << numero("Administrar", "Administrar..........:") << numero("TotalEnvase", "Total Envase..:") << preventivo
-             << fConAyuda(fDefCampo(S("Laboratorio"), S("Laboratorio........:"), 4), "Select * from Laboratorios",
+             << fConAyuda(fDefCampo(S("Laboratorio"), S("Laboratorio........:"), 4), "Laboratorios",
                           "Laboratorios")
-             << fConAyuda(fDefCampo(S("Via"), S("Via Adminstración:"), 4), "Select * from ViasAdmin", "ViasAdmin")
-             << fConAyuda(fDefCampo(S("Categoria"), S("Categoría...........:"), 4), "Select * from CategoriaMed",
+             << fConAyuda(fDefCampo(S("Via"), S("Via Adminstración:"), 4), "ViasAdmin", "ViasAdmin")
+             << fConAyuda(fDefCampo(S("Categoria"), S("Categoría...........:"), 4), "CategoriaMed",
                           "CategoriaMed")
              << numero("Miligramos", "mgs.:");
     // the code of a new medicine is tested whenever it is checked

@@ -42,12 +42,12 @@ const clsCatalogoFiltro kCatalogos[] = {
 };
 
 const clsAyudaFiltro kAyudas[] = {
-    {kMedicamento, "Select * From Medicamentos", "Medicamentos"},
-    {kNaturaleza, "Select * From Naturaleza", "Naturaleza"},
-    {kProveedor, "Select * From  Proveedor", "Proveedor"},
-    {kLaboratorio, "Select * From Laboratorios", "Laboratorios"},
-    {kColegiado, "Select * From  VETERINARIOS", "Veterinarios"},
-    {kCategoria, "Select * From  CATEGORIAMED", "CategoriaMed"},
+    {kMedicamento, "Medicamentos", "Medicamentos"},
+    {kNaturaleza, "Naturaleza", "Naturaleza"},
+    {kProveedor, "Proveedor", "Proveedor"},
+    {kLaboratorio, "Laboratorios", "Laboratorios"},
+    {kColegiado, "VETERINARIOS", "Veterinarios"},
+    {kCategoria, "CATEGORIAMED", "CategoriaMed"},
 };
 
 }  // namespace

@@ -218,7 +218,7 @@ bool frmManRecetas::fAyudaCampo(int Index) {
     case kProveedor:
     case kColegiado: {
         const char* tabla = Index == kMedicamento ? "Medicamentos" : Index == kProveedor ? "Proveedor" : "Veterinarios";
-        return fPonAyuda(*this, S("Select * From ") + S(tabla), S(tabla), 2);
+        return fPonAyuda(*this, S(tabla), S(tabla), 2);
     }
     case kDias:
     case kEnvases:

@@ -219,10 +219,10 @@ void clsPanelCapturaAnimales::pHistorico(bool marcado) {
 
 bool clsPanelCapturaAnimales::fPonAyudaCatalogo(int Index) const {
     static const clsAyudaFiltro ayudas[] = {
-        {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
-        {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
-        {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
-        {13, "Select * From Procedencias", "Procedencias", 2},
+        {2, "Causas", "Causas", 2},        {3, "Razas", "Razas", 2},
+        {4, "Lotes", "Lotes", 2},          {5, "Procedencias", "Procedencias", 2},
+        {7, "Causas", "Causas", 2},        {8, "Claves", "Claves", 2},
+        {13, "Procedencias", "Procedencias", 2},
     };
     return fPonAyudaFiltro(*ventana, Index, ayudas);
 }

@@ -217,7 +217,7 @@ void frmCapCantiRecNew::pPrepara(const QString& mCodProduc, double& cantidad, QS
 bool frmCapCantiRecNew::fAyudaCampo(int Index) {
     if (Index == 0 || Index == 10) mTipoFiltro = S("N");
     if (Index == 2) {
-        SQLAyuda = S("Select * FROM Veterinarios");
+        SQLAyuda = S("Veterinarios");
         TablaAyuda = S("Veterinarios");
         TipoHelp = 2;
         return true;

@@ -94,7 +94,7 @@ bool frmConsTratamIndiv::fAyudaCampo(int Index) {
         if (c == int(CambioTratamiento::Proveedor)) tabla = S("Proveedor");
     }
     if (tabla.isEmpty()) return false;
-    SQLAyuda = S("Select * From ") + tabla;
+    SQLAyuda = tabla;
     TablaAyuda = tabla;
     TipoHelp = 2;
     return true;

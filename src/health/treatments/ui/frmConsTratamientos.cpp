@@ -42,14 +42,14 @@ const clsColumnaConsulta kColumnas[cTotal] = {
     {"F. Baja", 80},         {"Medicamento", 300}, {"F. Tratamiento", 80}, {"Nº Receta", 100}};
 
 const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas", 2},          {12, "Select * From Causas", "Causas", 2},
-    {3, "Select * From Razas", "Razas", 2},            {4, "Select * From Lotes", "Lotes", 2},
-    {5, "Select * From procedencias", "procedencias", 2}, {13, "Select * From procedencias", "procedencias", 2},
-    {7, "Select * From Medicamentos", "Medicamentos", 2}, {31, "Select * From Medicamentos", "Medicamentos", 2},
-    {8, "Select * From Claves", "Claves", 2},
+    {2, "Causas", "Causas", 2},          {12, "Causas", "Causas", 2},
+    {3, "Razas", "Razas", 2},            {4, "Lotes", "Lotes", 2},
+    {5, "procedencias", "procedencias", 2}, {13, "procedencias", "procedencias", 2},
+    {7, "Medicamentos", "Medicamentos", 2}, {31, "Medicamentos", "Medicamentos", 2},
+    {8, "Claves", "Claves", 2},
     {22, "Select SerieLote From HistGana Where Alta_Baja = 'A' Group by SerieLote", "HistGana", 3},
-    {25, "Select * From Granjas", "Granjas", 2},       {26, "Select * From RazaTra", "RazaTra", 2},
-    {27, "Select * From TipoAnimal", "TipoAnimal", 2},
+    {25, "Granjas", "Granjas", 2},       {26, "RazaTra", "RazaTra", 2},
+    {27, "TipoAnimal", "TipoAnimal", 2},
 };
 const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "Causa...: ", "Código de Causa no Existe"},

@@ -53,16 +53,16 @@ const clsColumnaConsulta kColTratamientos[tTratamientos] = {
 
 const clsAyudaFiltro kAyudas[] = {
     {0, "Select Codigo,FechaAlta, FecNac ,Procedencia From HistGana Where Alta_Baja = 'A'", "HistGana", 3},
-    {2, "Select * From Causas", "Causas", 2},
-    {3, "Select * From Razas", "Razas", 2},
-    {4, "Select * From Lotes", "Lotes", 2},
-    {5, "Select * From Procedencias", "Procedencias", 2},
-    {7, "Select * From Causas", "Causas", 2},
-    {8, "Select * From Claves", "Claves", 2},
-    {13, "Select * From Procedencias", "Procedencias", 2},
-    {17, "Select * From Medicamentos", "Medicamentos", 2},
-    {18, "Select * From Naturaleza", "Naturaleza", 2},
-    {19, "Select * From Proveedor", "Proveedor", 2},
+    {2, "Causas", "Causas", 2},
+    {3, "Razas", "Razas", 2},
+    {4, "Lotes", "Lotes", 2},
+    {5, "Procedencias", "Procedencias", 2},
+    {7, "Causas", "Causas", 2},
+    {8, "Claves", "Claves", 2},
+    {13, "Procedencias", "Procedencias", 2},
+    {17, "Medicamentos", "Medicamentos", 2},
+    {18, "Naturaleza", "Naturaleza", 2},
+    {19, "Proveedor", "Proveedor", 2},
     {23, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
 };
 const clsCatalogoFiltro kCatalogos[] = {

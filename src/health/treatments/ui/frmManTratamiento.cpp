@@ -242,7 +242,7 @@ bool frmManTratamiento::fAyudaCampo(int Index) {
     case kColegiado: {
         static const char* const tablas[] = {"Medicamentos", "Naturaleza", "Proveedor", "Veterinarios"};
         const int i = Index == kProducto ? 0 : Index == kNaturaleza ? 1 : Index == kProveedor ? 2 : 3;
-        return fPonAyuda(*this, S("Select * From ") + S(tablas[i]), S(tablas[i]), 2);
+        return fPonAyuda(*this, S(tablas[i]), S(tablas[i]), 2);
     }
     case kCantidadCampo:
     case kDiasCampo:

@@ -111,13 +111,13 @@ void AActComp::pCarga() {
 
 bool AActComp::fAyudaCampo(int Index) {
     if (Index == 2) {
-        SQLAyuda = S("Select * From Causas");
+        SQLAyuda = S("Causas");
         TablaAyuda = S("Causas");
         TipoHelp = 2;
         return true;
     }
     if (Index == 3) {
-        SQLAyuda = S("Select * From Procedencias");
+        SQLAyuda = S("Procedencias");
         TablaAyuda = S("Procedencias");
         TipoHelp = 2;
         return true;

@@ -98,7 +98,7 @@ bool clsVentanaAltas::fAyudaDeTabla(const QVector<tAyudaAlta>& ayudas, int Index
     for (const tAyudaAlta& a : ayudas)
         if (a.campo == Index) {
             TablaAyuda = S(a.tabla);
-            SQLAyuda = S("Select * From ") + TablaAyuda;
+            SQLAyuda = TablaAyuda;
             TipoHelp = 2;
             return true;
         }

@@ -47,7 +47,7 @@ clsDefFicha frmTramos::fDefinicion() {
     d.alto = 4710;
     d.ancho = 5250;
     d.campos << fConAyuda(fDefCampo(S("Explotacion"), S("Explotación..................................:"), 2, false, true),
-                          "Select * from Explotaciones", "Explotaciones");
+                          "Explotaciones", "Explotaciones");
     const char* const etiquetas[] = {"Meses Maximo para Altas.......:", "Meses Maximo para Bajas......:",
                                      "Meses Retencion Sacrificio....:", "Meses Retencion Certificadora",
                                      "Meses Minimo para Altas.......:", "Meses Minimo para Bajas.......:"};

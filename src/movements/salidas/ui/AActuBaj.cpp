@@ -661,7 +661,7 @@ bool AActuBaj::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};
     mTipoFiltro = Index == 12 ? S("N") : QString();
     if (Index >= 2 && Index <= 7) {
-        SQLAyuda = S("Select * From ") + S(tablas[Index - 2]);
+        SQLAyuda = S(tablas[Index - 2]);
         TablaAyuda = S(tablas[Index - 2]);
         TipoHelp = 2;
         return true;

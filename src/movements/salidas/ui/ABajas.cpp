@@ -322,7 +322,7 @@ bool ABajas::fAyudaCampo(int Index) {
     static const QHash<int, QString> tablas = {
         {2, S("Causas")}, {3, S("Procedencias")}, {8, S("Razas")}, {9, S("Lotes")}, {10, S("Clientes")}};
     if (tablas.contains(Index)) {
-        SQLAyuda = S("Select * From ") + tablas[Index];
+        SQLAyuda = tablas[Index];
         TablaAyuda = tablas[Index];
         TipoHelp = 2;
         return true;

@@ -244,13 +244,13 @@ bool frmConsPesosSalida::fAyudaCampo(int Index) {
         int tipo;
     };
     static const Ayuda ayudas[] = {
-        {2, "Select * From Razas", "Razas", 2},
-        {3, "Select * From Procedencias", "Procedencias", 2},
-        {4, "Select * From Claves", "Claves", 2},
-        {5, "Select * From Lotes", "Lotes", 2},
-        {15, "Select * From Granjas", "Granjas", 2},
-        {16, "Select * From RazaTra", "RazaTra", 2},
-        {17, "Select * From TipoCanal", "TipoCanal", 2}};
+        {2, "Razas", "Razas", 2},
+        {3, "Procedencias", "Procedencias", 2},
+        {4, "Claves", "Claves", 2},
+        {5, "Lotes", "Lotes", 2},
+        {15, "Granjas", "Granjas", 2},
+        {16, "RazaTra", "RazaTra", 2},
+        {17, "TipoCanal", "TipoCanal", 2}};
     TipoAyuda.clear();
     mTipoFiltro = (Index == 10 || Index == 11) ? S("N") : QString();
     if (Index == 0) return fPonAyuda(*this, fAyudaAltasHistorico(), S("HistGana"), 3);

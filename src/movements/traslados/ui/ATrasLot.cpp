@@ -125,7 +125,7 @@ bool ATrasLot::fAyudaCampo(int Index) {
     switch (Index) {
     case 0:
     case 7:
-        SQLAyuda = S("Select * From Lotes");
+        SQLAyuda = S("Lotes");
         TablaAyuda = S("Lotes");
         TipoHelp = 2;
         return true;
@@ -135,7 +135,7 @@ bool ATrasLot::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     case 5:
-        SQLAyuda = S("Select * From Razas");
+        SQLAyuda = S("Razas");
         TablaAyuda = S("Razas");
         TipoHelp = 2;
         return true;
