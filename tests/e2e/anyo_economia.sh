@@ -1,7 +1,8 @@
 # The year's economics of farm 99 (sourced by jornada.sh after the exits, with its helpers): the
 # farm's cost structure made in its tables (a cost group with the purchase and its carriage, an
-# income group with the sale), then the settlement of the lot whose five animals left alive,
-# sent to a workbook; its totals against the sums of the farm file. Ends with Salir.
+# income group with the sale), the settlement of the lot whose five animals left alive sent to a
+# workbook, and the economic statement of one of them from its history card; their figures
+# against the sums of the farm file. Ends with Salir.
 ESCENARIO_ANTES=$ESCENARIO
 ESCENARIO=$ESCENARIO-economia
 # the settlement goes to the desktop's spreadsheet program: here a stand-in that keeps a copy of
@@ -80,6 +81,41 @@ for ((i = 0; i < 100; i++)); do [ -s "$TRABAJO/libros/abiertos" ] && break; slee
 [ -s "$TRABAJO/libros/abiertos" ] || falla "the settlement was not handed to the spreadsheet program"
 clic "$principal" 22 98                 # "Salir"
 esperaColor "$principal" 600 100 '#FFFFFF' 100 || falla "the lot settlement stayed open"
+# ---- the economic statement of one of the lot's animals: the guide query (1148) of the
+# slaughter, the animal's history card, its "Situación Actual" ("Balance Económico") ----
+menu 317 340 73
+esperaFoco si 100 || falla "the guide query window did not open"
+clic "$principal" 240 151               # the guide field
+teclea GS2025001; tecla Tab
+sleep 1
+clic "$principal" 370 253               # the guide in the tree: its animals in the grid
+sleep 1
+FOCO=$(campoFoco)
+dobleClic "$principal" 550 245          # the first animal: its history card
+esperaOtroFoco "$FOCO" 50 || falla "the history card did not open from the guide query"
+sleep 0.5
+clic "$principal" 845 641               # "Situación Actual" of "Balance Económico"
+# (a window of the main window: seen by the band colour of its first group)
+esperaColor "$principal" 20 205 '#2FF8FF' 100 || falla "the economic statement did not open"
+sleep 0.3
+captura balance
+# the amounts column read cell by cell (click, copy)
+BALANCE=""
+for y in 212 242 272 422 542; do
+  clic "$principal" 610 "$y"; sleep 0.2
+  BALANCE+="$(copiaCelda)|"
+done
+clic "$principal" 648 710               # "Aceptar"
+esperaOtroColor "$principal" 20 205 '#2FF8FF' 100 || falla "the economic statement stayed open"
+captura balance-cerrado
+# the history card and the guide query closed by their frames' close button, the one in front
+# first (the card falls behind the guide query when the statement closes)
+for ((i = 0; i < 6; i++)); do
+  [ "$(color "$principal" 100 300)" = '#FFFFFF' ] && break
+  clic "$principal" 1008 70; sleep 0.7
+done
+cerrada "history card and guide query"
+
 captura final
 sal "the year's economics"
 
@@ -115,8 +151,10 @@ for fila in hoja.iter(n + 'row'):
 PYEOF
 # the grid's cell $2 of the first row whose cell 1 (sheet column B) is $1
 celda() { awk -F'|' -v r="$1" -v c="$2" '$2 == r { print $(c + 1); exit }' "$SALIDA/$ESCENARIO-liquidacion.txt"; }
-# an amount as the settlement shows it in a new installation: whole euros, points between thousands
-euros() { awk -v v="$1" 'BEGIN { s = sprintf("%.0f", v); while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|\.)/, ".&", s); print s "€" }'; }
+# an amount as a new installation shows it: whole euros, points between thousands; in the
+# settlement followed by "€"
+importe() { awk -v v="$1" 'BEGIN { s = sprintf("%.0f", v); while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|\.)/, ".&", s); print s }'; }
+euros() { echo "$(importe "$1")€"; }
 # the animals of the lot that left alive (causes of the shared tables that are not a death)
 MUERTES=$(sql Tablas "SELECT Codigo FROM Causas WHERE EsMuerte = 'S'" | sed "s/.*/'&'/" | paste -sd, -)
 VIVAS="FROM HistGana WHERE Alta_Baja = 'B' AND IdExp = '99' AND SerieLote = 'G001/03-02-25/0001' AND CausaBaja NOT IN (${MUERTES:-''})"
@@ -138,4 +176,10 @@ TOTAL COSTES: $(euros "$(awk -v c="$COSTES" -v n="$N_VIVAS" 'BEGIN { print c / n
 TOTAL COSTES: $(euros "$COSTES")
 IMPORTE DE BAJA: $(euros "$INGRESOS")
 DIFERENCIAS GASTOS-INGRESOS: $(euros "$(awk -v i="$INGRESOS" -v c="$COSTES" 'BEGIN { print i - c }')")"
+# the animal's statement: its purchase and entry carriage (its history line), their sum as a
+# cost, its sale (carcass kilos at the carcass price, else live kilos at the live price), the profit
+IFS='|' read -r COMPRA_A PORTES_A < <(sql Fiches99 "SELECT PrecioCompra, Transporte FROM HistGana WHERE Codigo = 'ES041234567803' AND Alta_Baja = 'B' AND GuiaBaja = 'GS2025001'")
+VENTA_A=$(sql Fiches99 "SELECT CASE WHEN PrecioKiloC * PesoCanal <> 0 THEN PrecioKiloC * PesoCanal ELSE PrecioKilo * PesoVivo END FROM PesosSalida WHERE Codigo = 'ES041234567803' AND GuiaBaja = 'GS2025001'")
+compara "the economic statement of ES041234567803 against the farm file" "$BALANCE" \
+  "$(importe "$COMPRA_A")|$(importe "$PORTES_A")|$(importe "$(awk -v a="$COMPRA_A" -v b="$PORTES_A" 'BEGIN { print -(a + b) }')")|$(importe "$VENTA_A")|$(importe "$(awk -v v="$VENTA_A" -v a="$COMPRA_A" -v b="$PORTES_A" 'BEGIN { print v - a - b }')")|"
 ESCENARIO=$ESCENARIO_ANTES
