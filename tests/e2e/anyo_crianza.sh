@@ -10,18 +10,6 @@ entraRecordado "the breeding year"
 espera 'Explotación: FINCA EL OLIVAR  ES070000000007$' 20
 captura inicio
 
-# The text of the focused field, read through the clipboard (select all, copy).
-PORTAPAPELES_PY='import tkinter
-r = tkinter.Tk()
-r.withdraw()
-try:
-    print(r.clipboard_get())
-except tkinter.TclError:
-    print("")'
-textoCampo() {
-  tecla ctrl+a ctrl+c; sleep 0.3
-  timeout 10 python3 -c "$PORTAPAPELES_PY" 2>/dev/null
-}
 # A small record window opened by F5 on a lookup field: its code and name typed, Aceptar (Alt+A).
 nuevoCodigo() {
   tecla F5
@@ -40,7 +28,6 @@ calendario() {
   for ((i = 1; i < 10#$dia; i++)); do teclas+=(Right); done
   tecla "${teclas[@]}"
 }
-if ! python3 -c 'import tkinter' 2>/dev/null; then falla "python3 with tkinter is needed to read the fields"; fi
 
 # ---- 1. a second purchase into farm 07 (1250): 4 animals of two breeds, both sexes ----
 menu 185 215 117

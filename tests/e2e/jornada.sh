@@ -187,6 +187,22 @@ maestro() {
   esperaColor "$principal" 100 400 '#FFFFFF' 100 || falla "the $nombre window stayed open"
 }
 
+# The clipboard's text (python3's tkinter reads it); the text of the focused field (select all,
+# copy) or of the current cell of a grid (copy).
+PORTAPAPELES_PY='import tkinter
+r = tkinter.Tk()
+r.withdraw()
+try:
+    print(r.clipboard_get())
+except tkinter.TclError:
+    print("")'
+portapapeles() {
+  python3 -c 'import tkinter' 2>/dev/null || falla "python3 with tkinter is needed to read the fields"
+  timeout 10 python3 -c "$PORTAPAPELES_PY" 2>/dev/null
+}
+textoCampo() { tecla ctrl+a ctrl+c; sleep 0.3; portapapeles; }
+copiaCelda() { tecla ctrl+c; sleep 0.3; portapapeles; }
+
 # The weights prompt of a purchase line: the breed's gain and weight proposed, accepted
 pesos() {
   espera '^Captura Pesos$' 20
@@ -222,7 +238,7 @@ fi
 # ---- the rest of the year: each part starts the program again on the same data and ends
 # with Salir; PRADOMAR_E2E_ANYO=servidor runs only the backup and restore of the exits' part ----
 case "${PRADOMAR_E2E_ANYO:-1}" in
-  1) PARTES="crianza salidas" ;;
+  1) PARTES="crianza salidas economia intercambio" ;;
   servidor) PARTES="salidas" ;;
   *) PARTES="" ;;
 esac

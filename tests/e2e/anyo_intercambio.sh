@@ -1,0 +1,67 @@
+# The hand-held exchange of the year (sourced by jornada.sh after the economics, with its
+# helpers): the hand-held folder set in "Datos para Interfaces", the FTP settings file prepared
+# by hand as the README says (the password in ~/.netrc), and the send of every farm's files to an
+# FTP server of this machine: each file the program wrote arrives there whole. Ends with Salir.
+ESCENARIO_ANTES=$ESCENARIO
+ESCENARIO=$ESCENARIO-intercambio
+PYTHON_FTP=""
+for p in python3 /usr/bin/python3; do "$p" -c 'import pyftpdlib' 2>/dev/null && { PYTHON_FTP=$p; break; }; done
+[ -n "$PYTHON_FTP" ] || falla "python3 with pyftpdlib is needed for the FTP server"
+mkdir -p "$TRABAJO/pda" "$TRABAJO/ftp/TPV"
+rm -f "$TRABAJO/ftp.puerto"
+"$PYTHON_FTP" "$DIR_E2E/servidor_ftp.py" "$TRABAJO/ftp.puerto" granja01 Pda.2025 "$TRABAJO/ftp" >"$TRABAJO/ftp.log" 2>&1 &
+SERVIDOR_FTP=$!
+FINALES+=("kill $SERVIDOR_FTP 2>/dev/null")
+for ((i = 0; i < 100; i++)); do [ -s "$TRABAJO/ftp.puerto" ] && break; sleep 0.1; done
+[ -s "$TRABAJO/ftp.puerto" ] || falla "the FTP server did not start"
+printf '127.0.0.1:%s\ngranja01\n' "$(cat "$TRABAJO/ftp.puerto")" >"$PRADOMAR_HOME/URLFtp.Cab"
+printf 'machine 127.0.0.1 login granja01 password Pda.2025\n' >"$HOME/.netrc"
+chmod 600 "$HOME/.netrc"
+entraRecordado "the hand-held exchange"
+
+# ---- the hand-held folder (1211): "Envio de Ficheros PDA's" ----
+menu 93 150 97 380 141
+esperaFoco si 100 || falla "the interface folders did not open"
+clic "$principal" 400 227; teclea "$TRABAJO/pda"
+captura interfaces
+clic "$principal" 438 338                # "Grabar"
+esperaFoco no 50 || falla "the interface folders stayed open"
+
+# ---- the send (1212) of every farm by FTP ----
+menu 862 880 163 670 163
+esperaOtroColor "$principal" 100 300 '#FFFFFF' 150 || falla "the hand-held send did not open"
+sleep 0.5
+clic "$principal" 142 141; sleep 0.5     # the farms: "TODAS LAS EXPLOTACIONES"
+tecla Home Return; sleep 0.3
+clic "$principal" 20 390                 # "Enviar vía FTP"
+captura envio
+clic "$principal" 146 465                # "Enviar"
+# each file is uploaded right after it is written: the send is over when every file written is
+# on the server as it is here, and nothing more comes
+enviados() { (cd "$1" && for f in *; do [ -f "$f" ] && echo "$f $(stat -c %s "$f")"; done); }
+anterior=""
+for ((i = 0; i < 200; i++)); do
+  sleep 0.3
+  local_=$(enviados "$TRABAJO/pda"); remoto=$(enviados "$TRABAJO/ftp/TPV")
+  if [ -n "$local_" ] && [ "$local_" = "$remoto" ] && [ "$remoto" = "$anterior" ] && grep -q '^GANADO99.DAT ' <<<"$remoto"; then break; fi
+  anterior=$remoto
+done
+((i < 200)) || falla "the hand-held files did not all reach the FTP server:
+$(diff <(echo "$local_") <(echo "$remoto"))"
+captura envio-hecho
+clic "$principal" 232 465                # "Salir"
+esperaColor "$principal" 100 300 '#FFFFFF' 100 || falla "the hand-held send stayed open"
+captura final
+sal "the hand-held exchange"
+
+# ---- what the server received: every file the program wrote, byte for byte ----
+compara "the hand-held files received by FTP" "$(enviados "$TRABAJO/ftp/TPV" | cut -d' ' -f1)" "$(enviados "$TRABAJO/pda" | cut -d' ' -f1)"
+for f in "$TRABAJO"/pda/*; do
+  cmp -s "$f" "$TRABAJO/ftp/TPV/${f##*/}" || falla "the file ${f##*/} received by FTP differs from the one written"
+done
+ls "$TRABAJO/ftp/TPV" >"$SALIDA/$ESCENARIO-recibidos.txt"
+# the census of farm 07 is in its file: the ear tags, one 122-byte record each
+compara "the census of farm 07 sent to the hand-helds" \
+  "$(LC_ALL=C awk '{ print substr($0, 1, 20) }' "$TRABAJO/pda/GANADO07.DAT" | sed 's/ *$//' | sort)" \
+  "$(sql Fiches07 "SELECT Codigo FROM Ganado ORDER BY Codigo")"
+ESCENARIO=$ESCENARIO_ANTES
