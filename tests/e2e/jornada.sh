@@ -33,6 +33,16 @@ if [ "$MOTOR" = pg ]; then
   command -v psql >/dev/null || { echo "SKIP: psql is not installed"; exit 77; }
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
+# The day the run began: a run that passes midnight holds papers and rows of either day.
+HOY_INICIO=$(date +%F)
+# today's date, and the day the run began, written as a mark (ISO in rows, dd/mm/yyyy in papers)
+hoyComoMarca() {
+  local d
+  for d in "$HOY_INICIO" "$(date +%F)"; do
+    set -- "$@" -e "s|$d|AAAA-MM-DD|g" -e "s|$(date -d "$d" +%d/%m/%Y)|DD/MM/AAAA|g"
+  done
+  sed "$@"
+}
 REFERENCIAS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/referencias"
 DATOS="$PRADOMAR_HOME/BDatos"
 EXPORTA="$TRABAJO/exporta"
@@ -124,8 +134,8 @@ sql() {
 enteros() { sed -E 's/\.0(\||$)/\1/g'; }
 compara() {
   local obtenido esperado
-  obtenido=$(enteros <<<"$2")
-  esperado=$(enteros <<<"$3")
+  obtenido=$(enteros <<<"$2" | hoyComoMarca)
+  esperado=$(enteros <<<"$3" | hoyComoMarca)
   [ "$obtenido" = "$esperado" ] || falla "$1: expected
 $esperado
 got
@@ -139,10 +149,10 @@ hayFichero() {
     [ -f "$DATOS/$1.db" ]
   fi
 }
-# A PDF's text against its reference (today's date as DD/MM/AAAA).
+# A PDF's text against its reference (today's date, or the day the run began, as DD/MM/AAAA).
 comparaPdf() {
   local nombre=$1 texto
-  texto=$(pdftotext -layout "$2" - 2>/dev/null | sed "s|$(date +%d/%m/%Y)|DD/MM/AAAA|g")
+  texto=$(pdftotext -layout "$2" - 2>/dev/null | hoyComoMarca)
   cp "$2" "$SALIDA/$ESCENARIO-$nombre.pdf"
   if [ -n "${PRADOMAR_ESCRIBE_REFERENCIAS:-}" ]; then
     mkdir -p "$REFERENCIAS"
