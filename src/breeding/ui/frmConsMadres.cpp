@@ -16,6 +16,7 @@
 
 #include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
+#include "breeding/ConsultaMadres.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -44,7 +45,6 @@ const clsAyudaFiltro kAyudas[] = {
     {0, "CabMadres", "CabMadres", 3},
     {4, "Razas", "Razas", 2},
     {8, "Procedencias", "Procedencias", 2},
-    {15, "Select CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza From LinMadres ", "LinMadres", 3},
     {19, "Razas", "Razas", 2},
     {24, "TipoCubricion", "TipoCubricion", 2},
     {32, "RazaTra", "RazaTra", 2},
@@ -241,11 +241,9 @@ bool frmConsMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 23) {
         // the sires of the farm's services
-        return fPonAyuda(*this,
-                         S("Select Distinct Macho From HistPartos Where Macho <> '' And IdExp = ") +
-                             fEntreComillas(gConfiguracion().Explotacion.trimmed()),
-                         S("HistPartos"), 3);
+        return fPonAyuda(*this, fAyudaMachosPartos(gConfiguracion().Explotacion.trimmed()), S("HistPartos"), 3);
     }
+    if (Index == 15) return fPonAyuda(*this, fAyudaCriasMadres(), S("LinMadres"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 

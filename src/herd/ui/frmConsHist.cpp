@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -217,11 +218,7 @@ bool frmConsHist::fAyudaCampo(int Index) {
     if (Index == kValorCambio) return fAyudaCambio(fAyudaCambioHistorico);
     if (Index == 0 || Index == 22)
         return fPonAyuda(*this,
-                         Index == 0 ? S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana "
-                                        "where alta_Baja = 'B' And IdExp = ") +
-                                          fEntreComillas(fFarm())
-                                    : S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
-                                          fEntreComillas(fFarm()) + S(" Group by SerieLote Order by SerieLote "),
+                         Index == 0 ? fAyudaBajasCodigosHistorico(fFarm()) : fAyudaSeriesBajasTratamientos(fFarm()),
                          S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
