@@ -129,3 +129,9 @@ QString fAyudaCodigosHistorico(const QString& explotacion) {
 QString fSeleccionFichaCensoAlta(const QString& codigo, const QDate& alta) {
     return S(" Where Codigo = ") + Q(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
 }
+
+QString fSeleccionFichaHistoricoAnimal(const QString& codigo) { return S(" And Codigo = ") + Q(codigo); }
+
+QString fSeleccionFichaGuiaBajaHistorico(const QString& codigo, const QString& guia) {
+    return fSeleccionFichaHistoricoAnimal(codigo) + S(" and GuiaBaja = ") + Q(guia);
+}

@@ -68,6 +68,10 @@ QString fSeleccionFichaCensoAlta(const QString& codigo, const QDate& alta);
 // exit line.
 QString fSeleccionFichaHistorico(const QString& codigo);
 QString fSeleccionFichaBajaHistorico(const QString& codigo, const QString& explotacion);
+// The history card on `codigo` as the dam and history queries write it, and on `codigo`'s exit
+// line of guide `guia`.
+QString fSeleccionFichaHistoricoAnimal(const QString& codigo);
+QString fSeleccionFichaGuiaBajaHistorico(const QString& codigo, const QString& guia);
 // The census and history cards on `codigo` as the certification windows write the selection
 // (lower-case column).
 QString fSeleccionFichaCensoCodigo(const QString& codigo);

@@ -17,6 +17,7 @@
 #include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ConsultaMadres.h"
+#include "masters/AyudasGanado.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -522,7 +523,7 @@ void frmConsMadres::pAccion(int grupo, int item) {
 void frmConsMadres::pAbreHistorico(const QString& codigo) {
     clsPeticionVentana p;
     p.ventana = S("frmHistor");
-    p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo);
+    p.ElCodigo = fSeleccionFichaHistoricoAnimal(codigo);
     p.leLlaman = true;
     p.fForm = this;
     QObject* o = clsRegistroVentanas::fCrea(p);

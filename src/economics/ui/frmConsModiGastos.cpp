@@ -376,7 +376,7 @@ void frmConsModiGastos::pAbreAnimal(int fila) {
     const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
     if (codigo.isEmpty()) return;
     if (fExisteEnFicheros({.valor = codigo, .idExp = fFarm(), .altaBaja = S("B")}))
-        fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), this);
     else
         fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
 }
@@ -387,7 +387,7 @@ void frmConsModiGastos::pIrFicha() {
     if (!m_hayMostrada || m_mostrada.resumida || fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 // ---- frmConsGastosEstruc ----

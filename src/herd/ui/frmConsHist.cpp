@@ -319,8 +319,7 @@ void frmConsHist::pAbreFicha(int fila) {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaHist::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    pAbreVentana(S("frmHistor"), S(" And Codigo = ") + fEntreComillas(codigo) + S(" and GuiaBaja = ") +
-                                     fEntreComillas(m->fTexto(fila, CeldaHist::GuiaBaja)));
+    pAbreVentana(S("frmHistor"), fSeleccionFichaGuiaBajaHistorico(codigo, m->fTexto(fila, CeldaHist::GuiaBaja)));
 }
 
 void frmConsHist::pAccion(int posicion) {
