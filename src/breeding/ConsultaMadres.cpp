@@ -595,3 +595,9 @@ bool fImprimeMadres(int tipo, const clsFiltroMadres& f, const QString& rutaExpor
     return fImprime(S("LPartos"), formula, {S("Fecha"), S("EdadDesde"), S("EdadHasta"), S("Empresa")},
                     {QDate::currentDate().toString(S("dd/MM/yyyy")), desde, hasta, fFarm()}, {}, rutaExporta);
 }
+
+QString fAyudaCriasMadres() { return QStringLiteral("Select CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza From LinMadres "); }
+
+QString fAyudaMachosPartos(const QString& explotacion) {
+    return QStringLiteral("Select Distinct Macho From HistPartos Where Macho <> '' And IdExp = ") + fEntreComillas(explotacion);
+}

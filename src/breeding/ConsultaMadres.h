@@ -18,6 +18,11 @@
 #include <functional>
 
 class clsCondicionesConsulta;
+
+// The lookups of the dam query: every calf line (code, birth date, sex, premium, DSOA, breed),
+// and the sires the farm's calvings name, each once.
+QString fAyudaCriasMadres();
+QString fAyudaMachosPartos(const QString& explotacion);
 class clsModeloReport;
 
 // ---- suckler-cow maintenance ----

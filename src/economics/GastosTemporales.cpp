@@ -270,3 +270,23 @@ QString fAyudaGruposTemporales(const QString& explotacion) {
 QString fAyudaSubgruposTemporales(const QString& explotacion) {
     return QStringLiteral("Select Subcodigo,* From SubGrupoGastos Where IdExp = ") + fEntreComillas(explotacion);
 }
+
+QString fAyudaConceptosConsultaTemporales(const clsClaseTemporal& k, const QString& explotacion) {
+    return QStringLiteral("Select * From ") + k.conceptos + QStringLiteral(" Where IdExp = ") + fEntreComillas(explotacion) +
+           (k.ingresos ? QStringLiteral(" And Temporal = 'S'") : QString());
+}
+
+QString fAyudaGruposConsultaTemporales(const clsClaseTemporal& k, const QString& explotacion) {
+    return fAyudaGruposTemporales(explotacion) + (k.ingresos ? QStringLiteral(" And GastoIngreso = 'I'") : QString());
+}
+
+QString fAyudaSubgruposConsultaTemporales(const QString& explotacion) {
+    return QStringLiteral("Select SubCodigo,* From SubGrupoGastos Where IdExp = ") + fEntreComillas(explotacion);
+}
+
+QString fSeleccionTemporal(double numReg, const QString& explotacion) {
+    return QStringLiteral(" Where NumReg = ") + clsConexionBD::fNumeroSQL(numReg) + QStringLiteral(" And IdExp = ") +
+           fEntreComillas(explotacion);
+}
+
+QString fSeleccionTemporalNueva() { return QStringLiteral(" Where NumReg IS NULL"); }

@@ -21,11 +21,19 @@ struct clsClaseTemporal {
     QString pieConcepto;
 };
 const clsClaseTemporal& fClaseTemporal(bool ingresos);
-// The lookups of the entry window: the farm's period concepts of the kind, its groups, its
-// subgroups (subcode first).
+// The lookups of the entry window (the groups and subgroups also those of the cost cards): the
+// farm's period concepts of the kind, its groups, its subgroups (subcode first).
 QString fAyudaConceptosTemporales(const clsClaseTemporal& k, const QString& explotacion);
 QString fAyudaGruposTemporales(const QString& explotacion);
 QString fAyudaSubgruposTemporales(const QString& explotacion);
+// The lookups of the list window: the farm's concepts of the kind's table (income: the period
+// ones only), its groups (income: the income groups only), its subgroups.
+QString fAyudaConceptosConsultaTemporales(const clsClaseTemporal& k, const QString& explotacion);
+QString fAyudaGruposConsultaTemporales(const clsClaseTemporal& k, const QString& explotacion);
+QString fAyudaSubgruposConsultaTemporales(const QString& explotacion);
+// The record selection of the entry window: the farm's row `numReg`, or no row (a new entry).
+QString fSeleccionTemporal(double numReg, const QString& explotacion);
+QString fSeleccionTemporalNueva();
 
 // The list's filters as typed (dates dd/mm/yyyy); tipo 'F' fixed, 'V' variable, "" every one.
 struct clsFiltroTemporal {

@@ -1,6 +1,8 @@
 #include "masters/AyudasGanado.h"
 
 #include "common/Rutinas.h"
+#include "common/Globales.h"
+#include "platform/clsConexionBD.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -91,4 +93,45 @@ QString fSeleccionFichaHistoricoCodigo(const QString& codigo) { return S(" And c
 
 QString fSeleccionFichaBajaHistorico(const QString& codigo, const QString& explotacion) {
     return S(" and Codigo = ") + Q(codigo) + S(" and alta_baja = 'B' and IdExp = ") + Q(explotacion);
+}
+
+QString fAyudaCensoExplotacion(const QString& explotacion) {
+    return S("Select * From Ganado Where idExp = ") + Q(explotacion);
+}
+
+QString fAyudaSeriesHistoricoExplotacion(const QString& explotacion) {
+    return S("Select SerieLote From HistGana Where IdExp = ") + Q(explotacion) + S(" Group by SerieLote Order by SerieLote");
+}
+
+QString fAyudaAltasHistoricoExplotacion(const QString& explotacion) {
+    return S("Select * From HistGana where Alta_Baja = 'A' And HistGana.IdExp = ") + Q(explotacion);
+}
+
+QString fAyudaAltasMachosHistorico(const QString& explotacion) {
+    return S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And sexo = 'M' And IdExp = ") +
+           Q(explotacion);
+}
+
+QString fAyudaBajasCodigosHistorico(const QString& explotacion) {
+    return S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where alta_Baja = 'B' And IdExp = ") +
+           Q(explotacion);
+}
+
+QString fAyudaAltasCodigosPesadas(const QString& explotacion) {
+    return S("Select Codigo, FechaAlta, FechaBaja, FecNac, Codigo, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
+           Q(explotacion);
+}
+
+QString fAyudaCodigosHistorico(const QString& explotacion) {
+    return S("Select distinct Codigo, FechaAlta, FecNac From HistGana  Where  IdExp = ") + Q(explotacion);
+}
+
+QString fSeleccionFichaCensoAlta(const QString& codigo, const QDate& alta) {
+    return S(" Where Codigo = ") + Q(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
+}
+
+QString fSeleccionFichaHistoricoAnimal(const QString& codigo) { return S(" And Codigo = ") + Q(codigo); }
+
+QString fSeleccionFichaGuiaBajaHistorico(const QString& codigo, const QString& guia) {
+    return fSeleccionFichaHistoricoAnimal(codigo) + S(" and GuiaBaja = ") + Q(guia);
 }

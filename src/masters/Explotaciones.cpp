@@ -406,3 +406,12 @@ bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStr
 bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id) {
     return empresas.fExiste(QStringLiteral("Select Id From Explotaciones Where Id = ?"), {id});
 }
+
+bool fNombreExplotacion(const QString& codigo, QString& nombre) {
+    return gConEmpresas().fDameValor(S("Select Nombre From Explotaciones Where id = ?"), {fIdExplotacion(codigo)}, nombre);
+}
+
+bool fIdsYNombresExplotaciones(QVector<QVector<QVariant>>& filas) {
+    long n = 0;
+    return gConEmpresas().fDameMatriz(S("select id, Nombre From Explotaciones"), filas, n);
+}

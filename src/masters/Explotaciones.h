@@ -76,3 +76,8 @@ bool fCodigoOficialExplotacion(clsConexionBD& empresas, const QString& id, QStri
 bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStringList& columnas, QVector<QVariant>& fila);
 // A farm row under `id` in `empresas`.
 bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id);
+// The name of the farm of file code `codigo`; false when there is no such row or it could not be read.
+bool fNombreExplotacion(const QString& codigo, QString& nombre);
+// Every farm's id and name as stored (the backup window's list); false when it could not be read
+// (the connection keeps the error).
+bool fIdsYNombresExplotaciones(QVector<QVector<QVariant>>& filas);

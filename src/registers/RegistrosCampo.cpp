@@ -345,3 +345,18 @@ bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& tit
 bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
     return fImprimeLibroRegistro(S("LDestiPro"), fFormulaLibro(S("DestinoPro"), desde, hasta), rutaExporta);
 }
+
+QString fAyudaNombresBiocida() { return S("Select descripcion, codigo From Biocida"); }
+
+QString fAyudaCIFProveedor() {
+    return S("Select Codigo, CIF, Nombre, AbrePostal, Direccion, Numero, CodPos, SubCodPos, Localidad, Provincia, "
+             "Telefono  From Proveedor");
+}
+
+QString fAyudaCIFDestinatario() { return S("Select CIF, Codigo, Descripcion From Destinatario"); }
+
+QString fElCodigoNuevoMovimiento() { return S(" where FECHA IS NULL"); }
+
+QString fConsultaNombreMaestro(const QString& tabla, const QString& columna) {
+    return S("Select ") + columna + S(" From ") + tabla + S(" Where codigo = ?");
+}

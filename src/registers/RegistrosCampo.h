@@ -97,3 +97,13 @@ QString fElCodigoDesPro(const clsClaveMovimiento& k);
 bool fBorraDesPro(const clsClaveMovimiento& k, int& error, QString& descripcion);
 bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta = {});
 bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, const QString& rutaExporta = {});
+
+// The lookups of the consultations: the biocides by name, the suppliers and the recipients by
+// tax code; the selection of a movement form opened on a new line (no line has a null date).
+QString fAyudaNombresBiocida();
+QString fAyudaCIFProveedor();
+QString fAyudaCIFDestinatario();
+QString fElCodigoNuevoMovimiento();
+// The query of the record forms' master check: `columna` of the row of `tabla` whose code is
+// the bound value.
+QString fConsultaNombreMaestro(const QString& tabla, const QString& columna);

@@ -16,6 +16,8 @@
 
 #include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
+#include "breeding/ConsultaMadres.h"
+#include "masters/AyudasGanado.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -44,7 +46,6 @@ const clsAyudaFiltro kAyudas[] = {
     {0, "CabMadres", "CabMadres", 3},
     {4, "Razas", "Razas", 2},
     {8, "Procedencias", "Procedencias", 2},
-    {15, "Select CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza From LinMadres ", "LinMadres", 3},
     {19, "Razas", "Razas", 2},
     {24, "TipoCubricion", "TipoCubricion", 2},
     {32, "RazaTra", "RazaTra", 2},
@@ -241,11 +242,9 @@ bool frmConsMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 23) {
         // the sires of the farm's services
-        return fPonAyuda(*this,
-                         S("Select Distinct Macho From HistPartos Where Macho <> '' And IdExp = ") +
-                             fEntreComillas(gConfiguracion().Explotacion.trimmed()),
-                         S("HistPartos"), 3);
+        return fPonAyuda(*this, fAyudaMachosPartos(gConfiguracion().Explotacion.trimmed()), S("HistPartos"), 3);
     }
+    if (Index == 15) return fPonAyuda(*this, fAyudaCriasMadres(), S("LinMadres"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
@@ -524,7 +523,7 @@ void frmConsMadres::pAccion(int grupo, int item) {
 void frmConsMadres::pAbreHistorico(const QString& codigo) {
     clsPeticionVentana p;
     p.ventana = S("frmHistor");
-    p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo);
+    p.ElCodigo = fSeleccionFichaHistoricoAnimal(codigo);
     p.leLlaman = true;
     p.fForm = this;
     QObject* o = clsRegistroVentanas::fCrea(p);

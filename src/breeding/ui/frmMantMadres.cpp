@@ -17,6 +17,7 @@
 
 #include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -250,15 +251,9 @@ void frmMantMadres::LPBoton(int Index) {
 
 bool frmMantMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
-    const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    if (Index == 0)
-        return fPonAyuda(*this, S("Select * From HistGana where Alta_Baja = 'A' And HistGana.IdExp = ") + farm,
-                         S("HistGana"), 3);
-    if (Index == 7)
-        return fPonAyuda(*this,
-                         S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And "
-                           "sexo = 'M' And IdExp = ") + farm,
-                         S("HistGana"), 3);
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    if (Index == 0) return fPonAyuda(*this, fAyudaAltasHistoricoExplotacion(farm), S("HistGana"), 3);
+    if (Index == 7) return fPonAyuda(*this, fAyudaAltasMachosHistorico(farm), S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 

@@ -16,6 +16,7 @@
 #include "certification/ConsultaCertificados.h"
 #include "certification/ui/CuerpoCertificados.h"
 #include "certification/ui/frmExportMontarez.h"
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -208,8 +209,7 @@ void frmConsComunica::pCargaLineas(const QString& numero) {
 
 bool frmConsComunica::fAyudaCampo(int Index) {
     if (Index != 0) return false;
-    SQLAyuda = S("Select distinct Codigo, FechaAlta, FecNac From HistGana  Where  IdExp = ") +
-               fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    SQLAyuda = fAyudaCodigosHistorico(gConfiguracion().Explotacion.trimmed());
     TablaAyuda = S("HistGana");
     TipoHelp = 3;
     return true;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "economics/GastosTemporales.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -180,7 +181,7 @@ clsDefFicha frmSubGrupoGasto::fDefinicion() {
 bool frmSubGrupoGasto::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     if (Index != 0) return false;
-    SQLAyuda = S("Select * From GrupoGastos Where IdExp = ") + fEntreComillas(fFarm());
+    SQLAyuda = fAyudaGruposTemporales(fFarm());
     TablaAyuda = S("GrupoGastos");
     TipoHelp = 3;
     return true;
@@ -277,7 +278,6 @@ clsDefFicha clsFichaConcepto::fDefinicion(const clsDefConcepto& c) {
     d.caption = S(c.caption);
     d.titulo = S(c.caption);
     d.tabla = QString::fromLatin1(c.tabla);
-    d.select = S("Select * From ") + d.tabla + QLatin1Char(' ');
     d.listado = QString::fromLatin1(c.listado);
     d.contexto = d.caption;
     d.alto = c.alto;
@@ -305,7 +305,7 @@ clsDefFicha clsFichaConcepto::fDefinicion(const clsDefConcepto& c) {
 bool clsFichaConcepto::fAyudaCampo(int Index) {
     mTipoFiltro = Index == m_importe ? S("N") : QString();
     if (Index != m_grupo) return false;
-    SQLAyuda = S("Select Subcodigo,* From SubGrupoGastos Where IdExp = ") + fEntreComillas(fFarm());
+    SQLAyuda = fAyudaSubgruposTemporales(fFarm());
     TablaAyuda = S("SubGrupoGastos");
     TipoHelp = 3;
     return true;

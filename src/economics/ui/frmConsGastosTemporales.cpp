@@ -233,20 +233,18 @@ bool frmConsGastosTemporales::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
     TipoHelp = 3;
-    const QString farm = fEntreComillas(fFarm());
+    const QString farm = fFarm();
     switch (Index) {
     case kConcepto:
-        SQLAyuda = S("Select * From ") + m_clase.conceptos + S(" Where IdExp = ") + farm +
-                   (m_clase.ingresos ? S(" And Temporal = 'S'") : QString());
+        SQLAyuda = fAyudaConceptosConsultaTemporales(m_clase, farm);
         TablaAyuda = m_clase.conceptos;
         return true;
     case kGrupo:
-        SQLAyuda = S("Select * From GrupoGastos Where IdExp = ") + farm +
-                   (m_clase.ingresos ? S(" And GastoIngreso = 'I'") : QString());
+        SQLAyuda = fAyudaGruposConsultaTemporales(m_clase, farm);
         TablaAyuda = S("GrupoGastos");
         return true;
     case kSubGrupo:
-        SQLAyuda = S("Select SubCodigo,* From SubGrupoGastos Where IdExp = ") + farm;
+        SQLAyuda = fAyudaSubgruposConsultaTemporales(farm);
         TablaAyuda = S("SubGrupoGastos");
         return true;
     default:
@@ -329,12 +327,11 @@ void frmConsGastosTemporales::pRellenaGastosTemporales() {
 }
 
 void frmConsGastosTemporales::pAbreEntrada(int fila) {
-    QString elCodigo = S(" Where NumReg IS NULL");
+    QString elCodigo = fSeleccionTemporalNueva();
     if (fila >= 0) {
         const clsModeloReport* m = elGrid->fModelo();
         if (fila >= m->fNumFilas()) return;
-        elCodigo = S(" Where NumReg = ") + clsConexionBD::fNumeroSQL(m->fValor(fila, C::NumReg).toDouble()) +
-                   S(" And IdExp = ") + fEntreComillas(fFarm());
+        elCodigo = fSeleccionTemporal(m->fValor(fila, C::NumReg).toDouble(), fFarm());
     }
     frmMantGastoTemporal* v = m_clase.ingresos ? new frmMantIngresoTemporal : new frmMantGastoTemporal;
     v->fForm = this;

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -157,12 +159,9 @@ bool clsVentanaConsultaGastos::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     const clsMapaCriteriosGastos& k = m_mapa;
     if (Index == k.codigo)
-        return fPonAyuda(*this,
-                         S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
-                             fEntreComillas(fFarm()),
-                         S("HistGana"), 3);
+        return fPonAyuda(*this, fAyudaAltasCodigosGastos(fFarm()), S("HistGana"), 3);
     if (Index == k.lote)
-        return fPonAyuda(*this, S("Select Distinct SerieLote From Ganado Order by SerieLote"), S("HistGana"), 3);
+        return fPonAyuda(*this, fAyudaSeriesCensoOrdenadas(), S("HistGana"), 3);
     if (Index == k.causaAlta || Index == k.causaBaja) return fPonAyuda(*this, S("Causas"), S("Causas"), 2);
     if (Index == k.raza) return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
     if (Index == k.corral) return fPonAyuda(*this, S("Lotes"), S("Lotes"), 2);
@@ -377,9 +376,9 @@ void frmConsModiGastos::pAbreAnimal(int fila) {
     const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
     if (codigo.isEmpty()) return;
     if (fExisteEnFicheros({.valor = codigo, .idExp = fFarm(), .altaBaja = S("B")}))
-        fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), this);
     else
-        fAbreVentanaRegistrada(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
 }
 
 void frmConsModiGastos::pIrFicha() {
@@ -388,7 +387,7 @@ void frmConsModiGastos::pIrFicha() {
     if (!m_hayMostrada || m_mostrada.resumida || fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 // ---- frmConsGastosEstruc ----

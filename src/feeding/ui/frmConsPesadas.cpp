@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "masters/Comprobaciones.h"
+#include "framework/ConsultasCatalogo.h"
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -51,7 +53,6 @@ const clsAyudaFiltro kAyudas[] = {
     {4, "Lotes", "Lotes", 2},
     {5, "Procedencias", "Procedencias", 2},
     {8, "Claves", "Claves", 2},
-    {19, "Select SerieLote From HistGana Where IdExp = ? Group by SerieLote Order by SerieLote", "HistGana", 3},
     {20, "Medicamentos", "Medicamentos", 2},
 };
 
@@ -449,7 +450,7 @@ void frmConsPesadas::pAbreFicha(int fila) {
     const QString codigo = m->fValor(fila, 0).toString().trimmed();
     clsPeticionVentana p;
     p.ventana = S("fGanado");
-    p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo);
+    p.ElCodigo = fSeleccionDelCodigo(codigo);
     p.leLlaman = true;
     p.fForm = this;
     QObject* o = clsRegistroVentanas::fCrea(p);
@@ -551,16 +552,13 @@ bool frmConsPesadas::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro = Index >= 13 && Index <= 18 ? S("N") : QString();
     if (Index == 0) {
-        SQLAyuda = S("Select Codigo, FechaAlta, FechaBaja, FecNac, Codigo, Procedencia From HistGana Where Alta_Baja = 'A' "
-                     "And IdExp = ") +
-                   fEntreComillas(fFarm());
+        SQLAyuda = fAyudaAltasCodigosPesadas(fFarm());
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
     }
-    if (!fPonAyudaFiltro(*this, Index, kAyudas)) return false;
-    if (Index == 19) SQLAyuda.replace(S("?"), fEntreComillas(fFarm()));
-    return true;
+    if (Index == 19) return fPonAyuda(*this, fAyudaSeriesHistoricoExplotacion(fFarm()), S("HistGana"), 3);
+    return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
 void frmConsPesadas::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 20); }

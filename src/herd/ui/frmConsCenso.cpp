@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -46,7 +47,7 @@ constexpr int kValorCambio = 7;
 const clsAyudaFiltro kAyudas[] = {
     {2, "Causas", "Causas", 2},           {3, "Razas", "Razas", 2},
     {4, "Lotes", "Lotes", 2},             {5, "Procedencias", "Procedencias", 2},
-    {8, "Claves", "Claves", 2},           {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+    {8, "Claves", "Claves", 2},
     {18, "TipoAnimal", "TipoAnimal", 2},  {19, "RazaTra", "RazaTra", 2},
     {22, "Granjas", "Granjas", 2},
 };
@@ -211,10 +212,8 @@ bool frmConsCenso::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == kValorCambio) return fAyudaCambio(fAyudaCambioCenso);
     if (Index == 0)
-        return fPonAyuda(*this,
-                         S("Select Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") +
-                             fEntreComillas(gConfiguracion().Explotacion.trimmed()),
-                         S("Ganado"), 3);
+        return fPonAyuda(*this, fAyudaAnimalesCenso(gConfiguracion().Explotacion.trimmed()), S("Ganado"), 3);
+    if (Index == 17) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
@@ -304,7 +303,7 @@ void frmConsCenso::pAbreFicha(int fila, bool nuevo) {
         const QString codigo = m->fTexto(fila, CeldaCenso::Codigo).trimmed();
         if (codigo.isEmpty()) return;
         const QDate alta = m->fValor(fila, CeldaCenso::FechaAlta).toDate();
-        elCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
+        elCodigo = fSeleccionFichaCensoAlta(codigo, alta);
     }
     pAbreVentana(S("fGanado"), elCodigo);
 }

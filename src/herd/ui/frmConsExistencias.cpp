@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -40,7 +41,7 @@ constexpr int kTwipsColumna = 20;
 const clsAyudaFiltro kAyudas[] = {
     {15, "Granjas", "Granjas", 2},          {2, "Razas", "Razas", 2},
     {3, "Procedencias", "Procedencias", 2}, {4, "Claves", "Claves", 2},
-    {5, "Lotes", "Lotes", 2},               {13, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+    {5, "Lotes", "Lotes", 2},               
     {10, "razaTra", "RazaTra", 2},          {11, "Tipoanimal", "TipoAnimal", 2},
 };
 
@@ -261,11 +262,12 @@ void frmConsExistencias::LPTecla(int tecla) {
 bool frmConsExistencias::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 0) {
-        SQLAyuda = S("Select * From Ganado Where idExp = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
+        SQLAyuda = fAyudaCensoExplotacion(gConfiguracion().Explotacion.trimmed());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
     }
+    if (Index == 13) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -217,11 +218,7 @@ bool frmConsHist::fAyudaCampo(int Index) {
     if (Index == kValorCambio) return fAyudaCambio(fAyudaCambioHistorico);
     if (Index == 0 || Index == 22)
         return fPonAyuda(*this,
-                         Index == 0 ? S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana "
-                                        "where alta_Baja = 'B' And IdExp = ") +
-                                          fEntreComillas(fFarm())
-                                    : S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
-                                          fEntreComillas(fFarm()) + S(" Group by SerieLote Order by SerieLote "),
+                         Index == 0 ? fAyudaBajasCodigosHistorico(fFarm()) : fAyudaSeriesBajasTratamientos(fFarm()),
                          S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
@@ -322,8 +319,7 @@ void frmConsHist::pAbreFicha(int fila) {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaHist::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    pAbreVentana(S("frmHistor"), S(" And Codigo = ") + fEntreComillas(codigo) + S(" and GuiaBaja = ") +
-                                     fEntreComillas(m->fTexto(fila, CeldaHist::GuiaBaja)));
+    pAbreVentana(S("frmHistor"), fSeleccionFichaGuiaBajaHistorico(codigo, m->fTexto(fila, CeldaHist::GuiaBaja)));
 }
 
 void frmConsHist::pAccion(int posicion) {

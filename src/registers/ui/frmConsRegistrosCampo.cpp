@@ -44,7 +44,7 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     mAcciones.imprimeSeleccion = [this] { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); };
     mAcciones.libro = [this] { pImprimeLibroRegProBio(mRutaExporta); };
     mAcciones.ayudas = {{RegProBio::Codigo, S("Biocida"), S("Biocida")},
-                        {RegProBio::Nombre, S("Select descripcion, codigo From Biocida"), S("Biocida")}};
+                        {RegProBio::Nombre, fAyudaNombresBiocida(), S("Biocida")}};
 }
 
 clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
@@ -84,7 +84,7 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
         return m_def.refresca(modelo, fFiltro(), n, error, p);
     };
     mAcciones.ficha = m_def.ficha;
-    mAcciones.elCodigoNuevo = [] { return QStringLiteral(" where FECHA IS NULL"); };
+    mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoMovimiento(); };
     pAccionesPorClave(m_def.clave, m_def.elCodigo, m_def.borra);
     mAcciones.imprimeSeleccion = [this] { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); };
     mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) { m_def.libro(desde, hasta, mRutaExporta); };
@@ -132,8 +132,7 @@ clsDefConsultaMovimiento fDefConsOriMed() {
         {OriMed::Proveedor, S("Proveedor"), S("Proveedor"), S("Codigo"),
          S("Código de Proveedor no Existe")},
         {OriMed::CIF,
-         S("Select Codigo, CIF, Nombre, AbrePostal, Direccion, Numero, CodPos, SubCodPos, Localidad, Provincia, "
-           "Telefono  From Proveedor"),
+         fAyudaCIFProveedor(),
          S("Proveedor"), S("CIF"), S("CIF de Proveedor no Existe")}};
     // a point or a comma stays as typed
     d.filtraTeclas = false;
@@ -162,7 +161,7 @@ clsDefConsultaMovimiento fDefConsDesPro() {
          S("Código de Tipo de Producto no Existe")},
         {DesPro::Destinatario, S("Destinatario"), S("Destinatario"),
          S("Codigo"), S("Código de Destinatario no Existe")},
-        {DesPro::CIF, S("Select CIF, Codigo, Descripcion From Destinatario"), S("Destinatario"),
+        {DesPro::CIF, fAyudaCIFDestinatario(), S("Destinatario"),
          S("CIF"), S("CIF de Destinatario no Existe")}};
     d.cabeceras = pPonCabecerasDesPro;
     d.refresca = pRefrescaDesPro;

@@ -53,7 +53,6 @@ clsDefFicha fFichaCodigo(const char* ventana, const char* caption, const char* t
     d.titulo = S(titulo);
     d.comentario = S(comentario);
     d.tabla = S(tabla);
-    d.select = S("Select * From ") + d.tabla + S(" ");
     d.listado = S(listado);
     d.contexto = d.titulo;
     d.ancho = ancho;

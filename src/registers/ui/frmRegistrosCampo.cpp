@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "registers/RegistrosCampo.h"
+
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
@@ -67,7 +69,7 @@ void frmRegProBio::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     // the locked code of a loaded line is still looked up, so that its name shows
     if (!c || (!c->isEnabled() && Tipo != QLatin1String("Carga"))) return;
     if (Index == 0)
-        pVerificaMaestro(Tipo, Index, S("Select Descripcion From biocida Where codigo = ?"), lblProducto,
+        pVerificaMaestro(Tipo, Index, fConsultaNombreMaestro(S("biocida"), S("Descripcion")), lblProducto,
                          S("Este producto no existe"), Ack);
     else
         pVerificaObligatorio(Tipo, Index, false, S("Este dato es obligatorio"), Ack);
@@ -134,11 +136,11 @@ void clsFichaMovimiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
 frmOriMed::frmOriMed(QWidget* parent)
     : clsFichaMovimiento(fDefOriMed(),
                          {{S("Producto"), S("Tipo de producto Adquirido....:"), S("Producto"),
-                           S("Select Descripcion From Producto Where codigo = ?"), S("Este producto no existe")},
+                           fConsultaNombreMaestro(S("Producto"), S("Descripcion")), S("Este producto no existe")},
                           {S("Fabricante"), S("Fabricante / Nº Autorización..:"), S("Fabricante"),
-                           S("Select Descripcion From Fabricante Where codigo = ?"), S("Este codigo no existe")},
+                           fConsultaNombreMaestro(S("Fabricante"), S("Descripcion")), S("Este codigo no existe")},
                           {S("Proveedor"), S("Proveedor..............................:"), S("Proveedor"),
-                           S("Select nombre From Proveedor Where codigo = ?"), S("Este codigo no existe")}},
+                           fConsultaNombreMaestro(S("Proveedor"), S("nombre")), S("Este codigo no existe")}},
                          S("Cantidad.................................:"), true, parent) {
     lblProducto = fEtiqueta(2);
     lblFabricante = fEtiqueta(4);
@@ -148,9 +150,9 @@ frmOriMed::frmOriMed(QWidget* parent)
 frmDestiPro::frmDestiPro(QWidget* parent)
     : clsFichaMovimiento(fDefDestiPro(),
                          {{S("TipoProd"), S("Tipo de Producción................:"), S("TipoProd"),
-                           S("Select Descripcion From TipoProd Where codigo = ?"), S("Este producto no existe")},
+                           fConsultaNombreMaestro(S("TipoProd"), S("Descripcion")), S("Este producto no existe")},
                           {S("Destinatario"), S("Destinatario Producción........:"), S("Destinatario"),
-                           S("Select Descripcion From Destinatario Where codigo = ?"), S("Este codigo no existe")}},
+                           fConsultaNombreMaestro(S("Destinatario"), S("Descripcion")), S("Este codigo no existe")}},
                          S("Producción Total (Tm)............:"), false, parent) {
     lblProducto = fEtiqueta(2);
     lblDestinatario = fEtiqueta(4);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -287,8 +288,7 @@ void APrimSac::pAyudaCriterio(int Index) {
 
 bool APrimSac::fAyudaCampo(int Index) {
     if (Index == CampoPrima::Crotal) {
-        SQLAyuda = S("Select * From HistGana Where Alta_Baja = 'B' and IdExp = ") +
-                   fEntreComillas(gConfiguracion().Explotacion.trimmed());
+        SQLAyuda = fAyudaLineasHistorico(QLatin1Char('B'), gConfiguracion().Explotacion.trimmed());
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;

@@ -9,6 +9,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/CopiaSeguridad.h"
+#include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -34,9 +35,8 @@ void frmCopia::pCarga() {
 bool frmCopia::fCargaExplotaciones() {
     cmbEmpre->clear();
     QVector<QVector<QVariant>> filas;
-    long n = 0;
     clsConexionBD& e = gConEmpresas();
-    if (!e.fDameMatriz(S("select id, Nombre From Explotaciones"), filas, n)) {
+    if (!fIdsYNombresExplotaciones(filas)) {
         QString texto = S("Ha ocurrido un error al cargar las empresas") + CR + S("Este proceso se cerrará.") + CR +
                         S("Contacte con su Proveedor");
         if (e.fUltimoError()) texto = S("Error ") + QString::number(e.fUltimoError()) + QLatin1Char(' ') + texto;

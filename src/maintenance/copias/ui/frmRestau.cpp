@@ -52,7 +52,7 @@ void frmRestau::pCargaExplotacionesCopia() {
     if (todas) cmbEmpre->addItem(S(kTodas));
     for (const QString& codigo : granjas) {
         QString nombre;
-        if (!gConEmpresas().fDameValor(S("Select Nombre From Explotaciones Where id = ?"), {fIdExplotacion(codigo)}, nombre))
+        if (!fNombreExplotacion(codigo, nombre))
             continue;
         if (!nombre.trimmed().isEmpty()) cmbEmpre->addItem(codigo + QLatin1Char(' ') + nombre.trimmed().toUpper());
     }
