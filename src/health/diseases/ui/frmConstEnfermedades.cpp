@@ -173,7 +173,7 @@ bool frmConstEnfermedades::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
     if (Index == 0)
-        return fPonAyuda(*this, fAyudaAltasHistorico(), S("HistGana"), 3);
+        return fPonAyuda(*this, fAyudaAltasConsultaEnfermedades(), S("HistGana"), 3);
     if (Index == 27)
         return fPonAyuda(*this,
                          fAyudaSeriesBajasTratamientos(fExplotacionActual()),
@@ -378,7 +378,7 @@ void frmConstEnfermedades::pFichaAnimal() {
     if (codigo.isEmpty()) return;
     const QString farm = fExplotacionActual();
     if (fEnCenso(farm, codigo)) {
-        fAbreVentanaRegistrada(S("fGanado"), fSeleccionFichaCensoExplotacion(codigo, farm),
+        fAbreVentanaRegistrada(S("fGanado"), fSeleccionFichaCensoEnfermedades(codigo, farm),
                                this);
         return;
     }

@@ -25,7 +25,6 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
-#include "masters/AyudasGanado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -168,7 +167,7 @@ bool frmManEnfermedades::fAyudaCampo(int Index) {
     switch (Index) {
     case kCodigo:
         return fPonAyuda(*this,
-                         fAyudaLineasHistorico(QLatin1Char('A'), fExplotacionActual()),
+                         fAyudaAltasEnfermedades(fExplotacionActual()),
                          S("HistGana"), 3);
     case kTipo:
         return fPonAyuda(*this, S("TipEnfermedades"), S("TipEnfermedades"), 2);
