@@ -135,3 +135,15 @@ void pOrdenConsRecetas(int orden, QString& tabla, QString& campo) {
     tabla = S(tablas[i]);
     campo = S(campos[i]);
 }
+
+QString fAyudaVeterinariosRecetas() { return S("Select codigo, Nombre From Veterinarios "); }
+
+QString fAyudaMedicamentosRecetas() { return S("Select codigo, Descripcion From medicamentos "); }
+
+QString fAyudaRecetasExplotacion(const QString& explotacion) {
+    return S("Select NumReceta, Fecha From Recetas Where IdExp = ") + fEntreComillas(explotacion);
+}
+
+QString fSeleccionReceta(const QString& numero) {
+    return numero.isEmpty() ? S(" Where NumReceta IS NULL ") : S(" Where NumReceta = ") + fEntreComillas(numero);
+}

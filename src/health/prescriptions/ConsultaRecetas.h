@@ -36,3 +36,12 @@ QString fFormulaConsRecetas(const tFiltroConsRecetas& filtro);
 // The texts of the order list, and the sort field of each (its table, its field).
 QStringList fOrdenesConsRecetas();
 void pOrdenConsRecetas(int orden, QString& tabla, QString& campo);
+
+// The lookup lists of the prescriptions query: the veterinarians (code, name), the medicines
+// (code, description) and the farm's own prescriptions (number, date).
+QString fAyudaVeterinariosRecetas();
+QString fAyudaMedicamentosRecetas();
+QString fAyudaRecetasExplotacion(const QString& explotacion);
+// The record selection of the prescription card on `numero` (quoted into the text); an empty
+// number selects no row (a new prescription).
+QString fSeleccionReceta(const QString& numero);

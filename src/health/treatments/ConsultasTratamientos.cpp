@@ -86,3 +86,26 @@ bool pImprimeFichaMedica(const QString& numIden) {
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
                             {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable});
 }
+
+QString fAyudaAltasRazasTratamientos(const QString& explotacion) {
+    return S("Select Codigo, FecNac, Sexo, Raza From HistGana Where Alta_Baja = 'A' And IdExp = ") +
+           fEntreComillas(explotacion);
+}
+
+QString fAyudaAltasCodigosHistorico() {
+    return S("Select Codigo,FechaAlta, FecNac ,Procedencia From HistGana Where Alta_Baja = 'A'");
+}
+
+QString fAyudaSeriesAltasHistorico() { return S("Select SerieLote From HistGana Where Alta_Baja = 'A' Group by SerieLote"); }
+
+QString fAyudaBajasCodigosTratamientos(const QString& explotacion) {
+    return S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where alta_Baja = 'B'"
+             " And IdExp = ") +
+           fEntreComillas(explotacion);
+}
+
+QString fSeleccionFichaTratadoHistorico(const QString& codigo, const QDate& baja, const QString& explotacion) {
+    QString condicion = S(" And Codigo = ") + fEntreComillas(codigo);
+    if (baja.isValid()) condicion += S(" and FechaBaja = ") + gConFiches().fFechaSQL(baja);
+    return condicion + S(" and IdExp = ") + fEntreComillas(explotacion);
+}

@@ -3,6 +3,7 @@
 // withdrawal marks, the rows of the list of treatments in withdrawal, and the animal's
 // medication sheet.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,3 +28,14 @@ QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas);
 // Previews the medication sheet of the animal (LFicMedica) modally: its treatments in the
 // working farm. False after an error, shown titled "ERROR".
 bool pImprimeFichaMedica(const QString& numIden);
+
+// The lookup lists over the history lines that the treatment windows offer: the farm's entry
+// lines (code, birth date, sex, breed); every entry line (code, entry date, birth date, origin);
+// the batches of the entry lines, grouped; the farm's exit lines with their dates and origin.
+QString fAyudaAltasRazasTratamientos(const QString& explotacion);
+QString fAyudaAltasCodigosHistorico();
+QString fAyudaSeriesAltasHistorico();
+QString fAyudaBajasCodigosTratamientos(const QString& explotacion);
+// The history card of a treated animal: its lines of the farm, only the exit of `baja` when the
+// date is given.
+QString fSeleccionFichaTratadoHistorico(const QString& codigo, const QDate& baja, const QString& explotacion);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "platform/LibroCalculo.h"
 #include "platform/clsConexionBD.h"
 
@@ -117,6 +118,11 @@ bool fExisteRaza(const QString& codigo) {
     return gConTablas().fExiste(S("SELECT Codigo FROM Razas WHERE Codigo = ?"), {codigo.trimmed()});
 }
 
+QString fErrorExplotacionPorCodigoOficial(const QString& codigoOficial) {
+    return S("Error en la búsquda de explotación") + QLatin1Char('\r') +
+           S("Select Id From Explotaciones Where Codigo_Oficial = ") + fEntreComillas(codigoOficial);
+}
+
 QString fExplotacionPorCodigoOficial(const QString& codigoOficial) {
     QVector<QVector<QVariant>> m;
     long n = 1;
@@ -130,4 +136,8 @@ QString fExplotacionPorCodigoOficial(const QString& codigoOficial) {
 
 bool fCrotalEnCenso(const QString& codigo) {
     return gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ?"), {codigo.trimmed()});
+}
+
+QString fAyudaExplotacionesGranja(const QString& granja) {
+    return S("Select * From Explotaciones where Granja=") + fEntreComillas(granja);
 }

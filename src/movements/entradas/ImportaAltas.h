@@ -42,5 +42,10 @@ bool fLeeLibroAltas(const QString& ruta, tCabeceraLibroAltas& cabecera, QVector<
 QString fCodigoRazaPorNombre(const QString& nombre, bool& ok);
 bool fExisteRaza(const QString& codigo);
 QString fExplotacionPorCodigoOficial(const QString& codigoOficial);
+// The message shown when no farm has the official code: the search that found none, as asked.
+QString fErrorExplotacionPorCodigoOficial(const QString& codigoOficial);
 // Whether an ear tag is in the census of the farm connection (any farm code).
 bool fCrotalEnCenso(const QString& codigo);
+
+// The lookup list of the farms (`Explotaciones`) of the holding `granja` (quoted into the text).
+QString fAyudaExplotacionesGranja(const QString& granja);

@@ -252,3 +252,12 @@ bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QS
     }
     return informe.fnCRView({S("Descuento")}, {descuento});
 }
+
+QString fAyudaPresentesBaja(const QString& explotacion) {
+    return QStringLiteral("Select * From Ganado Where FechaBaj Is Null  And IdExp = ") + fEntreComillas(explotacion) +
+           QStringLiteral(" order by Codigo");
+}
+
+QString fSeleccionContadorBaja(const QString& explotacion) {
+    return QStringLiteral(" Where Explotacion =") + fEntreComillas(explotacion);
+}

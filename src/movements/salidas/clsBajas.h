@@ -53,3 +53,8 @@ int pActualizaTotalesExplotacion(QString& error, QString& etiqueta);
 // The definitive exit document LSaliAct for a selection formula, with the named parameter
 // "Descuento".
 bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta = QString());
+
+// The lookup list of the exit window: the farm's census animals not gone, in code order.
+QString fAyudaPresentesBaja(const QString& explotacion);
+// The record selection of the exit counters of the farm.
+QString fSeleccionContadorBaja(const QString& explotacion);

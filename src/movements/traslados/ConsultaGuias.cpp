@@ -312,3 +312,7 @@ bool fImprimeBeneficios(const QString& guiaDada, QChar tipo, const QString& ruta
                             {QString::number(c.total), QString::number(c.machos), QString::number(c.hembras),
                              gConfiguracion().NombreExplotacion.trimmed(), S("Nº Guia..: ") + guia});
 }
+
+QString fSeleccionGuiaHistorico(QChar tipo, const QString& guia) {
+    return (tipo == QLatin1Char('A') ? S(" And GuiaAlta = ") : S(" And GuiaBAja = ")) + fEntreComillas(guia);
+}

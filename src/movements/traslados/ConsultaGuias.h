@@ -82,3 +82,7 @@ QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guia
 bool fImprimeBeneficios(const QString& guia, QChar tipo, const QString& rutaExporta = QString());
 
 void pIniciaRecursosGuias();
+
+// The part of the history card's selection that keeps the lines of guide `guia` of kind `tipo`
+// ('A' the entry guide, else the exit guide).
+QString fSeleccionGuiaHistorico(QChar tipo, const QString& guia);

@@ -337,3 +337,7 @@ QString fCabeceraDocumento(const QString& anio, const QString& numero, const QSt
 }
 
 QString fSqlAyudaClientes() { return QStringLiteral("SELECT Codigo, Nombre  FROM Clientes"); }
+
+QString fSeleccionFacturaCliente(const QString& anio, const QString& numero) {
+    return anio.isEmpty() && numero.isEmpty() ? S("IS NULL") : S(" Where Anio = ") + fEntreComillas(anio);
+}

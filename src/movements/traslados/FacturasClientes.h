@@ -81,3 +81,7 @@ bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QSt
 bool fLineasFacturasCliente(const clsFiltroFacturas& f, const QString& cliente, QVector<QVector<QVariant>>& filas);
 // The heading of a document in the list.
 QString fCabeceraDocumento(const QString& anio, const QString& numero, const QString& nombre, const QDate& fecha);
+
+// The record selection of the customer document of year `anio`: no row when neither the year nor
+// the number is given (a new document).
+QString fSeleccionFacturaCliente(const QString& anio, const QString& numero);

@@ -351,3 +351,7 @@ bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifr
                             {c.gastoCompras, c.gastoConsumo, c.totalGastos, c.pesoTotal, c.precioKilo, c.totalCalculo,
                              c.margenUni, c.totalMargen, c.gastoVari, c.gastoExtra});
 }
+
+QString fSeleccionFichaCensoSalida(const QString& crotal, const QString& explotacion) {
+    return S(" Where Codigo = ") + fEntreComillas(crotal) + S(" And IdExp = ") + fEntreComillas(explotacion);
+}

@@ -112,3 +112,7 @@ bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifr
 
 // The report templates of this file's documents and invoices.
 void pIniciaRecursosTraslados();
+
+// The record selection of the census card of ear tag `crotal` in the farm, as the exit document
+// window opens it.
+QString fSeleccionFichaCensoSalida(const QString& crotal, const QString& explotacion);

@@ -359,3 +359,14 @@ bool fImprimeAnexoXI(const QString& numero, const QString& rutaExporta) {
     }
     return informe.fnCRView({}, {});
 }
+
+QString fCriterioAnexoXI(const QString& numProvi, const QDate& baja) {
+    return S(" Where numprovi=") + fEntreComillas(numProvi) + S(" and fechbaj=") + gConFiches().fFechaSQL(baja);
+}
+
+QString fAyudaAnimalesAnexoXI(const QString& numProvi, const QString& explotacion) {
+    return S("Select codigo,matadero,anio,peso from ClineGan where numProvi=") + fEntreComillas(numProvi) +
+           S(" And IdExp = ") + fEntreComillas(explotacion);
+}
+
+QString fAyudaMedicamentosAnexoXI() { return S("Select Descripcion,codigo from Medicamentos"); }

@@ -128,3 +128,10 @@ bool fListaAnexoXI(QVector<clsFilaHistAnexoXI>& filas, clsErrorAnexo& error);
 // LAniEnvio and LSustAnexoXI). rutaExporta not empty: a PDF there (without ".pdf"). False when
 // nothing was printed (the report class has shown why).
 bool fImprimeAnexoXI(const QString& numero, const QString& rutaExporta);
+
+// The selection of the declaration lines of provisional exit `numProvi` gone on `baja`.
+QString fCriterioAnexoXI(const QString& numProvi, const QDate& baja);
+// The lookup lists of the declaration: the exit's animals (code, slaughterhouse, year, weight) of
+// the farm, and the medicines (description, code).
+QString fAyudaAnimalesAnexoXI(const QString& numProvi, const QString& explotacion);
+QString fAyudaMedicamentosAnexoXI();

@@ -329,3 +329,9 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
         {explotacion(0), gConfiguracion().NombreExplotacion.trimmed(), explotacion(2), explotacion(3), responsable(0),
          explotacion(5), explotacion(6), responsable(1), explotacion(7), explotacion(8), responsable(2), QString()});
 }
+
+QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, const QDate& fecha) {
+    return S(" Where NumRegistro = ") + fEntreComillas(numero) + S(" And Fecha = ") + con.fFechaSQL(fecha);
+}
+
+QString fSeleccionDocCadAlimentariaNuevo() { return S(" Where NumRegistro = '' And Fecha = Null "); }

@@ -17,6 +17,8 @@
 
 #include "registers/LineasAnexo.h"
 
+class clsConexionBD;
+
 // A failed statement: its Jet number and the back-end's text, for pMensajeErrorBD.
 using clsErrorCadena = clsErrorAnexo;
 
@@ -92,3 +94,8 @@ bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error);
 // los datos de la Explotación" and nothing is printed. rutaExporta not empty: a PDF there
 // (without ".pdf"). False when nothing was printed.
 bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta);
+
+// The record selection of the document `numero` of `fecha` (its date written for `con`), and of
+// a new document (no row).
+QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, const QDate& fecha);
+QString fSeleccionDocCadAlimentariaNuevo();

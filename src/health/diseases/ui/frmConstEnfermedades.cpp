@@ -33,6 +33,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -172,11 +173,10 @@ bool frmConstEnfermedades::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
     if (Index == 0)
-        return fPonAyuda(*this, S("Select * From HistGana where Alta_Baja = 'A'"), S("HistGana"), 3);
+        return fPonAyuda(*this, fAyudaAltasConsultaEnfermedades(), S("HistGana"), 3);
     if (Index == 27)
         return fPonAyuda(*this,
-                         S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
-                             fEntreComillas(fExplotacionActual()) + S(" Group by SerieLote Order by SerieLote "),
+                         fAyudaSeriesBajasTratamientos(fExplotacionActual()),
                          S("HistGana"), 3);
     if (Index == kValor) {
         const int c = cmdCambio->currentIndex();
@@ -378,10 +378,9 @@ void frmConstEnfermedades::pFichaAnimal() {
     if (codigo.isEmpty()) return;
     const QString farm = fExplotacionActual();
     if (fEnCenso(farm, codigo)) {
-        fAbreVentanaRegistrada(S("fGanado"), S(" Where codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") +
-                                                 fEntreComillas(farm),
+        fAbreVentanaRegistrada(S("fGanado"), fSeleccionFichaCensoEnfermedades(codigo, farm),
                                this);
         return;
     }
-    fAbreVentanaRegistrada(S("frmHistor"), S(" And codigo = ") + fEntreComillas(codigo), this);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistoricoCodigo(codigo), this);
 }

@@ -167,8 +167,7 @@ bool frmManEnfermedades::fAyudaCampo(int Index) {
     switch (Index) {
     case kCodigo:
         return fPonAyuda(*this,
-                         S("Select * From HistGana Where Alta_Baja = 'A' And HistGana.IdExp = ") +
-                             fEntreComillas(fExplotacionActual()),
+                         fAyudaAltasEnfermedades(fExplotacionActual()),
                          S("HistGana"), 3);
     case kTipo:
         return fPonAyuda(*this, S("TipEnfermedades"), S("TipEnfermedades"), 2);

@@ -98,12 +98,12 @@ bool frmConsRecetas::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
     switch (Index) {
-    case kColegiado: return fPonAyuda(*this, S("Select codigo, Nombre From Veterinarios "), S("Veterinarios"), 2);
-    case kMedicamento: return fPonAyuda(*this, S("Select codigo, Descripcion From medicamentos "), S("Medicamentos"), 2);
+    case kColegiado: return fPonAyuda(*this, fAyudaVeterinariosRecetas(), S("Veterinarios"), 2);
+    case kMedicamento: return fPonAyuda(*this, fAyudaMedicamentosRecetas(), S("Medicamentos"), 2);
     case kNumero:
         // the farm's own prescriptions
         return fPonAyuda(*this,
-                         S("Select NumReceta, Fecha From Recetas Where IdExp = ") + fEntreComillas(fExplotacionActual()),
+                         fAyudaRecetasExplotacion(fExplotacionActual()),
                          S("Recetas"), 3);
     default: return false;
     }

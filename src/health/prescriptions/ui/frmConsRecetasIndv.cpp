@@ -23,6 +23,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "schema/ActualizaRecetas.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -237,10 +238,10 @@ void frmConsRecetasIndv::pAbreFila(const QModelIndex& indice) {
     p.fForm = this;
     if (fExisteEnFicheros({.valor = animal, .idExp = fExplotacionActual(), .altaBaja = S("B")})) {
         p.ventana = S("frmHistor");
-        p.ElCodigo = S(" And codigo = ") + fEntreComillas(animal);
+        p.ElCodigo = fSeleccionFichaHistoricoCodigo(animal);
     } else {
         p.ventana = S("fGanado");
-        p.ElCodigo = S(" Where codigo = ") + fEntreComillas(animal);
+        p.ElCodigo = fSeleccionFichaCensoCodigo(animal);
     }
     fAbreVentanaRegistrada(p);
 }

@@ -21,6 +21,7 @@
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/clsConexionBD.h"
+#include "health/prescriptions/ConsultaRecetas.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -76,12 +77,11 @@ frmManRecetas::frmManRecetas(QWidget* parent) : clsFichaSanidad(S("frmManRecetas
 
 void frmManRecetas::pCarga() {
     pPonTamano(6030, 6225);
+    ElCodigo = fSeleccionReceta(mNumero.trimmed());
     if (mNumero.trimmed().isEmpty()) {
-        ElCodigo = S(" Where NumReceta IS NULL ");
         Tag = EstadoTag::Alta;
         LPIniciaTodo();
     } else {
-        ElCodigo = S(" Where NumReceta = ") + fEntreComillas(mNumero.trimmed());
         Tag = 0;
         LPCargaDatos();
     }

@@ -21,6 +21,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "health/treatments/ConsultasTratamientos.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -78,8 +79,7 @@ bool frmConsTratamIndiv::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     QString tabla;
     if (Index == kAnimal) {
-        SQLAyuda = S("Select Codigo, FecNac, Sexo, Raza From HistGana Where Alta_Baja = 'A' And IdExp = ") +
-                   fEntreComillas(fExplotacionActual());
+        SQLAyuda = fAyudaAltasRazasTratamientos(fExplotacionActual());
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;

@@ -29,6 +29,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "health/treatments/ConsultasTratamientos.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -47,7 +48,6 @@ const clsAyudaFiltro kAyudas[] = {
     {5, "procedencias", "procedencias", 2}, {13, "procedencias", "procedencias", 2},
     {7, "Medicamentos", "Medicamentos", 2}, {31, "Medicamentos", "Medicamentos", 2},
     {8, "Claves", "Claves", 2},
-    {22, "Select SerieLote From HistGana Where Alta_Baja = 'A' Group by SerieLote", "HistGana", 3},
     {25, "Granjas", "Granjas", 2},       {26, "RazaTra", "RazaTra", 2},
     {27, "TipoAnimal", "TipoAnimal", 2},
 };
@@ -211,12 +211,8 @@ void frmConsTratamientos::LPTecla(int tecla) {
 bool frmConsTratamientos::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
-    if (Index == 0)
-        return fPonAyuda(*this,
-                         S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where alta_Baja = 'B'"
-                           " And IdExp = ") +
-                             fEntreComillas(fExplotacionActual()),
-                         S("HistGana"), 3);
+    if (Index == 0) return fPonAyuda(*this, fAyudaBajasCodigosTratamientos(fExplotacionActual()), S("HistGana"), 3);
+    if (Index == 22) return fPonAyuda(*this, fAyudaSeriesAltasHistorico(), S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
@@ -375,9 +371,7 @@ void frmConsTratamientos::pAbreFicha(int fila) {
         return;
     }
     const QDate baja = m->fValor(fila, cFechaBaja).toDate();
-    QString condicion = S(" And Codigo = ") + fEntreComillas(codigo);
-    if (baja.isValid()) condicion += S(" and FechaBaja = ") + gConFiches().fFechaSQL(baja);
-    fAbreVentanaRegistrada(S("frmHistor"), condicion + S(" and IdExp = ") + fEntreComillas(farm), this);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaTratadoHistorico(codigo, baja, farm), this);
 }
 
 void frmConsTratamientos::pIniciaCaptura() {

@@ -32,6 +32,8 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "health/treatments/ConsultasTratamientos.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -52,7 +54,6 @@ const clsColumnaConsulta kColTratamientos[tTratamientos] = {
     {"Receta", 90}, {"Nº Hoja", 50}, {"Codigo", 0}};
 
 const clsAyudaFiltro kAyudas[] = {
-    {0, "Select Codigo,FechaAlta, FecNac ,Procedencia From HistGana Where Alta_Baja = 'A'", "HistGana", 3},
     {2, "Causas", "Causas", 2},
     {3, "Razas", "Razas", 2},
     {4, "Lotes", "Lotes", 2},
@@ -63,7 +64,6 @@ const clsAyudaFiltro kAyudas[] = {
     {17, "Medicamentos", "Medicamentos", 2},
     {18, "Naturaleza", "Naturaleza", 2},
     {19, "Proveedor", "Proveedor", 2},
-    {23, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
 };
 const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "", "Código de Causa no Existe"},        {3, "Razas", "", "Código de Raza no Existe"},
@@ -284,7 +284,7 @@ void frmConstTratam::pAccion(int grupo, int posicion) {
         const int fila = elGrid->fFilaActual();
         if (fila < 0) return;
         const QString codigo = elGrid->fModelo()->fTexto(fila, cCodigo).trimmed();
-        if (!codigo.isEmpty()) fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+        if (!codigo.isEmpty()) fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
         break;
     }
     default: break;
@@ -304,6 +304,8 @@ void frmConstTratam::LPTecla(int tecla) { pTeclaEstandar(this, tecla); }
 bool frmConstTratam::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
+    if (Index == 0) return fPonAyuda(*this, fAyudaAltasCodigosHistorico(), S("HistGana"), 3);
+    if (Index == 23) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 

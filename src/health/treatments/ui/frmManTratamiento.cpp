@@ -23,6 +23,7 @@
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "health/treatments/ConsultasTratamientos.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -233,8 +234,7 @@ bool frmManTratamiento::fAyudaCampo(int Index) {
     switch (Index) {
     case kAnimal:
         return fPonAyuda(*this,
-                         S("Select Codigo, FecNac, Sexo, Raza From HistGana Where Alta_Baja = 'A' And IdExp = ") +
-                             fEntreComillas(fExplotacionActual()),
+                         fAyudaAltasRazasTratamientos(fExplotacionActual()),
                          S("HistGana"), 3);
     case kProducto:
     case kNaturaleza:

@@ -35,6 +35,7 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 
@@ -149,8 +150,7 @@ bool AAltComp::fAyudaCampo(int Index) {
     if (fAyudaDeTabla({{2, "Causas"}, {3, "Procedencias"}, {7, "Razas"}, {8, "Lotes"}, {10, "Claves"}}, Index))
         return true;
     if (Index == 12) {
-        SQLAyuda = S("Select * From Ganado Where Macho = 'H' And IdExp = ") +
-                   fEntreComillas(gConfiguracion().Explotacion.trimmed());
+        SQLAyuda = fAyudaHembrasCenso(gConfiguracion().Explotacion.trimmed());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;

@@ -40,6 +40,7 @@
 #include "movements/entradas/ComprobacionLector.h"
 #include <QPrinter>
 #include "reports/clsCrystal11.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 
@@ -199,13 +200,13 @@ bool frmAltaGranja::fAyudaCampo(int Index) {
                        {16, "Claves"}, {23, "TipoAnimal"}, {24, "RazaTra"}}, Index))
         return true;
     if (Index == 18) {
-        SQLAyuda = S("Select * From Ganado Where Macho = 'H' And IdExp = ") + fEntreComillas(fTexto(22).trimmed());
+        SQLAyuda = fAyudaHembrasCenso(fTexto(22).trimmed());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
     }
     if (Index == 22) {
-        SQLAyuda = S("Select * From Explotaciones where Granja=") + fEntreComillas(fTexto(0).trimmed());
+        SQLAyuda = fAyudaExplotacionesGranja(fTexto(0).trimmed());
         TablaAyuda = S("Explotaciones");
         TipoHelp = 1;
         return true;
@@ -537,9 +538,7 @@ void frmAltaGranja::pImportaExcelAltas(const QString& rutaDada) {
         }
         const QString granja = fExplotacionPorCodigoOficial(r.CodigoOficial);
         if (granja.isEmpty()) {
-            fRespuesta(S("Error en la búsquda de explotación") + QLatin1Char('\r') +
-                           S("Select Id From Explotaciones Where Codigo_Oficial = ") + fEntreComillas(r.CodigoOficial),
-                       S("Atención"), Icono::Error, Boton::Aceptar, S("El proceso se omitirá"));
+            fRespuesta(fErrorExplotacionPorCodigoOficial(r.CodigoOficial), S("Atención"), Icono::Error, Boton::Aceptar, S("El proceso se omitirá"));
             m_enImportacion = false;
             return;
         }

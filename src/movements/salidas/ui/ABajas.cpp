@@ -43,6 +43,7 @@
 #include "platform/ui/Medidas.h"
 #include "reports/ui/frmCRViwer.h"
 #include "common/clsRegistroVentanas.h"
+#include "registers/cadena/DocCadAlimentaria.h"
 
 namespace {
 
@@ -328,8 +329,7 @@ bool ABajas::fAyudaCampo(int Index) {
         return true;
     }
     if (Index == 4) {
-        SQLAyuda = S("Select * From Ganado Where FechaBaj Is Null  And IdExp = ") + fEntreComillas(fExplo()) +
-                   S(" order by Codigo");
+        SQLAyuda = fAyudaPresentesBaja(fExplo());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
@@ -695,8 +695,7 @@ clsSalidaProvisional ABajas::fDocumento() const {
 void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
     if (!chkAnexoXI->isChecked() || !gEnganches().frmDocCadAlimenta) return;
     const QString numero = Campo[0]->text().trimmed(), fecha = Campo[1]->text().trimmed();
-    const QString elCodigo = S(" Where NumRegistro = ") + fEntreComillas(numero) + S(" And Fecha = ") +
-                             gConTablas().fFechaSQL(fFechaDeTexto(fecha));
+    const QString elCodigo = fSeleccionDocCadAlimentaria(gConTablas(), numero, fFechaDeTexto(fecha));
     const QString animales = fNumeroEnLetra(QString::number(numAnimales));
     const auto abre = [=] {
         if (gEnganches().frmDocCadAlimenta) gEnganches().frmDocCadAlimenta(numero, fecha, animales, edadMedia, elCodigo);
@@ -753,7 +752,7 @@ void ABajas::pAbreContadores() {
     auto* v = new frmContadorBaja;
     v->leLlaman = true;
     v->fForm = this;
-    v->ElCodigo = S(" Where Explotacion =") + fEntreComillas(fExplo());
+    v->ElCodigo = fSeleccionContadorBaja(fExplo());
     v->pColocaEnArea();
     v->pCarga();
     v->pMuestra();

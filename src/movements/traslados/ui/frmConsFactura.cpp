@@ -24,6 +24,7 @@
 #include "movements/traslados/ui/fFacClie.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "framework/ConsultasCatalogo.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ void frmConsFactura::pDobleClickNodo(QTreeWidgetItem* nodo) {
     const QString codigo = nodo->data(0, Qt::UserRole).toString().mid(1);
     clsVentanaDatos* ficha = pEligeFormularioTabla(S("Clientes"));
     if (!ficha) return;
-    ficha->ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo);
+    ficha->ElCodigo = fSeleccionDelCodigo(codigo);
     ficha->leLlaman = true;
     ficha->fForm = this;
     ficha->pCarga();
@@ -281,7 +282,7 @@ void frmConsFactura::pAbreDocumento(const QString& anio, const QString& numero) 
     f->leLlaman = true;
     f->mAnio = anio;
     f->mAlba = numero;
-    f->ElCodigo = anio.isEmpty() && numero.isEmpty() ? S("IS NULL") : S(" Where Anio = ") + fEntreComillas(anio);
+    f->ElCodigo = fSeleccionFacturaCliente(anio, numero);
     f->pCarga();
     f->pMuestra();
 }

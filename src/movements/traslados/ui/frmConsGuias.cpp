@@ -22,6 +22,8 @@
 #include "framework/RutinasForm.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "masters/AyudasGanado.h"
+#include "movements/traslados/ConsultaGuias.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -309,12 +311,11 @@ void frmConsGuias::pAbreAnimal(int fila) {
     clsPeticionVentana p;
     if (enNodo && fLineaDeGuia(codigo, guia, m_tipo)) {
         p.ventana = S("frmHistor");
-        p.ElCodigo = S(" And codigo = ") + fEntreComillas(codigo);
-        p.GuiaAltaCons = (m_tipo == QLatin1Char('A') ? S(" And GuiaAlta = ") : S(" And GuiaBAja = ")) +
-                         fEntreComillas(guia.trimmed());
+        p.ElCodigo = fSeleccionFichaHistoricoCodigo(codigo);
+        p.GuiaAltaCons = fSeleccionGuiaHistorico(m_tipo, guia.trimmed());
     } else {
         p.ventana = S("fGanado");
-        p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo);
+        p.ElCodigo = fSeleccionFichaCensoCodigo(codigo);
     }
     fAbreVentanaRegistrada(p);
 }

@@ -23,6 +23,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ConsultasCatalogo.h"
 
 namespace {
 
@@ -531,7 +532,7 @@ bool frmSalida::LPDataMov(int Index) {
     case 4: i = i < 0 ? 0 : qMin(static_cast<int>(codigos.size()) - 1, i + 1); break;
     default: i = static_cast<int>(codigos.size()) - 1; break;
     }
-    ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigos.at(i));
+    ElCodigo = fSeleccionDelCodigo(codigos.at(i));
     pModoNuevo(this);
     LPIniciaTodo();
     LPCargaDatos();
@@ -544,7 +545,7 @@ void frmSalida::pVerAnimal() {
     const QString crotal = fLineaDeFila(fila).crotal;
     clsPeticionVentana p;
     p.ventana = S("fGanado");
-    p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(crotal) + S(" And IdExp = ") + fEntreComillas(fExplo());
+    p.ElCodigo = fSeleccionFichaCensoSalida(crotal, fExplo());
     QObject* o = clsRegistroVentanas::fCrea(p);
     if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
         v->fForm = this;

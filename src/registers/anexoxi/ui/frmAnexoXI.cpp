@@ -385,7 +385,7 @@ void frmAnexoXI::pCarga() {
     mFechaBaja = mFechaBaja.trimmed();
     m_errorCarga = false;
     const QDate baja = fFechaDeTexto(mFechaBaja);
-    mCriteAux = S(" Where numprovi=") + fEntreComillas(mNumProvi) + S(" and fechbaj=") + gConFiches().fFechaSQL(baja);
+    mCriteAux = fCriterioAnexoXI(mNumProvi, baja);
     clsErrorAnexo error;
     // the treatment lines of animals no longer on the exit go before anything is shown
     if (!fQuitaTratamientosAjenosAnexoXI(mNumProvi, mFechaBaja, error)) pErrorCarga(error);
@@ -554,14 +554,13 @@ void frmAnexoXI::pRegla(clsParSiNo* par, bool foco) {
 
 bool frmAnexoXI::fAyudaCampo(int Index) {
     if (Index == cAnimal) {
-        SQLAyuda = S("Select codigo,matadero,anio,peso from ClineGan where numProvi=") + fEntreComillas(mNumProvi) +
-                   S(" And IdExp = ") + fEntreComillas(fExplo());
+        SQLAyuda = fAyudaAnimalesAnexoXI(mNumProvi, fExplo());
         TablaAyuda = S("ClineGan");
         TipoHelp = 3;
         return true;
     }
     if (Index == cMedicamento) {
-        SQLAyuda = S("Select Descripcion,codigo from Medicamentos");
+        SQLAyuda = fAyudaMedicamentosAnexoXI();
         TablaAyuda = S("Medicamentos");
         TipoHelp = 2;
         return true;

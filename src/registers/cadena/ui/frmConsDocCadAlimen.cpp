@@ -168,8 +168,7 @@ bool frmConsDocCadAlimen::fDocumentoGuardado(const char* palabra) {
 
 void frmConsDocCadAlimen::pVer() {
     if (!fDocumentoGuardado(" visualizacion ")) return;
-    pAbreDocumento(S(" Where NumRegistro = ") + fEntreComillas(mNumero) + S(" And Fecha = ") +
-                   gConFiches().fFechaSQL(fFechaDeTexto(mFecha)));
+    pAbreDocumento(fSeleccionDocCadAlimentaria(gConFiches(), mNumero, fFechaDeTexto(mFecha)));
 }
 
 void frmConsDocCadAlimen::pAbreDocumento(const QString& elCodigo) {
@@ -214,5 +213,5 @@ void frmConsDocCadAlimen::pNuevo() {
     }
     mNumero = numero;
     mFecha = QDate::currentDate().toString(S("dd/MM/yyyy"));
-    pAbreDocumento(S(" Where NumRegistro = '' And Fecha = Null "));
+    pAbreDocumento(fSeleccionDocCadAlimentariaNuevo());
 }
