@@ -94,7 +94,7 @@ while IFS= read -r circulo; do
   fallos=$((fallos+1))
 done <<<"$circulos"
 
-# No SQL text in a window: a source under a ui/ folder asks its subsystem's core, which runs the
+# No SQL text in a window, in any case of its words: a source under a ui/ folder asks its subsystem's core, which runs the
 # query. The windows that still hold SQL are listed in scripts/capas-sql-ui.txt, a list that may
 # only shrink: a file not listed that holds SQL fails, and so does a listed file that no longer
 # holds any (take it off the list).
@@ -105,7 +105,7 @@ if [ -f scripts/capas-sql-ui.txt ]; then
 fi
 declare -A SQL_VISTO=()
 while IFS= read -r -d '' f; do
-  linea="$(grep -nE -m1 "$SQL_UI" "$f" | cut -d: -f1)"
+  linea="$(grep -niE -m1 "$SQL_UI" "$f" | cut -d: -f1)"
   [ -n "$linea" ] || continue
   SQL_VISTO["$f"]=1
   [ -n "${SQL_CONOCIDO[$f]+x}" ] && continue

@@ -101,6 +101,10 @@ caso sql_en_ventana 1 'src/framework/ui/Ventana.cpp:4: a window source holds SQL
 mv "$d" "$tmp/sql_en_ventana_conocida"; d="$tmp/sql_en_ventana_conocida"
 mkdir -p "$d/scripts"; echo "src/framework/ui/Ventana.cpp" > "$d/scripts/capas-sql-ui.txt"
 caso sql_en_ventana_conocida 0 'every include follows'
+# a lookup written in mixed case is SQL text too
+d=$(arbol sql_minusculas_en_ventana)
+printf 'void f() { SQLAyuda = S("Select * From Ganado Where Macho = \x27H\x27"); }\n' >> "$d/src/framework/ui/Ventana.cpp"
+caso sql_minusculas_en_ventana 1 'src/framework/ui/Ventana.cpp:4: a window source holds SQL text'
 d=$(arbol sql_lista_vieja); mkdir -p "$d/scripts"
 printf '# still to empty\nsrc/shell/ui/MPrincipal.cpp\n' > "$d/scripts/capas-sql-ui.txt"
 printf 'void g() {}\n' > "$d/src/shell/ui/MPrincipal.cpp"

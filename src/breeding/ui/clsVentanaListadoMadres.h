@@ -23,7 +23,7 @@ public:
     // The window's selection formula with the criteria as they stand (after their checks).
     virtual QString fFormula() const = 0;
 
-    // chkVida(0) "En Vida", chkVida(1) "Baja", chkVida(2) "Todas"; nullptr where the window has none.
+    // chkVida(0) "En Vida", chkVida(1) "Baja", chkVida(2) "Todas"; nullptr if the window has none.
     QRadioButton* chkVida[3] = {};
 
 protected:
