@@ -17,10 +17,6 @@ QString fAyudaHembrasCenso(const QString& explotacion) { return fSexoCenso(QLati
 
 QString fAyudaMachosCenso(const QString& explotacion) { return fSexoCenso(QLatin1Char('M'), explotacion); }
 
-QString fAyudaSementalesCenso(const QString& explotacion) {
-    return S("Select * from Ganado  Where macho = 'M' And IdExp = ") + Q(explotacion);
-}
-
 QString fAyudaSinMadreCenso(const QString& explotacion) {
     return S("Select * from Ganado Where codmadre = ''  And IdExp = ") + Q(explotacion);
 }
@@ -55,26 +51,16 @@ QString fAyudaAltasHistorico() { return S("Select * From HistGana Where Alta_Baj
 
 QString fAyudaAltasHistoricoPorCodigo() { return S("Select * From HistGana Where alta_Baja = 'A' order by Codigo"); }
 
-QString fAyudaAltasCodigosGastos(const QString& explotacion) {
+QString fAyudaAltasCodigosExplotacion(const QString& explotacion) {
     return S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
-           Q(explotacion);
-}
-
-QString fAyudaAltasCodigosTratamientos(const QString& explotacion) {
-    return S("Select Codigo,FechaAlta, FecNac ,Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
            Q(explotacion);
 }
 
 QString fAyudaSeriesHistorico() { return S("Select SerieLote From HistGana Group by SerieLote Order by SerieLote"); }
 
-QString fAyudaSeriesBajasGastos(const QString& explotacion) {
+QString fAyudaSeriesBajasHistorico(const QString& explotacion) {
     return S("Select Distinct SerieLote From HistGana Where Alta_Baja = 'B' And IdExp = ") + Q(explotacion) +
            S(" Order by SerieLote");
-}
-
-QString fAyudaSeriesBajasTratamientos(const QString& explotacion) {
-    return S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") + Q(explotacion) +
-           S(" Group by SerieLote Order by SerieLote ");
 }
 
 QString fSeleccionFichaCensoExplotacion(const QString& codigo, const QString& explotacion) {

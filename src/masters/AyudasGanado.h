@@ -12,8 +12,6 @@
 // The females ('H') or males ('M') of the farm's census.
 QString fAyudaHembrasCenso(const QString& explotacion);
 QString fAyudaMachosCenso(const QString& explotacion);
-// The sires a calving may name: the males of the farm's census.
-QString fAyudaSementalesCenso(const QString& explotacion);
 // The census animals of the farm with no dam recorded.
 QString fAyudaSinMadreCenso(const QString& explotacion);
 // The purchase batches of the census, grouped (any farm).
@@ -36,15 +34,12 @@ QString fAyudaLineasHistorico(QChar altaBaja, const QString& explotacion);
 // Every entry line of the history (any farm); the same in code order.
 QString fAyudaAltasHistorico();
 QString fAyudaAltasHistoricoPorCodigo();
-// The farm's entry lines: code, entry date, birth date, origin (the cost capture's columns, and
-// the treatment capture's, written as each window has them).
-QString fAyudaAltasCodigosGastos(const QString& explotacion);
-QString fAyudaAltasCodigosTratamientos(const QString& explotacion);
+// The farm's entry lines: code, entry date, birth date, origin.
+QString fAyudaAltasCodigosExplotacion(const QString& explotacion);
 // The purchase batches of the history, grouped, in batch order (any farm).
 QString fAyudaSeriesHistorico();
-// The batches of the farm's exit lines: each once in batch order (costs), grouped (treatments).
-QString fAyudaSeriesBajasGastos(const QString& explotacion);
-QString fAyudaSeriesBajasTratamientos(const QString& explotacion);
+// The batches of the farm's exit lines, each once, in batch order.
+QString fAyudaSeriesBajasHistorico(const QString& explotacion);
 // The purchase batches of the farm's history lines, grouped, in batch order.
 QString fAyudaSeriesHistoricoExplotacion(const QString& explotacion);
 // The farm's entry lines (every column, as the dams' window has it), and its male entries: code,

@@ -226,7 +226,7 @@ void frmPartos::LPCargaDatos() {
 bool frmPartos::fAyudaCampo(int Index) {
     switch (Index) {
     case 2:
-        SQLAyuda = fAyudaSementalesCenso(fFarm());
+        SQLAyuda = fAyudaMachosCenso(fFarm());
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;

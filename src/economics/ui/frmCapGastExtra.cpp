@@ -253,12 +253,12 @@ bool frmCapGastExtra::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     switch (Index) {
     case 0:
-        SQLAyuda = fAyudaAltasCodigosGastos(fFarm());
+        SQLAyuda = fAyudaAltasCodigosExplotacion(fFarm());
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
     case 17:
-        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasGastos(fFarm()) : fAyudaSeriesCensoOrdenadas();
+        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasHistorico(fFarm()) : fAyudaSeriesCensoOrdenadas();
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;

@@ -159,7 +159,7 @@ bool clsVentanaConsultaGastos::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     const clsMapaCriteriosGastos& k = m_mapa;
     if (Index == k.codigo)
-        return fPonAyuda(*this, fAyudaAltasCodigosGastos(fFarm()), S("HistGana"), 3);
+        return fPonAyuda(*this, fAyudaAltasCodigosExplotacion(fFarm()), S("HistGana"), 3);
     if (Index == k.lote)
         return fPonAyuda(*this, fAyudaSeriesCensoOrdenadas(), S("HistGana"), 3);
     if (Index == k.causaAlta || Index == k.causaBaja) return fPonAyuda(*this, S("Causas"), S("Causas"), 2);

@@ -287,12 +287,6 @@ QString fConsultaEnfermedad(const tClaveEnfermedad& clave, const QString& idExp,
     return QStringLiteral("SELECT * FROM MantEnferme") + fCondicionClave();
 }
 
-QString fAyudaAltasEnfermedades(const QString& explotacion) {
-    return S("Select * From HistGana Where Alta_Baja = 'A' And HistGana.IdExp = ") + fEntreComillas(explotacion);
-}
-
-QString fAyudaAltasConsultaEnfermedades() { return S("Select * From HistGana where Alta_Baja = 'A'"); }
-
 QString fSeleccionFichaCensoEnfermedades(const QString& codigo, const QString& explotacion) {
     return S(" Where codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") + fEntreComillas(explotacion);
 }

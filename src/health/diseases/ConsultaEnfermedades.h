@@ -91,8 +91,5 @@ bool fCambioMasivoEnfermedades(CambioEnfermedad columna, const QString& valor, c
 bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& f, const QString& titulo, QString& error,
                                  const QString& rutaExporta = QString());
 
-// The lookups of the disease windows over the history's entry lines: the farm's (the capture
-// window) and every farm's (the query); the census card of an animal of the farm.
-QString fAyudaAltasEnfermedades(const QString& explotacion);
-QString fAyudaAltasConsultaEnfermedades();
+// The census card of an animal of the farm.
 QString fSeleccionFichaCensoEnfermedades(const QString& codigo, const QString& explotacion);

@@ -98,12 +98,6 @@ QString fAyudaAltasCodigosHistorico() {
 
 QString fAyudaSeriesAltasHistorico() { return S("Select SerieLote From HistGana Where Alta_Baja = 'A' Group by SerieLote"); }
 
-QString fAyudaBajasCodigosTratamientos(const QString& explotacion) {
-    return S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where alta_Baja = 'B'"
-             " And IdExp = ") +
-           fEntreComillas(explotacion);
-}
-
 QString fSeleccionFichaTratadoHistorico(const QString& codigo, const QDate& baja, const QString& explotacion) {
     QString condicion = S(" And Codigo = ") + fEntreComillas(codigo);
     if (baja.isValid()) condicion += S(" and FechaBaja = ") + gConFiches().fFechaSQL(baja);

@@ -35,7 +35,6 @@ bool pImprimeFichaMedica(const QString& numIden);
 QString fAyudaAltasRazasTratamientos(const QString& explotacion);
 QString fAyudaAltasCodigosHistorico();
 QString fAyudaSeriesAltasHistorico();
-QString fAyudaBajasCodigosTratamientos(const QString& explotacion);
 // The history card of a treated animal: its lines of the farm, only the exit of `baja` when the
 // date is given.
 QString fSeleccionFichaTratadoHistorico(const QString& codigo, const QDate& baja, const QString& explotacion);

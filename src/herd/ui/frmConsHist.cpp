@@ -218,7 +218,7 @@ bool frmConsHist::fAyudaCampo(int Index) {
     if (Index == kValorCambio) return fAyudaCambio(fAyudaCambioHistorico);
     if (Index == 0 || Index == 22)
         return fPonAyuda(*this,
-                         Index == 0 ? fAyudaBajasCodigosHistorico(fFarm()) : fAyudaSeriesBajasTratamientos(fFarm()),
+                         Index == 0 ? fAyudaBajasCodigosHistorico(fFarm()) : fAyudaSeriesBajasHistorico(fFarm()),
                          S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }

@@ -173,10 +173,10 @@ bool frmConstEnfermedades::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
     if (Index == 0)
-        return fPonAyuda(*this, fAyudaAltasConsultaEnfermedades(), S("HistGana"), 3);
+        return fPonAyuda(*this, fAyudaAltasHistorico(), S("HistGana"), 3);
     if (Index == 27)
         return fPonAyuda(*this,
-                         fAyudaSeriesBajasTratamientos(fExplotacionActual()),
+                         fAyudaSeriesBajasHistorico(fExplotacionActual()),
                          S("HistGana"), 3);
     if (Index == kValor) {
         const int c = cmdCambio->currentIndex();

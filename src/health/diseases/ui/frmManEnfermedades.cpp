@@ -25,6 +25,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -167,7 +168,7 @@ bool frmManEnfermedades::fAyudaCampo(int Index) {
     switch (Index) {
     case kCodigo:
         return fPonAyuda(*this,
-                         fAyudaAltasEnfermedades(fExplotacionActual()),
+                         fAyudaAltasHistoricoExplotacion(fExplotacionActual()),
                          S("HistGana"), 3);
     case kTipo:
         return fPonAyuda(*this, S("TipEnfermedades"), S("TipEnfermedades"), 2);

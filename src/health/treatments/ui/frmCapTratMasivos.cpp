@@ -166,13 +166,13 @@ bool frmCapTratMasivos::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     const QString farm = fExplotacionActual();
     if (Index == 0) {
-        SQLAyuda = fAyudaAltasCodigosTratamientos(farm);
+        SQLAyuda = fAyudaAltasCodigosExplotacion(farm);
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
     }
     if (Index == 17) {
-        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasTratamientos(farm) : fAyudaSeriesCenso();
+        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasHistorico(farm) : fAyudaSeriesCenso();
         TablaAyuda = chkHistor->isChecked() ? S("HistGana") : S("Ganado");
         TipoHelp = 3;
         return true;

@@ -30,6 +30,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "health/treatments/ConsultasTratamientos.h"
+#include "masters/AyudasGanado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -211,7 +212,7 @@ void frmConsTratamientos::LPTecla(int tecla) {
 bool frmConsTratamientos::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
-    if (Index == 0) return fPonAyuda(*this, fAyudaBajasCodigosTratamientos(fExplotacionActual()), S("HistGana"), 3);
+    if (Index == 0) return fPonAyuda(*this, fAyudaBajasCodigosHistorico(fExplotacionActual()), S("HistGana"), 3);
     if (Index == 22) return fPonAyuda(*this, fAyudaSeriesAltasHistorico(), S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
