@@ -448,8 +448,11 @@ private slots:
         QVERIFY(w);
         pMostrar(w);
         QCOMPARE(fLotes(w).size(), 2);
-        w->Campo[campo]->setText(valor);
-        if (fecha) w->Campo[campo + 1]->setText(valor);
+        // typed as a user does: a click into the field, then the keys
+        for (int i : fecha ? QList<int>{campo, campo + 1} : QList<int>{campo}) {
+            QTest::mouseClick(w->Campo[i], Qt::LeftButton);
+            QTest::keyClicks(w->Campo[i], valor);
+        }
         pMostrar(w);
         QCOMPARE(fLotes(w).size(), 1);
         QCOMPARE(fModelo(w)->fTexto(fLotes(w).first(), C::Lote), S("A1"));
