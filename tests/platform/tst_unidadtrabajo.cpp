@@ -92,7 +92,8 @@ int fHijoContador() {
     return 0;
 }
 
-// The child of bloqueoCorto: holds a unit (and the write lock) for a while, then commits.
+// The child of bloqueoCorto: holds a unit (and the write lock) for a while, then commits; with
+// a negative time it holds it until a line comes on its input, however slow the machine is.
 int fHijoRetiene() {
     clsConexionBD f, t;
     if (!f.fAbreBD(qEnvironmentVariable("PRADOMAR_HIJO_RUTA")) ||
@@ -101,7 +102,14 @@ int fHijoRetiene() {
     UnidadTrabajo u(f);
     if (!u.fValida() || !t.fEjecuta(QStringLiteral("UPDATE Totales SET Total = Total + 100"))) return 3;
     QTextStream(stdout) << "LISTO" << Qt::endl;
-    QThread::msleep(qEnvironmentVariableIntValue("PRADOMAR_HIJO_MS"));
+    const int ms = qEnvironmentVariableIntValue("PRADOMAR_HIJO_MS");
+    if (ms >= 0) {
+        QThread::msleep(ms);
+    } else {
+        QFile entrada;
+        if (!entrada.open(stdin, QIODevice::ReadOnly)) return 5;
+        entrada.readLine();
+    }
     return u.fConfirma() ? 0 : 4;
 }
 
@@ -393,7 +401,8 @@ private slots:
     }
 
     // A holder that keeps the write lock for less than the wait: the unit waits and gets in;
-    // with a shorter wait it answers 3260 with nothing written.
+    // with a shorter wait (the holder keeping the lock until the unit has answered) it answers
+    // 3260 with nothing written.
     void bloqueoCorto() {
         QString ruta, tablas;
         QVERIFY(fRutas(false, ruta, tablas));
@@ -401,7 +410,7 @@ private slots:
             QProcess p;
             pArranca(p, QStringLiteral("retiene"),
                      {{QStringLiteral("PRADOMAR_HIJO_RUTA"), ruta}, {QStringLiteral("PRADOMAR_HIJO_TABLAS"), tablas},
-                      {QStringLiteral("PRADOMAR_HIJO_MS"), QStringLiteral("700")}});
+                      {QStringLiteral("PRADOMAR_HIJO_MS"), espera == 5000 ? QStringLiteral("700") : QStringLiteral("-1")}});
             QVERIFY(fEsperaListo(p));
             const int antes = clsConexionBD::sEsperaBloqueoMs;
             clsConexionBD::sEsperaBloqueoMs = espera;
@@ -411,6 +420,7 @@ private slots:
             clsConexionBD::sEsperaBloqueoMs = antes;
             qint64 n = 0;
             const int r = fUnidadContador(f, t, 9, n);
+            if (espera != 5000) p.write("SUELTA\n");
             QVERIFY(p.waitForFinished(10000));
             QCOMPARE(p.exitCode(), 0);
             if (espera == 5000) {
