@@ -248,7 +248,7 @@ fi
 # ---- the rest of the year: each part starts the program again on the same data and ends
 # with Salir; PRADOMAR_E2E_ANYO=servidor runs only the backup and restore of the exits' part ----
 case "${PRADOMAR_E2E_ANYO:-1}" in
-  1) PARTES="crianza salidas economia intercambio" ;;
+  1) PARTES="crianza salidas economia intercambio registros" ;;
   servidor) PARTES="salidas" ;;
   *) PARTES="" ;;
 esac

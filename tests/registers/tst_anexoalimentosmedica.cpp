@@ -43,6 +43,8 @@
 #include "registers/anexos/Compras.h"
 #include "registers/anexos/ComprasMedica.h"
 #include "registers/anexos/ui/VentanasAnexos.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+#include "registers/anexos/ui/clsFichaAnexo.h"
 #include "registers/anexos/ui/frmCompras.h"
 #include "registers/anexos/ui/frmComprasMedi.h"
 #include "reports/clsInformePreparado.h"
@@ -342,6 +344,37 @@ private slots:
         importes::pCompruebaVuelta(vuelta);
     }
 
+    // A new row typed field after field in the feed and medicine windows: each field shows its
+    // value whole (the date, a code, a quantity with thousands and decimals, a document), the
+    // names beside the codes notwithstanding.
+    void camposEnteros_data() {
+        QTest::addColumn<long>("comando");
+        QTest::addColumn<QStringList>("tecleado");
+        QTest::newRow("feed") << 1222L
+                              << QStringList{S("28/02/2010"), S("P003"), S("1234567,5"), S("ALB-2010-01"), S("PR01")};
+        QTest::newRow("medicines") << 1223L << QStringList{S("28/02/2010"), S("REC-2010-01"), S("M002")};
+    }
+    void camposEnteros() {
+        QFETCH(long, comando);
+        QFETCH(QStringList, tecleado);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(comando);
+        QVERIFY(v);
+        registros::pAccion(v, 1);
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
+        QVERIFY(f);
+        QCOMPARE(usuario::fFoco(), f->Campo[1]);
+        usuario::pTecleaCampos(tecleado.mid(0, tecleado.size() - 1));
+        usuario::pTeclea(tecleado.last());
+        for (int i = 1; i <= tecleado.size(); ++i) {
+            QLineEdit* c = f->Campo[i];
+            const int ancho = c->fontMetrics().horizontalAdvance(c->text()) + 8;
+            QVERIFY2(c->width() >= ancho, qPrintable(S("field %1 \"%2\": %3 px wide for %4").arg(i).arg(c->text())
+                                                         .arg(c->width()).arg(ancho)));
+        }
+        usuario::pClic(f->Boton[0]);
+        QTRY_VERIFY(!f || !f->isVisible());
+        v->close();
+    }
     void alimentosReglas_data() {
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("texto");

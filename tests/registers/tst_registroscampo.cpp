@@ -718,6 +718,43 @@ private slots:
         v->close();
     }
 
+    // ---- the record forms as they are typed ---------------------------------------------------
+
+    // A new line typed field after field: each field shows its value whole (a date, an order
+    // of ten characters, a code, a quantity with its thousands and decimals), whatever room the
+    // names beside the codes take in the form's fixed width.
+    void camposEnteros_data() {
+        QTest::addColumn<long>("comando");
+        QTest::addColumn<QStringList>("tecleado");
+        QTest::newRow("biocides") << 1100L << QStringList{S("001-BIO"), S("DESINFECCION"), S("CRESOLES")};
+        QTest::newRow("origin") << 1098L
+                                << QStringList{S("28/02/2010"), S("PED-000001"), S("1234"), S("1234567,25"), S("F2"),
+                                               S("P2")};
+        QTest::newRow("destination") << 1099L
+                                     << QStringList{S("28/02/2010"), S("VEN-000001"), S("T2"), S("1234567,25"),
+                                                    S("R2")};
+    }
+    void camposEnteros() {
+        QFETCH(long, comando);
+        QFETCH(QStringList, tecleado);
+        QPointer<clsConsultaRegistro> v = fConsulta<clsConsultaRegistro>(comando, 0);
+        QVERIFY(v);
+        QPointer<clsFichaRegistro> f = fFichaNueva<clsFichaRegistro>(v);
+        QVERIFY(f);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        usuario::pTecleaCampos(tecleado.mid(0, tecleado.size() - 1));
+        usuario::pTeclea(tecleado.last());
+        for (int i = 0; i < tecleado.size(); ++i) {
+            QLineEdit* c = f->Campo[i];
+            const int ancho = c->fontMetrics().horizontalAdvance(c->text()) + 8;
+            QVERIFY2(c->width() >= ancho, qPrintable(S("field %1 \"%2\": %3 px wide for %4").arg(i).arg(c->text())
+                                                         .arg(c->width()).arg(ancho)));
+        }
+        usuario::pClic(f->Boton[0]);
+        QTRY_VERIFY(!f || !f->isVisible());
+        v->close();
+    }
+
     // ---- all or nothing ----------------------------------------------------------------------
 
     void rechazada_data() {

@@ -1,5 +1,7 @@
 #include "registers/ui/clsFichaRegistro.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDate>
 #include <QFont>
@@ -26,6 +28,8 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
+// the characters a field shows whole at least: a quantity as "9.999.999,000"
+constexpr int kLetrasVisibles = 13;
 }  // namespace
 
 clsDefRegistro fDefRegistro(const QString& ventana, const QString& caption, const QString& titulo,
@@ -51,6 +55,10 @@ QLineEdit* clsFichaRegistro::fCampoEn(QGridLayout* g, int fila, int columna, con
     if (!c) return nullptr;
     pPonDataField(i, columnaTabla);
     if (max > 0) c->setMaxLength(max);
+    // wide enough to show what it takes (a date, an order, a code, a quantity with its
+    // thousands and decimals), whatever room a name beside it asks for
+    const int letras = max > 0 ? std::min(max, kLetrasVisibles) : kLetrasVisibles;
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QString(letras, QLatin1Char('0'))) + 12);
     auto* l = new QLabel(etiqueta, this);
     l->setBuddy(c);
     Label.append(l);
