@@ -304,9 +304,14 @@ bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valo
     const QString fechaBaja = f.tipo == QLatin1Char('T') ? S("Hist.FechaBaja") : S("HistGana.FechaBaja");
     // the animal filters are those of the history query, but for the age (counted to the exit
     // or to today by the kind) and the exit year and month of kind "T" (its exit line's)
+    const auto v = [&](int i) { return f.campo.value(i); };
+    const auto d = [&](int i) { return fFechaDeTexto(t(i)); };
     clsFiltroHistorico h;
-    for (int i = 0; i <= 27; ++i)
-        if (i != 23 && i != 24) h.campo[i] = f.campo.value(i);
+    h.codigo = v(0); h.numAbre = v(1); h.causaAlta = v(2); h.raza = v(3); h.corral = v(4); h.procedencia = v(5);
+    h.guiaAlta = v(6); h.clavControl = v(8); h.bajaDesde = d(9); h.bajaHasta = d(10); h.guiaBaja = v(11);
+    h.causaBaja = v(12); h.destino = v(13); h.altaDesde = d(14); h.altaHasta = d(15); h.nacDesde = d(16);
+    h.nacHasta = d(17); h.numLidia = v(18); h.codAsoc1 = v(19); h.codAsoc2 = v(20); h.explotaOrigen = v(21);
+    h.serieLote = v(22); h.granja = v(25); h.razaTrabajo = v(26); h.tipoAnimal = v(27);
     h.sexo = f.sexo == S("M") || f.sexo == S("H") ? f.sexo : QString();
     h.anio = f.anioAlta;
     h.mes = f.mesAlta;
