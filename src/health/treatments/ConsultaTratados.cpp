@@ -23,9 +23,6 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-bool fNumero(const QString& texto, double& numero) {
-    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
-}
 
 // The day of a stored date column, comparable with fDiaSQL.
 QString fDiaColumna(const clsConexionBD& con, const QString& columna) {
@@ -295,27 +292,41 @@ bool pImprimeListaTratamientos(const tFiltroConsTratam& f, const QVector<tAnimal
 
 // ---- the treated animals query ----
 
+namespace {
+// The animal's filters as the history query takes them (every one but the ages, counted here).
+clsFiltroHistorico fFiltroHistorico(const tFiltroTratados& f) {
+    const auto dia = [](const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); };
+    clsFiltroHistorico h;
+    const std::pair<int, QString> textos[] = {
+        {0, f.codigo},          {1, f.numAbre},        {2, f.causaAlta},    {3, f.raza},
+        {4, f.corral},          {5, f.procedencia},    {6, f.guiaAlta},     {8, f.clavControl},
+        {9, dia(f.bajaDesde)},  {10, dia(f.bajaHasta)}, {11, f.guiaBaja},    {12, f.causaBaja},
+        {13, f.destino},        {14, dia(f.altaDesde)}, {15, dia(f.altaHasta)}, {16, dia(f.nacDesde)},
+        {17, dia(f.nacHasta)},  {18, f.numLidia},      {19, f.codAsoc1},    {20, f.codAsoc2},
+        {21, f.explotaOrigen},  {22, f.serieLote},     {25, f.granja},      {26, f.razaTrabajo},
+        {27, f.tipoAnimal}};
+    for (const auto& [i, texto] : textos) h.campo[i] = texto;
+    return h;
+}
+}  // namespace
+
 bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
-    const bool baja = !t(11).isEmpty() || !t(12).isEmpty() || !t(13).isEmpty() ||
-                      (fFechaDeTexto(t(9)).isValid() && fFechaDeTexto(t(10)).isValid());
+    const bool baja = !f.guiaBaja.trimmed().isEmpty() || !f.causaBaja.trimmed().isEmpty() ||
+                      !f.destino.trimmed().isEmpty() || (f.bajaDesde.isValid() && f.bajaHasta.isValid());
     if (baja) f.tipo = QLatin1Char('B');
     const QString fechaBaja = f.tipo == QLatin1Char('T') ? S("Hist.FechaBaja") : S("HistGana.FechaBaja");
     // the animal filters are those of the history query, but for the age (counted to the exit
     // or to today by the kind) and the exit year and month of kind "T" (its exit line's)
-    clsFiltroHistorico h;
-    for (int i = 0; i <= 27; ++i)
-        if (i != 23 && i != 24) h.campo[i] = f.campo.value(i);
+    clsFiltroHistorico h = fFiltroHistorico(f);
     h.sexo = f.sexo == S("M") || f.sexo == S("H") ? f.sexo : QString();
     h.anio = f.anioAlta;
     h.mes = f.mesAlta;
     clsCondicionesConsulta c(con);
     c.mHoy = f.hoy;
     pCondicionesHistorico(h, c);
-    double desde = 0, hasta = 0;
-    if (f.tipo != QLatin1Char('T') && fNumero(t(23), desde) && fNumero(t(24), hasta))
-        c.pEntreMeses(S("HistGana.FecNac"), desde, hasta,
+    if (f.tipo != QLatin1Char('T') && f.edadDesde && f.edadHasta)
+        c.pEntreMeses(S("HistGana.FecNac"), *f.edadDesde, *f.edadHasta,
                       f.tipo == QLatin1Char('B') ? S("HistGana.FechaBaja") : QString());
     c.pAnio(fechaBaja, f.anioBaja);
     c.pMes(fechaBaja, f.mesBaja);
@@ -323,8 +334,8 @@ bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valo
     clsCondicionesConsulta tr(con);
     if (f.medicacion == 0) tr.pCondicion(S(" M.Preventivo = 'S' "));
     else if (f.medicacion == 1) tr.pCondicion(S(" M.Preventivo = 'N' "));
-    tr.pIgual(S("T.Medicamento"), t(7));
-    tr.pEntreFechas(S("T.FechaTratamiento"), t(28), t(29));
+    tr.pIgual(S("T.Medicamento"), f.medicamento.trimmed());
+    tr.pEntreFechas(S("T.FechaTratamiento"), f.tratadoDesde, f.tratadoHasta);
     QString animal, tratamiento;
     c.pUneCondiciones(animal);
     tr.pUneCondiciones(tratamiento);
