@@ -75,8 +75,8 @@ void BM_Borrado(benchmark::State& estado) {
         estado.PauseTiming();
         pLibro();
         clsFichaGanado ficha;
-        ficha.campo[0] = fCodigo(kLineas - 1);
-        ficha.campo[18] = QStringLiteral("A");
+        ficha.codigo = fCodigo(kLineas - 1);
+        ficha.provisional = QStringLiteral("A");
         estado.ResumeTiming();
         if (fBorraGanado(ficha, {}).estado != ResultadoBorrado::Borrado) estado.SkipWithError("delete failed");
     }

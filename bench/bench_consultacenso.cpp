@@ -100,9 +100,9 @@ clsFiltroCenso fFiltro(bool filtros) {
     clsFiltroCenso f;
     f.hoy = QDate(2024, 6, 15);
     if (filtros) {
-        f.campo[3] = S("05");           // breed
-        f.campo[11] = S("01/01/2021");  // entry dates
-        f.campo[12] = S("31/12/2022");
+        f.raza = S("05");
+        f.altaDesde = QDate(2021, 1, 1);
+        f.altaHasta = QDate(2022, 12, 31);
         f.sexo = S("M");
     }
     return f;

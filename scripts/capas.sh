@@ -99,6 +99,24 @@ done <<<"$circulos"
 # only shrink: a file not listed that holds SQL fails, and so does a listed file that no longer
 # holds any (take it off the list).
 SQL_UI='"([^"\\]|\\.)*\b(SELECT|INSERT INTO|UPDATE [A-Za-z_0-9]+ SET|DELETE FROM|WHERE|ORDER BY|GROUP BY|INNER JOIN|LEFT JOIN|CREATE TABLE|DROP TABLE|ALTER TABLE)\b'
+# A condition fragment is SQL text too: a quoted text holding "and|or|where <column>" and a
+# comparison (=, <>, <, >, LIKE, IN, IS), a LIKE, or a comparison with a bound mark ("= ?"). It is
+# looked for outside comments, whose prose may say "and a = b"; the system's messages hold none.
+SQL_TROZO='"([^"\\]|\\.)*(\b(and|or|where)[[:space:]]+[A-Za-z_][A-Za-z_0-9.]*[[:space:]]*(=|<>|<|>|like\b|in\b|is\b)|\blike\b|[=<>][[:space:]]*\?)'
+# The file with its comments blanked (strings and char literals kept; one line a line).
+sin_comentarios() {
+  awk '{ s = ""; cad = 0; n = length($0)
+         for (i = 1; i <= n; i++) {
+           c = substr($0, i, 1); d = substr($0, i, 2)
+           if (bloque) { if (d == "*/") { bloque = 0; i++ } continue }
+           if (cad) { s = s c; if (c == "\\") { s = s substr($0, i + 1, 1); i++ } else if (c == cad) cad = 0; continue }
+           if (d == "//") break
+           if (d == "/*") { bloque = 1; i++; continue }
+           if (c == "\"" || c == "\047") cad = c
+           s = s c
+         }
+         print s }' "$1"
+}
 declare -A SQL_CONOCIDO=()
 if [ -f scripts/capas-sql-ui.txt ]; then
   while IFS= read -r f; do [[ -z "$f" || "$f" == \#* ]] || SQL_CONOCIDO["$f"]=1; done < scripts/capas-sql-ui.txt
@@ -106,6 +124,7 @@ fi
 declare -A SQL_VISTO=()
 while IFS= read -r -d '' f; do
   linea="$(grep -niE -m1 "$SQL_UI" "$f" | cut -d: -f1)"
+  [ -n "$linea" ] || linea="$(sin_comentarios "$f" | grep -niE -m1 "$SQL_TROZO" | cut -d: -f1)"
   [ -n "$linea" ] || continue
   SQL_VISTO["$f"]=1
   [ -n "${SQL_CONOCIDO[$f]+x}" ] && continue

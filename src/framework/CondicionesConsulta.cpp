@@ -2,11 +2,27 @@
 
 #include "framework/RutinasForm.h"
 #include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
+
+bool fCondicionFiltro(const QString& columna, int tipo, const QString& texto, QString& condicion,
+                      QVariantList& valores) {
+    if (tipo == TipoBD::Texto || tipo == TipoBD::Memo) {
+        condicion = S("LOWER(") + columna + S(") LIKE LOWER(?) ESCAPE '\\'");
+        valores = {fPatronContiene(texto)};
+        return true;
+    }
+    bool ok = false;
+    const QVariant v = fValorDeTexto(tipo, texto, &ok);
+    if (!ok || v.isNull()) return false;
+    condicion = columna + S(" = ?");
+    valores = {v};
+    return true;
+}
 
 clsCondicionesConsulta::clsCondicionesConsulta(const clsConexionBD& con) : m_con(con) {}
 

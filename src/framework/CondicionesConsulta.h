@@ -14,6 +14,13 @@
 
 class clsConexionBD;
 
+// The condition of a record window's filter on one of its columns, `tipo` the column's type
+// (TipoBD): a text or memo column contains the typed text (without regard to case, the text's
+// own '%', '_' and '\' taken literally), any other equals the typed value, bound. False when
+// the text is no value of that type.
+bool fCondicionFiltro(const QString& columna, int tipo, const QString& texto, QString& condicion,
+                      QVariantList& valores);
+
 class clsCondicionesConsulta {
 public:
     // con: the connection the query runs on (its dialect writes the year and the month).

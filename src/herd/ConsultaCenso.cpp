@@ -19,11 +19,6 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-// The number typed in a field; false when it is empty or no number.
-bool fNumero(const QString& texto, double& numero) {
-    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
-}
-
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 // code + ' ' + name, Null when either is (as the grid shows it: empty).
@@ -78,52 +73,13 @@ const QStringList kOrdenes = {S("Corral"), S("Fecha de Alta"), S("Codigo"), S("F
 
 // ---- the query ----
 
-bool fFiltraDestete(const clsFiltroCenso& f) {
-    return !f.campo.value(23).trimmed().isEmpty() && !f.campo.value(24).trimmed().isEmpty();
-}
-
-void pCondicionesAnimal(clsCondicionesConsulta& c, const QStringList& campos, const QString& tabla,
-                        const QString& causa) {
-    const auto columna = [&](const QString& nombre) { return tabla + QLatin1Char('.') + nombre; };
-    c.pContiene(columna(S("Codigo")), campos.value(0));
-    c.pIgual(columna(S("NumAbre")), campos.value(1));
-    c.pIgual(columna(causa), campos.value(2));
-    static const std::pair<const char*, int> iguales[] = {
-        {"Raza", 3}, {"NumLote", 4}, {"Procedencia", 5}, {"GuiaAlta", 6}, {"ClavControl", 8}};
-    for (const auto& [nombre, i] : iguales) c.pIgual(columna(S(nombre)), campos.value(i));
-}
+bool fFiltraDestete(const clsFiltroCenso& f) { return f.desteteDesde.isValid() && f.desteteHasta.isValid(); }
 
 void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i); };
     c.mHoy = f.hoy;
-    pCondicionesAnimal(c, f.campo, S("Ganado"), S("CausaAlt"));
-    c.pEntreFechas(S("Ganado.FechaNac"), t(9), t(10));
-    c.pEntreFechas(S("Ganado.FechaAlt"), t(11), t(12));
-    if (fFiltraDestete(f)) c.pEntreFechas(S("LinMadres.FecDestete"), t(23), t(24));
-    c.pIgual(S("Ganado.NumLidia"), t(13));
-    c.pContiene(S("Ganado.CodAsoc1"), t(14));
-    c.pContiene(S("Ganado.CodAsoc2"), t(15));
-    c.pContiene(S("Ganado.ExplotaOrigen"), t(16));
-    c.pIgual(S("Ganado.SerieLote"), t(17));
-    c.pIgual(S("Ganado.RazaTrabajo"), t(19));
-    c.pIgual(S("Ganado.TipoAnimal"), t(18));
-    c.pIgual(S("Ganado.Granja"), t(22));
-    c.pContiene(S("Ganado.Observa"), t(25));
-    double desde = 0, hasta = 0;
-    if (fNumero(t(20), desde) && fNumero(t(21), hasta)) c.pEntreMeses(S("Ganado.FechaNac"), desde, hasta);
-    if (fNumero(t(26), desde) && fNumero(t(27), hasta)) c.pEntreMeses(S("Ganado.FechaAlt"), desde, hasta);
-    if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" Ganado.Macho = ? "), {f.sexo});
-    c.pAnio(S("Ganado.FechaAlt"), f.anio);
-    c.pMes(S("Ganado.FechaAlt"), f.mes);
-}
-
-QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores) {
-    clsCondicionesConsulta c(gConFiches());
-    pon(c);
-    QString condiciones;
-    c.pUneCondiciones(condiciones);
-    valores = QVariantList{fFarm()} + c.fValores();
-    return condiciones;
+    pCondicionesAnimal(f, kColumnasCenso, c);
+    if (fFiltraDestete(f)) c.pEntreFechas(S("LinMadres.FecDestete"), f.desteteDesde, f.desteteHasta);
+    c.pContiene(S("Ganado.Observa"), f.observa);
 }
 
 void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
@@ -307,17 +263,19 @@ void pLlenaTablaTemp(const QString& tabla, bool& ok, const clsCampoTrabajo* camp
 QStringList fOrdenesCenso() { return kOrdenes; }
 
 QStringList fCamposOrdenCenso(int orden) {
-    switch (orden) {
-    case 0: return {S("{Ganado.NumLote}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
-    case 1: return {S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
-    case 3: return {S("{Ganado.FechaNac}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
-    case 4: return {S("{@Edad}"), S("{Ganado.Codigo}")};
-    case 5: return {S("{Ganado.NumAbre}"), S("{Ganado.Codigo}")};
-    case 6: return {S("{Ganado.NumHojCens}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
-    case 7: return {S("{Ganado.SerieLote}"), S("{Ganado.Codigo}")};
-    case 8: return {S("{Ganado.GuiaAlta}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
-    default: return {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
-    }
+    static const tOrdenListado ordenes[] = {
+        {"NumLote", "FechaAlt", "Codigo"}, {"FechaAlt", "Codigo"},     {"Codigo", "FechaAlt"},
+        {"FechaNac", "FechaAlt", "Codigo"}, {"@Edad", "Codigo"},        {"NumAbre", "Codigo"},
+        {"NumHojCens", "Codigo", "FechaAlt"}, {"SerieLote", "Codigo"}, {"GuiaAlta", "Codigo", "FechaAlt"}};
+    return fCamposOrdenListado("Ganado", ordenes, orden);
+}
+
+QStringList fCamposOrdenListado(const char* tabla, std::span<const tOrdenListado> ordenes, int orden) {
+    const tOrdenListado& elegido = ordenes[orden >= 0 && orden < int(ordenes.size()) ? orden : kOrdenCodigo];
+    QStringList r;
+    for (const char* campo : elegido)
+        if (campo) r << (*campo == '@' ? S("{%1}").arg(S(campo)) : S("{%1.%2}").arg(S(tabla), S(campo)));
+    return r;
 }
 
 bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos, const QString& rutaExporta) {
@@ -363,12 +321,19 @@ void pDameSQLSexoRaza(const clsFiltroCenso& filtro, QString& sql, QVariantList& 
 
 QString fGrupoSexoRaza() { return S(" GROUP BY Ganado.Macho, Ganado.Raza, Razas.Nombre ORDER BY Ganado.Raza"); }
 
-bool fCuentaSexoRaza(const QString& sql, const QVariantList& valores, QVector<clsCuentaSexoRaza>& filas,
-                     QString& error) {
+bool fCuentaSexoRaza(const QString& criterio, const QVariantList& valores, const QString& sexo,
+                     QVector<clsCuentaSexoRaza>& filas, QString& error) {
     clsConexionBD& con = gConFiches();
+    QString sql = criterio;
+    QVariantList v = valores;
+    if (!sexo.isEmpty()) {
+        sql += S(" AND Ganado.Macho = ?");
+        v << sexo;
+    }
+    sql += fGrupoSexoRaza();
     QVector<QVector<QVariant>> m;
     long n = 0;
-    if (!con.fDameMatriz(sql, valores, m, n)) {
+    if (!con.fDameMatriz(sql, v, m, n)) {
         if (con.fUltimoError() == 0) return true;  // no row: no group for that sex
         error = con.fUltimaDescripcion();
         return false;

@@ -11,6 +11,9 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <span>
+
+#include "herd/FiltroAnimal.h"
 
 class clsCondicionesConsulta;
 class clsConexionBD;
@@ -18,33 +21,19 @@ class clsModeloReport;
 class UnidadTrabajo;
 struct clsCampoTrabajo;
 
-// The filter panel as the user left it.
-struct clsFiltroCenso {
-    static constexpr int kCampos = 28;
-    // The texts of Campo(0) ... Campo(27) (Campo(7) is the bulk modification's value).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
-    QString sexo;   // "M" Machos, "H" Hembra, "" Todos
-    int anio = 0;   // the entry year, 0 every year
-    int mes = 0;    // the entry month, 0 every month
+// The filter panel as the user left it: the animal filters, the weaning dates of the animal's
+// line on its dam's card (both dates, or none) and a text held in the remarks.
+struct clsFiltroCenso : clsFiltroAnimal {
+    QDate desteteDesde, desteteHasta;
+    QString observa;
     QDate hoy = QDate::currentDate();  // the day ages and months on the farm count to
 };
 
-// The conditions of the filter panel, in the window's order (code, short number, cause, breed,
-// pen, origin, entry guide, control key, birth dates, entry dates, weaning dates, "Lidia"
-// number, associated codes, farm of origin, purchase batch, working breed, animal type, farm
-// unit, remarks, age, months on the farm, sex, entry year, entry month). A pair of fields puts
-// its condition only when both are filled (ages and months only with two numbers).
+// The conditions of the filter panel: the animal filters on the census, then the weaning dates
+// and the remarks.
 void pCondicionesCenso(const clsFiltroCenso& filtro, clsCondicionesConsulta& c);
-// True when the weaning dates are filled, so that the query joins LinMadres.
+// True when the weaning dates are given, so that the query joins LinMadres.
 bool fFiltraDestete(const clsFiltroCenso& filtro);
-// The conditions of the first filter fields both herd queries share, on the columns of `tabla`:
-// the code (held in it, Campo 0), the short number (1), the entry cause (2, its column `causa`),
-// the breed (3), the pen (4), the origin (5), the entry guide (6) and the control key (8).
-void pCondicionesAnimal(clsCondicionesConsulta& c, const QStringList& campos, const QString& tabla,
-                        const QString& causa);
-// The conditions `pon` adds, united as the WHERE's tail: their text, and in `valores` the working
-// farm then their values.
-QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores);
 
 // The grid query: sixteen columns (code, birth date, sex, breed code and name, entry date,
 // origin code and name, cause code and name, entry guide, short number, associated codes 1
@@ -110,6 +99,13 @@ void pLlenaTablaTemp(const QString& tabla, bool& ok, const clsCampoTrabajo* camp
 // The sort fields of a listing order (0 "Corral" ... 8 "Guía de Alta"), all on Ganado.
 QStringList fOrdenesCenso();
 QStringList fCamposOrdenCenso(int orden);
+// A listing order of a herd listing: up to three fields of its table ("@Name" a formula of the
+// report), the first ascending first.
+using tOrdenListado = const char* [3];
+// The order 2 of both listings, and that of an order out of range: by code.
+constexpr int kOrdenCodigo = 2;
+// The sort fields of the order `orden` of `ordenes` on `tabla`, as the report names them.
+QStringList fCamposOrdenListado(const char* tabla, std::span<const tOrdenListado> ordenes, int orden);
 // Prints the census listing of the codes in TempCensoGana: LCenActuCodB_C with bar codes, else
 // LCenActu_C; the working farm's rows in the chosen order; with rutaExporta a PDF there.
 bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos,
@@ -132,10 +128,11 @@ struct clsCuentaSexoRaza {
 };
 // The grouping of the count query (by sex and breed).
 QString fGrupoSexoRaza();
-// The rows of one count query (the criterion, a sex condition and the grouping), appended to
-// `filas`, each with the total of that query in its group caption. False with the error's text.
-bool fCuentaSexoRaza(const QString& sql, const QVariantList& valores, QVector<clsCuentaSexoRaza>& filas,
-                     QString& error);
+// The rows of one count query (the criterion of pDameSQLSexoRaza, the animals of `sexo` "M" or
+// "H", "" all of them, grouped by sex and breed), appended to `filas`, each with the total of
+// that query in its group caption. False with the error's text.
+bool fCuentaSexoRaza(const QString& criterio, const QVariantList& valores, const QString& sexo,
+                     QVector<clsCuentaSexoRaza>& filas, QString& error);
 // The mean number of animals present per day from `desde` to `hasta`, both included: for
 // each day the census animals entered by then and the animals whose exit line shows them
 // present that day. 0 for an empty period. False with the error's text.

@@ -19,10 +19,6 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-bool fNumero(const QString& texto, double& numero) {
-    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
-}
-
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
@@ -63,30 +59,11 @@ constexpr int kCambioFechaLote = 7, kCambioFechaAlta = 9, kCambioFechaBaja = 10;
 }  // namespace
 
 void pCondicionesHistorico(const clsFiltroHistorico& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i); };
-    pCondicionesAnimal(c, f.campo, S("HistGana"), S("CausaAlta"));
-    c.pEntreFechas(S("HistGana.FecNac"), t(16), t(17));
-    c.pEntreFechas(S("HistGana.FechaAlta"), t(14), t(15));
-    c.pIgual(S("HistGana.CausaBaja"), t(12));
-    c.pIgual(S("HistGana.Destino"), t(13));
-    c.pEntreFechas(S("HistGana.FechaBaja"), t(9), t(10), f.notFecBaja);
-    c.pIgual(S("HistGana.GuiaBaja"), t(11));
-    c.pIgual(S("HistGana.NumLidia"), t(18));
-    c.pContiene(S("HistGana.CodAsoc1"), t(19));
-    c.pContiene(S("HistGana.CodAsoc2"), t(20));
-    c.pContiene(S("HistGana.ExplotaOrigen"), t(21));
-    c.pContiene(S("HistGana.SerieLote"), t(22));
-    double desde = 0, hasta = 0;
-    if (fNumero(t(23), desde) && fNumero(t(24), hasta))
-        c.pEntreMeses(S("HistGana.FecNac"), desde, hasta, S("HistGana.FechaBaja"));
-    c.pIgual(S("HistGana.Granja"), t(25));
-    c.pIgual(S("HistGana.RazaTrabajo"), t(26));
-    c.pIgual(S("HistGana.TipoAnimal"), t(27));
-    if (fNumero(t(28), desde) && fNumero(t(29), hasta))
-        c.pEntreMeses(S("HistGana.FechaAlta"), desde, hasta, S("HistGana.FechaBaja"));
-    if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" HistGana.Sexo = ? "), {f.sexo});
-    c.pAnio(S("HistGana.FechaAlta"), f.anio);
-    c.pMes(S("HistGana.FechaAlta"), f.mes);
+    pCondicionesAnimal(f, kColumnasHistorico, c);
+    c.pIgual(S("HistGana.CausaBaja"), f.causaBaja);
+    c.pIgual(S("HistGana.Destino"), f.destino);
+    c.pEntreFechas(S("HistGana.FechaBaja"), f.bajaDesde, f.bajaHasta, f.notFecBaja);
+    c.pIgual(S("HistGana.GuiaBaja"), f.guiaBaja);
     c.pAnio(S("HistGana.FechaBaja"), f.anioBaja);
     c.pMes(S("HistGana.FechaBaja"), f.mesBaja);
     if (f.muertes == S("S") || f.muertes == S("N")) c.pCondicion(S(" CausaBaja.EsMuerte = ? "), {f.muertes});
@@ -226,20 +203,12 @@ void pCreaTempCensoHist(const QString& tabla, bool& ok, const QVector<QPair<QStr
 }
 
 QStringList fCamposOrdenHistorico(int orden) {
-    switch (orden) {
-    case 0: return {S("{HistGana.NumLote}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
-    case 1: return {S("{HistGana.FechaAlta}"), S("{HistGana.codigo}")};
-    case 3: return {S("{HistGana.FecNac}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
-    case 4: return {S("{@Edad}"), S("{HistGana.Codigo}")};
-    case 5: return {S("{HistGana.NumAbre}"), S("{HistGana.Codigo}")};
-    case 6: return {S("{HistGana.FechaBaja}"), S("{HistGana.Codigo}")};
-    case 7: return {S("{HistGana.NumUltHoj}"), S("{HistGana.codigo}"), S("{HistGana.FechaAlta}")};
-    case 8: return {S("{HistGana.NumHoja}"), S("{HistGana.codigo}"), S("{HistGana.FechaAlta}")};
-    case 9: return {S("{HistGana.SerieLote}"), S("{HistGana.Codigo}")};
-    case 10: return {S("{HistGana.GuiaAlta}"), S("{HistGana.Codigo}"), S("{HistGana.FechaAlta}")};
-    case 11: return {S("{HistGana.GuiaBaja}"), S("{HistGana.Codigo}"), S("{HistGana.FechaBaja}")};
-    default: return {S("{HistGana.Codigo}"), S("{HistGana.FechaAlta}")};
-    }
+    static const tOrdenListado ordenes[] = {
+        {"NumLote", "FechaAlta", "Codigo"},  {"FechaAlta", "codigo"},           {"Codigo", "FechaAlta"},
+        {"FecNac", "FechaAlta", "Codigo"},   {"@Edad", "Codigo"},               {"NumAbre", "Codigo"},
+        {"FechaBaja", "Codigo"},             {"NumUltHoj", "codigo", "FechaAlta"}, {"NumHoja", "codigo", "FechaAlta"},
+        {"SerieLote", "Codigo"},             {"GuiaAlta", "Codigo", "FechaAlta"}, {"GuiaBaja", "Codigo", "FechaBaja"}};
+    return fCamposOrdenListado("HistGana", ordenes, orden);
 }
 
 QString fFormulaHistorico() {

@@ -10,27 +10,23 @@
 #include <QVector>
 #include <functional>
 
+#include "herd/FiltroAnimal.h"
+
 class clsCondicionesConsulta;
 class clsModeloReport;
 
-// The filter panel as the user left it.
-struct clsFiltroHistorico {
-    static constexpr int kCampos = 30;
-    // The texts of Campo(0) ... Campo(29) (Campo(7) is the bulk change's value).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
-    bool notFecBaja = false;  // "Not": the exit lines outside the exit dates
-    QString sexo;             // "M" Machos, "H" Hembra, "" Todos
-    int anio = 0, mes = 0;            // entry year and month, 0 every one
-    int anioBaja = 0, mesBaja = 0;    // exit year and month, 0 every one
-    QString muertes;          // "S" Muertes, "N" No Muertes, "" Todos
+// The filter panel as the user left it: the animal filters on the exit line (the age and the
+// months on the farm counted to the exit), and the exit's own.
+struct clsFiltroHistorico : clsFiltroAnimal {
+    QString causaBaja, destino, guiaBaja;  // each matches exactly
+    QDate bajaDesde, bajaHasta;            // the exit dates, both or none
+    bool notFecBaja = false;               // "Not": the exit lines outside the exit dates
+    int anioBaja = 0, mesBaja = 0;         // exit year and month, 0 every one
+    QString muertes;                       // "S" Muertes, "N" No Muertes, "" Todos
 };
 
-// The conditions of the filter panel in the window's order (code, short number, entry cause,
-// breed, pen, origin, entry guide, control key, birth dates, entry dates, exit cause,
-// destination, exit dates, exit guide, "Lidia" number, associated codes, farm of origin,
-// purchase batch, age at exit, farm unit, working breed, animal type, months on the farm, sex,
-// entry year and month, exit year and month, deaths). A pair of fields puts its condition only
-// when both are filled (ages and months only with two numbers).
+// The conditions of the filter panel: the animal filters on the history, then the exit cause,
+// destination, exit dates, exit guide, exit year and month, and deaths.
 void pCondicionesHistorico(const clsFiltroHistorico& filtro, clsCondicionesConsulta& c);
 
 // The grid query: the 21 columns of the exit lines of the working farm with the filter's

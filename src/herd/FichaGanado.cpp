@@ -26,14 +26,22 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-const char* const kColumnas[kCamposGanado] = {
-    "Codigo",       "NumAbre",  "FechaNac",      "Raza",      "ClavControl", "FechaAlt",   "GuiaAlta",
-    "CausaAlt",     "Procedencia", "FechaBaj",   "GuiaBaja",  "CausaBaj",    "Destino",    "NumLote",
-    "FechaLote",    "Observa",  "Macho",         "NumHojCens", "Provisional", "seCertifica", "",
-    "",             "PesoCompra", "PrecioCompra", "CodMadre", "Transporte",  "CodPadre",   "NumLidia",
-    "CodAsoc1",     "CodAsoc2", "ExplotaOrigen", "PesoCompra", "Ganancia",   "PesoSalida", "",
-    "",             "",         "ExplotaNacimiento", "",      "",            "Granja",     "IdExp",
-    "SerieLote",    "",         "",              "RazaTrabajo", "TipoAnimal"};
+// The Ganado column of each field of the card that shows one, in the card's order (the save
+// writes them in this order).
+using F = clsFichaGanado;
+const std::pair<tCampoFicha, const char*> kColumnas[] = {
+    {&F::codigo, "Codigo"}, {&F::numAbre, "NumAbre"}, {&F::fechaNac, "FechaNac"}, {&F::raza, "Raza"},
+    {&F::clavControl, "ClavControl"}, {&F::fechaAlt, "FechaAlt"}, {&F::guiaAlta, "GuiaAlta"},
+    {&F::causaAlt, "CausaAlt"}, {&F::procedencia, "Procedencia"}, {&F::fechaBaj, "FechaBaj"},
+    {&F::guiaBaja, "GuiaBaja"}, {&F::causaBaj, "CausaBaj"}, {&F::destino, "Destino"}, {&F::numLote, "NumLote"},
+    {&F::fechaLote, "FechaLote"}, {&F::observa, "Observa"}, {&F::macho, "Macho"}, {&F::numHojCens, "NumHojCens"},
+    {&F::provisional, "Provisional"}, {&F::seCertifica, "seCertifica"}, {&F::pesoCompra, "PesoCompra"},
+    {&F::precioCompra, "PrecioCompra"}, {&F::codMadre, "CodMadre"}, {&F::transporte, "Transporte"},
+    {&F::codPadre, "CodPadre"}, {&F::numLidia, "NumLidia"}, {&F::codAsoc1, "CodAsoc1"}, {&F::codAsoc2, "CodAsoc2"},
+    {&F::explotaOrigen, "ExplotaOrigen"}, {&F::pesoCopia, "PesoCompra"}, {&F::ganancia, "Ganancia"},
+    {&F::pesoSalida, "PesoSalida"}, {&F::explotaNacimiento, "ExplotaNacimiento"}, {&F::granja, "Granja"},
+    {&F::idExp, "IdExp"}, {&F::serieLote, "SerieLote"}, {&F::razaTrabajo, "RazaTrabajo"},
+    {&F::tipoAnimal, "TipoAnimal"}};
 
 bool fEsFecha(const QString& c) {
     for (const char* f : {"FechaNac", "FechaAlt", "FechaBaj", "FechaLote", "FecCerti"})
@@ -86,7 +94,7 @@ private:
     clsResultadoGanado& r;
     clsConexionBD& con;
     // a text column takes '' for an empty field, never NULL
-    QString c(int i) const { return fNoNulo(f.campo.value(i).trimmed()); }
+    QString c(const QString& campo) const { return fNoNulo(campo.trimmed()); }
     bool fFalla(const Aviso& a) {
         avisos << a;
         return false;
@@ -102,59 +110,59 @@ private:
 bool Grabacion::fHistor(const QString& altaBaja) {
     const bool baja = altaBaja == QLatin1String("B");
     tLineaHistorico l;
-    l.Codigo = c(0);
-    l.FechaAlta = fFechaDeTexto(c(5));
-    l.CausaAlta = c(7);
-    l.Procedencia = c(8);
-    l.GuiaAlta = c(6);
-    l.Sexo = c(16);
-    l.FecNac = fFechaDeTexto(c(2));
-    l.Raza = c(3);
+    l.Codigo = c(f.codigo);
+    l.FechaAlta = fFechaDeTexto(c(f.fechaAlt));
+    l.CausaAlta = c(f.causaAlt);
+    l.Procedencia = c(f.procedencia);
+    l.GuiaAlta = c(f.guiaAlta);
+    l.Sexo = c(f.macho);
+    l.FecNac = fFechaDeTexto(c(f.fechaNac));
+    l.Raza = c(f.raza);
     l.AltaBaja = altaBaja;
-    l.Destino = c(12);
-    l.GuiaBaja = c(10);
-    if (baja) l.FechaBaja = fFechaDeTexto(c(9));
-    l.CausaBaja = c(11);
-    l.NumLote = c(13);
-    if (!c(20).isEmpty() && !c(21).isEmpty()) {
+    l.Destino = c(f.destino);
+    l.GuiaBaja = c(f.guiaBaja);
+    if (baja) l.FechaBaja = fFechaDeTexto(c(f.fechaBaj));
+    l.CausaBaja = c(f.causaBaj);
+    l.NumLote = c(f.numLote);
+    if (!c(f.numReg).isEmpty() && !c(f.fecCerti).isEmpty()) {
         l.CausaCerti = S("A");
-        l.FecCerti = fTextoFecha(fFechaDeTexto(c(21)));
-        l.NumReg = c(20);
+        l.FecCerti = fTextoFecha(fFechaDeTexto(c(f.fecCerti)));
+        l.NumReg = c(f.numReg);
     }
-    l.ClavControl = c(4);
-    l.NumAbre = c(1);
-    l.Observa = c(15);
-    l.seCertifica = c(19);
-    l.FechaLote = fFechaDeTexto(c(14));
-    l.PesoCompra = l.TotalPeso = fNum(c(22));
-    l.PrecioCompra = l.TotalImpor = fNum(c(23));
-    l.CodMadre = c(24);
-    l.Transporte = fNum(c(25));
-    l.CodPadre = c(26);
-    l.NumLidia = c(27);
-    l.CodAsoc1 = c(28);
-    l.CodAsoc2 = c(29);
-    l.ExplotaOrigen = c(30);
-    l.ExplotaNacimiento = c(37);
-    l.Ganancia = fNum(c(32));
-    l.PesoSalida = fNum(c(33));
-    l.SerieLote = c(42);
-    l.IdExp = c(41);
-    l.Granja = c(40);
-    l.RazaTrabajo = c(45);
-    l.TipoAnimal = c(46);
+    l.ClavControl = c(f.clavControl);
+    l.NumAbre = c(f.numAbre);
+    l.Observa = c(f.observa);
+    l.seCertifica = c(f.seCertifica);
+    l.FechaLote = fFechaDeTexto(c(f.fechaLote));
+    l.PesoCompra = l.TotalPeso = fNum(c(f.pesoCompra));
+    l.PrecioCompra = l.TotalImpor = fNum(c(f.precioCompra));
+    l.CodMadre = c(f.codMadre);
+    l.Transporte = fNum(c(f.transporte));
+    l.CodPadre = c(f.codPadre);
+    l.NumLidia = c(f.numLidia);
+    l.CodAsoc1 = c(f.codAsoc1);
+    l.CodAsoc2 = c(f.codAsoc2);
+    l.ExplotaOrigen = c(f.explotaOrigen);
+    l.ExplotaNacimiento = c(f.explotaNacimiento);
+    l.Ganancia = fNum(c(f.ganancia));
+    l.PesoSalida = fNum(c(f.pesoSalida));
+    l.SerieLote = c(f.serieLote);
+    l.IdExp = c(f.idExp);
+    l.Granja = c(f.granja);
+    l.RazaTrabajo = c(f.razaTrabajo);
+    l.TipoAnimal = c(f.tipoAnimal);
 
     if (baja) {
         // the per-day costs and incomes of the stay are frozen before the animal leaves
         clsGastoVariable gastos;
-        gastos.mNumIden = c(0);
-        gastos.mFecIni = c(5);
-        gastos.mFecFin = c(9);
+        gastos.mNumIden = c(f.codigo);
+        gastos.mFecIni = c(f.fechaAlt);
+        gastos.mFecFin = c(f.fechaBaj);
         gastos.fImputaGVari();
         clsIngresoConst ingresos;
-        ingresos.mNumIden = c(0);
-        ingresos.mFecIni = c(5);
-        ingresos.mFecFin = c(9);
+        ingresos.mNumIden = c(f.codigo);
+        ingresos.mFecIni = c(f.fechaAlt);
+        ingresos.mFecFin = c(f.fechaBaj);
         ingresos.fImputaIConst();
         if (gastos.bError || ingresos.bError)
             return fFalla(fError(S("Error el Módulo Histor\r") + con.fUltimaDescripcion()));
@@ -164,7 +172,7 @@ bool Grabacion::fHistor(const QString& altaBaja) {
     if (!ok) return false;  // the writer has shown why
     r.hojaCenso = l.NumHoja;
     if (baja) {
-        if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(0), fFarm()}))
+        if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), fFarm()}))
             return fFalla(fError(S("Error al actualizar maestro de Ganado")));
         r.bBajaDirecta = true;
     }
@@ -172,7 +180,7 @@ bool Grabacion::fHistor(const QString& altaBaja) {
 }
 
 bool Grabacion::pGeneraDocumentoSalida() {
-    if (con.fExiste(S("SELECT NumProvi FROM CCabeGan WHERE NumProvi = ? AND IdExp = ?"), {c(10), fFarm()})) return true;
+    if (con.fExiste(S("SELECT NumProvi FROM CCabeGan WHERE NumProvi = ? AND IdExp = ?"), {c(f.guiaBaja), fFarm()})) return true;
     QString oficial;
     gConEmpresas().fDameValor(S("SELECT Codigo_oficial FROM Explotaciones WHERE Id = ?"), {fIdFarm()}, oficial);
     QVector<QVector<QVariant>> m;
@@ -187,8 +195,8 @@ bool Grabacion::pGeneraDocumentoSalida() {
     if (!con.fEjecuta(S("INSERT INTO CCabeGan (Matadero, NumProvi, Anio, Explotacion, Fecha, LineaSacrif, NomTitular, "
                         "CIF_Titular, Situacion, TotalBase, TotalIva, TotalFac, Causa, Destino, IdExp) VALUES "
                         "('', ?, ?, ?, ?, '', ?, ?, 'P', 0, 0, 0, ?, ?, ?)"),
-                      {c(10), c(9).right(4).trimmed(), fNoNulo(oficial.trimmed()), fFecha(c(9)), fNoNulo(titular),
-                       fNoNulo(cif), c(11), c(12),
+                      {c(f.guiaBaja), c(f.fechaBaj).right(4).trimmed(), fNoNulo(oficial.trimmed()), fFecha(c(f.fechaBaj)), fNoNulo(titular),
+                       fNoNulo(cif), c(f.causaBaj), c(f.destino),
                        fFarm()}))
         return fFalla(fErrorBD(con));
     return true;
@@ -196,14 +204,14 @@ bool Grabacion::pGeneraDocumentoSalida() {
 
 bool Grabacion::pActualizaLineaSalida() {
     const QString sexo = f.sexoCombo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
-    const QVariantList v = {c(10),        c(9).right(4), c(0),         sexo,          c(3),
-                            fFecha(c(2)), fFecha(c(5)),  c(8),         c(7),          c(6),
-                            fFecha(c(9)), c(12),         c(11),        c(4),          c(15),
-                            f.dNumHojCensAnt, c(13),     fFecha(c(14)), c(1),         c(19),
-                            fNum(c(22)),  fNum(c(23)),   fNum(c(22)),  fNum(c(23)),   c(24),
-                            fNum(c(25)),  c(26),         c(27),        c(28),         c(29),
-                            c(30),        c(37),         fNum(c(32)),  fNum(c(33)),   fFarm(),
-                            c(42),        c(40),         c(45),        c(46),         c(10)};
+    const QVariantList v = {c(f.guiaBaja),        c(f.fechaBaj).right(4), c(f.codigo),         sexo,          c(f.raza),
+                            fFecha(c(f.fechaNac)), fFecha(c(f.fechaAlt)),  c(f.procedencia),         c(f.causaAlt),          c(f.guiaAlta),
+                            fFecha(c(f.fechaBaj)), c(f.destino),         c(f.causaBaj),        c(f.clavControl),          c(f.observa),
+                            f.dNumHojCensAnt, c(f.numLote),     fFecha(c(f.fechaLote)), c(f.numAbre),         c(f.seCertifica),
+                            fNum(c(f.pesoCompra)),  fNum(c(f.precioCompra)),   fNum(c(f.pesoCompra)),  fNum(c(f.precioCompra)),   c(f.codMadre),
+                            fNum(c(f.transporte)),  c(f.codPadre),         c(f.numLidia),        c(f.codAsoc1),         c(f.codAsoc2),
+                            c(f.explotaOrigen),        c(f.explotaNacimiento),         fNum(c(f.ganancia)),  fNum(c(f.pesoSalida)),   fFarm(),
+                            c(f.serieLote),        c(f.granja),         c(f.razaTrabajo),        c(f.tipoAnimal),         c(f.guiaBaja)};
     if (!con.fEjecuta(S("INSERT INTO CLineGan (Matadero, NumProvi, Anio, Codigo, Peso, NumSacrif, PtsKilo, Sexo, Raza, "
                         "FechaNac, FechaAlt, Procedencia, CausaAlt, GuiaAlta, FechaBaj, Destino, CausaBaj, ClavControl, "
                         "Observa, NumHojCens, NumLote, FechaLote, NumAbre, Situacion, seCertifica, PesoCompra, "
@@ -225,15 +233,15 @@ bool Grabacion::pActualizaHistoricoAlta() {
                         "NumLidia = ?, CodAsoc1 = ?, CodAsoc2 = ?, ExplotaOrigen = ?, ExplotaNacimiento = ?, "
                         "Ganancia = ?, PesoSalida = ?, IdExp = ?, SerieLote = ?, Granja = ?, RazaTrabajo = ?, "
                         "TipoAnimal = ? WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                      {fFecha(c(5)), c(4),        fFecha(c(5)), c(7),         c(6),         fFecha(c(2)),
-                       sexo,         c(3),        c(8),         c(13),        fFecha(c(14)), c(15),
-                       fNum(c(22)),  fNum(c(22)), fNum(c(23)),  fNum(c(23)),  c(24),        fNum(c(25)),
-                       c(26),        c(27),       c(28),        c(29),        c(30),        c(37),
-                       fNum(c(32)),  fNum(c(33)), fFarm(),      c(42),        c(40),        c(45),
-                       c(46),        c(0),        fFarm()}))
+                      {fFecha(c(f.fechaAlt)), c(f.clavControl),        fFecha(c(f.fechaAlt)), c(f.causaAlt),         c(f.guiaAlta),         fFecha(c(f.fechaNac)),
+                       sexo,         c(f.raza),        c(f.procedencia),         c(f.numLote),        fFecha(c(f.fechaLote)), c(f.observa),
+                       fNum(c(f.pesoCompra)),  fNum(c(f.pesoCompra)), fNum(c(f.precioCompra)),  fNum(c(f.precioCompra)),  c(f.codMadre),        fNum(c(f.transporte)),
+                       c(f.codPadre),        c(f.numLidia),       c(f.codAsoc1),        c(f.codAsoc2),        c(f.explotaOrigen),        c(f.explotaNacimiento),
+                       fNum(c(f.ganancia)),  fNum(c(f.pesoSalida)), fFarm(),      c(f.serieLote),        c(f.granja),        c(f.razaTrabajo),
+                       c(f.tipoAnimal),        c(f.codigo),        fFarm()}))
         return fFalla(fErrorBD(con));
     // the animal's own dam card keeps the remarks
-    if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"), {c(15), c(0), fFarm()}))
+    if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"), {c(f.observa), c(f.codigo), fFarm()}))
         return fFalla(fErrorBD(con));
     return true;
 }
@@ -253,24 +261,21 @@ bool Grabacion::fGuardaCenso() {
     // certification marks
     if (!f.bNuevo && !f.mNumRegAnt.trimmed().isEmpty()) {
         pon(S("CausaCerti"), S("A"));
-        pon(S("NumReg"), c(20));
-        pon(S("FecCerti"), fFecha(c(21)));
+        pon(S("NumReg"), c(f.numReg));
+        pon(S("FecCerti"), fFecha(c(f.fecCerti)));
     } else {
         pon(S("CausaCerti"), QString());
         pon(S("NumReg"), QString());
         pon(S("FecCerti"), QVariant());
     }
-    pon(S("TotalPeso"), fNum(c(22)));
-    pon(S("TotalImpor"), fNum(c(23)));
+    pon(S("TotalPeso"), fNum(c(f.pesoCompra)));
+    pon(S("TotalImpor"), fNum(c(f.precioCompra)));
     // every field with its column, in index order: the purchase weight of field 31 wins
-    for (int i = 0; i < kCamposGanado; ++i) {
-        const QString col = fColumnaGanado(i);
-        if (col.isEmpty()) continue;
-        pon(col, fValorColumna(col, f.campo.value(i)));
-    }
-    pon(S("PesoCompra"), fNum(c(31).isEmpty() ? c(22) : c(31)));
-    for (int i : {22, 23, 25}) pon(fColumnaGanado(i), fNum(c(i)));
-    pon(S("IdExp"), c(41).isEmpty() ? fFarm() : c(41));
+    for (const auto& [campo, columna] : kColumnas) pon(S(columna), fValorColumna(S(columna), f.*campo));
+    pon(S("PesoCompra"), fNum(c(f.pesoCopia).isEmpty() ? c(f.pesoCompra) : c(f.pesoCopia)));
+    for (tCampoFicha campo : {&F::pesoCompra, &F::precioCompra, &F::transporte})
+        pon(fColumnaGanado(campo), fNum(c(f.*campo)));
+    pon(S("IdExp"), c(f.idExp).isEmpty() ? fFarm() : c(f.idExp));
     if (f.bNuevo) {
         // an empty number keeps the column's first value
         QStringList cols;
@@ -289,7 +294,7 @@ bool Grabacion::fGuardaCenso() {
     }
     QStringList sets;
     for (const QString& col : columnas) sets << col + S(" = ?");
-    valores << c(0) << fFarm();
+    valores << c(f.codigo) << fFarm();
     if (!con.fEjecuta(S("UPDATE Ganado SET ") + sets.join(S(", ")) + S(" WHERE Codigo = ? AND IdExp = ?"), valores))
         return fFalla(fErrorBD(con));
     return true;
@@ -301,7 +306,7 @@ bool Grabacion::fPrimeraPesada() {
         QString codigo;
         if (!clsPesadas::fDameCodPesada(con, codigo))
             return fFalla({con.fUltimaDescripcion(), S("Error"), QString(), Icono::Error});
-        const QString lote = c(13).isEmpty() ? S("1Pes") : c(13);
+        const QString lote = c(f.numLote).isEmpty() ? S("1Pes") : c(f.numLote);
         if (!con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
                             "(?, ?, ?, ?, ?, ?, ?)"),
                           {f.pesIdExp.trimmed(), f.pesCodigo.trimmed(), fFecha(f.pesFecha), fNum(f.pesKilos),
@@ -315,10 +320,10 @@ bool Grabacion::fPrimeraPesada() {
                            "'%PRIMERA%'"),
                          {f.pesIdExp.trimmed(), f.pesCodigo.trimmed()}, m, n))
         return fFalla(fErrorBD(con));
-    if (m.isEmpty() || m[0][0].toDouble() == fNum(c(22))) return true;
+    if (m.isEmpty() || m[0][0].toDouble() == fNum(c(f.pesoCompra))) return true;
     if (!con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND UPPER(Descripcion) LIKE "
                         "'%PRIMERA%'"),
-                      {fNum(c(22)), fFarm(), c(0)}))
+                      {fNum(c(f.pesoCompra)), fFarm(), c(f.codigo)}))
         return fFalla(fErrorBD(con));
     r.bRecargaPesadas = true;
     return true;
@@ -332,7 +337,7 @@ bool Grabacion::fEjecuta() {
     // a new animal passed straight to the history gets its entry line
     if (f.bNuevo && f.bPasaHistorico && !fHistor(S("A"))) return false;
     // an exit typed on the card
-    const QString documento = c(10);
+    const QString documento = c(f.guiaBaja);
     if (f.bSalidaTecleada) {
         if (fEsBajaDirecta(documento)) {
             if (!fHistor(S("B"))) return false;
@@ -342,11 +347,11 @@ bool Grabacion::fEjecuta() {
         if (!pActualizaLineaSalida()) return false;
     }
     if (!documento.isEmpty() &&
-        !con.fEjecuta(S("UPDATE CLineGan SET seCertifica = ? WHERE Codigo = ? AND IdExp = ?"), {c(19), c(0), farm}))
+        !con.fEjecuta(S("UPDATE CLineGan SET seCertifica = ? WHERE Codigo = ? AND IdExp = ?"), {c(f.seCertifica), c(f.codigo), farm}))
         return fFalla(fErrorBD(con));
     // an animal already in the history: its entry lines follow the card
-    if (!f.bNuevo && c(18) != QLatin1String("P")) {
-        if (!con.fExiste(S("SELECT NumHoja FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(0), farm}))
+    if (!f.bNuevo && c(f.provisional) != QLatin1String("P")) {
+        if (!con.fExiste(S("SELECT NumHoja FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), farm}))
             return fFalla({S("El Crotal que desea modificar, no se encuentra en el fichero de Histórico."),
                            S("ATENCIÓN"), QString(), Icono::Aviso});
         if (!gConEmpresas().fExiste(S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = ?"), {fIdFarm()}))
@@ -355,39 +360,39 @@ bool Grabacion::fEjecuta() {
     }
     // the pen period
     clsCorrales corrales;
-    corrales.mCodigo(c(0));
-    corrales.mLote(c(13));
-    corrales.mFecAlta(c(14));
+    corrales.mCodigo(c(f.codigo));
+    corrales.mLote(c(f.numLote));
+    corrales.mFecAlta(c(f.fechaLote));
     corrales.mExplo(farm);
-    if (!corrales.fActuLote(c(13), c(0), c(14), con)) return false;
+    if (!corrales.fActuLote(c(f.numLote), c(f.codigo), c(f.fechaLote), con)) return false;
     // the census row (a death or self-consumption has left the census)
     if (!r.bBajaDirecta && !fGuardaCenso()) return false;
     // the dam
-    const bool madreCambiada = c(24) != f.mCodMadreAnt.trimmed();
+    const bool madreCambiada = c(f.codMadre) != f.mCodMadreAnt.trimmed();
     clsMadres madres;
-    madres.mCodMadre = c(24);
-    madres.mCodHijo = c(0);
-    madres.mFecAlta = c(5);
-    madres.mFecNac = c(2);
-    madres.mCodAsoc1 = c(28);
-    madres.mCodAsoc2 = c(29);
-    madres.mSerieLote = c(42);
-    madres.mRazaTrabajo = c(45);
-    madres.mTipoAnimal = c(46);
-    if (!c(24).isEmpty() && (madreCambiada || f.bNuevo) && !madres.fAnadeMadres()) return false;
+    madres.mCodMadre = c(f.codMadre);
+    madres.mCodHijo = c(f.codigo);
+    madres.mFecAlta = c(f.fechaAlt);
+    madres.mFecNac = c(f.fechaNac);
+    madres.mCodAsoc1 = c(f.codAsoc1);
+    madres.mCodAsoc2 = c(f.codAsoc2);
+    madres.mSerieLote = c(f.serieLote);
+    madres.mRazaTrabajo = c(f.razaTrabajo);
+    madres.mTipoAnimal = c(f.tipoAnimal);
+    if (!c(f.codMadre).isEmpty() && (madreCambiada || f.bNuevo) && !madres.fAnadeMadres()) return false;
     if (!madres.fActualizaMadre()) return false;
     // the new animal's sheet
     if (f.bNuevo && f.bPasaHistorico &&
         !con.fEjecuta(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND Provisional <> 'P' AND IdExp = ?"),
-                      {r.hojaCenso, c(0), farm}))
+                      {r.hojaCenso, c(f.codigo), farm}))
         return fFalla(fError(S("error en adaptación de Num. Hoja de censo")));
     QString mensaje;
     if (!fRecuentaTotalesGanado(mensaje)) return fFalla(fError(mensaje));
     if (!fPrimeraPesada()) return false;
     if (!unidad.fConfirma()) return fFalla(fErrorBD(con));
     // the feed capture for a change of pen, after the commit
-    if (f.bPiensos && c(13) != f.mNumLoteAnt.trimmed()) {
-        r.loteNuevo = c(13);
+    if (f.bPiensos && c(f.numLote) != f.mNumLoteAnt.trimmed()) {
+        r.loteNuevo = c(f.numLote);
         r.loteViejo = f.mNumLoteAnt.trimmed();
     }
     return true;
@@ -395,9 +400,10 @@ bool Grabacion::fEjecuta() {
 
 }  // namespace
 
-QString fColumnaGanado(int i) {
-    if (i < 0 || i >= kCamposGanado) return QString();
-    return S(kColumnas[i]);
+QString fColumnaGanado(tCampoFicha campo) {
+    for (const auto& [c, columna] : kColumnas)
+        if (c == campo) return S(columna);
+    return QString();
 }
 
 bool fEsBajaDirecta(const QString& documento) {
@@ -406,12 +412,12 @@ bool fEsBajaDirecta(const QString& documento) {
 }
 
 QString fAvisoSexoGanado(const clsFichaGanado& f) {
-    if (f.bNuevo || f.campo.value(16).trimmed() == f.mMachoAnt.trimmed()) return QString();
+    if (f.bNuevo || f.macho.trimmed() == f.mMachoAnt.trimmed()) return QString();
     QString ultima;
     if (!gConEmpresas().fDameValor(S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = ?"), {fIdFarm()}, ultima))
         return QString();
-    if (fNum(f.campo.value(17)) >= fValorNumero(ultima)) return QString();
-    return S("Debe abrir el libro en la página ") + f.campo.value(17) +
+    if (fNum(f.numHojCens) >= fValorNumero(ultima)) return QString();
+    return S("Debe abrir el libro en la página ") + f.numHojCens +
            S(", ya que está modificando el sexo de un animal que se encuantra en una hoja ya actualizada.");
 }
 
@@ -459,7 +465,7 @@ private:
     const std::function<void(int, int)>& progreso;
     clsConexionBD& con;
     clsConexionBD& tablas;
-    QString c(int i) const { return f.campo.value(i).trimmed(); }
+    QString c(const QString& campo) const { return campo.trimmed(); }
     // 4. the book wound back by the animal's line; false when the delete ends here
     bool fRetrocedeLibro(clsResultadoBorrado& r, bool& soloCenso);
     bool fReconstruyeLibro(bool net, clsResultadoBorrado& r);
@@ -469,7 +475,7 @@ bool Borrado::fRetrocedeLibro(clsResultadoBorrado& r, bool& soloCenso) {
     const QString farm = fFarm();
     QVector<QVector<QVariant>> lineas;
     long n = 0;
-    if (!con.fDameMatriz(S("SELECT NumHoja FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY NumHoja"), {c(0), farm},
+    if (!con.fDameMatriz(S("SELECT NumHoja FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY NumHoja"), {c(f.codigo), farm},
                          lineas, n)) {
         avisos << fErrorBD(con);
         return false;
@@ -492,7 +498,7 @@ bool Borrado::fRetrocedeLibro(clsResultadoBorrado& r, bool& soloCenso) {
     }
     const double u = m[0][0].toDouble();
     // an exit on the card leaves the counters alone
-    if (fEsBajaDirecta(c(10)) || f.bSalidaTecleada) return true;
+    if (fEsBajaDirecta(c(f.guiaBaja)) || f.bSalidaTecleada) return true;
     if (s < u) {
         avisos << fError(S("El registro que quiere borrar, se encuentra en una página ya actualizada.\rImposible poder "
                            "realizar algún cambio sobre este registro."),
@@ -564,7 +570,7 @@ bool Borrado::fRetrocedeLibro(clsResultadoBorrado& r, bool& soloCenso) {
     // the sheet of one of the animal's lines, its lines out, and the register number of the
     // sheet's first line given to another animal's line left there
     const double t = lineas.first()[0].toDouble();
-    if (!con.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(0), farm})) {
+    if (!con.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), farm})) {
         avisos << fErrorBD(con);
         return false;
     }
@@ -591,7 +597,7 @@ bool Borrado::fReconstruyeLibro(bool net, clsResultadoBorrado& r) {
     const QString region = fDameComunidad();
     if (region == QLatin1String("0") || region == QLatin1String("1")) {
         if (net) {
-            if (!con.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(0), fFarm()})) {
+            if (!con.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), fFarm()})) {
                 avisos << fErrorBD(con);
                 return false;
             }
@@ -630,8 +636,8 @@ clsResultadoBorrado Borrado::fEjecuta() {
         return r;
     }
     bool soloCenso = false;
-    if (c(18) != QLatin1String("P") && !net && !fRetrocedeLibro(r, soloCenso)) return r;
-    if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(0), farm})) {
+    if (c(f.provisional) != QLatin1String("P") && !net && !fRetrocedeLibro(r, soloCenso)) return r;
+    if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), farm})) {
         avisos << fErrorBD(con);
         return r;
     }
@@ -650,7 +656,7 @@ clsResultadoBorrado Borrado::fEjecuta() {
                             "DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?",
                             "DELETE FROM NumIden WHERE NumIden = ? AND IdExp = ?"}) {
         if (!hayIdentificadores && QByteArray(sql).contains("FROM NumIden")) continue;
-        if (!con.fEjecuta(S(sql), {c(0), farm})) {
+        if (!con.fEjecuta(S(sql), {c(f.codigo), farm})) {
             avisos << fErrorBD(con);
             return r;
         }

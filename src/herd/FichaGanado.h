@@ -15,14 +15,15 @@
 #include <QVector>
 #include <functional>
 
-inline constexpr int kCamposGanado = 47;
-
-// The Ganado column that field `i` shows ("" for a display field).
-QString fColumnaGanado(int i);
-
-// The card as the save and the delete read it.
+// The card as the save and the delete read it: its fields' texts as shown, by name.
 struct clsFichaGanado {
-    QVector<QString> campo = QVector<QString>(kCamposGanado);  // field texts as shown
+    QString codigo, numAbre, fechaNac, raza, clavControl, fechaAlt, guiaAlta, causaAlt, procedencia;
+    QString fechaBaj, guiaBaja, causaBaj, destino, numLote, fechaLote, observa, macho, numHojCens;
+    QString provisional, seCertifica;
+    QString numReg, fecCerti;  // the entry communication's number and date (no column)
+    QString pesoCompra, precioCompra, codMadre, transporte, codPadre, numLidia, codAsoc1, codAsoc2, explotaOrigen;
+    QString pesoCopia;  // the purchase weight as the weights page shows it (PesoCompra)
+    QString ganancia, pesoSalida, explotaNacimiento, granja, idExp, serieLote, razaTrabajo, tipoAnimal;
     QString sexoCombo;           // text of the sex combo
     bool bNuevo = false;         // new-record mode
     bool bSalidaTecleada = false;
@@ -36,6 +37,10 @@ struct clsFichaGanado {
     bool bHayPesadas = false;
     QString pesIdExp, pesCodigo, pesFecha, pesKilos, pesDescripcion;
 };
+
+// A field of the card, and the Ganado column it shows ("" for one without).
+using tCampoFicha = QString clsFichaGanado::*;
+QString fColumnaGanado(tCampoFicha campo);
 
 struct clsResultadoGanado {
     double hojaCenso = 0;          // sheet of the new animal's entry line

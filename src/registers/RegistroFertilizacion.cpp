@@ -6,6 +6,7 @@
 #include "framework/CondicionesConsulta.h"
 #include "framework/FilasGrid.h"
 #include "framework/TextosRepetidos.h"
+#include "masters/Comprobaciones.h"
 #include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -166,6 +167,10 @@ bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripc
     QVariantList v{clave.fechaSie};
     for (int i = 0; i < kClave.size(); ++i) v << clave.textos.value(i);
     return fBorraLineasRegistro(S("RegFerti"), QStringList{S("FechaSie")} + kClave, v, error, descripcion);
+}
+
+bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& tabla, const QString& elCodigo) {
+    return fAbreFilasTabla(registros, gConFiches(), tabla, elCodigo + S(" And IdExp = ") + fEntreComillas(fFarm()));
 }
 
 bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,

@@ -10,8 +10,10 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class clsModeloReport;
+class clsTablaBD;
 
 namespace RegFerti {
 // The filter fields of the consultation window (Campo indices).
@@ -61,6 +63,9 @@ QString fElCodigoNuevoRegFerti();
 // Deletes the working farm's lines of that identification in one unit of work. False with
 // the Jet error number and the back-end's text.
 bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripcion);
+// Opens the working farm's lines of `tabla` that a register's record form walks: those of the
+// selection `elCodigo` the form was opened on. As fAbreFilasTabla.
+bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& tabla, const QString& elCodigo);
 // Stores a register line from its record form in one unit of work on the farm file: the line the
 // form was opened on (elCodigo) is deleted unless the form is in new-record mode, and the line
 // is inserted whole with the working farm's IdExp. False with the Jet error number and the

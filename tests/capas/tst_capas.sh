@@ -105,6 +105,21 @@ caso sql_en_ventana_conocida 0 'every include follows'
 d=$(arbol sql_minusculas_en_ventana)
 printf 'void f() { SQLAyuda = S("Select * From Ganado Where Macho = \x27H\x27"); }\n' >> "$d/src/framework/ui/Ventana.cpp"
 caso sql_minusculas_en_ventana 1 'src/framework/ui/Ventana.cpp:4: a window source holds SQL text'
+# a condition fragment handed to the core is SQL text too, in any case; the same words in a
+# comment's prose or in a message are not. Each case: its name, the code added to a window,
+# the expected result and the output's pattern.
+while IFS='|' read -r nombre codigo rc patron; do
+  d=$(arbol "$nombre"); printf '%s\n' "$codigo" >> "$d/src/framework/ui/Ventana.cpp"
+  caso "$nombre" "$rc" "$patron"
+done <<'CASOS'
+trozo_clave|void f() { abre(S(" And Codigo = ") + fEntreComillas(c)); }|1|src/framework/ui/Ventana.cpp:4: a window source holds SQL text
+trozo_marca|void f() { sql += S(" AND Ganado.Macho = ?"); }|1|src/framework/ui/Ventana.cpp:4: a window source holds SQL text
+trozo_like|void f() { c = S("LOWER(") + col + S(") like LOWER(?)"); }|1|src/framework/ui/Ventana.cpp:4: a window source holds SQL text
+trozo_in|void f() { c = S(" or Raza in ('01')"); }|1|src/framework/ui/Ventana.cpp:4: a window source holds SQL text
+prosa_comentario|// the "Lote" field and Corral = the pen, or Raza in the list|0|every include follows
+prosa_tras_codigo|void f() { ver(S("Sexo")); }  // the "M" and Macho = ? as before|0|every include follows
+prosa_bloque|/* the "M" and Macho = ? */ void f() { ver(S("¿Desea Borrar esta Ficha ? ")); }|0|every include follows
+CASOS
 d=$(arbol sql_lista_vieja); mkdir -p "$d/scripts"
 printf '# still to empty\nsrc/shell/ui/MPrincipal.cpp\n' > "$d/scripts/capas-sql-ui.txt"
 printf 'void g() {}\n' > "$d/src/shell/ui/MPrincipal.cpp"

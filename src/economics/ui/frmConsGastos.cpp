@@ -19,6 +19,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/AyudasGanado.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
@@ -305,7 +306,7 @@ void frmConsGastos::pIrFicha() {
     if (fila < 0 || fTipoFila(fila) != Animal) return;
     const QString codigo = Grid->item(fila, 0)->text().trimmed();
     if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 bool frmConsGastos::pImprimeBenef(const QString& rutaExporta) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "platform/clsTablaBD.h"
 #include "common/Mensajes.h"
@@ -43,17 +44,7 @@ bool clsDialogoFiltro::fCondicion(QString& condicion, QVariantList& valores) con
         const clsCampoBD& c = t->fDameCampo(columna);
         if (!c.mNombreCampo().isEmpty()) tipo = c.mTipoCampo();
     }
-    if (tipo == TipoBD::Texto || tipo == TipoBD::Memo) {
-        condicion = QStringLiteral("LOWER(") + columna + QStringLiteral(") LIKE LOWER(?) ESCAPE '\\'");
-        valores = {fPatronContiene(txtValor->text())};
-        return true;
-    }
-    bool ok = false;
-    const QVariant v = fValorDeTexto(tipo, txtValor->text(), &ok);
-    if (!ok || v.isNull()) return false;
-    condicion = columna + QStringLiteral(" = ?");
-    valores = {v};
-    return true;
+    return fCondicionFiltro(columna, tipo, txtValor->text(), condicion, valores);
 }
 
 bool clsDialogoFiltro::fPide(QString& condicion, QVariantList& valores) {

@@ -295,17 +295,32 @@ bool pImprimeListaTratamientos(const tFiltroConsTratam& f, const QVector<tAnimal
 namespace {
 // The animal's filters as the history query takes them (every one but the ages, counted here).
 clsFiltroHistorico fFiltroHistorico(const tFiltroTratados& f) {
-    const auto dia = [](const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); };
     clsFiltroHistorico h;
-    const std::pair<int, QString> textos[] = {
-        {0, f.codigo},          {1, f.numAbre},        {2, f.causaAlta},    {3, f.raza},
-        {4, f.corral},          {5, f.procedencia},    {6, f.guiaAlta},     {8, f.clavControl},
-        {9, dia(f.bajaDesde)},  {10, dia(f.bajaHasta)}, {11, f.guiaBaja},    {12, f.causaBaja},
-        {13, f.destino},        {14, dia(f.altaDesde)}, {15, dia(f.altaHasta)}, {16, dia(f.nacDesde)},
-        {17, dia(f.nacHasta)},  {18, f.numLidia},      {19, f.codAsoc1},    {20, f.codAsoc2},
-        {21, f.explotaOrigen},  {22, f.serieLote},     {25, f.granja},      {26, f.razaTrabajo},
-        {27, f.tipoAnimal}};
-    for (const auto& [i, texto] : textos) h.campo[i] = texto;
+    h.codigo = f.codigo;
+    h.numAbre = f.numAbre;
+    h.causaAlta = f.causaAlta;
+    h.raza = f.raza;
+    h.corral = f.corral;
+    h.procedencia = f.procedencia;
+    h.guiaAlta = f.guiaAlta;
+    h.clavControl = f.clavControl;
+    h.nacDesde = f.nacDesde;
+    h.nacHasta = f.nacHasta;
+    h.altaDesde = f.altaDesde;
+    h.altaHasta = f.altaHasta;
+    h.numLidia = f.numLidia;
+    h.codAsoc1 = f.codAsoc1;
+    h.codAsoc2 = f.codAsoc2;
+    h.explotaOrigen = f.explotaOrigen;
+    h.serieLote = f.serieLote;
+    h.razaTrabajo = f.razaTrabajo;
+    h.tipoAnimal = f.tipoAnimal;
+    h.granja = f.granja;
+    h.causaBaja = f.causaBaja;
+    h.destino = f.destino;
+    h.guiaBaja = f.guiaBaja;
+    h.bajaDesde = f.bajaDesde;
+    h.bajaHasta = f.bajaHasta;
     return h;
 }
 }  // namespace

@@ -19,10 +19,12 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
+#include "herd/FiltroAnimal.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -215,8 +217,35 @@ void clsVentanaConsulta::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo,
         pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
 }
 
-void clsVentanaConsulta::pLeeCamposFiltro(QStringList& campos, int n) const {
-    for (int i = 0; i < n; ++i) campos[i] = i == kCampoCambio ? QString() : Campo[i]->text();
+QString clsVentanaConsulta::fTextoFiltro(int i) const { return Campo[i]->text(); }
+
+QDate clsVentanaConsulta::fFechaFiltro(int i) const { return fFechaDeTexto(Campo[i]->text().trimmed()); }
+
+std::optional<double> clsVentanaConsulta::fNumeroFiltro(int i) const { return ::fNumeroFiltro(Campo[i]->text()); }
+
+void clsVentanaConsulta::pLeeFiltroAnimal(const clsCamposAnimal& n, const QComboBox* anio, const QComboBox* mes,
+                                          clsFiltroAnimal& f) const {
+    const std::pair<QString clsFiltroAnimal::*, int> textos[] = {
+        {&clsFiltroAnimal::codigo, n.codigo},           {&clsFiltroAnimal::numAbre, n.numAbre},
+        {&clsFiltroAnimal::causaAlta, n.causaAlta},     {&clsFiltroAnimal::raza, n.raza},
+        {&clsFiltroAnimal::corral, n.corral},           {&clsFiltroAnimal::procedencia, n.procedencia},
+        {&clsFiltroAnimal::guiaAlta, n.guiaAlta},       {&clsFiltroAnimal::clavControl, n.clavControl},
+        {&clsFiltroAnimal::numLidia, n.numLidia},       {&clsFiltroAnimal::codAsoc1, n.codAsoc1},
+        {&clsFiltroAnimal::codAsoc2, n.codAsoc2},       {&clsFiltroAnimal::explotaOrigen, n.explotaOrigen},
+        {&clsFiltroAnimal::serieLote, n.serieLote},     {&clsFiltroAnimal::razaTrabajo, n.razaTrabajo},
+        {&clsFiltroAnimal::tipoAnimal, n.tipoAnimal},   {&clsFiltroAnimal::granja, n.granja}};
+    for (const auto& [campo, i] : textos) f.*campo = fTextoFiltro(i);
+    const std::pair<QDate clsFiltroAnimal::*, int> fechas[] = {
+        {&clsFiltroAnimal::nacDesde, n.nacDesde},   {&clsFiltroAnimal::nacHasta, n.nacHasta},
+        {&clsFiltroAnimal::altaDesde, n.altaDesde}, {&clsFiltroAnimal::altaHasta, n.altaHasta}};
+    for (const auto& [campo, i] : fechas) f.*campo = fFechaFiltro(i);
+    const std::pair<std::optional<double> clsFiltroAnimal::*, int> numeros[] = {
+        {&clsFiltroAnimal::edadDesde, n.edadDesde},   {&clsFiltroAnimal::edadHasta, n.edadHasta},
+        {&clsFiltroAnimal::mesesDesde, n.mesesDesde}, {&clsFiltroAnimal::mesesHasta, n.mesesHasta}};
+    for (const auto& [campo, i] : numeros) f.*campo = fNumeroFiltro(i);
+    f.sexo = fSexoElegido();
+    f.anio = fAnioElegido(anio);
+    f.mes = fMesElegido(mes);
 }
 
 bool clsVentanaConsulta::fCambioAceptado() {

@@ -5,14 +5,17 @@
 // under the filters, the selection marks of every row, and the mean number of animals per day
 // over a period.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "framework/ui/clsVentanaConsultaBase.h"
 
 class QHBoxLayout;
+struct clsFiltroAnimal;
 
 class clsVentanaConsulta : public clsVentanaConsultaBase {
     Q_OBJECT
@@ -66,8 +69,21 @@ protected:
     // before the "from".
     void pVerificaFechaDesde(QLineEdit* campo, bool& Ack);
     void pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack);
-    // The filter fields' texts as typed (the bulk change's value left empty).
-    void pLeeCamposFiltro(QStringList& campos, int n) const;
+    // The numbers of the fields that hold the animal filters in a window's panel.
+    struct clsCamposAnimal {
+        int codigo, numAbre, causaAlta, raza, corral, procedencia, guiaAlta, clavControl;
+        int nacDesde, nacHasta, altaDesde, altaHasta;
+        int numLidia, codAsoc1, codAsoc2, explotaOrigen, serieLote, razaTrabajo, tipoAnimal, granja;
+        int edadDesde, edadHasta, mesesDesde, mesesHasta;
+    };
+    // The animal filters as typed in those fields, the sex chosen, the entry year and month.
+    void pLeeFiltroAnimal(const clsCamposAnimal& n, const QComboBox* anio, const QComboBox* mes,
+                          clsFiltroAnimal& f) const;
+    // A filter field as typed: its text, its date (none unless a date), its number (none when
+    // empty or no number).
+    QString fTextoFiltro(int i) const;
+    QDate fFechaFiltro(int i) const;
+    std::optional<double> fNumeroFiltro(int i) const;
     // The bulk change's value accepted as on accepting ("Actua") and a grid with rows to change.
     bool fCambioAceptado();
     // The listing's work table filled by `llena` (ok false on failure, told "Ocurrió un error en

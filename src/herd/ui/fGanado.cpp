@@ -55,6 +55,19 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kPrimera = QStringLiteral("Primera Pesada");
 
+constexpr int kCamposGanado = fGanado::kCamposGanado;
+// The record field each of the card's fields holds, by its number (nullptr: shown only).
+using F = clsFichaGanado;
+const tCampoFicha kCamposFicha[kCamposGanado] = {
+    &F::codigo, &F::numAbre, &F::fechaNac, &F::raza, &F::clavControl, &F::fechaAlt, &F::guiaAlta, &F::causaAlt,
+    &F::procedencia, &F::fechaBaj, &F::guiaBaja, &F::causaBaj, &F::destino, &F::numLote, &F::fechaLote, &F::observa,
+    &F::macho, &F::numHojCens, &F::provisional, &F::seCertifica, &F::numReg, &F::fecCerti, &F::pesoCompra,
+    &F::precioCompra, &F::codMadre, &F::transporte, &F::codPadre, &F::numLidia, &F::codAsoc1, &F::codAsoc2,
+    &F::explotaOrigen, &F::pesoCopia, &F::ganancia, &F::pesoSalida, nullptr, nullptr, nullptr, &F::explotaNacimiento,
+    nullptr, nullptr, &F::granja, &F::idExp, &F::serieLote, nullptr, nullptr, &F::razaTrabajo, &F::tipoAnimal};
+// The Ganado column field `i` shows ("" for one shown only).
+QString fColumnaCampo(int i) { return kCamposFicha[i] ? fColumnaGanado(kCamposFicha[i]) : QString(); }
+
 // The captions beside the fields.
 const char* const kEtiquetas[kCamposGanado] = {
     "Numero Identificativo.:", "Nº Abreviado.:", "Fecha de Nacimiento.:", "Raza..........................:",
@@ -119,7 +132,7 @@ void fGanado::pConstruye() {
     titulos->addStretch(1);
     izquierda->addLayout(titulos);
 
-    for (int i = 0; i < kCamposGanado; ++i) fAnadeCampo(fColumnaGanado(i));
+    for (int i = 0; i < kCamposGanado; ++i) fAnadeCampo(fColumnaCampo(i));
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->setObjectName(S("Campo%1").arg(i));
     // the ear tags (animal, dam, sire) and the farms' official codes show whole
     for (int i : {0, 24, 26, 30, 37}) pAnchoCrotal(Campo[i]);
@@ -414,7 +427,7 @@ void fGanado::LPCargaDatos() {
         return v.toString().trimmed();
     };
     for (int i = 0; i < kCamposGanado; ++i) {
-        const QString c = fColumnaGanado(i);
+        const QString c = fColumnaCampo(i);
         if (!c.isEmpty()) pPon(i, texto(c));
     }
     m_codMadreAnt = texto(S("CodMadre"));
@@ -430,7 +443,7 @@ void fGanado::LPCargaDatos() {
     Boton[3]->setEnabled(true);
     Boton[6]->setEnabled(true);
     for (int i = 0; i < kCamposGanado; ++i) {
-        if (fColumnaGanado(i).isEmpty()) continue;
+        if (fColumnaCampo(i).isEmpty()) continue;
         bool ack = true;
         LPVerifCampo(S("Carga"), i, ack);
     }
@@ -1046,7 +1059,8 @@ void fGanado::LPBoton(int Index) {
 
 clsFichaGanado fGanado::fFicha() const {
     clsFichaGanado f;
-    for (int i = 0; i < kCamposGanado; ++i) f.campo[i] = fT(i);
+    for (int i = 0; i < kCamposGanado; ++i)
+        if (kCamposFicha[i]) f.*kCamposFicha[i] = fT(i);
     f.sexoCombo = CmbSexo->currentText();
     f.bNuevo = fTieneBit(Tag, EstadoTag::Alta);
     f.bSalidaTecleada = bSalidaTecleada;
@@ -1087,7 +1101,7 @@ void fGanado::pGraba() {
     if (f.bNuevo) {
         f.bPasaHistorico = fMuestraMensaje(S("Desea pasar esta Guía directamente a las hojas de Censo(HISTORICO) (S/N)"),
                                            S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si;
-        if (f.bPasaHistorico) f.campo[18] = S("A");
+        if (f.bPasaHistorico) f.provisional = S("A");
     }
     const QString aviso = fAvisoSexoGanado(f);
     if (!aviso.isEmpty()) fMuestraMensaje(aviso, S("Atención"), Icono::Aviso, S("Abra el libro"), QString(), Boton::Aceptar);

@@ -32,6 +32,8 @@ public:
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
+    // the card's fields: Campo(0) ... Campo(46)
+    static constexpr int kCamposGanado = 47;
     int fUltimoCampo() const override { return kCamposGanado - 1; }
 
     // The weighing typed in fields 35 and 36 goes into the grid.

@@ -40,7 +40,7 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-constexpr int kCampos = clsFiltroCenso::kCampos;
+constexpr int kCampos = 28;  // Campo(7) is the bulk modification's value
 constexpr int kValorCambio = 7;
 
 // The lookups of the filter fields: query, table, connection (2 shared tables, 3 farm file).
@@ -258,11 +258,16 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 // ---- the grid ----
 
 clsFiltroCenso frmConsCenso::fFiltro() const {
+    static constexpr clsCamposAnimal campos{
+        .codigo = 0, .numAbre = 1, .causaAlta = 2, .raza = 3, .corral = 4, .procedencia = 5, .guiaAlta = 6,
+        .clavControl = 8, .nacDesde = 9, .nacHasta = 10, .altaDesde = 11, .altaHasta = 12, .numLidia = 13, .codAsoc1 = 14,
+        .codAsoc2 = 15, .explotaOrigen = 16, .serieLote = 17, .razaTrabajo = 19, .tipoAnimal = 18, .granja = 22,
+        .edadDesde = 20, .edadHasta = 21, .mesesDesde = 26, .mesesHasta = 27};
     clsFiltroCenso f;
-    pLeeCamposFiltro(f.campo, kCampos);
-    f.sexo = fSexoElegido();
-    f.anio = fAnioElegido(CmbAnio);
-    f.mes = fMesElegido(CmbMes);
+    pLeeFiltroAnimal(campos, CmbAnio, CmbMes, f);
+    f.desteteDesde = fFechaFiltro(23);
+    f.desteteHasta = fFechaFiltro(24);
+    f.observa = fTextoFiltro(25);
     f.hoy = mHoy;
     return f;
 }

@@ -38,7 +38,7 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-constexpr int kCampos = clsFiltroHistorico::kCampos;
+constexpr int kCampos = 30;  // Campo(7) is the bulk change's value
 constexpr int kValorCambio = 7;
 
 // The lookups of the filter fields on the shared tables.
@@ -270,12 +270,19 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 // ---- the grid ----
 
 clsFiltroHistorico frmConsHist::fFiltro() const {
+    static constexpr clsCamposAnimal campos{
+        .codigo = 0, .numAbre = 1, .causaAlta = 2, .raza = 3, .corral = 4, .procedencia = 5, .guiaAlta = 6,
+        .clavControl = 8, .nacDesde = 16, .nacHasta = 17, .altaDesde = 14, .altaHasta = 15, .numLidia = 18,
+        .codAsoc1 = 19, .codAsoc2 = 20, .explotaOrigen = 21, .serieLote = 22, .razaTrabajo = 26, .tipoAnimal = 27,
+        .granja = 25, .edadDesde = 23, .edadHasta = 24, .mesesDesde = 28, .mesesHasta = 29};
     clsFiltroHistorico f;
-    pLeeCamposFiltro(f.campo, kCampos);
+    pLeeFiltroAnimal(campos, CmbAnio, CmbMes, f);
+    f.bajaDesde = fFechaFiltro(9);
+    f.bajaHasta = fFechaFiltro(10);
+    f.guiaBaja = fTextoFiltro(11);
+    f.causaBaja = fTextoFiltro(12);
+    f.destino = fTextoFiltro(13);
     f.notFecBaja = chNotFecBaja->isChecked();
-    f.sexo = fSexoElegido();
-    f.anio = fAnioElegido(CmbAnio);
-    f.mes = fMesElegido(CmbMes);
     f.anioBaja = fAnioElegido(cmbAnioBaj);
     f.mesBaja = fMesElegido(cmbMesBaj);
     f.muertes = rdoMuertes[1]->isChecked() ? S("S") : rdoMuertes[2]->isChecked() ? S("N") : QString();

@@ -73,20 +73,16 @@ void frmConsultaCenso::pCargaSexoRaza() {
     elGrid->pBorraFilas();
     if (mCrite.isEmpty()) return;
     if (booSexo) {
-        pLlenaGridSexoRaza(mCrite + fGrupoSexoRaza(), mValoresCrite);
+        pLlenaGridSexoRaza(QString());
         return;
     }
-    for (const char* sexo : {"M", "H"}) {
-        QVariantList valores = mValoresCrite;
-        valores << S(sexo);
-        pLlenaGridSexoRaza(mCrite + S(" AND Ganado.Macho = ?") + fGrupoSexoRaza(), valores);
-    }
+    for (const char* sexo : {"M", "H"}) pLlenaGridSexoRaza(S(sexo));
 }
 
-void frmConsultaCenso::pLlenaGridSexoRaza(const QString& sql, const QVariantList& valores) {
+void frmConsultaCenso::pLlenaGridSexoRaza(const QString& sexo) {
     QVector<clsCuentaSexoRaza> filas;
     QString error;
-    if (!fCuentaSexoRaza(sql, valores, filas, error)) {
+    if (!fCuentaSexoRaza(mCrite, mValoresCrite, sexo, filas, error)) {
         fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
                         Boton::Aceptar);
         return;

@@ -34,6 +34,6 @@ protected:
 
 private:
     void pCabeceraGridSexoRaza();
-    // One count query (mCrite, its sex condition and the grouping) into the grid.
-    void pLlenaGridSexoRaza(const QString& sql, const QVariantList& valores);
+    // One count query (mCrite, the animals of `sexo` or "" all, grouped) into the grid.
+    void pLlenaGridSexoRaza(const QString& sexo);
 };

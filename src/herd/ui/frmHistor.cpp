@@ -754,7 +754,7 @@ void frmHistor::pGraba() {
         BDatosGrid();
     }
     // the set follows the stored line
-    QString sql = fConsulta(ElCodigo.isEmpty() ? S(" And Codigo = ") + fEntreComillas(fT(0)) : ElCodigo, GuiaAltaCons);
+    QString sql = fConsulta(ElCodigo.isEmpty() ? fSeleccionFichaHistoricoAnimal(fT(0)) : ElCodigo, GuiaAltaCons);
     if (fTieneBit(Tag, EstadoTag::Alta)) {
         LPIniciaTodo();
         Campo[0]->setFocus(Qt::OtherFocusReason);

@@ -82,8 +82,7 @@ void clsFichaRegistro::pMonta(QWidget* cuerpo) {
 }
 
 void clsFichaRegistro::pCarga() {
-    const QString seleccion = ElCodigo + S(" And IdExp = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    if (!fAbreFilasTabla(m_registros, gConFiches(), m_def.tabla, seleccion))
+    if (!fAbreLineasRegistro(m_registros, m_def.tabla, ElCodigo))
         pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConFiches().fUltimoError(), m_def.contexto,
                         m_registros ? m_registros->fUltimaDescripcion() : gConFiches().fUltimaDescripcion());
     if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();

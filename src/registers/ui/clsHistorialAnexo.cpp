@@ -10,6 +10,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/AyudasGanado.h"
 
 clsDisenoConsulta clsHistorialAnexo::fDiseno() {
     clsDisenoConsulta d;
@@ -38,7 +39,7 @@ void clsHistorialAnexo::pAbreFichaHistorico(QTreeWidget* lista) {
     if (!item) return;
     clsPeticionVentana p;
     p.ventana = QStringLiteral("frmHistor");
-    p.ElCodigo = QStringLiteral(" And Codigo = ") + fEntreComillas(item->text(0).trimmed());
+    p.ElCodigo = fSeleccionFichaHistoricoAnimal(item->text(0).trimmed());
     p.leLlaman = true;
     p.fForm = this;
     fAbreVentanaRegistrada(p);
