@@ -88,10 +88,10 @@ void BM_Venta(benchmark::State& estado) {
         return;
     }
     clsVentaDefinitiva v;
-    v.campo[0] = kNumero;
-    v.campo[1] = QStringLiteral("12/05/2024");
-    v.campo[2] = v.campo[3] = QStringLiteral("01");
-    v.campo[8] = QStringLiteral("G-BENCH");
+    v.numero = kNumero;
+    v.fechaBaja = QDate(2024, 5, 12);
+    v.causa = v.destino = QStringLiteral("01");
+    v.guia = QStringLiteral("G-BENCH");
     v.cabezas = kAnimales;
     for (int i = 0; i < kAnimales; ++i) {
         clsFilaVenta f;

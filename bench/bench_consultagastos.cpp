@@ -218,8 +218,8 @@ void BM_Beneficios(benchmark::State& estado) {
     for (auto _ : estado) {
         clsFiltroBeneficios f;
         f.historico = true;
-        f.campo[11] = S("01/01/2024");
-        f.campo[12] = S("20/01/2024");
+        f.animal.altaDesde = QDate(2024, 1, 1);
+        f.animal.altaHasta = QDate(2024, 1, 20);
         QSet<QString> vistos;
         QVector<clsBeneficioAnimal> lineas;
         QString error;

@@ -6,7 +6,6 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
-#include "economics/CriteriosGastos.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
@@ -59,39 +58,45 @@ QString fTextoValor(const clsLectorFilas& q, int c, bool fecha) {
     return fecha ? fDia(q.fFecha(c)) : q.fTexto(c).trimmed();
 }
 
+using A = clsFiltroAnimalGastos;
 // after the entry line's first fields, the rest of the entry line H and the exit line B of the stay
 const clsCriterioGastos kCriterios[] = {
-    {TipoCriterio::Igual, 7, "H.ClavControl", nullptr},  {TipoCriterio::Fechas, 8, "H.FecNac", nullptr},
-    {TipoCriterio::Fechas, 10, "H.FechaAlta", nullptr},  {TipoCriterio::Sexo, 0, "H.Sexo", nullptr},
-    {TipoCriterio::Igual, 12, "H.SerieLote", nullptr},   {TipoCriterio::AnioAlta, 0, "H.FechaAlta", nullptr},
-    {TipoCriterio::MesAlta, 0, "H.FechaAlta", nullptr},  {TipoCriterio::Igual, 13, "B.CausaBaja", nullptr},
-    {TipoCriterio::Igual, 14, "B.Destino", nullptr},     {TipoCriterio::Igual, 15, "B.GuiaBaja", nullptr},
-    {TipoCriterio::Fechas, 16, "B.FechaBaja", nullptr},  {TipoCriterio::AnioBaja, 0, "B.FechaBaja", nullptr},
-    {TipoCriterio::MesBaja, 0, "B.FechaBaja", nullptr},
+    fCriterioIgual(&A::clavControl, "H.ClavControl"),
+    fCriterioFechas(&A::nacDesde, &A::nacHasta, "H.FecNac"),
+    fCriterioFechas(&A::altaDesde, &A::altaHasta, "H.FechaAlta"),
+    fCriterio(TipoCriterio::Sexo, "H.Sexo"),
+    fCriterioIgual(&A::serieLote, "H.SerieLote"),
+    fCriterio(TipoCriterio::AnioAlta, "H.FechaAlta"),
+    fCriterio(TipoCriterio::MesAlta, "H.FechaAlta"),
+    fCriterioIgual(&A::causaBaja, "B.CausaBaja"),
+    fCriterioIgual(&A::destino, "B.Destino"),
+    fCriterioIgual(&A::guiaBaja, "B.GuiaBaja"),
+    fCriterioFechas(&A::bajaDesde, &A::bajaHasta, "B.FechaBaja"),
+    fCriterio(TipoCriterio::AnioBaja, "B.FechaBaja"),
+    fCriterio(TipoCriterio::MesBaja, "B.FechaBaja"),
 };
 // the profit query, after the entry line's first fields: the history's columns, and the
 // census's where it has the criterion
 const clsCriterioGastos kCriteriosBeneficio[] = {
-    {TipoCriterio::Igual, 8, "H.ClavControl", "G.ClavControl"},
-    {TipoCriterio::Fechas, 9, "H.FecNac", "G.FechaNac"},
-    {TipoCriterio::Fechas, 11, "H.FechaAlta", "G.FechaAlt"},
-    {TipoCriterio::Sexo, 0, "H.Sexo", "G.Macho"},
-    {TipoCriterio::Igual, 23, "H.SerieLote", "G.SerieLote"},
-    {TipoCriterio::AnioAlta, 0, "H.FechaAlta", "G.FechaAlt"},
-    {TipoCriterio::MesAlta, 0, "H.FechaAlta", "G.FechaAlt"},
-    {TipoCriterio::Igual, 20, "H.CausaBaja", nullptr},
-    {TipoCriterio::Igual, 19, "H.Destino", nullptr},
-    {TipoCriterio::Igual, 7, "H.GuiaBaja", nullptr},
-    {TipoCriterio::Fechas, 21, "H.FechaBaja", nullptr},
-    {TipoCriterio::AnioBaja, 0, "H.FechaBaja", nullptr},
-    {TipoCriterio::MesBaja, 0, "H.FechaBaja", nullptr},
+    fCriterioIgual(&A::clavControl, "H.ClavControl", "G.ClavControl"),
+    fCriterioFechas(&A::nacDesde, &A::nacHasta, "H.FecNac", "G.FechaNac"),
+    fCriterioFechas(&A::altaDesde, &A::altaHasta, "H.FechaAlta", "G.FechaAlt"),
+    fCriterio(TipoCriterio::Sexo, "H.Sexo", "G.Macho"),
+    fCriterioIgual(&A::serieLote, "H.SerieLote", "G.SerieLote"),
+    fCriterio(TipoCriterio::AnioAlta, "H.FechaAlta", "G.FechaAlt"),
+    fCriterio(TipoCriterio::MesAlta, "H.FechaAlta", "G.FechaAlt"),
+    fCriterioIgual(&A::causaBaja, "H.CausaBaja"),
+    fCriterioIgual(&A::destino, "H.Destino"),
+    fCriterioIgual(&A::guiaBaja, "H.GuiaBaja"),
+    fCriterioFechas(&A::bajaDesde, &A::bajaHasta, "H.FechaBaja"),
+    fCriterio(TipoCriterio::AnioBaja, "H.FechaBaja"),
+    fCriterio(TipoCriterio::MesBaja, "H.FechaBaja"),
 };
 }  // namespace
 
 void pCondicionesConsultaGastos(const clsFiltroConsultaGastos& f, clsCondicionesConsulta& c) {
-    const clsValoresCriterios v = fValoresCriterios(f);
-    pCondicionesCriterios(kCriteriosLineaAlta, v, c);
-    pCondicionesCriterios(kCriterios, v, c);
+    pCondicionesCriterios(kCriteriosLineaAlta, f.animal, c);
+    pCondicionesCriterios(kCriterios, f.animal, c);
 }
 
 QString fUnionLineaBaja() {
@@ -600,9 +605,8 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 namespace {
 // The query's conditions: one per filled criterion, on the census's columns or the history's.
 void pArmaConsulta(const clsFiltroBeneficios& f, clsCondicionesConsulta& c) {
-    const clsValoresCriterios v = fValoresCriterios(f);
-    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !f.historico);
-    pCondicionesCriterios(kCriteriosBeneficio, v, c, !f.historico);
+    pCondicionesCriterios(kCriteriosLineaAlta, f.animal, c, !f.historico);
+    pCondicionesCriterios(kCriteriosBeneficio, f.animal, c, !f.historico);
 }
 }  // namespace
 

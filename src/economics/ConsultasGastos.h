@@ -14,19 +14,16 @@
 #include <QVector>
 #include <functional>
 
+#include "economics/CriteriosGastos.h"
+
 class clsCondicionesConsulta;
 class clsConexionBD;
 class clsModeloReport;
 
-// The criteria panel as the user left it. Fields: 0 code, 1 short number, 2 entry cause,
-// 3 breed, 4 pen, 5 origin, 6 entry guide, 7 control key, 8-9 birth dates, 10-11 entry dates,
-// 12 lot, 13 exit cause, 14 destination, 15 exit guide, 16-17 exit dates, 18 working breed,
-// 19 animal type, 20 carcass type, 21-26 the three cost-date ranges (no condition).
+// The criteria panel as the user left it: the animal criteria (the panel's working breed,
+// animal and carcass types and cost-date ranges make no condition).
 struct clsFiltroConsultaGastos {
-    static constexpr int kCampos = 27;
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
-    QString sexo;  // "M", "H" or "" (every sex)
-    int anio = 0, mes = 0, anioBaja = 0, mesBaja = 0;
+    clsFiltroAnimalGastos animal;  // the animal criteria, by name
 };
 // The filled criteria's conditions in the panel's order, on H (entry line) and B (exit line).
 void pCondicionesConsultaGastos(const clsFiltroConsultaGastos& f, clsCondicionesConsulta& c);
@@ -101,16 +98,10 @@ void pColumnasEstructuraLote(clsModeloReport& modelo);
 
 // ---- cost and profit per animal ----
 
-// The criteria of the profit query: fields 0 code, 1 short number, 2 entry cause, 3 breed,
-// 4 pen, 5 origin, 6 entry guide, 7 exit guide, 8 control key, 9-10 birth dates, 11-12 entry
-// dates, 13-18 the cost-kind ranges (no condition), 19 destination, 20 exit cause, 21-22 exit
-// dates, 23 lot; `historico` ("Mostar Beneficios..:") reads the history's exit lines instead of
-// the census.
+// The criteria of the profit query: the animal criteria (the census has no exit criteria);
+// `historico` ("Mostar Beneficios..:") reads the history's exit lines instead of the census.
 struct clsFiltroBeneficios {
-    static constexpr int kCampos = 24;
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
-    QString sexo;
-    int anio = 0, mes = 0, anioBaja = 0, mesBaja = 0;
+    clsFiltroAnimalGastos animal;
     bool historico = false;
 };
 // The query of the animals (code, breed text, sex, entry date, exit date, purchase price,

@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include "common/Globales.h"
-#include "economics/CriteriosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
 #include "platform/DialectoSQL.h"
@@ -23,23 +22,29 @@ QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) 
 }  // namespace
 
 namespace {
+using A = clsFiltroAnimalGastos;
 // after the entry line's first fields
 const clsCriterioGastos kCriterios[] = {
-    {TipoCriterio::Igual, 8, "H.ClavControl", nullptr},  {TipoCriterio::Fechas, 9, "H.FecNac", nullptr},
-    {TipoCriterio::Fechas, 11, "H.FechaAlta", nullptr},  {TipoCriterio::Igual, 13, "H.Destino", nullptr},
-    {TipoCriterio::Igual, 7, "H.CausaBaja", nullptr},    {TipoCriterio::Fechas, 14, "H.FechaBaja", nullptr},
-    {TipoCriterio::Igual, 16, "H.GuiaBaja", nullptr},    {TipoCriterio::Igual, 17, "H.SerieLote", nullptr},
-    {TipoCriterio::Sexo, 0, "H.Sexo", nullptr},          {TipoCriterio::AnioAlta, 0, "H.FechaAlta", nullptr},
-    {TipoCriterio::MesAlta, 0, "H.FechaAlta", nullptr},  {TipoCriterio::AnioBaja, 0, "H.FechaBaja", nullptr},
-    {TipoCriterio::MesBaja, 0, "H.FechaBaja", nullptr},
+    fCriterioIgual(&A::clavControl, "H.ClavControl"),
+    fCriterioFechas(&A::nacDesde, &A::nacHasta, "H.FecNac"),
+    fCriterioFechas(&A::altaDesde, &A::altaHasta, "H.FechaAlta"),
+    fCriterioIgual(&A::destino, "H.Destino"),
+    fCriterioIgual(&A::causaBaja, "H.CausaBaja"),
+    fCriterioFechas(&A::bajaDesde, &A::bajaHasta, "H.FechaBaja"),
+    fCriterioIgual(&A::guiaBaja, "H.GuiaBaja"),
+    fCriterioIgual(&A::serieLote, "H.SerieLote"),
+    fCriterio(TipoCriterio::Sexo, "H.Sexo"),
+    fCriterio(TipoCriterio::AnioAlta, "H.FechaAlta"),
+    fCriterio(TipoCriterio::MesAlta, "H.FechaAlta"),
+    fCriterio(TipoCriterio::AnioBaja, "H.FechaBaja"),
+    fCriterio(TipoCriterio::MesBaja, "H.FechaBaja"),
 };
 }  // namespace
 
 void pCondicionesGastos(const clsFiltroGastos& f, clsCondicionesConsulta& c) {
     c.mHoy = f.hoy;
-    const clsValoresCriterios v = fValoresCriterios(f);
-    pCondicionesCriterios(kCriteriosLineaAlta, v, c);
-    pCondicionesCriterios(kCriterios, v, c);
+    pCondicionesCriterios(kCriteriosLineaAlta, f.animal, c);
+    pCondicionesCriterios(kCriterios, f.animal, c);
 }
 
 void pSQLSeleccionGastos(const clsFiltroGastos& f, const clsConexionBD& con, const QString& farm, QString& sql,

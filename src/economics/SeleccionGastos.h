@@ -15,20 +15,15 @@
 #include <QVector>
 #include <functional>
 
+#include "economics/CriteriosGastos.h"
+
 class clsCondicionesConsulta;
 class clsConexionBD;
 class clsModeloReport;
 
 // The criteria panel as the user left it.
 struct clsFiltroGastos {
-    static constexpr int kCampos = 18;
-    // The texts of Campo(0) ... Campo(17).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
-    QString sexo;          // "M" Machos, "H" Hembras, "" Todos
-    int anio = 0;          // entry year, 0 every year
-    int mes = 0;           // entry month, 0 every month
-    int anioBaja = 0;      // exit year
-    int mesBaja = 0;       // exit month
+    clsFiltroAnimalGastos animal;  // the animal criteria, by name
     bool historico = false;  // "Datos del Histórico.:"
     QDate hoy = QDate::currentDate();  // the day ages are counted to
 };

@@ -202,6 +202,8 @@ private slots:
     void estructuraGolden();
     void estructuraUnaPasada();
     void criteriosCadaCampo();
+    void filtrosTecleados_data();
+    void filtrosTecleados();
     void beneficiosFiguras();
     void beneficiosAcumula();
     void beneficiosBorraLinea();
@@ -860,23 +862,37 @@ void tst_consultagastos::criteriosCadaCampo() {
                          "ClavControl, FechaNac, FechaAlt, Macho, SerieLote) VALUES ('K2', '01', 'AB1', 'CA', 'R1', 'C1', "
                          "'P1', 'GA1', 'KC', ?, ?, 'H', 'L9')"),
                        {nacido, alta}));
-    // a criterion: a field (a pair of date fields from the first), or the sex, the years and months
-    enum { Sexo = -1, Anio = -2, Mes = -3, AnioBaja = -4, MesBaja = -5 };
+    // a criterion: a text, a range of dates ("from-to"), or the sex, the years and months
+    enum Que { Codigo, NumAbre, CausaAlta, Raza, Corral, Procedencia, GuiaAlta, ClavControl, Nac, Alta, SerieLote,
+               CausaBaja, Destino, GuiaBaja, Baja, Sexo, Anio, Mes, AnioBaja, MesBaja };
     struct Criterio {
-        int campo;
+        Que que;
         const char *si, *no;
     };
-    const auto fRellena = [](auto& f, const Criterio& k, bool si) {
+    const auto fRellena = [](auto& filtro, const Criterio& k, bool si) {
+        using A = clsFiltroAnimalGastos;
+        A& f = filtro.animal;
         const QString v = S(si ? k.si : k.no);
-        switch (k.campo) {
+        const auto fechas = [&](QDate A::*desde, QDate A::*hasta) {
+            f.*desde = QDate::fromString(v.section(QChar('-'), 0, 0), S("dd/MM/yyyy"));
+            f.*hasta = QDate::fromString(v.section(QChar('-'), 1, 1), S("dd/MM/yyyy"));
+        };
+        QString A::*const textos[] = {&A::codigo, &A::numAbre, &A::causaAlta, &A::raza, &A::corral, &A::procedencia,
+                                      &A::guiaAlta, &A::clavControl};
+        switch (k.que) {
+        case Nac: fechas(&A::nacDesde, &A::nacHasta); break;
+        case Alta: fechas(&A::altaDesde, &A::altaHasta); break;
+        case Baja: fechas(&A::bajaDesde, &A::bajaHasta); break;
+        case SerieLote: f.serieLote = v; break;
+        case CausaBaja: f.causaBaja = v; break;
+        case Destino: f.destino = v; break;
+        case GuiaBaja: f.guiaBaja = v; break;
         case Sexo: f.sexo = v; break;
         case Anio: f.anio = v.toInt(); break;
         case Mes: f.mes = v.toInt(); break;
         case AnioBaja: f.anioBaja = v.toInt(); break;
         case MesBaja: f.mesBaja = v.toInt(); break;
-        default:
-            f.campo[k.campo] = v.section(QChar('-'), 0, 0);
-            if (v.contains(QChar('-'))) f.campo[k.campo + 1] = v.section(QChar('-'), 1, 1);
+        default: f.*textos[k.que] = v;
         }
     };
     const auto fCuenta = [&c](const QString& sql, const QVariantList& valores) {
@@ -890,8 +906,11 @@ void tst_consultagastos::criteriosCadaCampo() {
     const char* febrero = "01/02/2024-29/02/2024";
     const char* nace = "01/05/2023-31/05/2023";
     const char* abril = "01/04/2024-30/04/2024";
-    const Criterio comunes[] = {{1, "AB1", "ZZ"}, {2, "CA", "ZZ"}, {3, "R1", "ZZ"}, {4, "C1", "ZZ"},  {5, "P1", "ZZ"},
-                                {6, "GA1", "ZZ"}, {Sexo, "H", "M"}, {Anio, "2024", "2023"}, {Mes, "1", "2"}};
+    const Criterio comunes[] = {{NumAbre, "AB1", "ZZ"}, {CausaAlta, "CA", "ZZ"}, {Raza, "R1", "ZZ"},
+                                {Corral, "C1", "ZZ"},   {Procedencia, "P1", "ZZ"}, {GuiaAlta, "GA1", "ZZ"},
+                                {Sexo, "H", "M"},       {Anio, "2024", "2023"},   {Mes, "1", "2"},
+                                {ClavControl, "KC", "ZZ"}, {Nac, nace, febrero},  {Alta, enero, febrero},
+                                {SerieLote, "L9", "ZZ"}};
     const Criterio bajas[] = {{AnioBaja, "2024", "2023"}, {MesBaja, "4", "5"}};
     // each criterion filled with the animals' value, then with another: `cuenta` the animals the
     // filter finds, `esperado` how many the value should find
@@ -901,18 +920,18 @@ void tst_consultagastos::criteriosCadaCampo() {
             for (const bool si : {true, false}) {
                 auto f = base;
                 fRellena(f, k, si);
-                QVERIFY2(cuenta(f) == (si ? esperado(k) : 0), qPrintable(que + S(" campo %1").arg(k.campo)));
+                QVERIFY2(cuenta(f) == (si ? esperado(k) : 0), qPrintable(que + S(" criterio %1").arg(int(k.que))));
             }
     };
     const auto uno = [](const Criterio&) { return 1; };
+    // the exit criteria, on the exit line
+    const QVector<Criterio> salida = {{CausaBaja, "CB", "ZZ"}, {Destino, "D1", "ZZ"}, {Baja, abril, febrero},
+                                      {GuiaBaja, "GB1", "ZZ"}, bajas[0],              bajas[1]};
     // the capture selection: the history's exit lines (K1), the census's entry lines (K2)
     for (const bool historico : {true, false}) {
         QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
-        cs << Criterio{0, historico ? "K1" : "K2", "ZZ"} << Criterio{8, "KC", "ZZ"} << Criterio{9, nace, febrero}
-           << Criterio{11, enero, febrero} << Criterio{17, "L9", "ZZ"};
-        if (historico)
-            cs << Criterio{7, "CB", "ZZ"} << Criterio{13, "D1", "ZZ"} << Criterio{14, abril, febrero}
-               << Criterio{16, "GB1", "ZZ"} << bajas[0] << bajas[1];
+        cs << Criterio{Codigo, historico ? "K1" : "K2", "ZZ"};
+        if (historico) cs << salida;
         clsFiltroGastos base;
         base.historico = historico;
         fComprueba(base, cs, [&](const clsFiltroGastos& f) {
@@ -924,9 +943,7 @@ void tst_consultagastos::criteriosCadaCampo() {
     }
     // the cost queries: the entry lines of both, the exit criteria on K1's exit line
     QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
-    cs << Criterio{0, "K1", "ZZ"} << Criterio{7, "KC", "ZZ"} << Criterio{8, nace, febrero} << Criterio{10, enero, febrero}
-       << Criterio{12, "L9", "ZZ"} << Criterio{13, "CB", "ZZ"} << Criterio{14, "D1", "ZZ"} << Criterio{15, "GB1", "ZZ"}
-       << Criterio{16, abril, febrero} << bajas[0] << bajas[1];
+    cs << Criterio{Codigo, "K1", "ZZ"} << salida;
     fComprueba(clsFiltroConsultaGastos(), cs, [](const clsFiltroConsultaGastos& f) {
         QVector<clsSubgrupoLote> filas;
         QString error;
@@ -935,7 +952,10 @@ void tst_consultagastos::criteriosCadaCampo() {
         for (const clsSubgrupoLote& x : filas) animales += x.animales;
         return animales;
     }, [](const Criterio& k) {
-        return k.campo == 0 || k.campo >= 13 || k.campo == AnioBaja || k.campo == MesBaja ? 1 : 2;
+        return k.que == Codigo || k.que == CausaBaja || k.que == Destino || k.que == GuiaBaja || k.que == Baja ||
+                       k.que == AnioBaja || k.que == MesBaja
+                   ? 1
+                   : 2;
     }, S("consulta"));
     // the profit query: the history's exit lines (K1), the census rows (K2)
     const auto fBeneficios = [&](const clsFiltroBeneficios& f) {
@@ -946,20 +966,122 @@ void tst_consultagastos::criteriosCadaCampo() {
     };
     for (const bool historico : {true, false}) {
         QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
-        cs << Criterio{0, historico ? "K1" : "K2", "ZZ"} << Criterio{8, "KC", "ZZ"} << Criterio{9, nace, febrero}
-           << Criterio{11, enero, febrero} << Criterio{23, "L9", "ZZ"};
-        if (historico)
-            cs << Criterio{7, "GB1", "ZZ"} << Criterio{19, "D1", "ZZ"} << Criterio{20, "CB", "ZZ"}
-               << Criterio{21, abril, febrero} << bajas[0] << bajas[1];
+        cs << Criterio{Codigo, historico ? "K1" : "K2", "ZZ"};
+        if (historico) cs << salida;
         clsFiltroBeneficios base;
         base.historico = historico;
         fComprueba(base, cs, fBeneficios, uno, S("beneficio %1").arg(historico));
     }
     // the census profit query passes over the exit criteria
     clsFiltroBeneficios f;
-    f.campo[20] = S("ZZ");
-    f.anioBaja = 2023;
+    f.animal.causaBaja = S("ZZ");
+    f.animal.anioBaja = 2023;
     QCOMPARE(fBeneficios(f), 1);
+}
+
+// Each criterion typed into its field of the two panels (the imputed costs query and the profit
+// query, its exit criteria switched on): of two animals that left, unlike in every criterion,
+// the one whose value is typed.
+void tst_consultagastos::filtrosTecleados_data() {
+    QTest::addColumn<bool>("beneficios");
+    QTest::addColumn<QStringList>("tecleado");  // "field=text"
+    struct Caso {
+        const char* nombre;
+        QStringList modi, benef;
+    };
+    const Caso casos[] = {
+        {"código", {S("0=ES0000000002")}, {S("0=ES0000000002")}},
+        {"número abreviado", {S("1=0002")}, {S("1=0002")}},
+        {"causa de alta", {S("2=CX")}, {S("2=CX")}},
+        {"raza", {S("3=R2")}, {S("3=R2")}},
+        {"corral", {S("4=C2")}, {S("4=C2")}},
+        {"procedencia", {S("5=P2")}, {S("5=P2")}},
+        {"guía de alta", {S("6=GA2")}, {S("6=GA2")}},
+        {"clave de control", {S("7=KX")}, {S("8=KX")}},
+        {"fechas de nacimiento", {S("8=01/01/2022"), S("9=31/12/2022")}, {S("9=01/01/2022"), S("10=31/12/2022")}},
+        {"fechas de alta", {S("10=01/02/2024"), S("11=29/02/2024")}, {S("11=01/02/2024"), S("12=29/02/2024")}},
+        {"lote", {S("12=L8")}, {S("23=L8")}},
+        {"causa de baja", {S("13=CM")}, {S("20=CM")}},
+        {"destino", {S("14=D2")}, {S("19=D2")}},
+        {"guía de baja", {S("15=GB2")}, {S("7=GB2")}},
+        {"fechas de baja", {S("16=01/06/2024"), S("17=30/06/2024")}, {S("21=01/06/2024"), S("22=30/06/2024")}},
+    };
+    for (const Caso& c : casos) {
+        QTest::newRow((S("costes: ") + S(c.nombre)).toUtf8().constData()) << false << c.modi;
+        QTest::newRow((S("beneficios: ") + S(c.nombre)).toUtf8().constData()) << true << c.benef;
+    }
+}
+void tst_consultagastos::filtrosTecleados() {
+    QFETCH(bool, beneficios);
+    QFETCH(QStringList, tecleado);
+    clsConexionBD& c = gConFiches();
+    clsConexionBD& t = gConTablas();
+    for (const char* sql : {"DELETE FROM Causas WHERE Codigo IN ('CA', 'CX')", "DELETE FROM Razas WHERE Codigo IN ('R1', 'R2')",
+                            "DELETE FROM Procedencias WHERE Codigo IN ('P1', 'P2', 'D1', 'D2')",
+                            "DELETE FROM Claves WHERE Codigo IN ('KC', 'KX')",
+                            "INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('CA', 'COMPRA', 'N'), ('CX', 'NACIDO', 'N')",
+                            "INSERT INTO Razas (Codigo, Nombre) VALUES ('R1', 'RETINTA'), ('R2', 'LIMUSIN')",
+                            "INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'UNO'), ('P2', 'DOS'), ('D1', 'TRES'), "
+                            "('D2', 'CUATRO')",
+                            "INSERT INTO Claves (Codigo, Nombre) VALUES ('KC', 'CEBO'), ('KX', 'RECRIA')"})
+        QVERIFY2(t.fEjecuta(S(sql)), qPrintable(t.fUltimaDescripcion()));
+    const QString linea = S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, FechaBaja, NumAbre, "
+                            "CausaAlta, Raza, NumLote, Procedencia, GuiaAlta, ClavControl, FecNac, Sexo, SerieLote, CausaBaja, "
+                            "Destino, GuiaBaja) VALUES (?, 1, ?, '01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'M', ?, ?, ?, ?)");
+    // the two animals' lines: entry and exit, each exit line with the stay's entry data
+    const QVariantList uno = {S("ES0000000001"), QDate(2024, 1, 10), QDate(2024, 4, 19), S("0001"), S("CA"), S("R1"),
+                              S("C1"), S("P1"), S("GA1"), S("KC"), QDate(2023, 5, 5), S("L9"), S("CB"), S("D1"), S("GB1")};
+    const QVariantList dos = {S("ES0000000002"), QDate(2024, 2, 10), QDate(2024, 6, 19), S("0002"), S("CX"), S("R2"),
+                              S("C2"), S("P2"), S("GA2"), S("KX"), QDate(2022, 5, 5), S("L8"), S("CM"), S("D2"), S("GB2")};
+    int hoja = 0;
+    for (const QVariantList& a : {uno, dos}) {
+        QVariantList alta = a, baja = a;
+        alta.insert(1, S("A"));
+        alta[3] = QVariant();
+        for (int i : {13, 14, 15}) alta[i] = QVariant();
+        baja.insert(1, S("B"));
+        QVERIFY2(c.fEjecuta(linea, QVariantList{++hoja} + alta), qPrintable(c.fUltimaDescripcion()));
+        QVERIFY2(c.fEjecuta(linea, QVariantList{++hoja} + baja), qPrintable(c.fUltimaDescripcion()));
+        QVERIFY(fImputa("ImpGastComun", qPrintable(a[0].toString()), "0001", 10));
+    }
+    clsMensajesGuion guion;
+    QPointer<clsVentanaConsultaGastos> f;
+    if (beneficios) f = fBenef();
+    else f = fModi();
+    QVERIFY(f);
+    if (!beneficios) usuario::pClic(qobject_cast<frmConsModiGastos*>(f.data())->optDetallada);
+    usuario::pClic(f->chkBenef);
+    // the animals listed
+    const auto fListados = [&]() {
+        QStringList codigos;
+        if (beneficios) {
+            pClicTarea(f, 0, 1);
+            codigos = fLineas(qobject_cast<frmConsGastos*>(f.data())).keys();
+        } else {
+            f->TaskPanel->pPulsa(0, 1);
+            const clsModeloReport& m = *f->elGrid->fModelo();
+            for (int r = 0; r < m.fNumFilas(); ++r)
+                if (!fEsCabeceraImputacion(m, r, false)) codigos << m.fTexto(r, CeldaDetalle::Codigo);
+        }
+        codigos.sort();
+        return codigos;
+    };
+    QCOMPARE(fListados(), (QStringList{S("ES0000000001"), S("ES0000000002")}));
+    if (beneficios) {
+        // the profit query adds what it lists: shown anew
+        pClicTarea(f, 0, 2);
+    }
+    for (const QString& campo : tecleado) {
+        QLineEdit* e = f->Campo[campo.section(QLatin1Char('='), 0, 0).toInt()];
+        QVERIFY(e->isEnabled());
+        e->setFocus();
+        e->selectAll();
+        usuario::pTeclea(campo.section(QLatin1Char('='), 1));
+        usuario::pTecla(Qt::Key_Tab);
+    }
+    QCOMPARE(fListados(), QStringList{S("ES0000000002")});
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" | "))));
+    f->close();
 }
 
 void tst_consultagastos::beneficiosFiguras() {
@@ -1207,7 +1329,7 @@ void tst_consultagastos::cifrasUnaPasada() {
     // the profit lines against the calculator's, animal by animal
     clsFiltroBeneficios f;
     f.historico = historico;
-    f.campo[23] = lote;
+    f.animal.serieLote = lote;
     QSet<QString> vistos;
     QVector<clsBeneficioAnimal> lineas;
     clsMensajesGuion guion;

@@ -733,6 +733,77 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // Each filter typed into its field: of two treated animals that left, unlike in every filter,
+    // the one it names.
+    void tratadosFiltros_data() {
+        QTest::addColumn<QStringList>("tecleado");  // "field=text"
+        QTest::newRow("código") << QStringList{S("0=ES09")};
+        QTest::newRow("número abreviado") << QStringList{S("1=ES09")};
+        QTest::newRow("causa de alta") << QStringList{S("2=C2")};
+        QTest::newRow("raza") << QStringList{S("3=R2")};
+        QTest::newRow("corral") << QStringList{S("4=L2")};
+        QTest::newRow("procedencia") << QStringList{S("5=P2")};
+        QTest::newRow("guía de alta") << QStringList{S("6=GA-9")};
+        QTest::newRow("medicamento") << QStringList{S("7=M002")};
+        QTest::newRow("clave de control") << QStringList{S("8=K2")};
+        QTest::newRow("fechas de baja") << QStringList{S("9=01/10/2023"), S("10=31/10/2023")};
+        QTest::newRow("guía de baja") << QStringList{S("11=GB-9")};
+        QTest::newRow("causa de baja") << QStringList{S("12=C2")};
+        QTest::newRow("destino") << QStringList{S("13=P2")};
+        QTest::newRow("fechas de alta") << QStringList{S("14=01/06/2023"), S("15=30/06/2023")};
+        QTest::newRow("fechas de nacimiento") << QStringList{S("16=01/01/2022"), S("17=31/12/2022")};
+        QTest::newRow("número de lidia") << QStringList{S("18=N2")};
+        QTest::newRow("código asociado 1") << QStringList{S("19=A9")};
+        QTest::newRow("código asociado 2") << QStringList{S("20=X2")};
+        QTest::newRow("explotación de origen") << QStringList{S("21=E2")};
+        QTest::newRow("lote") << QStringList{S("22=S2")};
+        QTest::newRow("granja") << QStringList{S("25=G2")};
+        QTest::newRow("raza de trabajo") << QStringList{S("26=T2")};
+        QTest::newRow("tipo de animal") << QStringList{S("27=A2")};
+        QTest::newRow("fechas de tratamiento") << QStringList{S("28=01/07/2023"), S("29=31/07/2023")};
+    }
+    void tratadosFiltros() {
+        QFETCH(QStringList, tecleado);
+        clsMensajesGuion guion;
+        clsConexionBD& t = gConTablas();
+        // the masters the fields look up: codes 1 and 2 of each
+        const char* const maestros[][2] = {{"Causas", "C"}, {"Razas", "R"},   {"Lotes", "L"},     {"Procedencias", "P"},
+                                           {"Claves", "K"}, {"RazaTra", "T"}, {"TipoAnimal", "A"}};
+        for (const auto& [tabla, c] : maestros) {
+            for (const char* n : {"1", "2"}) {
+                const QString codigo = S(c) + S(n);
+                QVERIFY(t.fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {codigo}));
+                QVERIFY2(t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {codigo, codigo}),
+                         qPrintable(t.fUltimaDescripcion()));
+            }
+        }
+        pAnimal(S("ES08"), QDate(2023, 1, 1), QDate(2023, 2, 1), QDate(2023, 8, 1), 1, 0, S("GA-1"), S("GB-1"), S("A1"));
+        pAnimal(S("ES09"), QDate(2022, 5, 1), QDate(2023, 6, 1), QDate(2023, 10, 1), 1, 0, S("GA-9"), S("GB-9"), S("A9"));
+        for (const char* n : {"1", "2"}) {
+            const QString v = S(n);
+            QVERIFY2(gConFiches().fEjecuta(
+                         S("UPDATE HistGana SET CausaAlta = ?, Raza = ?, NumLote = ?, Procedencia = ?, ClavControl = ?, "
+                           "Destino = ?, NumLidia = ?, CodAsoc2 = ?, ExplotaOrigen = ?, SerieLote = ?, Granja = ?, "
+                           "RazaTrabajo = ?, TipoAnimal = ?, CausaBaja = ? WHERE Codigo = ?"),
+                         {S("C") + v, S("R") + v, S("L") + v, S("P") + v, S("K") + v, S("P") + v, S("N") + v, S("X") + v,
+                          S("E") + v, S("S") + v, S("G") + v, S("T") + v, S("A") + v, S("C") + v,
+                          v == S("1") ? S("ES08") : S("ES09")}),
+                     qPrintable(gConFiches().fUltimaDescripcion()));
+        }
+        pTrat(S("ES08"), QDate(2023, 3, 1), S("M001"));
+        pTrat(S("ES09"), QDate(2023, 7, 1), S("M002"));
+        frmConsTratamientos* w = fTratados();
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 1), (QStringList{S("ES08"), S("ES09")}));
+        for (const QString& c : tecleado) {
+            pEscribe(w->Campo[c.section(QLatin1Char('='), 0, 0).toInt()], c.section(QLatin1Char('='), 1));
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 1), QStringList{S("ES09")});
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" | "))));
+    }
+
     // Quotes and wildcards in the code and associated-code filters match literally.
     void tratadosLiterales_data() {
         QTest::addColumn<int>("campo");

@@ -79,16 +79,16 @@ QString fProvisional(const QStringList& codigos) {
 clsVentaDefinitiva fVenta(const QString& numero, const QStringList& codigos, const QString& peso = S("250"),
                           const QString& precio = S("2")) {
     clsVentaDefinitiva v;
-    v.campo[0] = numero;
-    v.campo[1] = S("12/05/2024");
-    v.campo[2] = S("01");
-    v.campo[3] = S("01");
-    v.campo[8] = S("G-1");
-    v.campo[13] = S("x");
+    v.numero = numero;
+    v.fechaBaja = QDate(2024, 5, 12);
+    v.causa = S("01");
+    v.destino = S("01");
+    v.guia = S("G-1");
+    v.observaciones = S("x");
     v.operador = S("OP1 | TRANSPORTES");
-    v.campo[15] = S("12/05/2024");
-    v.campo[16] = S("DUA9");
-    v.campo[17] = S("09:30");
+    v.fechaOperador = QDate(2024, 5, 12);
+    v.dua = S("DUA9");
+    v.hora = S("09:30");
     v.cabezas = codigos.size();
     for (const QString& c : codigos) {
         clsFilaVenta f;
@@ -256,7 +256,7 @@ private slots:
         pCalculaPrecioMinimo(v, QString(), 1950, p);
         QCOMPARE(p.precioMinimo, 1.0);
         // a slaughter sale is not capped
-        v.campo[5] = S("M1");
+        v.matadero = S("M1");
         pCalculaMargenes(v, QString(), 10000, p);
         QCOMPARE(p.peso, 2100.0);
         QVERIFY(p.rojo);
@@ -288,8 +288,9 @@ private slots:
         const QString numero = fProvisional({S("ES01"), S("ES02")});
         QVERIFY(!numero.isEmpty());
         clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02")});
-        v.campo[7] = tipo;
-        v.campo[12] = S("10");
+        v.tipoImpuesto = tipo;
+        v.descuento = 10;
+        v.descuentoTecleado = S("10");
         v.lblPeso = S("500");
         v.lblPrecio = S("2");
         int avances = 0;
@@ -324,9 +325,9 @@ private slots:
         const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03")});
         clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02"), S("ES03")}, QString(), QString());
         v.pesoTotal = true;
-        v.campo[9] = S("1000");
-        v.campo[11] = S("2");
-        v.campo[14] = S("900");
+        v.peso = 1000;
+        v.precio = 2;
+        v.pesoVivo = 900;
         v.lblPeso = S("1000");
         v.lblPrecio = S("2");
         QVERIFY(fGrabaVenta(v, {}, fRuta("total")).resultado == ResultadoVenta::Hecha);
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("DetOperador WHERE GuiaBaja = ?"), {numero}), 1);
         clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
         v.operador = operador;
-        v.campo[8] = S("  G-1 ");
+        v.guia = S("  G-1 ");
         QVERIFY(fGrabaVenta(v, {}, fRuta("operador")).resultado == ResultadoVenta::Hecha);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum, Fecha, Hora FROM DetOperador")), detalle);
         for (const char* t : {"HistAnexoXI", "HistTrataAnexoXI", "HistSustAnexoXI"})
@@ -452,8 +453,8 @@ private slots:
             QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumRegis, Codigo, IdExp, Alta_Baja, GuiaBaja) VALUES "
                                             "(90, 'OTRO', '99', 'B', 'G-1')")));
         } else {
-            v.campo[5] = S("M1");
-            v.campo[6] = S("L1");
+            v.matadero = S("M1");
+            v.lineaSacrificio = S("L1");
             v.filas[0].sacrificio = S("S1");
         }
         const QStringList antes = fVolcado();
@@ -592,11 +593,12 @@ private slots:
         QVERIFY(fAnimal(S("ES021234567891"), S("H")));
         const QString numero = fProvisional({S("ES011234567890"), S("ES021234567891")});
         clsVentaDefinitiva v = fVenta(numero, {S("ES011234567890"), S("ES021234567891")}, S("490"), S("3,5"));
-        v.campo[4] = S("C1");
-        v.campo[5] = S("M1");
-        v.campo[7] = S("10");
-        v.campo[8] = S("ES-GB-2024-0007");
-        v.campo[12] = S("15");
+        v.cliente = S("C1");
+        v.matadero = S("M1");
+        v.tipoImpuesto = S("10");
+        v.guia = S("ES-GB-2024-0007");
+        v.descuento = 15;
+        v.descuentoTecleado = S("15");
         v.filas[0].sacrificio = S("101");
         v.filas[1].sacrificio = S("102");
         v.lblPeso = S("980");

@@ -113,6 +113,15 @@ private:
         v->Campo[campo]->setText(texto);
         v->LPVerifCampo(S("LostFocus"), campo, ack);
     }
+    // The first row sold per animal: ticked, 400 kilos, 410 live, 3 a kilo.
+    static void pVendeFila(AActuBaj* v, bool& ack) {
+        v->CheckPeso->setChecked(false);
+        v->pClickPeso();
+        v->Grid->item(0, 0)->setCheckState(Qt::Checked);
+        pVerifica(v, 9, S("400"), ack);
+        v->Campo[14]->setText(S("410"));
+        pVerifica(v, 11, S("3"), ack);
+    }
 
 private slots:
     void initTestCase() {
@@ -354,12 +363,7 @@ private slots:
         bool ack = true;
         pVerifica(v, 8, S("G-7"), ack);
         QVERIFY(ack);
-        v->CheckPeso->setChecked(false);
-        v->pClickPeso();
-        v->Grid->item(0, 0)->setCheckState(Qt::Checked);
-        pVerifica(v, 9, S("400"), ack);
-        v->Campo[14]->setText(S("410"));
-        pVerifica(v, 11, S("3"), ack);
+        pVendeFila(v, ack);
         v->LPBoton(2);
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(v->CombGuia->count(), 0);
@@ -367,6 +371,39 @@ private slots:
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, TotalBase FROM CCabeGan")),
                  (QVector<QStringList>{{S("A"), S("G-7"), S("1200")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+    }
+
+    // The header's fields as typed in the window reach what the save writes: the exit date, the
+    // tax and the discount in the invoice amounts, the observation, the operator's detail.
+    void cabeceraDesdeVentana() {
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM Operador")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Operador (Codigo, Nombre) VALUES ('OP1', 'TRANSPORTES')")));
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01")});
+        QVERIFY(v);
+        bool ack = true;
+        pVerifica(v, 1, S("14/05/2024"), ack);
+        pVerifica(v, 7, S("10"), ack);
+        pVerifica(v, 12, S("15"), ack);
+        pVerifica(v, 8, S("G-8"), ack);
+        QVERIFY(ack);
+        v->Campo[13]->setText(S("nota"));
+        pVendeFila(v, ack);
+        QVERIFY(usuario::fEligeConRaton(v->cmbOperador, v->cmbOperador->findText(S("OP1"), Qt::MatchStartsWith)));
+        pVerifica(v, 15, S("13/05/2024"), ack);
+        pVerifica(v, 16, S("DUA7"), ack);
+        pVerifica(v, 17, S("08:45"), ack);
+        QVERIFY(ack);
+        v->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" | "))));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Cliente, TipoImp, TotalBase, TotalIva, TotalFac FROM CCabeGan")),
+                 (QVector<QStringList>{{S("14/05/2024"), S("C1"), S("10"), S("1185"), S("118.5"), S("1303.5")}}));
+        QVERIFY(fFilasTexto(gConFiches(), S("SELECT Observa FROM CCabeGan")).value(0).value(0).endsWith(S("#-nota")));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, FechaBaja, CausaBaja, Destino FROM HistGana WHERE Alta_Baja = 'B'")),
+                 (QVector<QStringList>{{S("ES01"), S("14/05/2024"), S("01"), S("01")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum, Fecha, Hora FROM DetOperador")),
+                 (QVector<QStringList>{{S("OP1"), S("G-8"), S("DUA7"), S("13/05/2024"), S("08:45")}}));
     }
 
     // Total-weight live sale typed in the window: the panels follow the typed weight and price,

@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "economics/ui/CamposFiltroGastos.h"
 #include "economics/ui/frmCapGasIni.h"
 #include "economics/ui/frmConsGastComunes.h"
 #include "economics/ui/frmGastosDia.h"
@@ -41,6 +42,13 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The panel's fields and where each animal criterion is typed.
+constexpr int kCampos = 18;
+const clsCamposAnimalGastos kCamposFiltro{.codigo = 0, .numAbre = 1, .causaAlta = 2, .raza = 3, .corral = 4,
+                                          .procedencia = 5, .guiaAlta = 6, .clavControl = 8, .nac = {9, 10},
+                                          .alta = {11, 12}, .serieLote = 17, .causaBaja = 7, .destino = 13,
+                                          .guiaBaja = 16, .baja = {14, 15}};
 
 // The exit criteria, enabled only in history mode.
 const int kCamposBaja[] = {7, 13, 14, 15, 16};
@@ -76,7 +84,7 @@ frmCapGastExtra::frmCapGastExtra(QWidget* parent) : clsVentanaDatos(S("frmCapGas
 void frmCapGastExtra::pConstruye() {
     setWindowTitle(S("Capturas de gastos, ingresos y pesos de entrada/salida"));
     auto* raiz = new QVBoxLayout(this);
-    const int longitudes[clsFiltroGastos::kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 4, 10, 10, 10, 10, 4, 10, 10, 18, 20};
+    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 4, 10, 10, 10, 10, 4, 10, 10, 18, 20};
     const clsPanelCriterios criterios = fPanelCriterios(*this, longitudes);
     QWidget* filtro = criterios.panel;
     QGridLayout* rejilla = criterios.rejilla;
@@ -353,12 +361,9 @@ void frmCapGastExtra::pAccion(int grupo, int posicion) {
 
 clsFiltroGastos frmCapGastExtra::fFiltro() const {
     clsFiltroGastos f;
-    for (int i = 0; i < clsFiltroGastos::kCampos; ++i) f.campo[i] = Campo[i]->text();
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
-    f.anio = fAnioElegido(CmbAnio);
-    f.mes = fMesElegido(CmbMes);
-    f.anioBaja = fAnioElegido(cmbAnioB);
-    f.mesBaja = fMesElegido(cmbMesB);
+    f.animal = fFiltroAnimalGastos(Campo, kCamposFiltro,
+                                   chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString(),
+                                   CmbAnio, CmbMes, cmbAnioB, cmbMesB);
     f.historico = chkHistor->isChecked();
     return f;
 }

@@ -28,12 +28,14 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 
-const char* const kRotulos[clsFiltroBeneficios::kCampos] = {
+constexpr int kCampos = 24;
+
+const char* const kRotulos[kCampos] = {
     "Código..:", "Num Abre.:", "Causa Alta.:", "Raza...:", "Corrales..:", "Procedencia...:", "Guía de alta..:",
     "Guía de Baja..:", "Clav. Control..:", "Fecha Nacimiento D/H.:", "", "Fecha Alta D/H.:", "",
     "Tipo Gasto Comun D/H.:", "", "Tipo Gasto Variable D/H.:", "", "Tipo Gasto Extraordinario D/H.:", "",
     "Destino..:", "Causa Baja.:", "Fecha Baja D/H.:", "", "Lote......:"};
-const int kLongitudes[clsFiltroBeneficios::kCampos] = {20, 10, 4, 4, 4, 4, 18, 18, 4, 10, 10, 10,
+const int kLongitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 18, 4, 10, 10, 10,
                                                        10, 4,  4, 4, 4, 4, 4,  4, 4, 10, 10, 20};
 const clsCriterioFiltro kCriterios[] = {
     {0, 0, kRotulos[0], 0},       {0, 2, kRotulos[1], 1},       {0, 4, kRotulos[2], 2},   {0, 6, kRotulos[3], 3},
@@ -126,13 +128,7 @@ void frmConsGastos::pAccion(int grupo, int posicion) {
 
 clsFiltroBeneficios frmConsGastos::fFiltroBeneficios() const {
     clsFiltroBeneficios f;
-    for (int i = 0; i < clsFiltroBeneficios::kCampos; ++i) f.campo[i] = Campo[i]->text();
-    const clsFiltroConsultaGastos p = fFiltro();
-    f.sexo = p.sexo;
-    f.anio = p.anio;
-    f.mes = p.mes;
-    f.anioBaja = p.anioBaja;
-    f.mesBaja = p.mesBaja;
+    f.animal = fFiltro().animal;
     f.historico = chkBenef->isChecked();
     return f;
 }

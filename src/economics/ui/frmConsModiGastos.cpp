@@ -21,6 +21,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "economics/clsConsulGastos.h"
+#include "economics/ui/CamposFiltroGastos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -175,13 +176,16 @@ bool clsVentanaConsultaGastos::fAyudaCampo(int Index) {
 void clsVentanaConsultaGastos::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, m_mapa.ultimo); }
 
 clsFiltroConsultaGastos clsVentanaConsultaGastos::fFiltro() const {
+    const clsMapaCriteriosGastos& k = m_mapa;
+    // the entry guide is field 6 in every panel
+    const clsCamposAnimalGastos donde{.codigo = k.codigo, .numAbre = k.numAbre, .causaAlta = k.causaAlta, .raza = k.raza,
+                                      .corral = k.corral, .procedencia = k.procedencia, .guiaAlta = 6,
+                                      .clavControl = k.clave, .nac = {k.fechas[0][0], k.fechas[0][1]},
+                                      .alta = {k.fechas[1][0], k.fechas[1][1]}, .serieLote = k.lote,
+                                      .causaBaja = k.causaBaja, .destino = k.destino, .guiaBaja = k.guiaBaja,
+                                      .baja = {k.fechas[2][0], k.fechas[2][1]}};
     clsFiltroConsultaGastos f;
-    for (int i = 0; i < qMin<int>(clsFiltroConsultaGastos::kCampos, Campo.size()); ++i) f.campo[i] = Campo[i]->text();
-    f.sexo = fSexoElegido();
-    f.anio = fAnioElegido(CmbAnio);
-    f.mes = fMesElegido(CmbMes);
-    f.anioBaja = fAnioElegido(cmbAnioB);
-    f.mesBaja = fMesElegido(cmbMesB);
+    f.animal = fFiltroAnimalGastos(Campo, donde, fSexoElegido(), CmbAnio, CmbMes, cmbAnioB, cmbMesB);
     return f;
 }
 
@@ -222,7 +226,7 @@ const char* const kRotulosEstruc[27] = {
 
 // The panel of both windows: the entry criteria, the working breed and types, the cost ranges,
 // then the exit criteria.
-const int kLongitudes27[clsFiltroConsultaGastos::kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 20, 4,
+const int kLongitudes27[27] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 20, 4,
                                                              4,  18, 10, 10, 4, 4, 4, 10, 10, 10, 10, 10, 10};
 const clsMapaCriteriosGastos kMapa27 = {0, 1, 2, 13, 3, 4, 5, 14, 7, 12, {{8, 9}, {10, 11}, {16, 17}},
                                         {13, 14, 15, 16, 17}, 15, 23, true};

@@ -23,9 +23,6 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-bool fNumero(const QString& texto, double& numero) {
-    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
-}
 
 // The day of a stored date column, comparable with fDiaSQL.
 QString fDiaColumna(const clsConexionBD& con, const QString& columna) {
@@ -295,32 +292,56 @@ bool pImprimeListaTratamientos(const tFiltroConsTratam& f, const QVector<tAnimal
 
 // ---- the treated animals query ----
 
+namespace {
+// The animal's filters as the history query takes them (every one but the ages, counted here).
+clsFiltroHistorico fFiltroHistorico(const tFiltroTratados& f) {
+    clsFiltroHistorico h;
+    h.codigo = f.codigo;
+    h.numAbre = f.numAbre;
+    h.causaAlta = f.causaAlta;
+    h.raza = f.raza;
+    h.corral = f.corral;
+    h.procedencia = f.procedencia;
+    h.guiaAlta = f.guiaAlta;
+    h.clavControl = f.clavControl;
+    h.nacDesde = f.nacDesde;
+    h.nacHasta = f.nacHasta;
+    h.altaDesde = f.altaDesde;
+    h.altaHasta = f.altaHasta;
+    h.numLidia = f.numLidia;
+    h.codAsoc1 = f.codAsoc1;
+    h.codAsoc2 = f.codAsoc2;
+    h.explotaOrigen = f.explotaOrigen;
+    h.serieLote = f.serieLote;
+    h.razaTrabajo = f.razaTrabajo;
+    h.tipoAnimal = f.tipoAnimal;
+    h.granja = f.granja;
+    h.causaBaja = f.causaBaja;
+    h.destino = f.destino;
+    h.guiaBaja = f.guiaBaja;
+    h.bajaDesde = f.bajaDesde;
+    h.bajaHasta = f.bajaHasta;
+    return h;
+}
+}  // namespace
+
 bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
-    const bool baja = !t(11).isEmpty() || !t(12).isEmpty() || !t(13).isEmpty() ||
-                      (fFechaDeTexto(t(9)).isValid() && fFechaDeTexto(t(10)).isValid());
+    const bool baja = !f.guiaBaja.trimmed().isEmpty() || !f.causaBaja.trimmed().isEmpty() ||
+                      !f.destino.trimmed().isEmpty() || (f.bajaDesde.isValid() && f.bajaHasta.isValid());
     if (baja) f.tipo = QLatin1Char('B');
     const QString fechaBaja = f.tipo == QLatin1Char('T') ? S("Hist.FechaBaja") : S("HistGana.FechaBaja");
     // the animal filters are those of the history query, but for the age (counted to the exit
     // or to today by the kind) and the exit year and month of kind "T" (its exit line's)
-    const auto v = [&](int i) { return f.campo.value(i); };
-    const auto d = [&](int i) { return fFechaDeTexto(t(i)); };
-    clsFiltroHistorico h;
-    h.codigo = v(0); h.numAbre = v(1); h.causaAlta = v(2); h.raza = v(3); h.corral = v(4); h.procedencia = v(5);
-    h.guiaAlta = v(6); h.clavControl = v(8); h.bajaDesde = d(9); h.bajaHasta = d(10); h.guiaBaja = v(11);
-    h.causaBaja = v(12); h.destino = v(13); h.altaDesde = d(14); h.altaHasta = d(15); h.nacDesde = d(16);
-    h.nacHasta = d(17); h.numLidia = v(18); h.codAsoc1 = v(19); h.codAsoc2 = v(20); h.explotaOrigen = v(21);
-    h.serieLote = v(22); h.granja = v(25); h.razaTrabajo = v(26); h.tipoAnimal = v(27);
+    clsFiltroHistorico h = fFiltroHistorico(f);
     h.sexo = f.sexo == S("M") || f.sexo == S("H") ? f.sexo : QString();
     h.anio = f.anioAlta;
     h.mes = f.mesAlta;
     clsCondicionesConsulta c(con);
     c.mHoy = f.hoy;
     pCondicionesHistorico(h, c);
-    double desde = 0, hasta = 0;
-    if (f.tipo != QLatin1Char('T') && fNumero(t(23), desde) && fNumero(t(24), hasta))
-        c.pEntreMeses(S("HistGana.FecNac"), desde, hasta,
+    if (f.tipo != QLatin1Char('T') && f.edadDesde && f.edadHasta)
+        c.pEntreMeses(S("HistGana.FecNac"), *f.edadDesde, *f.edadHasta,
                       f.tipo == QLatin1Char('B') ? S("HistGana.FechaBaja") : QString());
     c.pAnio(fechaBaja, f.anioBaja);
     c.pMes(fechaBaja, f.mesBaja);
@@ -328,8 +349,8 @@ bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valo
     clsCondicionesConsulta tr(con);
     if (f.medicacion == 0) tr.pCondicion(S(" M.Preventivo = 'S' "));
     else if (f.medicacion == 1) tr.pCondicion(S(" M.Preventivo = 'N' "));
-    tr.pIgual(S("T.Medicamento"), t(7));
-    tr.pEntreFechas(S("T.FechaTratamiento"), t(28), t(29));
+    tr.pIgual(S("T.Medicamento"), f.medicamento.trimmed());
+    tr.pEntreFechas(S("T.FechaTratamiento"), f.tratadoDesde, f.tratadoHasta);
     QString animal, tratamiento;
     c.pUneCondiciones(animal);
     tr.pUneCondiciones(tratamiento);

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "health/treatments/CapturaMasiva.h"
 
@@ -93,9 +94,23 @@ QString fFormulaListaTratamientos(const tFiltroConsTratam& f);
 
 // ---- the treated animals query ----
 
+// The filter panel as the user left it. The animal's filters are those of the history query: a
+// text filled matches its column (the code, associated codes, farm of origin and lot contain
+// it), a date range applies when both ends are dates, the ages when both are numbers.
 struct tFiltroTratados {
-    static constexpr int kCampos = 30;
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString codigo, numAbre, causaAlta, raza;
+    QString corral;  // the pen ("Corral")
+    QString procedencia, guiaAlta, clavControl;
+    QDate bajaDesde, bajaHasta;
+    QString guiaBaja, causaBaja, destino;
+    QDate altaDesde, altaHasta, nacDesde, nacHasta;
+    QString numLidia, codAsoc1, codAsoc2, explotaOrigen;
+    QString serieLote;  // the lot ("Lote")
+    std::optional<double> edadDesde, edadHasta;  // the age in months, as typed
+    QString granja, razaTrabajo, tipoAnimal;
+    // the treatment's: the medicine, the treatment dates
+    QString medicamento;
+    QDate tratadoDesde, tratadoHasta;
     QChar tipo = QLatin1Char('T');  // "A" entry lines of the census, "B" exit lines, "T" every entry line
     QString sexo;
     int medicacion = 2;

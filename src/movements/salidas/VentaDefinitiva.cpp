@@ -117,7 +117,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
             peso = fValorNumero(m_v.lblPeso) / m_v.cabezas;
             if (fNumeroTecleado(m_v.lblPrecio.trimmed(), numero) || m_v.lblPrecio.trimmed().isEmpty())
                 precio = fValorNumero(m_v.lblPrecio);
-            vivo = fValorNumero(m_v.campo[14]) / m_v.cabezas;
+            vivo = m_v.pesoVivo / m_v.cabezas;
         }
     } else {
         peso = fValorNumero(g.peso);
@@ -147,8 +147,8 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     h.Raza = l.t("Raza");
     h.AltaBaja = S("B");
     h.FechaBaja = m_fechaBaja;
-    h.CausaBaja = m_v.campo[2].trimmed();
-    h.Destino = m_v.campo[3].trimmed();
+    h.CausaBaja = m_v.causa.trimmed();
+    h.Destino = m_v.destino.trimmed();
     h.GuiaBaja = m_guia;
     h.NumLote = l.t("NumLote");
     h.FechaLote = l.f("FechaLote");
@@ -246,8 +246,8 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
                           "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
                           "WHERE %1 = ? AND Codigo = ? AND IdExp = ?")
                             .arg(fDocumentoFueraDeIndice(con)),
-                        {m_v.campo[5].trimmed(), m_fechaBaja, peso, precio, m_v.campo[2].trimmed(),
-                         m_v.campo[3].trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi"),
+                        {m_v.matadero.trimmed(), m_fechaBaja, peso, precio, m_v.causa.trimmed(),
+                         m_v.destino.trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi"),
                          codigo, fExplo()}) ||
         // once the first animal moved them, the lines already carry the guide
         (lineaProvi != m_guia &&
@@ -273,8 +273,8 @@ bool clsGrabacion::pActualizaCabeceraVenta() {
         return false;  // no message
     double totPeso = 0, ptaKilo = 0;
     if (m_v.pesoTotal) {
-        totPeso = fValorNumero(m_v.campo[9]);
-        ptaKilo = fValorNumero(m_v.campo[11]);
+        totPeso = m_v.peso;
+        ptaKilo = m_v.precio;
     } else {
         totPeso = fValorNumero(m_v.lblPeso);
         ptaKilo = fValorNumero(m_v.lblPrecio);
@@ -282,8 +282,8 @@ bool clsGrabacion::pActualizaCabeceraVenta() {
     if (!con.fEjecuta(S("UPDATE CCabeGan SET Cliente = ?, Matadero = ?, Fecha = ?, LineaSacrif = ?, Situacion = 'A', "
                         "TotalBase = ?, TotalIva = ?, TotalFac = ?, Causa = ?, Destino = ?, TipoImp = ?, Observa = ?, "
                         "TotPeso = ?, PtaKilo = ?, NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
-                      {m_v.campo[4].trimmed(), m_v.campo[5].trimmed(), m_fechaBaja, m_v.campo[6].trimmed(), m_r.base,
-                       m_r.iva, m_r.total, m_v.campo[2], m_v.campo[3], m_v.campo[7], cab[0].toString() + m_observaNueva,
+                      {m_v.cliente.trimmed(), m_v.matadero.trimmed(), m_fechaBaja, m_v.lineaSacrificio.trimmed(), m_r.base,
+                       m_r.iva, m_r.total, m_v.causa, m_v.destino, m_v.tipoImpuesto, cab[0].toString() + m_observaNueva,
                        totPeso, ptaKilo, m_guia, m_numero, fExplo()})) {
         pError(con.fUltimaDescripcion());
         return false;
@@ -293,10 +293,10 @@ bool clsGrabacion::pActualizaCabeceraVenta() {
 
 clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& progreso, QString& aviso) {
     clsConexionBD& con = gConFiches();
-    m_numero = m_v.campo[0].trimmed();
+    m_numero = m_v.numero.trimmed();
     m_guia = m_v.fGuia();
-    m_fechaBaja = fFechaDeTexto(m_v.campo[1].trimmed());
-    m_observaNueva = S("\r\n#-") + m_v.campo[13];
+    m_fechaBaja = m_v.fechaBaja;
+    m_observaNueva = S("\r\n#-") + m_v.observaciones;
     m_r.resultado = ResultadoVenta::Falla;
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
@@ -340,11 +340,11 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         // the invoice amounts
         QVariant tipo;
         double tasa = 0;
-        if (gConTablas().fDameValorV(S("SELECT Tipo FROM TipoImp WHERE Codigo = ?"), {m_v.campo[7].trimmed()}, tipo) &&
+        if (gConTablas().fDameValorV(S("SELECT Tipo FROM TipoImp WHERE Codigo = ?"), {m_v.tipoImpuesto.trimmed()}, tipo) &&
             tipo.isValid())
             tasa = tipo.isNull() ? 0 : tipo.toDouble();
-        if (m_v.pesoTotal) m_r.base = fValorNumero(m_v.campo[9]) * fValorNumero(m_v.campo[11]);
-        m_r.base -= fValorNumero(m_v.campo[12]);
+        if (m_v.pesoTotal) m_r.base = m_v.peso * m_v.precio;
+        m_r.base -= m_v.descuento;
         m_r.iva = m_r.base * tasa / 100;
         m_r.total = m_r.base + m_r.iva;
         // the operator detail moves from the document number to the guide
@@ -353,12 +353,11 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
             return m_r;
         }
         if (!m_v.operador.trimmed().isEmpty()) {
-            const QDate f15 = fFechaDeTexto(m_v.campo[15].trimmed());
             if (!con.fEjecuta(S("INSERT INTO DetOperador (Codigo, GuiaBaja, NumDocum, Fecha, IdExp, Hora) "
                                 "VALUES (?, ?, ?, ?, ?, ?)"),
-                              {fCodigoOperador(m_v.operador), m_guia, m_v.campo[16],
-                               f15.isValid() ? QVariant(f15) : QVariant(QMetaType(QMetaType::QDate)), fExplo(),
-                               m_v.campo[17]})) {
+                              {fCodigoOperador(m_v.operador), m_guia, m_v.dua,
+                               m_v.fechaOperador.isValid() ? QVariant(m_v.fechaOperador) : QVariant(QMetaType(QMetaType::QDate)), fExplo(),
+                               m_v.hora})) {
                 pError(con.fUltimaDescripcion());
                 return m_r;
             }
@@ -414,7 +413,7 @@ void pCalculaMargenes(const clsVentaDefinitiva& v, const QString& dosPorCiento, 
         // the values typed, never rounded to a format
         peso = fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento);
         if (!v.fMatadero()) peso = fAjustaPesoMaximo(peso, v.cabezas);
-        precio = fValorNumero(v.campo[11].trimmed().isEmpty() ? S("0") : v.campo[11]);
+        precio = v.precio;
     } else {
         pPesoYPrecio(v, peso, precio);
     }
@@ -433,7 +432,7 @@ bool fGuiaBajaUsada(const QString& guia) {
 }
 
 int pCompruebaLineas(const clsVentaDefinitiva& v) {
-    if (v.campo[5].trimmed().isEmpty() || v.campo[6].trimmed().isEmpty()) return -1;
+    if (v.matadero.trimmed().isEmpty() || v.lineaSacrificio.trimmed().isEmpty()) return -1;
     for (int i = 0; i < v.filas.size(); ++i)
         if (v.filas[i].sacrificio.trimmed().isEmpty()) return i;
     return -1;
@@ -458,7 +457,7 @@ clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<v
                S("Falta el Nº. Sacrificio del animal ") + v.filas.value(r.filaFallida).codigo.trimmed());
     if (r.resultado != ResultadoVenta::Hecha) return r;
     if (!aviso.isEmpty()) pError(aviso);
-    fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.campo[12].trimmed(), rutaExporta);
+    fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), rutaExporta);
     return r;
 }
 

@@ -9,6 +9,7 @@
 // takes the invoice amounts; the operator detail moves to the guide; the farm's totals are
 // recounted. The exit document prints after the commit.
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -24,9 +25,21 @@ struct clsFilaVenta {
     QString certi;       // "S" or "N"
 };
 
-// What the save takes from the window. campo[n] is field n as shown.
+// What the save takes from the window: its fields by name, texts as typed, dates read from
+// their text, the numbers typed read as numbers.
 struct clsVentaDefinitiva {
-    QString campo[18];
+    QString numero;           // "Nº. Provisional:" the provisional document
+    QDate fechaBaja;          // "Fecha de Baja"
+    QString causa, destino, cliente, matadero, lineaSacrificio, tipoImpuesto;
+    QString guia;             // "Doc. S. O. A.:" the exit guide
+    double peso = 0;          // "Peso en Kgms" (the document's total weight in total-weight mode)
+    double precio = 0;        // "Eur/Kgms"
+    double descuento = 0;     // "Descuento Eur."
+    QString descuentoTecleado;  // the discount as typed, as the exit paper prints it
+    QString observaciones;
+    double pesoVivo = 0;      // "Peso vivo" (the document's in total-weight mode)
+    QDate fechaOperador;      // the operator detail: date, D.U.A. number and time
+    QString dua, hora;
     QString operador;          // the operator combo's text ("code | name", empty for none)
     bool pesoTotal = false;    // total-weight mode (the box ticked and enabled)
     bool ultimaPesada = false; // "Ultima Pesada" weighing of each animal
@@ -34,8 +47,8 @@ struct clsVentaDefinitiva {
     int cabezas = 0;           // head count
     QVector<clsFilaVenta> filas;
 
-    bool fMatadero() const { return !campo[5].trimmed().isEmpty(); }
-    QString fGuia() const { return campo[8].trimmed(); }
+    bool fMatadero() const { return !matadero.trimmed().isEmpty(); }
+    QString fGuia() const { return guia.trimmed(); }
 };
 
 // ---- weights ----

@@ -23,6 +23,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/clsEnlaceRegistro.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
 #include "platform/clsConexionBD.h"
@@ -298,8 +299,27 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
 }
 
 tFiltroTratados frmConsTratamientos::fFiltro() const {
+    using F = tFiltroTratados;
+    const std::pair<QString F::*, int> textos[] = {
+        {&F::codigo, 0},      {&F::numAbre, 1},        {&F::causaAlta, 2},   {&F::raza, 3},
+        {&F::corral, 4},      {&F::procedencia, 5},    {&F::guiaAlta, 6},    {&F::medicamento, 7},
+        {&F::clavControl, 8}, {&F::guiaBaja, 11},      {&F::causaBaja, 12},  {&F::destino, 13},
+        {&F::numLidia, 18},   {&F::codAsoc1, 19},      {&F::codAsoc2, 20},   {&F::explotaOrigen, 21},
+        {&F::serieLote, 22},  {&F::granja, 25},        {&F::razaTrabajo, 26}, {&F::tipoAnimal, 27}};
+    const std::pair<QDate F::*, int> fechas[] = {{&F::bajaDesde, 9},     {&F::bajaHasta, 10}, {&F::altaDesde, 14},
+                                                 {&F::altaHasta, 15},    {&F::nacDesde, 16},  {&F::nacHasta, 17},
+                                                 {&F::tratadoDesde, 28}, {&F::tratadoHasta, 29}};
+    clsEnlaceRegistro<F> enlace;
+    for (const auto& [miembro, i] : textos) enlace.texto(miembro, Campo[i]);
+    for (const auto& [miembro, i] : fechas) enlace.fecha(miembro, Campo[i]);
     tFiltroTratados f;
-    for (int i = 0; i < tFiltroTratados::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    enlace.pLeeDeVentana(f);
+    // the ages: a number typed, none otherwise
+    for (const auto& [miembro, i] : {std::pair{&F::edadDesde, 23}, {&F::edadHasta, 24}}) {
+        const QString t = Campo[i]->text().trimmed();
+        double n = 0;
+        if (!t.isEmpty() && fNumeroTecleado(t, n)) f.*miembro = n;
+    }
     f.tipo = m_tipo;
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.medicacion = rdoMedicacion[0]->isChecked() ? 0 : rdoMedicacion[1]->isChecked() ? 1 : 2;

@@ -29,6 +29,7 @@
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/clsEnlaceRegistro.h"
 #include "masters/Comprobaciones.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/CamposSalida.h"
@@ -503,7 +504,17 @@ void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l, const clsCifrasAnimal
 
 clsVentaDefinitiva AActuBaj::fVenta() const {
     clsVentaDefinitiva v;
-    for (int i = 0; i < 18; ++i) v.campo[i] = Campo[i]->text();
+    using V = clsVentaDefinitiva;
+    clsEnlaceRegistro<V> enlace;
+    enlace.texto(&V::numero, Campo[0]).fecha(&V::fechaBaja, Campo[1]).texto(&V::causa, Campo[2]);
+    enlace.texto(&V::destino, Campo[3]).texto(&V::cliente, Campo[4]).texto(&V::matadero, Campo[5]);
+    enlace.texto(&V::lineaSacrificio, Campo[6]).texto(&V::tipoImpuesto, Campo[7]).texto(&V::guia, Campo[8]);
+    enlace.texto(&V::descuentoTecleado, Campo[12]).texto(&V::observaciones, Campo[13]);
+    enlace.fecha(&V::fechaOperador, Campo[15]).texto(&V::dua, Campo[16]).texto(&V::hora, Campo[17]);
+    enlace.pLeeDeVentana(v);
+    // the weights, price and discount as typed
+    for (const auto& [miembro, i] : {std::pair{&V::peso, 9}, {&V::precio, 11}, {&V::descuento, 12}, {&V::pesoVivo, 14}})
+        v.*miembro = fValorNumero(Campo[i]->text());
     v.operador = cmbOperador->currentText();
     v.pesoTotal = CheckPeso->isChecked() && CheckPeso->isEnabled();
     v.ultimaPesada = chkPesada->isChecked();
