@@ -110,15 +110,8 @@ frmGrupoGasto::frmGrupoGasto(QWidget* parent) : clsFichaCatalogo(fDefinicion(), 
 }
 
 clsDefFicha frmGrupoGasto::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmGrupoGasto");
-    d.caption = S("Grupos de Gastos");
-    d.titulo = S("Mantenimiento Grupos de Gastos");
-    d.tabla = S("GrupoGastos");
-    d.listado = S("LGrupoGasto");
-    d.contexto = S("Mantenimiento Grupos de Gastos");
-    d.alto = 3645;
-    d.ancho = 5250;
+    clsDefFicha d(S("frmGrupoGasto"), S("Grupos de Gastos"), S("Mantenimiento Grupos de Gastos"), QString(),
+                  S("GrupoGastos"), S("LGrupoGasto"), S("Mantenimiento Grupos de Gastos"), 3645, 5250);
     d.deLaExplotacion = true;
     d.campos << fDefCampo(S("Codigo"), S("Código"), 4) << fDefCampo(S("Descripcion"), S("Nombre"), 40, true)
              << fDefCampo(S("Orden"), S("Orden"), 15);
@@ -159,15 +152,8 @@ frmSubGrupoGasto::frmSubGrupoGasto(QWidget* parent) : clsFichaCatalogo(fDefinici
 }
 
 clsDefFicha frmSubGrupoGasto::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmSubGrupoGasto");
-    d.caption = S("Subgrupo de Gastos");
-    d.titulo = S("Mantenimiento Subgrupo de Gastos");
-    d.tabla = S("SubGrupoGastos");
-    d.listado = S("LSubGrupoGasto");
-    d.contexto = S("Mantenimiento Subgrupo de Gastos");
-    d.alto = 4230;
-    d.ancho = 6030;
+    clsDefFicha d(S("frmSubGrupoGasto"), S("Subgrupo de Gastos"), S("Mantenimiento Subgrupo de Gastos"), QString(),
+                  S("SubGrupoGastos"), S("LSubGrupoGasto"), S("Mantenimiento Subgrupo de Gastos"), 4230, 6030);
     d.deLaExplotacion = true;
     d.codigoVacio = clsDefFicha::CodigoVacio::Propio;
     d.camposClave = 2;

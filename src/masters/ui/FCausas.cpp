@@ -10,16 +10,10 @@ FCausas::FCausas(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha FCausas::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("FCausas");
-    d.caption = QStringLiteral("Tabla de Causas");
-    d.titulo = QStringLiteral("Mantenimiento de Causas");
-    d.comentario = QStringLiteral("Introduzca las Causas Posibles");
-    d.tabla = QStringLiteral("Causas");
-    d.listado = QStringLiteral("LCausas");
-    d.contexto = QStringLiteral("Mantenimiento Causas");
-    d.alto = 3540;
-    d.ancho = 5250;
+    clsDefFicha d(QStringLiteral("FCausas"), QStringLiteral("Tabla de Causas"),
+                  QStringLiteral("Mantenimiento de Causas"), QStringLiteral("Introduzca las Causas Posibles"),
+                  QStringLiteral("Causas"), QStringLiteral("LCausas"), QStringLiteral("Mantenimiento Causas"), 3540,
+                  5250);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.............:"), 40, true)
              << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura.......:"), 15, true);

@@ -31,16 +31,10 @@ fProcede::fProcede(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha fProcede::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("fProcede");
-    d.caption = QStringLiteral("Tabla de Procedencias/Destinos.");
-    d.titulo = QStringLiteral("Mantenimiento de Procedencias");
-    d.comentario = QStringLiteral("Introduzca Procedencias \\ Destinos");
-    d.tabla = QStringLiteral("Procedencias");
-    d.listado = QStringLiteral("LProcede");
-    d.contexto = QStringLiteral("Mantenimiento Procedencias");
-    d.alto = 4245;
-    d.ancho = 5250;
+    clsDefFicha d(QStringLiteral("fProcede"), QStringLiteral("Tabla de Procedencias/Destinos."),
+                  QStringLiteral("Mantenimiento de Procedencias"),
+                  QStringLiteral("Introduzca Procedencias \\ Destinos"), QStringLiteral("Procedencias"),
+                  QStringLiteral("LProcede"), QStringLiteral("Mantenimiento Procedencias"), 4245, 5250);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.............:"), 40, true)
              << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura.......:"), 15, true)

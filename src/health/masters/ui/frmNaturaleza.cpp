@@ -6,16 +6,10 @@
 frmNaturaleza::frmNaturaleza(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmNaturaleza::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmNaturaleza");
-    d.caption = QStringLiteral("Naturaleza de productos");
-    d.titulo = QStringLiteral("Mantenimiento de Naturalezas");
-    d.comentario = QStringLiteral("Introduzca los Datos de las Naturalezas");
-    d.tabla = QStringLiteral("Naturaleza");
-    d.listado = QStringLiteral("LNaturaleza");
-    d.contexto = QStringLiteral("Mantenimiento naturaleza");
-    d.alto = 3000;
-    d.ancho = 5250;
+    clsDefFicha d(QStringLiteral("frmNaturaleza"), QStringLiteral("Naturaleza de productos"),
+                  QStringLiteral("Mantenimiento de Naturalezas"),
+                  QStringLiteral("Introduzca los Datos de las Naturalezas"), QStringLiteral("Naturaleza"),
+                  QStringLiteral("LNaturaleza"), QStringLiteral("Mantenimiento naturaleza"), 3000, 5250);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 4)
              << fDefCampo(QStringLiteral("Descripcion"), QStringLiteral("Descripción.......:"), 35, true, true);
     // the duplicate test only when the code is left forward

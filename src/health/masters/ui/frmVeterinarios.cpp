@@ -30,16 +30,9 @@ frmVeterinarios::frmVeterinarios(QWidget* parent) : clsFichaCatalogo(fDefinicion
 }
 
 clsDefFicha frmVeterinarios::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmVeterinarios");
-    d.caption = S("Tabla de Veterinarios");
-    d.titulo = S("Mantenimiento de Veterinarios");
-    d.comentario = S("Introduzca los datos de los Veterinarios");
-    d.tabla = S("Veterinarios");
-    d.listado = S("LVeter");
-    d.contexto = S("Mantenimiento Veterinarios");
-    d.alto = 5340;
-    d.ancho = 6030;
+    clsDefFicha d(S("frmVeterinarios"), S("Tabla de Veterinarios"), S("Mantenimiento de Veterinarios"),
+                  S("Introduzca los datos de los Veterinarios"), S("Veterinarios"), S("LVeter"),
+                  S("Mantenimiento Veterinarios"), 5340, 6030);
     d.campos << fDefCampo(S("Codigo"), S("Código........................:"), 4)
              << fDefCampo(S("Nombre"), S("Nombre.......................:"), 40) << fCamposDomicilio(60, 4, 2)
              << fDefCampo(S("Telefono"), S("Teléfono......................:"), 12)

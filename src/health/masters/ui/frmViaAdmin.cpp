@@ -5,16 +5,10 @@
 frmViaAdmin::frmViaAdmin(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmViaAdmin::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmViaAdmin");
-    d.caption = QStringLiteral("Vías de Administración");
-    d.titulo = QStringLiteral("Mantenimiento Vías Administración");
-    d.comentario = QStringLiteral("Introduzca los Datos de las Vías");
-    d.tabla = QStringLiteral("ViasAdmin");
-    d.listado = QStringLiteral("LViasAdmin");
-    d.contexto = QStringLiteral("Mantenimiento ViasAdmin");
-    d.alto = 3000;
-    d.ancho = 5250;
+    clsDefFicha d(QStringLiteral("frmViaAdmin"), QStringLiteral("Vías de Administración"),
+                  QStringLiteral("Mantenimiento Vías Administración"),
+                  QStringLiteral("Introduzca los Datos de las Vías"), QStringLiteral("ViasAdmin"),
+                  QStringLiteral("LViasAdmin"), QStringLiteral("Mantenimiento ViasAdmin"), 3000, 5250);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 3)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre..............:"), 150, true);
     d.codigoSiempre = true;
