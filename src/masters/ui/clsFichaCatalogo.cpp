@@ -296,11 +296,7 @@ void clsFichaCatalogo::pImprimeFicha(const QString& listado, const QString& form
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + QStringLiteral("\\") + listado + QStringLiteral(".RPT");
     informe.mFormula = formula;
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     informe.fnCRView({}, {});
 }
 
