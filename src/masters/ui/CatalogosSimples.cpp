@@ -70,7 +70,7 @@ constexpr clsCatalogoSimple kCatalogos[] = {
      C::CodigoSiempre | C::SaltaDeshabilitados | C::FocoAlFallar | C::TituloError | C::ConDataMov | C::SinBorrar},
 };
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+QString S(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
 
 }  // namespace
 

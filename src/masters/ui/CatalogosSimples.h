@@ -36,7 +36,7 @@ struct clsCatalogoSimple {
     const char* ventana;
     const char* caption;
     const char* titulo;
-    const char* comentario;
+    const char* comentario;  // null: none, as the listing below
     const char* tabla;
     const char* listado;
     const char* contexto;

@@ -16,6 +16,16 @@ constexpr clsCatalogoSimple kCatalogos[] = {
      "ViasAdmin", "LViasAdmin", "Mantenimiento ViasAdmin", 3000, 5250,
      {{{"Codigo", "Código...............:", 3}, {"Nombre", "Nombre..............:", 150, true}}},
      C::CodigoSiempre | C::SaltaDeshabilitados | C::FocoAlFallar},
+    // the route window's design on its own table
+    {"frmLaboratorios", "Laboratios", "Mantenimiento de Laboratorios", nullptr, "Laboratorios", "LLaboratorios",
+     "Mantenimiento Laboratorios", 3000, 5250,
+     {{{"Codigo", "Código...............:", 3}, {"Nombre", "Nombre..............:", 150, true}}},
+     C::CodigoSiempre | C::SaltaDeshabilitados | C::FocoAlFallar},
+    // no free code: a category needs one typed
+    {"frmCategoriaMedica", "Categorías Medicamento", "Mantenimiento de Categorías Medicamento", nullptr,
+     "CategoriaMed", nullptr, "Mantenimiento Categorías", 3000, 5250,
+     {{{"Codigo", "Código...............:", 4}, {"Descripcion", "Descripción........:", 40, true}}},
+     C::CodigoObligatorio | C::CodigoSiempre | C::SaltaDeshabilitados | C::FocoAlFallar},
     // the duplicate test only when the code is left forward
     {"frmNaturaleza", "Naturaleza de productos", "Mantenimiento de Naturalezas",
      "Introduzca los Datos de las Naturalezas", "Naturaleza", "LNaturaleza", "Mantenimiento naturaleza", 3000, 5250,

@@ -1,6 +1,6 @@
 #pragma once
 // The plain catalogue windows of the health masters (disease types, routes of administration,
-// product natures), each told by one row of a table.
+// laboratories, medicine categories, product natures), each told by one row of a table.
 
 #include "masters/ui/CatalogosSimples.h"
 
