@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
@@ -330,4 +331,9 @@ void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int
     }
     pPonTexto(localidad, fila.poblacion.trimmed());
     pPonTexto(provincia, fila.provincia.trimmed());
+}
+
+void clsFichaCatalogo::pVerificaAbrePostal(const QString& Tipo, int Index, bool& Ack) {
+    if (!fTexto(Index).trimmed().isEmpty() && !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(Index)))
+        pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
 }

@@ -32,9 +32,7 @@ clsDefFicha frmOperadores::fDefinicion() {
 void frmOperadores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
-        if (!fTexto(2).trimmed().isEmpty() &&
-            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
-            pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
+        pVerificaAbrePostal(Tipo, Index, Ack);
         return;
     case 5: {
         const QString pais = fTexto(11).trimmed().isEmpty() ? QStringLiteral("ES") : fTexto(11).trimmed().toUpper();

@@ -55,9 +55,7 @@ void frmProveedores::pPrimeraActivacion() {
 void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
-        if (!fTexto(2).trimmed().isEmpty() &&
-            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
-            pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
+        pVerificaAbrePostal(Tipo, Index, Ack);
         return;
     case 5:
         pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, QStringLiteral("ES"),

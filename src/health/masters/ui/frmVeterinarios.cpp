@@ -55,9 +55,7 @@ void frmVeterinarios::pIniciaExtra() {
 void frmVeterinarios::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
-        if (!fTexto(2).trimmed().isEmpty() &&
-            !fExisteCodigo(gConTablas(), S("AbrePost"), fTexto(2)))
-            pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
+        pVerificaAbrePostal(Tipo, Index, Ack);
         return;
     case 5:
         pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, S("ES"), Tipo == QLatin1String("LostFocus") && m_cambioCodPos, Ack);
