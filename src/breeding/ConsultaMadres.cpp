@@ -201,11 +201,7 @@ bool fImprime(const QString& plantilla, const QString& formula, const QStringLis
               const QVariantList& textos = {}) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     QStringList tablas;
     QVector<int> sentidos;
     for (int i = 0; i < campos.size(); ++i) {

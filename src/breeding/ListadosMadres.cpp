@@ -141,11 +141,7 @@ bool fImprime(const char* plantilla, const QString& formula, const QStringList& 
               bool ordenPorMadre, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S(plantilla);
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     informe.mFormula = formula;
     QStringList tablas, campos;
     QVector<int> sentidos;

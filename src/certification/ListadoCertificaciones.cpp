@@ -156,11 +156,7 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
 bool fImprimeLisCerti(const clsCriteriosListado& c, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisCerti.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     informe.mFormula = fFormulaLisCerti(c);
     return informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, {}, {}, {});
 }

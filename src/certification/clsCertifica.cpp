@@ -40,48 +40,30 @@ bool clsCertifica::fHayCertVald() {
     return !m.isEmpty();
 }
 
-bool clsCertifica::fValor(const QString& columna, const char* contexto, bool avisaSinFila, QString& valor) {
+QString clsCertifica::fValor(const QString& columna, const char* contexto, bool avisaSinFila) {
     clsConexionBD& con = gConFiches();
-    valor.clear();
     QVector<QVector<QVariant>> m;
     long n = 1;
     // the column name is one of this class's own, never outside input
     if (!con.fDameMatriz(S("SELECT %1 FROM LineCertiVald WHERE NumIden = ? AND IdExp = ?").arg(columna),
                          {mCodigo, gConfiguracion().Explotacion}, m, n)) {
         pErrorConsulta(contexto, con.fUltimaDescripcion());
-        return false;
+        return QString();
     }
     if (m.isEmpty()) {
         if (avisaSinFila) pErrorConsulta(contexto, QString());
-        return false;
+        return QString();
     }
-    valor = fTextoNumero(m[0][0]);
-    return true;
+    return fTextoNumero(m[0][0]);
 }
 
-QString clsCertifica::fDameNumTramel() {
-    QString v;
-    fValor(S("NumTramel"), "Buscando Número Tramel", true, v);
-    return v;
-}
+QString clsCertifica::fDameNumTramel() { return fValor(S("NumTramel"), "Buscando Número Tramel", true); }
 
-QString clsCertifica::fDameProcedencia() {
-    QString v;
-    fValor(S("Procedencia"), "Buscando Procedencia", false, v);
-    return v;
-}
+QString clsCertifica::fDameProcedencia() { return fValor(S("Procedencia"), "Buscando Procedencia", false); }
 
-QString clsCertifica::fDamePesoMedio() {
-    QString v;
-    fValor(S("PesoMedio"), "Buscando Peso", false, v);
-    return v;
-}
+QString clsCertifica::fDamePesoMedio() { return fValor(S("PesoMedio"), "Buscando Peso", false); }
 
-QString clsCertifica::fDamePesoCanal() {
-    QString v;
-    fValor(S("PesoCanal"), "Buscando Peso", false, v);
-    return v;
-}
+QString clsCertifica::fDamePesoCanal() { return fValor(S("PesoCanal"), "Buscando Peso", false); }
 
 QString clsCertifica::fFecha(bool conCausa, const char* contexto) {
     clsConexionBD& con = gConFiches();

@@ -22,6 +22,8 @@ public:
     QString fDamePesoCanal();
 
 private:
-    bool fValor(const QString& columna, const char* contexto, bool avisaSinFila, QString& valor);
+    // The column of the animal's line as text; empty, its error shown, when it cannot be read (and
+    // when there is no line, shown only with avisaSinFila).
+    QString fValor(const QString& columna, const char* contexto, bool avisaSinFila);
     QString fFecha(bool conCausa, const char* contexto);
 };

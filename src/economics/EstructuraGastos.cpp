@@ -350,11 +350,7 @@ bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExpo
 
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicGastoBenef.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("NumIden"), S("Raza"), S("FechaNac"), S("Fechaalta"), S("FechaBaja"),
                              S("Dias")},
                             {gConfiguracion().NombreExplotacion.trimmed(), animal, nombreRaza.trimmed(),

@@ -247,11 +247,7 @@ bool fVuelcaTempGastosTemp(const clsModeloReport& m, QString& error) {
 bool fImprimeGastosTemporales(const clsClaseTemporal& k, const QString& titulo, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LInfGastosTemporales.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo"), S("Cabecera")},
                             {gConfiguracion().NombreExplotacion.trimmed(), titulo,
                              k.ingresos ? S("INFORME DE INGRESOS") : S("INFORME DE GASTOS")},

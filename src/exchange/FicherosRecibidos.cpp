@@ -245,11 +245,7 @@ bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>
                               {QString::number(fExplo().toInt())}, titular);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocumento.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explota"), S("Titular"), S("Fichero"), S("Observa")},
                             {gConfiguracion().NombreExplotacion.trimmed(), titular.trimmed(), fichero, QString()});
 }
@@ -271,11 +267,7 @@ bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, const Q
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActuM90.RPT");
     informe.mFormula = S("({Ganado.IdExp} = ") + fEntreComillas(fExplo()) + S(")");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
                             {gConfiguracion().NombreExplotacion.trimmed(), S("Comprobación de Censo"), QString()},
                             tablas, campos, sentidos);

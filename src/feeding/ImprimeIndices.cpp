@@ -187,11 +187,7 @@ bool fImprime(const QString& plantilla, const QString& formula, const QStringLis
     }
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".rpt");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     informe.mFormula = formula.trimmed();
     QStringList tablas;
     for (int i = 0; i < campos.size(); ++i) tablas << kTabla;

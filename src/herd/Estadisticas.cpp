@@ -249,11 +249,7 @@ QString fTituloEstadistica(const clsPeriodoEstadistica& p) {
 bool fImprimeEstadistica(const clsPeriodoEstadistica& p, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstadis.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo"), S("AnioActu"), S("AnioAnte")},
                             {gConfiguracion().NombreExplotacion.trimmed(), fTituloEstadistica(p),
                              QString::number(p.anio1), QString::number(p.anio2)},

@@ -342,11 +342,7 @@ QString fCampoOrdenExistencias(int orden) {
 bool fImprimeExistencias(const QString& titulo, int orden, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LExistencias.rpt");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     const QString campo = fCampoOrdenExistencias(orden);
     return informe.fnCRView({S("Titulo")}, {titulo.trimmed()}, campo.isEmpty() ? QStringList() : QStringList{S("TempExistencias")},
                             campo.isEmpty() ? QStringList() : QStringList{campo},

@@ -287,11 +287,7 @@ bool clsLibroCyL::pImprimeLibroCyL() {
     pIniciaRecursosLibro();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("\\LLibroAltas_BajasCyL.RPT");
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     if (!informe.fnCRView({S("CodExplotacion")}, {codigo.trimmed()})) {
         pError(S("Ocurrió un error en la visualización del informe"));
         return false;

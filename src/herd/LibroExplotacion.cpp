@@ -382,11 +382,7 @@ bool fImprimeListadoLibro(const QString& hojas, int tipoListado, const QString& 
     informe.mListado = fCarpetaPrograma() + S("\\") + fPlantillaLibro(tipoListado) + S(".RPT");
     const QString farm = S("({HistGana.IdExp} = %1)").arg(fEntreComillas(fCodigoTrabajo()));
     informe.mFormula = hojas.isEmpty() ? farm : hojas + S(" And ") + farm;
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()});
 }
 }  // namespace

@@ -219,11 +219,7 @@ bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& crite
                      const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LMuertes.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     // the report breaks its lines on line feeds, the criteria are separated by carriage returns
     QString lineas = criterios;
     lineas.replace(QChar(13), QChar(10));

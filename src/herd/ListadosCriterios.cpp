@@ -30,14 +30,6 @@ QString fCondicion(const clsCriteriosListado& c, int k, const QString& campo = Q
 }
 
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
-
-// The export options of a report object.
-void pExporta(clsCrystal11& informe, const QString& rutaExporta) {
-    if (rutaExporta.isEmpty()) return;
-    informe.bExporta = true;
-    informe.iFormato = 0;
-    informe.mRuta = rutaExporta;
-}
 }  // namespace
 
 QVector<clsGrupoCriterio> fGruposListadoCenso() {
@@ -106,7 +98,7 @@ QStringList fCamposOrdenListadoCenso(int orden) {
 bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActuLis.RPT");
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     const QStringList campos = fCamposOrdenListadoCenso(orden);
     QStringList tablas;
     QVector<int> sentidos;
@@ -227,7 +219,7 @@ bool fImprimeListadoHistorico(const clsCriteriosListado& c, int orden, const QSt
                               const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisHist.RPT");
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     const QStringList campos = fCamposOrdenListadoHistorico(orden);
     informe.mFormula = fFormulaListadoHistorico(c);
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
@@ -373,7 +365,7 @@ QString fFormulaAnotaciones(const clsCriteriosListado& c) {
 bool fImprimeAnotaciones(const clsCriteriosListado& c, const QString& texto, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActu1.RPT");
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     informe.mFormula = fFormulaAnotaciones(c);
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Observa"), S("Titulo")},
                             {gConfiguracion().NombreExplotacion.trimmed(), QString(), texto.trimmed(), QString()},
@@ -442,7 +434,7 @@ void pTitularExplotacion(QString& titular, QString& explotacion) {
 bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAltBaj.RPT");
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     QString titular, explotacion;
     pTitularExplotacion(titular, explotacion);
     const QString control = c.modo == S("A") ? S("ALTAS") : (c.modo == S("B") ? S("BAJAS") : S("*****"));
@@ -457,7 +449,7 @@ bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, const QString& rutaExporta)
 bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisLote.RPT");
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     QString titular, explotacion;
     pTitularExplotacion(titular, explotacion);
     informe.mFormula = fFormulaCorrales(desde, hasta);

@@ -138,22 +138,13 @@ bool fBorraLineasRegistro(const QString& tabla, const QStringList& columnas, con
     return true;
 }
 
-namespace {
-void pExporta(clsCrystal11& informe, const QString& rutaExporta) {
-    if (rutaExporta.isEmpty()) return;
-    informe.bExporta = true;
-    informe.iFormato = 0;
-    informe.mRuta = rutaExporta;
-}
-}  // namespace
-
 bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo,
                                const QString& rutaExporta) {
     pIniciaRecursosRegistros();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
     informe.mFormula = formula;
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
                             {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo});
 }
@@ -169,7 +160,7 @@ bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, con
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
     informe.mFormula = formula;
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"),
                              S("Titular"), S("CIF"), S("Comunidad")},
                             {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3), dato(4), dato(5),

@@ -34,6 +34,13 @@ clsCrystal11::clsCrystal11() {
     m_servidor = clsConexionBD::fEsRutaServidor(gRutaTablas()) || (t && t->fMotor() == MotorBD::PostgreSQL);
 }
 
+void clsCrystal11::pExportaPDF(const QString& ruta) {
+    if (ruta.isEmpty()) return;
+    bExporta = true;
+    iFormato = 0;
+    mRuta = ruta;
+}
+
 bool clsCrystal11::fFalla(const QString& error) const {
     fMuestraMensaje(error, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     return false;

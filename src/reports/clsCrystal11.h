@@ -30,6 +30,9 @@ public:
     bool bExporta = false;
     int iFormato = 0;     // 0 PDF, 1 Word (not available), 2 Excel
     QString mRuta;        // export path without extension
+    // The listing written as a PDF at `ruta` (without extension) in place of being shown; an empty
+    // path leaves it to the viewer.
+    void pExportaPDF(const QString& ruta);
     int iCopias = 0;      // 0 prints one
     QString mFormulaSubR1, mFormulaSubR2, mFormulaSubR3, mFormulaSubR4;
     bool bEsModal = false;

@@ -689,11 +689,7 @@ void frmMadres::pImprimeFichaMadre() {
                        fEntreComillas(fFarm());
     informe.mNomSubInf1 = S("Saneamientos - 01");
     informe.mFormulaSubR1 = informe.mFormula;
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
                      {gConfiguracion().NombreExplotacion.trimmed(), oficial, titular});
 }

@@ -110,15 +110,8 @@ frmGrupoGasto::frmGrupoGasto(QWidget* parent) : clsFichaCatalogo(fDefinicion(), 
 }
 
 clsDefFicha frmGrupoGasto::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmGrupoGasto");
-    d.caption = S("Grupos de Gastos");
-    d.titulo = S("Mantenimiento Grupos de Gastos");
-    d.tabla = S("GrupoGastos");
-    d.listado = S("LGrupoGasto");
-    d.contexto = S("Mantenimiento Grupos de Gastos");
-    d.alto = 3645;
-    d.ancho = 5250;
+    clsDefFicha d(S("frmGrupoGasto"), S("Grupos de Gastos"), S("Mantenimiento Grupos de Gastos"), QString(),
+                  S("GrupoGastos"), S("LGrupoGasto"), S("Mantenimiento Grupos de Gastos"), 3645, 5250);
     d.deLaExplotacion = true;
     d.campos << fDefCampo(S("Codigo"), S("Código"), 4) << fDefCampo(S("Descripcion"), S("Nombre"), 40, true)
              << fDefCampo(S("Orden"), S("Orden"), 15);
@@ -159,15 +152,8 @@ frmSubGrupoGasto::frmSubGrupoGasto(QWidget* parent) : clsFichaCatalogo(fDefinici
 }
 
 clsDefFicha frmSubGrupoGasto::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmSubGrupoGasto");
-    d.caption = S("Subgrupo de Gastos");
-    d.titulo = S("Mantenimiento Subgrupo de Gastos");
-    d.tabla = S("SubGrupoGastos");
-    d.listado = S("LSubGrupoGasto");
-    d.contexto = S("Mantenimiento Subgrupo de Gastos");
-    d.alto = 4230;
-    d.ancho = 6030;
+    clsDefFicha d(S("frmSubGrupoGasto"), S("Subgrupo de Gastos"), S("Mantenimiento Subgrupo de Gastos"), QString(),
+                  S("SubGrupoGastos"), S("LSubGrupoGasto"), S("Mantenimiento Subgrupo de Gastos"), 4230, 6030);
     d.deLaExplotacion = true;
     d.codigoVacio = clsDefFicha::CodigoVacio::Propio;
     d.camposClave = 2;
@@ -369,31 +355,27 @@ void clsFichaConcepto::LPBoton(int Index) {
     if (Index == 3 && yo && yo->isVisible()) yo->fMarco()->close();
 }
 
-#define CONCEPTO(Clase, ...)                                                  \
-    const clsDefConcepto& Clase::fConcepto() {                                \
-        static const clsDefConcepto c{#Clase, __VA_ARGS__};                   \
-        return c;                                                             \
-    }                                                                         \
-    Clase::Clase(QWidget* parent) : clsFichaConcepto(fConcepto(), parent) {}
-
-CONCEPTO(frmGastComunes, "GastoComun", "Gastos de Entrada", "LGastoComun", 4515, "Descripcion", 35, false, true,
-         "Grupo Gasto", true, false, false)
-CONCEPTO(frmGastVariables, "GastoVariable", "Gastos Constantes Animal/Día", "LGastoVariable", 4305, "Descripción", 40,
-         true, false, "Grupo Gasto", true, false, true)
-CONCEPTO(frmGastExtraOr, "GastoExtraordinario", "Gastos por Fecha", "LGastoExtra", 4350, "Descripcion", 35, false,
-         false, "Grupo Gasto", true, true, false)
-CONCEPTO(frmIngresosConst, "IngresoConstante", "Ingresos Constantes Animal/Día", "LIngresoC", 4305, "Descripción",
-         40, true, false, "Grupo Gasto", false, false, true)
-CONCEPTO(frmIngresoFecha, "IngresosFecha", "Ingresos por Fecha", "LIngreso", 3975, "Descripcion", 35, false, false,
-         "Grupo Ingreso", false, true, false)
-#undef CONCEPTO
+namespace {
+// The concept windows: the entry costs, the per-day costs, the by-date costs, the per-day incomes
+// and the by-date incomes.
+const clsDefConcepto kConceptos[] = {
+    {"frmGastComunes", "GastoComun", "Gastos de Entrada", "LGastoComun", 4515, "Descripcion", 35, false, true,
+     "Grupo Gasto", true, false, false},
+    {"frmGastVariables", "GastoVariable", "Gastos Constantes Animal/Día", "LGastoVariable", 4305, "Descripción", 40,
+     true, false, "Grupo Gasto", true, false, true},
+    {"frmGastExtraOr", "GastoExtraordinario", "Gastos por Fecha", "LGastoExtra", 4350, "Descripcion", 35, false, false,
+     "Grupo Gasto", true, true, false},
+    {"frmIngresosConst", "IngresoConstante", "Ingresos Constantes Animal/Día", "LIngresoC", 4305, "Descripción", 40,
+     true, false, "Grupo Gasto", false, false, true},
+    {"frmIngresoFecha", "IngresosFecha", "Ingresos por Fecha", "LIngreso", 3975, "Descripcion", 35, false, false,
+     "Grupo Ingreso", false, true, false},
+};
+}  // namespace
 
 void pRegistraFichasGastos() {
     pRegistraVentana(S("frmGrupoGasto"), [] { return static_cast<clsVentanaDatos*>(new frmGrupoGasto); });
     pRegistraVentana(S("frmSubGrupoGasto"), [] { return static_cast<clsVentanaDatos*>(new frmSubGrupoGasto); });
-    pRegistraVentana(S("frmGastComunes"), [] { return static_cast<clsVentanaDatos*>(new frmGastComunes); });
-    pRegistraVentana(S("frmGastVariables"), [] { return static_cast<clsVentanaDatos*>(new frmGastVariables); });
-    pRegistraVentana(S("frmGastExtraOr"), [] { return static_cast<clsVentanaDatos*>(new frmGastExtraOr); });
-    pRegistraVentana(S("frmIngresosConst"), [] { return static_cast<clsVentanaDatos*>(new frmIngresosConst); });
-    pRegistraVentana(S("frmIngresoFecha"), [] { return static_cast<clsVentanaDatos*>(new frmIngresoFecha); });
+    for (const clsDefConcepto& c : kConceptos)
+        pRegistraVentana(QString::fromLatin1(c.ventana),
+                         [&c] { return static_cast<clsVentanaDatos*>(new clsFichaConcepto(c)); });
 }

@@ -48,7 +48,10 @@ protected:
     void pCargaExtra() override;
 };
 
-// What tells the five concept windows apart.
+// What tells the five concept windows apart: the window's name, its table and so on. The windows
+// frmGastComunes (GastoComun), frmGastVariables (GastoVariable), frmGastExtraOr (GastoExtraordinario),
+// frmIngresosConst (IngresoConstante) and frmIngresoFecha (IngresosFecha) are clsFichaConcepto told
+// by their rows (pRegistraFichasGastos).
 struct clsDefConcepto {
     const char* ventana;
     const char* tabla;
@@ -96,42 +99,6 @@ private:
     clsDefConcepto m_c;
     int m_grupo = -1;
     int m_importe = -1;
-};
-
-// The entry costs, GastoComun.
-class frmGastComunes : public clsFichaConcepto {
-    Q_OBJECT
-public:
-    explicit frmGastComunes(QWidget* parent = nullptr);
-    static const clsDefConcepto& fConcepto();
-};
-// The per-day costs, GastoVariable.
-class frmGastVariables : public clsFichaConcepto {
-    Q_OBJECT
-public:
-    explicit frmGastVariables(QWidget* parent = nullptr);
-    static const clsDefConcepto& fConcepto();
-};
-// The by-date costs, GastoExtraordinario.
-class frmGastExtraOr : public clsFichaConcepto {
-    Q_OBJECT
-public:
-    explicit frmGastExtraOr(QWidget* parent = nullptr);
-    static const clsDefConcepto& fConcepto();
-};
-// The per-day incomes, IngresoConstante.
-class frmIngresosConst : public clsFichaConcepto {
-    Q_OBJECT
-public:
-    explicit frmIngresosConst(QWidget* parent = nullptr);
-    static const clsDefConcepto& fConcepto();
-};
-// The by-date incomes, IngresosFecha.
-class frmIngresoFecha : public clsFichaConcepto {
-    Q_OBJECT
-public:
-    explicit frmIngresoFecha(QWidget* parent = nullptr);
-    static const clsDefConcepto& fConcepto();
 };
 
 // The name of a subgroup of the working farm by its code; false when there is none.

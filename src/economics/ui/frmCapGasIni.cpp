@@ -21,11 +21,8 @@ frmCapGasIni::frmCapGasIni()
     if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
         if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
             titulo->setText(S("Imputación de Gastos iniciales"));
-        auto* nota = new QLabel(S("Tenga en cuenta que este dato sustituirá al anteriormente introducido"), Fondo);
-        nota->setObjectName(S("lblNota"));
-        nota->setWordWrap(true);
-        raiz->insertWidget(raiz->count() - 1, nota);
     }
+    pPonNotaSustituye();
     if (Boton.value(0)) Boton[0]->setText(S("      Cancelar"));
     if (Boton.value(2)) Boton[2]->setText(S("      Aceptar"));
     ElCodigo = S("NULL");
@@ -47,16 +44,7 @@ bool frmCapGasIni::fCargaColeccion() {
 }
 
 void frmCapGasIni::LPBoton(int Index) {
-    if (Index == 0) {
-        close();
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fAceptaCaptura(Index, 2)) return;
     if (!fCargaColeccion()) return;  // no animal: the window stays
     clsGastosIni imputador;
     if (!imputador.fImpGasIni(*m_coleccion)) {

@@ -29,15 +29,8 @@ frmTipoPienso::frmTipoPienso(QWidget* parent) : clsFichaCatalogo(fDefinicion(), 
 }
 
 clsDefFicha frmTipoPienso::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmTipoPienso");
-    d.caption = S("Tipo de Piensos");
-    d.titulo = S("Mantenimiento Tipo de Piensos");
-    d.tabla = S("TipoPienso");
-    d.listado = S("LTipPienso");
-    d.contexto = S("Mantenimiento Tipo de Piensos");
-    d.alto = 3390;
-    d.ancho = 5955;
+    clsDefFicha d(S("frmTipoPienso"), S("Tipo de Piensos"), S("Mantenimiento Tipo de Piensos"), QString(),
+                  S("TipoPienso"), S("LTipPienso"), S("Mantenimiento Tipo de Piensos"), 3390, 5955);
     d.campos << fDefCampo(S("Codigo"), S("Código...............:"), 4)
              << fDefCampo(S("Descripcion"), S("Descripción........:"), 100, true);
     clsDefCampo tipo = fDefCampo(S("Tipo"), QString(), 1);
@@ -71,16 +64,9 @@ void frmTipoPienso::pCargaExtra() {
 frmTolvas::frmTolvas(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmTolvas::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmTolvas");
-    d.caption = S("Tabla de Tolvas");
-    d.titulo = S("Mantenimiento de Tolvas");
-    d.comentario = S("Introduzca los datos de las Tolvas");
-    d.tabla = S("Tolvas");
-    d.listado = S("LTolvas");
-    d.contexto = S("Mantenimiento Tolvas");
-    d.alto = 3060;
-    d.ancho = 5370;
+    clsDefFicha d(S("frmTolvas"), S("Tabla de Tolvas"), S("Mantenimiento de Tolvas"),
+                  S("Introduzca los datos de las Tolvas"), S("Tolvas"), S("LTolvas"), S("Mantenimiento Tolvas"), 3060,
+                  5370);
     d.campos << fDefCampo(S("Codigo"), S("Código...............:"), 4, false, true)
              << fDefCampo(S("Descripcion"), S("Descripción.........:"), 50, true);
     d.conDataMov = true;

@@ -37,15 +37,9 @@ QString fCodigo(const QString& texto) {
 frmPesoMax::frmPesoMax(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmPesoMax::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmPesoMax");
-    d.caption = S("Peso Máximo Admitido");
-    d.titulo = S("Peso Máximo Admitido");
-    d.comentario = S("Introduzca los datos del peso");
-    d.tabla = S("PesoMaximo");
-    d.contexto = S("Pesos Máximos(Form Load)");
-    d.alto = 2835;
-    d.ancho = 5250;
+    clsDefFicha d(S("frmPesoMax"), S("Peso Máximo Admitido"), S("Peso Máximo Admitido"),
+                  S("Introduzca los datos del peso"), S("PesoMaximo"), QString(), S("Pesos Máximos(Form Load)"), 2835,
+                  5250);
     d.campos << fConAyuda(fDefCampo(S("Explotacion"), S("Explotación..:"), 2), "Explotaciones",
                           "Explotaciones");
     clsDefCampo nombre = fDefCampo(QString(), QString(), 40);

@@ -188,6 +188,27 @@ void clsCapturaPesos::LPTecla(int tecla) {
     clsVentanaDatos::LPTecla(tecla);
 }
 
+bool clsCapturaPesos::fAceptaCaptura(int Index, int ultimo) {
+    if (Index == 0) {
+        close();
+        return false;
+    }
+    if (Index != 2) return false;
+    for (int i = 0; i <= ultimo; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return false;
+    }
+    return true;
+}
+
+void clsCapturaPesos::pPonNotaSustituye() {
+    auto* nota = new QLabel(S("Tenga en cuenta que este dato sustituirá al anteriormente introducido"), Fondo);
+    nota->setObjectName(S("lblNota"));
+    nota->setWordWrap(true);
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) raiz->insertWidget(raiz->count() - 1, nota);
+}
+
 void clsCapturaPesos::pMuestraModal() {
     pIniciaForm(this, m_alto, m_ancho);
     setFixedSize(size());
@@ -200,10 +221,7 @@ frmCapPesos::frmCapPesos()
     : clsCapturaPesos(S("frmCapPesos"), S("Modifique los Pesos (Peso Totales de la partida)"),
                       {S("Peso de Compra...........:"), S("Peso Venta Canal........:"), S("Peso Venta Vivo..........:")},
                       3405, 5880) {
-    auto* nota = new QLabel(S("Tenga en cuenta que este dato sustituirá al anteriormente introducido"), Fondo);
-    nota->setObjectName(S("lblNota"));
-    nota->setWordWrap(true);
-    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) raiz->insertWidget(raiz->count() - 1, nota);
+    pPonNotaSustituye();
     ElCodigo = S("NULL");
 }
 
@@ -226,16 +244,7 @@ void frmCapPesos::pPrepara(QVector<clsPesos>& mColet, bool bAlta) {
 }
 
 void frmCapPesos::LPBoton(int Index) {
-    if (Index == 0) {
-        close();
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fAceptaCaptura(Index, 2)) return;
     QVector<clsPesos>& items = *m_coleccion;
     const int n = static_cast<int>(items.size());
     for (clsPesos& p : items) {
@@ -309,15 +318,8 @@ void frmCapMasivaPesos::LPBoton(int Index) {
         mPeso = 0;
         mGanancia = 0;
         mAceptado = false;
-        close();
-        return;
     }
-    if (Index != 2) return;
-    for (int i = 0; i <= 1; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fAceptaCaptura(Index, 1)) return;
     mPeso = fValor(1);
     mGanancia = fValor(0);
     mAceptado = true;

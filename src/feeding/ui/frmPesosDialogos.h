@@ -34,6 +34,11 @@ public:
     virtual QString fFormatoDe(int Index) const;
 
 protected:
+    // The toolbar of a capture: 0 closes the window; 2 goes on (true) once fields 0 .. ultimo pass
+    // their checks; any other button does nothing.
+    bool fAceptaCaptura(int Index, int ultimo);
+    // The note that what is typed replaces what was there before, over the toolbar.
+    void pPonNotaSustituye();
     long m_alto, m_ancho;
 };
 

@@ -74,6 +74,11 @@ bool fSinBarras() { return gConfiguracion().SinBarras != 0; }
 QAbstractButton* fBoton(clsVentanaDatos* f, int i) { return f ? f->Boton.value(i, nullptr) : nullptr; }
 QAbstractButton* fNav(clsVentanaDatos* f, int i) { return f ? f->DataMov.value(i, nullptr) : nullptr; }
 
+// The program's icon `ruta` on a button, where the program has it.
+void pIconoBoton(QAbstractButton* b, const QString& ruta) {
+    const QIcon icono = fIconoPrograma(ruta);
+    if (!icono.isNull()) b->setIcon(icono);
+}
 
 bool fAyudaActiva(clsVentanaDatos* f) {
     QAbstractButton* b = fBoton(f, 7);
@@ -95,12 +100,10 @@ void pPonFiltro(clsVentanaDatos* f, bool filtrado) {
     if (!b) return;
     if (filtrado) {
         b->setText(QStringLiteral("Todo"));
-        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Todo.ico"));
-        if (!icono.isNull()) b->setIcon(icono);
+        pIconoBoton(b, QStringLiteral("\\Iconos\\Todo.ico"));
     } else {
         b->setText(QStringLiteral("&Filtro"));
-        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico"));
-        if (!icono.isNull()) b->setIcon(icono);
+        pIconoBoton(b, QStringLiteral("\\Iconos\\Filtro.ico"));
     }
 }
 
@@ -350,20 +353,27 @@ bool fExisteCodigoAyuda(clsVentanaDatos* f, const QString& texto) {
 
 // ---- toolbar modes ----
 
+// A button's caption with its access key on the first letter, and the caption as its tip.
+static void pRotulaBoton(QAbstractButton* b, const QString& rotulo) {
+    b->setText(QLatin1Char('&') + rotulo);
+    b->setToolTip(rotulo);
+}
+
+// The record buttons (3 .. 6) and the navigation bar, usable or not.
+static void pActivaBotonesRegistro(clsVentanaDatos* f, bool activos) {
+    for (int i = 3; i <= 6; ++i)
+        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(activos);
+    for (QAbstractButton* b : f->DataMov)
+        if (b) b->setEnabled(activos);
+}
+
 void pModoNuevo(clsVentanaDatos* f) {
     if (!f || fSinBarras()) return;
-    for (int i = 3; i <= 6; ++i)
-        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(true);
-    for (QAbstractButton* b : f->DataMov)
-        if (b) b->setEnabled(true);
-    if (QAbstractButton* b = fBoton(f, 1)) {
-        b->setText(QStringLiteral("&Nuevo"));
-        b->setToolTip(QStringLiteral("Nuevo"));
-    }
+    pActivaBotonesRegistro(f, true);
+    if (QAbstractButton* b = fBoton(f, 1)) pRotulaBoton(b, QStringLiteral("Nuevo"));
     pDisponeBarraBotones(f);
     if (QAbstractButton* b = fBoton(f, 1)) {
-        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Nuevo.ico"));
-        if (!icono.isNull()) b->setIcon(icono);
+        pIconoBoton(b, QStringLiteral("\\Iconos\\Nuevo.ico"));
         pCabeTexto(b);
     }
     if (QAbstractButton* b = fBoton(f, 5)) b->hide();
@@ -372,15 +382,10 @@ void pModoNuevo(clsVentanaDatos* f) {
 
 void pModoCancelar(clsVentanaDatos* f) {
     if (!f || fSinBarras()) return;
-    for (int i = 3; i <= 6; ++i)
-        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(false);
-    for (QAbstractButton* b : f->DataMov)
-        if (b) b->setEnabled(false);
+    pActivaBotonesRegistro(f, false);
     if (QAbstractButton* b = fBoton(f, 1)) {
-        b->setText(QStringLiteral("&Cancelar"));
-        b->setToolTip(QStringLiteral("Cancelar"));
-        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Cancelar.ico"));
-        if (!icono.isNull()) b->setIcon(icono);
+        pRotulaBoton(b, QStringLiteral("Cancelar"));
+        pIconoBoton(b, QStringLiteral("\\Iconos\\Cancelar.ico"));
     }
     pAsignaTeclasAcceso(f);
 }
@@ -391,10 +396,7 @@ void pModoCancelar() { pModoCancelar(clsVentanaDatos::fVentanaActiva()); }
 void pModoNuevoSinBotones() {
     clsVentanaDatos* f = clsVentanaDatos::fVentanaActiva();
     if (!f || fSinBarras()) return;
-    for (int i = 3; i <= 6; ++i)
-        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(true);
-    for (QAbstractButton* b : f->DataMov)
-        if (b) b->setEnabled(true);
+    pActivaBotonesRegistro(f, true);
     if (QAbstractButton* b = fBoton(f, 1)) {
         b->setText(QStringLiteral("&Nuevo"));
         pCabeTexto(b);

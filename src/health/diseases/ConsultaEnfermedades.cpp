@@ -262,11 +262,7 @@ bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& filtro, const QStrin
     pOficialResponsable(oficial, responsable);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LLisEnferAni.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
                             {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, titulo});
 }

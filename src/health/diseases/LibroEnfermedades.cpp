@@ -93,10 +93,6 @@ bool fImprimeLibroEnfermedades(const QDate& desde, const QDate& hasta, const QSt
     informe.mFormula = S(" {LibroEnfermedad.IdExp} = ") + fEntreComillas(fExplotacionActual()) +
                        S(" And ({LibroEnfermedad.Fecha}>=") + fFechaCrystal(desde) + S(" AND {LibroEnfermedad.Fecha}<=") +
                        fFechaCrystal(hasta) + S(")");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("CodExplotacion"), S("Comunidad")}, {oficial.trimmed(), fDameComunidad()});
 }

@@ -216,10 +216,7 @@ void clsConsultaSanidad::pImprimeInforme(const QString& plantilla, const QString
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + QLatin1Char('/') + plantilla;
     informe.mFormula = formula;
-    if (!ruta.isEmpty()) {
-        informe.bExporta = true;
-        informe.mRuta = ruta;
-    }
+    informe.pExportaPDF(ruta);
     informe.fnCRView(nombres, valores, tablasOrden, camposOrden, tiposOrden);
 }
 

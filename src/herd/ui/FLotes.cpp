@@ -11,16 +11,10 @@
 FLotes::FLotes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha FLotes::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("FLotes");
-    d.caption = QStringLiteral("Tabla de Corrales");
-    d.titulo = QStringLiteral("Mantenimiento de Corrales");
-    d.comentario = QStringLiteral("Introduzca los datos de los Corrales");
-    d.tabla = QStringLiteral("Lotes");
-    d.listado = QStringLiteral("LLotes");
-    d.contexto = QStringLiteral("Mantenimiento Corrales");
-    d.alto = 3285;
-    d.ancho = 5250;
+    clsDefFicha d(QStringLiteral("FLotes"), QStringLiteral("Tabla de Corrales"),
+                  QStringLiteral("Mantenimiento de Corrales"), QStringLiteral("Introduzca los datos de los Corrales"),
+                  QStringLiteral("Lotes"), QStringLiteral("LLotes"), QStringLiteral("Mantenimiento Corrales"), 3285,
+                  5250);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre..............:"), 40, true)
              << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura........:"), 15, true)

@@ -146,11 +146,7 @@ void frmFechas::pImprimeCruce() {
         S("Fecha de Ficheros Comprendidas entre ") + Campo[0]->text() + S(" y ") + Campo[1]->text();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCruceParti.RPT");
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     if (!informe.fnCRView({S("Titulo"), S("Criterios")}, {titulo.trimmed(), criterios.trimmed()}))
         return;
 }

@@ -11,6 +11,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ContadoresLibro.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -76,9 +77,7 @@ ARegConta::ARegConta(QWidget* parent) : clsVentanaDatos(S("ARegConta"), parent) 
 }
 
 void ARegConta::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     SSPanel->setVisible(false);
 }
 

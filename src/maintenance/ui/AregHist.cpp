@@ -15,6 +15,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/RegeneraHistorico.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/MensajesHistorico.h"
 
 namespace {
@@ -26,13 +27,7 @@ constexpr long kAlto = 3195, kAncho = 4920;
 AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
     setWindowTitle(S("Regeneración de Histórico......."));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("REGENERACION DE HISTÓRICO"), this);
-    titulo->setObjectName(S("lblTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
+    fRotuloTarea(raiz, this, S("lblTitulo"), S("REGENERACION DE HISTÓRICO"), true)->setAlignment(Qt::AlignCenter);
     auto* casillas = new QHBoxLayout;
     const char* const textos[3] = {"CLineGan", "Ganado", "Histórico"};
     for (int i = 0; i < 3; ++i) {
@@ -69,9 +64,7 @@ AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
 }
 
 void AregHist::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     // every pass offered at once
     for (QCheckBox* c : CheckBox1) c->setChecked(true);
     Progreso->setVisible(false);

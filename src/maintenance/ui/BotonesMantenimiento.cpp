@@ -1,8 +1,13 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 QHBoxLayout* fBotonesAceptarCancelar(clsVentanaDatos* w, const QString& aceptar, const QString& cancelar) {
@@ -19,4 +24,24 @@ QHBoxLayout* fBotonesAceptarCancelar(clsVentanaDatos* w, const QString& aceptar,
     QObject::connect(c, &QPushButton::clicked, w, [w] { w->LPBoton(0); });
     QObject::connect(a, &QPushButton::clicked, w, [w] { w->LPBoton(2); });
     return botones;
+}
+
+QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, const QString& texto, bool negrita,
+                     bool ajusta) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(ajusta);
+    if (negrita) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    raiz->addWidget(l);
+    return l;
+}
+
+void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho) {
+    w->setFixedSize(fPixeles(ancho), fPixeles(alto));
+    pCentraForm(w);
+    w->ElUltimo->move(-100, -100);
 }

@@ -15,6 +15,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ImportaCensoCyL.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/SelectorFicheros.h"
 
 namespace {
@@ -46,9 +47,7 @@ ImportarCyL::ImportarCyL(QWidget* parent) : clsVentanaOcupada(S("ImportarCyL"), 
 }
 
 void ImportarCyL::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     Selector->CampoTExto[0]->setText(S("*.Xls"));
     Selector->pPonPatron(S("*.xls"));
     Progreso->setVisible(false);

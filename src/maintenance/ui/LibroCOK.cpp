@@ -31,9 +31,7 @@ LibroCOK::LibroCOK(QWidget* parent)
     f.setPointSizeF(f.pointSizeF() * 1.3);
     titulo->setFont(f);
     raiz->addWidget(titulo);
-    auto* pista = new QLabel(S("Pulse a iniciar para comenzar."), this);
-    pista->setObjectName(S("lblPista"));
-    raiz->addWidget(pista);
+    fRotuloTarea(raiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
     Label1 = new QLabel(S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
                           "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
                           "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
@@ -58,9 +56,7 @@ LibroCOK::LibroCOK(QWidget* parent)
 LibroCOK::~LibroCOK() = default;
 
 void LibroCOK::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
 }
 
 void LibroCOK::closeEvent(QCloseEvent* ev) {

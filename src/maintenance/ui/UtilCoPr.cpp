@@ -23,15 +23,8 @@ constexpr long kAlto = 4740, kAncho = 5640;
 UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaDatos(S("UtilCoPr"), parent) {
     setWindowTitle(S("Generación de Contadores para Primas"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Generar Contadores para primas nuevos ejercicios"), this);
-    titulo->setObjectName(S("lblTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    auto* pista = new QLabel(S("Pulse generar para continuar"), this);
-    pista->setObjectName(S("lblPista"));
-    raiz->addWidget(pista);
+    fRotuloTarea(raiz, this, S("lblTitulo"), S("Generar Contadores para primas nuevos ejercicios"), true);
+    fRotuloTarea(raiz, this, S("lblPista"), S("Pulse generar para continuar"), false);
     auto* aviso = new QLabel(S("¡¡Atención!!") + QLatin1Char('\n') +
                                  S("ES OBLIGATORIO  EJECUTAR ESTE PROCESO CUANDO SE PRODUZCA CAMBIO DE EJERCICIO. Esta "
                                    "aplicación genera contadores para la solicitud de Primas en el año actual. Se puede "
@@ -57,9 +50,7 @@ UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaDatos(S("UtilCoPr"), parent) {
 }
 
 void UtilCoPr::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     unsetCursor();
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/SelectorFicheros.h"
 
 namespace {
@@ -51,15 +52,8 @@ clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QStrin
 }
 
 void clsVentanaOcupada::pPonCabecera(QVBoxLayout* raiz, const QString& cabecera) {
-    auto* etiqueta = new QLabel(cabecera, this);
-    etiqueta->setObjectName(S("Label1"));
-    QFont f = etiqueta->font();
-    f.setBold(true);
-    etiqueta->setFont(f);
-    raiz->addWidget(etiqueta);
-    auto* pista = new QLabel(S("Seleccione Base de Datos a Importar"), this);
-    pista->setObjectName(S("Label2"));
-    raiz->addWidget(pista);
+    fRotuloTarea(raiz, this, S("Label1"), cabecera, true);
+    fRotuloTarea(raiz, this, S("Label2"), S("Seleccione Base de Datos a Importar"), false);
     Selector = new clsSelectorFicheros(this);
     raiz->addWidget(Selector, 1);
 }
@@ -80,9 +74,7 @@ void clsVentanaOcupada::pPonBotones(QVBoxLayout* raiz) {
 }
 
 void clsVentanaImportacion::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     Selector->CampoTExto[1]->setText(S(kPatron));
     Selector->pPonPatron(S(kPatron));
 }

@@ -15,6 +15,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/FechasHistorico.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -25,9 +26,7 @@ constexpr long kAlto = 6120, kAncho = 5130;
 frmCompFecha::frmCompFecha(QWidget* parent) : clsVentanaDatos(S("frmCompFecha"), parent) {
     setWindowTitle(S("Comprobación de HistGana"));
     auto* raiz = new QVBoxLayout(this);
-    auto* l1 = new QLabel(S("Animales con fecha de alta mayor que de baja"), this);
-    l1->setObjectName(S("Label1"));
-    raiz->addWidget(l1);
+    fRotuloTarea(raiz, this, S("Label1"), S("Animales con fecha de alta mayor que de baja"), false);
     Texto = new QTextEdit(this);
     Texto->setObjectName(S("Texto"));
     Texto->setReadOnly(true);
@@ -53,9 +52,7 @@ frmCompFecha::frmCompFecha(QWidget* parent) : clsVentanaDatos(S("frmCompFecha"),
 }
 
 void frmCompFecha::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     pCompruebaFechas();
 }
 

@@ -25,17 +25,8 @@ constexpr long kAlto = 3465, kAncho = 5490;
 frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmRegContaLibroTra"), parent) {
     setWindowTitle(S("Regeneración de contadores"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Regenración de Contadores Libro Tratamiento"), this);
-    titulo->setObjectName(S("Label1"));
-    titulo->setWordWrap(true);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    auto* pista = new QLabel(S("Modifique el valor de la hoja y pulse el botón actualizar"), this);
-    pista->setObjectName(S("Label2"));
-    pista->setWordWrap(true);
-    raiz->addWidget(pista);
+    fRotuloTarea(raiz, this, S("Label1"), S("Regenración de Contadores Libro Tratamiento"), true, true);
+    fRotuloTarea(raiz, this, S("Label2"), S("Modifique el valor de la hoja y pulse el botón actualizar"), false, true);
     auto* rejilla = new QGridLayout;
     auto* etiqueta = new QLabel(S("Nº de Hoja del Libro..:"), this);
     rejilla->addWidget(etiqueta, 0, 0);
@@ -50,10 +41,7 @@ frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("f
     rejilla->addWidget(chk20, 1, 0, 1, 2);
     rejilla->addWidget(chkAnimal, 2, 0, 1, 2);
     raiz->addLayout(rejilla);
-    auto* nota = new QLabel(S("El Nº de Hoja que introduzca será la última Hoja actualizada"), this);
-    nota->setObjectName(S("Label3"));
-    nota->setWordWrap(true);
-    raiz->addWidget(nota);
+    fRotuloTarea(raiz, this, S("Label3"), S("El Nº de Hoja que introduzca será la última Hoja actualizada"), false, true);
     raiz->addStretch();
     raiz->addLayout(fBotonesAceptarCancelar(this, S("Actualizar"), S("Cancelar")));
     pCierraCampos();
@@ -62,9 +50,7 @@ frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("f
 frmRegContaLibroTra::~frmRegContaLibroTra() = default;
 
 void frmRegContaLibroTra::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     if (!gEsAccess()) {
         chk20->setChecked(true);
         chkAnimal->setChecked(true);

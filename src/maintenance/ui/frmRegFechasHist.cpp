@@ -21,15 +21,8 @@ QString fCuenta(long n) { return fFormatoNumero(double(n), S("###,##0")); }
 frmRegFechasHist::frmRegFechasHist(QWidget* parent) : clsVentanaDatos(S("frmRegFechasHist"), parent) {
     setWindowTitle(S("Regeneración de Fechas en Histórico"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Regeneración de Fechas"), this);
-    titulo->setObjectName(S("Label1"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    auto* criterios = new QLabel(S("Seleccione los criterios a Imprimir"), this);
-    criterios->setObjectName(S("Label2"));
-    raiz->addWidget(criterios);
+    fRotuloTarea(raiz, this, S("Label1"), S("Regeneración de Fechas"), true);
+    fRotuloTarea(raiz, this, S("Label2"), S("Seleccione los criterios a Imprimir"), false);
     lblDescrip = new QLabel(this);
     lblDescrip->setObjectName(S("lblDescrip"));
     lblDescrip->setWordWrap(true);
@@ -39,9 +32,7 @@ frmRegFechasHist::frmRegFechasHist(QWidget* parent) : clsVentanaDatos(S("frmRegF
 }
 
 void frmRegFechasHist::pCarga() {
-    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
-    pCentraForm(this);
-    ElUltimo->move(-100, -100);
+    pFijaVentanaTarea(this, kAlto, kAncho);
     lblDescrip->setText(S(" Esta utilidad recompondrá las fechas del histórico, (Fechas de alra y Baja del mismo). ") + CR +
                         S("Pulse Aceptar para iniciar "));
 }

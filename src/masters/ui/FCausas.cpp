@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+#include "masters/ui/CatalogosSimples.h"
+
 FCausas::FCausas(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     chkMuerte = new QCheckBox(
         QStringLiteral("Esta causa se tomará como indicador de muerte para la obtención de gastos en la explotación"));
@@ -9,22 +11,7 @@ FCausas::FCausas(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     pAnadeDebajo(chkMuerte);
 }
 
-clsDefFicha FCausas::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("FCausas");
-    d.caption = QStringLiteral("Tabla de Causas");
-    d.titulo = QStringLiteral("Mantenimiento de Causas");
-    d.comentario = QStringLiteral("Introduzca las Causas Posibles");
-    d.tabla = QStringLiteral("Causas");
-    d.listado = QStringLiteral("LCausas");
-    d.contexto = QStringLiteral("Mantenimiento Causas");
-    d.alto = 3540;
-    d.ancho = 5250;
-    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 4)
-             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.............:"), 40, true)
-             << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura.......:"), 15, true);
-    return d;
-}
+clsDefFicha FCausas::fDefinicion() { return fDefinicionSimple("FCausas"); }
 
 void FCausas::pColumnasExtra(QStringList& columnas, QVariantList& valores) {
     columnas << QStringLiteral("EsMuerte");

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
@@ -296,11 +297,7 @@ void clsFichaCatalogo::pImprimeFicha(const QString& listado, const QString& form
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + QStringLiteral("\\") + listado + QStringLiteral(".RPT");
     informe.mFormula = formula;
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     informe.fnCRView({}, {});
 }
 
@@ -334,4 +331,9 @@ void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int
     }
     pPonTexto(localidad, fila.poblacion.trimmed());
     pPonTexto(provincia, fila.provincia.trimmed());
+}
+
+void clsFichaCatalogo::pVerificaAbrePostal(const QString& Tipo, int Index, bool& Ack) {
+    if (!fTexto(Index).trimmed().isEmpty() && !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(Index)))
+        pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
 }

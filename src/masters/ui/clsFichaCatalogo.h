@@ -151,6 +151,9 @@ protected:
     void pImprimeFicha(const QString& listado, const QString& formula);
     void pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo, int provincia,
                                const QString& pais, bool buscar, bool& Ack);
+    // The postal abbreviation of a party's address (field Index): empty or a row of AbrePost,
+    // else refused ("Abreviatura postal incorrecta").
+    void pVerificaAbrePostal(const QString& Tipo, int Index, bool& Ack);
 
     clsDefFicha m_def;
     std::unique_ptr<clsTablaBD> m_registros;

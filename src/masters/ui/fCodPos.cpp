@@ -20,16 +20,10 @@ fCodPos::fCodPos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
 }
 
 clsDefFicha fCodPos::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("fCodPos");
-    d.caption = QStringLiteral("Códigos Postales");
-    d.titulo = QStringLiteral("Mantenimiento Codigos Postales");
-    d.comentario = QStringLiteral("Introduzca los Codigos Postales");
-    d.tabla = QStringLiteral("CodPos");
-    d.listado = QStringLiteral("LCodPos");
-    d.contexto = QStringLiteral("Mantenimiento Codigos Postales");
-    d.alto = 3555;
-    d.ancho = 5835;
+    clsDefFicha d(QStringLiteral("fCodPos"), QStringLiteral("Códigos Postales"),
+                  QStringLiteral("Mantenimiento Codigos Postales"), QStringLiteral("Introduzca los Codigos Postales"),
+                  QStringLiteral("CodPos"), QStringLiteral("LCodPos"), QStringLiteral("Mantenimiento Codigos Postales"),
+                  3555, 5835);
     clsDefCampo pais = fDefCampo(QStringLiteral("Pais"), QStringLiteral("Pais...................:"), 2, false, true);
     pais.sqlAyuda = QStringLiteral("Paises");
     pais.tablaAyuda = QStringLiteral("Paises");

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/ui/CatalogosSimples.h"
+
 namespace {
 const char kUbicaciones[3] = {'E', 'U', 'T'};
 }
@@ -30,23 +32,7 @@ fProcede::fProcede(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     pAnadeDebajo(grupo);
 }
 
-clsDefFicha fProcede::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("fProcede");
-    d.caption = QStringLiteral("Tabla de Procedencias/Destinos.");
-    d.titulo = QStringLiteral("Mantenimiento de Procedencias");
-    d.comentario = QStringLiteral("Introduzca Procedencias \\ Destinos");
-    d.tabla = QStringLiteral("Procedencias");
-    d.listado = QStringLiteral("LProcede");
-    d.contexto = QStringLiteral("Mantenimiento Procedencias");
-    d.alto = 4245;
-    d.ancho = 5250;
-    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 4)
-             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.............:"), 40, true)
-             << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura.......:"), 15, true)
-             << fDefCampo(QStringLiteral("seCertifica"), QStringLiteral("Se Certifica......:"), 1, false, true);
-    return d;
-}
+clsDefFicha fProcede::fDefinicion() { return fDefinicionSimple("fProcede"); }
 
 void fProcede::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     if (Index != 3) return;

@@ -27,16 +27,10 @@ frmClientes::frmClientes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), pare
 }
 
 clsDefFicha frmClientes::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmClientes");
-    d.caption = QStringLiteral("Tabla de Clientes");
-    d.titulo = QStringLiteral("Mantenimiento de Clientes");
-    d.comentario = QStringLiteral("Introduzca los datos de los Clientes");
-    d.tabla = QStringLiteral("Clientes");
-    d.listado = QStringLiteral("LCliente");
-    d.contexto = QStringLiteral("Mantenimiento Clientes");
-    d.alto = 5850;
-    d.ancho = 6915;
+    clsDefFicha d(QStringLiteral("frmClientes"), QStringLiteral("Tabla de Clientes"),
+                  QStringLiteral("Mantenimiento de Clientes"), QStringLiteral("Introduzca los datos de los Clientes"),
+                  QStringLiteral("Clientes"), QStringLiteral("LCliente"), QStringLiteral("Mantenimiento Clientes"),
+                  5850, 6915);
     clsDefCampo postal = fDefCampo(QStringLiteral("C_Postal"), QStringLiteral("Codigo Postal.....:"), 35);
     postal.sqlAyuda = QStringLiteral("CodPos ");  // the caption keeps its closing blank
     postal.tablaAyuda = QStringLiteral("CodPos");

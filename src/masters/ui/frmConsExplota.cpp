@@ -137,10 +137,6 @@ void frmConsExplota::pImprimeExplotaciones() {
     clsCrystal11 cr;
     cr.mListado = fCarpetaPrograma() + S("\\LExplota.RPT");
     cr.mFormula.clear();
-    if (!mRutaExporta.isEmpty()) {
-        cr.bExporta = true;
-        cr.iFormato = 0;
-        cr.mRuta = mRutaExporta;
-    }
+    cr.pExportaPDF(mRutaExporta);
     cr.fnCRView({S("Empresa")}, {QString(gConfiguracion().NombreExplotacion).trimmed()});
 }

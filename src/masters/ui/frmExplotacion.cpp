@@ -574,11 +574,7 @@ bool frmExplotacion::fImprime(const QString& listado) {
     clsCrystal11 cr;
     cr.mListado = fCarpetaPrograma() + S("\\") + listado + S(".RPT");
     cr.mFormula = (S("{Explotaciones.Id} = ") + fEntreComillas(Campo[0]->text().trimmed())).trimmed();
-    if (!mRutaExporta.isEmpty()) {
-        cr.bExporta = true;
-        cr.iFormato = 0;
-        cr.mRuta = mRutaExporta;
-    }
+    cr.pExportaPDF(mRutaExporta);
     return cr.fnCRView({}, {});
 }
 

@@ -514,11 +514,7 @@ void frmGenerico::pImprimeListado() {
         valores << orden;
     }
     informe.mFormula = m_formula;
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     informe.fnCRView(nombres, valores);
 }
 

@@ -3,16 +3,10 @@
 frmMataderos::frmMataderos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmMataderos::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmMataderos");
-    d.caption = QStringLiteral("Tabla de Mataderos");
-    d.titulo = QStringLiteral("Mantenimiento de Mataderos");
-    d.comentario = QStringLiteral("Introduzca los datos de los Mataderos");
-    d.tabla = QStringLiteral("Mataderos");
-    d.listado = QStringLiteral("LMatader");
-    d.contexto = QStringLiteral("Mantenimiento Mataderos");
-    d.alto = 4860;
-    d.ancho = 6990;
+    clsDefFicha d(QStringLiteral("frmMataderos"), QStringLiteral("Tabla de Mataderos"),
+                  QStringLiteral("Mantenimiento de Mataderos"), QStringLiteral("Introduzca los datos de los Mataderos"),
+                  QStringLiteral("Mataderos"), QStringLiteral("LMatader"), QStringLiteral("Mantenimiento Mataderos"),
+                  4860, 6990);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 3);
     d.campos << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.............:"), 50);
     d.campos << fDefCampo(QStringLiteral("Direccion1"), QStringLiteral("Dirección...........:"), 50);

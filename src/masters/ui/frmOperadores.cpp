@@ -11,16 +11,10 @@ frmOperadores::frmOperadores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), 
 }
 
 clsDefFicha frmOperadores::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmOperadores");
-    d.caption = QStringLiteral("Tabla de Operadores Exportadores");
-    d.titulo = QStringLiteral("Mantenimiento de Operadores Exportadores");
-    d.comentario = QStringLiteral("Introduzca los datos de los Operadores Exportadores");
-    d.tabla = QStringLiteral("Operador");
-    d.listado = QStringLiteral("LOperador");
-    d.contexto = QStringLiteral("Mantenimiento Operadores");
-    d.alto = 4515;
-    d.ancho = 6030;
+    clsDefFicha d(QStringLiteral("frmOperadores"), QStringLiteral("Tabla de Operadores Exportadores"),
+                  QStringLiteral("Mantenimiento de Operadores Exportadores"),
+                  QStringLiteral("Introduzca los datos de los Operadores Exportadores"), QStringLiteral("Operador"),
+                  QStringLiteral("LOperador"), QStringLiteral("Mantenimiento Operadores"), 4515, 6030);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 50)
              << fCamposDomicilio(50, 10, 1, {5, 5, 7})
@@ -38,9 +32,7 @@ clsDefFicha frmOperadores::fDefinicion() {
 void frmOperadores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
-        if (!fTexto(2).trimmed().isEmpty() &&
-            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
-            pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
+        pVerificaAbrePostal(Tipo, Index, Ack);
         return;
     case 5: {
         const QString pais = fTexto(11).trimmed().isEmpty() ? QStringLiteral("ES") : fTexto(11).trimmed().toUpper();

@@ -17,16 +17,10 @@ frmProveedores::frmProveedores(QWidget* parent) : clsFichaCatalogo(fDefinicion()
 }
 
 clsDefFicha frmProveedores::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmProveedores");
-    d.caption = QStringLiteral("Tabla de Proveedores");
-    d.titulo = QStringLiteral("Mantenimiento de Proveedores");
-    d.comentario = QStringLiteral("Introduzca los datos de los Proveedores");
-    d.tabla = QStringLiteral("Proveedor");
-    d.listado = QStringLiteral("LProvee");
-    d.contexto = QStringLiteral("Mantenimiento Proveedores");
-    d.alto = 5010;
-    d.ancho = 6030;
+    clsDefFicha d(QStringLiteral("frmProveedores"), QStringLiteral("Tabla de Proveedores"),
+                  QStringLiteral("Mantenimiento de Proveedores"),
+                  QStringLiteral("Introduzca los datos de los Proveedores"), QStringLiteral("Proveedor"),
+                  QStringLiteral("LProvee"), QStringLiteral("Mantenimiento Proveedores"), 5010, 6030);
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 40)
              << fCamposDomicilio(60, 4, 2)
@@ -61,9 +55,7 @@ void frmProveedores::pPrimeraActivacion() {
 void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
-        if (!fTexto(2).trimmed().isEmpty() &&
-            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
-            pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
+        pVerificaAbrePostal(Tipo, Index, Ack);
         return;
     case 5:
         pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, QStringLiteral("ES"),

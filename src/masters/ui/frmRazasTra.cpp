@@ -14,16 +14,10 @@ frmRazasTra::frmRazasTra(QWidget* parent) : clsFichaRaza(fDefinicion(), QStringL
 }
 
 clsDefFicha frmRazasTra::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmRazasTra");
-    d.caption = QStringLiteral("Razas de Trabajo");
-    d.titulo = QStringLiteral("Mantenimiento de Razas de Trabajo");
-    d.comentario = QStringLiteral("Introduzca los datos de los Claves");
-    d.tabla = QStringLiteral("RazaTra");
-    d.listado = QStringLiteral("LRazasTra");
-    d.contexto = QStringLiteral("Mantenimiento Razas de trabajo");
-    d.alto = 4545;
-    d.ancho = 6510;
+    clsDefFicha d(QStringLiteral("frmRazasTra"), QStringLiteral("Razas de Trabajo"),
+                  QStringLiteral("Mantenimiento de Razas de Trabajo"),
+                  QStringLiteral("Introduzca los datos de los Claves"), QStringLiteral("RazaTra"),
+                  QStringLiteral("LRazasTra"), QStringLiteral("Mantenimiento Razas de trabajo"), 4545, 6510);
     pCamposRaza(d, 4, 35, 12);
     clsDefCampo canal = fDefCampo(QStringLiteral("TipoCanal"), QStringLiteral("Tipo de Canal......:"), 4);
     canal.sqlAyuda = QStringLiteral("TipoCanal ");  // the caption keeps its closing blank

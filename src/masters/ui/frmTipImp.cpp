@@ -31,16 +31,10 @@ frmTipImp::frmTipImp(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) 
 }
 
 clsDefFicha frmTipImp::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmTipImp");
-    d.caption = QStringLiteral("Tipos de Impuestos");
-    d.titulo = QStringLiteral("Mantenimiento de Tipos Impuestos");
-    d.comentario = QStringLiteral("Introduzca los Datos de los Impuestos");
-    d.tabla = QStringLiteral("TipoImp");
-    d.listado = QStringLiteral("LTipImp");
-    d.contexto = QStringLiteral("Mantenimiento Provincias");
-    d.alto = 3465;
-    d.ancho = 6525;
+    clsDefFicha d(QStringLiteral("frmTipImp"), QStringLiteral("Tipos de Impuestos"),
+                  QStringLiteral("Mantenimiento de Tipos Impuestos"),
+                  QStringLiteral("Introduzca los Datos de los Impuestos"), QStringLiteral("TipoImp"),
+                  QStringLiteral("LTipImp"), QStringLiteral("Mantenimiento Provincias"), 3465, 6525);
     clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...........:"), 2);
     codigo.filtro = QStringLiteral("N");
     d.campos << codigo << fDefCampo(QStringLiteral("FecIniVig"), QStringLiteral("Fecha de Vigencia.........:"), 10)

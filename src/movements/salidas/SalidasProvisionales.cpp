@@ -594,11 +594,7 @@ bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, cons
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LSaliProCBarra.RPT") : S("\\LSaliPro.RPT"));
     informe.mFormula = fFormulaSalidaProvisional(numero);
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Texto"), S("Observa")},
                             {tot.total, tot.machos, tot.hembras, texto + S(" ") + titular, observa});
 }

@@ -245,11 +245,7 @@ bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QS
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSaliAct.RPT");
     informe.mFormula = formula;
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Descuento")}, {descuento});
 }
 

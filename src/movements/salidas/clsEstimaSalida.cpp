@@ -688,11 +688,7 @@ QStringList clsEstimaSalida::fOrdenEstima(int boton) {
 bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, const QString& rutaExporta) const {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstimaSalida.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     const QString grupo = mGrupo == S("*") ? QString() : mGrupo;
     // The order goes to the listing's three sort formulas (the work table is the session's own).
     const QStringList campos = fOrdenEstima(orden);
@@ -708,11 +704,7 @@ bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, const QString&
 bool clsEstimaSalida::fImprimeIntegra(const QString& rutaExporta) const {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstimaSalidaIntegra.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     QString criterio, titulo;
     QVariantList valores;
     mCriterios.pDameCriteriosSalida(criterio, valores, titulo);

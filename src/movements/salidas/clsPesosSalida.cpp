@@ -454,11 +454,7 @@ bool clsPesosSalida::pImprimePesosSalida(bool detallado, const QString& titulo, 
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LPesosSalida.RPT");
     informe.mFormula.clear();
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     // The chosen order goes to the listing's first sort formula (largest first), then IdExp
     // and Codigo (the work table is the session's own).
     return informe.fnCRView({S("Detallado"), S("Titulo"), S("Lote")}, {detallado, titulo, lote}, {}, {}, {},

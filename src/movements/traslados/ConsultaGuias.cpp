@@ -221,11 +221,7 @@ bool fReimprimeGuia(const QString& guiaDada, QChar tipo, const QString& rutaExpo
     d.Observa = m[0][3].toString();
     d.PesoReal = 1;
     clsCrystal11 informe;
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return fImprimeDocumentoCompraGuia(informe, d);
 }
 
@@ -233,11 +229,7 @@ bool fImprimeListaGuias(const QString& desde, const QString& hasta, const QStrin
     pIniciaRecursosGuias();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisGuias.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Tirulo")},
                             {gConfiguracion().NombreExplotacion,
                              S("Fechas de guias comprendidas entre ") + desde + S(" y ") + hasta});
@@ -303,11 +295,7 @@ bool fImprimeBeneficios(const QString& guiaDada, QChar tipo, const QString& ruta
     if (!error.isEmpty()) return false;
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLlisBenef.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Explotacion"), S("Guia")},
                             {QString::number(c.total), QString::number(c.machos), QString::number(c.hembras),
                              gConfiguracion().NombreExplotacion.trimmed(), S("Nº Guia..: ") + guia});

@@ -283,11 +283,7 @@ bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, cons
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFactura.Rpt");
     informe.mFormula = S("{CFactura.Anio} = ") + fEntreComillas(anio.trimmed()) + S(" And {CFactura.NroFactura} = ") +
                        fEntreComillas(numero.trimmed());
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Empresa"), S("Direc"), S("CodPos"), S("Localidad"), S("Provincia"), S("Telef"), S("Fax"),
                              S("Cif"), S("Mostrar")},
                             {gConfiguracion().NombreExplotacion.trimmed(), valores[0], valores[1], valores[2], valores[3],

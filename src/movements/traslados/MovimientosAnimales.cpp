@@ -341,11 +341,7 @@ bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifr
     informe.mListado = fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LSalidaCodBar.RPT") : S("\\LSalida.RPT"));
     informe.mFormula = S("{CabeSali.Codigo} = ") + fEntreComillas(codigo) + S(" And {CabeSali.IdExp} = ") +
                        fEntreComillas(fExplo());
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("GastoCompras"), S("GastoConsumo"), S("TotalGastos"), S("PesoTotal"), S("PrecioKilo"),
                              S("TotalCalculo"), S("MargenUni"), S("TotalMargen"), S("GastoVari"), S("GastoExtra")},
                             {c.gastoCompras, c.gastoConsumo, c.totalGastos, c.pesoTotal, c.precioKilo, c.totalCalculo,

@@ -115,11 +115,7 @@ bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, c
     pIniciaRecursosGuias();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LTrasLot.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("LoteDesti"), S("Fecha")},
                             {gConfiguracion().NombreExplotacion.trimmed(), nombreDestino, fecha.trimmed()});
 }

@@ -207,11 +207,7 @@ clsCrystal11 fInforme(const QString& nombre, const QString& rutaExporta) {
     pIniciaRecursosAnexos();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + nombre + S(".RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe;
 }
 }  // namespace

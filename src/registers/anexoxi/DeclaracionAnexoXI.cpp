@@ -352,11 +352,7 @@ bool fImprimeAnexoXI(const QString& numero, const QString& rutaExporta) {
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAnexoXI.RPT");
     informe.mFormula = S("{HistAnexoXI.numprovi} = ") + fEntreComillas(numero.trimmed()) +
                        S(" AND {HistAnexoXI.IdExp} = ") + fEntreComillas(fExplo());
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({}, {});
 }
 

@@ -317,11 +317,7 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCadAlimen.RPT");
     informe.mFormula = S("{CadAlimentaria.NumRegistro} = ") + fEntreComillas(num) + S(" AND {CadAlimentaria.IdExp} = ") +
                        fEntreComillas(explo);
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView(
         {S("Nombre_Empre"), S("Nombre_Explo"), S("CIF_Empresa"), S("Rega_Explota"), S("DNI_Responsable"),
          S("Domicilio_Empresa"), S("Domicilio_Explotacion"), S("Cargo"), S("Tlf_Empre"), S("Tlf_Explotacion"),

@@ -47,16 +47,9 @@ frmGestorPunto::frmGestorPunto(QWidget* parent) : clsFichaCatalogo(fDefinicion()
 }
 
 clsDefFicha frmGestorPunto::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmGestorPunto");
-    d.caption = S("Tabla de Gestores de Residuos/Punto de Recogida Autorizada");
-    d.titulo = S("Mantenimiento de Gestores de Residuos");
-    d.comentario = S("Introduzca los datos de los Gestores de Residuos");
-    d.tabla = S("GestorResi");
-    d.listado = S("LProvee");
-    d.contexto = S("Mantenimiento Gestores de Residuos");
-    d.alto = 5970;
-    d.ancho = 6030;
+    clsDefFicha d(S("frmGestorPunto"), S("Tabla de Gestores de Residuos/Punto de Recogida Autorizada"),
+                  S("Mantenimiento de Gestores de Residuos"), S("Introduzca los datos de los Gestores de Residuos"),
+                  S("GestorResi"), S("LProvee"), S("Mantenimiento Gestores de Residuos"), 5970, 6030);
     d.codigoVacio = clsDefFicha::CodigoVacio::Libre;
     d.codigoSiempre = true;
     d.saltaDeshabilitados = true;
@@ -191,16 +184,10 @@ void frmGestorPunto::LPBoton(int Index) {
 frmNaturalezaSali::frmNaturalezaSali(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmNaturalezaSali::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmNaturalezaSali");
-    d.caption = S("Naturaleza Salidas de Productos no Destinados a Cosumo Humano");
-    d.titulo = S("Mantenimiento Naturaleza de Salidas");
-    d.comentario = S("Introduzca las diferentes Naturalezas");
-    d.tabla = S("NaturalezaSalidas");
-    d.listado = S("LTipEnferme");
-    d.contexto = S("Mantenimiento Naturaleza de Salida de Productos no Destinados a Consumo Humano");
-    d.alto = 3285;
-    d.ancho = 5250;
+    clsDefFicha d(S("frmNaturalezaSali"), S("Naturaleza Salidas de Productos no Destinados a Cosumo Humano"),
+                  S("Mantenimiento Naturaleza de Salidas"), S("Introduzca las diferentes Naturalezas"),
+                  S("NaturalezaSalidas"), S("LTipEnferme"),
+                  S("Mantenimiento Naturaleza de Salida de Productos no Destinados a Consumo Humano"), 3285, 5250);
     // a typed code is checked only on leaving it; the save replaces the row it was opened on
     d.codigoVacio = clsDefFicha::CodigoVacio::Libre;
     d.codigoSiempre = false;

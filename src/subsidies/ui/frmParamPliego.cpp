@@ -11,15 +11,9 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 frmParamPliego::frmParamPliego(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmParamPliego::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmParamPliego");
-    d.caption = S("Pliego Etiquetado Facultativo Carne Vacuno");
-    d.titulo = S("Mantenimiento de Parámetros.");
-    d.comentario = S("Introduzca los datos de los Parámetros");
-    d.tabla = S("ParamPliego");
-    d.contexto = S("Parametros Pliego");
-    d.alto = 3870;
-    d.ancho = 5895;
+    clsDefFicha d(S("frmParamPliego"), S("Pliego Etiquetado Facultativo Carne Vacuno"),
+                  S("Mantenimiento de Parámetros."), S("Introduzca los datos de los Parámetros"), S("ParamPliego"),
+                  QString(), S("Parametros Pliego"), 3870, 5895);
     // fax and telephone as the inscription's header holds them (9), the e-mail 40; the tax
     // number typed with its dots and hyphen, stored in 10
     d.campos << fDefCampo(S("NIF"), S("N.I.F./C.I.F.........:"), 20)

@@ -44,16 +44,9 @@ QLineEdit* frmMedicamentos::fEtiqueta(int campo, const char* nombre) {
 }
 
 clsDefFicha frmMedicamentos::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmMedicamentos");
-    d.caption = S("Tabla de medicamentos");
-    d.titulo = S("Mantenimiento de medicamentos");
-    d.comentario = S("Introduzca los datos de los medicamentos");
-    d.tabla = S("Medicamentos");
-    d.listado = S("LMedica");
-    d.contexto = S("Mantenimiento Medicamentos");
-    d.alto = 5280;
-    d.ancho = 5955;
+    clsDefFicha d(S("frmMedicamentos"), S("Tabla de medicamentos"), S("Mantenimiento de medicamentos"),
+                  S("Introduzca los datos de los medicamentos"), S("Medicamentos"), S("LMedica"),
+                  S("Mantenimiento Medicamentos"), 5280, 5955);
     auto numero = [](const char* columna, const char* etiqueta) {
         clsDefCampo c = fDefCampo(S(columna), S(etiqueta), 0);
         c.filtro = S("N");

@@ -2,27 +2,11 @@
 
 #include "framework/RutinasForm.h"
 #include "health/masters/MaestrosSanidad.h"
+#include "health/masters/ui/CatalogosSanidad.h"
 
 frmNaturaleza::frmNaturaleza(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
-clsDefFicha frmNaturaleza::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = QStringLiteral("frmNaturaleza");
-    d.caption = QStringLiteral("Naturaleza de productos");
-    d.titulo = QStringLiteral("Mantenimiento de Naturalezas");
-    d.comentario = QStringLiteral("Introduzca los Datos de las Naturalezas");
-    d.tabla = QStringLiteral("Naturaleza");
-    d.listado = QStringLiteral("LNaturaleza");
-    d.contexto = QStringLiteral("Mantenimiento naturaleza");
-    d.alto = 3000;
-    d.ancho = 5250;
-    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 4)
-             << fDefCampo(QStringLiteral("Descripcion"), QStringLiteral("Descripción.......:"), 35, true, true);
-    // the duplicate test only when the code is left forward
-    d.mensajeDuplicado = QStringLiteral("Este codigo ya existe");
-    d.cierraTrasBorrar = true;
-    return d;
-}
+clsDefFicha frmNaturaleza::fDefinicion() { return fDefinicionSanidad("frmNaturaleza"); }
 
 bool frmNaturaleza::fAntesDeBorrar() {
     return !fExisteMovMedicamento(QStringLiteral("Naturaleza"), fTexto(0),

@@ -30,16 +30,9 @@ frmVeterinarios::frmVeterinarios(QWidget* parent) : clsFichaCatalogo(fDefinicion
 }
 
 clsDefFicha frmVeterinarios::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmVeterinarios");
-    d.caption = S("Tabla de Veterinarios");
-    d.titulo = S("Mantenimiento de Veterinarios");
-    d.comentario = S("Introduzca los datos de los Veterinarios");
-    d.tabla = S("Veterinarios");
-    d.listado = S("LVeter");
-    d.contexto = S("Mantenimiento Veterinarios");
-    d.alto = 5340;
-    d.ancho = 6030;
+    clsDefFicha d(S("frmVeterinarios"), S("Tabla de Veterinarios"), S("Mantenimiento de Veterinarios"),
+                  S("Introduzca los datos de los Veterinarios"), S("Veterinarios"), S("LVeter"),
+                  S("Mantenimiento Veterinarios"), 5340, 6030);
     d.campos << fDefCampo(S("Codigo"), S("Código........................:"), 4)
              << fDefCampo(S("Nombre"), S("Nombre.......................:"), 40) << fCamposDomicilio(60, 4, 2)
              << fDefCampo(S("Telefono"), S("Teléfono......................:"), 12)
@@ -62,9 +55,7 @@ void frmVeterinarios::pIniciaExtra() {
 void frmVeterinarios::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
-        if (!fTexto(2).trimmed().isEmpty() &&
-            !fExisteCodigo(gConTablas(), S("AbrePost"), fTexto(2)))
-            pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
+        pVerificaAbrePostal(Tipo, Index, Ack);
         return;
     case 5:
         pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, S("ES"), Tipo == QLatin1String("LostFocus") && m_cambioCodPos, Ack);

@@ -29,6 +29,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaTerminal.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
@@ -226,20 +227,10 @@ void frmCapTratMasivos::pFechaDesdeFichero(const QString& codigoFichero) {
 }
 
 void frmCapTratMasivos::pCargaTerminal() {
-    const auto& elige = gEnganches().frmDatTerminal;
-    if (!elige) return;
-    for (int i : {0, 1}) {
-        bool ok = true;
-        LPVerifCampo(S("LostFocus"), i, ok);
-        if (!ok) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
     QStringList crotales;
     bool aceptado = false;
     QString fichero;
-    elige(crotales, aceptado, S("Tratam"), fichero);
+    if (!fPideTerminal(*this, S("Tratam"), crotales, aceptado, fichero)) return;
     if (aceptado) {
         m_panel.pVaciaGrid();
         pCargaArbolMedicamentos();

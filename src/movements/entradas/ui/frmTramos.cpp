@@ -36,16 +36,9 @@ frmTramos::frmTramos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) 
 }
 
 clsDefFicha frmTramos::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmTramos");
-    d.caption = S("Tramos Verificación Altas/Bajas");
-    d.titulo = S("Mantenimiento de Tramos Verificación");
-    d.comentario = S("Introduzca los datos de los tramos");
-    d.tabla = S("TramosAltBaja");
-    d.listado = S("LTramos");
-    d.contexto = S("Tramos (Form Load)");
-    d.alto = 4710;
-    d.ancho = 5250;
+    clsDefFicha d(S("frmTramos"), S("Tramos Verificación Altas/Bajas"), S("Mantenimiento de Tramos Verificación"),
+                  S("Introduzca los datos de los tramos"), S("TramosAltBaja"), S("LTramos"), S("Tramos (Form Load)"),
+                  4710, 5250);
     d.campos << fConAyuda(fDefCampo(S("Explotacion"), S("Explotación..................................:"), 2, false, true),
                           "Explotaciones", "Explotaciones");
     const char* const etiquetas[] = {"Meses Maximo para Altas.......:", "Meses Maximo para Bajas......:",

@@ -17,15 +17,9 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 frmContadorBaja::frmContadorBaja(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmContadorBaja::fDefinicion() {
-    clsDefFicha d;
-    d.ventana = S("frmContadorBaja");
-    d.caption = S("Tabla de Contadores Salidas Provisionales");
-    d.titulo = S("Mantenimiento de Contadores");
-    d.comentario = S("Introduzca los datos de los Contadores");
-    d.tabla = S("ContadorBaja");
-    d.contexto = S("Tabla de Contadores Salidas Provisionales (Form Load)");
-    d.alto = 3150;
-    d.ancho = 4710;
+    clsDefFicha d(S("frmContadorBaja"), S("Tabla de Contadores Salidas Provisionales"),
+                  S("Mantenimiento de Contadores"), S("Introduzca los datos de los Contadores"), S("ContadorBaja"),
+                  QString(), S("Tabla de Contadores Salidas Provisionales (Form Load)"), 3150, 4710);
     d.campos << fDefCampo(S("Explotacion"), S("Explotación.........:"), 2)
              << fDefCampo(S("Anio"), S("Año.....................:"), 4)
              << fDefCampo(S("UltGuiaBaj"), S("Ult. Expediente...:"), 0);

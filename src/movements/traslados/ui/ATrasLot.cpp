@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaTerminal.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -328,20 +329,10 @@ void ATrasLot::pModoLoteCompleto(bool activo) {
 }
 
 void ATrasLot::pCargaTerminal() {
-    if (!gEnganches().frmDatTerminal) return;
-    for (int i : {0, 1}) {
-        bool ok = true;
-        LPVerifCampo(S("LostFocus"), i, ok);
-        if (!ok) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
     QStringList crotales;
     bool aceptado = false;
     QString fichero;
-    gEnganches().frmDatTerminal(crotales, aceptado, S("Lotes"), fichero);
-    if (!aceptado) return;
+    if (!fPideTerminal(*this, S("Lotes"), crotales, aceptado, fichero) || !aceptado) return;
     for (const QString& c : crotales) {
         Campo[2]->setText(c);
         bool ok = true;
