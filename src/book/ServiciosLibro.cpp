@@ -249,9 +249,11 @@ bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& 
 bool fCuentaCenso(clsConexionBD& con, const QString& granja, double& machos, double& hembras) {
     QVector<QVariant> fila;
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT COUNT(CASE WHEN Macho = 'M' THEN 1 END), COUNT(CASE WHEN Macho = 'H' THEN 1 END) "
-                            "FROM Ganado WHERE IdExp = ? AND Provisional <> 'P'"),
-                          {granja}, fila, hay) ||
+    // each sex counted off its own range of the census index of the animals counted (the key's
+    // Codigo is never null: every row counts)
+    const QString cuenta = S("(SELECT COUNT(*) FROM Ganado WHERE IdExp = ? AND Macho = '%1' AND Provisional <> 'P')");
+    if (!con.fPrimeraFila(S("SELECT ") + cuenta.arg(QLatin1Char('M')) + S(", ") + cuenta.arg(QLatin1Char('H')),
+                          {granja, granja}, fila, hay) ||
         !hay)
         return false;
     machos = fila.value(0).toDouble();

@@ -70,7 +70,7 @@ bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& 
                        QSet<QString>& presentes);
 
 // The farm's census animals that are not provisional, males ('M') and females ('H'), counted
-// on `con` in one pass; false when the count could not be read.
+// on `con` in one statement; false when the count could not be read.
 bool fCuentaCenso(clsConexionBD& con, const QString& granja, double& machos, double& hembras);
 
 // Counts the farm's census animals that are not provisional, males and females, on `con` and

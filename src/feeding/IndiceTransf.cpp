@@ -361,7 +361,13 @@ void pCreaTablaIndice(const QString& tabla, bool& ok) {
     const QVector<int> tipos = {Texto, Fecha, Doble, Doble, Doble, Doble, Doble, Texto, Doble,
                                 Texto, Texto, Texto, Texto, Doble, Doble, Doble, Doble, Doble};
     const QVector<int> tamanos = {4, 0, 0, 0, 0, 0, 0, 3, 0, 20, 1, 20, 50, 0, 0, 0, 0, 0};
-    if (!fCreaTablaTrabajo(tabla, con, fColumnasIndiceTransf(), tipos, tamanos)) ok = false;
+    if (!fCreaTablaTrabajo(tabla, con, fColumnasIndiceTransf(), tipos, tamanos)) {
+        ok = false;
+        return;
+    }
+    // the detailed grid reads the rows animal by animal in this order, off the index, with no
+    // sort of the whole table held in memory
+    if (!pCreaIndice(tabla, {S("Lote"), S("CodAnimal")}, S("Orden"), 1)) ok = false;
 }
 
 void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, const QDate& desde,

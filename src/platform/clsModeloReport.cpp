@@ -118,7 +118,7 @@ QVariant clsModeloReport::fCelda(int r, int c) const {
     if (!m_compacta) return fCeldaPlana(r, c);
     if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return QVariant();
     const ColumnaCompacta& k = m_compactas[c];
-    const quint64 dato = k.datos[r];
+    const quint64 dato = fDato(k, r);
     switch (k.clases[r] & 0x0f) {
     case kNumero: {
         double v;
@@ -137,7 +137,7 @@ QString clsModeloReport::fTextoCompacta(int r, int c) const {
     if (!k.textos.isEmpty() && k.textos[r] != 0) return m_cadenas[qsizetype(k.textos[r]) - 1];
     const int formato = k.clases[r] >> 4;
     if (formato > 0 && formato <= m_formatos.size()) return m_formatos[formato - 1](fCelda(r, c));
-    if ((k.clases[r] & 0x0f) == kCadena) return m_cadenas[qsizetype(k.datos[r])];
+    if ((k.clases[r] & 0x0f) == kCadena) return m_cadenas[qsizetype(fDato(k, r))];
     return fCelda(r, c).toString();
 }
 
@@ -174,7 +174,9 @@ quint32 clsModeloReport::fCadena(ColumnaCompacta& k, const QString& t) {
 
 void clsModeloReport::pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato) {
     ColumnaCompacta& k = m_compactas[c];
-    k.datos[r] = dato;
+    k.datos[r] = quint32(dato);
+    if ((dato >> 32) != 0 && k.altos.isEmpty()) k.altos.resize(k.datos.size(), 0);
+    if (!k.altos.isEmpty()) k.altos[r] = quint32(dato >> 32);
     k.clases[r] = quint8(clase | (qBound(0, formato, 15) << 4));
 }
 
@@ -229,10 +231,12 @@ clsModeloReport::CeldasCompactas clsModeloReport::fNuevaFilaCompacta(int ancho) 
     pEnsancha(ancho);
     for (ColumnaCompacta& k : m_compactas) {
         pCrece(k.datos);
+        if (!k.altos.isEmpty()) pCrece(k.altos);
         pCrece(k.clases);
         if (!k.textos.isEmpty()) pCrece(k.textos);
         if (!k.estilos.isEmpty()) pCrece(k.estilos);
         k.datos.append(0);
+        if (!k.altos.isEmpty()) k.altos.append(0);
         k.clases.append(kNada);
         if (!k.textos.isEmpty()) k.textos.append(0);
         if (!k.estilos.isEmpty()) k.estilos.append(0);
@@ -282,6 +286,7 @@ void clsModeloReport::pDescarta() {
     m_numFilas = m_inicioCarga;
     for (ColumnaCompacta& k : m_compactas) {
         k.datos.resize(m_numFilas);
+        if (!k.altos.isEmpty()) k.altos.resize(m_numFilas);
         k.clases.resize(m_numFilas);
         if (!k.textos.isEmpty()) k.textos.resize(m_numFilas);
         if (!k.estilos.isEmpty()) k.estilos.resize(m_numFilas);
@@ -335,6 +340,7 @@ void clsModeloReport::pBorraFilas() {
     m_numFilas = 0;
     for (ColumnaCompacta& k : m_compactas) {
         k.datos.resize(0);
+        k.altos.clear();
         k.clases.resize(0);
         k.textos.clear();
         k.estilos.clear();
@@ -360,6 +366,7 @@ void clsModeloReport::pBorraFila(int fila) {
     if (fila < 0 || fila >= fNumFilas()) return;
     for (ColumnaCompacta& k : m_compactas) {
         k.datos.remove(fila);
+        if (!k.altos.isEmpty()) k.altos.remove(fila);
         k.clases.remove(fila);
         if (!k.textos.isEmpty()) k.textos.remove(fila);
         if (!k.estilos.isEmpty()) k.estilos.remove(fila);

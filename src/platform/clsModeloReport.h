@@ -187,7 +187,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override { pOrdena(column, order); }
 
-private:
+    // (the model's own bookkeeping, public only for its type traits)
     // A group of some level: its key, its parent (-1 the top), its place among its parent's
     // rows, the groups it holds (levels above the innermost) or its records (innermost).
     struct Grupo {
@@ -200,6 +200,8 @@ private:
         QVector<int> filas;
         QString pie;
     };
+
+private:
     void pReconstruye();
     void pAnotaLugares();
     // The group a row stands for, -1 for a record or a footer.
@@ -258,7 +260,10 @@ private:
     // (their place + 1 in m_cadenas) and looks only once a record gives one.
     enum ClaseCompacta : quint8 { kNada = 0, kNumero = 1, kDia = 2, kCadena = 3, kOtro = 4 };
     struct ColumnaCompacta {
-        QVector<quint64> datos;
+        // the low half of each value, and the high halves once a value needs them (a text's
+        // place or a day fits in the low half: such a column holds four bytes a record)
+        QVector<quint32> datos;
+        QVector<quint32> altos;
         QVector<quint8> clases;  // kind | format << 4
         QVector<quint32> textos;
         QVector<quint16> estilos;
@@ -271,6 +276,9 @@ private:
     QVector<QString> m_cadenas;
     QVector<QVariant> m_otros;
     QVector<std::function<QString(const QVariant&)>> m_formatos;
+    static quint64 fDato(const ColumnaCompacta& k, int r) {
+        return k.altos.isEmpty() ? quint64(k.datos[r]) : quint64(k.datos[r]) | (quint64(k.altos[r]) << 32);
+    }
     quint32 fCadena(ColumnaCompacta& columna, const QString& t);
     void pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato);
     void pPonValorCompacta(int r, int c, const QVariant& v, int formato);
@@ -278,3 +286,6 @@ private:
     QString fTextoCompacta(int r, int c) const;
     void pEstiloCompacta(int r, int c, int estilo);
 };
+
+// A group moves as its bytes (its texts and lists do): a long grid's groups grow in place.
+Q_DECLARE_TYPEINFO(clsModeloReport::Grupo, Q_RELOCATABLE_TYPE);

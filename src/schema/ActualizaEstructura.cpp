@@ -176,6 +176,22 @@ void pPaso101() {
 void pPaso102() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
 // 103. The exit-document lines, found by animal code.
 void pPaso103() { fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Codigo")}); }
+// 104. The farm's totals and a guide's entry lines, each through an index of the rows it
+// reads alone (once an older census has its Provisional column); the plain indices over the
+// same columns that an earlier upgrade made, which the server took for look-ups by animal, go.
+void pPaso104() {
+    clsConexionBD* f = F();
+    if (!f) return;
+    if (fExisteTablaBD(*f, QStringLiteral("Ganado")) &&
+        !fFaltaColumna(Fichero::Explotacion, QStringLiteral("Ganado"), QStringLiteral("Provisional"))) {
+        fBorraIndice(*f, QStringLiteral("Ganado"), QStringLiteral("Totales"));
+        fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("Censados")});
+    }
+    if (fExisteTablaBD(*f, QStringLiteral("HistGana"))) {
+        fBorraIndice(*f, QStringLiteral("HistGana"), QStringLiteral("GuiaAlta"));
+        fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("GuiaEntrada")});
+    }
+}
 
 }  // namespace
 
@@ -248,6 +264,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {101, "funcion Meses", &pPaso101},
         {102, "indice Cod de Pesadas", &pPaso102},
         {103, "indice Codigo de CLineGan", &pPaso103},
+        {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
     });
     return pasos;
 }

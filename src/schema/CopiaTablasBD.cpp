@@ -44,6 +44,7 @@ bool fCopiaTabla(clsConexionBD& origen, clsConexionBD& destino, const QString& t
         else {
             clsIndiceDecl x = fIndice(i.nombre, i.campos);
             x.unico = i.unico;
+            x.donde = fCondicionIndice(tabla, i.nombre);
             d.indices.append(x);
         }
     }

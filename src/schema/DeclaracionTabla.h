@@ -62,6 +62,10 @@ struct clsIndiceDecl {
     QStringList campos;    // field names; a leading '-' marks a descending field
     bool unico = false;
     bool anadidoDespues = false;  // made by a later upgrade step, not at first creation
+    // A partial index: the condition of the rows it holds (the program's own SQL text), empty
+    // for all. Only a query whose conditions include it can read the index, so it serves that
+    // query alone and no planner takes it for another look-up.
+    QString donde;
 };
 
 // One row of the catalogue `Tablas` (farms file): Nombre, Fichero, PK, CampoRapido, CamposIndice.

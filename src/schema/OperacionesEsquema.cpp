@@ -162,7 +162,7 @@ QString fConversion(bool pg, const QString& col, int tipo, int tamano) {
 // Index statements name the index and the table without a schema: the data layer puts the
 // index in the file of the handle's table.
 QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString& nombreFisico,
-                   const QStringList& campos, bool unico) {
+                   const QStringList& campos, bool unico, const QString& donde = QString()) {
     QStringList lista;
     for (QString c : campos) {
         const bool desc = c.startsWith(QLatin1Char('-'));
@@ -171,7 +171,8 @@ QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString
     }
     return (unico ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
            fIdentificadorPara(con, nombreFisico) + QStringLiteral(" ON ") + fIdentificadorPara(con, tabla) +
-           QStringLiteral(" (") + lista.join(QStringLiteral(", ")) + QLatin1Char(')');
+           QStringLiteral(" (") + lista.join(QStringLiteral(", ")) + QLatin1Char(')') +
+           (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde);
 }
 
 QString fBorraIndiceSql(const clsConexionBD& con, const QString& nombreFisico) {
@@ -195,6 +196,13 @@ QString fTablaCalificada(const clsConexionBD& con, const QString& tabla) {
 }
 
 QString fNombreIndiceFisico(const QString& tabla, const QString& indice) { return fNombreIndiceBD(tabla, indice); }
+
+QString fCondicionIndice(const QString& tabla, const QString& indice) {
+    if (const clsTablaDecl* t = fTablaDeclarada(tabla))
+        for (const clsIndiceDecl& i : t->indices)
+            if (i.nombre.compare(indice, Qt::CaseInsensitive) == 0) return i.donde;
+    return QString();
+}
 
 void pIniciaCacheEsquema() {
     gCache.pVacia();
@@ -402,7 +410,7 @@ bool fCreaTabla(clsConexionBD& con, const clsTablaDecl& tabla) {
     for (const clsIndiceDecl& i : tabla.indices) {
         if (!ok) break;
         ok = fEjecutaEsquema(con, fIndiceSql(con, tabla.nombre, fNombreIndiceFisico(tabla.nombre, i.nombre),
-                                             i.campos, i.unico));
+                                             i.campos, i.unico, i.donde));
     }
     if (ok && !tabla.semillas.isEmpty()) {
         QStringList columnas = tabla.columnasSemilla;
@@ -430,7 +438,8 @@ bool fCreaTabla(clsConexionBD& con, const clsTablaDecl& tabla) {
 
 bool fCreaIndice(clsConexionBD& con, const QString& tabla, const clsIndiceDecl& indice) {
     const bool ok = fEjecutaEsquema(
-        con, fIndiceSql(con, tabla, fNombreIndiceFisico(tabla, indice.nombre), indice.campos, indice.unico));
+        con, fIndiceSql(con, tabla, fNombreIndiceFisico(tabla, indice.nombre), indice.campos, indice.unico,
+                        indice.donde));
     con.pOlvidaEstructura();
     return ok;
 }
@@ -616,7 +625,8 @@ bool fCambiaTipoColumna(clsConexionBD& con, const QString& tabla, const QString&
         for (const clsIndiceBD& i : indices) {
             if (!ok) break;
             if (i.nombreFisico.startsWith(QLatin1String("sqlite_autoindex"))) continue;
-            ok = fEjecutaEsquema(con, fIndiceSql(con, tabla, i.nombreFisico, i.campos, i.unico));
+            ok = fEjecutaEsquema(con, fIndiceSql(con, tabla, i.nombreFisico, i.campos, i.unico,
+                                                 fCondicionIndice(tabla, i.nombre)));
         }
     }
     if (ok) ok = tr.fConfirma();

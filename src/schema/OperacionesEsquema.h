@@ -46,6 +46,9 @@ QString fIdentificador(const QString& nombre);
 // The table's name qualified by the schema of the file the handle addresses.
 QString fTablaCalificada(const clsConexionBD& con, const QString& tabla);
 QString fNombreIndiceFisico(const QString& tabla, const QString& indice);
+// The condition of a declared partial index (empty for an index of all the rows or none
+// declared): an index made again, in a rebuilt or copied table, keeps the rows it held.
+QString fCondicionIndice(const QString& tabla, const QString& indice);
 
 // ---- reading the layout ----
 // While an upgrade runs, what is read of the layout is kept until the next change made

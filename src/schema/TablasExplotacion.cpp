@@ -32,6 +32,11 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
             {"Codigo", "NumAbre", "IdExp"}, QStringLiteral("Codigo"));
         t.indices = {fIndice("NumAbre", {"NumAbre"}, true), fIndice("Codigo", {"Codigo"}, true),
                      fIndice("FechaAlt", {"FechaAlt"}, true)};
+        // the farm's male and female totals, counted after every movement, off the animals
+        // counted alone (no look-up by animal names these conditions)
+        clsIndiceDecl censados = fIndice("Censados", {"IdExp", "Macho", "Provisional"}, true);
+        censados.donde = QStringLiteral("Provisional <> 'P'");
+        t.indices.append(censados);
         tablas.append(t);
     }
     {
@@ -55,6 +60,10 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
                      fIndice("FechaBaja", {"FechaBaja"}, true),
                      // the line writer finds the file's highest register number through it
                      fIndice("NumRegis", {"NumRegis"}, true)};
+        // a guide's totals go onto every entry line of the guide: the entry lines alone
+        clsIndiceDecl entradas = fIndice("GuiaEntrada", {"GuiaAlta", "IdExp"}, true);
+        entradas.donde = QStringLiteral("Alta_Baja = 'A'");
+        t.indices.append(entradas);
         tablas.append(t);
     }
     {

@@ -1,6 +1,7 @@
 // The widgets standing in for the control pack: the report grid (model, groups, check column,
 // colours, sorting, print), the task panel and the picture button bar.
 
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QPdfWriter>
@@ -29,6 +30,35 @@ class tst_controles : public QObject {
     Q_OBJECT
 
 private slots:
+    // Compact records: every kind of value reads back as written, in a column whose texts and
+    // days came first and whose numbers (which need all eight bytes) only later; the records
+    // after a removed one, and the ones kept when a load is discarded, stay as they were.
+    void compactasCadaValor() {
+        clsModeloReport m;
+        m.fAnadeColumna(QStringLiteral("Valor"), 1500);
+        m.pCompacta(true);
+        const QVector<QVariant> valores = {QStringLiteral("ES0001"), QDate(2024, 3, 5), QString(), QStringLiteral("ES0001"),
+                                           -1234.5678, 0.1, QDate(1900, 1, 1), 1e300, QVariant(), QStringLiteral("último")};
+        m.pInicia();
+        for (const QVariant& v : valores) m.fNuevaFilaCompacta(1).pValor(0, v);
+        m.pPuebla();
+        const auto lee = [&m]() {
+            QVector<QVariant> r;
+            for (int i = 0; i < m.fNumFilas(); ++i) r << m.fValor(i, 0);
+            return r;
+        };
+        QCOMPARE(lee(), valores);
+        QCOMPARE(m.fTexto(4, 0), QVariant(-1234.5678).toString());
+        m.pBorraFila(1);
+        QVector<QVariant> quedan = valores;
+        quedan.remove(1);
+        QCOMPARE(lee(), quedan);
+        m.pInicia();
+        m.fNuevaFilaCompacta(1).pValor(0, 42.25);
+        m.pDescarta();
+        QCOMPARE(lee(), quedan);
+    }
+
     void columnasYFilas() {
         clsReportControl g;
         pRellena(g);

@@ -53,6 +53,23 @@ void pCrea(char f, const QString& nombre, const QVector<clsColumnaDecl>& columna
 
 const char F_ = Fichero::Explotacion;
 
+// The statement that makes an index, as the engine keeps it (lower case, blanks and quotes out).
+QString fDefinicionIndice(const QString& tabla, const QString& indice) {
+    clsConexionBD& con = Con(F_);
+    const QString fisico = fNombreIndiceFisico(tabla, indice);
+    const QString esquema = fTablaCalificada(con, tabla).section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('"'));
+    QVariant v;
+    if (con.fMotor() == MotorBD::PostgreSQL)
+        con.fDameValorV(S("SELECT indexdef FROM pg_indexes WHERE lower(schemaname) = lower(?) AND lower(indexname) = lower(?)"),
+                        {esquema, fisico}, v);
+    else
+        con.fDameValorV(S("SELECT sql FROM %1.sqlite_master WHERE type = 'index' AND lower(name) = lower(?)").arg(esquema),
+                        {fisico}, v);
+    return v.toString().toLower().remove(QLatin1Char(' ')).remove(QLatin1Char('"')).remove(QLatin1Char('(')).remove(
+        QLatin1Char(')')).remove(S("::text")).remove(S("::citext"))
+        .remove(S("::charactervarying"));
+}
+
 }  // namespace
 
 class tst_pasos : public QObject {
@@ -70,6 +87,8 @@ private slots:
     void columnasDeExplotaciones();
     void tablasDeTrabajoDeSalidas();
     void razaDeTrabajoSinTipoAnimal();
+    void indicesDeLasFilasContadas_data();
+    void indicesDeLasFilasContadas();
 };
 
 void tst_pasos::codigoDeExplotacionEnCadaTabla() {
@@ -238,6 +257,31 @@ void tst_pasos::razaDeTrabajoSinTipoAnimal() {
     QCOMPARE(fValor(F_, S("SELECT RazaTrabajo FROM %1").arg(Q(F_, "Ganado"))).toString(), QString());
     QVERIFY(!fValor(F_, S("SELECT RazaTrabajo FROM %1").arg(Q(F_, "Ganado"))).isNull());
     QCOMPARE(fValor(F_, S("SELECT TipoAnimal FROM %1").arg(Q(F_, "Ganado"))).toString(), S("T1"));
+}
+
+void tst_pasos::indicesDeLasFilasContadas_data() {
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("indice");
+    QTest::addColumn<QString>("condicion");
+    QTest::addColumn<QString>("columna");  // widened: the table is made again on the embedded back-end
+    QTest::newRow("census totals") << S("Ganado") << S("Censados") << S("whereprovisional<>'p'") << S("GuiaAlta");
+    QTest::newRow("guide entry lines") << S("HistGana") << S("GuiaEntrada") << S("wherealta_baja='a'") << S("GuiaBaja");
+}
+
+// The indices of the rows one count or update reads hold those rows alone, from a new folder
+// on, and keep their condition when their table is made again.
+void tst_pasos::indicesDeLasFilasContadas() {
+    QFETCH(QString, tabla);
+    QFETCH(QString, indice);
+    QFETCH(QString, condicion);
+    QFETCH(QString, columna);
+    clsCarpetaPrueba carpeta(m_motor);
+    QVERIFY(carpeta.fValida());
+    QVERIFY(fExisteIndiceBD(Con(F_), tabla, indice));
+    QVERIFY2(fDefinicionIndice(tabla, indice).endsWith(condicion), qPrintable(fDefinicionIndice(tabla, indice)));
+    QVERIFY(fCambiaTipoColumna(Con(F_), tabla, columna, TipoCampo::Texto, 30));
+    QVERIFY(fExisteIndiceBD(Con(F_), tabla, indice));
+    QVERIFY2(fDefinicionIndice(tabla, indice).endsWith(condicion), qPrintable(fDefinicionIndice(tabla, indice)));
 }
 
 int main(int argc, char** argv) {

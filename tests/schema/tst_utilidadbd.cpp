@@ -48,8 +48,9 @@ void tst_utilidadbd::convierteCarpetaAntigua() {
     QVERIFY(ficheros.fAbre(datos.fCarpeta(), S("99")));
     pFijaConexionesEsquema(ficheros.fConexiones());
     clsConexionBD& f = Con(Fichero::Explotacion);
-    // an older census: guides of 10 characters, no Provisional column
+    // an older census: guides of 10 characters, no Provisional column (nor the index over it)
     QVERIFY(fCambiaTipoColumna(f, S("Ganado"), S("GuiaAlta"), TipoCampo::Texto, 10));
+    QVERIFY(fBorraIndice(f, S("Ganado"), S("Censados")));
     QVERIFY(fEjecutaEsquema(f, S("ALTER TABLE %1 DROP COLUMN Provisional").arg(Q(Fichero::Explotacion, S("Ganado")))));
     QVERIFY(fEjecutaEsquema(f, S("INSERT INTO %1 (Codigo, NumAbre, IdExp, GuiaAlta) VALUES ('ES0123456789', '1', '99', 'G-1')")
                                    .arg(Q(Fichero::Explotacion, S("Ganado")))));
