@@ -247,18 +247,15 @@ void pMideDeNuevo(QWidget* ventana) {
     ventana->layout()->invalidate();
 }
 
-// The room of the work area for the window of `sub`: the area less the frame's borders and
-// title bar.
-QSize fSitioEnArea(QMdiSubWindow* sub) {
-    const int borde = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    const int titulo = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    return sub->mdiArea()->viewport()->size() - QSize(2 * borde, 2 * borde + titulo);
-}
-
-bool fCabeEn(QWidget* ventana, const QSize& sitio, bool alto) {
+// The window of `sub` inside its work area as it is now laid out: its frame no wider than the
+// area (no higher either, with `alto`), as the frame is measured when it is placed there.
+bool fCabeEn(QMdiSubWindow* sub, QWidget* ventana, bool alto) {
     pMideDeNuevo(ventana);
-    const QSize minimo = ventana->layout()->minimumSize();
-    return minimo.width() <= sitio.width() && (!alto || minimo.height() <= sitio.height());
+    ventana->updateGeometry();
+    if (sub->layout()) sub->layout()->invalidate();
+    const QSize minimo = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+    const QSize zona = sub->mdiArea()->viewport()->size();
+    return minimo.width() <= zona.width() && (!alto || minimo.height() <= zona.height());
 }
 
 // The pairs side by side that hold one of `campos`, by the column of the grid that holds them
@@ -310,7 +307,7 @@ int fFilasDePares(const QList<QBoxLayout*>& pares) {
 // and to) put one over the other in whole columns of its panel, the fewest rows made higher
 // that let the window fit the room it has (high as well as wide). False, with every pair back
 // side by side, when it never fits.
-bool fApilaPares(QWidget* ventana, const QList<QLineEdit*>& campos, const QSize& sitio) {
+bool fApilaPares(QMdiSubWindow* sub, QWidget* ventana, const QList<QLineEdit*>& campos) {
     const QList<QList<QBoxLayout*>> columnas = fColumnasDePares(ventana, campos);
     const auto fPon = [](const QList<QBoxLayout*>& pares, QBoxLayout::Direction d) {
         for (QBoxLayout* par : pares) par->setDirection(d);
@@ -331,7 +328,7 @@ bool fApilaPares(QWidget* ventana, const QList<QLineEdit*>& campos, const QSize&
         for (int c = 0; c < n; ++c)
             if (bits & (1 << c)) pares << columnas[c];
         fPon(pares, QBoxLayout::TopToBottom);
-        if (fCabeEn(ventana, sitio, true)) return true;
+        if (fCabeEn(sub, ventana, true)) return true;
         fPon(pares, QBoxLayout::LeftToRight);
     }
     return false;
@@ -349,8 +346,7 @@ void pCabenCamposCortos(QWidget* ventana) {
     QMdiSubWindow* sub = fMarcoMdi(ventana);
     bool devuelve = !sub || !sub->mdiArea();
     if (!devuelve) {
-        const QSize sitio = fSitioEnArea(sub);
-        devuelve = !fCabeEn(ventana, sitio, false) && !fApilaPares(ventana, campos, sitio);
+        devuelve = !fCabeEn(sub, ventana, false) && !fApilaPares(sub, ventana, campos);
     }
     for (QLineEdit* campo : campos) {
         if (devuelve) campo->setMinimumWidth(campo->property("anchoCortoAntes").toInt());
