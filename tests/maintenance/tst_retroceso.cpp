@@ -831,14 +831,12 @@ private slots:
         hijo.start(QCoreApplication::applicationFilePath(),
                    {S("--restaura"), m_datos->fCarpeta(), S("fiches0315122026103005") + (fServidor() ? S(".dump") : S(".db"))});
         if (fServidor()) {
+            // the restore waiting at the counters (seen in this farm's database only: other
+            // tests may be waiting on the same server)
             clsConexionBD vigia;
             QVERIFY(vigia.fAbreBD(fRuta(S("Empresas.db"))));
-            QString esperando = S("0");
-            for (int i = 0; i < 600 && esperando == S("0"); ++i) {
-                QTest::qWait(50);
-                QVERIFY(vigia.fDameValor(S("SELECT count(*) FROM pg_locks WHERE NOT granted"), esperando));
-            }
-            QCOMPARE(esperando, S("1"));
+            QString error;
+            QVERIFY2(fEsperaBloqueos(vigia, QString(), 1, hijo, error), qPrintable(error));
         } else {
             QVERIFY(fEsperaLinea(&hijo, "retenido"));
         }

@@ -152,6 +152,9 @@ bool fAbreExplotacionCarrera(const QString& ruta, const QString& tablas, clsCone
 // back numbered 1, 2, … (as a book's generation does), until the rows of every writer are in
 // and it has rewritten them once more (0), or every writer is done and rows are missing (6).
 int fHijoReescribe() {
+    // what is checked is that nothing is lost, not the lock's wait: a loaded machine may keep
+    // the others' units open longer than the program's few seconds
+    clsConexionBD::sEsperaBloqueoMs = 60000;
     clsConexionBD f, t;
     if (!fAbreExplotacionCarrera(qEnvironmentVariable("PRADOMAR_HIJO_RUTA"), qEnvironmentVariable("PRADOMAR_HIJO_TABLAS"),
                                  f, t))
@@ -182,6 +185,7 @@ int fHijoReescribe() {
 
 // The child that adds: its own rows, one unit each.
 int fHijoAnade() {
+    clsConexionBD::sEsperaBloqueoMs = 60000;  // as in fHijoReescribe
     clsConexionBD f, t;
     if (!fAbreExplotacionCarrera(qEnvironmentVariable("PRADOMAR_HIJO_RUTA"), qEnvironmentVariable("PRADOMAR_HIJO_TABLAS"),
                                  f, t))
