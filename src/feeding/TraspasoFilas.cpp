@@ -7,6 +7,7 @@
 
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
                           const QStringList& columnas, const QString& tipos, const QList<int>& clave,
@@ -53,10 +54,10 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
         valores[1] = animal;
         QVariantList claveDestino;
         for (int c : clave) claveDestino << valores.at(c);
-        QVector<QVariant> hay;
         bool existeFila = false;
-        if (!destino.fPrimeraFila(existe, claveDestino, hay, existeFila)) return false;
-        if (!existeFila && !destino.fSentencia(inserta, valores)) return false;
+        if (!destino.fLeeFilas(existe, claveDestino, [&](const clsFilaLeida&) { return !(existeFila = true); }))
+            return false;
+        if (!existeFila && !destino.fEjecutaEnCache(inserta, valores)) return false;
     }
     return unidad.fConfirma();
 }

@@ -26,6 +26,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "registers/clsAnexoXI.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         return fallo.fPon(S("Error al Abrir el fichero de Ganado"));
     const int n = lineas.isEmpty() ? 1 : int(lineas.size());
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
+    clsCodigosPesada codigos;  // the new weighings numbered in memory after one read of the largest code
     for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
         clsPesos p;
@@ -95,14 +97,15 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
             pesada.mFecAlta = fTexto(l.f("FechaAlt"));
             pesada.mGuiaAlta = l.t("GuiaAlta");
             QString lote = l.t("NumLote");
-            QVector<QVariant> fila;
             bool hay = false;
-            if (!f.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
-                                {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote}, fila, hay))
+            if (!f.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                             {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote},
+                             [&](const clsFilaLeida&) { return !(hay = true); }))
                 return fallo.fPon(f.fUltimaDescripcion(), codigo);
             const QString fecha = fTexto(l.f("FechaBaj"));
             const bool ok = hay ? pesada.pModificaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote)
-                                : pesada.pInsertaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote);
+                                : pesada.pInsertaPesadaEnLote(codigos, l.t("IdExp"), codigo, fecha, w,
+                                                              S("Cambio de Explotacion"), lote);
             if (!ok) return fallo.fPon(S("Se Produjo un error en la Insercion de Pesadas"), codigo);
         }
     }
@@ -147,10 +150,20 @@ bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, clsLoteHistorico& libr
     return ok;
 }
 
+// The codes of `codigos` that may have dam, calf or calving rows in the working farm (a superset:
+// the others have none).
+bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& conMadres) {
+    return fCodigosPresentes(org, S("CabMadres"), S("Codigo"), fExplo(), codigos, conMadres) &&
+           fCodigosPresentes(org, S("LinMadres"), S("Codigo"), fExplo(), codigos, conMadres) &&
+           fCodigosPresentes(org, S("LinMadres"), S("CodHijo"), fExplo(), codigos, conMadres) &&
+           fCodigosPresentes(org, S("HistPartos"), S("NumMadre"), fExplo(), codigos, conMadres);
+}
+
 // Moves one animal of the document (its census row of the working farm).
-// `sinPeriodos`: the destination's file holds no pen period of the animal.
+// `sinPeriodos`: the destination's file holds no pen period of the animal; `sinMadres`: the
+// working farm holds no dam, calf or calving row of it.
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFilaCenso& g, bool sinPeriodos, clsFallo& fallo) {
+                     const clsFilaCenso& g, bool sinPeriodos, bool sinMadres, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -168,7 +181,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
             return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     // 3. the census row in the destination
-    if (!dst.fSentencia(S(kInsertaGanado),
+    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
                         {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
                          t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
                          corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
@@ -216,7 +229,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 8. out of the working farm's census
-    if (!org.fSentencia(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
+    if (!org.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
         org.fFilasAfectadas() < 1)
         return fallo.fPon(S("Error al actualizar maestro de Ganado"), codigo);
 
@@ -243,12 +256,13 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 11. the census sheet in the destination
-    if (!dst.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"), {e.NumHoja, codigo, destino}) ||
+    if (!dst.fEjecutaEnCache(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
+                             {e.NumHoja, codigo, destino}) ||
         dst.fFilasAfectadas() < 1)
         return fallo.fPon(S("error en adaptación de NUm. Hoja de censo"), codigo);
 
     // 12. dam, calf and calving records
-    if (!pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
+    if (!sinMadres && !pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
         return fallo.fPon(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + codigo,
                           dst.fUltimaDescripcion().isEmpty() ? org.fUltimaDescripcion() : dst.fUltimaDescripcion());
 
@@ -367,7 +381,16 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         pError(S("Error al Abrir el fichero de Ganado"), org.fUltimaDescripcion());
         return false;
     }
+    // the codes the destination's census may hold, found once; each of them looked up
+    QStringList codigos;
+    for (const clsFilaCenso& g : censo) codigos << g.t("Codigo").trimmed();
+    QSet<QString> enDestino;
+    if (!fCodigosPresentes(dst, S("Ganado"), destino, codigos, enDestino)) {
+        pError(S("Error al Abrir el fichero de Ganado"), dst.fUltimaDescripcion());
+        return false;
+    }
     for (const clsFilaCenso& g : censo) {
+        if (!enDestino.contains(g.t("Codigo").trimmed().toUpper())) continue;
         QVector<QVariant> fila;
         bool hay = false;
         if (dst.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino},
@@ -407,19 +430,20 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
             // the animals with a pen period in the destination's file, found once
             QSet<QString> conPeriodos;
-            if (ok && !t.Corral.trimmed().isEmpty()) {
-                QStringList codigos;
-                for (const clsFilaCenso& g : censo) codigos << g.t("Codigo").trimmed();
+            if (ok && !t.Corral.trimmed().isEmpty())
                 ok = fCodigosPresentes(dst, S("Corrales"), QString(), codigos, conPeriodos) ||
                      fallo.fPon(dst.fUltimaDescripcion());
-            }
+            // and those with dam, calf or calving rows in the working farm
+            QSet<QString> conMadres;
+            ok = ok && (fConMadres(org, codigos, conMadres) || fallo.fPon(org.fUltimaDescripcion()));
             // the books' counters of both farms taken once for the document
             clsLoteHistorico libro;
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
                 const bool sinPeriodos = !conPeriodos.contains(codigo);
                 conPeriodos.insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sinPeriodos, fallo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sinPeriodos, !conMadres.contains(codigo),
+                                     fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
             ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
