@@ -160,10 +160,16 @@ bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& c
 }
 
 // Moves one animal of the document (its census row of the working farm).
-// `sinPeriodos`: the destination's file holds no pen period of the animal; `sinMadres`: the
-// working farm holds no dam, calf or calving row of it.
+// What the document's reads found of one animal: none of its pen periods in the destination's
+// file, none of its dam, calf or calving rows in the working farm, none of its weighings or feed
+// rows in the destination.
+struct tSinFilas {
+    bool periodos, madres, pesadas, piensos;
+};
+
+// Moves one animal of the document (its census row of the working farm).
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFilaCenso& g, bool sinPeriodos, bool sinMadres, clsFallo& fallo) {
+                     const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -177,7 +183,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         c.mLote(corral);
         c.mFecAlta(fTexto(fecha));
         c.mExplo(destino);
-        if (sinPeriodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
+        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
             return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     // 3. the census row in the destination
@@ -262,7 +268,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         return fallo.fPon(S("error en adaptación de NUm. Hoja de censo"), codigo);
 
     // 12. dam, calf and calving records
-    if (!sinMadres && !pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
+    if (!sin.madres && !pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
         return fallo.fPon(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + codigo,
                           dst.fUltimaDescripcion().isEmpty() ? org.fUltimaDescripcion() : dst.fUltimaDescripcion());
 
@@ -272,11 +278,11 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     pesadas.mCodAnimal = codigo;
     pesadas.mFecAlta = fTexto(fecha);
     pesadas.mGuiaAlta = guia;
-    if (!pesadas.pTraspasaPesadasExp(org, dst, destino)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     clsPiensos piensos;
     piensos.mIdExp = fExplo();
     piensos.mCodAnimal = codigo;
-    if (!piensos.pTraspasaPiensosExp(org, dst, destino)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     return true;
 }
 
@@ -433,17 +439,23 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             if (ok && !t.Corral.trimmed().isEmpty())
                 ok = fCodigosPresentes(dst, S("Corrales"), QString(), codigos, conPeriodos) ||
                      fallo.fPon(dst.fUltimaDescripcion());
-            // and those with dam, calf or calving rows in the working farm
-            QSet<QString> conMadres;
-            ok = ok && (fConMadres(org, codigos, conMadres) || fallo.fPon(org.fUltimaDescripcion()));
+            // those with dam, calf or calving rows in the working farm, and with weighings or feed
+            // rows in the destination
+            QSet<QString> conMadres, conPesadas, conPiensos;
+            ok = ok && (fConMadres(org, codigos, conMadres) ||
+                        fallo.fPon(org.fUltimaDescripcion()));
+            ok = ok && ((fCodigosPresentes(dst, S("Pesadas"), S("CodAnimal"), destino, codigos, conPesadas) &&
+                         fCodigosPresentes(dst, S("Piensos"), S("CodAnimal"), destino, codigos, conPiensos)) ||
+                        fallo.fPon(dst.fUltimaDescripcion()));
             // the books' counters of both farms taken once for the document
             clsLoteHistorico libro;
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
-                const bool sinPeriodos = !conPeriodos.contains(codigo);
-                conPeriodos.insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sinPeriodos, !conMadres.contains(codigo),
-                                     fallo);
+                const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
+                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo)};
+                // a code twice in the document finds the rows of its first pass
+                for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sin, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
             ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
