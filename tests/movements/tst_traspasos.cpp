@@ -171,6 +171,8 @@ private slots:
     void init() {
         for (clsConexionBD* c : {&f01(), &f02()})
             for (const QString& t : kTablasGranja) QVERIFY2(c->fEjecuta(S("DELETE FROM ") + t), qPrintable(t));
+        for (const char* conceptos : {"GastoVariable", "IngresoConstante"})
+            QVERIFY(f01().fEjecuta(S("DELETE FROM ") + S(conceptos)));
         clsConexionBD& t = gConTablas();
         QVERIFY(t.fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')")));
         QVERIFY(t.fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, "
@@ -260,12 +262,16 @@ private slots:
     // Every row a transfer writes, over the cases where each animal's steps differ: feed, dam and
     // calf rows of one animal, a calving of another and a feed row the destination already holds,
     // a pen period and a weighing of a third already in the destination, a fourth with nothing
-    // but its entry. The rows are those of the stored dump of the same transfer (today's date
+    // but its entry; per-day costs and incomes of every stay. The rows are those of the stored dump of the same transfer (today's date
     // written as HOY); PRADOMAR_ESCRIBE_FILAS=1 writes that dump again.
     void filasDeUnTraspasoComoLasGuardadas() {
         const QString numero = fDocumento(4);
         QVERIFY(!numero.isEmpty());
         QVERIFY(fPiensosYMadres(fCodigos(1, 2)));
+        QVERIFY(f01().fEjecuta(S("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES "
+                                 "('0005', 'DIA', 0.35, '01', 'S'), ('0006', 'OTRO', 9, '01', 'N')")));
+        QVERIFY(f01().fEjecuta(S("INSERT INTO IngresoConstante (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES "
+                                 "('0003', 'SUBV', 0.5, '01', 'S')")));
         clsConexionBD& d = f02();
         QVERIFY(d.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
                              "('02', ?, ?, 99, 9, 'L9')"),

@@ -13,6 +13,7 @@
 #include "breeding/CopiaMadres.h"
 #include "common/modConexiones.h"
 #include "economics/RegistrosGastos.h"
+#include "economics/clsConsulGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "feeding/clsPiensos.h"
@@ -447,8 +448,10 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             ok = ok && ((fCodigosPresentes(dst, S("Pesadas"), S("CodAnimal"), destino, codigos, conPesadas) &&
                          fCodigosPresentes(dst, S("Piensos"), S("CodAnimal"), destino, codigos, conPiensos)) ||
                         fallo.fPon(dst.fUltimaDescripcion()));
-            // the books' counters of both farms taken once for the document
+            // the books' counters of both farms taken once for the document, the per-day rates
+            // once for the stays
             clsLoteHistorico libro;
+            clsTasasRetenidas tasas;
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
                 const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
