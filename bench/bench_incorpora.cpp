@@ -16,7 +16,9 @@
 
 #include "CrudoPg.h"
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
+#include "TrazaSentencias.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kAnimales = 1000;
 
 bool gServidor = false;  // the session on the server data folder
+long long gSentencias = 0;  // statements of the last incorporation on the embedded back-end
 
 bool fPreparaSesion() {
     return gServidor ? fSesionServidorBench() : fSesionBench();
@@ -66,9 +69,11 @@ void BM_Incorpora(benchmark::State& estado) {
         estado.ResumeTiming();
         tGuiaProvisional c;
         QVector<tAnimalProvisional> animales;
+        clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
         if (!fLeeGuiaProvisional(QStringLiteral("GB"), c, animales) || animales.size() != kAnimales ||
             !pIncorporaProvisionales(c, animales))
             estado.SkipWithError("incorporation failed");
+        if (!gServidor) gSentencias = traza.fSentencias();
     }
 }
 
@@ -159,6 +164,9 @@ int main(int argc, char** argv) {
     informe.pImprime("incorporation of a 1,000-animal provisional guide / raw sqlite3 statements", 3);
     if (informe.medido > 0)
         std::printf("incorporation of a 1,000-animal guide: %.0f ms (target < 500 ms)\n", informe.medido);
+    if (gSentencias > 0)
+        std::printf("incorporation of a 1,000-animal guide: %.1f statements per animal (raw: 2)\n",
+                    gSentencias / double(kAnimales));
     const double servidor = informe.fRazon("BM_IncorporaServidor", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("incorporation of a 1,000-animal guide on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",

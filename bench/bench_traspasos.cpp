@@ -15,6 +15,7 @@
 
 #include "CrudoPg.h"
 #include "InformeRazon.h"
+#include "TrazaSentencias.h"
 #include "clsGranjaGastos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -35,6 +36,7 @@ public:
 
 clsGranjaGastos* gGranjas[2] = {nullptr, nullptr};  // the data folders, embedded and on the server
 bool gServidor = false;                              // the session on the server's farms
+long long gSentencias = 0;  // statements of the last transfer on the embedded back-end
 clsGranjaGastos* fGranja() { return gGranjas[gServidor ? 1 : 0]; }
 
 bool fPrepara() {
@@ -125,7 +127,10 @@ void BM_Traspaso(benchmark::State& estado) {
         estado.PauseTiming();
         pDocumento();
         estado.ResumeTiming();
+        sqlite3* db = gServidor ? nullptr : *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
+        clsTrazaSentencias traza(db);
         if (!fTraspasaExplotacion(fDatos())) estado.SkipWithError("transfer failed");
+        if (!gServidor) gSentencias = traza.fSentencias();
     }
 }
 
@@ -253,6 +258,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
+    if (gSentencias > 0)
+        std::printf("transfer of 1,000 animals: %.1f statements per animal (raw: 8)\n", gSentencias / double(kAnimales));
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("transfer of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);

@@ -1,14 +1,18 @@
 #include "book/LineaHistorico.h"
 
 #include <QVariantList>
-#include <algorithm>
 #include <QVector>
+#include <algorithm>
+#include <array>
+#include <sqlite3.h>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
+#include "platform/CacheSentencias.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -21,66 +25,121 @@ void pError(const QString& mensaje) {
 
 constexpr int kNumColumnas = 49;
 
-QString fSentenciaInsercion() {
-    QString marcas;
-    for (int i = 0; i < kNumColumnas; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(fColumnasLibro(), marcas);
+// The insert of a line, one marker a column.
+const QString& fSentenciaInsercion() {
+    static const QString sentencia = [] {
+        QString marcas;
+        for (int i = 0; i < kNumColumnas; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
+        return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(fColumnasLibro(), marcas);
+    }();
+    return sentencia;
 }
+
+// The values of a line in the order of fColumnasLibro, handed one by one to `v`:
+// v.texto(QString) (a null text is NULL), v.numero(double), v.fecha(QDate) (a null date is NULL).
+template <class V>
+void pValoresFila(const tLineaHistorico& l, double hoja, double linea, double registro, const QString& numeroExplotacion,
+                  const QString& idExp, V& v) {
+    const bool salida = l.FechaBaja.isValid();
+    v.numero(hoja);
+    v.fecha(l.FechaAlta);
+    v.texto(fTextoLinea(l.CausaAlta, 4));
+    v.texto(fTextoLinea(l.Destino, 4));
+    v.texto(fTextoLinea(l.Codigo, 20));
+    v.fecha(l.FecNac);
+    v.texto(fTextoLinea(l.Sexo, 1));
+    v.texto(fTextoLinea(l.Raza, 4));
+    v.texto(fTextoLinea(l.AltaBaja, 1));
+    v.fecha(salida ? l.FechaBaja : QDate());
+    v.texto(fTextoLinea(l.CausaBaja, 4));
+    v.texto(fTextoLinea(l.Procedencia, 4));
+    v.numero(linea);
+    v.numero(registro);
+    v.texto(numeroExplotacion);
+    v.texto(fTextoLinea(l.NumLote, 4));
+    v.fecha(l.FechaLote);
+    v.texto(fTextoLinea(l.Observa, 1000));
+    v.numero(l.NumUltHoj);
+    v.fecha(salida ? l.FechaBaja : l.FechaAlta);
+    v.numero(0.0);
+    v.numero(0.0);
+    v.texto(fTextoLinea(l.ClavControl, 10));
+    v.texto(fTextoLinea(l.GuiaAlta, 18));
+    v.texto(fTextoLinea(l.GuiaBaja, 18));
+    v.texto(fTextoLinea(l.NumAbre, 10));
+    v.texto(salida ? QStringLiteral("") : fTextoLinea(l.CausaCerti, 1));
+    v.fecha(salida ? QDate() : fFechaDeTexto(fTextoLinea(l.FecCerti, 10)));
+    v.texto(salida ? QStringLiteral("") : fTextoLinea(l.NumReg, 5));
+    v.texto(fTextoLinea(l.seCertifica, 1));
+    v.numero(l.PesoCompra);
+    v.numero(l.PrecioCompra);
+    v.numero(l.TotalPeso);
+    v.numero(l.TotalImpor);
+    v.texto(fTextoLinea(l.CodMadre, 20));
+    v.numero(l.Transporte);
+    v.texto(fTextoLinea(l.NumLidia, 20));
+    v.texto(fTextoLinea(l.CodPadre, 20));
+    v.texto(fTextoLinea(l.CodAsoc1, 20));
+    v.texto(fTextoLinea(l.CodAsoc2, 20));
+    v.numero(l.Ganancia);
+    v.numero(l.PesoSalida);
+    v.texto(fTextoLinea(l.ExplotaOrigen, 20));
+    v.texto(fTextoLinea(l.ExplotaNacimiento, 20));
+    v.texto(idExp);
+    v.texto(fTextoLinea(l.SerieLote, 18));
+    v.texto(fTextoLinea(l.Granja, 4));
+    v.texto(fTextoLinea(l.RazaTrabajo, 4));
+    v.texto(fTextoLinea(l.TipoAnimal, 4));
+}
+
+// The values as a list, for the connection's own statements.
+struct clsListaValores {
+    QVariantList valores;
+    void texto(const QString& t) { valores.append(t); }
+    void numero(double n) { valores.append(n); }
+    void fecha(const QDate& d) { valores.append(fFechaBD(d)); }
+};
 
 QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, double registro,
                           const QString& numeroExplotacion, const QString& idExp) {
-    const bool salida = l.FechaBaja.isValid();
-    const QVariant nulo = fFechaBD(QDate());
-    return {hoja,
-            fFechaBD(l.FechaAlta),
-            fTextoLinea(l.CausaAlta, 4),
-            fTextoLinea(l.Destino, 4),
-            fTextoLinea(l.Codigo, 20),
-            fFechaBD(l.FecNac),
-            fTextoLinea(l.Sexo, 1),
-            fTextoLinea(l.Raza, 4),
-            fTextoLinea(l.AltaBaja, 1),
-            salida ? fFechaBD(l.FechaBaja) : nulo,
-            fTextoLinea(l.CausaBaja, 4),
-            fTextoLinea(l.Procedencia, 4),
-            linea,
-            registro,
-            numeroExplotacion,
-            fTextoLinea(l.NumLote, 4),
-            fFechaBD(l.FechaLote),
-            fTextoLinea(l.Observa, 1000),
-            l.NumUltHoj,
-            salida ? fFechaBD(l.FechaBaja) : fFechaBD(l.FechaAlta),
-            0.0,
-            0.0,
-            fTextoLinea(l.ClavControl, 10),
-            fTextoLinea(l.GuiaAlta, 18),
-            fTextoLinea(l.GuiaBaja, 18),
-            fTextoLinea(l.NumAbre, 10),
-            salida ? QStringLiteral("") : fTextoLinea(l.CausaCerti, 1),
-            salida ? nulo : fFechaBD(fFechaDeTexto(fTextoLinea(l.FecCerti, 10))),
-            salida ? QStringLiteral("") : fTextoLinea(l.NumReg, 5),
-            fTextoLinea(l.seCertifica, 1),
-            l.PesoCompra,
-            l.PrecioCompra,
-            l.TotalPeso,
-            l.TotalImpor,
-            fTextoLinea(l.CodMadre, 20),
-            l.Transporte,
-            fTextoLinea(l.NumLidia, 20),
-            fTextoLinea(l.CodPadre, 20),
-            fTextoLinea(l.CodAsoc1, 20),
-            fTextoLinea(l.CodAsoc2, 20),
-            l.Ganancia,
-            l.PesoSalida,
-            fTextoLinea(l.ExplotaOrigen, 20),
-            fTextoLinea(l.ExplotaNacimiento, 20),
-            idExp,
-            fTextoLinea(l.SerieLote, 18),
-            fTextoLinea(l.Granja, 4),
-            fTextoLinea(l.RazaTrabajo, 4),
-            fTextoLinea(l.TipoAnimal, 4)};
+    clsListaValores v;
+    v.valores.reserve(kNumColumnas);
+    pValoresFila(l, hoja, linea, registro, numeroExplotacion, idExp, v);
+    return v.valores;
 }
+
+// The values bound by position straight into the embedded back-end's statement, in the forms
+// the connection binds them (texts as UTF-16, dates as their stored text). The texts are kept
+// until the statement has run.
+struct clsEnlaceSqlite {
+    explicit clsEnlaceSqlite(sqlite3_stmt* s) : stmt(s) {}
+    sqlite3_stmt* stmt;
+    int i = 0;
+    bool bien = true;
+    std::array<QString, kNumColumnas> textos;
+    void texto(QString t) {
+        const int n = ++i;
+        if (t.isNull()) {
+            bien = bien && sqlite3_bind_null(stmt, n) == SQLITE_OK;
+            return;
+        }
+        QString& guardado = textos[n - 1];
+        guardado = std::move(t);
+        bien = bien && sqlite3_bind_text16(stmt, n, guardado.constData(), int(guardado.size() * 2), SQLITE_STATIC) ==
+                           SQLITE_OK;
+    }
+    void numero(double v) {
+        const int n = ++i;
+        bien = bien && sqlite3_bind_double(stmt, n, v) == SQLITE_OK;
+    }
+    void fecha(const QDate& d) {
+        const int n = ++i;
+        char texto[20];
+        const int largo = d.isValid() ? fTextoFechaBD(d, QTime(0, 0), texto) : 0;
+        bien = bien && (largo ? sqlite3_bind_text(stmt, n, texto, largo, SQLITE_TRANSIENT)
+                              : sqlite3_bind_null(stmt, n)) == SQLITE_OK;
+    }
+};
 
 }  // namespace
 
@@ -173,10 +232,22 @@ bool fEscribeContadores(clsConexionBD& tablas, const QString& codigo, double reg
     return false;
 }
 
-bool fInsertaLinea(clsConexionBD& fiches, const tLineaHistorico& linea, double hoja, double numLinea, double registro,
-                   const QString& codigo, bool& ok) {
-    if (fiches.fEjecutaEnCache(fSentenciaInsercion(),
-                               fValoresFila(linea, hoja, numLinea, registro, fIdExplotacion(codigo), codigo)))
+bool fInsertaLinea(clsConexionBD& fiches, tInsercionLineas& insercion, const tLineaHistorico& linea, double hoja,
+                   double numLinea, double registro, const QString& codigo, bool& ok) {
+    const QString numero = fIdExplotacion(codigo);
+    if (fiches.fMotor() == MotorBD::SQLite) {
+        if (!insercion.stmt || insercion.generacion != fiches.fGeneracionSentencias())
+            insercion.stmt = fiches.fSentenciaSqlite(fSentenciaInsercion(), insercion.generacion);
+        if (insercion.stmt) {
+            const ReinicioSqlite reinicio{insercion.stmt};
+            clsEnlaceSqlite v{insercion.stmt};
+            pValoresFila(linea, hoja, numLinea, registro, numero, codigo, v);
+            if (v.bien && sqlite3_step(insercion.stmt) == SQLITE_DONE) return true;
+        }
+        // refused: the line once more through the connection's own path, which notes the error
+        insercion.stmt = nullptr;
+    }
+    if (fiches.fEjecutaEnCache(fSentenciaInsercion(), fValoresFila(linea, hoja, numLinea, registro, numero, codigo)))
         return true;
     pFallaBD(fiches, ok);
     return false;
@@ -204,7 +275,8 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
 
     // The counters first, then the line.
     if (!fEscribeContadores(tablas, codigo, registro, hoja, numLinea, ok)) return;
-    if (!fInsertaLinea(fiches, linea, hoja, numLinea, registro, codigo, ok)) return;
+    tInsercionLineas insercion;
+    if (!fInsertaLinea(fiches, insercion, linea, hoja, numLinea, registro, codigo, ok)) return;
     if (!unidad.fConfirma()) return pFallaBD(fiches, ok);
 }
 
@@ -220,7 +292,7 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
     auto registro = std::find_if(m_registros.begin(), m_registros.end(),
                                  [&](const tRegistro& r) { return r.fiches == &fiches; });
     if (registro == m_registros.end()) {
-        tRegistro nuevo{&fiches, 0};
+        tRegistro nuevo{&fiches, 0, {}};
         if (!fLeeRegistro(fiches, nuevo.ultimo, ok)) return pAbandona();
         m_registros.push_back(nuevo);
         registro = m_registros.end() - 1;
@@ -238,7 +310,7 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
     pSiguienteLinea(hoja, numLinea);
     linea.NumHoja = hoja;
     const qint64 numero = registro->ultimo + 1;
-    if (!fInsertaLinea(fiches, linea, hoja, numLinea, double(numero), codigo, ok)) return pAbandona();
+    if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, ok)) return pAbandona();
     registro->ultimo = numero;
     libro->hoja = hoja;
     libro->linea = numLinea;

@@ -73,6 +73,14 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok);
 
 
 class clsConexionBD;
+struct sqlite3_stmt;
+
+// The insert of the lines into one file kept from line to line: on the embedded back-end its
+// statement, asked for again only when the connection's statements have changed since.
+struct tInsercionLineas {
+    sqlite3_stmt* stmt = nullptr;
+    quint64 generacion = 0;
+};
 
 // The line writer for a save that writes many lines in one unit (a guide, a transfer, an exit
 // document): each file's highest register number and each farm's counters are read (and
@@ -98,6 +106,7 @@ private:
     struct tRegistro {
         clsConexionBD* fiches;
         qint64 ultimo;  // the file's highest register number
+        tInsercionLineas insercion;
     };
     struct tLibro {
         clsConexionBD* tablas;

@@ -219,6 +219,11 @@ QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QS
 
 bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& idExp, const QStringList& codigos,
                        QSet<QString>& presentes) {
+    return fCodigosPresentes(con, tabla, S("Codigo"), idExp, codigos, presentes);
+}
+
+bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& columna, const QString& idExp,
+                       const QStringList& codigos, QSet<QString>& presentes) {
     constexpr int kBloque = 400;
     for (int i = 0; i < codigos.size(); i += kBloque) {
         const QStringList bloque = codigos.mid(i, kBloque);
@@ -231,8 +236,8 @@ bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& 
         }
         bool ajeno = false;
         const QStringList marcas(bloque.size(), QStringLiteral("?"));
-        if (!con.fLeeFilas(S("SELECT DISTINCT Codigo FROM ") + tabla + S(" WHERE ") +
-                               (idExp.isEmpty() ? QString() : S("IdExp = ? AND ")) + S("Codigo IN (") +
+        if (!con.fLeeFilas(S("SELECT DISTINCT ") + columna + S(" FROM ") + tabla + S(" WHERE ") +
+                               (idExp.isEmpty() ? QString() : S("IdExp = ? AND ")) + columna + S(" IN (") +
                                marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
                            valores, [&](const clsFilaLeida& f) {
                                const QString c = f.fTexto(0).toUpper();

@@ -68,6 +68,9 @@ QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QS
 // the whole block in. False when a read failed.
 bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& idExp, const QStringList& codigos,
                        QSet<QString>& presentes);
+// The same over the column `columna` of `tabla` (a code of an animal: the dam's, the calf's).
+bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& columna, const QString& idExp,
+                       const QStringList& codigos, QSet<QString>& presentes);
 
 // The farm's census animals that are not provisional, males ('M') and females ('H'), counted
 // on `con` in one statement; false when the count could not be read.

@@ -104,9 +104,43 @@ qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin) {
 
 namespace {
 
+clsTasasRetenidas* gTasasRetenidas = nullptr;  // the innermost living one
+
+}  // namespace
+
+// The reads of the rates kept by the living clsTasasRetenidas.
+struct clsLecturaTasas {
+    static const QPair<clsTasasDiarias, double>* fLeidas(const QString& clave) {
+        if (!gTasasRetenidas) return nullptr;
+        const auto it = gTasasRetenidas->m_leidas.constFind(clave);
+        return it == gTasasRetenidas->m_leidas.constEnd() ? nullptr : &*it;
+    }
+    static void pGuarda(const QString& clave, const clsTasasDiarias& r, double tasa) {
+        if (gTasasRetenidas && r.ok) gTasasRetenidas->m_leidas.insert(clave, {r, tasa});
+    }
+};
+
+clsTasasRetenidas::clsTasasRetenidas() : m_anterior(gTasasRetenidas) { gTasasRetenidas = this; }
+clsTasasRetenidas::~clsTasasRetenidas() { gTasasRetenidas = m_anterior; }
+
+namespace {
+
+clsTasasDiarias fLeeTasasActuales(const QString& tablaConceptos, double& tasa);
+
 // The farm's current rates of a concept table: the sum of those marked 'S' (hayTasa when there
 // is one) and the items, in code order; the figure itself left to the stay.
 clsTasasDiarias fTasasActuales(const QString& tablaConceptos, double& tasa) {
+    const QString clave = tablaConceptos + QChar(0) + fExplotacionGastos();
+    if (const auto* leidas = clsLecturaTasas::fLeidas(clave)) {
+        tasa = leidas->second;
+        return leidas->first;
+    }
+    const clsTasasDiarias r = fLeeTasasActuales(tablaConceptos, tasa);
+    clsLecturaTasas::pGuarda(clave, r, tasa);
+    return r;
+}
+
+clsTasasDiarias fLeeTasasActuales(const QString& tablaConceptos, double& tasa) {
     clsTasasDiarias r;
     tasa = 0;
     QString fallo;

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPair>
+#include <QHash>
 #include <QVector>
 #include <QString>
 #include <QVariantList>
@@ -77,6 +78,21 @@ struct clsTasasDiarias {
     QString error;
 };
 clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin);
+
+// While one lives, each farm's current rates of each concept table are read once, at the first
+// stay that asks for them: for a save that imputes the stays of many animals and writes no rate.
+class clsTasasRetenidas {
+public:
+    clsTasasRetenidas();
+    ~clsTasasRetenidas();
+    clsTasasRetenidas(const clsTasasRetenidas&) = delete;
+    clsTasasRetenidas& operator=(const clsTasasRetenidas&) = delete;
+
+private:
+    friend struct clsLecturaTasas;
+    QHash<QString, QPair<clsTasasDiarias, double>> m_leidas;  // by table and farm: the rates, their sum
+    clsTasasRetenidas* m_anterior;
+};
 
 // The figures of the lot statement for many selections read in one pass: the selections are
 // one query (Hist) whose rows fall into groups by the values of key expressions over Hist; each

@@ -1,18 +1,26 @@
 #include "feeding/TraspasoFilas.h"
 
 #include <QDate>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
 
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
                           const QStringList& columnas, const QString& tipos, const QList<int>& clave,
-                          const QString& idExp, const QString& animal, const QString& idExpDestino) {
-    UnidadTrabajo unidad(destino);
-    if (!unidad.fValida()) return false;
+                          const QString& idExp, const QString& animal, const QString& idExpDestino,
+                          bool destinoSinFilas) {
+    // a unit of its own unless the caller's is open (which undoes the whole on a refusal)
+    std::optional<UnidadTrabajo> unidad;
+    if (!destino.fEnTransaccion()) {
+        unidad.emplace(destino);
+        if (!unidad->fValida()) return false;
+    }
     // the statements stay prepared on the connection, animal after animal
     QVector<QVector<QVariant>> filas;
     QSqlQuery* lectura = origen.fSentencia(QStringLiteral("SELECT %1 FROM %2 WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha")
@@ -31,6 +39,9 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
     const QString existe = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                .arg(columnas.first(), tabla, condicion.join(QStringLiteral(" AND ")));
     const QString inserta = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tabla, marcas.join(QStringLiteral(", ")));
+    QVector<QVariantList> copias;
+    QSet<QString> claves;  // the keys of the copy in upper case
+    bool repetidas = false;
     for (const auto& f : filas) {
         QVariantList valores;
         bool completa = true;
@@ -51,12 +62,22 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
         if (!completa) continue;
         valores[0] = idExpDestino;
         valores[1] = animal;
-        QVariantList claveDestino;
-        for (int c : clave) claveDestino << valores.at(c);
-        QVector<QVariant> hay;
-        bool existeFila = false;
-        if (!destino.fPrimeraFila(existe, claveDestino, hay, existeFila)) return false;
-        if (!existeFila && !destino.fSentencia(inserta, valores)) return false;
+        QString k;
+        for (int c : clave) k += valores.at(c).toString().toUpper() + QChar(0);
+        if (claves.contains(k)) repetidas = true;
+        claves.insert(k);
+        copias << valores;
     }
-    return unidad.fConfirma();
+    const bool busca = !destinoSinFilas || repetidas;
+    for (const QVariantList& valores : copias) {
+        bool existeFila = false;
+        if (busca) {
+            QVariantList claveDestino;
+            for (int c : clave) claveDestino << valores.at(c);
+            if (!destino.fLeeFilas(existe, claveDestino, [&](const clsFilaLeida&) { return !(existeFila = true); }))
+                return false;
+        }
+        if (!existeFila && !destino.fEjecutaEnCache(inserta, valores)) return false;
+    }
+    return !unidad || unidad->fConfirma();
 }

@@ -13,7 +13,11 @@ class clsConexionBD;
 // letter a column ('T' text, null as empty; 'D' number, null as 0; 'F' date); `clave` the
 // columns that tell a row: a row with one of them empty is not copied, and a row whose key
 // the destination holds is left alone. The rows go in by position. False when a statement
-// failed (the destination is then as it was).
+// failed (the destination is then as it was; inside a caller's unit, the caller undoes it).
+// `destinoSinFilas`: the caller knows the destination holds no row of the animal, so only rows
+// of the copy itself can share a key (looked up in the file only when two keys differ in case
+// alone or not at all).
 bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
                           const QStringList& columnas, const QString& tipos, const QList<int>& clave,
-                          const QString& idExp, const QString& animal, const QString& idExpDestino);
+                          const QString& idExp, const QString& animal, const QString& idExpDestino,
+                          bool destinoSinFilas = false);

@@ -352,11 +352,13 @@ bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
     return true;
 }
 
-bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino) {
+bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
+                                     bool destinoSinFilas) {
     const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Pesadas"),
                                          {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Kilos"), S("Descripcion"), S("Cod"),
                                           S("Lote")},
-                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, mIdExpDestino);
+                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, mIdExpDestino,
+                                         destinoSinFilas);
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
                         Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);

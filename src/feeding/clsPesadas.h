@@ -78,8 +78,10 @@ public:
     bool pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion);
     // Copies the weighings of mCodAnimal of farm mIdExp from mConexOr to mConexDestino under the farm
     // mIdExpDestino, leaving those the destination already holds. False (after its message)
-    // when a statement fails, so that the caller's unit rolls back.
-    bool pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
+    // when a statement fails, so that the caller's unit rolls back. `destinoSinFilas`: the caller
+    // knows the destination holds no row of the animal.
+    bool pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
+                             bool destinoSinFilas = false);
 
     // The next weighing code on the connection, drawn inside the caller's unit: the largest
     // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False

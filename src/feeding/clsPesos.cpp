@@ -11,6 +11,7 @@
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
@@ -29,12 +30,16 @@ QString fFarm() { return gConfiguracion().Explotacion; }
 bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& descripcion, double kilos,
                    const QString& fecha, const QString& corral) {
     // (kept prepared: an exit document runs them once per animal)
-    QVector<QVariant> fila;
+    bool fechada = false;  // the first such weighing has a date
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT Fecha FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
-                          {animal, fFarm(), descripcion}, fila, hay))
+    if (!con.fLeeFilas(S("SELECT Fecha FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
+                       {animal, fFarm(), descripcion}, [&](const clsFilaLeida& f) {
+                           hay = true;
+                           fechada = f.fFecha(0).isValid();
+                           return false;
+                       }))
         return false;
-    if (hay && fFechaDeValor(fila.value(0)).isValid())
+    if (hay && fechada)
         return con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
                             {kilos, animal, fFarm(), descripcion});
     const QDate dia = fFecha(fecha);

@@ -184,10 +184,12 @@ bool clsPiensos::pExistePiensos(const QVector<clsPiensos>& coleccion) {
     return false;
 }
 
-bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino) {
+bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
+                                     bool destinoSinFilas) {
     const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Piensos"),
                                          {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Acumulado"), S("Pienso"), S("Cod")},
-                                         S("TTFDDT"), {0, 1, 2}, mIdExp, mCodAnimal, mIdExpDestino);
+                                         S("TTFDDT"), {0, 1, 2}, mIdExp, mCodAnimal, mIdExpDestino,
+                                         destinoSinFilas);
     if (!ok) pErrorPiensos(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"));
     return ok;
 }

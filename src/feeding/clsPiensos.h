@@ -37,8 +37,10 @@ public:
     bool pExistePiensos(const QVector<clsPiensos>& coleccion);
     // Copies the feed rows of mCodAnimal of farm mIdExp from mConexOr to mConexDestino under the farm
     // mIdExpDestino, skipping the dates the destination holds. False (after its message) when a
-    // statement fails, so that the caller's unit rolls back.
-    bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
+    // statement fails, so that the caller's unit rolls back. `destinoSinFilas`: the caller knows
+    // the destination holds no row of the animal.
+    bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
+                             bool destinoSinFilas = false);
 
 private:
     // The stays (animal in upper case | entry date) of the farm ended before the date.

@@ -6,6 +6,7 @@
 #include "book/ValoresHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
@@ -36,10 +37,9 @@ QVariant fFechaParametro(const QString& texto) {
 // Whether the period exists, read through the connection's statement cache (the loops of many
 // animals run it once each).
 bool fExistePeriodo(clsConexionBD& con, const QVariantList& valores) {
-    QVector<QVariant> fila;
     bool hay = false;
-    return con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
-                            valores, fila, hay) &&
+    return con.fLeeFilas(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
+                         valores, [&](const clsFilaLeida&) { return !(hay = true); }) &&
            hay;
 }
 

@@ -284,18 +284,9 @@ private slots:
         QVERIFY(pGrabaAltas(c, v, int(v.size()), {}));
         const QString hoy = QDate::currentDate().toString(Qt::ISODate);
         const QString filas = fVolcado(f, f02()).join(QLatin1Char('\n')).replace(hoy, S("HOY")) + QLatin1Char('\n');
-        QFile guardadas(fRutaPrueba(S("movements/altas/filas-guia-%1.txt")
-                                        .arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor"))));
-        if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_FILAS")) {
-            QVERIFY(guardadas.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            guardadas.write(filas.toUtf8());
-            return;
-        }
-        QVERIFY2(guardadas.open(QIODevice::ReadOnly), qPrintable(guardadas.fileName()));
-        const QStringList esperadas = QString::fromUtf8(guardadas.readAll()).split(QLatin1Char('\n'));
-        const QStringList escritas = filas.split(QLatin1Char('\n'));
-        for (int i = 0; i < qMax(esperadas.size(), escritas.size()); ++i)
-            QCOMPARE(escritas.value(i), esperadas.value(i));
+        const QString diferencia = fDiferenciaFilasGuardadas(
+            filas, S("movements/altas/filas-guia-%1.txt").arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor")));
+        QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
 
     void provisionalConMadreYPesada() {

@@ -121,6 +121,23 @@ private:
         if (!fEntra(c, S("GA-1"))) return QString();
         return fProvisional(c);
     }
+    // Two feed rows of each animal of `conPiensos`, dam and calf records of the first animal, a
+    // calving of the second, all in farm 01.
+    bool fPiensosYMadres(const QStringList& conPiensos) {
+        clsConexionBD& f = f01();
+        for (const char* dia : {"2024-04-01", "2024-04-02"})
+            for (const QString& c : conPiensos)
+                if (!f.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
+                                  "('01', ?, ?, 10, 4, 'L1')"),
+                                {c, QDate::fromString(S(dia), Qt::ISODate)}))
+                    return false;
+        return f.fEjecuta(S("INSERT INTO CabMadres (Codigo, Raza, IdExp, FecAlta) VALUES (?, '01', '01', ?)"),
+                          {fCodigo(1), QDate(2024, 3, 5)}) &&
+               f.fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, Sexo, IdExp) VALUES ('ESMADRE', ?, 'M', '01')"),
+                          {fCodigo(1)}) &&
+               f.fEjecuta(S("INSERT INTO HistPartos (NumMadre, FecCubricion, Estado, IdExp) VALUES (?, ?, 'C', '01')"),
+                          {fCodigo(2), QDate(2024, 4, 1)});
+    }
     bool fRegenera() {
         tCabeceraLibro cab;
         if (!fLeeCabeceraLibro(cab)) return false;
@@ -154,6 +171,8 @@ private slots:
     void init() {
         for (clsConexionBD* c : {&f01(), &f02()})
             for (const QString& t : kTablasGranja) QVERIFY2(c->fEjecuta(S("DELETE FROM ") + t), qPrintable(t));
+        for (const char* conceptos : {"GastoVariable", "IngresoConstante"})
+            QVERIFY(f01().fEjecuta(S("DELETE FROM ") + S(conceptos)));
         clsConexionBD& t = gConTablas();
         QVERIFY(t.fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')")));
         QVERIFY(t.fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, "
@@ -177,18 +196,7 @@ private slots:
         const QString numero = fDocumento(3);
         QVERIFY(!numero.isEmpty());
         clsConexionBD& f = f01();
-        // feed and dam records of the first animal, a calving of the second
-        for (const char* dia : {"2024-04-01", "2024-04-02"})
-            for (const QString& c : fCodigos(1, 3))
-                QVERIFY(f.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
-                                     "('01', ?, ?, 10, 4, 'L1')"),
-                                   {c, QDate::fromString(S(dia), Qt::ISODate)}));
-        QVERIFY(f.fEjecuta(S("INSERT INTO CabMadres (Codigo, Raza, IdExp, FecAlta) VALUES (?, '01', '01', ?)"),
-                           {fCodigo(1), QDate(2024, 3, 5)}));
-        QVERIFY(f.fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, Sexo, IdExp) VALUES ('ESMADRE', ?, 'M', '01')"),
-                           {fCodigo(1)}));
-        QVERIFY(f.fEjecuta(S("INSERT INTO HistPartos (NumMadre, FecCubricion, Estado, IdExp) VALUES (?, ?, 'C', '01')"),
-                           {fCodigo(2), QDate(2024, 4, 1)}));
+        QVERIFY(fPiensosYMadres(fCodigos(1, 3)));
         QVERIFY(f.fEjecuta(S("INSERT INTO HistAnexoXI (NumProvi, FechBaj, Anio, IdExp) VALUES (?, ?, '2024', '01')"),
                            {numero, QDate(2024, 5, 10)}));
         tTraspaso t = fDatos(numero);
@@ -249,6 +257,44 @@ private slots:
                  (QVector<QStringList>{{S("1"), S("0"), S("0")}, {S("2"), S("2"), S("1")}}));
         QVERIFY(fGuiaBajaUsada(S("GT-1")));
         QVERIFY(fDocumentosTraspaso().isEmpty());
+    }
+
+    // Every row a transfer writes, over the cases where each animal's steps differ: feed, dam and
+    // calf rows of one animal, a calving of another and a feed row the destination already holds,
+    // a pen period and a weighing of a third already in the destination, a fourth with nothing
+    // but its entry; per-day costs and incomes of every stay. The rows are those of the stored dump of the same transfer (today's date
+    // written as HOY); PRADOMAR_ESCRIBE_FILAS=1 writes that dump again.
+    void filasDeUnTraspasoComoLasGuardadas() {
+        const QString numero = fDocumento(4);
+        QVERIFY(!numero.isEmpty());
+        QVERIFY(fPiensosYMadres(fCodigos(1, 2)));
+        QVERIFY(f01().fEjecuta(S("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES "
+                                 "('0005', 'DIA', 0.35, '01', 'S'), ('0006', 'OTRO', 9, '01', 'N')")));
+        QVERIFY(f01().fEjecuta(S("INSERT INTO IngresoConstante (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES "
+                                 "('0003', 'SUBV', 0.5, '01', 'S')")));
+        clsConexionBD& d = f02();
+        QVERIFY(d.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
+                             "('02', ?, ?, 99, 9, 'L9')"),
+                           {fCodigo(2), QDate(2024, 4, 2)}));
+        QVERIFY(d.fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES ('L5', ?, ?, NULL, '02')"),
+                           {fCodigo(3), QDate(2023, 1, 1)}));
+        // the key of its entry weighing
+        QVERIFY(d.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                             "VALUES ('02', ?, ?, 111, 'Otra', '9000', 'L1')"),
+                           {fCodigo(3), QDate(2024, 3, 5)}));
+        tTraspaso t = fDatos(numero);
+        t.PesoTotal = 800;
+        t.PrecioKilo = 2;
+        QVERIFY(fTraspasaExplotacion(t));
+        const QDate hoy = QDate::currentDate();
+        const QString filas = fVolcado()
+                                  .join(QLatin1Char('\n'))
+                                  .replace(hoy.toString(Qt::ISODate), S("HOY"))
+                                  .replace(hoy.toString(S("dd/MM/yyyy")), S("HOY")) +
+                              QLatin1Char('\n');
+        const QString diferencia = fDiferenciaFilasGuardadas(
+            filas, S("movements/traslados/filas-traspaso-%1.txt").arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor")));
+        QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
 
     // Animals that have pen periods in the destination's file (one still open, one closed, one

@@ -6,3 +6,8 @@
 
 // The path of `relativa` under the tests' source folder ("herd/referencias/LCenso-1.txt").
 QString fRutaPrueba(const QString& relativa);
+
+// The rows a save wrote (`filas`, one a line) beside their stored copy `relativa` (a path for
+// fRutaPrueba): empty when they are the same, else the first line that differs. With
+// PRADOMAR_ESCRIBE_FILAS set the stored copy is written again from `filas` (empty unless that fails).
+QString fDiferenciaFilasGuardadas(const QString& filas, const QString& relativa);

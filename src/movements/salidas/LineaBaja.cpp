@@ -5,16 +5,34 @@
 
 #include "platform/clsConexionBD.h"
 
+clsColumnasCenso::clsColumnasCenso(const QStringList& nombres) {
+    for (int i = 0; i < nombres.size(); ++i) m_posiciones.insert(nombres[i].toLower(), i);
+}
+
+int clsColumnasCenso::fPosicion(const char* nombre) const {
+    const auto pedida = m_pedidas.constFind(nombre);
+    if (pedida != m_pedidas.constEnd()) return *pedida;
+    const int i = m_posiciones.value(QString::fromLatin1(nombre).toLower(), -1);
+    m_pedidas.insert(nombre, i);
+    return i;
+}
+
 QDate clsFilaCenso::f(const char* n) const { return fFechaDeValor(c(n)); }
 
 bool fLeeFilasCenso(clsConexionBD& con, const QString& sql, const QVariantList& valores, QVector<clsFilaCenso>& filas) {
     bool ok = false;
     QSqlQuery q = con.fConsulta(sql, valores, ok);
     if (!ok) return false;
+    // the names once for the read's rows
+    const QSqlRecord r = q.record();
+    QStringList nombres;
+    for (int i = 0; i < r.count(); ++i) nombres << r.fieldName(i);
+    const auto columnas = std::make_shared<const clsColumnasCenso>(nombres);
     while (q.next()) {
         clsFilaCenso f;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i) f.v.insert(r.fieldName(i).toLower(), r.value(i));
+        f.columnas = columnas;
+        f.valores.resize(nombres.size());
+        for (int i = 0; i < nombres.size(); ++i) f.valores[i] = q.value(i);
         filas << f;
     }
     return true;

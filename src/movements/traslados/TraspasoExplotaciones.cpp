@@ -13,6 +13,7 @@
 #include "breeding/CopiaMadres.h"
 #include "common/modConexiones.h"
 #include "economics/RegistrosGastos.h"
+#include "economics/clsConsulGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "feeding/clsPiensos.h"
@@ -26,6 +27,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "registers/clsAnexoXI.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
@@ -80,6 +82,7 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         return fallo.fPon(S("Error al Abrir el fichero de Ganado"));
     const int n = lineas.isEmpty() ? 1 : int(lineas.size());
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
+    clsCodigosPesada codigos;  // the new weighings numbered in memory after one read of the largest code
     for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
         clsPesos p;
@@ -95,14 +98,15 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
             pesada.mFecAlta = fTexto(l.f("FechaAlt"));
             pesada.mGuiaAlta = l.t("GuiaAlta");
             QString lote = l.t("NumLote");
-            QVector<QVariant> fila;
             bool hay = false;
-            if (!f.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
-                                {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote}, fila, hay))
+            if (!f.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                             {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote},
+                             [&](const clsFilaLeida&) { return !(hay = true); }))
                 return fallo.fPon(f.fUltimaDescripcion(), codigo);
             const QString fecha = fTexto(l.f("FechaBaj"));
             const bool ok = hay ? pesada.pModificaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote)
-                                : pesada.pInsertaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote);
+                                : pesada.pInsertaPesadaEnLote(codigos, l.t("IdExp"), codigo, fecha, w,
+                                                              S("Cambio de Explotacion"), lote);
             if (!ok) return fallo.fPon(S("Se Produjo un error en la Insercion de Pesadas"), codigo);
         }
     }
@@ -147,10 +151,26 @@ bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, clsLoteHistorico& libr
     return ok;
 }
 
+// The codes of `codigos` that may have dam, calf or calving rows in the working farm (a superset:
+// the others have none).
+bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& conMadres) {
+    return fCodigosPresentes(org, S("CabMadres"), S("Codigo"), fExplo(), codigos, conMadres) &&
+           fCodigosPresentes(org, S("LinMadres"), S("Codigo"), fExplo(), codigos, conMadres) &&
+           fCodigosPresentes(org, S("LinMadres"), S("CodHijo"), fExplo(), codigos, conMadres) &&
+           fCodigosPresentes(org, S("HistPartos"), S("NumMadre"), fExplo(), codigos, conMadres);
+}
+
 // Moves one animal of the document (its census row of the working farm).
-// `sinPeriodos`: the destination's file holds no pen period of the animal.
+// What the document's reads found of one animal: none of its pen periods in the destination's
+// file, none of its dam, calf or calving rows in the working farm, none of its weighings or feed
+// rows in the destination.
+struct tSinFilas {
+    bool periodos, madres, pesadas, piensos;
+};
+
+// Moves one animal of the document (its census row of the working farm).
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFilaCenso& g, bool sinPeriodos, clsFallo& fallo) {
+                     const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -164,11 +184,11 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         c.mLote(corral);
         c.mFecAlta(fTexto(fecha));
         c.mExplo(destino);
-        if (sinPeriodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
+        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
             return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     // 3. the census row in the destination
-    if (!dst.fSentencia(S(kInsertaGanado),
+    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
                         {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
                          t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
                          corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
@@ -216,7 +236,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 8. out of the working farm's census
-    if (!org.fSentencia(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
+    if (!org.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
         org.fFilasAfectadas() < 1)
         return fallo.fPon(S("Error al actualizar maestro de Ganado"), codigo);
 
@@ -243,12 +263,13 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 11. the census sheet in the destination
-    if (!dst.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"), {e.NumHoja, codigo, destino}) ||
+    if (!dst.fEjecutaEnCache(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
+                             {e.NumHoja, codigo, destino}) ||
         dst.fFilasAfectadas() < 1)
         return fallo.fPon(S("error en adaptación de NUm. Hoja de censo"), codigo);
 
     // 12. dam, calf and calving records
-    if (!pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
+    if (!sin.madres && !pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
         return fallo.fPon(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + codigo,
                           dst.fUltimaDescripcion().isEmpty() ? org.fUltimaDescripcion() : dst.fUltimaDescripcion());
 
@@ -258,11 +279,11 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     pesadas.mCodAnimal = codigo;
     pesadas.mFecAlta = fTexto(fecha);
     pesadas.mGuiaAlta = guia;
-    if (!pesadas.pTraspasaPesadasExp(org, dst, destino)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     clsPiensos piensos;
     piensos.mIdExp = fExplo();
     piensos.mCodAnimal = codigo;
-    if (!piensos.pTraspasaPiensosExp(org, dst, destino)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     return true;
 }
 
@@ -367,7 +388,16 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         pError(S("Error al Abrir el fichero de Ganado"), org.fUltimaDescripcion());
         return false;
     }
+    // the codes the destination's census may hold, found once; each of them looked up
+    QStringList codigos;
+    for (const clsFilaCenso& g : censo) codigos << g.t("Codigo").trimmed();
+    QSet<QString> enDestino;
+    if (!fCodigosPresentes(dst, S("Ganado"), destino, codigos, enDestino)) {
+        pError(S("Error al Abrir el fichero de Ganado"), dst.fUltimaDescripcion());
+        return false;
+    }
     for (const clsFilaCenso& g : censo) {
+        if (!enDestino.contains(g.t("Codigo").trimmed().toUpper())) continue;
         QVector<QVariant> fila;
         bool hay = false;
         if (dst.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino},
@@ -407,19 +437,28 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
             // the animals with a pen period in the destination's file, found once
             QSet<QString> conPeriodos;
-            if (ok && !t.Corral.trimmed().isEmpty()) {
-                QStringList codigos;
-                for (const clsFilaCenso& g : censo) codigos << g.t("Codigo").trimmed();
+            if (ok && !t.Corral.trimmed().isEmpty())
                 ok = fCodigosPresentes(dst, S("Corrales"), QString(), codigos, conPeriodos) ||
                      fallo.fPon(dst.fUltimaDescripcion());
-            }
-            // the books' counters of both farms taken once for the document
+            // those with dam, calf or calving rows in the working farm, and with weighings or feed
+            // rows in the destination
+            QSet<QString> conMadres, conPesadas, conPiensos;
+            ok = ok && (fConMadres(org, codigos, conMadres) ||
+                        fallo.fPon(org.fUltimaDescripcion()));
+            ok = ok && ((fCodigosPresentes(dst, S("Pesadas"), S("CodAnimal"), destino, codigos, conPesadas) &&
+                         fCodigosPresentes(dst, S("Piensos"), S("CodAnimal"), destino, codigos, conPiensos)) ||
+                        fallo.fPon(dst.fUltimaDescripcion()));
+            // the books' counters of both farms taken once for the document, the per-day rates
+            // once for the stays
             clsLoteHistorico libro;
+            clsTasasRetenidas tasas;
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
-                const bool sinPeriodos = !conPeriodos.contains(codigo);
-                conPeriodos.insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sinPeriodos, fallo);
+                const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
+                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo)};
+                // a code twice in the document finds the rows of its first pass
+                for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sin, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
             ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
