@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "clsVentanaPrueba.h"
@@ -504,11 +505,8 @@ private slots:
             int recargas = 0;
             void pActualizaGrid() override { ++recargas; }
         };
-        QMainWindow principal;
-        auto* area = new QMdiArea(&principal);
-        principal.setCentralWidget(area);
-        principal.resize(1000, 700);
-        principal.show();
+        clsPrincipalConArea principal;
+        QMdiArea* area = principal.area;
         gSesion().altoPrincipal = 9000;
         gSesion().anchoPrincipal = 12000;
         auto* generico = new Generico(QStringLiteral("frmGenerico"), gConTablas(), QStringLiteral("Razas"),
@@ -549,7 +547,7 @@ private slots:
         QVERIFY(ayuda);
         ayuda->pElige();
         QTRY_COMPARE(area->subWindowList().size(), 1);
-        QVERIFY(principal.isVisible());
+        QVERIFY(principal.principal.isVisible());
         QCOMPARE(generico->Campo[1]->text(), QStringLiteral("R1"));
         gSesion().altoPrincipal = gSesion().anchoPrincipal = 0;
     }
@@ -558,12 +556,9 @@ private slots:
     // opener; a row saved there closes it and its code lands in the field, which has the focus
     // again; Esc gives a new row up the same way, leaving the field as it was.
     void f5VuelveAlCampo() {
-        QMainWindow principal;
-        auto* area = new QMdiArea(&principal);
-        principal.setCentralWidget(area);
-        principal.resize(1000, 700);
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        clsPrincipalConArea principal;
+        QMdiArea* area = principal.area;
+        QVERIFY(QTest::qWaitForWindowActive(&principal.principal));
         pRegistraVentana(QStringLiteral("Frazas"), [] {
             return new clsVentanaPrueba(QStringLiteral("Frazas"), gConTablas(), QStringLiteral("Razas"),
                                         {QStringLiteral("Codigo"), QStringLiteral("Nombre")}, false);
