@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -34,6 +37,7 @@
 #include "exchange/EnvioPDA.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmEnvioDatos.h"
+#include "framework/RutinasForm.h"
 #include "masters/Fichas.h"
 #include "platform/modConexionFTP.h"
 #include "shell/ui/DialogosAcceso.h"
@@ -247,9 +251,15 @@ private slots:
         QCOMPARE(v->LisTablas->count(), 3);
         QVERIFY(!v->chkFTP->isChecked());
         pEligeEntrada(v->cmbEmpre, 0);
+        // the bar moves as the files are written and stands full at the end
+        int avances = 0;
+        connect(v->Progreso, &QProgressBar::valueChanged, v, [&avances](int valor) { avances += valor > 0; });
         QTest::mouseClick(v->cmbBoton[2], Qt::LeftButton);
         QCOMPARE(fDialogos(m), QStringList());
         QCOMPARE(v->lblProceso->text(), S("Proceso Terminado"));
+        QVERIFY(avances > 1);
+        QVERIFY(v->Progreso->value() > 0);
+        QCOMPARE(v->Progreso->value(), v->Progreso->maximum());
         pComparaReferencias();
         const QByteArray lotes = fLee(fRutaPda(S("LOTES.DAT")));
         QCOMPARE(lotes.size(), 3 * 53);
@@ -291,6 +301,26 @@ private slots:
         QCOMPARE(explota.mid(77, 77), QByteArray("2    ES330020000002      SIN FICHERO") + QByteArray(39, ' ') + "\r\n");
         QVERIFY(!QFileInfo::exists(fRutaPda(S("GANADO02.DAT"))));
         QVERIFY(m_ftp.fFicheros().isEmpty());
+    }
+
+    // Opened in the main window's area, the window stands centred in it, at the size it asks.
+    void centradaEnElArea() {
+        clsAnfitrionArea principal;
+        principal.area.resize(1000, 700);
+        principal.area.show();
+        pInstalaAnfitrion(&principal);
+        const auto repone = qScopeGuard([this] { pInstalaAnfitrion(&m_anfitrion); });
+        QPointer<frmEnvioDatos> v = fAbreComando<frmEnvioDatos>(principal, 1212, false);
+        QVERIFY(v);
+        QMdiSubWindow* marco = fMarcoMdi(v);
+        QVERIFY(marco);
+        const QRect zona(QPoint(0, 0), principal.area.viewport()->size());
+        QTRY_VERIFY2(qAbs(marco->geometry().center().x() - zona.center().x()) <= 20,
+                     qPrintable(QString::number(marco->x())));
+        QVERIFY(marco->y() > 0);
+        QVERIFY(zona.contains(marco->geometry()));
+        QCOMPARE(marco->width(), fPixeles(5700));
+        v->close();
     }
 
     // "Enviar vía FTP": a URLFtp.Cab still holding the password is rid of it at the activation

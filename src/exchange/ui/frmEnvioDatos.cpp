@@ -18,6 +18,7 @@
 #include "exchange/EnvioPDA.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
@@ -64,9 +65,13 @@ frmEnvioDatos::frmEnvioDatos(QWidget* parent) : clsVentanaDatos(S("frmEnvioDatos
     pAlActivar(this, [this] { pActivacion(); });
 }
 
-void frmEnvioDatos::pCarga() {
+void frmEnvioDatos::pColoca() {
     fMarco()->resize(fPixeles(5700), fPixeles(4800));
     pCentraForm(this);
+}
+
+void frmEnvioDatos::pCarga() {
+    pColoca();
     const QString interfac = fRutaInterfacDatos();
     QString error;
     if (!QFileInfo::exists(interfac) || !fLeeInterfac(interfac, mInterfac, error)) {
@@ -104,6 +109,12 @@ void frmEnvioDatos::pEligeEmpresa(int indice) {
 }
 
 void frmEnvioDatos::pActivacion() {
+    if (!m_colocada) {
+        // the size and place given before the window had its frame in the main window's area
+        // are lost there: it takes them again in that frame
+        m_colocada = true;
+        pColoca();
+    }
     if (mInterfac.value(1).trimmed().isEmpty()) {
         QPointer<QWidget> marco(fMarco());
         QTimer::singleShot(0, this, [marco] {
@@ -143,15 +154,13 @@ bool frmEnvioDatos::fEnvia() {
         lblProceso->setText(t);
         lblProceso->repaint();
     };
-    e.pProgreso = [this](int maximo, int valor) {
-        Progreso->setMaximum(maximo);
-        Progreso->setValue(valor);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    e.pProgreso = [this](int maximo, int valor) { pAvanzaProgreso(Progreso, valor, maximo); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool r = fEnviaPDA(e);
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    // a send that ran to its end leaves the bar full beside "Proceso Terminado"
+    if (r) pAvanzaProgreso(Progreso, 1, 1);
+    else Progreso->setValue(0);
     return r;
 }
 
