@@ -696,6 +696,17 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), editor);
         QVERIFY(v->mVerificados.isEmpty());
         QCOMPARE(v->Campo[1]->palette().color(QPalette::Base), ayuda);
+        // meanwhile the window sends its keys to another of its fields (a step after a message):
+        // once it is active again, the field left while the keys were away is painted as left
+        v->Campo[2]->setFocus();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTRY_COMPARE(QApplication::focusWidget(), v->Campo[2]);
+        QCOMPARE(v->Campo[1]->palette().color(QPalette::Base),
+                 QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoCampo)));
+        editor->setFocus();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
 
         v->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(v));
