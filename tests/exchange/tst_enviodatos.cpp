@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QScopeGuard>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -37,7 +35,6 @@
 #include "exchange/EnvioPDA.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmEnvioDatos.h"
-#include "framework/RutinasForm.h"
 #include "masters/Fichas.h"
 #include "platform/modConexionFTP.h"
 #include "shell/ui/DialogosAcceso.h"
@@ -301,26 +298,6 @@ private slots:
         QCOMPARE(explota.mid(77, 77), QByteArray("2    ES330020000002      SIN FICHERO") + QByteArray(39, ' ') + "\r\n");
         QVERIFY(!QFileInfo::exists(fRutaPda(S("GANADO02.DAT"))));
         QVERIFY(m_ftp.fFicheros().isEmpty());
-    }
-
-    // Opened in the main window's area, the window stands centred in it, at the size it asks.
-    void centradaEnElArea() {
-        clsAnfitrionArea principal;
-        principal.area.resize(1000, 700);
-        principal.area.show();
-        pInstalaAnfitrion(&principal);
-        const auto repone = qScopeGuard([this] { pInstalaAnfitrion(&m_anfitrion); });
-        QPointer<frmEnvioDatos> v = fAbreComando<frmEnvioDatos>(principal, 1212, false);
-        QVERIFY(v);
-        QMdiSubWindow* marco = fMarcoMdi(v);
-        QVERIFY(marco);
-        const QRect zona(QPoint(0, 0), principal.area.viewport()->size());
-        QTRY_VERIFY2(qAbs(marco->geometry().center().x() - zona.center().x()) <= 20,
-                     qPrintable(QString::number(marco->x())));
-        QVERIFY(marco->y() > 0);
-        QVERIFY(zona.contains(marco->geometry()));
-        QCOMPARE(marco->width(), fPixeles(5700));
-        v->close();
     }
 
     // "Enviar vía FTP": a URLFtp.Cab still holding the password is rid of it at the activation

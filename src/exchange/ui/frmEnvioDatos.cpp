@@ -65,13 +65,9 @@ frmEnvioDatos::frmEnvioDatos(QWidget* parent) : clsVentanaDatos(S("frmEnvioDatos
     pAlActivar(this, [this] { pActivacion(); });
 }
 
-void frmEnvioDatos::pColoca() {
+void frmEnvioDatos::pCarga() {
     fMarco()->resize(fPixeles(5700), fPixeles(4800));
     pCentraForm(this);
-}
-
-void frmEnvioDatos::pCarga() {
-    pColoca();
     const QString interfac = fRutaInterfacDatos();
     QString error;
     if (!QFileInfo::exists(interfac) || !fLeeInterfac(interfac, mInterfac, error)) {
@@ -109,12 +105,6 @@ void frmEnvioDatos::pEligeEmpresa(int indice) {
 }
 
 void frmEnvioDatos::pActivacion() {
-    if (!m_colocada) {
-        // the size and place given before the window had its frame in the main window's area
-        // are lost there: it takes them again in that frame
-        m_colocada = true;
-        pColoca();
-    }
     if (mInterfac.value(1).trimmed().isEmpty()) {
         QPointer<QWidget> marco(fMarco());
         QTimer::singleShot(0, this, [marco] {

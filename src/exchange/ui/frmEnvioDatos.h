@@ -26,7 +26,7 @@ public:
     // The send of the farms chosen; false when it was refused or stopped before writing.
     bool fEnvia();
     // What an activation does: the window closes without a hand-held folder, else the FTP
-    // settings are read. The first one places the window, centred in its frame.
+    // settings are read.
     void pActivacion();
 
     QComboBox* cmbEmpre = nullptr;
@@ -40,11 +40,8 @@ public:
     tAjustesFTP mFtp;
 
 private:
-    // 5700 x 4800 twips, centred
-    void pColoca();
     void pEligeEmpresa(int indice);
     QStringList fExplotacionesElegidas() const;
-    bool m_colocada = false;
 };
 
 void pRegistraVentanaEnvioDatos();
