@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include "ProcesoHijo.h"
+#include "UsuarioPrueba.h"
 #include "RutasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsFicherosInforme.h"
@@ -35,6 +37,7 @@
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/TraspasoEstructura.h"
@@ -47,7 +50,10 @@
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/fGanado.h"
 #include "herd/ui/frmHistor.h"
+#include "movements/traslados/ui/VentanasGuias.h"
+#include "movements/traslados/ui/frmConsGuias.h"
 #include "platform/ui/Medidas.h"
+#include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "common/Rutinas.h"
@@ -241,6 +247,23 @@ private:
         return c;
     }
 
+    // An animal's stay of 1/1 to 21/1 in the history with complete lines, so the card's own
+    // checks pass.
+    void pHistoricoCompleto(const QString& codigo, const QString& lote = QString(), const QString& guiaBaja = QString()) {
+        QVERIFY(g->fAnimal(codigo, D(1, 1), D(21, 1), 0, 0, lote, guiaBaja));
+        pGranjaConLibro();
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Razas WHERE Codigo = '01'")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Razas (Codigo, Nombre) VALUES ('01', 'AVILEÑA')")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Causas WHERE Codigo IN ('C1', 'M')")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('C1', 'COMPRA', 'N'), "
+                                         "('M', 'MATADERO', 'N')")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'FERIA')")));
+        QVERIFY(fEjecuta(S("UPDATE HistGana SET Sexo = 'M', Raza = '01', FecNac = ?, CausaAlta = 'C1', Procedencia = 'P1', "
+                           "CausaBaja = CASE WHEN Alta_Baja = 'B' THEN 'M' ELSE '' END, "
+                           "Destino = CASE WHEN Alta_Baja = 'B' THEN 'P1' ELSE '' END WHERE Codigo = ?"),
+                         {D(1, 6, 2023), codigo}));
+    }
     // The working farm's row with its kind of book, which the animal cards read (its code
     // written "1": farm codes are compared by value).
     void pGranjaConLibro() {
@@ -297,6 +320,7 @@ private slots:
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasRebano();
         pRegistraVentanasEconomia();
+        pRegistraVentanasGuias();
     }
     void init() {
         QVERIFY(g->fVacia());
@@ -640,20 +664,7 @@ private slots:
         QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
         QVERIFY(fSubgrupo("0001", "0001", "DIARIOS", "01", "N"));
         QVERIFY(fConcepto("GastoVariable", "0001", "CAMA", "0001", 1.5));
-        QVERIFY(g->fAnimal(S("ES0000000088"), D(1, 1), D(21, 1)));
-        // complete lines, so the card's own checks pass
-        pGranjaConLibro();
-        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Razas WHERE Codigo = '01'")));
-        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Razas (Codigo, Nombre) VALUES ('01', 'AVILEÑA')")));
-        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Causas WHERE Codigo IN ('C1', 'M')")));
-        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('C1', 'COMPRA', 'N'), "
-                                         "('M', 'MATADERO', 'N')")));
-        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
-        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'FERIA')")));
-        QVERIFY(fEjecuta(S("UPDATE HistGana SET Sexo = 'M', Raza = '01', FecNac = ?, CausaAlta = 'C1', Procedencia = 'P1', "
-                           "CausaBaja = CASE WHEN Alta_Baja = 'B' THEN 'M' ELSE '' END, "
-                           "Destino = CASE WHEN Alta_Baja = 'B' THEN 'P1' ELSE '' END WHERE Codigo = 'ES0000000088'"),
-                         {D(1, 6, 2023)}));
+        pHistoricoCompleto(S("ES0000000088"));
         clsPeticionVentana p;
         p.ventana = S("frmHistor");
         p.ElCodigo = S(" And Codigo = ") + fEntreComillas(S("ES0000000088"));
@@ -673,6 +684,60 @@ private slots:
         QCOMPARE(fCeldaTabla(w->Grid, fila, 3), S("30,00"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
         f->close();
+    }
+
+    // The card as the guide query opens it, in the main window's area: the lot code shows whole;
+    // its balance opens over it, and once the balance is closed the card is in front again and
+    // active (not the query behind it).
+    void balanceDesdeLaConsultaDeGuias() {
+        clsPrincipalConArea principal;
+        QMdiArea* area = principal.area;
+        QVERIFY(QTest::qWaitForWindowActive(&principal.principal));
+        clsMensajesGuion guion;
+        QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
+        QVERIFY(fSubgrupo("0001", "0001", "DIARIOS", "01", "N"));
+        QVERIFY(fConcepto("GastoVariable", "0001", "CAMA", "0001", 1.5));
+        const QString lote = S("G001/03-02-25/0001");
+        pHistoricoCompleto(S("ES0000000099"), lote, S("GB099"));
+        clsPeticionVentana p;
+        p.ventana = S("frmConsGuias");
+        QPointer<frmConsGuias> consulta = qobject_cast<frmConsGuias*>(fAbreVentanaRegistrada(p));
+        QVERIFY(consulta && consulta->fMarco() != consulta);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(consulta->Campo[0]));
+        usuario::pClic(consulta->Campo[2]);
+        usuario::pTeclea(S("GB099"));
+        usuario::pTecla(Qt::Key_Tab);
+        QTreeWidgetItem* nodo = consulta->fNodo(S("GBGB099|21/01/2024"));
+        QVERIFY(nodo);
+        QVERIFY(usuario::fClicEn(consulta->treLista, consulta->treLista->indexFromItem(nodo)));
+        QVERIFY(usuario::fDobleClicEn(consulta->elGrid, consulta->elGrid->model()->index(0, 0)));
+        QPointer<frmHistor> ficha;
+        for (QMdiSubWindow* s : area->subWindowList())
+            if (auto* h = qobject_cast<frmHistor*>(s->widget())) ficha = h;
+        QVERIFY(ficha);
+        QTRY_COMPARE(area->activeSubWindow(), ficha->fMarco());
+        QLineEdit* campoLote = ficha->Campo[38];
+        QCOMPARE(campoLote->text(), lote);
+        QVERIFY2(campoLote->fontMetrics().horizontalAdvance(lote) <=
+                     campoLote->contentsRect().width() - campoLote->textMargins().left() - campoLote->textMargins().right() - 4,
+                 qPrintable(QString::number(campoLote->width())));
+        QTest::mouseClick(ficha->TaskPanel->fWidgetItem(2, 1), Qt::LeftButton);
+        frmEstadoGastosEstructurados* balance = nullptr;
+        for (QMdiSubWindow* s : area->subWindowList())
+            if (auto* b = qobject_cast<frmEstadoGastosEstructurados*>(s->widget())) balance = b;
+        QVERIFY(balance);
+        QTRY_COMPARE(area->activeSubWindow(), balance->fMarco());
+        // the windows made active as it closes: the card alone
+        QStringList activadas;
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [&activadas](QMdiSubWindow* s) {
+            if (s && s->widget()) activadas << s->widget()->objectName();
+        });
+        QTest::mouseClick(balance->cmdAceptar, Qt::LeftButton);
+        QTRY_COMPARE(area->subWindowList().size(), 2);
+        QTRY_COMPARE(area->activeSubWindow(), ficha->fMarco());
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), ficha->fMarco());
+        QCOMPARE(activadas, QStringList{S("frmHistor")});
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
     }
 
     // ---- "Estado de Gasto Actual" ----

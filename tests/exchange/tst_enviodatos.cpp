@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -247,9 +248,15 @@ private slots:
         QCOMPARE(v->LisTablas->count(), 3);
         QVERIFY(!v->chkFTP->isChecked());
         pEligeEntrada(v->cmbEmpre, 0);
+        // the bar moves as the files are written and stands full at the end
+        int avances = 0;
+        connect(v->Progreso, &QProgressBar::valueChanged, v, [&avances](int valor) { avances += valor > 0; });
         QTest::mouseClick(v->cmbBoton[2], Qt::LeftButton);
         QCOMPARE(fDialogos(m), QStringList());
         QCOMPARE(v->lblProceso->text(), S("Proceso Terminado"));
+        QVERIFY(avances > 1);
+        QVERIFY(v->Progreso->value() > 0);
+        QCOMPARE(v->Progreso->value(), v->Progreso->maximum());
         pComparaReferencias();
         const QByteArray lotes = fLee(fRutaPda(S("LOTES.DAT")));
         QCOMPARE(lotes.size(), 3 * 53);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "clsVentanaPrueba.h"
@@ -504,11 +505,8 @@ private slots:
             int recargas = 0;
             void pActualizaGrid() override { ++recargas; }
         };
-        QMainWindow principal;
-        auto* area = new QMdiArea(&principal);
-        principal.setCentralWidget(area);
-        principal.resize(1000, 700);
-        principal.show();
+        clsPrincipalConArea principal;
+        QMdiArea* area = principal.area;
         gSesion().altoPrincipal = 9000;
         gSesion().anchoPrincipal = 12000;
         auto* generico = new Generico(QStringLiteral("frmGenerico"), gConTablas(), QStringLiteral("Razas"),
@@ -549,7 +547,7 @@ private slots:
         QVERIFY(ayuda);
         ayuda->pElige();
         QTRY_COMPARE(area->subWindowList().size(), 1);
-        QVERIFY(principal.isVisible());
+        QVERIFY(principal.principal.isVisible());
         QCOMPARE(generico->Campo[1]->text(), QStringLiteral("R1"));
         gSesion().altoPrincipal = gSesion().anchoPrincipal = 0;
     }
@@ -558,12 +556,9 @@ private slots:
     // opener; a row saved there closes it and its code lands in the field, which has the focus
     // again; Esc gives a new row up the same way, leaving the field as it was.
     void f5VuelveAlCampo() {
-        QMainWindow principal;
-        auto* area = new QMdiArea(&principal);
-        principal.setCentralWidget(area);
-        principal.resize(1000, 700);
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        clsPrincipalConArea principal;
+        QMdiArea* area = principal.area;
+        QVERIFY(QTest::qWaitForWindowActive(&principal.principal));
         pRegistraVentana(QStringLiteral("Frazas"), [] {
             return new clsVentanaPrueba(QStringLiteral("Frazas"), gConTablas(), QStringLiteral("Razas"),
                                         {QStringLiteral("Codigo"), QStringLiteral("Nombre")}, false);
@@ -701,6 +696,17 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), editor);
         QVERIFY(v->mVerificados.isEmpty());
         QCOMPARE(v->Campo[1]->palette().color(QPalette::Base), ayuda);
+        // meanwhile the window sends its keys to another of its fields (a step after a message):
+        // once it is active again, the field left while the keys were away is painted as left
+        v->Campo[2]->setFocus();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTRY_COMPARE(QApplication::focusWidget(), v->Campo[2]);
+        QCOMPARE(v->Campo[1]->palette().color(QPalette::Base),
+                 QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoCampo)));
+        editor->setFocus();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
 
         v->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(v));

@@ -10,11 +10,15 @@
 // on its input and prints it), --temporal <folder> <file number> (fills TempSacri, prints its
 // rows, waits, prints them again).
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -36,6 +40,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
+#include "shell/ui/clsMensajesQt.h"
 #include "subsidies/SeleccionPrimas.h"
 #include "subsidies/TemporalesPrimas.h"
 #include "subsidies/ui/APrimSac.h"
@@ -302,6 +307,92 @@ private slots:
                                               S("¿Quiere listar los animales que tiene en pantalla?")}));
         QCOMPARE(fColumna(w, 0), QStringList{S("ES0003")});
         QCOMPARE(w->Campo[CampoPrima::Titulo]->text(), S("Primera solicitud"));
+    }
+
+    void pintadoTrasLasCajas_data() {
+        QTest::addColumn<bool>("pesoCanal");
+        QTest::newRow("título y aceptar") << false;
+        QTest::newRow("título y peso canal") << true;
+    }
+    // Through the program's own message boxes, which take the keys while they are up (the title
+    // left forward with its questions and the load's; or, from the title, "Añadir Peso Canal"
+    // with its question, which sends the keys to the weight once the window is active again):
+    // only the field that has the keys is painted as the one in use.
+    void pintadoTrasLasCajas() {
+        QFETCH(bool, pesoCanal);
+        QVERIFY(fSalida(S("ES0051"), D("01/01/2020"), D("01/02/2020"), D("01/07/2020")));  // group 02
+        tConfiguracion& c = gConfiguracion();
+        const auto colores = std::pair{c.ColorFondoCampo, c.ColorFondoFoco};
+        c.ColorFondoCampo = 0xFFFFFF;
+        c.ColorFondoFoco = 0xFFFF00;
+        usuario::clsTeclaFinal teclaFinal;
+        clsMensajesQt cajas;
+        IMensajes* antes = fMensajesInstalados();
+        pInstalaMensajes(&cajas);
+        const auto repone = qScopeGuard([antes, colores] {
+            pInstalaMensajes(antes);
+            std::tie(gConfiguracion().ColorFondoCampo, gConfiguracion().ColorFondoFoco) = colores;
+        });
+        // each box answered as it shows, its text kept; the window under it is active again when
+        // the test says so, as a window manager gives it back
+        QStringList textos;
+        QList<int> respuestas;
+        QTimer responde;
+        connect(&responde, &QTimer::timeout, &responde, [&] {
+            for (QWidget* v : QApplication::topLevelWidgets()) {
+                auto* caja = qobject_cast<QMessageBox*>(v);
+                if (!caja || !caja->isVisible() || respuestas.isEmpty()) continue;
+                textos << caja->text();
+                const int r = respuestas.takeFirst();
+                for (QAbstractButton* b : caja->buttons())
+                    if (b->property(clsMensajesQt::sPropiedadCodigo).toInt() == r) {
+                        b->click();
+                        return;
+                    }
+            }
+        });
+        responde.start(0);
+        APrimSac* w = fAbre();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        pPeriodo(w, "01/01/2020", "31/12/2020");
+        usuario::pClic(w->Campo[CampoPrima::Titulo]);
+        usuario::pTeclea(S("Primera solicitud"));
+        if (pesoCanal) {
+            respuestas = {Boton::Si, Boton::No};
+            usuario::pClic(w->Boton[2]);
+            QTRY_VERIFY(respuestas.isEmpty());
+            w->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w->window()));
+            QVERIFY(usuario::fClicEn(w->Grid, w->Grid->fModelo()->fIndiceDe(0, 0)));
+            usuario::pClic(w->Campo[CampoPrima::Titulo]);
+            textos.clear();
+            respuestas = {Boton::Si};
+            QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[CampoPrima::Titulo]));
+            QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 3), Qt::LeftButton);
+        } else {
+            respuestas = {Boton::Si, Boton::Si, Boton::No};
+            usuario::pTecla(Qt::Key_Return);
+        }
+        QTRY_VERIFY(respuestas.isEmpty());
+        responde.stop();
+        if (pesoCanal)
+            QCOMPARE(textos, QStringList{S("¿Quiere Introducir el Peso Canal del Animal Seleccionado?\rEl Proceso es "
+                                           "reversible.")});
+        else
+            QCOMPARE(textos, (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos?"),
+                                          S("¿Quiere listar los animales que tiene en pantalla?")}));
+        QCOMPARE(fColumna(w, 0), QStringList{S("ES0051")});
+        // the window manager gives the window back its activation
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        if (pesoCanal) QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[CampoPrima::Peso]));
+        QWidget* foco = usuario::fFoco();
+        const QColor normal = QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoCampo));
+        QStringList pintados;
+        for (int i = 0; i < w->Campo.size(); ++i)
+            if (w->Campo[i]->isVisible() && w->Campo[i] != foco && w->Campo[i]->palette().color(QPalette::Base) != normal)
+                pintados << QString::number(i);
+        QCOMPARE(pintados, QStringList());
     }
 
     void estanciaEnMesesEnteros_data() {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -49,6 +50,18 @@ public:
         s->show();
         pAjustaAlArea(s);
         area.setActiveSubWindow(s);
+    }
+};
+
+// A main window of 1000 x 700 pixels with an MDI area as its central widget, shown: the data
+// windows opened with no area of their own become children of that area.
+struct clsPrincipalConArea {
+    QMainWindow principal;
+    QMdiArea* area = new QMdiArea(&principal);
+    clsPrincipalConArea() {
+        principal.setCentralWidget(area);
+        principal.resize(1000, 700);
+        principal.show();
     }
 };
 

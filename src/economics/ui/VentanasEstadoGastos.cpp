@@ -346,11 +346,20 @@ void frmMuesGastos::pCarga() {
 
 // ---- registration ----
 
+namespace {
+// A statement opens over the card the user asked it from (the window with the keys), which
+// comes back in front when the statement closes; the card does not wait for it.
+template <class T>
+QObject* fVentanaEstado(const clsPeticionVentana& p) {
+    auto* v = new T;
+    v->fForm = p.fForm ? qobject_cast<QWidget*>(p.fForm.data()) : clsVentanaDatos::fVentanaActiva();
+    return v;
+}
+}  // namespace
+
 void pRegistraVentanasEstadoGastos() {
-    clsRegistroVentanas::pRegistra(S("frmEstadoGastosEstructurados"),
-                                   [](const clsPeticionVentana&) -> QObject* { return new frmEstadoGastosEstructurados; });
-    clsRegistroVentanas::pRegistra(S("frmEstadoGastos"),
-                                   [](const clsPeticionVentana&) -> QObject* { return new frmEstadoGastos; });
+    clsRegistroVentanas::pRegistra(S("frmEstadoGastosEstructurados"), fVentanaEstado<frmEstadoGastosEstructurados>);
+    clsRegistroVentanas::pRegistra(S("frmEstadoGastos"), fVentanaEstado<frmEstadoGastos>);
     clsRegistroVentanas::pRegistra(S("frmMuesGastos"), [](const clsPeticionVentana&) -> QObject* {
         return new frmMuesGastos(QApplication::activeWindow());
     });

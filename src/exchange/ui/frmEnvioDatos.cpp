@@ -18,6 +18,7 @@
 #include "exchange/EnvioPDA.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
@@ -143,15 +144,13 @@ bool frmEnvioDatos::fEnvia() {
         lblProceso->setText(t);
         lblProceso->repaint();
     };
-    e.pProgreso = [this](int maximo, int valor) {
-        Progreso->setMaximum(maximo);
-        Progreso->setValue(valor);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    e.pProgreso = [this](int maximo, int valor) { pAvanzaProgreso(Progreso, valor, maximo); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool r = fEnviaPDA(e);
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    // a send that ran to its end leaves the bar full beside "Proceso Terminado"
+    if (r) pAvanzaProgreso(Progreso, 1, 1);
+    else Progreso->setValue(0);
     return r;
 }
 

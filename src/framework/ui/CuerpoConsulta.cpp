@@ -214,6 +214,13 @@ void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int
     capa->addWidget(progreso, estira);
 }
 
+void pAvanzaProgreso(QProgressBar* progreso, int hecho, int total) {
+    if (!progreso) return;
+    progreso->setMaximum(qMax(1, total));
+    progreso->setValue(qBound(0, hecho, qMax(1, total)));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void pPonColumnas(clsReportControl* grid, std::span<const clsColumnaConsulta> columnas, int twips,
                   std::initializer_list<int> derecha) {
     for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {

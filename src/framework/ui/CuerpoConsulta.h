@@ -118,6 +118,9 @@ QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLab
 void pEstrechaListas(QWidget* panel);
 // The progress bar of a load added to `capa` (stretching by `estira`).
 void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int estira = 0);
+// The bar at `hecho` of `total` (no more than the total; a total of 0 counts as 1), painted at
+// once; the user's keys wait until the work is done.
+void pAvanzaProgreso(QProgressBar* progreso, int hecho, int total);
 
 // A column of a query grid: its caption, its width in the units of the original grid, resizable,
 // and aligned on the right.

@@ -228,7 +228,19 @@ void pVuelveAlLlamador(clsVentanaDatos* llama, int campo, const QString& codigo)
 }  // namespace
 
 void pCierraForm(clsVentanaDatos* f) {
-    if (!f || !f->leLlaman) return;
+    if (!f) return;
+    if (!f->leLlaman) {
+        // a window opened from another one that did not wait for it: the opener comes back in
+        // front all the same, unless the user has opened another window since. Its frame is the
+        // active one at once, before the closing frame leaves the area, which would otherwise
+        // activate the next window in the order they were opened.
+        auto* llama = qobject_cast<clsVentanaDatos*>(f->fForm.data());
+        if (!llama || !llama->isVisible()) return;
+        if (QMdiSubWindow* sub = fMarcoMdi(llama); sub && sub->mdiArea() && llama->isEnabled())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        pVuelveAlLlamador(llama, -1, QString());
+        return;
+    }
     if (f->fForm) {
         f->fForm->setEnabled(true);
         if (f->fForm->objectName() == QLatin1String("frmGenerico"))

@@ -89,11 +89,7 @@ void clsVentanaConsultaBase::pFalla(const QString& mensaje, bool& Ack, const QSt
                     mDiseno.botonFalla);
 }
 
-void clsVentanaConsultaBase::pProgreso(int hecho, int total) {
-    Progreso->setMaximum(qMax(1, total));
-    Progreso->setValue(qMin(hecho, qMax(1, total)));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void clsVentanaConsultaBase::pProgreso(int hecho, int total) { pAvanzaProgreso(Progreso, hecho, total); }
 
 bool clsVentanaConsultaBase::fCargaConProgreso(
     const std::function<bool(const std::function<void(int, int)>&)>& carga) {

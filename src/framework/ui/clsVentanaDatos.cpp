@@ -360,7 +360,16 @@ void clsVentanaDatos::showEvent(QShowEvent* ev) {
 void clsVentanaDatos::pPrimeraActivacion() { sRutinas().pFocoPrimerCampo(this, fUltimoCampo()); }
 
 void clsVentanaDatos::pCambioFoco(QWidget* antes, QWidget* ahora) {
-    if (ahora && isAncestorOf(ahora)) gUltimaActiva = this;
+    if (ahora && isAncestorOf(ahora)) {
+        gUltimaActiva = this;
+        // The keys come back from another window (a message, a lookup) to another control than
+        // a field and than the field they left: the window sent them there meanwhile, and that
+        // field, left while they were away, is painted as left.
+        if (m_campoEnUso && m_campoEnUso != ahora && !(antes && isAncestorOf(antes))) {
+            pColorCampo(m_campoEnUso);
+            m_campoEnUso = nullptr;
+        }
+    }
     const int i = fIndiceCampo(antes);
     if (i < 0) return;
     // The field entered was selected before the check of the field left ran; a text that check
@@ -376,6 +385,10 @@ void clsVentanaDatos::pSalidaDeCampo(int i, QWidget* ahora) { sRutinas().pSalida
 
 void clsVentanaDatos::pEntradaCampo(int i) {
     gUltimaActiva = this;
+    // one field at a time is painted as the one in use (the keys may have come back from
+    // another window to this field, sent here while they were away)
+    if (m_campoEnUso && m_campoEnUso != Campo[i]) pColorCampo(m_campoEnUso);
+    m_campoEnUso = Campo[i];
     IndexAyu = {i};
     TipoAyuda.clear();
     SQLAyuda.clear();

@@ -164,6 +164,8 @@ protected:
 private:
     void pCambioFoco(QWidget* antes, QWidget* ahora);
     void pEntradaCampo(int i);
+    // The field last entered: painted as the one in use until it is left.
+    QPointer<QLineEdit> m_campoEnUso;
     QVector<QString> m_dataField;
     QVector<int> m_ordenCampos;
     bool m_cerrando = false;

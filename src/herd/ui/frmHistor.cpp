@@ -175,6 +175,8 @@ frmHistor::frmHistor(QWidget* parent)
     Campo[15]->setMinimumHeight(fPixeles(600));
     // the ear tags (animal, dam, sire) and the farm of origin show whole
     for (int i : {0, 27, 28, 32}) pAnchoCrotal(Campo[i]);
+    // and the lot code (farm, date and number: "G001/03-02-25/0001")
+    Campo[38]->setMinimumWidth(fAnchoParaCaracteres(Campo[38], 18));
     Campo[18]->setStyleSheet(S("color: red;"));
     lblEdad = new QLabel(Fondo);
     lblEdad->setObjectName(S("lblEdad"));

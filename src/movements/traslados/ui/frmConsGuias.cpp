@@ -247,10 +247,7 @@ void frmConsGuias::pRellenaTempGuias() {
         mBusqueda.hasta = Campo[1]->text().trimmed();
     }
     const auto progreso = [this](QChar tipo, int hechas, int total) {
-        QProgressBar* p = tipo == QLatin1Char('A') ? Progreso : Progreso1;
-        p->setMaximum(total);
-        p->setValue(hechas);
-        QApplication::processEvents();
+        pAvanzaProgreso(tipo == QLatin1Char('A') ? Progreso : Progreso1, hechas, total);
     };
     fBuscaGuias(mBusqueda, progreso);
     if (mBusqueda.guiaNoExiste) {
