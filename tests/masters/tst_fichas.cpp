@@ -87,13 +87,15 @@ QString fValor(const QString& sql, const QVariantList& valores = {}) {
 int fCuenta(const QString& tabla) { return fValor(QStringLiteral("Select Count(*) from ") + tabla).toInt(); }
 
 // Each message is a real modal window that takes the keyboard, as on the desktop, closed as
-// soon as it is active; the script behind it records it and gives the answer.
+// soon as it is active, the window below active again after it; the script behind it records
+// it and gives the answer.
 class clsMensajesConVentana : public IMensajes {
 public:
     clsMensajesConVentana() : m_guion(fMensajesInstalados()) { pInstalaMensajes(this); }
     ~clsMensajesConVentana() override { pInstalaMensajes(m_guion); }
     int fMuestra(const clsDialogo& d) override {
-        QDialog caja;
+        QPointer<QWidget> dueno = QApplication::activeWindow();
+        QDialog caja(dueno);
         caja.setWindowTitle(d.titulo);
         QTimer espera;
         QObject::connect(&espera, &QTimer::timeout, &caja, [&caja] {
@@ -102,6 +104,8 @@ public:
         espera.start(10);
         QTimer::singleShot(0, &caja, [&caja] { caja.activateWindow(); });
         caja.exec();
+        // the window manager gives the keyboard back to the window below
+        if (dueno) dueno->activateWindow();
         return m_guion->fMuestra(d);
     }
 
@@ -661,7 +665,7 @@ void tst_fichas::rechazoPintaSoloSuCampo() {
     QTRY_COMPARE(usuario::fFoco(), p->Campo[0]);
     usuario::pTecleaCampos({QString(), QString()});
     QCOMPARE(usuario::fFoco(), p->Campo[1]);
-    usuario::pTeclea(QStringLiteral("Piensos del Sur"));
+    usuario::pTeclea(QStringLiteral("Forrajes del Oeste"));
     QCOMPARE(fFondo(p->Campo[1]), fColorConfigurado(c.ColorFondoFoco));
     guion.pEncola(Boton::Aceptar);
     usuario::pClic(p->Boton[2]);
@@ -675,7 +679,7 @@ void tst_fichas::rechazoPintaSoloSuCampo() {
     usuario::pTeclea(QStringLiteral("B20000002"));
     usuario::pClic(p->Boton[2]);
     QTRY_VERIFY(!p);
-    QCOMPARE(fValor(QStringLiteral("Select CIF from Proveedor Where Nombre = 'Piensos del Sur'")), QStringLiteral("B20000002"));
+    QCOMPARE(fValor(QStringLiteral("Select CIF from Proveedor Where Nombre = 'Forrajes del Oeste'")), QStringLiteral("B20000002"));
     QCOMPARE(guion.dialogos().size(), 1);
 }
 
