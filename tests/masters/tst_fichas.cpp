@@ -43,6 +43,7 @@
 #include "masters/ui/frmTipoCanal.h"
 #include "masters/ui/frmTipoProd.h"
 #include "masters/ui/frmTipoProv.h"
+#include "registers/ui/frmMaestrosResiduos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/tConfiguracion.h"
@@ -64,7 +65,7 @@ clsFichaCatalogo* fCrea(const QString& nombre) {
         {"fProvin", [] { return new fProvin; }},           {"fAbrePos", [] { return new fAbrePos; }},
         {"frmProveedores", [] { return new frmProveedores; }}, {"frmOperadores", [] { return new frmOperadores; }},
         {"frmTipImp", [] { return new frmTipImp; }},       {"fCodPos", [] { return new fCodPos; }},
-        {"frmParam", [] { return new frmParam; }},
+        {"frmParam", [] { return new frmParam; }},         {"frmGestorPunto", [] { return new frmGestorPunto; }},
     };
     return fabricas.value(nombre)();
 }
@@ -143,6 +144,7 @@ private slots:
     void ficheroInterfac();
     void datosDelTitular();
     void ordenTabProveedor();
+    void rechazoPintaSoloSuCampo_data();
     void rechazoPintaSoloSuCampo();
 
 private:
@@ -160,7 +162,7 @@ void tst_fichas::initTestCase() {
     for (const char* t : {"Paises", "Provin", "AbrePost", "TipoCanal", "Monedas", "CodPos", "Causas", "Claves", "Razas",
                           "RazaTra", "Procedencias", "TipoAnimal", "Granjas", "Sacrificio", "Mataderos", "TipoProv",
                           "Fabricante", "Destinatario", "TipoProd", "Proveedor", "Operador", "Clientes", "TipoImp",
-                          "Parametros", "Medicamentos"})
+                          "Parametros", "Medicamentos", "GestorResi"})
         QVERIFY2(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)),
                  qPrintable(QString::fromLatin1(t) + gConTablas().fUltimaDescripcion()));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Paises (Codigo, Nombre) VALUES ('ES', 'ESPAÑA'), ('FR', 'FRANCIA')")));
@@ -652,18 +654,29 @@ void tst_fichas::ordenTabProveedor() {
     QVERIFY(mensajes.dialogos().isEmpty());
 }
 
-// A save refused for an empty required field, its message a real window: the keyboard goes to
-// that field, and only that field wears the focus colours; the field that held the keyboard
-// before the message goes back to the field colours.
+// A save refused for an empty tax id (field 10), its message a real window: the keyboard goes to
+// that field, and only that field wears the focus colours; the name (field 1), which held the
+// keyboard before the message, goes back to the field colours.
+void tst_fichas::rechazoPintaSoloSuCampo_data() {
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<int>("tabsAlNombre");
+    QTest::newRow("proveedor") << QStringLiteral("frmProveedores") << QStringLiteral("Proveedor") << 2;
+    QTest::newRow("gestor de residuos") << QStringLiteral("frmGestorPunto") << QStringLiteral("GestorResi") << 1;
+}
+
 void tst_fichas::rechazoPintaSoloSuCampo() {
+    QFETCH(QString, ventana);
+    QFETCH(QString, tabla);
+    QFETCH(int, tabsAlNombre);
     const tConfiguracion& c = gConfiguracion();
     QVERIFY(fColorConfigurado(c.ColorFondoFoco) != fColorConfigurado(c.ColorFondoCampo));
     clsMensajesGuion guion;
     clsMensajesConVentana ventanas;
-    QPointer<frmProveedores> p = fAbre<frmProveedores>(QStringLiteral("frmProveedores"), kNuevo);
+    QPointer<clsFichaCatalogo> p = fAbre(ventana, kNuevo);
     QVERIFY(QTest::qWaitForWindowActive(p->window()));
     QTRY_COMPARE(usuario::fFoco(), p->Campo[0]);
-    usuario::pTecleaCampos({QString(), QString()});
+    for (int i = 0; i < tabsAlNombre; ++i) usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(usuario::fFoco(), p->Campo[1]);
     usuario::pTeclea(QStringLiteral("Forrajes del Oeste"));
     QCOMPARE(fFondo(p->Campo[1]), fColorConfigurado(c.ColorFondoFoco));
@@ -679,7 +692,8 @@ void tst_fichas::rechazoPintaSoloSuCampo() {
     usuario::pTeclea(QStringLiteral("B20000002"));
     usuario::pClic(p->Boton[2]);
     QTRY_VERIFY(!p);
-    QCOMPARE(fValor(QStringLiteral("Select CIF from Proveedor Where Nombre = 'Forrajes del Oeste'")), QStringLiteral("B20000002"));
+    QCOMPARE(fValor(QStringLiteral("Select CIF from ") + tabla + QStringLiteral(" Where Nombre = 'Forrajes del Oeste'")),
+             QStringLiteral("B20000002"));
     QCOMPARE(guion.dialogos().size(), 1);
 }
 
