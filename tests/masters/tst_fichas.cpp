@@ -2,16 +2,20 @@
 // code, the required code, the duplicate code on leaving the field and on saving, a shown row
 // saved keeps the columns the window does not show, the supplier still named by a medicine,
 // tax periods, postcode sub-codes, the breeds' update of the animals, the certificate
-// parameters, INTERFAC.CAB and the holder data.
+// parameters, INTERFAC.CAB and the holder data; the supplier's Tab order walked with keys and a
+// refused save that leaves the focus colours on the failing field alone.
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include "clsMaestrosPrueba.h"
 #include "platform/TiposBD.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "masters/Fichas.h"
 #include "masters/ui/ADatClie.h"
@@ -39,8 +43,10 @@
 #include "masters/ui/frmTipoCanal.h"
 #include "masters/ui/frmTipoProd.h"
 #include "masters/ui/frmTipoProv.h"
+#include "registers/ui/frmMaestrosResiduos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "common/tConfiguracion.h"
 
 namespace {
 
@@ -59,7 +65,7 @@ clsFichaCatalogo* fCrea(const QString& nombre) {
         {"fProvin", [] { return new fProvin; }},           {"fAbrePos", [] { return new fAbrePos; }},
         {"frmProveedores", [] { return new frmProveedores; }}, {"frmOperadores", [] { return new frmOperadores; }},
         {"frmTipImp", [] { return new frmTipImp; }},       {"fCodPos", [] { return new fCodPos; }},
-        {"frmParam", [] { return new frmParam; }},
+        {"frmParam", [] { return new frmParam; }},         {"frmGestorPunto", [] { return new frmGestorPunto; }},
     };
     return fabricas.value(nombre)();
 }
@@ -80,6 +86,36 @@ QString fValor(const QString& sql, const QVariantList& valores = {}) {
 }
 
 int fCuenta(const QString& tabla) { return fValor(QStringLiteral("Select Count(*) from ") + tabla).toInt(); }
+
+// Each message is a real modal window that takes the keyboard, as on the desktop, closed as
+// soon as it is active, the window below active again after it; the script behind it records
+// it and gives the answer.
+class clsMensajesConVentana : public IMensajes {
+public:
+    clsMensajesConVentana() : m_guion(fMensajesInstalados()) { pInstalaMensajes(this); }
+    ~clsMensajesConVentana() override { pInstalaMensajes(m_guion); }
+    int fMuestra(const clsDialogo& d) override {
+        QPointer<QWidget> dueno = QApplication::activeWindow();
+        QDialog caja(dueno);
+        caja.setWindowTitle(d.titulo);
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, &caja, [&caja] {
+            if (QApplication::activeWindow() == &caja) caja.accept();
+        });
+        espera.start(10);
+        QTimer::singleShot(0, &caja, [&caja] { caja.activateWindow(); });
+        caja.exec();
+        // the window manager gives the keyboard back to the window below
+        if (dueno) dueno->activateWindow();
+        return m_guion->fMuestra(d);
+    }
+
+private:
+    IMensajes* m_guion;
+};
+
+QColor fFondo(const QWidget* w) { return w->palette().color(QPalette::Base); }
+QColor fColorConfigurado(double color) { return QColor::fromRgb(fColorRGB(color)); }
 
 }  // namespace
 
@@ -107,6 +143,9 @@ private slots:
     void parametrosDeCertificado();
     void ficheroInterfac();
     void datosDelTitular();
+    void ordenTabProveedor();
+    void rechazoPintaSoloSuCampo_data();
+    void rechazoPintaSoloSuCampo();
 
 private:
     std::unique_ptr<clsDatosPrueba> m_datos;
@@ -123,7 +162,7 @@ void tst_fichas::initTestCase() {
     for (const char* t : {"Paises", "Provin", "AbrePost", "TipoCanal", "Monedas", "CodPos", "Causas", "Claves", "Razas",
                           "RazaTra", "Procedencias", "TipoAnimal", "Granjas", "Sacrificio", "Mataderos", "TipoProv",
                           "Fabricante", "Destinatario", "TipoProd", "Proveedor", "Operador", "Clientes", "TipoImp",
-                          "Parametros", "Medicamentos"})
+                          "Parametros", "Medicamentos", "GestorResi"})
         QVERIFY2(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)),
                  qPrintable(QString::fromLatin1(t) + gConTablas().fUltimaDescripcion()));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Paises (Codigo, Nombre) VALUES ('ES', 'ESPAÑA'), ('FR', 'FRANCIA')")));
@@ -594,6 +633,68 @@ void tst_fichas::datosDelTitular() {
     v->Campo[1]->setText(QStringLiteral("otro"));
     v->LPBoton(0);  // closing leaves the values
     QCOMPARE(ADatClie::fDatosTitular().value(0), QStringLiteral("b123"));
+}
+
+// A new supplier walked with Tab from its first field: the window's own order, the supplier
+// type right after the code.
+void tst_fichas::ordenTabProveedor() {
+    clsMensajesGuion mensajes;
+    QPointer<frmProveedores> p = fAbre<frmProveedores>(QStringLiteral("frmProveedores"), kNuevo);
+    QVERIFY(QTest::qWaitForWindowActive(p->window()));
+    QTRY_COMPARE(usuario::fFoco(), p->Campo[0]);
+    QList<int> recorrido;
+    const QHash<int, QString> textos = {{1, QStringLiteral("Suministros Norte")}, {10, QStringLiteral("B10000001")}};
+    for (int paso = 0; paso < 11; ++paso) {
+        usuario::pTeclea(textos.value(p->fIndiceCampo(usuario::fFoco())));
+        usuario::pTecla(Qt::Key_Tab);
+        recorrido << p->fIndiceCampo(usuario::fFoco());
+    }
+    QCOMPARE(recorrido, (QList<int>{13, 1, 10, 2, 3, 4, 5, 8, 9, 11, 12}));
+    QCOMPARE(p->Campo[0]->text(), QStringLiteral("0001"));
+    QVERIFY(mensajes.dialogos().isEmpty());
+}
+
+// A save refused for an empty tax id (field 10), its message a real window: the keyboard goes to
+// that field, and only that field wears the focus colours; the name (field 1), which held the
+// keyboard before the message, goes back to the field colours.
+void tst_fichas::rechazoPintaSoloSuCampo_data() {
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<int>("tabsAlNombre");
+    QTest::newRow("proveedor") << QStringLiteral("frmProveedores") << QStringLiteral("Proveedor") << 2;
+    QTest::newRow("gestor de residuos") << QStringLiteral("frmGestorPunto") << QStringLiteral("GestorResi") << 1;
+}
+
+void tst_fichas::rechazoPintaSoloSuCampo() {
+    QFETCH(QString, ventana);
+    QFETCH(QString, tabla);
+    QFETCH(int, tabsAlNombre);
+    const tConfiguracion& c = gConfiguracion();
+    QVERIFY(fColorConfigurado(c.ColorFondoFoco) != fColorConfigurado(c.ColorFondoCampo));
+    clsMensajesGuion guion;
+    clsMensajesConVentana ventanas;
+    QPointer<clsFichaCatalogo> p = fAbre(ventana, kNuevo);
+    QVERIFY(QTest::qWaitForWindowActive(p->window()));
+    QTRY_COMPARE(usuario::fFoco(), p->Campo[0]);
+    for (int i = 0; i < tabsAlNombre; ++i) usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(usuario::fFoco(), p->Campo[1]);
+    usuario::pTeclea(QStringLiteral("Forrajes del Oeste"));
+    QCOMPARE(fFondo(p->Campo[1]), fColorConfigurado(c.ColorFondoFoco));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pClic(p->Boton[2]);
+    QCOMPARE(guion.textos(), QStringList{QStringLiteral("Este campo no puede ser vacio")});
+    QVERIFY(p && p->isVisible());
+    QTRY_COMPARE(usuario::fFoco(), p->Campo[10]);
+    QTRY_COMPARE(fFondo(p->Campo[10]), fColorConfigurado(c.ColorFondoFoco));
+    for (int i = 0; i < p->Campo.size(); ++i)
+        if (i != 10) QVERIFY2(fFondo(p->Campo[i]) == fColorConfigurado(c.ColorFondoCampo), qPrintable(QString::number(i)));
+    // the field filled, the save goes through
+    usuario::pTeclea(QStringLiteral("B20000002"));
+    usuario::pClic(p->Boton[2]);
+    QTRY_VERIFY(!p);
+    QCOMPARE(fValor(QStringLiteral("Select CIF from ") + tabla + QStringLiteral(" Where Nombre = 'Forrajes del Oeste'")),
+             QStringLiteral("B20000002"));
+    QCOMPARE(guion.dialogos().size(), 1);
 }
 
 // The same tests on the embedded back-end and, when a test server is named, on the server.

@@ -14,6 +14,7 @@
 
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/ColoresCampo.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
 #include "masters/ui/PiezasFicha.h"
@@ -145,7 +146,15 @@ void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& men
     Ack = false;
     fMuestraMensaje(mensaje, m_def.tituloError, Icono::Error, QString(), QString(), Boton::Aceptar);
     if (m_def.focoAlFallar && Tipo == QLatin1String("Actua"))
-        if (QLineEdit* c = Campo.value(Index, nullptr)) c->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit* c = Campo.value(Index, nullptr)) pVuelveAlCampo(c);
+}
+
+void clsFichaCatalogo::pVuelveAlCampo(QLineEdit* c) {
+    // The field that held the keyboard when the message came up saw the focus go to the message,
+    // not to this field: it keeps its focus colours unless they are taken off here.
+    auto* antes = qobject_cast<QLineEdit*>(window()->focusWidget());
+    if (antes && antes != c && fIndiceCampo(antes) >= 0) pColorCampo(antes);
+    c->setFocus(Qt::OtherFocusReason);
 }
 
 bool clsFichaCatalogo::fExisteEnTabla(const QString& columna, const QString& valor) const {
@@ -227,7 +236,7 @@ void clsFichaCatalogo::LPBoton(int Index) {
         const QVariant v = fValorDeTexto(tipo, Campo[i]->text(), &ok);
         if (!ok) {
             pFalla(QStringLiteral("Actua"), i, QStringLiteral("Este dato debe ser numérico"), ok);
-            Campo[i]->setFocus(Qt::OtherFocusReason);
+            pVuelveAlCampo(Campo[i]);
             return;
         }
         columnas << columna;

@@ -133,6 +133,8 @@ protected:
     // Shows a failed check's message, sets Ack False and, when the window does so, puts the
     // focus back in the field.
     void pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack);
+    // Puts the focus back on a field after a refusal, with the focus colours on it alone.
+    void pVuelveAlCampo(QLineEdit* c);
     // Puts a control beside a field, or below the fields.
     void pPonJunto(int Index, QWidget* control);
     void pAnadeDebajo(QWidget* control);
