@@ -338,15 +338,7 @@ void clsVentanaDatos::closeEvent(QCloseEvent* ev) {
 }
 
 void clsVentanaDatos::showEvent(QShowEvent* ev) {
-    if (!ev->spontaneous()) {
-        // its short fields are decided where it shows; a window of its own, sized as it loaded
-        // with them widened, is fitted to its screen again with the widths they keep
-        pCabenCamposCortos(this);
-        if (isWindow()) {
-            if (layout()) layout()->activate();
-            pAjustaAlArea(this);
-        }
-    }
+    if (!ev->spontaneous()) pCabenCamposCortos(this);
     QWidget::showEvent(ev);
     gUltimaActiva = this;
     if (PrimeraVez) {
