@@ -745,10 +745,8 @@ private slots:
         usuario::pTecleaCampos(tecleado.mid(0, tecleado.size() - 1));
         usuario::pTeclea(tecleado.last());
         for (int i = 0; i < tecleado.size(); ++i) {
-            QLineEdit* c = f->Campo[i];
-            const int ancho = c->fontMetrics().horizontalAdvance(c->text()) + 8;
-            QVERIFY2(c->width() >= ancho, qPrintable(S("field %1 \"%2\": %3 px wide for %4").arg(i).arg(c->text())
-                                                         .arg(c->width()).arg(ancho)));
+            const QString cortado = usuario::fTextoCortado(f->Campo[i], i);
+            QVERIFY2(cortado.isEmpty(), qPrintable(cortado));
         }
         usuario::pClic(f->Boton[0]);
         QTRY_VERIFY(!f || !f->isVisible());

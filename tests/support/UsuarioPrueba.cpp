@@ -1,5 +1,7 @@
 #include "UsuarioPrueba.h"
 
+#include <QLineEdit>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -135,5 +137,11 @@ bool fClicCasilla(QTableWidget* grid, int fila, int columna) {
 
 clsTeclaFinal::clsTeclaFinal() : m_antes(gConfiguracion().Teclas(1)) { gConfiguracion().Teclas(1) = 115; }
 clsTeclaFinal::~clsTeclaFinal() { gConfiguracion().Teclas(1) = static_cast<qint16>(m_antes); }
+
+QString fTextoCortado(const QLineEdit* campo, int indice) {
+    const int ancho = campo->fontMetrics().horizontalAdvance(campo->text()) + 8;
+    if (campo->width() >= ancho) return {};
+    return QStringLiteral("field %1 \"%2\": %3 px wide for %4").arg(indice).arg(campo->text()).arg(campo->width()).arg(ancho);
+}
 
 }  // namespace usuario

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
+class QLineEdit;
 class QModelIndex;
 class QTableWidget;
 class QWidget;
@@ -41,6 +42,10 @@ bool fDobleClicEn(QAbstractItemView* vista, const QModelIndex& indice);
 // A click on the tick box of a grid cell.
 bool fClicCasilla(QTableWidget* grid, int fila, int columna);
 bool fClicCasilla(QAbstractItemView* vista, const QModelIndex& indice);
+
+// Empty when the field shows its whole text; else what a user sees cut (the field, its text,
+// its width and the width the text needs).
+QString fTextoCortado(const QLineEdit* campo, int indice);
 
 // While it lives, the key the program sets at every start for the user moving past the last
 // field (F4: "¿Conforme con los datos (S/N)?" and the save), as a user meets it.
