@@ -150,18 +150,11 @@ void frmPiensosTraspaso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         Ack = false;
         fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
     };
-    QString t = c->text().trimmed();
     if (Index == 0 || Index == 3) {
-        if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        bool bien = false;
-        pValidaFecha(t, bien);
-        if (!bien || !fFechaDeTexto(t).isValid()) {
-            falla("Formato de Fecha no válido");
-            return;
-        }
-        c->setText(t);
+        if (!fFechaCampo(c)) falla("Formato de Fecha no válido");
         return;
     }
+    const QString t = c->text().trimmed();
     if ((Index == 6 || Index == 7) && (t.isEmpty() || t == QLatin1String("0"))) {
         c->setText(fFormatoNumero(0, fFormatoImporte()));
         fMuestraMensaje(S("Es conveniente rellenar los campos de Pesadas"), S("Campos Vacios"), Icono::Informacion,
@@ -189,15 +182,7 @@ void frmPiensosTraspaso::LPBoton(int Index) {
             close();
         return;
     }
-    if (Index != 2) return;
-    for (int i = 0; i <= 7; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (Index != 2 || !fVerificaCampos(this, 0, 7)) return;
     clsGrabacionTraspaso g;
     g.fechaCambio = fFechaDeTexto(mFecha);
     // the questions first: the save then runs as one unit
