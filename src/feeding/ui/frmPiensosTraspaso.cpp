@@ -1,6 +1,5 @@
 #include "feeding/ui/frmPiensosTraspaso.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,19 +136,15 @@ void frmPiensosTraspaso::pMuestraModal() {
 }
 
 bool frmPiensosTraspaso::fAyudaCampo(int Index) {
-    mTipoFiltro = (Index == 0 || Index == 3) ? QString() : S("N");
+    mTipoFiltro = fFiltroCampoPiensos(Index);
     return false;
 }
 
 void frmPiensosTraspaso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c || !c->isEnabled()) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
-    const auto falla = [&](const char* mensaje) {
-        Ack = false;
-        fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    };
+    QLineEdit* c = fCampoPiensos(this, Tipo, Index);
+    if (!c) return;
+    const auto falla = [&Ack](const char* mensaje) { pFallaPiensos(mensaje, Ack); };
     if (Index == 0 || Index == 3) {
         if (!fFechaCampo(c)) falla("Formato de Fecha no válido");
         return;
