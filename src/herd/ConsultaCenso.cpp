@@ -292,11 +292,7 @@ bool fImprimeListadoGanado(const QString& listado, const QString& tabla, const Q
                            const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + listado;
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     QStringList tablas;
     QVector<int> sentidos;
     for (int i = 0; i < campos.size(); ++i) {

@@ -332,11 +332,7 @@ bool frmConsGastos::pImprimeBenef(const QString& rutaExporta) {
     }
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLlisBenef.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Explotacion"), S("Guia")},
                             {QString::number(m_cuenta), QString::number(machos), QString::number(hembras),
                              gConfiguracion().NombreExplotacion.trimmed(), QString()});

@@ -103,6 +103,20 @@ bool fImporteCampo(QLineEdit* c) {
     return true;
 }
 
+QString fFiltroCampoPiensos(int Index) { return Index == 0 || Index == 3 ? QString() : QStringLiteral("N"); }
+
+QLineEdit* fCampoPiensos(clsVentanaDatos* v, const QString& Tipo, int Index) {
+    QLineEdit* c = v->Campo.value(Index, nullptr);
+    if (!c || !c->isEnabled()) return nullptr;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    return c;
+}
+
+void pFallaPiensos(const char* mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
 bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta) {
     for (int i = desde; i <= hasta; ++i) {
         bool ack = true;

@@ -103,6 +103,13 @@ QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString
 // is no date), an amount in the amount format (0 when empty; false when it is no number).
 bool fFechaCampo(QLineEdit* c);
 bool fImporteCampo(QLineEdit* c);
+// The feed dialogs' fields: 0 and 3 are dates, the others numbers.
+QString fFiltroCampoPiensos(int Index);
+// The field a feed dialog checks: none when it is missing or disabled; when the check comes from
+// leaving it, the pending events run first.
+QLineEdit* fCampoPiensos(clsVentanaDatos* v, const QString& Tipo, int Index);
+// A feed dialog's refusal: the message titled "Error", and Ack false.
+void pFallaPiensos(const char* mensaje, bool& Ack);
 // Checks the window's fields desde .. hasta with "Actua"; false at the first refusal, its field
 // focused.
 bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta);

@@ -1,6 +1,5 @@
 #include "feeding/ui/frmPiensos.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,19 +111,15 @@ void clsDialogoPiensos::pPonCorral(const QString& corral) {
 void clsDialogoPiensos::pPonTotal(int n) { lblTotal->setText(S("Número Total de Animales: ") + QString::number(n)); }
 
 bool clsDialogoPiensos::fAyudaCampo(int Index) {
-    mTipoFiltro = Index == 0 || Index == 3 ? QString() : S("N");
+    mTipoFiltro = fFiltroCampoPiensos(Index);
     return false;
 }
 
 void clsDialogoPiensos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c || !c->isEnabled()) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
-    const auto falla = [&](const char* mensaje) {
-        Ack = false;
-        fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    };
+    QLineEdit* c = fCampoPiensos(this, Tipo, Index);
+    if (!c) return;
+    const auto falla = [&Ack](const char* mensaje) { pFallaPiensos(mensaje, Ack); };
     if (Index == 0) {
         if (!fFechaCampo(c)) {
             falla("Formato de Fecha no válido");

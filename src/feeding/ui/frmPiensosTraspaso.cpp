@@ -1,6 +1,5 @@
 #include "feeding/ui/frmPiensosTraspaso.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,31 +136,20 @@ void frmPiensosTraspaso::pMuestraModal() {
 }
 
 bool frmPiensosTraspaso::fAyudaCampo(int Index) {
-    mTipoFiltro = (Index == 0 || Index == 3) ? QString() : S("N");
+    mTipoFiltro = fFiltroCampoPiensos(Index);
     return false;
 }
 
 void frmPiensosTraspaso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c || !c->isEnabled()) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
-    const auto falla = [&](const char* mensaje) {
-        Ack = false;
-        fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    };
-    QString t = c->text().trimmed();
+    QLineEdit* c = fCampoPiensos(this, Tipo, Index);
+    if (!c) return;
+    const auto falla = [&Ack](const char* mensaje) { pFallaPiensos(mensaje, Ack); };
     if (Index == 0 || Index == 3) {
-        if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        bool bien = false;
-        pValidaFecha(t, bien);
-        if (!bien || !fFechaDeTexto(t).isValid()) {
-            falla("Formato de Fecha no válido");
-            return;
-        }
-        c->setText(t);
+        if (!fFechaCampo(c)) falla("Formato de Fecha no válido");
         return;
     }
+    const QString t = c->text().trimmed();
     if ((Index == 6 || Index == 7) && (t.isEmpty() || t == QLatin1String("0"))) {
         c->setText(fFormatoNumero(0, fFormatoImporte()));
         fMuestraMensaje(S("Es conveniente rellenar los campos de Pesadas"), S("Campos Vacios"), Icono::Informacion,
@@ -189,15 +177,7 @@ void frmPiensosTraspaso::LPBoton(int Index) {
             close();
         return;
     }
-    if (Index != 2) return;
-    for (int i = 0; i <= 7; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (Index != 2 || !fVerificaCampos(this, 0, 7)) return;
     clsGrabacionTraspaso g;
     g.fechaCambio = fFechaDeTexto(mFecha);
     // the questions first: the save then runs as one unit

@@ -33,13 +33,6 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
 
-void pExporta(clsCrystal11& informe, const QString& ruta) {
-    if (ruta.isEmpty()) return;
-    informe.bExporta = true;
-    informe.iFormato = 0;
-    informe.mRuta = ruta;
-}
-
 }  // namespace
 
 // ---- the treatment query ----
@@ -211,7 +204,7 @@ bool pImprimeHojasExplotacion(const QString& formula, const QString& rutaExporta
     informe.mListado = fCarpetaPrograma() + (altaBaja.trimmed() == QLatin1String("S") ? S("/LCenso.RPT") : S("/LCensoSin.RPT"));
     // the sheets are numbered per farm: the working farm's lines of those sheets
     informe.mFormula = S("(") + formula + S(") And {HistGana.IdExp} = ") + fEntreComillas(fExplotacionActual());
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()});
 }
 
@@ -284,7 +277,7 @@ bool pImprimeListaTratamientos(const tFiltroConsTratam& f, const QVector<tAnimal
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LLisTratam.RPT");
     informe.mFormula = fFormulaListaTratamientos(f);
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
                             {gConfiguracion().NombreExplotacion.trimmed(), oficial, responsable}, {S("TempTratam")},
                             {S(ordenes[qBound(0, orden, 4)])}, {1});
@@ -441,7 +434,7 @@ bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString&
         return false;
     }
     clsCrystal11 informe;
-    pExporta(informe, rutaExporta);
+    informe.pExportaPDF(rutaExporta);
     const QString farm = gConfiguracion().NombreExplotacion.trimmed();
     if (!detallada) {
         informe.mListado = fCarpetaPrograma().trimmed() + S("/LCenActu_C.RPT");

@@ -1184,10 +1184,6 @@ void fGanado::pImprime() {
     const QVariantList valores = {gConfiguracion().NombreExplotacion.trimmed(), fT(20).trimmed(), fT(21).trimmed()};
     informe.mFormula = S("{Ganado.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" And {Ganado.IdExp} = ") +
                        fEntreComillas(fFarm().trimmed());
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     informe.fnCRView(nombres, valores);
 }

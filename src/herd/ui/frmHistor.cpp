@@ -790,11 +790,7 @@ void frmHistor::pBorra() {
 void frmHistor::pImprime() {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicHist.RPT");
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
+    informe.pExportaPDF(mRutaExporta);
     informe.mFormula = S("{HistGana.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" And {HistGana.Alta_Baja} = 'B' ") +
                        S(" And {HistGana.NumHoja} = ") + clsConexionBD::fNumeroSQL(fValorNumero(fT(18))) +
                        S("  And {HistGana.IdExp} = ") + fEntreComillas(fFarm());

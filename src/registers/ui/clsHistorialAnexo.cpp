@@ -11,6 +11,8 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/AyudasGanado.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
 
 clsDisenoConsulta clsHistorialAnexo::fDiseno() {
     clsDisenoConsulta d;
@@ -48,4 +50,17 @@ void clsHistorialAnexo::pAbreFichaHistorico(QTreeWidget* lista) {
 QIcon clsHistorialAnexo::fIconoBarra(const QString& nombre) {
     const QIcon i = fCargaIcono(nombre);
     return i.isNull() ? fIconoRecurso(nombre) : i;
+}
+
+bool clsHistorialAnexo::fLlenaDocumentos(clsReportControl* lista, const QVector<QPair<QVariantList, QStringList>>& filas) {
+    if (filas.isEmpty()) {
+        pSinRegistros();
+        return false;
+    }
+    clsModeloReport* m = lista->fModelo();
+    m->pInicia();
+    m->pBorraFilas();
+    for (const auto& [valores, textos] : filas) m->fAnadeFila(valores, textos);
+    m->pPuebla();
+    return true;
 }

@@ -5,10 +5,15 @@
 // when the farm has none.
 
 #include <QIcon>
+#include <QPair>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
 
 #include "framework/ui/clsVentanaConsultaBase.h"
 
 class QTreeWidget;
+class clsReportControl;
 
 class clsHistorialAnexo : public clsVentanaConsultaBase {
     Q_OBJECT
@@ -24,6 +29,9 @@ public:
     static QIcon fIconoBarra(const QString& nombre);
 
 protected:
+    // The list of documents: each row's values and texts. None: the message, the window closes
+    // and false.
+    bool fLlenaDocumentos(clsReportControl* lista, const QVector<QPair<QVariantList, QStringList>>& filas);
     // The history card of the animal of the list's selected (else current) item, whose first
     // column is its ear tag; nothing without an item.
     void pAbreFichaHistorico(QTreeWidget* lista);

@@ -4,7 +4,6 @@
 #include <QTreeWidget>
 
 #include "framework/ui/Formularios.h"
-#include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 
@@ -42,16 +41,7 @@ void clsHistorialAnimales::resizeEvent(QResizeEvent* ev) {
 }
 
 void clsHistorialAnimales::pLlenaDocumentos(const QVector<QPair<QVariantList, QStringList>>& filas) {
-    if (filas.isEmpty()) {
-        pSinRegistros();
-        return;
-    }
-    clsModeloReport* m = Lineas->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
-    for (const auto& [valores, textos] : filas) m->fAnadeFila(valores, textos);
-    m->pPuebla();
-    Lineas->pRedibuja();
+    if (fLlenaDocumentos(Lineas, filas)) Lineas->pRedibuja();
 }
 
 void clsHistorialAnimales::pLlenaAnimales(const QVector<QStringList>& filas) {

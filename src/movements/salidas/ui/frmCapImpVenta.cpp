@@ -19,11 +19,8 @@ frmCapImpVenta::frmCapImpVenta()
     if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
         if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
             titulo->setText(S("Imputación de Importe de Venta"));
-        auto* nota = new QLabel(S("Tenga en cuenta que este dato sustituirá al anteriormente introducido"), Fondo);
-        nota->setObjectName(S("lblNota"));
-        nota->setWordWrap(true);
-        raiz->insertWidget(raiz->count() - 1, nota);
     }
+    pPonNotaSustituye();
     ElCodigo = S("NULL");
 }
 
@@ -45,16 +42,7 @@ bool frmCapImpVenta::fCargaColeccion() {
 }
 
 void frmCapImpVenta::LPBoton(int Index) {
-    if (Index == 0) {
-        close();
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 1; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fAceptaCaptura(Index, 1)) return;
     if (!fCargaColeccion()) return;
     if (m_coleccion && fAplicaImpVenta(*m_coleccion))
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),

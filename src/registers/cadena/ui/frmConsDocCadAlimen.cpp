@@ -100,16 +100,11 @@ void frmConsDocCadAlimen::LPCargaDatos() {
         pMensajeErrorBD(error.numero, windowTitle() + S(" (Form Load)"), error.descripcion);
         return;
     }
-    if (filas.isEmpty()) {
-        pSinRegistros();
-        return;
-    }
-    clsModeloReport* m = Lineas->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
+    QVector<QPair<QVariantList, QStringList>> documentos;
+    documentos.reserve(filas.size());
     for (const auto& f : filas) {
-        QVector<QVariant> valores;
-        QVector<QString> textos;
+        QVariantList valores;
+        QStringList textos;
         for (int c = 0; c < 7; ++c) {
             const bool fecha = c == 0 || c == 5 || c == 6;
             const QVariant v = f.value(c);
@@ -122,9 +117,9 @@ void frmConsDocCadAlimen::LPCargaDatos() {
                 textos << v.toString().trimmed();
             }
         }
-        m->fAnadeFila(valores, textos);
+        documentos.append({valores, textos});
     }
-    m->pPuebla();
+    fLlenaDocumentos(Lineas, documentos);
 }
 
 void frmConsDocCadAlimen::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
