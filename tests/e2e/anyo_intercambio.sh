@@ -27,15 +27,42 @@ captura interfaces
 clic "$principal" 438 338                # "Grabar"
 esperaFoco no 50 || falla "the interface folders stayed open"
 
+# The child window of the main window that is active, found by its title bar wherever it lies
+# (the work area's children are no windows of the display: no title to search for). cajaBarra:
+# the box (WxH+X+Y) of the active frame's blue below the tool bar, "0x0..." with none;
+# barraActiva waits up to $1 tenths of a second for a bar $2 pixels long and gives TX TY, the
+# left end of its top line; returns 1 if none came.
+cajaBarra() {
+  import -window "$principal" -depth 8 png:- 2>/dev/null |
+    convert - -crop +0+57 +repage -alpha off -fill black +opaque '#3499D8' -format '%@' info: 2>/dev/null
+}
+barraActiva() {
+  local i caja
+  for ((i = 0; i < ${1:-150}; i += 2)); do
+    caja=$(cajaBarra)
+    if [[ $caja =~ ^([0-9]+)x1\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" = "$2" ]; then
+      TX=${BASH_REMATCH[2]}; TY=$((BASH_REMATCH[3] + 57))
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+# A click at x y from the left end of the active child's title bar.
+clicHijo() { clic "$principal" $((TX + $1)) $((TY + $2)); }
+
 # ---- the send (1212) of every farm by FTP ----
+# "ENVIO DE DATOS": 5700 x 4800 twips (380 x 320 pixels, a title bar of 376), centred in the
+# work area: its left edge (15360 - 5700 - 180) / 2 twips = 316 pixels
 menu 862 880 163 670 163
-esperaOtroColor "$principal" 100 300 '#FFFFFF' 150 || falla "the hand-held send did not open"
+barraActiva 150 376 || falla "the hand-held send did not open"
+compara "where the hand-held send opens: its left edge (316)" "$TX" 318
 sleep 0.5
-clic "$principal" 142 141; sleep 0.5     # the farms: "TODAS LAS EXPLOTACIONES"
+clicHijo 187 79; sleep 0.5               # the farms: "TODAS LAS EXPLOTACIONES"
 tecla Home Return; sleep 0.3
-clic "$principal" 20 390                 # "Enviar vía FTP"
+clicHijo 18 216                          # "Enviar vía FTP"
 captura envio
-clic "$principal" 146 465                # "Enviar"
+clicHijo 238 291                         # "Enviar"
 # each file is uploaded right after it is written: the send is over when every file written is
 # on the server as it is here, and nothing more comes
 enviados() { (cd "$1" && for f in *; do [ -f "$f" ] && echo "$f $(stat -c %s "$f")"; done); }
@@ -49,8 +76,9 @@ done
 ((i < 200)) || falla "the hand-held files did not all reach the FTP server:
 $(diff <(echo "$local_") <(echo "$remoto"))"
 captura envio-hecho
-clic "$principal" 232 465                # "Salir"
-esperaColor "$principal" 100 300 '#FFFFFF' 100 || falla "the hand-held send stayed open"
+clicHijo 324 291                         # "Salir"
+for ((i = 0; i < 50; i++)); do [[ $(cajaBarra) == 0x0* ]] && break; sleep 0.2; done
+((i < 50)) || falla "the hand-held send stayed open"
 captura final
 sal "the hand-held exchange"
 

@@ -252,6 +252,7 @@ case "${PRADOMAR_E2E_ANYO:-1}" in
   servidor) PARTES="salidas" ;;
   *) PARTES="" ;;
 esac
+PARTES="${PRADOMAR_E2E_PARTES:-$PARTES}"  # PRADOMAR_E2E_PARTES="crianza intercambio": only those parts, in that order
 for parte in $PARTES; do
   [ -f "$DIR_E2E/anyo_$parte.sh" ] && source "$DIR_E2E/anyo_$parte.sh"
 done

@@ -419,6 +419,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(fCarpetaPda() + S("/no_esta")));
     }
 
+    // Opened by its command inside the main window's work area (of these sizes, in pixels), as
+    // the program shows it: the frame takes the window's 5700 x 4800 twips and is centred in the
+    // area (Top = (area - height - 1500) / 2, Left = (area - width - 180) / 2, in twips), not left
+    // where the area puts a new frame (its top left corner).
+    void centradaEnArea_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::newRow("1024x768 screen") << QSize(1024, 664);
+        QTest::newRow("smaller area") << QSize(700, 460);
+    }
+    void centradaEnArea() {
+        QFETCH(QSize, area);
+        clsMensajesGuion m;
+        clsAnfitrionArea principal;
+        principal.area.resize(area);
+        principal.area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal.area));
+        QCOMPARE(principal.area.viewport()->size(), area);
+        // the main window's working size, as the main window works it out (larger than its area)
+        const long altoAntes = gSesion().altoPrincipal, anchoAntes = gSesion().anchoPrincipal;
+        gSesion().altoPrincipal = long(area.height() + 80) * 15 - 700;
+        gSesion().anchoPrincipal = long(area.width()) * 15;
+        pInstalaAnfitrion(&principal);
+        auto* v = fAbreComando<frmEnvioDatos>(principal, 1212, false);
+        pInstalaAnfitrion(&m_anfitrion);
+        gSesion().altoPrincipal = altoAntes;
+        gSesion().anchoPrincipal = anchoAntes;
+        QVERIFY(v);
+        QPointer<QMdiSubWindow> marco = fMarcoMdi(v);
+        QVERIFY(marco);
+        QCOMPARE(principal.area.subWindowList(), QList<QMdiSubWindow*>{marco.data()});
+        QTest::qWait(20);  // the activation
+        QVERIFY(marco->isVisible());
+        QCOMPARE(fDialogos(m), QStringList());
+        const int alto = area.height() * 15, ancho = area.width() * 15;
+        QCOMPARE(marco->geometry(), QRect((ancho - 5700 - 180) / 2 / 15, (alto - 4800 - 1500) / 2 / 15, 380, 320));
+        QCOMPARE(marco, principal.area.activeSubWindow());
+        delete marco;
+    }
+
     // The window's size; the FTP settings read again at each activation: another window
     // activated and this one again, with URLFtp.Cab emptied meanwhile, tells it; a message over
     // the window is no new activation.
