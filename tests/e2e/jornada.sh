@@ -254,8 +254,8 @@ case "${PRADOMAR_E2E_ANYO:-1}" in
   servidor) PARTES="salidas" ;;
   *) PARTES="" ;;
 esac
-# PRADOMAR_E2E_PARTES="crianza economia" runs only those parts (each needs the parts before it
-# in the list above, or a program folder saved after them)
+# PRADOMAR_E2E_PARTES="crianza economia" runs only those parts (a later part may need what the
+# earlier ones of the list above made)
 PARTES="${PRADOMAR_E2E_PARTES:-$PARTES}"
 for parte in $PARTES; do
   [ -f "$DIR_E2E/anyo_$parte.sh" ] && source "$DIR_E2E/anyo_$parte.sh"
