@@ -178,11 +178,11 @@ cerrada "treatment book"
 menu 574 600 249
 abierta "treatment query"
 sleep 1
-clic "$principal" 202 238; teclea M01; tecla Tab
-clic "$principal" 80 414                # "Mostrar Datos"
+clic "$principal" 202 266; teclea M01; tecla Tab   # "Medicamento"
+clic "$principal" 80 461                # "Mostrar Datos"
 sleep 1.5
-clic "$principal" 370 420; sleep 1      # the first animal
-dobleClic "$principal" 730 424          # its treatment
+clic "$principal" 370 467; sleep 1      # the first animal
+dobleClic "$principal" 730 471          # its treatment
 esperaFoco si 50 || falla "the treatment form did not open"
 sleep 0.5
 captura tratados
@@ -193,7 +193,7 @@ ESPERA_M01=$(sql Tablas "SELECT DiasEspera FROM Medicamentos WHERE Codigo = 'M01
   falla "withdrawal date shown: \"$SUPRESION\", the treatment of 15/04/2025 plus $ESPERA_M01 days"
 clic "$principal" 45 148                # "Cancelar"
 sleep 0.5
-clic "$principal" 47 610                # "Salir"
+clic "$principal" 47 657                # "Salir"
 cerrada "treatment query"
 
 # ---- 3. a disease (1226) of one animal, seen in the disease query (1227) right after ----
@@ -319,11 +319,11 @@ cerrada "dam file"
 menu 185 215 229 555 229
 abierta "weighing capture"
 sleep 1
-clic "$principal" 292 131; teclea L2; tecla Tab   # the pen
-clic "$principal" 88 318                # "Mostrar Datos"
+clic "$principal" 266 131; teclea L2; tecla Tab   # the pen
+clic "$principal" 88 374                # "Mostrar Datos"
 sleep 1.5
 captura pesadas
-clic "$principal" 63 376                # "Pesos"
+clic "$principal" 63 432                # "Pesos"
 responde '^Captura de Pesadas y Piensos$' Return   # "Pesada Masiva"
 esperaColor "$principal" 640 376 '#00FFFF' 100 || falla "no weighing dialog"
 teclea 16/05/2025; tecla Tab; teclea 1180; tecla Tab
@@ -331,7 +331,7 @@ captura pesada-masiva
 clic "$principal" 421 297               # saved
 responde '^ATENCIÓN$' Return            # "¿Conforme con los datos (S/N)?"
 responde '^CORRECTO$' Return
-clic "$principal" 69 405                # "Piensos"
+clic "$principal" 69 461                # "Piensos"
 espera '^Captura de Pesadas y Piensos$' 20
 clic "$principal" 526 365               # "Piensos por Corral"
 vuelve
@@ -346,7 +346,7 @@ captura pienso-tipos
 clic "$principal" 342 223
 sleep 1
 captura pesadas-hechas
-clic "$principal" 60 492                # "Salir"
+clic "$principal" 60 548                # "Salir"
 cerrada "weighing capture"
 # the indices by entry lot, printed: the figures of the weighing day and of the whole period
 menu 185 215 229 555 251

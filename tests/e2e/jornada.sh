@@ -15,6 +15,8 @@
 # missing (the test is skipped). PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the references from the
 # PDFs of the run. The harness is in comun.sh.
 #
+# PRADOMAR_E2E_PARTES lists the year's parts to run (default: all; see below).
+#
 # PRADOMAR_E2E_MOTOR=pg runs the day on a PostgreSQL server: a database of its own on the server
 # that PRADOMAR_TEST_PG names (scripts/pg.sh starts one), dropped afterwards. The program folder
 # gets a new configuration record whose data location is that database (no window offers it to

@@ -1,6 +1,7 @@
 // The short criteria of a query panel (a date, a year, a code) shown whole: each gets room for
-// its whole value; a panel that so widened no longer fits the work area gives the fields back
-// their former widths, so its captions are never cut and the window never scrolls for it.
+// its whole value; a panel that so widened no longer fits the work area puts its pairs of
+// fields one over the other, and where even that does not fit gives the fields back their
+// former widths, so its captions are never cut and the window never scrolls for it.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,6 +62,42 @@ private slots:
             c->setText(QStringLiteral("05/12/2026"));
             QVERIFY(c->fontMetrics().horizontalAdvance(c->text()) < c->contentsRect().width());
         }
+    }
+
+    // Pairs too wide side by side for the area, narrow enough one over the other: the "to" of
+    // some goes under its "from", the dates keep their whole width, no field lies over another
+    // and the window fits the area.
+    void apiladosSiNoCaben() {
+        clsPrueba p;
+        pMonta(p, 5);
+        QMdiSubWindow* sub = fMarcoMdi(p.ventana);
+        QVERIFY(sub);
+        // placed as the program places a window: whole inside the area, without scrolling
+        pAjustaAlArea(sub);
+        QTest::qWait(20);
+        QCOMPARE(sub->widget(), p.ventana);
+        QVERIFY(QRect(QPoint(0, 0), p.area->viewport()->size()).contains(sub->geometry()));
+        // only the pairs the width needs go one over the other; the others stay side by side
+        int apilados = 0;
+        for (int i = 0; i < p.campos.size(); i += 2) {
+            QLineEdit* desde = p.campos[i];
+            QLineEdit* hasta = p.campos[i + 1];
+            if (hasta->x() == desde->x()) {
+                QVERIFY(hasta->y() >= desde->y() + desde->height());
+                ++apilados;
+            } else {
+                QCOMPARE(hasta->y(), desde->y());
+                QVERIFY(hasta->x() >= desde->x() + desde->width());
+            }
+        }
+        QVERIFY(apilados > 0 && apilados < 5);
+        for (QLineEdit* c : p.campos) {
+            QVERIFY2(c->width() >= fAnchoParaCaracteres(c, 10), qPrintable(QString::number(c->width())));
+            QVERIFY(!c->property("anchoCortoDevuelto").toBool());
+            for (QLineEdit* otro : p.campos)
+                if (otro != c) QVERIFY(!c->geometry().intersects(otro->geometry()));
+        }
+        for (QLabel* l : p.rotulos) QVERIFY(l->width() >= l->minimumSizeHint().width());
     }
 
     void demasiadosVuelvenAtras() {

@@ -267,29 +267,8 @@ class tst_ventanas1024 : public QObject {
         return defectos;
     }
 
-    // No defect in what was looked at. The short criteria that cut their value are told apart:
-    // the filter panels named here are still to be laid out again for their dates to show whole.
-    void pSinDefectos(QStringList d, const QString& clase) {
-        QStringList cortados;
-        for (auto it = d.begin(); it != d.end();)
-            if (it->contains(kDevuelto)) {
-                cortados << *it;
-                it = d.erase(it);
-            } else {
-                ++it;
-            }
-        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
-        // (a window sized while it loads, before it is in the work area, decides there as a window
-        // of its own: frmConsMadres, frmCapPesadas, frmConsRecetasIndv, frmConsTratamientos and
-        // frmConsGastosEstruc give their fields back whatever their panel)
-        static const QStringList pendientes = {
-            S("frmCapGastExtra"), S("frmConsGastos"),  S("frmConsModiGastos"),    S("frmConsGastosEstruc"),
-            S("frmCapPesadas"),   S("frmConstTratam"), S("frmConstEnfermedades"), S("frmConsMadres"),
-            S("frmConsRecetasIndv"), S("frmConsTratamientos")};
-        if (pendientes.contains(clase, Qt::CaseInsensitive))
-            QEXPECT_FAIL("", "its criteria do not yet fit the width with whole dates", Continue);
-        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
-    }
+    // No defect in what was looked at.
+    void pSinDefectos(const QStringList& d) { QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n')))); }
 
 private slots:
     void initTestCase() {
@@ -371,7 +350,7 @@ private slots:
         QVERIFY(c);
         m_vistas.insert(c->ventana.toLower());
         const QString nombre = QString::number(id) + QLatin1Char('_') + (c->tipo == TipoComando::Generico ? c->tabla : c->ventana);
-        pSinDefectos(fAbreYMira(nombre, [id] { pEjecutaOpcion(id); }), c->ventana);
+        pSinDefectos(fAbreYMira(nombre, [id] { pEjecutaOpcion(id); }));
     }
 
     // The farm window, which the farm list opens for a new farm.
@@ -388,7 +367,7 @@ private slots:
             QTest::qWait(30);
             QVERIFY(listas.first()->fFicha());
         });
-        pSinDefectos(d, S("frmExplotacion"));
+        pSinDefectos(d);
     }
 
     // A breed made through F5 from the entry window's breed field: the breed window comes in
@@ -468,7 +447,7 @@ private slots:
             QString condicion;
             pAbreMantenimiento(tabla, condicion, nullptr, QString());
         });
-        pSinDefectos(d, fVentanaDeTabla(tabla, true));
+        pSinDefectos(d);
     }
 
     // The dialogs the windows open as they work (a batch of a mass capture, the weights of an
@@ -523,7 +502,7 @@ private slots:
                 break;
             }
         });
-        pSinDefectos(d, QString());
+        pSinDefectos(d);
     }
 
     // The other registered windows (those that other windows open), each on its own as the
@@ -543,7 +522,7 @@ private slots:
             p.ElCodigo = S(" WHERE CODIGO IS NULL");
             m_principal->pMuestraVentana(clsRegistroVentanas::fCrea(p), true);
         });
-        pSinDefectos(d, ventana);
+        pSinDefectos(d);
     }
 };
 

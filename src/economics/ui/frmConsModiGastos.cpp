@@ -225,7 +225,8 @@ const char* const kRotulosEstruc[27] = {
     "T. Gasto Entrada D/H.:", "", "T Gasto Animal/Día D/H.:", "", "T Gasto por Fecha D/H.:", ""};
 
 // The panel of both windows: the entry criteria, the working breed and types, the cost ranges,
-// then the exit criteria.
+// then the exit criteria (the exit document's long caption in the column of the long cost
+// captions, so that the panel fits a 1024-pixel screen).
 const int kLongitudes27[27] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 20, 4,
                                                              4,  18, 10, 10, 4, 4, 4, 10, 10, 10, 10, 10, 10};
 const clsMapaCriteriosGastos kMapa27 = {0, 1, 2, 13, 3, 4, 5, 14, 7, 12, {{8, 9}, {10, 11}, {16, 17}},
@@ -234,7 +235,7 @@ std::vector<clsCriterioFiltro> fCriterios27(const char* const (&r)[27]) {
     return {{0, 0, r[0], 0},       {0, 2, r[1], 1},        {0, 4, r[2], 2},   {0, 6, r[3], 3},   {1, 0, r[4], 4},
             {1, 2, r[5], 5},       {1, 4, r[6], 6},        {1, 6, r[7], 7},   {2, 0, r[8], 8, 9}, {2, 2, r[10], 10, 11},
             {2, 4, r[12], 12},     {3, 0, r[18], 18},      {3, 2, r[19], 19}, {3, 4, r[20], 20}, {4, 0, r[21], 21, 22},
-            {4, 2, r[23], 23, 24}, {4, 4, r[25], 25, 26},  {5, 0, r[13], 13}, {5, 2, r[14], 14}, {5, 4, r[15], 15},
+            {4, 2, r[23], 23, 24}, {4, 4, r[25], 25, 26},  {5, 0, r[13], 13}, {5, 2, r[15], 15}, {5, 4, r[14], 14},
             {5, 6, r[16], 16, 17}};
 }
 const std::vector<clsCriterioFiltro> kCriteriosModi = fCriterios27(kRotulosModi);

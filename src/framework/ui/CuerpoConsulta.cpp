@@ -251,7 +251,9 @@ void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotu
         rejilla->addWidget(campo, fila, columna + 1);
         return;
     }
+    // named so that a window short of room may put the two one over the other
     auto* par = new QHBoxLayout;
+    par->setObjectName(QStringLiteral("parCampos"));
     par->addWidget(campo);
     par->addWidget(campo2);
     rejilla->addLayout(par, fila, columna + 1);

@@ -338,7 +338,15 @@ void clsVentanaDatos::closeEvent(QCloseEvent* ev) {
 }
 
 void clsVentanaDatos::showEvent(QShowEvent* ev) {
-    if (!ev->spontaneous()) pCabenCamposCortos(this);
+    if (!ev->spontaneous()) {
+        // its short fields are decided where it shows; a window of its own, sized as it loaded
+        // with them widened, is fitted to its screen again with the widths they keep
+        pCabenCamposCortos(this);
+        if (isWindow()) {
+            if (layout()) layout()->activate();
+            pAjustaAlArea(this);
+        }
+    }
     QWidget::showEvent(ev);
     gUltimaActiva = this;
     if (PrimeraVez) {

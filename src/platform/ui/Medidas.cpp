@@ -16,6 +16,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -141,7 +145,9 @@ void pAjustaAlArea(QWidget* marco) {
         QScreen* pantalla = marco->screen() ? marco->screen() : QGuiApplication::primaryScreen();
         if (!pantalla) return;
         zona = pantalla->availableGeometry();
-        pCabenCamposCortos(marco);
+        // a window not shown yet may still go into the work area (a window sized as it loads):
+        // its short fields are decided when it shows
+        if (marco->isVisible()) pCabenCamposCortos(marco);
     } else {
         return;
     }
@@ -231,6 +237,104 @@ void pAnchoCorto(QLineEdit* campo) {
     campo->setMinimumWidth(ancho);
 }
 
+namespace {
+// Every size the layouts of a window keep, measured again (a window not yet shown hears of no
+// change in its children by itself).
+void pMideDeNuevo(QWidget* ventana) {
+    for (QLayout* l : ventana->findChildren<QLayout*>()) l->invalidate();
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        if (w->layout()) w->updateGeometry();
+    ventana->layout()->invalidate();
+}
+
+// The window of `sub` inside its work area as it is now laid out: its frame no wider than the
+// area (no higher either, with `alto`), as the frame is measured when it is placed there.
+bool fCabeEn(QMdiSubWindow* sub, QWidget* ventana, bool alto) {
+    pMideDeNuevo(ventana);
+    ventana->updateGeometry();
+    if (sub->layout()) sub->layout()->invalidate();
+    const QSize minimo = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+    const QSize zona = sub->mdiArea()->viewport()->size();
+    return minimo.width() <= zona.width() && (!alto || minimo.height() <= zona.height());
+}
+
+// The pairs side by side that hold one of `campos`, by the column of the grid that holds them
+// (the widest column first).
+QList<QList<QBoxLayout*>> fColumnasDePares(QWidget* ventana, const QList<QLineEdit*>& campos) {
+    struct clsColumna {
+        QGridLayout* rejilla;
+        int columna;
+        int ancho;
+        QList<QBoxLayout*> pares;
+    };
+    QList<clsColumna> columnas;
+    for (QBoxLayout* par : ventana->findChildren<QBoxLayout*>(QStringLiteral("parCampos"))) {
+        if (par->direction() != QBoxLayout::LeftToRight) continue;
+        bool tiene = false;
+        for (QLineEdit* c : campos) tiene = tiene || par->indexOf(c) >= 0;
+        auto* rejilla = qobject_cast<QGridLayout*>(par->parent());
+        const int i = rejilla ? rejilla->indexOf(par) : -1;
+        if (!tiene || i < 0) continue;
+        int fila = 0, columna = 0, filas = 0, cols = 0;
+        rejilla->getItemPosition(i, &fila, &columna, &filas, &cols);
+        auto it = std::find_if(columnas.begin(), columnas.end(),
+                               [&](const clsColumna& c) { return c.rejilla == rejilla && c.columna == columna; });
+        if (it == columnas.end()) it = columnas.insert(columnas.end(), {rejilla, columna, 0, {}});
+        it->ancho = qMax(it->ancho, par->minimumSize().width());
+        it->pares << par;
+    }
+    std::stable_sort(columnas.begin(), columnas.end(),
+                     [](const clsColumna& a, const clsColumna& b) { return a.ancho > b.ancho; });
+    QList<QList<QBoxLayout*>> r;
+    for (const clsColumna& c : columnas) r << c.pares;
+    return r;
+}
+
+// The rows of their grids that the pairs take: a pair put one over the other makes its row a
+// line higher, and two such pairs in one row cost no more than one.
+int fFilasDePares(const QList<QBoxLayout*>& pares) {
+    QSet<QPair<QGridLayout*, int>> filas;
+    for (QBoxLayout* par : pares) {
+        auto* rejilla = qobject_cast<QGridLayout*>(par->parent());
+        int fila = 0, columna = 0, alto = 0, ancho = 0;
+        rejilla->getItemPosition(rejilla->indexOf(par), &fila, &columna, &alto, &ancho);
+        filas.insert({rejilla, fila});
+    }
+    return int(filas.size());
+}
+
+// A window too wide for its widened fields: the pairs of fields side by side (a range's from
+// and to) put one over the other in whole columns of its panel, the fewest rows made higher
+// that let the window fit the room it has (high as well as wide). False, with every pair back
+// side by side, when it never fits.
+bool fApilaPares(QMdiSubWindow* sub, QWidget* ventana, const QList<QLineEdit*>& campos) {
+    const QList<QList<QBoxLayout*>> columnas = fColumnasDePares(ventana, campos);
+    const auto fPon = [](const QList<QBoxLayout*>& pares, QBoxLayout::Direction d) {
+        for (QBoxLayout* par : pares) par->setDirection(d);
+    };
+    // the choices of columns, the cheapest first (a panel has a handful of columns of pairs;
+    // beyond eight only the widest eight are tried)
+    const int n = qMin(int(columnas.size()), 8);
+    QList<QPair<int, int>> eleccion;  // (rows made higher, the columns as bits)
+    for (int bits = 1; bits < (1 << n); ++bits) {
+        QList<QBoxLayout*> pares;
+        for (int c = 0; c < n; ++c)
+            if (bits & (1 << c)) pares << columnas[c];
+        eleccion.append({fFilasDePares(pares) * 64 + int(pares.size()), bits});
+    }
+    std::stable_sort(eleccion.begin(), eleccion.end());
+    for (const auto& [coste, bits] : std::as_const(eleccion)) {
+        QList<QBoxLayout*> pares;
+        for (int c = 0; c < n; ++c)
+            if (bits & (1 << c)) pares << columnas[c];
+        fPon(pares, QBoxLayout::TopToBottom);
+        if (fCabeEn(sub, ventana, true)) return true;
+        fPon(pares, QBoxLayout::LeftToRight);
+    }
+    return false;
+}
+}  // namespace
+
 void pCabenCamposCortos(QWidget* ventana) {
     if (!ventana || !ventana->layout()) return;
     QList<QLineEdit*> campos;
@@ -242,25 +346,15 @@ void pCabenCamposCortos(QWidget* ventana) {
     QMdiSubWindow* sub = fMarcoMdi(ventana);
     bool devuelve = !sub || !sub->mdiArea();
     if (!devuelve) {
-        const int sitio = sub->mdiArea()->viewport()->width() -
-                          2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-        ventana->layout()->invalidate();
-        devuelve = ventana->layout()->minimumSize().width() > sitio;
+        devuelve = !fCabeEn(sub, ventana, false) && !fApilaPares(sub, ventana, campos);
     }
     for (QLineEdit* campo : campos) {
         if (devuelve) campo->setMinimumWidth(campo->property("anchoCortoAntes").toInt());
         // told for the fit checks: this field may cut its value
         campo->setProperty("anchoCortoDevuelto", devuelve);
         campo->setProperty("anchoCortoAntes", QVariant());
-        if (!devuelve) continue;
-        // the sizes the layouts keep, from the field up to the window, measured again (a
-        // window not yet shown hears of no change in its children by itself)
-        for (QWidget* w = campo; w; w = w->parentWidget()) {
-            w->updateGeometry();
-            if (w->layout()) w->layout()->invalidate();
-            if (w == ventana) break;
-        }
     }
+    if (devuelve) pMideDeNuevo(ventana);
 }
 
 void pCabeTexto(QAbstractButton* boton) {

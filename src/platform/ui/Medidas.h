@@ -50,9 +50,12 @@ void pAnchoCrotal(QLineEdit* campo);
 // 12) shows its whole value: a minimum width for that many digits in its font, kept when its
 // window is placed if the window still fits (pCabenCamposCortos).
 void pAnchoCorto(QLineEdit* campo);
-// The widened fields of a window given back their former widths where the window would then no
-// longer fit its work area (its captions would be cut, or the whole window scroll) and in a
-// window of its own (it would grow with them). Decided once for each field.
+// The widened fields of a window kept where the window still fits its work area. Where it would
+// not, the pairs of fields side by side in a layout named "parCampos" (a range's from and to)
+// are put one over the other, a column of the window's panel at a time, until it fits both
+// wide and high; where even that does not fit (its captions would be cut, or the whole window
+// scroll), and in a window of its own (it would grow with them), the fields are given back
+// their former widths and the pairs stay side by side. Decided once for each field.
 void pCabenCamposCortos(QWidget* ventana);
 // The width a field needs to show `caracteres` digits whole in its font and frame.
 int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres);

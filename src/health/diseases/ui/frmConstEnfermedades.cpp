@@ -94,19 +94,23 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad
         {0, 4, "Sintomatología......:", 3},     {0, 6, "Enfermedad......:", 4},
         {1, 0, "Medidas....:", 6},              {1, 2, "Veterinario..:", 7},
         {1, 4, "Procedencia..:", 5},            {1, 6, "Granja.:", 9},
-        {2, 0, "Raza..:", 10},                  {2, 2, "Clav. Control...:", 11},
-        {2, 4, "Fecha Nacimiento D/H...:", 12, 13}, {2, 6, "Fecha Alta D/H...:", 14, 15},
-        {3, 0, "Edad..:", 16, 17},              {3, 2, "Causa Baja..:", 18},
-        {3, 4, "Fecha Baja D/H:", 19, 20},      {3, 6, "Guia Baja:", 21},
+        // the date pairs in the first two columns, the widest, so that each shows its whole
+        // dates in a screen's width
+        {2, 0, "Fecha Alta D/H...:", 14, 15},   {2, 2, "Fecha Nacimiento D/H...:", 12, 13},
+        {2, 4, "Raza..:", 10},                  {2, 6, "Clav. Control...:", 11},
+        {3, 0, "Edad..:", 16, 17},              {3, 2, "Fecha Baja D/H:", 19, 20},
+        {3, 4, "Causa Baja..:", 18},            {3, 6, "Guia Baja:", 21},
         {4, 0, "Destino........:", 22},         {4, 2, "Cod. Explot. Origen..:", 23},
         {4, 4, "Causa Alt..:", 24},             {4, 6, "Corral..:", 25},
-        {5, 0, "Num Abre", 26},                 {5, 2, "Lote..:", 27},
-        {5, 4, "Meses en Explotación.:", 28, 29}, {5, 6, "Guia Alta.......:", 30},
+        {5, 0, "Num Abre", 26},                 {5, 2, "Meses en Explotación.:", 28, 29},
+        {5, 4, "Lote..:", 27},                  {5, 6, "Guia Alta.......:", 30},
         {6, 0, "Nº Lidia....................:", 31}, {6, 2, "Cod. Asoc. 1.:", 32},
         {6, 4, "Cod. Asoc. 2............:", 33}, {6, 6, "Raza de Trabajo..:", 34},
         {7, 0, "Tipo de Animal..:", 35},
     };
     const clsPanelCriterios p = fPonFiltros(longitudes, criterios);
+    // four criteria a row with their long captions: close together, to fit a 1024-pixel screen
+    p.rejilla->setHorizontalSpacing(3);
     CmbAnio = p.fPonLista(7, 2, "Año de Alta...:", "CmbAnio");
     CmbMes = p.fPonLista(7, 4, "Meses de Alta...:", "CmbMes");
     cmbAnioBaj = p.fPonLista(7, 6, "Año de Baja..:", "cmbAnioBaj");
