@@ -160,13 +160,21 @@ bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& c
            fCodigosPresentes(org, S("HistPartos"), S("NumMadre"), fExplo(), codigos, conMadres);
 }
 
-// Moves one animal of the document (its census row of the working farm).
 // What the document's reads found of one animal: none of its pen periods in the destination's
 // file, none of its dam, calf or calving rows in the working farm, none of its weighings or feed
 // rows in the destination.
 struct tSinFilas {
     bool periodos, madres, pesadas, piensos;
+    bool pesadasCopiadas, piensosCopiados;  // copied already with the document's
 };
+
+// The codes of the document (upper case) that are not in `presentes` and come once.
+void fCodigosUnaVez(const QStringList& codigos, const QSet<QString>& presentes, QStringList& unaVez) {
+    QHash<QString, int> veces;
+    for (const QString& c : codigos) ++veces[c.toUpper()];
+    for (const QString& c : codigos)
+        if (!c.isEmpty() && veces.value(c.toUpper()) == 1 && !presentes.contains(c.toUpper())) unaVez << c;
+}
 
 // Moves one animal of the document (its census row of the working farm).
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
@@ -279,11 +287,13 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     pesadas.mCodAnimal = codigo;
     pesadas.mFecAlta = fTexto(fecha);
     pesadas.mGuiaAlta = guia;
-    if (!pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.pesadasCopiadas && !pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas))
+        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     clsPiensos piensos;
     piensos.mIdExp = fExplo();
     piensos.mCodAnimal = codigo;
-    if (!piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.piensosCopiados && !piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos))
+        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     return true;
 }
 
@@ -448,6 +458,17 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             ok = ok && ((fCodigosPresentes(dst, S("Pesadas"), S("CodAnimal"), destino, codigos, conPesadas) &&
                          fCodigosPresentes(dst, S("Piensos"), S("CodAnimal"), destino, codigos, conPiensos)) ||
                         fallo.fPon(dst.fUltimaDescripcion()));
+            // the weighings and feed of the animals the destination holds none of, copied for the
+            // whole document; those left out go with their animal
+            QSet<QString> pesadasCopiadas, piensosCopiados;
+            if (ok) {
+                QStringList sinPesadas, sinPiensos;
+                fCodigosUnaVez(codigos, conPesadas, sinPesadas);
+                fCodigosUnaVez(codigos, conPiensos, sinPiensos);
+                ok = (clsPesadas::fTraspasaPesadasDocumento(org, dst, origen, sinPesadas, destino, pesadasCopiadas) &&
+                      clsPiensos::fTraspasaPiensosDocumento(org, dst, origen, sinPiensos, destino, piensosCopiados)) ||
+                     fallo.fPon(S("No se ha podido traspasar el animal"));
+            }
             // the books' counters of both farms taken once for the document, the per-day rates
             // once for the stays
             clsLoteHistorico libro;
@@ -455,7 +476,8 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
                 const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
-                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo)};
+                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo),
+                                    pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo)};
                 // a code twice in the document finds the rows of its first pass
                 for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
                 ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sin, fallo);
