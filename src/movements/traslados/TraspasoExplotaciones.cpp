@@ -72,6 +72,39 @@ bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo
     return true;
 }
 
+// The codes (upper case) of `codigos`, one a line of `lineas`, that may have a weighing on their
+// line's exit date: one read per block of codes. A row whose code is none of the block in
+// upper case puts the whole block in.
+bool fConPesadaEseDia(clsConexionBD& f, const QVector<clsFilaCenso>& lineas, const QStringList& codigos,
+                      QSet<QString>& con) {
+    constexpr int kBloque = 400;
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        QSet<QString> pedidos;
+        QVariantList fechas, valores;
+        for (int k = i; k < i + bloque.size(); ++k) {
+            const QVariant d = fFechaONulo(lineas[k].f("FechaBaj"));
+            if (!d.isNull() && !fechas.contains(d)) fechas << d;
+        }
+        if (fechas.isEmpty()) continue;
+        for (const QString& c : bloque) pedidos.insert(c.toUpper());
+        valores << QVariantList(bloque.begin(), bloque.end()) << fechas;
+        bool ajeno = false;
+        if (!f.fLeeFilas(S("SELECT DISTINCT CodAnimal FROM Pesadas WHERE CodAnimal IN (%1) AND Fecha IN (%2)")
+                             .arg(QStringList(bloque.size(), S("?")).join(QLatin1Char(',')),
+                                  QStringList(fechas.size(), S("?")).join(QLatin1Char(','))),
+                         valores, [&](const clsFilaLeida& fila) {
+                             const QString c = fila.fTexto(0).toUpper();
+                             if (pedidos.contains(c)) con.insert(c);
+                             else ajeno = true;
+                             return true;
+                         }))
+            return false;
+        if (ajeno) con.unite(pedidos);
+    }
+    return true;
+}
+
 // The document's lines become definitive under the guide, with each animal's exit weights.
 bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
     clsConexionBD& f = gConFiches();
@@ -82,6 +115,20 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         return fallo.fPon(S("Error al Abrir el fichero de Ganado"));
     const int n = lineas.isEmpty() ? 1 : int(lineas.size());
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
+    // the exit weights of every line at once when each animal comes once; else line by line
+    QStringList todos;
+    QSet<QString> vistos;
+    bool unaVez = true;
+    for (const clsFilaCenso& l : lineas) {
+        const QString codigo = l.t("Codigo").trimmed();
+        unaVez = unaVez && !codigo.isEmpty() && !vistos.contains(codigo.toUpper());
+        vistos.insert(codigo.toUpper());
+        todos << codigo;
+    }
+    const bool juntos = unaVez && clsPesos::fAnadePesosVarios(todos, guia, w, t.PrecioKilo);
+    // the animals that may have a weighing on their exit day, found once (a superset)
+    QSet<QString> conPesada;
+    if (w != 0 && !fConPesadaEseDia(f, lineas, todos, conPesada)) return fallo.fPon(f.fUltimaDescripcion());
     clsCodigosPesada codigos;  // the new weighings numbered in memory after one read of the largest code
     for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
@@ -92,14 +139,15 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         p.dPesoCanal = 0;
         p.dPesoVivo = w;
         p.dPrecioK = t.PrecioKilo;
-        if (!p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        if (!juntos && !p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
         if (w != 0) {
             clsPesadas pesada;
             pesada.mFecAlta = fTexto(l.f("FechaAlt"));
             pesada.mGuiaAlta = l.t("GuiaAlta");
             QString lote = l.t("NumLote");
             bool hay = false;
-            if (!f.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+            if (conPesada.contains(codigo.toUpper()) &&
+                !f.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
                              {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote},
                              [&](const clsFilaLeida&) { return !(hay = true); }))
                 return fallo.fPon(f.fUltimaDescripcion(), codigo);
