@@ -75,8 +75,9 @@ const char* const kUltimaPesada = "Ultima Pesada";
 bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio) {
     clsConexionBD& con = gConFiches();
     if (!con.fEnTransaccion()) return false;
-    // what fAnadePesos writes of each: nothing without a live weight or a guide
-    if (vivo == 0 || guia.trimmed().isEmpty()) return true;
+    // what fAnadePesos writes of each: nothing without a live weight, no sale row without a guide
+    if (vivo == 0) return true;
+    const bool conGuia = !guia.trimmed().isEmpty();
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
     const QString farm = fFarm(), ultima = S(kUltimaPesada);
@@ -88,7 +89,8 @@ bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia
         const QString marcas = QStringList(bloque.size(), QStringLiteral("?")).join(QLatin1Char(','));
         QVariantList borra{guia, farm}, lee{farm, ultima};
         for (const QString& c : bloque) borra << c, lee << c;
-        if (!con.fEjecuta(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), borra) ||
+        if ((conGuia &&
+             !con.fEjecuta(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), borra)) ||
             !con.fLeeFilas(S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN (%1)")
                                .arg(marcas),
                            lee, [&](const clsFilaLeida& f) {
@@ -103,7 +105,7 @@ bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia
         }
     }
     for (const QString& c : codigos) {
-        if (!con.fEjecutaEnCache(S(kInsertaPesos), {c, guia, 0.0, vivo, precio, QStringLiteral(""), 0.0, farm})) {
+        if (conGuia && !con.fEjecutaEnCache(S(kInsertaPesos), {c, guia, 0.0, vivo, precio, QStringLiteral(""), 0.0, farm})) {
             unidad.pAnula();
             return false;
         }

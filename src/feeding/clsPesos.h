@@ -29,7 +29,7 @@ public:
     bool fAnadePesos();
     // What fAnadePesos writes for each of many animals of one exit guide at once, with the same
     // live weight and price, no carcass weight, purchase weight or exit date: the animals' rows
-    // of PesosSalida replaced, their "Ultima Pesada" brought to the kilos. The codes differ in
+    // of PesosSalida replaced (with a guide), their "Ultima Pesada" brought to the kilos. The codes differ in
     // upper case. Inside the caller's unit only; false with nothing written (the caller then
     // writes them one by one) when a statement was refused or no unit is open.
     static bool fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio);
