@@ -86,10 +86,11 @@ namespace {
 
 // The rows fTraspasaFilasAnimal writes as they are read: on the embedded back-end a text or
 // null in a text column, a number or null in a number column, a date in the stored form (or
-// null); on the server a date at midnight (the column types hold the rest).
+// null; the year 0 is no date to the program); on the server a date at midnight (the column
+// types hold the rest).
 QString fSinCambio(bool sqlite, const QString& columna, QChar tipo) {
     if (tipo == QLatin1Char('F'))
-        return sqlite ? QStringLiteral("(%1 IS NULL OR (typeof(%1) = 'text' AND "
+        return sqlite ? QStringLiteral("(%1 IS NULL OR (typeof(%1) = 'text' AND substr(%1, 1, 4) <> '0000' AND "
                                        "COALESCE(strftime('%Y-%m-%d 00:00:00', %1) = %1, 0)))")
                             .arg(columna)
                       : QStringLiteral("(%1 IS NULL OR %1 = date_trunc('day', %1))").arg(columna);

@@ -478,7 +478,7 @@ void tst_pesadas::traspasoDocumento_data() {
     QTest::addColumn<QStringList>("copiados");
     QTest::addColumn<bool>("soloEmbebido");
     const QString pesadas = S("Pesadas"), piensos = S("Piensos");
-    const QStringList todos{S("ES01"), S("ES02"), S("ES03")};
+    const QStringList todos{S("ES01"), S("ES02"), S("ES03"), S("ES05")};
     QTest::newRow("pesadas tal cual")
         << pesadas
         << S("('ES01', '2024-02-01 00:00:00', 250, 'Primera Pesada', '0001', 'L1'), "
@@ -494,11 +494,11 @@ void tst_pesadas::traspasoDocumento_data() {
         << pesadas
         << S("('es01', '2024-02-01 00:00:00', 250, 'a', '0001', 'L1'), ('ES02', '2024-02-01 10:30:00', 1, 'b', '0002', 'L1'), "
              "('ES03', '2024-02-01 00:00:00', 1, 'c', '0003', 'L1')")
-        << S("02") << QStringList{S("ES03")} << false;
-    QTest::newRow("pesadas, kilos en texto")
+        << S("02") << QStringList{S("ES03"), S("ES05")} << false;
+    QTest::newRow("pesadas del fichero que cambian")
         << pesadas
         << S("('ES01', '2024-02-01 00:00:00', 'abc', 'a', '0001', 'L1'), ('ES02', '2024-02-01', 1, 'b', '0002', 'L1'), "
-             "('ES03', '2024-02-01 00:00:00', 1, 'c', '0003', 'L1')")
+             "('ES03', '2024-02-01 00:00:00', 1, 'c', '0003', 'L1'), ('ES05', '0000-01-01 00:00:00', 1, 'd', '0005', 'L1')")
         << S("02") << QStringList{S("ES03")} << true;
     QTest::newRow("pesadas rechazadas")
         << pesadas << S("('ES01', '2024-02-01 00:00:00', 250, 'a', '0001', 'L1')") << S("0222") << QStringList() << false;
@@ -506,7 +506,7 @@ void tst_pesadas::traspasoDocumento_data() {
         << piensos
         << S("('ES01', '2024-03-01 00:00:00', NULL, NULL, NULL), ('ES01', '2024-03-02 00:00:00', 1, 2, 'C1'), "
              "('ES02', '2024-03-01 00:00:00', 1, 2, ''), ('es03', '2024-03-01 00:00:00', 3, 4, 'C1')")
-        << S("02") << QStringList{S("ES01"), S("ES02")} << false;
+        << S("02") << QStringList{S("ES01"), S("ES02"), S("ES05")} << false;
 }
 
 void tst_pesadas::traspasoDocumento() {
@@ -525,7 +525,7 @@ void tst_pesadas::traspasoDocumento() {
     const QString valores = QString(filas).replace(S("("), S("('%1', ").arg(farm()));
     QVERIFY2(gConFiches().fEjecuta(S("INSERT INTO %1 (%2) VALUES %3").arg(tabla, columnas, valores)),
              qPrintable(gConFiches().fUltimaDescripcion()));
-    const QStringList animales{S("ES01"), S("ES02"), S("ES03")};
+    const QStringList animales{S("ES01"), S("ES02"), S("ES03"), S("ES05")};
     auto unoAUno = [&](const QString& animal) {
         if (esPesadas) {
             clsPesadas p;
