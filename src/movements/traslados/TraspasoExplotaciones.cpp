@@ -57,7 +57,7 @@ const char* kInsertaGanado =
     "Destino, CausaBaj, GuiaBaja, ClavControl, Observa, NumHojCens, NumLote, seCertifica, FechaLote, CausaCerti, "
     "FecCerti, NumReg, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, transporte, CodPadre, "
     "NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, PesoSalida, SerieLote, Granja, "
-    "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, 0, ?, 'N', ?, '', NULL, "
+    "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, ?, ?, 'N', ?, '', NULL, "
     "'', 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The male and female totals of the farm into its row of Explotaciones.
@@ -224,9 +224,10 @@ void fCodigosUnaVez(const QStringList& codigos, const QSet<QString>& presentes, 
         if (!c.isEmpty() && veces.value(c.toUpper()) == 1 && !presentes.contains(c.toUpper())) unaVez << c;
 }
 
-// Moves one animal of the document (its census row of the working farm).
+// Moves one animal of the document (its census row of the working farm); `hoy` the day its
+// pen period in the working farm closes.
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
+                     const QString& hoy, const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -243,18 +244,8 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
             return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
-    // 3. the census row in the destination
-    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
-                        {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
-                         t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
-                         corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
-                         g.c("CodMadre"), g.d("Transporte"), g.c("CodPadre"), g.c("NumLidia"), g.c("CodAsoc1"),
-                         g.c("CodAsoc2"), g.c("ExplotaOrigen"), g.c("ExplotaNacimiento"), g.d("Ganancia"),
-                         g.d("PesoSalida"), g.c("SerieLote"), g.c("Granja"), g.c("RazaTrabajo"), g.c("TipoAnimal"),
-                         destino}))
-        return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
-    // 4. the exit line
+    // 3. the exit line
     tLineaHistorico l = fLineaBajaCenso(g);
     l.Codigo = codigo;
     l.FechaBaja = fecha;
@@ -263,16 +254,16 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     l.GuiaBaja = t.GuiaBaja;
     l.IdExp = fExplo();
 
-    // 5. the pen period in the working farm closes today
+    // 4. the pen period in the working farm closes today
     clsCorrales c;
     c.mCodigo(codigo);
     c.mLote(g.t("NumLote"));
     c.mExplo(fExplo());
     c.mFecAlta(fTexto(g.f("FechaLote")));
-    if (!c.pBorraCorral(g.t("NumLote"), codigo, fTexto(g.f("FechaLote")), fTexto(QDate::currentDate()), org))
+    if (!c.pBorraCorral(g.t("NumLote"), codigo, fTexto(g.f("FechaLote")), hoy, org))
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
-    // 6. per-day costs and incomes of the stay up to the transfer
+    // 5. per-day costs and incomes of the stay up to the transfer
     clsGastoVariable gasto;
     gasto.mNumIden = codigo;
     gasto.mFecIni = fTexto(g.f("FechaAlt"));
@@ -286,17 +277,17 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (gasto.bError || ingreso.bError)
         return fallo.fPon(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
 
-    // 7. the exit line of the working farm
+    // 6. the exit line of the working farm
     bool ok = false;
     libro.pRellena(l, ok);
     if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
-    // 8. out of the working farm's census
+    // 7. out of the working farm's census
     if (!org.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
         org.fFilasAfectadas() < 1)
         return fallo.fPon(S("Error al actualizar maestro de Ganado"), codigo);
 
-    // 9-10. the entry line in the destination
+    // 8-9. the entry line in the destination
     tLineaHistorico e = l;
     e.FechaAlta = fecha;
     e.CausaAlta = t.CausaAlta.trimmed();
@@ -318,18 +309,23 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     e.NumHoja = 0;
     if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
-    // 11. the census sheet in the destination
-    if (!dst.fEjecutaEnCache(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
-                             {e.NumHoja, codigo, destino}) ||
-        dst.fFilasAfectadas() < 1)
-        return fallo.fPon(S("error en adaptación de NUm. Hoja de censo"), codigo);
+    // 10. the census row in the destination, on the sheet of its entry line
+    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
+                        {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
+                         t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
+                         e.NumHoja, corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
+                         g.c("CodMadre"), g.d("Transporte"), g.c("CodPadre"), g.c("NumLidia"), g.c("CodAsoc1"),
+                         g.c("CodAsoc2"), g.c("ExplotaOrigen"), g.c("ExplotaNacimiento"), g.d("Ganancia"),
+                         g.d("PesoSalida"), g.c("SerieLote"), g.c("Granja"), g.c("RazaTrabajo"), g.c("TipoAnimal"),
+                         destino}))
+        return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
-    // 12. dam, calf and calving records
+    // 11. dam, calf and calving records
     if (!sin.madres && !pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
         return fallo.fPon(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + codigo,
                           dst.fUltimaDescripcion().isEmpty() ? org.fUltimaDescripcion() : dst.fUltimaDescripcion());
 
-    // 13-14. weighings and feed
+    // 12-13. weighings and feed
     clsPesadas pesadas;
     pesadas.mIdExp = fExplo();
     pesadas.mCodAnimal = codigo;
@@ -521,6 +517,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             // once for the stays
             clsLoteHistorico libro;
             clsTasasRetenidas tasas;
+            const QString hoy = fTexto(QDate::currentDate());  // the day the stays in the working farm end
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
                 const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
@@ -528,7 +525,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
                                     pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo)};
                 // a code twice in the document finds the rows of its first pass
                 for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sin, fallo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
             ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
