@@ -233,15 +233,16 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     const QString codigo = g.t("Codigo").trimmed();
     const QString corral = t.Corral.trimmed();
     const QString guia = t.GuiaBaja.trimmed();
+    const QString dia = fTexto(fecha);
 
     // 1-2. the pen period in the destination opens on the destination pen and the transfer date
     if (!corral.isEmpty()) {
         clsCorrales c;
         c.mCodigo(codigo);
         c.mLote(corral);
-        c.mFecAlta(fTexto(fecha));
+        c.mFecAlta(dia);
         c.mExplo(destino);
-        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
+        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, dia, dst) : !c.fActuLote(corral, codigo, dia, dst))
             return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
 
@@ -259,15 +260,16 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     c.mCodigo(codigo);
     c.mLote(g.t("NumLote"));
     c.mExplo(fExplo());
-    c.mFecAlta(fTexto(g.f("FechaLote")));
-    if (!c.pBorraCorral(g.t("NumLote"), codigo, fTexto(g.f("FechaLote")), hoy, org))
+    const QString desdeLote = fTexto(g.f("FechaLote"));
+    c.mFecAlta(desdeLote);
+    if (!c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org))
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 5. per-day costs and incomes of the stay up to the transfer
     clsGastoVariable gasto;
     gasto.mNumIden = codigo;
     gasto.mFecIni = fTexto(g.f("FechaAlt"));
-    gasto.mFecFin = fTexto(fecha);
+    gasto.mFecFin = dia;
     gasto.fImputaGVari();
     clsIngresoConst ingreso;
     ingreso.mNumIden = codigo;
@@ -329,7 +331,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     clsPesadas pesadas;
     pesadas.mIdExp = fExplo();
     pesadas.mCodAnimal = codigo;
-    pesadas.mFecAlta = fTexto(fecha);
+    pesadas.mFecAlta = dia;
     pesadas.mGuiaAlta = guia;
     if (!sin.pesadasCopiadas && !pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas))
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
