@@ -81,3 +81,93 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
     }
     return !unidad || unidad->fConfirma();
 }
+
+namespace {
+
+// The rows fTraspasaFilasAnimal writes as they are read: on the embedded back-end a text or
+// null in a text column, a number or null in a number column, a date in the stored form (or
+// null; the year 0 is no date to the program); on the server a date at midnight (the column
+// types hold the rest).
+QString fSinCambio(bool sqlite, const QString& columna, QChar tipo) {
+    if (tipo == QLatin1Char('F'))
+        return sqlite ? QStringLiteral("(%1 IS NULL OR (typeof(%1) = 'text' AND substr(%1, 1, 4) <> '0000' AND "
+                                       "COALESCE(strftime('%Y-%m-%d 00:00:00', %1) = %1, 0)))")
+                            .arg(columna)
+                      : QStringLiteral("(%1 IS NULL OR %1 = date_trunc('day', %1))").arg(columna);
+    if (!sqlite) return QStringLiteral("TRUE");
+    return tipo == QLatin1Char('D') ? QStringLiteral("typeof(%1) IN ('integer', 'real', 'null')").arg(columna)
+                                    : QStringLiteral("typeof(%1) IN ('text', 'null')").arg(columna);
+}
+
+}  // namespace
+
+bool fTraspasaFilasDocumento(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
+                             const QStringList& columnas, const QString& tipos, const QList<int>& clave,
+                             const QString& idExp, const QStringList& animales, const QString& idExpDestino,
+                             QSet<QString>& copiados) {
+    if (!destino.fEnTransaccion() || animales.isEmpty()) return true;
+    const bool sqlite = origen.fMotor() == MotorBD::SQLite;
+    const QString codigo = columnas.at(1);
+    // the code exactly as the document gives it (the columns compare without case)
+    const QString exacto = sqlite ? codigo + QStringLiteral(" COLLATE BINARY") : QStringLiteral("CAST(%1 AS text)").arg(codigo);
+    QStringList sinCambio, valores{QStringLiteral("?"), codigo}, completa;
+    for (int i = 2; i < columnas.size(); ++i) {
+        const QChar tipo = tipos.at(i);
+        const QString& c = columnas.at(i);
+        sinCambio << fSinCambio(sqlite, c, tipo);
+        valores << (tipo == QLatin1Char('F')   ? c
+                    : tipo == QLatin1Char('D') ? QStringLiteral("COALESCE(%1, 0)").arg(c)
+                                               : QStringLiteral("COALESCE(%1, '')").arg(c));
+        // a row with a part of its key empty is not copied
+        if (clave.contains(i))
+            completa << (tipo == QLatin1Char('T') ? QStringLiteral(" AND %1 IS NOT NULL AND %1 <> ''").arg(c)
+                                                  : QStringLiteral(" AND %1 IS NOT NULL").arg(c));
+    }
+    // each table named with its file: the statement reads one and writes the other
+    const QString desde = origen.mEsquema() + QLatin1Char('.') + tabla, hacia = destino.mEsquema() + QLatin1Char('.') + tabla;
+    // one unit: a refusal of any block undoes them all, and every animal goes one by one
+    UnidadTrabajo unidad(destino);
+    if (!unidad.fValida()) return true;
+    QSet<QString> hechos;
+    constexpr int kBloque = 400;
+    for (int i = 0; i < animales.size(); i += kBloque) {
+        const QStringList bloque = animales.mid(i, kBloque);
+        const QString marcas = QStringList(bloque.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        QVariantList v{idExp};
+        for (const QString& a : bloque) v << a;
+        // the animals with a row the copy would change
+        QSet<QString> aparte;
+        const QString leeAparte = QStringLiteral("SELECT DISTINCT ") + codigo + QStringLiteral(" FROM ") + desde +
+                                  QStringLiteral(" WHERE IdExp = ? AND ") + codigo + QStringLiteral(" IN (") + marcas +
+                                  QStringLiteral(") AND NOT (") + exacto + QStringLiteral(" IN (") + marcas +
+                                  QStringLiteral(") AND ") + sinCambio.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+        if (!origen.fLeeFilas(leeAparte, v + QVariantList(bloque.begin(), bloque.end()), [&](const clsFilaLeida& f) {
+                aparte.insert(f.fTexto(0).toUpper());
+                return true;
+            })) {
+            unidad.pAnula();
+            return true;
+        }
+        QVariantList copia{idExpDestino, idExp};
+        QStringList lista;
+        for (const QString& a : bloque)
+            if (!aparte.contains(a.toUpper())) {
+                copia << a;
+                lista << a;
+            }
+        if (lista.isEmpty()) continue;
+        const QString inserta =
+            QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE IdExp = ? AND %5 IN (%6)%7 ORDER BY %5, %8")
+                .arg(hacia, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), desde, codigo,
+                     QStringList(lista.size(), QStringLiteral("?")).join(QLatin1Char(',')), completa.join(QString()),
+                     columnas.at(2));
+        if (!origen.fEjecuta(inserta, copia)) {
+            unidad.pAnula();
+            return true;
+        }
+        for (const QString& a : lista) hechos.insert(a.toUpper());
+    }
+    if (!unidad.fConfirma()) return false;
+    copiados.unite(hechos);
+    return true;
+}

@@ -3,6 +3,7 @@
 // when the animal is transferred, as one unit of work on the destination.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,3 +22,16 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
                           const QStringList& columnas, const QString& tipos, const QList<int>& clave,
                           const QString& idExp, const QString& animal, const QString& idExpDestino,
                           bool destinoSinFilas = false);
+
+// The same copy for many animals of a document at once: the rows of each animal of `animales`
+// (codes the destination holds no row of, each once) go in by one statement per block of
+// animals, with the values fTraspasaFilasAnimal would write. An animal with a row that copy
+// would change on the way (a code in other case, a date not in the stored form, a value of
+// another type) is left out, as is every animal when the statement is refused (the destination
+// then as it was): the caller copies those one by one. `copiados` receives the animals copied,
+// in upper case. Runs inside the caller's unit (outside one it copies nothing); false when a
+// refused copy could not be undone, so that the caller's unit rolls back.
+bool fTraspasaFilasDocumento(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
+                             const QStringList& columnas, const QString& tipos, const QList<int>& clave,
+                             const QString& idExp, const QStringList& animales, const QString& idExpDestino,
+                             QSet<QString>& copiados);

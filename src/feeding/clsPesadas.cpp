@@ -352,15 +352,31 @@ bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
     return true;
 }
 
+namespace {
+
+// The columns of a weighing a transfer copies, their kinds and the key.
+const QStringList& fColumnasTraspaso() {
+    static const QStringList c{S("IdExp"), S("CodAnimal"), S("Fecha"), S("Kilos"), S("Descripcion"), S("Cod"), S("Lote")};
+    return c;
+}
+const char* const kTiposTraspaso = "TTFDTTT";
+const QList<int> kClaveTraspaso{0, 1, 2, 6};
+
+}  // namespace
+
 bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
                                      bool destinoSinFilas) {
-    const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Pesadas"),
-                                         {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Kilos"), S("Descripcion"), S("Cod"),
-                                          S("Lote")},
-                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, mIdExpDestino,
-                                         destinoSinFilas);
+    const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Pesadas"), fColumnasTraspaso(), S(kTiposTraspaso),
+                                         kClaveTraspaso, mIdExp, mCodAnimal, mIdExpDestino, destinoSinFilas);
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
                         Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
     return ok;
+}
+
+bool clsPesadas::fTraspasaPesadasDocumento(clsConexionBD& origen, clsConexionBD& destino, const QString& idExp,
+                                           const QStringList& animales, const QString& idExpDestino,
+                                           QSet<QString>& copiados) {
+    return fTraspasaFilasDocumento(origen, destino, S("Pesadas"), fColumnasTraspaso(), S(kTiposTraspaso), kClaveTraspaso,
+                                   idExp, animales, idExpDestino, copiados);
 }

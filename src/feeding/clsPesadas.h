@@ -6,7 +6,9 @@
 // The weighing code is drawn inside that unit, under its write lock.
 
 #include <QDate>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -82,6 +84,12 @@ public:
     // knows the destination holds no row of the animal.
     bool pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
                              bool destinoSinFilas = false);
+    // The same for the animals of a document the destination holds no weighing of, at once
+    // (fTraspasaFilasDocumento): `copiados` receives those copied, in upper case; the others are
+    // left to pTraspasaPesadasExp. False when a refused copy could not be undone.
+    static bool fTraspasaPesadasDocumento(clsConexionBD& origen, clsConexionBD& destino, const QString& idExp,
+                                          const QStringList& animales, const QString& idExpDestino,
+                                          QSet<QString>& copiados);
 
     // The next weighing code on the connection, drawn inside the caller's unit: the largest
     // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False

@@ -1,6 +1,8 @@
 #include "feeding/clsPesos.h"
 
 #include <QDate>
+#include <QHash>
+#include <QStringList>
 #include <cmath>
 
 #include "common/Enganches.h"
@@ -60,6 +62,69 @@ double clsPesos::fReparte(double total, int n) {
     return std::nearbyint(v) / 1000.0;
 }
 
+namespace {
+
+const char* const kBorraPesos = "DELETE FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?";
+const char* const kInsertaPesos =
+    "INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC, IdExp) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+const char* const kUltimaPesada = "Ultima Pesada";
+
+}  // namespace
+
+bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio) {
+    clsConexionBD& con = gConFiches();
+    if (!con.fEnTransaccion()) return false;
+    // what fAnadePesos writes of each: nothing without a live weight, no sale row without a guide
+    if (vivo == 0) return true;
+    const bool conGuia = !guia.trimmed().isEmpty();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    const QString farm = fFarm(), ultima = S(kUltimaPesada);
+    // each animal's "Ultima Pesada": 1 every one dated, 0 none dated, -1 some of each
+    QHash<QString, int> fechadas;
+    constexpr int kBloque = 400;
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        const QString marcas = QStringList(bloque.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        QVariantList borra{guia, farm}, lee{farm, ultima};
+        for (const QString& c : bloque) borra << c, lee << c;
+        if ((conGuia &&
+             !con.fEjecuta(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), borra)) ||
+            !con.fLeeFilas(S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN (%1)")
+                               .arg(marcas),
+                           lee, [&](const clsFilaLeida& f) {
+                               const int fechada = f.fFecha(1).isValid() ? 1 : 0;
+                               auto it = fechadas.find(f.fTexto(0).toUpper());
+                               if (it == fechadas.end()) fechadas.insert(f.fTexto(0).toUpper(), fechada);
+                               else if (*it != fechada) *it = -1;
+                               return true;
+                           })) {
+            unidad.pAnula();
+            return false;
+        }
+    }
+    for (const QString& c : codigos) {
+        if (conGuia && !con.fEjecutaEnCache(S(kInsertaPesos), {c, guia, 0.0, vivo, precio, QStringLiteral(""), 0.0, farm})) {
+            unidad.pAnula();
+            return false;
+        }
+        const int fechada = fechadas.value(c.toUpper(), 0);
+        // as fAjustaPesada: the stored one brought to the kilos when the first read is dated (no
+        // exit date: no new one); an animal with dated and undated ones read as it reads them
+        const bool ok = fechada == 0 ||
+                        (fechada > 0 ? con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ? WHERE CodAnimal = ? AND IdExp = ? "
+                                                             "AND Descripcion = ?"),
+                                                           {vivo, c, farm, ultima})
+                                     : fAjustaPesada(con, c, ultima, vivo, QString(), QString()));
+        if (!ok) {
+            unidad.pAnula();
+            return false;
+        }
+    }
+    return unidad.fConfirma();
+}
+
 bool clsPesos::fAnadePesos() {
     clsConexionBD& con = gConFiches();
     QString mensaje;
@@ -68,12 +133,10 @@ bool clsPesos::fAnadePesos() {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
         if (ok && (dPesoCanal != 0 || dPesoVivo != 0) && !mGuiaB.trimmed().isEmpty()) {
-            if (!con.fEjecutaEnCache(S("DELETE FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                              {mCodigo, mGuiaB, fFarm()})) {
+            if (!con.fEjecutaEnCache(S(kBorraPesos), {mCodigo, mGuiaB, fFarm()})) {
                 ok = false;
                 mensaje = S("1º. Ocurrió un error en la insercion de pesos");
-            } else if (!con.fEjecutaEnCache(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
-                                       "PrecioKiloC, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            } else if (!con.fEjecutaEnCache(S(kInsertaPesos),
                                      {mCodigo, mGuiaB, dPesoCanal, dPesoVivo, dPrecioK,
                                       mNumsacri.isNull() ? QStringLiteral("") : mNumsacri, dPrecioKC, fFarm()})) {
                 ok = false;
@@ -90,7 +153,7 @@ bool clsPesos::fAnadePesos() {
             }
             ok = ok && fAjustaPesada(con, mCodigo, S("Primera Pesada"), dPesoCompra, mFecha, mCorral);
         }
-        if (ok && dPesoVivo != 0) ok = fAjustaPesada(con, mCodigo, S("Ultima Pesada"), dPesoVivo, mFechaBaja, mCorral);
+        if (ok && dPesoVivo != 0) ok = fAjustaPesada(con, mCodigo, S(kUltimaPesada), dPesoVivo, mFechaBaja, mCorral);
         ok = ok && unidad.fConfirma();
     }
     if (!mensaje.isEmpty()) pError(mensaje);

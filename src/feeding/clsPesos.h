@@ -5,6 +5,7 @@
 // own): a failed step leaves everything as it was.
 
 #include <QString>
+#include <QStringList>
 
 class clsPesos {
 public:
@@ -26,6 +27,12 @@ public:
     bool fMuestraEstado();
     bool fDamePesos();
     bool fAnadePesos();
+    // What fAnadePesos writes for each of many animals of one exit guide at once, with the same
+    // live weight and price, no carcass weight, purchase weight or exit date: the animals' rows
+    // of PesosSalida replaced (with a guide), their "Ultima Pesada" brought to the kilos. The codes differ in
+    // upper case. Inside the caller's unit only; false with nothing written (the caller then
+    // writes them one by one) when a statement was refused or no unit is open.
+    static bool fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio);
     bool fPesosInicio();
     // Days on the farm: of the exit line of mGuiaB, or from the census entry to today.
     double fDiasExplotacion();

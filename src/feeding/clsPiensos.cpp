@@ -184,12 +184,29 @@ bool clsPiensos::pExistePiensos(const QVector<clsPiensos>& coleccion) {
     return false;
 }
 
+namespace {
+
+// The columns of a feed row a transfer copies, their kinds and the key.
+const QStringList& fColumnasTraspaso() {
+    static const QStringList c{S("IdExp"), S("CodAnimal"), S("Fecha"), S("Acumulado"), S("Pienso"), S("Cod")};
+    return c;
+}
+const char* const kTiposTraspaso = "TTFDDT";
+const QList<int> kClaveTraspaso{0, 1, 2};
+
+}  // namespace
+
 bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
                                      bool destinoSinFilas) {
-    const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Piensos"),
-                                         {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Acumulado"), S("Pienso"), S("Cod")},
-                                         S("TTFDDT"), {0, 1, 2}, mIdExp, mCodAnimal, mIdExpDestino,
-                                         destinoSinFilas);
+    const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Piensos"), fColumnasTraspaso(), S(kTiposTraspaso),
+                                         kClaveTraspaso, mIdExp, mCodAnimal, mIdExpDestino, destinoSinFilas);
     if (!ok) pErrorPiensos(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"));
     return ok;
+}
+
+bool clsPiensos::fTraspasaPiensosDocumento(clsConexionBD& origen, clsConexionBD& destino, const QString& idExp,
+                                           const QStringList& animales, const QString& idExpDestino,
+                                           QSet<QString>& copiados) {
+    return fTraspasaFilasDocumento(origen, destino, S("Piensos"), fColumnasTraspaso(), S(kTiposTraspaso), kClaveTraspaso,
+                                   idExp, animales, idExpDestino, copiados);
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class clsConexionBD;
@@ -41,6 +42,12 @@ public:
     // the destination holds no row of the animal.
     bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
                              bool destinoSinFilas = false);
+    // The same for the animals of a document the destination holds no feed row of, at once
+    // (fTraspasaFilasDocumento): `copiados` receives those copied, in upper case; the others are
+    // left to pTraspasaPiensosExp. False when a refused copy could not be undone.
+    static bool fTraspasaPiensosDocumento(clsConexionBD& origen, clsConexionBD& destino, const QString& idExp,
+                                          const QStringList& animales, const QString& idExpDestino,
+                                          QSet<QString>& copiados);
 
 private:
     // The stays (animal in upper case | entry date) of the farm ended before the date.

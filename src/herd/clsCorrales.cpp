@@ -98,7 +98,7 @@ bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const
                                const QString& fecFin, clsConexionBD& con) {
     if (fecAlta.trimmed().isEmpty()) return true;
     const QVariant inicio = fFechaParametro(fecAlta);
-    if (!fExistePeriodo(con, {lote, codigo, inicio, m_explo})) return true;
+    // a period that does not exist is left as it is by the update itself
     if (con.fEjecutaEnCache(
             S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
             {fFechaParametro(fecFin), lote, codigo, inicio, m_explo}))

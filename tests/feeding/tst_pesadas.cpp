@@ -1,7 +1,8 @@
 // Weighings and feed rows on a data folder made by the program's first start, on both
 // back-ends: the weighing code, the first-weighing rule, single and bulk writes all or nothing,
-// the duplicate question, the copy of an animal's weighings and feed into another farm's file,
-// and the presence and existence tests of the feed rows.
+// the duplicate question, the copy of an animal's weighings and feed into another farm's file
+// (one animal, and a document's animals at once), and the presence and existence tests of the
+// feed rows.
 
 #include <QtTest>
 
@@ -75,6 +76,8 @@ private slots:
     void piensosReemplazoYExistencia();
     void piensosModificacion();
     void traspasoPiensos();
+    void traspasoDocumento_data();
+    void traspasoDocumento();
 
 private:
     QString farm() const { return QString::fromLatin1(kExplotacionPrueba); }
@@ -463,6 +466,102 @@ void tst_pesadas::traspasoPiensos() {
                                    {"02", "ES01", "02/03/2024", "1", "2", "C1"},
                                    {"02", "ES01", "03/03/2024", "9", "9", "Z"}}));
     QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 3);
+}
+
+// A document's animals copied at once give the rows the copy of one animal at a time gives:
+// the animals whose rows that copy changes on the way are left out and go one by one, and a
+// copy the destination refuses leaves it as it was.
+void tst_pesadas::traspasoDocumento_data() {
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("filas");  // the source rows, farm and animal codes as written
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<QStringList>("copiados");
+    QTest::addColumn<bool>("soloEmbebido");
+    const QString pesadas = S("Pesadas"), piensos = S("Piensos");
+    const QStringList todos{S("ES01"), S("ES02"), S("ES03"), S("ES05")};
+    QTest::newRow("pesadas tal cual")
+        << pesadas
+        << S("('ES01', '2024-02-01 00:00:00', 250, 'Primera Pesada', '0001', 'L1'), "
+             "('ES01', '2024-03-01 00:00:00', 300, NULL, NULL, 'L1'), ('ES02', '2024-02-01 00:00:00', NULL, '', '0003', 'L2'), "
+             "('ES03', '2024-02-01 00:00:00', 1, 'x', '0004', 'L1'), ('ES04', '2024-02-01 00:00:00', 1, 'y', '0005', 'L1')")
+        << S("02") << todos << false;
+    QTest::newRow("pesadas sin corral")
+        << pesadas
+        << S("('ES01', '2024-02-01 00:00:00', 250, 'a', '0001', ''), ('ES01', '2024-03-01 00:00:00', 300, 'b', '0002', 'L1'), "
+             "('ES02', '2024-02-01 00:00:00', 1, 'c', '0003', ''), ('ES03', '2024-02-01 00:00:00', 1, 'd', '0004', 'L1')")
+        << S("02") << todos << false;
+    QTest::newRow("pesadas que cambian")
+        << pesadas
+        << S("('es01', '2024-02-01 00:00:00', 250, 'a', '0001', 'L1'), ('ES02', '2024-02-01 10:30:00', 1, 'b', '0002', 'L1'), "
+             "('ES03', '2024-02-01 00:00:00', 1, 'c', '0003', 'L1')")
+        << S("02") << QStringList{S("ES03"), S("ES05")} << false;
+    QTest::newRow("pesadas del fichero que cambian")
+        << pesadas
+        << S("('ES01', '2024-02-01 00:00:00', 'abc', 'a', '0001', 'L1'), ('ES02', '2024-02-01', 1, 'b', '0002', 'L1'), "
+             "('ES03', '2024-02-01 00:00:00', 1, 'c', '0003', 'L1'), ('ES05', '0000-01-01 00:00:00', 1, 'd', '0005', 'L1')")
+        << S("02") << QStringList{S("ES03")} << true;
+    QTest::newRow("pesadas rechazadas")
+        << pesadas << S("('ES01', '2024-02-01 00:00:00', 250, 'a', '0001', 'L1')") << S("0222") << QStringList() << false;
+    QTest::newRow("piensos")
+        << piensos
+        << S("('ES01', '2024-03-01 00:00:00', NULL, NULL, NULL), ('ES01', '2024-03-02 00:00:00', 1, 2, 'C1'), "
+             "('ES02', '2024-03-01 00:00:00', 1, 2, ''), ('es03', '2024-03-01 00:00:00', 3, 4, 'C1')")
+        << S("02") << QStringList{S("ES01"), S("ES02"), S("ES05")} << false;
+}
+
+void tst_pesadas::traspasoDocumento() {
+    QFETCH(QString, tabla);
+    QFETCH(QString, filas);
+    QFETCH(QString, destino);
+    QFETCH(QStringList, copiados);
+    QFETCH(bool, soloEmbebido);
+    if (soloEmbebido && m_motor != MotorBD::SQLite) QSKIP("the server's columns hold no such values");
+    clsMensajesGuion mensajes;
+    mensajes.pRespondeSiempre(Boton::Aceptar);
+    const bool esPesadas = tabla == QLatin1String("Pesadas");
+    const QString columnas = esPesadas ? S("IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote")
+                                       : S("IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod");
+    // every source row under the farm
+    const QString valores = QString(filas).replace(S("("), S("('%1', ").arg(farm()));
+    QVERIFY2(gConFiches().fEjecuta(S("INSERT INTO %1 (%2) VALUES %3").arg(tabla, columnas, valores)),
+             qPrintable(gConFiches().fUltimaDescripcion()));
+    const QStringList animales{S("ES01"), S("ES02"), S("ES03"), S("ES05")};
+    auto unoAUno = [&](const QString& animal) {
+        if (esPesadas) {
+            clsPesadas p;
+            p.mIdExp = farm();
+            p.mCodAnimal = animal;
+            return p.pTraspasaPesadasExp(gConFiches(), *m_destino, destino, true);
+        }
+        clsPiensos p;
+        p.mIdExp = farm();
+        p.mCodAnimal = animal;
+        return p.pTraspasaPiensosExp(gConFiches(), *m_destino, destino, true);
+    };
+    // the dates as stored, with their time
+    const QString vuelca = S("SELECT %1, CAST(Fecha AS TEXT) FROM %2 ORDER BY CodAnimal, Fecha").arg(columnas, tabla);
+    // one animal at a time
+    QVERIFY(gConFiches().fIniciaTransaccion());
+    bool uno = true;
+    for (const QString& a : animales) uno = uno && unoAUno(a);
+    const QVector<QStringList> esperadas = fFilasTexto(*m_destino, vuelca);
+    QVERIFY(gConFiches().fAnulaTransaccion());
+    QCOMPARE(fCuentaFilas(*m_destino, tabla), 0);
+    // the document at once, then those left out
+    QVERIFY(gConFiches().fIniciaTransaccion());
+    QSet<QString> hechos;
+    QVERIFY(esPesadas ? clsPesadas::fTraspasaPesadasDocumento(gConFiches(), *m_destino, farm(), animales, destino, hechos)
+                      : clsPiensos::fTraspasaPiensosDocumento(gConFiches(), *m_destino, farm(), animales, destino, hechos));
+    QStringList vistos = hechos.values();
+    vistos.sort();
+    QCOMPARE(vistos, copiados);
+    if (copiados.isEmpty()) QCOMPARE(fCuentaFilas(*m_destino, tabla), 0);
+    bool documento = true;
+    for (const QString& a : animales)
+        if (!hechos.contains(a)) documento = documento && unoAUno(a);
+    QCOMPARE(documento, uno);
+    QCOMPARE(fFilasTexto(*m_destino, vuelca), esperadas);
+    QVERIFY(gConFiches().fAnulaTransaccion());
 }
 
 int main(int argc, char** argv) {

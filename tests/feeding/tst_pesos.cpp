@@ -75,6 +75,8 @@ private slots:
     void reparto();
     void anadePesos();
     void insercionRechazada();
+    void pesosVarios_data();
+    void pesosVarios();
     void lecturasYDias();
     void consulta();
     void capturaLote();
@@ -221,6 +223,63 @@ void tst_pesos::insercionRechazada() {
     QCOMPARE(mensajes.textos(), QStringList{S("2º. Ocurrió un error en la insercion de pesos")});
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoVivo, NumSacri FROM PesosSalida")), (QVector<QStringList>{{"2", "S0"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
+}
+
+// The weights of many animals of one guide at once write what the weights of each animal one
+// by one write: sale rows replaced (one under its code in other case), a row of another guide
+// left, the last weighing brought to the kilos (dated, or dated and undated rows of one animal),
+// nothing without weight or guide.
+void tst_pesos::pesosVarios_data() {
+    QTest::addColumn<QString>("guia");
+    QTest::addColumn<double>("vivo");
+    QTest::newRow("con peso") << S("GB1") << 480.0;
+    QTest::newRow("sin peso") << S("GB1") << 0.0;
+    QTest::newRow("sin guia") << QString() << 480.0;
+}
+
+void tst_pesos::pesosVarios() {
+    QFETCH(QString, guia);
+    QFETCH(double, vivo);
+    clsMensajesGuion mensajes;
+    clsConexionBD& f = gConFiches();
+    QVERIFY(f.fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
+                         "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3, 'S0', ?, 4), ('es02', 'GB1', 1, 2, 3, 'S0', ?, 4), "
+                         "('ES03', 'GB2', 1, 2, 3, 'S0', ?, 4)"),
+                       {farm(), farm(), farm()}));
+    QVERIFY(f.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                         "(?, 'ES01', ?, 300, 'Ultima Pesada', '0001', 'C1'), (?, 'ES03', ?, 310, 'Ultima Pesada', '0002', 'C1'), "
+                         "(?, 'ES03', ?, 320, 'Otra', '0003', 'C1')"),
+                       {farm(), D("01/05/2024"), farm(), D("02/05/2024"), farm(), D("03/05/2024")}));
+    // on the embedded back-end an undated last weighing beside the dated one
+    if (m_motor == MotorBD::SQLite)
+        QVERIFY(f.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                             "(?, 'ES03', '', 330, 'Ultima Pesada', '0004', 'C2')"),
+                           {farm()}));
+    const QStringList codigos{S("ES01"), S("ES02"), S("ES03")};
+    auto vuelca = [&] {
+        return fFilasTexto(f, S("SELECT Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC, IdExp "
+                                "FROM PesosSalida ORDER BY Codigo, GuiaBaja")) +
+               fFilasTexto(f, S("SELECT CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Cod"));
+    };
+    QVERIFY(f.fIniciaTransaccion());
+    for (const QString& c : codigos) {
+        clsPesos p;
+        p.mCodigo = c;
+        p.mGuiaB = guia;
+        p.dPesoVivo = vivo;
+        p.dPrecioK = 2.5;
+        QVERIFY(p.fAnadePesos());
+    }
+    const QVector<QStringList> esperadas = vuelca();
+    QVERIFY(f.fAnulaTransaccion());
+    QVERIFY(esperadas != vuelca() || vivo == 0 || guia.isEmpty());
+    QVERIFY(f.fIniciaTransaccion());
+    QVERIFY(clsPesos::fAnadePesosVarios(codigos, guia, vivo, 2.5));
+    QCOMPARE(vuelca(), esperadas);
+    QVERIFY(f.fAnulaTransaccion());
+    // outside a unit it writes nothing and says so
+    QVERIFY(!clsPesos::fAnadePesosVarios(codigos, guia, vivo, 2.5));
+    QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
 void tst_pesos::lecturasYDias() {

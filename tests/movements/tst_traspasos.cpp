@@ -297,6 +297,33 @@ private slots:
         QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
 
+    // Weighings of the working farm on the exit day: one in the line's pen takes the share (a last
+    // weighing keeps its description, another becomes the transfer's), one in another pen is left
+    // beside the new one, and a last weighing takes the share; each reaches the destination once.
+    void pesadasDelDiaDeSalida() {
+        const QString numero = fDocumento(3);
+        QVERIFY(!numero.isEmpty());
+        QVERIFY(f01().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                 "('01', ?, ?, 111, 'Control', '0900', 'L1'), ('01', ?, ?, 222, 'Control', '0901', 'L9'), "
+                                 "('01', ?, ?, 333, 'Ultima Pesada', '0902', 'L1')"),
+                               {fCodigo(1), QDate(2024, 5, 10), fCodigo(2), QDate(2024, 5, 10), fCodigo(3), QDate(2024, 5, 10)}));
+        tTraspaso t = fDatos(numero);
+        t.PesoTotal = 600;
+        QVERIFY(fTraspasaExplotacion(t));
+        const QVector<QStringList> esperadas{{fCodigo(1), S("200"), S("Cambio de Explotacion"), S("L1")},
+                                             {fCodigo(2), S("200"), S("Cambio de Explotacion"), S("L1")},
+                                             {fCodigo(2), S("222"), S("Control"), S("L9")},
+                                             {fCodigo(3), S("200"), S("Ultima Pesada"), S("L1")}};
+        const QString dia = S("SELECT CodAnimal, Kilos, Descripcion, Lote FROM Pesadas WHERE Fecha = ? ORDER BY CodAnimal, Lote");
+        QCOMPARE(fFilasTexto(f01(), dia, {QDate(2024, 5, 10)}), esperadas);
+        QCOMPARE(fFilasTexto(f02(), dia, {QDate(2024, 5, 10)}), esperadas);
+        // the stored codes kept, one new code for the new row
+        QCOMPARE(fFilasTexto(f01(), S("SELECT Cod FROM Pesadas WHERE Fecha = ? AND Cod IN ('0900', '0901', '0902') ORDER BY Cod"),
+                             {QDate(2024, 5, 10)}),
+                 (QVector<QStringList>{{S("0900")}, {S("0901")}, {S("0902")}}));
+        QCOMPARE(fCuenta(f02(), S("SELECT COUNT(DISTINCT Cod) FROM Pesadas")), fCuenta(f02(), S("SELECT COUNT(*) FROM Pesadas")));
+    }
+
     // Animals that have pen periods in the destination's file (one still open, one closed, one
     // under a code in other case) beside a new one: the periods end as for one animal at a time.
     void periodosEnDestino() {

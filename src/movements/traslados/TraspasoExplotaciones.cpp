@@ -57,7 +57,7 @@ const char* kInsertaGanado =
     "Destino, CausaBaj, GuiaBaja, ClavControl, Observa, NumHojCens, NumLote, seCertifica, FechaLote, CausaCerti, "
     "FecCerti, NumReg, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, transporte, CodPadre, "
     "NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, PesoSalida, SerieLote, Granja, "
-    "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, 0, ?, 'N', ?, '', NULL, "
+    "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, ?, ?, 'N', ?, '', NULL, "
     "'', 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // The male and female totals of the farm into its row of Explotaciones.
@@ -72,6 +72,39 @@ bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo
     return true;
 }
 
+// The codes (upper case) of `codigos`, one a line of `lineas`, that may have a weighing on their
+// line's exit date: one read per block of codes. A row whose code is none of the block in
+// upper case puts the whole block in.
+bool fConPesadaEseDia(clsConexionBD& f, const QVector<clsFilaCenso>& lineas, const QStringList& codigos,
+                      QSet<QString>& con) {
+    constexpr int kBloque = 400;
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        QSet<QString> pedidos;
+        QVariantList fechas, valores;
+        for (int k = i; k < i + bloque.size(); ++k) {
+            const QVariant d = fFechaONulo(lineas[k].f("FechaBaj"));
+            if (!d.isNull() && !fechas.contains(d)) fechas << d;
+        }
+        if (fechas.isEmpty()) continue;
+        for (const QString& c : bloque) pedidos.insert(c.toUpper());
+        valores << QVariantList(bloque.begin(), bloque.end()) << fechas;
+        bool ajeno = false;
+        if (!f.fLeeFilas(S("SELECT DISTINCT CodAnimal FROM Pesadas WHERE CodAnimal IN (%1) AND Fecha IN (%2)")
+                             .arg(QStringList(bloque.size(), S("?")).join(QLatin1Char(',')),
+                                  QStringList(fechas.size(), S("?")).join(QLatin1Char(','))),
+                         valores, [&](const clsFilaLeida& fila) {
+                             const QString c = fila.fTexto(0).toUpper();
+                             if (pedidos.contains(c)) con.insert(c);
+                             else ajeno = true;
+                             return true;
+                         }))
+            return false;
+        if (ajeno) con.unite(pedidos);
+    }
+    return true;
+}
+
 // The document's lines become definitive under the guide, with each animal's exit weights.
 bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
     clsConexionBD& f = gConFiches();
@@ -82,6 +115,20 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         return fallo.fPon(S("Error al Abrir el fichero de Ganado"));
     const int n = lineas.isEmpty() ? 1 : int(lineas.size());
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
+    // the exit weights of every line at once when each animal comes once; else line by line
+    QStringList todos;
+    QSet<QString> vistos;
+    bool unaVez = true;
+    for (const clsFilaCenso& l : lineas) {
+        const QString codigo = l.t("Codigo").trimmed();
+        unaVez = unaVez && !codigo.isEmpty() && !vistos.contains(codigo.toUpper());
+        vistos.insert(codigo.toUpper());
+        todos << codigo;
+    }
+    const bool juntos = unaVez && clsPesos::fAnadePesosVarios(todos, guia, w, t.PrecioKilo);
+    // the animals that may have a weighing on their exit day, found once (a superset)
+    QSet<QString> conPesada;
+    if (w != 0 && !fConPesadaEseDia(f, lineas, todos, conPesada)) return fallo.fPon(f.fUltimaDescripcion());
     clsCodigosPesada codigos;  // the new weighings numbered in memory after one read of the largest code
     for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
@@ -92,14 +139,15 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         p.dPesoCanal = 0;
         p.dPesoVivo = w;
         p.dPrecioK = t.PrecioKilo;
-        if (!p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        if (!juntos && !p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
         if (w != 0) {
             clsPesadas pesada;
             pesada.mFecAlta = fTexto(l.f("FechaAlt"));
             pesada.mGuiaAlta = l.t("GuiaAlta");
             QString lote = l.t("NumLote");
             bool hay = false;
-            if (!f.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+            if (conPesada.contains(codigo.toUpper()) &&
+                !f.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
                              {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote},
                              [&](const clsFilaLeida&) { return !(hay = true); }))
                 return fallo.fPon(f.fUltimaDescripcion(), codigo);
@@ -160,45 +208,45 @@ bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& c
            fCodigosPresentes(org, S("HistPartos"), S("NumMadre"), fExplo(), codigos, conMadres);
 }
 
-// Moves one animal of the document (its census row of the working farm).
 // What the document's reads found of one animal: none of its pen periods in the destination's
 // file, none of its dam, calf or calving rows in the working farm, none of its weighings or feed
 // rows in the destination.
 struct tSinFilas {
     bool periodos, madres, pesadas, piensos;
+    bool pesadasCopiadas, piensosCopiados;  // copied already with the document's
 };
 
-// Moves one animal of the document (its census row of the working farm).
+// The codes of the document (upper case) that are not in `presentes` and come once.
+void fCodigosUnaVez(const QStringList& codigos, const QSet<QString>& presentes, QStringList& unaVez) {
+    QHash<QString, int> veces;
+    for (const QString& c : codigos) ++veces[c.toUpper()];
+    for (const QString& c : codigos)
+        if (!c.isEmpty() && veces.value(c.toUpper()) == 1 && !presentes.contains(c.toUpper())) unaVez << c;
+}
+
+// Moves one animal of the document (its census row of the working farm); `hoy` the day its
+// pen period in the working farm closes.
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
+                     const QString& hoy, const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
     const QString corral = t.Corral.trimmed();
     const QString guia = t.GuiaBaja.trimmed();
+    const QString dia = fTexto(fecha);
 
     // 1-2. the pen period in the destination opens on the destination pen and the transfer date
     if (!corral.isEmpty()) {
         clsCorrales c;
         c.mCodigo(codigo);
         c.mLote(corral);
-        c.mFecAlta(fTexto(fecha));
+        c.mFecAlta(dia);
         c.mExplo(destino);
-        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, fTexto(fecha), dst) : !c.fActuLote(corral, codigo, fTexto(fecha), dst))
+        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, dia, dst) : !c.fActuLote(corral, codigo, dia, dst))
             return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
-    // 3. the census row in the destination
-    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
-                        {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
-                         t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
-                         corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
-                         g.c("CodMadre"), g.d("Transporte"), g.c("CodPadre"), g.c("NumLidia"), g.c("CodAsoc1"),
-                         g.c("CodAsoc2"), g.c("ExplotaOrigen"), g.c("ExplotaNacimiento"), g.d("Ganancia"),
-                         g.d("PesoSalida"), g.c("SerieLote"), g.c("Granja"), g.c("RazaTrabajo"), g.c("TipoAnimal"),
-                         destino}))
-        return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
-    // 4. the exit line
+    // 3. the exit line
     tLineaHistorico l = fLineaBajaCenso(g);
     l.Codigo = codigo;
     l.FechaBaja = fecha;
@@ -207,20 +255,21 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     l.GuiaBaja = t.GuiaBaja;
     l.IdExp = fExplo();
 
-    // 5. the pen period in the working farm closes today
+    // 4. the pen period in the working farm closes today
     clsCorrales c;
     c.mCodigo(codigo);
     c.mLote(g.t("NumLote"));
     c.mExplo(fExplo());
-    c.mFecAlta(fTexto(g.f("FechaLote")));
-    if (!c.pBorraCorral(g.t("NumLote"), codigo, fTexto(g.f("FechaLote")), fTexto(QDate::currentDate()), org))
+    const QString desdeLote = fTexto(g.f("FechaLote"));
+    c.mFecAlta(desdeLote);
+    if (!c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org))
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
-    // 6. per-day costs and incomes of the stay up to the transfer
+    // 5. per-day costs and incomes of the stay up to the transfer
     clsGastoVariable gasto;
     gasto.mNumIden = codigo;
     gasto.mFecIni = fTexto(g.f("FechaAlt"));
-    gasto.mFecFin = fTexto(fecha);
+    gasto.mFecFin = dia;
     gasto.fImputaGVari();
     clsIngresoConst ingreso;
     ingreso.mNumIden = codigo;
@@ -230,17 +279,17 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (gasto.bError || ingreso.bError)
         return fallo.fPon(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
 
-    // 7. the exit line of the working farm
+    // 6. the exit line of the working farm
     bool ok = false;
     libro.pRellena(l, ok);
     if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
-    // 8. out of the working farm's census
+    // 7. out of the working farm's census
     if (!org.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
         org.fFilasAfectadas() < 1)
         return fallo.fPon(S("Error al actualizar maestro de Ganado"), codigo);
 
-    // 9-10. the entry line in the destination
+    // 8-9. the entry line in the destination
     tLineaHistorico e = l;
     e.FechaAlta = fecha;
     e.CausaAlta = t.CausaAlta.trimmed();
@@ -262,28 +311,35 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     e.NumHoja = 0;
     if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
-    // 11. the census sheet in the destination
-    if (!dst.fEjecutaEnCache(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
-                             {e.NumHoja, codigo, destino}) ||
-        dst.fFilasAfectadas() < 1)
-        return fallo.fPon(S("error en adaptación de NUm. Hoja de censo"), codigo);
+    // 10. the census row in the destination, on the sheet of its entry line
+    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
+                        {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
+                         t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
+                         e.NumHoja, corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
+                         g.c("CodMadre"), g.d("Transporte"), g.c("CodPadre"), g.c("NumLidia"), g.c("CodAsoc1"),
+                         g.c("CodAsoc2"), g.c("ExplotaOrigen"), g.c("ExplotaNacimiento"), g.d("Ganancia"),
+                         g.d("PesoSalida"), g.c("SerieLote"), g.c("Granja"), g.c("RazaTrabajo"), g.c("TipoAnimal"),
+                         destino}))
+        return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
-    // 12. dam, calf and calving records
+    // 11. dam, calf and calving records
     if (!sin.madres && !pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
         return fallo.fPon(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + codigo,
                           dst.fUltimaDescripcion().isEmpty() ? org.fUltimaDescripcion() : dst.fUltimaDescripcion());
 
-    // 13-14. weighings and feed
+    // 12-13. weighings and feed
     clsPesadas pesadas;
     pesadas.mIdExp = fExplo();
     pesadas.mCodAnimal = codigo;
-    pesadas.mFecAlta = fTexto(fecha);
+    pesadas.mFecAlta = dia;
     pesadas.mGuiaAlta = guia;
-    if (!pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.pesadasCopiadas && !pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas))
+        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     clsPiensos piensos;
     piensos.mIdExp = fExplo();
     piensos.mCodAnimal = codigo;
-    if (!piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.piensosCopiados && !piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos))
+        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     return true;
 }
 
@@ -448,17 +504,30 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             ok = ok && ((fCodigosPresentes(dst, S("Pesadas"), S("CodAnimal"), destino, codigos, conPesadas) &&
                          fCodigosPresentes(dst, S("Piensos"), S("CodAnimal"), destino, codigos, conPiensos)) ||
                         fallo.fPon(dst.fUltimaDescripcion()));
+            // the weighings and feed of the animals the destination holds none of, copied for the
+            // whole document; those left out go with their animal
+            QSet<QString> pesadasCopiadas, piensosCopiados;
+            if (ok) {
+                QStringList sinPesadas, sinPiensos;
+                fCodigosUnaVez(codigos, conPesadas, sinPesadas);
+                fCodigosUnaVez(codigos, conPiensos, sinPiensos);
+                ok = (clsPesadas::fTraspasaPesadasDocumento(org, dst, origen, sinPesadas, destino, pesadasCopiadas) &&
+                      clsPiensos::fTraspasaPiensosDocumento(org, dst, origen, sinPiensos, destino, piensosCopiados)) ||
+                     fallo.fPon(S("No se ha podido traspasar el animal"));
+            }
             // the books' counters of both farms taken once for the document, the per-day rates
             // once for the stays
             clsLoteHistorico libro;
             clsTasasRetenidas tasas;
+            const QString hoy = fTexto(QDate::currentDate());  // the day the stays in the working farm end
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
                 const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
-                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo)};
+                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo),
+                                    pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo)};
                 // a code twice in the document finds the rows of its first pass
                 for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], sin, fallo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
             ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
