@@ -52,6 +52,7 @@ QDate fFechaDeValor(const QVariant& v) {
 
 QDate fFechaDeTexto(const QString& texto) {
     const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
     QDate d = fFechaFija(t, false);
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
