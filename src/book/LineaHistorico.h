@@ -111,11 +111,16 @@ private:
     struct tLibro {
         clsConexionBD* tablas;
         QString codigo;
+        QString numero;                // the farm's number, as the line stores it
         double registro, hoja, linea;  // the farm's counters as its last line leaves them
         bool escrito;                  // lines written since the counters were
     };
     void pAbandona();
     QVector<tRegistro> m_registros;
     QVector<tLibro> m_libros;
+    struct tGranjaLinea {
+        QString idExp, granja;  // the line's farm and the working farm
+        QString codigo;         // the book they give
+    } m_granjaLinea;
     bool m_fallido = false;
 };

@@ -328,6 +328,7 @@ private slots:
     // writes the rows it always wrote, to the value and its type.
     void filasEscritas() {
         clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("DELETE FROM Corrales")));  // (the periods of the tests before)
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 3, NumLinea = 18, NumOrden = 57")));
         QVERIFY(fProvisional(S("ES0000000041"), S("G8"), S("M"), S("L1")));
         QVERIFY(fProvisional(S("ES0000000042"), S("G8"), S("H"), QString(), QDate(2024, 1, 2)));
