@@ -251,7 +251,7 @@ bool fEscribeContadores(clsConexionBD& tablas, const QString& codigo, double reg
 }
 
 // `numero` is the farm's number (fIdExplotacion of `codigo`).
-bool fInsertaLinea(clsConexionBD& fiches, tInsercionLineas& insercion, const tLineaHistorico& linea, double hoja,
+bool fInsertaLinea(clsConexionBD& fiches, tSentenciaGuardada& insercion, const tLineaHistorico& linea, double hoja,
                    double numLinea, double registro, const QString& codigo, const QString& numero, bool& ok) {
     if (fiches.fMotor() == MotorBD::SQLite) {
         if (!insercion.stmt || insercion.generacion != fiches.fGeneracionSentencias())
@@ -293,7 +293,7 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
 
     // The counters first, then the line.
     if (!fEscribeContadores(tablas, codigo, registro, hoja, numLinea, ok)) return;
-    tInsercionLineas insercion;
+    tSentenciaGuardada insercion;
     if (!fInsertaLinea(fiches, insercion, linea, hoja, numLinea, registro, codigo, fIdExplotacion(codigo), ok)) return;
     if (!unidad.fConfirma()) return pFallaBD(fiches, ok);
 }

@@ -197,6 +197,9 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
 
     int hechos = 0;
     clsLoteHistorico libro;  // the book's counters taken once for the guide
+    clsCorrales corral;      // its statements kept from animal to animal
+    corral.mExplo(granja);
+    tSentenciaGuardada censoConLote, censoSinLote;
     for (const tAnimalProvisional& a : animales) {
         const QString codigo = a.Codigo.trimmed();
         const auto it = filas.constFind(codigo);
@@ -208,11 +211,9 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         const QString lote = a.NumLote.trimmed();
 
         if (!lote.isEmpty()) {
-            clsCorrales corral;
             corral.mCodigo(codigo);
             corral.mLote(lote);
             corral.mFecAlta(c.FechaAlt.trimmed());
-            corral.mExplo(granja);
             const bool primero = !conPeriodos.contains(codigo.toUpper());
             conPeriodos.insert(codigo.toUpper());
             if (primero ? !corral.fAbrePrimerLote(lote, codigo, c.FechaAlt.trimmed(), con)
@@ -267,7 +268,8 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         if (!lote.isEmpty()) v << hoy;
         v << guia << (alta.isValid() ? QVariant(alta) : QVariant()) << causa << procedencia << observa << h.NumHoja
           << codigo << granja;
-        if (!con.fEjecutaEnCache(lote.isEmpty() ? sinLote : conLote, v) || con.fFilasAfectadas() != 1)
+        if (!con.fEjecutaEnCache(lote.isEmpty() ? sinLote : conLote, v, lote.isEmpty() ? censoSinLote : censoConLote) ||
+            con.fFilasAfectadas() != 1)
             return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en fichero de Ganado") : con.fUltimaDescripcion(),
                          codigo);
         ++hechos;
