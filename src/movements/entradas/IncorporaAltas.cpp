@@ -1,13 +1,11 @@
 #include "movements/entradas/IncorporaAltas.h"
 
-#include <QBitArray>
 #include <QDate>
-#include <array>
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
+#include <array>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -65,9 +63,9 @@ const char* kColumnasFila =
 constexpr int kColumnas = 26;
 constexpr int kFechaLote = 25;
 // Which of them are numbers (the weights, prices, transport, gain and exit weight).
-const QBitArray kNumericas = [] {
-    QBitArray b(kColumnas);
-    for (int i : {6, 7, 8, 9, 11, 18, 19}) b.setBit(i);
+constexpr std::array<bool, kColumnas> kNumericas = [] {
+    std::array<bool, kColumnas> b{};
+    for (int i : {6, 7, 8, 9, 11, 18, 19}) b[i] = true;
     return b;
 }();
 
@@ -163,7 +161,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
                        {guia, granja}, [&](const clsFilaLeida& q) {
                            tFila f;
                            for (int i = 0; i < kColumnas; ++i) {
-                               if (kNumericas.testBit(i)) f.numero[i] = q.fNumero(i);
+                               if (kNumericas[i]) f.numero[i] = q.fNumero(i);
                                else if (i == kFechaLote) f.fechaLote = q.fFecha(i);
                                else f.texto[i] = q.fTexto(i);
                            }
