@@ -165,7 +165,8 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
                                else if (i == kFechaLote) f.fechaLote = q.fFecha(i);
                                else f.texto[i] = q.fTexto(i);
                            }
-                           filas.insert(f.texto[0].trimmed(), std::move(f));
+                           QString clave = f.texto[0].trimmed();
+                           filas.emplace(std::move(clave), std::move(f));
                            return true;
                        }))
         return falla(con.fUltimaDescripcion(), guia);
