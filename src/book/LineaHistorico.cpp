@@ -109,19 +109,37 @@ QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, d
 }
 
 // The values bound by position straight into the embedded back-end's statement, in the forms
-// the connection binds them (texts as UTF-16, dates as their stored text). The texts are kept
-// until the statement has run.
+// the connection binds them (texts, dates as their stored text). A text of plain ASCII goes as
+// its bytes, which the files keep as they are (UTF-8); any other as UTF-16, converted by the
+// library. The texts are kept until the statement has run.
 struct clsEnlaceSqlite {
     explicit clsEnlaceSqlite(sqlite3_stmt* s) : stmt(s) {}
     sqlite3_stmt* stmt;
     int i = 0;
     bool bien = true;
     std::array<QString, kNumColumnas> textos;
+    char bytes[2048];  // the ASCII texts of the line, one after another
+    int usados = 0;
     void texto(QString t) {
         const int n = ++i;
         if (t.isNull()) {
             bien = bien && sqlite3_bind_null(stmt, n) == SQLITE_OK;
             return;
+        }
+        const qsizetype largo = t.size();
+        if (largo <= qsizetype(sizeof bytes) - usados) {
+            const QChar* c = t.constData();
+            char* destino = bytes + usados;
+            qsizetype k = 0;
+            while (k < largo && c[k].unicode() < 0x80) {
+                destino[k] = char(c[k].unicode());
+                ++k;
+            }
+            if (k == largo) {
+                usados += int(largo);
+                bien = bien && sqlite3_bind_text(stmt, n, destino, int(largo), SQLITE_STATIC) == SQLITE_OK;
+                return;
+            }
         }
         QString& guardado = textos[n - 1];
         guardado = std::move(t);
@@ -232,9 +250,9 @@ bool fEscribeContadores(clsConexionBD& tablas, const QString& codigo, double reg
     return false;
 }
 
-bool fInsertaLinea(clsConexionBD& fiches, tInsercionLineas& insercion, const tLineaHistorico& linea, double hoja,
-                   double numLinea, double registro, const QString& codigo, bool& ok) {
-    const QString numero = fIdExplotacion(codigo);
+// `numero` is the farm's number (fIdExplotacion of `codigo`).
+bool fInsertaLinea(clsConexionBD& fiches, tSentenciaGuardada& insercion, const tLineaHistorico& linea, double hoja,
+                   double numLinea, double registro, const QString& codigo, const QString& numero, bool& ok) {
     if (fiches.fMotor() == MotorBD::SQLite) {
         if (!insercion.stmt || insercion.generacion != fiches.fGeneracionSentencias())
             insercion.stmt = fiches.fSentenciaSqlite(fSentenciaInsercion(), insercion.generacion);
@@ -275,8 +293,8 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
 
     // The counters first, then the line.
     if (!fEscribeContadores(tablas, codigo, registro, hoja, numLinea, ok)) return;
-    tInsercionLineas insercion;
-    if (!fInsertaLinea(fiches, insercion, linea, hoja, numLinea, registro, codigo, ok)) return;
+    tSentenciaGuardada insercion;
+    if (!fInsertaLinea(fiches, insercion, linea, hoja, numLinea, registro, codigo, fIdExplotacion(codigo), ok)) return;
     if (!unidad.fConfirma()) return pFallaBD(fiches, ok);
 }
 
@@ -287,7 +305,11 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
     if (m_fallido) return;
     clsConexionBD& fiches = gConFiches();
     clsConexionBD& tablas = gConTablas();
-    const QString codigo = fCodigoLibro(linea);
+    // the farm of the line, worked out again only when the line names another than the last
+    const QString& granja = gConfiguracion().Explotacion;
+    if (m_granjaLinea.codigo.isNull() || linea.IdExp != m_granjaLinea.idExp || granja != m_granjaLinea.granja)
+        m_granjaLinea = {linea.IdExp, granja, fCodigoLibro(linea)};
+    const QString& codigo = m_granjaLinea.codigo;
 
     auto registro = std::find_if(m_registros.begin(), m_registros.end(),
                                  [&](const tRegistro& r) { return r.fiches == &fiches; });
@@ -300,7 +322,7 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
     auto libro = std::find_if(m_libros.begin(), m_libros.end(),
                               [&](const tLibro& l) { return l.tablas == &tablas && l.codigo == codigo; });
     if (libro == m_libros.end()) {
-        tLibro nuevo{&tablas, codigo, 0, 0, 0, false};
+        tLibro nuevo{&tablas, codigo, fIdExplotacion(codigo), 0, 0, 0, false};
         if (!fLeeHoja(tablas, codigo, nuevo.hoja, nuevo.linea, ok)) return pAbandona();
         m_libros.push_back(nuevo);
         libro = m_libros.end() - 1;
@@ -310,7 +332,8 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
     pSiguienteLinea(hoja, numLinea);
     linea.NumHoja = hoja;
     const qint64 numero = registro->ultimo + 1;
-    if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, ok)) return pAbandona();
+    if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, libro->numero, ok))
+        return pAbandona();
     registro->ultimo = numero;
     libro->hoja = hoja;
     libro->linea = numLinea;
@@ -336,4 +359,5 @@ void clsLoteHistorico::pAbandona() {
     m_fallido = true;
     m_registros.clear();
     m_libros.clear();
+    m_granjaLinea = {};
 }

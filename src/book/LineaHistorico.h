@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/clsConexionBD.h"
+
 // One register-book line as the callers fill it. Texts hold at most the width noted; a text
 // never set (empty, or a control character first) is stored as an empty text. A null date is
 // "no date".
@@ -72,16 +74,6 @@ inline constexpr int kLineasPorHoja = 20;
 void GPRellenaHist(tLineaHistorico& linea, bool& ok);
 
 
-class clsConexionBD;
-struct sqlite3_stmt;
-
-// The insert of the lines into one file kept from line to line: on the embedded back-end its
-// statement, asked for again only when the connection's statements have changed since.
-struct tInsercionLineas {
-    sqlite3_stmt* stmt = nullptr;
-    quint64 generacion = 0;
-};
-
 // The line writer for a save that writes many lines in one unit (a guide, a transfer, an exit
 // document): each file's highest register number and each farm's counters are read (and
 // locked) once, at the first line that needs them, the lines numbered in memory as one call of
@@ -106,16 +98,21 @@ private:
     struct tRegistro {
         clsConexionBD* fiches;
         qint64 ultimo;  // the file's highest register number
-        tInsercionLineas insercion;
+        tSentenciaGuardada insercion;  // the insert of the lines into that file, kept from line to line
     };
     struct tLibro {
         clsConexionBD* tablas;
         QString codigo;
+        QString numero;                // the farm's number, as the line stores it
         double registro, hoja, linea;  // the farm's counters as its last line leaves them
         bool escrito;                  // lines written since the counters were
     };
     void pAbandona();
     QVector<tRegistro> m_registros;
     QVector<tLibro> m_libros;
+    struct tGranjaLinea {
+        QString idExp, granja;  // the line's farm and the working farm
+        QString codigo;         // the book they give
+    } m_granjaLinea;
     bool m_fallido = false;
 };

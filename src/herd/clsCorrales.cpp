@@ -88,7 +88,7 @@ bool clsCorrales::fAbrePrimerLote(const QString& lote, const QString& codigo, co
                                   clsConexionBD& con) {
     if (lote.trimmed().isEmpty()) return true;
     if (con.fEjecutaEnCache(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
-                            {lote, codigo, fFechaParametro(fecAlta), m_explo}))
+                            {lote, codigo, fFechaParametro(fecAlta), m_explo}, m_abre))
         return true;
     pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
     return false;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-class clsConexionBD;
+#include "platform/clsConexionBD.h"
 
 class clsCorrales {
 public:
@@ -47,6 +47,7 @@ public:
 private:
     QString fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const;
     QString m_codigo, m_explo, m_lote, m_fecAlta, m_finAnt;
+    tSentenciaGuardada m_abre;  // the opening of a first period, kept for the next animal
 };
 
 // One stay of an animal in a pen, as the follow-up of its pens shows it.

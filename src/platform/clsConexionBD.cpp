@@ -790,6 +790,11 @@ sqlite3_stmt* clsConexionBD::fSentenciaSqlite(const QString& sql, quint64& gener
 }
 
 bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valores) {
+    tSentenciaGuardada guardada;
+    return fEjecutaEnCache(sql, valores, guardada);
+}
+
+bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valores, tSentenciaGuardada& guardada) {
     m_filasAfectadas = 0;
     if (!fEstaAbierta() || m_nucleo->motor != MotorBD::SQLite || fColumnasVariables(sql)) {
         QSqlQuery* q = fSentencia(sql, valores);
@@ -797,19 +802,42 @@ bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valo
         q->finish();
         return true;
     }
-    quint64 generacion = 0;
-    sqlite3_stmt* stmt = fSentenciaSqlite(sql, generacion);
-    if (!stmt) return false;
+    if (guardada.stmt && guardada.de == this && guardada.generacion == m_nucleo->sentencias.fGeneracion()) {
+        pLimpiaError();
+    } else {
+        guardada.stmt = fSentenciaSqlite(sql, guardada.generacion);
+        guardada.de = this;
+        if (!guardada.stmt) return false;
+    }
+    return fEjecutaSqlite(guardada.stmt, valores);
+}
+
+bool clsConexionBD::fEjecutaSqlite(sqlite3_stmt* stmt, const QVariantList& valores) {
     const ReinicioSqlite reinicio{stmt};
-    // the values as fSentencia hands them over (a date that is none goes as NULL); they live
-    // until the statement has run
-    QVariantList enlazados;
-    enlazados.reserve(valores.size());
-    for (const QVariant& v : valores) enlazados.append(fValorParaBD(MotorBD::SQLite, v));
-    for (int i = 0; i < enlazados.size(); ++i) {
-        const QVariant& v = enlazados[i];
-        const bool nulo = v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
-        if (nulo ? sqlite3_bind_null(stmt, i + 1) != SQLITE_OK : !fEnlazaSqlite(stmt, i + 1, v)) {
+    // the values as fSentencia hands them over: a date that is none goes as NULL, a day or a
+    // moment as the stored text fValorParaBD writes, a boolean as -1/0
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        bool bien = false;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            bien = static_cast<const QString*>(v.constData())->isNull() ? sqlite3_bind_null(stmt, i + 1) == SQLITE_OK
+                                                                         : fEnlazaSqlite(stmt, i + 1, v);
+            break;
+        case QMetaType::QDate:
+            bien = static_cast<const QDate*>(v.constData())->isValid() ? fEnlazaSqlite(stmt, i + 1, v)
+                                                                        : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
+            break;
+        case QMetaType::QDateTime:
+            bien = static_cast<const QDateTime*>(v.constData())->date().isValid()
+                       ? fEnlazaSqlite(stmt, i + 1, v)
+                       : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
+            break;
+        default:
+            bien = fEnlazaSqlite(stmt, i + 1, v);
+            break;
+        }
+        if (!bien) {
             pAnotaError(fErrorDeSqlite(stmt, sqlite3_errcode(sqlite3_db_handle(stmt))));
             return false;
         }

@@ -24,6 +24,15 @@
 struct sqlite3_stmt;
 struct NucleoBD;
 
+// A statement of the connection's cache kept by its caller from call to call (see
+// fEjecutaEnCache): asked for again when the cache's generation has moved since, or when it
+// is run through another handle.
+struct tSentenciaGuardada {
+    sqlite3_stmt* stmt = nullptr;
+    quint64 generacion = 0;
+    const class clsConexionBD* de = nullptr;  // the handle that asked for it
+};
+
 class clsConexionBD {
 public:
     clsConexionBD();
@@ -114,6 +123,9 @@ public:
     // back-end, its values bound as fSentencia binds them; fSentencia elsewhere), for the
     // statements a batch runs once per animal. fFilasAfectadas gives the rows it changed.
     bool fEjecutaEnCache(const QString& sql, const QVariantList& valores);
+    // The same, the embedded back-end's statement kept in `guardada` for the next call of the
+    // same text (the loops that run one statement per animal).
+    bool fEjecutaEnCache(const QString& sql, const QVariantList& valores, tSentenciaGuardada& guardada);
     // Copies the rows of `consulta` (run with `valores`) into `insercion`, which takes one value
     // per column of the query, in its order. Before each row is written `porFila` may read it and
     // change numeric columns (clsFilaCopia); a false answer stops the copy and gives false (the
@@ -183,6 +195,8 @@ public:
 private:
     friend class clsTablaBD;
     clsErrorBD fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
+    // The values bound to the embedded back-end's statement and the statement run (then reset).
+    bool fEjecutaSqlite(sqlite3_stmt* stmt, const QVariantList& valores);
     // The savepoint of depth `nivel` opened (or released): kept prepared on the embedded
     // back-end (batch jobs nest a unit per animal), run as text on the server.
     bool fEjecutaPuntoGuardado(bool liberar, int nivel);

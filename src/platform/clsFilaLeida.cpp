@@ -27,6 +27,11 @@ qint64 clsFilaLeida::fEntero(int columna) const {
     return m_consulta ? m_consulta->value(columna).toLongLong() : 0;
 }
 
+double clsFilaLeida::fNumero(int columna) const {
+    if (m_lectura) return sqlite3_column_double(m_lectura, columna);
+    return m_consulta ? m_consulta->value(columna).toDouble() : 0.0;
+}
+
 QDate clsFilaLeida::fFecha(int columna) const {
     if (!m_lectura) return m_consulta ? fFechaDeValor(m_consulta->value(columna)) : QDate();
     if (sqlite3_column_type(m_lectura, columna) != SQLITE_TEXT) return fFechaDeValor(QVariant(fTexto(columna)));

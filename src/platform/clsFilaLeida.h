@@ -15,6 +15,8 @@ public:
     bool fNula(int columna) const;
     QString fTexto(int columna) const;
     qint64 fEntero(int columna) const;
+    // A number column as a double (0 for a null).
+    double fNumero(int columna) const;
     // The day of a date column, as fFechaDeValor reads it.
     QDate fFecha(int columna) const;
 

@@ -12,10 +12,13 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
+#include "RutasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
@@ -60,6 +63,32 @@ QStringList fVolcado() {
     vuelca(gConTablas(), "SELECT Explotacion, UltHoja, NumLinea, NumOrden FROM ContadorHojas ORDER BY Explotacion");
     vuelca(gConEmpresas(), "SELECT Id, TotalMachos, TotalHembras FROM Explotaciones ORDER BY Id");
     return r;
+}
+
+// Every row of the tables an incorporation writes, each value with its type (the embedded
+// back-end gives a value's storage class), sorted, today's date as HOY.
+QString fFilasEscritas() {
+    QStringList r;
+    auto vuelca = [&](clsConexionBD& con, const char* tabla) {
+        QSqlQuery q(con.fBaseQt());
+        q.exec(con.fCalifica(S("SELECT * FROM ") + S(tabla)));
+        QStringList filas;
+        while (q.next()) {
+            QStringList celdas;
+            for (int i = 0; i < q.record().count(); ++i) {
+                const QVariant v = q.value(i);
+                celdas << (v.isNull() ? S("<null>") : S(v.typeName()) + S(":") + v.toString());
+            }
+            filas << S(tabla) + S(":") + celdas.join(S("|"));
+        }
+        filas.sort();
+        r << filas;
+    };
+    for (const char* t : {"Ganado", "HistGana", "Corrales"}) vuelca(gConFiches(), t);
+    vuelca(gConTablas(), "ContadorHojas");
+    vuelca(gConEmpresas(), "Explotaciones");
+    const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+    return r.join(QLatin1Char('\n')).replace(hoy, S("HOY")) + QLatin1Char('\n');
 }
 
 // The incorporating process: loads the guide and incorporates it, stopping after its 500th
@@ -292,6 +321,37 @@ private slots:
                                        {S("ES0000000023"), S("L7"), S("01/03/2023"), QString(), S("02")},
                                        {S("ES0000000023"), S("L1"), S("05/03/2024"), QString(), S("01")},
                                        {S("ES0000000024"), S("L1"), S("05/03/2024"), QString(), S("01")}}));
+    }
+
+    // A guide of every kind of animal (a new pen, no pen, a pen period already in the file, no
+    // birth date, texts beyond plain letters, numbers with decimals, a full sheet on the way)
+    // writes the rows it always wrote, to the value and its type.
+    void filasEscritas() {
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("DELETE FROM Corrales")));  // (the periods of the tests before)
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 3, NumLinea = 18, NumOrden = 57")));
+        QVERIFY(fProvisional(S("ES0000000041"), S("G8"), S("M"), S("L1")));
+        QVERIFY(fProvisional(S("ES0000000042"), S("G8"), S("H"), QString(), QDate(2024, 1, 2)));
+        QVERIFY(fProvisional(S("ES0000000043"), S("G8"), S("M"), S("L2")));
+        QVERIFY(fProvisional(S("ES0000000044"), S("G8"), S("H"), S("L1")));
+        QVERIFY(fProvisional(S("ES0000000045"), S("G8"), S("M"), S("L3")));
+        QVERIFY(f.fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES ('L9', 'ES0000000043', ?, NULL, '01')"),
+                           {QDate(2023, 9, 1)}));
+        QVERIFY(f.fEjecuta(S("UPDATE Ganado SET ClavControl = 'CÑ7', CodMadre = 'ESMADRÉ01', PesoCompra = 250.5, "
+                             "PrecioCompra = 2.35, TotalImpor = 587.18, Observa = 'compra señalada' WHERE Codigo = 'ES0000000041'")));
+        QVERIFY(f.fEjecuta(S("UPDATE Ganado SET FechaNac = NULL, ExplotaOrigen = 'ES40001', Transporte = 12.5 "
+                             "WHERE Codigo = 'ES0000000044'")));
+        tGuiaProvisional c;
+        QVector<tAnimalProvisional> animales;
+        QVERIFY(fLeeGuiaProvisional(S("G8"), c, animales));
+        QCOMPARE(animales.size(), 5);
+        c.Observa = S("compra señalada ñ");
+        animales[4].Raza = S("02");  // a change made in the grid
+        QVERIFY(pIncorporaProvisionales(c, animales));
+        const QString diferencia = fDiferenciaFilasGuardadas(
+            fFilasEscritas(),
+            S("movements/incorpora/filas-%1.txt").arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor")));
+        QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
 
     // The pending guide chosen by a click, by the arrow keys and Enter, or typed; the header

@@ -12,6 +12,7 @@
 #include "clsMensajesGuion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsTablaBD.h"
 #include "common/DBAccess.h"
@@ -388,6 +389,81 @@ private slots:
             QVERIFY2(rs.fAnade(), qPrintable(rs.fUltimaDescripcion()));
         }
         QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Marcas WHERE Texto = 'rs'")), QStringLiteral("2"));
+    }
+
+    // A write a batch runs once per row, its statement kept by the caller: every kind of value
+    // stored as the general path stores it (to the type on the embedded back-end), a kept
+    // statement run again after other values, and through another handle of the connection
+    // (another farm's file) into that handle's file.
+    void escrituraEnCache_data() { motores(); }
+    void escrituraEnCache() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        auto col = [motor](const char* n, int tipo, int s = 0) { return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, s); };
+        const QString crea = QStringLiteral("CREATE TABLE Valores (%1, %2, %3, %4, %5)")
+                                 .arg(col("Id", 4), col("Texto", 10, 40), col("Fecha", 8), col("Numero", 7), col("Marca", 1));
+        QVERIFY(f.fEjecuta(crea));
+        const QString inserta = QStringLiteral("INSERT INTO Valores (Id, Texto, Fecha, Numero, Marca) VALUES (?, ?, ?, ?, ?)");
+        struct tCaso {
+            const char* nombre;
+            int columna;  // 1 Texto, 2 Fecha, 3 Numero, 4 Marca
+            QVariant valor;
+        };
+        const QVector<tCaso> casos{
+            {"plain text", 1, QStringLiteral("Ternero 7")},
+            {"text beyond ASCII", 1, QStringLiteral("Añojo señalado €")},
+            {"empty text", 1, QStringLiteral("")},
+            {"null text", 1, QString()},
+            {"no value", 1, QVariant()},
+            {"day", 2, QDate(2024, 2, 29)},
+            {"no day", 2, QDate()},
+            {"moment", 2, QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10))},
+            {"no moment", 2, QDateTime()},
+            {"decimal", 3, 2.5},
+            {"whole", 3, 7},
+            {"long whole", 3, qlonglong(1234567890123)},
+            {"true", 4, true},
+            {"false", 4, false},
+        };
+        tSentenciaGuardada guardada;
+        for (int k = 0; k < casos.size(); ++k) {
+            QVariantList v{k * 2, QVariant(), QVariant(), QVariant(), QVariant()};
+            v[casos[k].columna] = casos[k].valor;
+            QVERIFY2(f.fEjecuta(inserta, v), casos[k].nombre);
+            v[0] = k * 2 + 1;
+            QVERIFY2(f.fEjecutaEnCache(inserta, v, guardada), qPrintable(f.fUltimaDescripcion()));
+            QCOMPARE(f.fFilasAfectadas(), 1);
+        }
+        const QString tipo = motor == MotorBD::SQLite ? QStringLiteral("typeof(%1) || ':' || ") : QString();
+        for (int k = 0; k < casos.size(); ++k) {
+            const QString c = QStringList{QStringLiteral("Texto"), QStringLiteral("Fecha"), QStringLiteral("Numero"),
+                                          QStringLiteral("Marca")}[casos[k].columna - 1];
+            const QString lee = QStringLiteral("SELECT ") + tipo.arg(c) + QStringLiteral("'=' || COALESCE(CAST(%1 AS VARCHAR(40)), '<null>') FROM Valores WHERE Id = %2");
+            const QString general = fValor(f, lee.arg(c).arg(k * 2)), guardado = fValor(f, lee.arg(c).arg(k * 2 + 1));
+            QVERIFY2(!general.isEmpty(), casos[k].nombre);
+            QVERIFY2(general == guardado, qPrintable(QStringLiteral("%1: %2 <> %3").arg(casos[k].nombre, general, guardado)));
+        }
+        QCOMPARE(fValor(f, QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Texto IS NULL AND Fecha IS NULL AND Numero IS NULL "
+                                          "AND Marca IS NULL")),
+                 QStringLiteral("8"));  // null text, no value, no day, no moment: each twice
+        // the numbers read back as numbers, a null as 0
+        QVector<double> numeros;
+        QVERIFY(f.fLeeFilas(QStringLiteral("SELECT Numero FROM Valores WHERE Id IN (?, ?, ?) ORDER BY Id"), {0, 19, 21},
+                            [&](const clsFilaLeida& fila) {
+                                numeros << fila.fNumero(0);
+                                return true;
+                            }));
+        QCOMPARE(numeros, (QVector<double>{0, 2.5, 7}));
+        // the kept statement through another farm's file joined to the connection
+        clsConexionBD granja;
+        QVERIFY2(granja.fAbreBDSobre(f, datos.fRuta(QStringLiteral("Fiches07.db"))), qPrintable(granja.fUltimaDescripcion()));
+        QVERIFY(granja.fEjecuta(crea));
+        QVERIFY2(granja.fEjecutaEnCache(inserta, {100, QStringLiteral("granja"), QVariant(), QVariant(), QVariant()}, guardada),
+                 qPrintable(granja.fUltimaDescripcion()));
+        QVERIFY(f.fEjecutaEnCache(inserta, {101, QStringLiteral("fiches"), QVariant(), QVariant(), QVariant()}, guardada));
+        QCOMPARE(fValor(granja, QStringLiteral("SELECT COUNT(*) || max(Texto) FROM Valores")), QStringLiteral("1granja"));
+        QCOMPARE(fValor(f, QStringLiteral("SELECT max(Id) FROM Valores")), QStringLiteral("101"));
+        QVERIFY2(f.fSepara(granja.mBaseDatos()), qPrintable(f.fUltimaDescripcion()));
     }
 
     // Rows copied from a query into an insert: values as read (texts, dates, nulls), the numbers

@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
+#include <array>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -14,21 +14,41 @@
 #include "herd/clsCorrales.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
-QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), S("dd/MM/yyyy")); }
+// dd/mm/yyyy with its two-digit day and month (no other length is such a date); read by the
+// layer's reader of the fixed form, with no format parser per animal.
+QDate fFecha(const QString& texto) {
+    const QString t = texto.trimmed();
+    return t.size() == 10 ? fFechaDeTexto(t) : QDate();
+}
 QVariant fFechaONulo(const QString& texto) {
     const QDate d = fFecha(texto);
     return d.isValid() ? QVariant(d) : QVariant();
 }
-QString fTextoFecha(const QVariant& v) {
-    if (v.isNull()) return QString();
-    const QDate d = v.toDate();
-    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : v.toString().trimmed();
+// A date column of a read row as the window shows it: dd/mm/yyyy, or the text as stored when
+// it is no date; "" for a null.
+QString fTextoFecha(const clsFilaLeida& fila, int columna) {
+    if (fila.fNula(columna)) return QString();
+    const QDate d = fila.fFecha(columna);
+    if (!d.isValid()) return fila.fTexto(columna).trimmed();
+    if (d.year() < 1 || d.year() > 9999) return d.toString(S("dd/MM/yyyy"));
+    // written by hand: a format's writer costs more than the rest of the animal's read
+    QString texto(10, QLatin1Char('/'));
+    QChar* c = texto.data();
+    auto cifras = [](QChar* en, int valor, int cuantas) {
+        for (int k = cuantas - 1; k >= 0; --k, valor /= 10) en[k] = QLatin1Char(char('0' + valor % 10));
+    };
+    cifras(c, d.day(), 2);
+    cifras(c + 3, d.month(), 2);
+    cifras(c + 6, d.year(), 4);
+    return texto;
 }
 
 void pError(const QString& mensaje, const QString& texto = QString()) {
@@ -40,6 +60,14 @@ const char* kColumnasFila =
     "Codigo, Destino, GuiaBaja, CausaBaj, ClavControl, NumAbre, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, "
     "CodMadre, transporte, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, "
     "PesoSalida, SerieLote, IdExp, Granja, RazaTrabajo, TipoAnimal, FechaLote";
+constexpr int kColumnas = 26;
+constexpr int kFechaLote = 25;
+// Which of them are numbers (the weights, prices, transport, gain and exit weight).
+constexpr std::array<bool, kColumnas> kNumericas = [] {
+    std::array<bool, kColumnas> b{};
+    for (int i : {6, 7, 8, 9, 11, 18, 19}) b[i] = true;
+    return b;
+}();
 
 }  // namespace
 
@@ -56,30 +84,27 @@ bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVecto
     animales.clear();
     cabecera = tGuiaProvisional();
     cabecera.GuiaAlta = guia.trimmed();
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(
+    return gConFiches().fLeeFilas(
         S("SELECT Codigo, FechaNac, Macho, Raza, NumLote, ClavControl, FechaAlt, CausaAlt, Procedencia, Observa "
           "FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ? ORDER BY Codigo"),
-        {guia.trimmed(), fGranja()}, ok);
-    if (!ok) return false;
-    while (q.next()) {
-        tAnimalProvisional a;
-        a.Codigo = q.value(0).toString().trimmed();
-        a.FechaNac = fTextoFecha(q.value(1));
-        a.Sexo = q.value(2).toString().trimmed().toUpper() == QLatin1String("M") ? S("MACHO") : S("HEMBRA");
-        a.Raza = q.value(3).toString().trimmed();
-        a.NumLote = q.value(4).toString().trimmed();
-        a.NumAbre = a.Codigo.right(4);
-        a.ClavControl = q.value(5).toString().trimmed();
-        if (animales.isEmpty()) {
-            cabecera.FechaAlt = fTextoFecha(q.value(6));
-            cabecera.CausaAlt = q.value(7).toString().trimmed();
-            cabecera.Procedencia = q.value(8).toString().trimmed();
-            cabecera.Observa = q.value(9).toString();
-        }
-        animales << a;
-    }
-    return true;
+        {guia.trimmed(), fGranja()}, [&](const clsFilaLeida& q) {
+            tAnimalProvisional a;
+            a.Codigo = q.fTexto(0).trimmed();
+            a.FechaNac = fTextoFecha(q, 1);
+            a.Sexo = q.fTexto(2).trimmed().toUpper() == QLatin1String("M") ? S("MACHO") : S("HEMBRA");
+            a.Raza = q.fTexto(3).trimmed();
+            a.NumLote = q.fTexto(4).trimmed();
+            a.NumAbre = a.Codigo.right(4);
+            a.ClavControl = q.fTexto(5).trimmed();
+            if (animales.isEmpty()) {
+                cabecera.FechaAlt = fTextoFecha(q, 6);
+                cabecera.CausaAlt = q.fTexto(7).trimmed();
+                cabecera.Procedencia = q.fTexto(8).trimmed();
+                cabecera.Observa = q.fTexto(9);
+            }
+            animales << a;
+            return true;
+        });
 }
 
 bool pCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje) {
@@ -124,21 +149,27 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         return false;
     };
 
-    // The guide's provisional rows, read once.
-    QHash<QString, QVector<QVariant>> filas;
-    {
-        bool ok = false;
-        QSqlQuery q = con.fConsulta(S("SELECT ") + S(kColumnasFila) +
-                                        S(" FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ?"),
-                                    {guia, granja}, ok);
-        if (!ok) return falla(con.fUltimaDescripcion(), guia);
-        const int n = q.record().count();
-        while (q.next()) {
-            QVector<QVariant> f(n);
-            for (int i = 0; i < n; ++i) f[i] = q.value(i);
-            filas.insert(f[0].toString().trimmed(), f);
-        }
-    }
+    // The guide's provisional rows, read once: the texts and numbers their book lines copy.
+    struct tFila {
+        std::array<QString, kColumnas> texto;
+        std::array<double, kColumnas> numero{};
+        QDate fechaLote;
+    };
+    QHash<QString, tFila> filas;
+    filas.reserve(animales.size());
+    if (!con.fLeeFilas(S("SELECT ") + S(kColumnasFila) + S(" FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ?"),
+                       {guia, granja}, [&](const clsFilaLeida& q) {
+                           tFila f;
+                           for (int i = 0; i < kColumnas; ++i) {
+                               if (kNumericas[i]) f.numero[i] = q.fNumero(i);
+                               else if (i == kFechaLote) f.fechaLote = q.fFecha(i);
+                               else f.texto[i] = q.fTexto(i);
+                           }
+                           QString clave = f.texto[0].trimmed();
+                           filas.emplace(std::move(clave), std::move(f));
+                           return true;
+                       }))
+        return falla(con.fUltimaDescripcion(), guia);
 
     const QDate hoy = QDate::currentDate();
     const QDate alta = fFecha(c.FechaAlt);
@@ -165,22 +196,23 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
 
     int hechos = 0;
     clsLoteHistorico libro;  // the book's counters taken once for the guide
+    clsCorrales corral;      // its statements kept from animal to animal
+    corral.mExplo(granja);
+    tSentenciaGuardada censoConLote, censoSinLote;
     for (const tAnimalProvisional& a : animales) {
         const QString codigo = a.Codigo.trimmed();
         const auto it = filas.constFind(codigo);
         if (it == filas.constEnd()) continue;  // no longer provisional in this guide: left as it is
-        const QVector<QVariant>& f = *it;
-        auto t = [&](int i) { return f.value(i).toString(); };
-        auto d = [&](int i) { return f.value(i).toDouble(); };
+        const tFila& f = *it;
+        auto t = [&](int i) -> const QString& { return f.texto[i]; };
+        auto d = [&](int i) { return f.numero[i]; };
         const QString sexo = a.Sexo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
         const QString lote = a.NumLote.trimmed();
 
         if (!lote.isEmpty()) {
-            clsCorrales corral;
             corral.mCodigo(codigo);
             corral.mLote(lote);
             corral.mFecAlta(c.FechaAlt.trimmed());
-            corral.mExplo(granja);
             const bool primero = !conPeriodos.contains(codigo.toUpper());
             conPeriodos.insert(codigo.toUpper());
             if (primero ? !corral.fAbrePrimerLote(lote, codigo, c.FechaAlt.trimmed(), con)
@@ -202,7 +234,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         h.GuiaBaja = t(2).trimmed();
         h.CausaBaja = t(3).trimmed();
         h.NumLote = lote;
-        h.FechaLote = lote.isEmpty() ? f.value(25).toDate() : hoy;
+        h.FechaLote = lote.isEmpty() ? f.fechaLote : hoy;
         h.ClavControl = t(4).trimmed();
         h.NumAbre = t(5).trimmed();
         h.Observa = observa;
@@ -235,7 +267,8 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         if (!lote.isEmpty()) v << hoy;
         v << guia << (alta.isValid() ? QVariant(alta) : QVariant()) << causa << procedencia << observa << h.NumHoja
           << codigo << granja;
-        if (!con.fEjecutaEnCache(lote.isEmpty() ? sinLote : conLote, v) || con.fFilasAfectadas() != 1)
+        if (!con.fEjecutaEnCache(lote.isEmpty() ? sinLote : conLote, v, lote.isEmpty() ? censoSinLote : censoConLote) ||
+            con.fFilasAfectadas() != 1)
             return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en fichero de Ganado") : con.fUltimaDescripcion(),
                          codigo);
         ++hechos;
