@@ -105,10 +105,10 @@ void pCierraCamposConAyuda(clsVentanaDatos& ventana, QBoxLayout* capa);
 
 // The filter panel "SSPanel1" of a query window and its grid, for pPonFiltro.
 QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel);
-// The framed row of the sex options ("Machos", "Hembra", "Todos"; "Todos" first with
+// The framed row of the sex options ("Machos", `hembras`, "Todos"; "Todos" first with
 // `todosPrimero`), none chosen.
 QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkHembras, QRadioButton*& chkTodos,
-                    bool todosPrimero);
+                    bool todosPrimero, const char* hembras = "Hembra");
 // The mean per day added to `capa`: its caption (returned), the button "..." that works it out
 // and the label `lblDias` that shows it.
 QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias);

@@ -10,11 +10,11 @@
 
 #include "framework/RutinasForm.h"
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
 
 GAyudaI2::GAyudaI2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GAyudaI2"));
-    Grid = new QTableWidget(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", this);
     Grid->setColumnCount(2);
     Grid->setColumnWidth(0, fPixeles(1125));
     Grid->setColumnWidth(1, fPixeles(3270));

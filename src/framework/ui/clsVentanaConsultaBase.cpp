@@ -16,6 +16,7 @@
 
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ValoresBD.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsModeloReport.h"
@@ -61,8 +62,7 @@ clsCuerpoConsulta clsVentanaConsultaBase::fPonCuerpo(QBoxLayout* raiz, const QSt
 }
 
 void clsVentanaConsultaBase::pPonTotal(QWidget* padre, QBoxLayout* capa, int ancho) {
-    lblTotal = new QLabel(QStringLiteral("Total 0"), padre);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal = fNombrado<QLabel>("lblTotal", QStringLiteral("Total 0"), padre);
     if (ancho > 0) lblTotal->setMinimumWidth(ancho);
     capa->addWidget(lblTotal);
 }

@@ -38,8 +38,7 @@ clsVentanaCriterios::clsVentanaCriterios(const QString& nombre, QVector<clsGrupo
         QLineEdit* c = fAnadeCampo();
         if (mCriterios.mLongitud[i] > 0) c->setMaxLength(mCriterios.mLongitud[i]);
     }
-    NomGen = new QLabel(this);
-    NomGen->setObjectName(S("NomGen"));
+    NomGen = fNombrado<QLabel>("NomGen", this);
     Boton.resize(8);
 }
 

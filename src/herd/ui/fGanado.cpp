@@ -1,5 +1,6 @@
 #include "herd/ui/fGanado.h"
 #include "herd/ui/CuerpoFichaAnimal.h"
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 
@@ -122,8 +123,7 @@ void fGanado::pConstruye() {
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
     raiz->addLayout(izquierda, 1);
-    auto* cabecera = new QLabel(S("Mantenimiento deAnimales Censo Actual"), Fondo);
-    cabecera->setObjectName(S("lblTitulo"));
+    auto* cabecera = fNombrado<QLabel>("lblTitulo", S("Mantenimiento deAnimales Censo Actual"), Fondo);
     // the heading and its hint on one line
     auto* titulos = new QHBoxLayout;
     titulos->addWidget(cabecera);
@@ -186,8 +186,7 @@ void fGanado::pConstruye() {
     head->addWidget(asociados, 3, 3, 1, 3);
 
     // tabs
-    elTab = new QTabWidget(Fondo);
-    elTab->setObjectName(S("elTab"));
+    elTab = fNombrado<QTabWidget>("elTab", Fondo);
     izquierda->addWidget(elTab, 1);
     // Each page holds two fields a row (label and field, twice), in reading order, so that the
     // card fits a screen of 768 lines; what follows the fields takes whole rows.
@@ -238,10 +237,8 @@ void fGanado::pConstruye() {
         elTab->addTab(w, titulo);
         return Pagina{g, (k + 1) / 2};
     };
-    btExplotacion[0] = new QPushButton(S("..."));
-    btExplotacion[0]->setObjectName(S("btExplotacion"));
-    btExplotacion[1] = new QPushButton(S("..."));
-    btExplotacion[1]->setObjectName(S("btExplotacion"));
+    btExplotacion[0] = fNombrado<QPushButton>("btExplotacion", S("..."));
+    btExplotacion[1] = fNombrado<QPushButton>("btExplotacion", S("..."));
     for (QPushButton* b : btExplotacion) b->setMaximumWidth(b->fontMetrics().horizontalAdvance(S("...")) + 16);
     Pagina p0 = pagina(S("Alta"), {5, 6, 7, 8, 22, 23, 25, 17, 40, 41, 42, 30}, {{30, btExplotacion[0]}});
     {
@@ -254,18 +251,15 @@ void fGanado::pConstruye() {
         p0.pFin();
     }
     Pagina p1 = pagina(S("Corral y Padres"), {37, 24, 26, 18, 13, 14}, {{37, btExplotacion[1]}});
-    chkPiensos = new QCheckBox(S("Piensos"));
-    chkPiensos->setObjectName(S("chkPiensos"));
+    chkPiensos = fNombrado<QCheckBox>("chkPiensos", S("Piensos"));
     p1.pFila(chkPiensos);
     p1.pFin();
     Pagina p2 = pagina(S("Pesos y Ganancia"), {32, 33, 31, 34, 44, 43, 35, 36});
     elGrid = new clsReportControl;
     elGrid->setObjectName(S("elGrid"));
     p2.pFila(elGrid, true);
-    BotLinea = new QPushButton(S("Eliminar Linea"));
-    BotLinea->setObjectName(S("BotLinea"));
-    SelPesada = new QPushButton(S("Primera Pesada"));
-    SelPesada->setObjectName(S("SelPesada"));
+    BotLinea = fNombrado<QPushButton>("BotLinea", S("Eliminar Linea"));
+    SelPesada = fNombrado<QPushButton>("SelPesada", S("Primera Pesada"));
     auto* botones = new QWidget;
     auto* hb = new QHBoxLayout(botones);
     hb->setContentsMargins(0, 0, 0, 0);
@@ -308,8 +302,7 @@ void fGanado::pConstruye() {
     lc->addRow(S(kEtiquetas[21]), Campo[21]);
     pie->addWidget(certi, 1, 3, 1, 3);
     for (int i : {20, 21}) Campo[i]->setReadOnly(true);
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     Progreso->setVisible(false);
     izquierda->addWidget(Progreso);
 

@@ -7,6 +7,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
 #include "platform/ui/clsReportControl.h"
@@ -26,8 +27,7 @@ frmConsultaCenso::frmConsultaCenso(QWidget* parent) : clsVentanaDatos(S("frmCons
     barra->addStretch(1);
     const QPair<int, const char*> botones[] = {{2, "Mostrar Datos"}, {0, "Cancelar"}};
     for (const auto& [i, texto] : botones) {
-        auto* b = new QPushButton(S(texto), this);
-        b->setObjectName(S("Boton"));
+        auto* b = fNombrado<QPushButton>("Boton", S(texto), this);
         connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
         Boton[i] = b;
         barra->addWidget(b);

@@ -12,6 +12,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
 #include "herd/CrucePartidas.h"
@@ -37,11 +38,9 @@ frmFechas::frmFechas(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmFecha
         l->addWidget(e, i, 0);
         l->addWidget(fAnadeCampo(), i, 1);
     }
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     l->addWidget(Progreso, 2, 0, 1, 2);
-    Command1 = new QPushButton(S("      Aceptar"), Fondo);
-    Command1->setObjectName(S("Command1"));
+    Command1 = fNombrado<QPushButton>("Command1", S("      Aceptar"), Fondo);
     l->addWidget(Command1, 3, 1);
     connect(Command1, &QPushButton::clicked, this, &frmFechas::pAceptar);
     pCierraCampos();

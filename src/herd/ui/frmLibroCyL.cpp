@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
@@ -45,9 +46,7 @@ frmLibroCyL::frmLibroCyL(QWidget* parent) : QWidget(parent), m_libro(std::make_u
     setWindowTitle(S("Generar Libro de la Explotación."));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* titulo = new QLabel(S("Generar Libro de la Explotación."), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
+    pNegrita(titulo);
     titulo->setAlignment(Qt::AlignCenter);
     auto* nombre = new QLabel(QString(gConfiguracion().NombreExplotacion).trimmed(), this);
     nombre->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "masters/ui/frmExplotacion.h"
@@ -28,8 +29,7 @@ void frmConsExplota::pConstruye() {
     auto* raiz = new QHBoxLayout(this);
     TaskPanel = new clsTaskPanel(this);
     TaskPanel->setObjectName(S("TaskPanel"));
-    auto* panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
+    auto* panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     pCreaPanelAcciones(TaskPanel, panelDetalle, QString());
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     TaskPanel->setMinimumWidth(fPixeles(2700));
@@ -37,15 +37,11 @@ void frmConsExplota::pConstruye() {
 
     auto* derecha = new QVBoxLayout;
     raiz->addLayout(derecha, 1);
-    auto* titulo = new QLabel(S("Mantenimiento de Explotaciones"), this);
-    titulo->setObjectName(S("LabelTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    titulo->setFont(f);
+    auto* titulo = fNombrado<QLabel>("LabelTitulo", S("Mantenimiento de Explotaciones"), this);
+    pNegrita(titulo, 1.3);
     derecha->addWidget(titulo);
-    auto* comentario = new QLabel(S("Introduzca los datos correspondientes para las Explotaciones"), this);
-    comentario->setObjectName(S("LabelComentario"));
+    auto* comentario =
+        fNombrado<QLabel>("LabelComentario", S("Introduzca los datos correspondientes para las Explotaciones"), this);
     derecha->addWidget(comentario);
     elGrid = new clsReportControl(this);
     elGrid->setObjectName(S("elGrid"));

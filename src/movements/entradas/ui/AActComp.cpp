@@ -50,10 +50,8 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
 
     auto* cab = new QGridLayout;
     pCabeceraGuiaAlta(cab, Fondo, Campo, CampoLabel2, CampoLabel3);
-    lblPendientes = new QLabel(S("Nº Pendientes..............:"), Fondo);
-    lblPendientes->setObjectName(S("lblPendientes"));
-    Pendientes = new QListWidget(Fondo);
-    Pendientes->setObjectName(S("Pendientes"));
+    lblPendientes = fNombrado<QLabel>("lblPendientes", S("Nº Pendientes..............:"), Fondo);
+    Pendientes = fNombrado<QListWidget>("Pendientes", Fondo);
     Pendientes->setMaximumHeight(90);
     cab->addWidget(lblPendientes, 0, 3);
     cab->addWidget(Pendientes, 1, 3, 4, 1);
@@ -70,8 +68,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     auto* pie = new QHBoxLayout;
     const char* const cuentas[] = {"Total Machos......:", "Total Hembras.....:", "Total ...................:"};
     pCuentasAltas(pie, Fondo, cuentas, LabelMachos, LabelHembras, LabelTotal);
-    cmdAnula = new QPushButton(S("Anular Animal"), Fondo);
-    cmdAnula->setObjectName(S("cmdAnula"));
+    cmdAnula = fNombrado<QPushButton>("cmdAnula", S("Anular Animal"), Fondo);
     cmdAnula->setEnabled(false);
     pie->addWidget(cmdAnula);
     chkDocCompra = new QCheckBox(S("Imprimir Documento de Compra"), Fondo);

@@ -78,8 +78,7 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaAltas(S("AAltComp"), kCampos, pa
                   Campo.mid(14, 4), 3);
     Campo[16]->setReadOnly(true);
     cab->addWidget(new QLabel(S("Importe.......:"), Fondo), 4, 3);
-    lblImporte = new QLabel(S("0"), Fondo);
-    lblImporte->setObjectName(S("lblImporte"));
+    lblImporte = fNombrado<QLabel>("lblImporte", S("0"), Fondo);
     cab->addWidget(lblImporte, 4, 4);
     fondo->addLayout(cab);
 

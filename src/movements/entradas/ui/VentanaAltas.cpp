@@ -155,8 +155,7 @@ void clsVentanaAltas::pCreaGrid(const QVector<const char*>& columnas, const QVec
 void clsVentanaAltas::pCreaPie(QVBoxLayout* fondo, const char* const rotulos[3], const QList<QWidget*>& otros) {
     auto* pie = new QHBoxLayout;
     pCuentasAltas(pie, Fondo, rotulos, LabelMachos, LabelHembras, LabelTotal);
-    BotonDesel = new QPushButton(S("Borrar"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
+    BotonDesel = fNombrado<QPushButton>("BotonDesel", S("Borrar"), Fondo);
     BotonDesel->setEnabled(false);
     pie->addWidget(BotonDesel);
     for (QWidget* w : otros) pie->addWidget(w);

@@ -26,6 +26,7 @@
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/Medidas.h"
 #include "herd/TramosAltBaja.h"
@@ -92,8 +93,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     Campo[21]->setReadOnly(true);
     cab->addWidget(new QLabel(S("Observaciones..:"), Fondo), 5, 0);
     // the observations are several lines: a text box stands for field 5, which keeps its text
-    Observa = new QTextEdit(Fondo);
-    Observa->setObjectName(S("Observa"));
+    Observa = fNombrado<QTextEdit>("Observa", Fondo);
     Observa->setMaximumHeight(48);
     Campo[5]->setVisible(false);
     cab->addWidget(Observa, 5, 1, 1, 4);
@@ -121,8 +121,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     opciones->addStretch(1);
     fondo->addLayout(opciones);
     // the weighing options stand in the task panel's third group
-    auto* pesos = new QWidget(Fondo);
-    pesos->setObjectName(S("panelPesos"));
+    auto* pesos = fNombrado<QWidget>("panelPesos", Fondo);
     auto* pl = new QVBoxLayout(pesos);
     optPesos0 = new QRadioButton(S("Mostrar la Pantalla de Pesos"), pesos);
     optPesos1 = new QRadioButton(S("Insertar Pesos de la Raza"), pesos);

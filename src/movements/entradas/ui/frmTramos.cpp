@@ -7,6 +7,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
@@ -29,8 +30,7 @@ QString fCodigo(const QString& texto) {
 }  // namespace
 
 frmTramos::frmTramos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    lblExplota = new QLabel(this);
-    lblExplota->setObjectName(S("lblExplota"));
+    lblExplota = fNombrado<QLabel>("lblExplota", this);
     lblExplota->setMinimumWidth(160);
     pPonJunto(0, lblExplota);
 }

@@ -8,6 +8,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -25,8 +26,7 @@ frmCapPesoPrecDSOA::frmCapPesoPrecDSOA()
     if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
         if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
             titulo->setText(S("Imputación de peso y precio de venta"));
-        chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
-        chkPesada->setObjectName(S("chkPesada"));
+        chkPesada = fNombrado<QCheckBox>("chkPesada", S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
         raiz->insertWidget(raiz->count() - 1, chkPesada);
     }
     ElCodigo = S("NULL");

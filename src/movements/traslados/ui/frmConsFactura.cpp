@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "movements/traslados/MovimientosAnimales.h"
@@ -43,18 +44,14 @@ void frmConsFactura::pConstruye() {
     pCreaBarras({7}, false);
     if (Boton.value(7)) Boton[7]->setVisible(false);
     for (int i = 0; i < 4; ++i) fAnadeCampo();
-    Selec = new QComboBox(Fondo);
-    Selec->setObjectName(S("Selec"));
+    Selec = fNombrado<QComboBox>("Selec", Fondo);
     for (int a = 2000; a <= QDate::currentDate().year() + 1; ++a) Selec->addItem(QString::number(a));
     Selec->addItem(kTodos);
     Selec->setCurrentIndex(Selec->count() - 1);
-    DatePicker = new QCalendarWidget(Fondo);
-    DatePicker->setObjectName(S("DatePicker"));
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    DatePicker = fNombrado<QCalendarWidget>("DatePicker", Fondo);
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     pCreaMenuLateral();
-    treLista = new QTreeWidget(Fondo);
-    treLista->setObjectName(S("treLista"));
+    treLista = fNombrado<QTreeWidget>("treLista", Fondo);
     treLista->setHeaderHidden(true);
     pPreparaLista();
     pColocaControles();
