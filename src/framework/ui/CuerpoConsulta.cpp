@@ -422,6 +422,18 @@ bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos) {
     return true;
 }
 
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos) {
+    for (int i = 0; i < campos; ++i) {
+        bool ok = true;
+        ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
+        if (!ok) {
+            ventana.Campo[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel) {
     panel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     pMaximizaForm(&ventana);

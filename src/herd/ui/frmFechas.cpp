@@ -13,6 +13,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
 #include "herd/CrucePartidas.h"
@@ -102,14 +103,7 @@ void frmFechas::LPTecla(int tecla) {
 }
 
 void frmFechas::pAceptar() {
-    for (int i = 0; i < 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 2)) return;
     const QStringList ficheros = fFicherosAltas(gConfiguracion().Explotacion);
     if (ficheros.isEmpty()) {
         fMuestraMensaje(S("No se encuentran ficheros de altas"), S("ATENCIÓN"), Icono::Informacion,

@@ -714,17 +714,7 @@ void frmHistor::pGraba() {
     for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
     g.linea = fLineaLeida();
     g.romaneo = m_romaneo;
-    g.fVerificaActua = [this] {
-        for (int i = 0; i <= UltimoGrabado; ++i) {
-            bool ack = true;
-            LPVerifCampo(S("Actua"), i, ack);
-            if (!ack) {
-                Campo[i]->setFocus(Qt::OtherFocusReason);
-                return false;
-            }
-        }
-        return true;
-    };
+    g.fVerificaActua = [this] { return fVerificaCamposConFoco(*this, UltimoGrabado + 1); };
     QString error;
     const Resultado r = fGraba(g, error);
     if (r == Resultado::Rechazado) return;

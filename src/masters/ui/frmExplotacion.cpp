@@ -17,6 +17,7 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
@@ -536,11 +537,7 @@ void frmExplotacion::LPBoton(int Index) {
         pBotonEstandar(this, LaTabla.get(), Index, 43);
         return;
     }
-    for (int i = 0; i <= 43; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, 44)) return;
     const bool nueva = laExplo.trimmed().isEmpty();
     const double pagina = fNumeroDeTexto(Campo[17]->text()) > 0 ? fNumeroDeTexto(Campo[17]->text()) : 1;
     FilaExplotacion fila;

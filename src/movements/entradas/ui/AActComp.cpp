@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImprimeAltas.h"
@@ -277,14 +278,7 @@ void AActComp::pAnulaAnimal() {
 }
 
 void AActComp::pIncorpora() {
-    for (int i = 0; i <= 4; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus();
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 5)) return;
     if (m_animales.isEmpty()) return;
     if (fPregunta(S("Va a incorporal en el Histórico ") + QString::number(m_animales.size()) + S(" Animales")) !=
             Boton::Si ||

@@ -8,6 +8,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
@@ -93,11 +94,7 @@ void frmTramos::LPBoton(int Index) {
         clsFichaCatalogo::LPBoton(Index);
         return;
     }
-    for (int i = 0; i <= 6; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, 7)) return;
     QVariantList valores{fCodigo(fTexto(0))};
     for (int i = 1; i <= 6; ++i) valores << fTexto(i).trimmed();
     int error = 0;

@@ -9,6 +9,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -51,11 +52,7 @@ void frmCapPesoPrecDSOA::LPBoton(int Index) {
         return;
     }
     if (Index != 2) return;
-    for (int i = 0; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, 4)) return;
     mPeso = fValor(0);
     mPrecio = fValor(1);
     mCanal = fValor(2);

@@ -33,6 +33,7 @@
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/BajaLector.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -492,14 +493,7 @@ void frmMuesM90::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void frmMuesM90::pGeneracion() {
-    for (int i = 0; i <= 6; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus();
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 7)) return;
     if (!mFichero.trimmed().toUpper().startsWith(QLatin1Char('B')) &&
         fMuestraMensaje(S("El fichero que quiere incluir, no está definido como fichero de baja, (DESEA CONTINUAR DE "
                           "TODAS LAS FORMAS(S/N)) "),

@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -404,14 +405,7 @@ void fFacClie::pCalculaTotales() {
 
 bool fFacClie::fGraba() {
     if (Grid->rowCount() == 0) return false;
-    for (int i = 0; i <= 11; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            if (Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 12)) return false;
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     clsFactura f;
     f.anio = Campo[0]->text().trimmed();

@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "movements/traslados/MovimientosAnimales.h"
@@ -182,11 +183,7 @@ void frmConsFactura::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 bool frmConsFactura::fFiltro(clsFiltroFacturas& f) {
-    for (int i = 0; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return false;
-    }
+    if (!fVerificaCamposConsulta(*this, 4)) return false;
     f.desde = Campo[0]->text().trimmed();
     f.hasta = Campo[1]->text().trimmed();
     f.cliente = Campo[2]->text().trimmed();

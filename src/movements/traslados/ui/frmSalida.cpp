@@ -22,6 +22,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ConsultasCatalogo.h"
 
@@ -441,11 +442,7 @@ void frmSalida::pPrecioMinimoMovimiento() {
 }
 
 bool frmSalida::fGraba() {
-    for (int i = 0; i <= 4; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return false;
-    }
+    if (!fVerificaCamposConsulta(*this, 5)) return false;
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     clsDocumentoMovimiento d;
     d.codigo = Campo[0]->text().trimmed();
