@@ -39,16 +39,14 @@ clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QStr
     clsCuerpoConsulta c;
     auto* cuerpo = new QHBoxLayout;
     raiz->addLayout(cuerpo, 1);
-    c.TaskPanel = new clsTaskPanel(ventana);
-    c.TaskPanel->setObjectName(QStringLiteral("TaskPanel"));
+    c.TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", ventana);
     c.TaskPanel->setMinimumWidth(fPixeles(3300));
     cuerpo->addWidget(c.TaskPanel);
     c.derecha = new QVBoxLayout;
     cuerpo->addLayout(c.derecha, 1);
     c.captionTitle = fNombrado<QLabel>("captionTitle", titulo, ventana);
     c.derecha->addWidget(c.captionTitle);
-    c.elGrid = new clsReportControl(ventana);
-    c.elGrid->setObjectName(QStringLiteral("elGrid"));
+    c.elGrid = fNombrado<clsReportControl>("elGrid", ventana);
     c.derecha->addWidget(c.elGrid, 1);
     return c;
 }

@@ -306,8 +306,7 @@ void fGanado::pConstruye() {
     Progreso->setVisible(false);
     izquierda->addWidget(Progreso);
 
-    elPanel = new clsTaskPanel(Fondo);
-    elPanel->setObjectName(S("elPanel"));
+    elPanel = fNombrado<clsTaskPanel>("elPanel", Fondo);
     elPanel->setMinimumWidth(230);
     raiz->addWidget(elPanel);
 

@@ -20,8 +20,7 @@ constexpr long kAlto = 7050, kAncho = 8235;
 frmConsultaCenso::frmConsultaCenso(QWidget* parent) : clsVentanaDatos(S("frmConsultaCenso"), parent) {
     setWindowTitle(S("Consulta de Censo por Sexo y Raza"));
     auto* raiz = new QVBoxLayout(this);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
     raiz->addWidget(elGrid, 1);
     auto* barra = new QHBoxLayout;
     barra->addStretch(1);

@@ -88,8 +88,7 @@ frmHistor::frmHistor(QWidget* parent)
         paginas << g;
         elTab->addTab(w, p);
     }
-    TaskPanel = new clsTaskPanel(Fondo);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", Fondo);
     TaskPanel->setMinimumWidth(fPixeles(3000));
     raiz->addWidget(TaskPanel);
 
@@ -183,8 +182,7 @@ frmHistor::frmHistor(QWidget* parent)
 
     auto* grupoPesadas = new QGroupBox(S(" Pesadas  "), Fondo);
     auto* lp = new QGridLayout(grupoPesadas);
-    elGrid = new clsReportControl(grupoPesadas);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", grupoPesadas);
     lp->addWidget(elGrid, 0, 0, 1, 2);
     BotLinea = fNombrado<QPushButton>("BotLinea", S("Eliminar Línea"), grupoPesadas);
     SelPesada = fNombrado<QPushButton>("SelPesada", S("Seleccionar"), grupoPesadas);

@@ -19,7 +19,9 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-frmConsExplota::frmConsExplota(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmConsExplota"), parent) {
+frmConsExplota::frmConsExplota(QWidget* parent)
+    : clsVentanaConsultaBase(QStringLiteral("frmConsExplota"), {.verificaAlAvanzar = false, .preguntaSalir = false},
+                             parent) {
     NomListado = S("LExplota");
     pConstruye();
 }
@@ -27,9 +29,8 @@ frmConsExplota::frmConsExplota(QWidget* parent) : clsVentanaDatos(QStringLiteral
 void frmConsExplota::pConstruye() {
     setWindowTitle(S("Maestro de Explotaciones"));
     auto* raiz = new QHBoxLayout(this);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    auto* panelDetalle = fNombrado<QWidget>("panelDetalle", this);
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", this);
+    panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     pCreaPanelAcciones(TaskPanel, panelDetalle, QString());
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     TaskPanel->setMinimumWidth(fPixeles(2700));
@@ -43,8 +44,7 @@ void frmConsExplota::pConstruye() {
     auto* comentario =
         fNombrado<QLabel>("LabelComentario", S("Introduzca los datos correspondientes para las Explotaciones"), this);
     derecha->addWidget(comentario);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) {
         if (fila >= 0) pAbreFicha(elGrid->fModelo()->fTexto(fila, 0));
     });

@@ -59,8 +59,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     fondo->addLayout(cab);
     pCierraCampos();
 
-    Grid = new clsReportControl(Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<clsReportControl>("Grid", Fondo);
     const char* columnas[] = {"Num. Identificativo", "F. Nac", "Sexo", "Raza", "Lote", "Nº Abre", "Clave C."};
     const int anchos[] = {135, 66, 54, 58, 61, 62, 62};
     for (int i = 0; i < 7; ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);

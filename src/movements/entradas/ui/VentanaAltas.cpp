@@ -147,8 +147,7 @@ QHBoxLayout* clsVentanaAltas::fFilaOpciones() {
 }
 
 void clsVentanaAltas::pCreaGrid(const QVector<const char*>& columnas, const QVector<int>& anchos) {
-    Grid = new clsReportControl(Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<clsReportControl>("Grid", Fondo);
     for (int i = 0; i < columnas.size(); ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);
 }
 

@@ -132,8 +132,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     pl->addWidget(optPesos0);
     pl->addWidget(optPesos1);
     pl->addWidget(chkPesada);
-    TaskPanel = new clsTaskPanel(Fondo);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", Fondo);
     pCreaPanel(pesos);
 
     pCreaGrid({"Num. Identif.", "Fec. Nac.", "Sexo", "Raza", "Corral", "Num. Abre.", "ClaveC", "Edad", "Codido Madre",

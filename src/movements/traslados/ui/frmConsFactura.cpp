@@ -75,8 +75,7 @@ void frmConsFactura::pCargaImagenes() {
 }
 
 void frmConsFactura::pCreaMenuLateral() {
-    XP_SideMenu1 = new clsTaskPanel(Fondo);
-    XP_SideMenu1->setObjectName(S("XP_SideMenu1"));
+    XP_SideMenu1 = fNombrado<clsTaskPanel>("XP_SideMenu1", Fondo);
     m_grupo = XP_SideMenu1->fAnadeGrupo(S("Opciones"), S("Opciones"));
     XP_SideMenu1->fAnadeEnlace(m_grupo, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
     XP_SideMenu1->fAnadeEnlace(m_grupo, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
@@ -86,8 +85,7 @@ void frmConsFactura::pCreaMenuLateral() {
 }
 
 void frmConsFactura::pPreparaLista() {
-    wndReportControl = new clsReportControl(Fondo);
-    wndReportControl->setObjectName(S("wndReportControl"));
+    wndReportControl = fNombrado<clsReportControl>("wndReportControl", Fondo);
     wndReportControl->fAnadeColumna(QString(), 50);
     wndReportControl->fAnadeColumna(QString(), 0, false);
     wndReportControl->fAnadeColumna(QString(), 0, false);

@@ -90,16 +90,14 @@ void frmConsGuias::pConstruye() {
 
     auto* abajo = new QHBoxLayout;
     raiz->addLayout(abajo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", this);
     TaskPanel->setMinimumWidth(fPixeles(3000));
     abajo->addWidget(TaskPanel);
     treLista = fNombrado<QTreeWidget>("treLista", this);
     treLista->setHeaderHidden(true);
     treLista->setFixedWidth(fPixeles(4000));
     abajo->addWidget(treLista);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
     abajo->addWidget(elGrid, 1);
 
     // the radio buttons count only while a guide is typed
