@@ -16,6 +16,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -220,10 +221,7 @@ bool clsVentanaCriterios::fAyudaCampo(int Index) {
     mCriterios.pEntraCampo(Index);
     if (Index + 1 < Campo.size()) Campo[Index + 1]->setEnabled(mCriterios.mActivo[Index + 1]);
     if (g->ayuda.isEmpty()) return false;
-    SQLAyuda = g->ayuda;
-    TablaAyuda = g->tablaAyuda;
-    TipoHelp = g->tipoHelp;
-    return true;
+    return fPonAyuda(*this, g->ayuda, g->tablaAyuda, g->tipoHelp);
 }
 
 QString clsVentanaCriterios::fFormulaGrupo(int k, const QString& campo) const {

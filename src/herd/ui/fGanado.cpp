@@ -1,6 +1,7 @@
 #include "herd/ui/fGanado.h"
 #include "herd/ui/CuerpoFichaAnimal.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 
@@ -494,10 +495,7 @@ bool fGanado::fAyudaCampo(int Index) {
     bAyudaCenso = false;
     for (const Ayuda& a : ayudas) {
         if (a.campo != Index) continue;
-        SQLAyuda = S(a.sql);
-        TablaAyuda = S(a.tabla);
-        TipoHelp = a.tipo;
-        return true;
+        return fPonAyuda(*this, S(a.sql), S(a.tabla), a.tipo);
     }
     if (Index == 24 || Index == 26) {
         SQLAyuda = Index == 24 ? fAyudaHembrasCenso(fFarm()) : fAyudaMachosCenso(fFarm());

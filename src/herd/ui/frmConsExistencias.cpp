@@ -238,10 +238,7 @@ void frmConsExistencias::LPTecla(int tecla) {
 bool frmConsExistencias::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 0) {
-        SQLAyuda = fAyudaCensoExplotacion(gConfiguracion().Explotacion.trimmed());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaCensoExplotacion(gConfiguracion().Explotacion.trimmed()), S("Ganado"), 3);
     }
     if (Index == 13) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);

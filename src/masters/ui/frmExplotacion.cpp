@@ -410,10 +410,7 @@ void frmExplotacion::pMuestraPagina(int pagina) {
 bool frmExplotacion::fAyudaCampo(int Index) {
     if (Index == 0 || Index == 5) mTipoFiltro = S("N");
     if (Index == 43) {
-        SQLAyuda = S("Granjas");
-        TablaAyuda = S("Granjas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Granjas"), S("Granjas"), 2);
     }
     if (Index == 34 || Index == 16) {
         TipoAyuda = S("ALPHA");

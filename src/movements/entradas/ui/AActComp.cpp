@@ -108,16 +108,10 @@ void AActComp::pCarga() {
 
 bool AActComp::fAyudaCampo(int Index) {
     if (Index == 2) {
-        SQLAyuda = S("Causas");
-        TablaAyuda = S("Causas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Causas"), S("Causas"), 2);
     }
     if (Index == 3) {
-        SQLAyuda = S("Procedencias");
-        TablaAyuda = S("Procedencias");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Procedencias"), S("Procedencias"), 2);
     }
     return false;
 }

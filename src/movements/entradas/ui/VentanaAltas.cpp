@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/CabezaVentana.h"
 #include "herd/TramosAltBaja.h"
@@ -97,10 +98,7 @@ void clsVentanaAltas::pCarga() {
 bool clsVentanaAltas::fAyudaDeTabla(const QVector<tAyudaAlta>& ayudas, int Index) {
     for (const tAyudaAlta& a : ayudas)
         if (a.campo == Index) {
-            TablaAyuda = S(a.tabla);
-            SQLAyuda = TablaAyuda;
-            TipoHelp = 2;
-            return true;
+            return fPonAyuda(*this, S(a.tabla), S(a.tabla), 2);
         }
     return false;
 }

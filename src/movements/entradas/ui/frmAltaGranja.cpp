@@ -27,6 +27,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/Medidas.h"
 #include "herd/TramosAltBaja.h"
@@ -198,16 +199,10 @@ bool frmAltaGranja::fAyudaCampo(int Index) {
                        {16, "Claves"}, {23, "TipoAnimal"}, {24, "RazaTra"}}, Index))
         return true;
     if (Index == 18) {
-        SQLAyuda = fAyudaHembrasCenso(fTexto(22).trimmed());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaHembrasCenso(fTexto(22).trimmed()), S("Ganado"), 3);
     }
     if (Index == 22) {
-        SQLAyuda = fAyudaExplotacionesGranja(fTexto(0).trimmed());
-        TablaAyuda = S("Explotaciones");
-        TipoHelp = 1;
-        return true;
+        return fPonAyuda(*this, fAyudaExplotacionesGranja(fTexto(0).trimmed()), S("Explotaciones"), 1);
     }
     if (Index >= 6 && Index <= 8) mTipoFiltro = S("N");
     return false;

@@ -28,6 +28,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "masters/Comprobaciones.h"
@@ -659,10 +660,7 @@ bool AActuBaj::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};
     mTipoFiltro = Index == 12 ? S("N") : QString();
     if (Index >= 2 && Index <= 7) {
-        SQLAyuda = S(tablas[Index - 2]);
-        TablaAyuda = S(tablas[Index - 2]);
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S(tablas[Index - 2]), S(tablas[Index - 2]), 2);
     }
     return false;
 }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "movements/salidas/ui/frmCapImpVenta.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -315,16 +316,10 @@ bool ABajas::fAyudaCampo(int Index) {
     static const QHash<int, QString> tablas = {
         {2, S("Causas")}, {3, S("Procedencias")}, {8, S("Razas")}, {9, S("Lotes")}, {10, S("Clientes")}};
     if (tablas.contains(Index)) {
-        SQLAyuda = tablas[Index];
-        TablaAyuda = tablas[Index];
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, tablas[Index], tablas[Index], 2);
     }
     if (Index == 4) {
-        SQLAyuda = fAyudaPresentesBaja(fExplo());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaPresentesBaja(fExplo()), S("Ganado"), 3);
     }
     return false;
 }

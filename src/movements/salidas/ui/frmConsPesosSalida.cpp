@@ -245,10 +245,7 @@ bool frmConsPesosSalida::fAyudaCampo(int Index) {
     if (Index == 13) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     for (const Ayuda& a : ayudas)
         if (a.campo == Index) {
-            SQLAyuda = S(a.sql);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
+            return fPonAyuda(*this, S(a.sql), S(a.tabla), a.tipo);
         }
     return false;
 }

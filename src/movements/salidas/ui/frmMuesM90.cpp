@@ -424,10 +424,7 @@ void frmMuesM90::pCancelaBaja() { pMuestraPanel(ssBaja, false); }
 bool frmMuesM90::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes"};
     if (Index < 2 || Index > 4) return false;
-    TablaAyuda = S(tablas[Index - 2]);
-    SQLAyuda = TablaAyuda;
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, S(tablas[Index - 2]), S(tablas[Index - 2]), 2);
 }
 
 void frmMuesM90::pSalidaDeCampo(int i, QWidget* ahora) {

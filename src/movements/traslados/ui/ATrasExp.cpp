@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -166,10 +167,7 @@ void ATrasExp::pEligeDocumento(const QString& texto) {
 
 bool ATrasExp::fAyudaCampo(int Index) {
     if (Index < 0 || Index > 10 || !kTabla[Index]) return false;
-    SQLAyuda = S(kTabla[Index]);
-    TablaAyuda = S(kTabla[Index]);
-    TipoHelp = (Index == 0 || Index == 4) ? 1 : 2;
-    return true;
+    return fPonAyuda(*this, S(kTabla[Index]), S(kTabla[Index]), (Index == 0 || Index == 4) ? 1 : 2);
 }
 
 void ATrasExp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/LecturaTerminal.h"
 #include "masters/AyudasGanado.h"
@@ -113,20 +114,11 @@ bool ATrasLot::fAyudaCampo(int Index) {
     switch (Index) {
     case 0:
     case 7:
-        SQLAyuda = S("Lotes");
-        TablaAyuda = S("Lotes");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Lotes"), S("Lotes"), 2);
     case 2:
-        SQLAyuda = fAyudaFueraDeLoteCenso(Campo[0]->text().trimmed(), fExplo());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaFueraDeLoteCenso(Campo[0]->text().trimmed(), fExplo()), S("Ganado"), 3);
     case 5:
-        SQLAyuda = S("Razas");
-        TablaAyuda = S("Razas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
     case 4:
         TipoAyuda = S("ALPHA");
         gParametrosAyuda = S("ALPHAM|Macho|H|Hembra|");

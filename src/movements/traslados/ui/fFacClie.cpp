@@ -218,10 +218,7 @@ bool fFacClie::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro = (Index == 3 || Index == 4 || Index == 5) ? S("S") : QString();
     if (Index == 1) {
-        SQLAyuda = S("Clientes");
-        TablaAyuda = S("Clientes");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Clientes"), S("Clientes"), 2);
     }
     return false;
 }

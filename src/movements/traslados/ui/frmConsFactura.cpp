@@ -133,10 +133,7 @@ bool frmConsFactura::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
     if (Index != 2) return false;
-    SQLAyuda = fSqlAyudaClientes();
-    TablaAyuda = S("Clientes");
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, fSqlAyudaClientes(), S("Clientes"), 2);
 }
 
 void frmConsFactura::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 1); }

@@ -206,16 +206,10 @@ bool frmSalida::fAyudaCampo(int Index) {
     IndexAyu = {Index};
     TipoAyuda.clear();
     if (Index == 5) {
-        SQLAyuda = fSqlAyudaCensoMovimiento();
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fSqlAyudaCensoMovimiento(), S("Ganado"), 3);
     }
     if (Index == 8) {
-        SQLAyuda = S("Razas");
-        TablaAyuda = S("Razas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
     }
     mTipoFiltro = (Index == 3 || Index == 4) ? S("N") : QString();
     return false;
