@@ -173,12 +173,7 @@ void clsVentanaConsultaBase::pPideActivacion() {
 }
 
 void clsVentanaConsultaBase::pAbreVentana(const QString& ventana, const QString& elCodigo) {
-    clsPeticionVentana p;
-    p.ventana = ventana;
-    p.leLlaman = true;
-    p.fForm = this;
-    p.ElCodigo = elCodigo;
-    fAbreVentanaRegistrada(p);
+    fAbreVentanaRegistrada(ventana, elCodigo, this);
 }
 
 QString clsVentanaConsultaBase::fSexoElegido() const {

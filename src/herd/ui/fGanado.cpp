@@ -1143,11 +1143,8 @@ void fGanado::pBorra() {
         return;
     Progreso->setValue(0);
     Progreso->setVisible(true);
-    const clsResultadoBorrado r = fBorraGanado(fFicha(), [this](int valor, int maximo) {
-        Progreso->setMaximum(qMax(1, maximo));
-        Progreso->setValue(qMin(valor, qMax(1, maximo)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    const clsResultadoBorrado r =
+        fBorraGanado(fFicha(), [this](int valor, int maximo) { pAvanzaProgreso(Progreso, valor, maximo); });
     Progreso->setVisible(false);
     if (r.bPreguntaNet &&
         fMuestraMensaje(S("Recuerde volver a generar nuevamente el libro de explotación correspondiente\r\n¿Desea generar "

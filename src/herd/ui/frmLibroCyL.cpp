@@ -11,6 +11,7 @@
 
 #include "common/Globales.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
@@ -33,12 +34,7 @@ tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* 
         e->setVisible(true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    v.pProgreso = [p](int valor, int maximo) {
-        if (!p) return;
-        p->setMaximum(qMax(1, maximo));
-        p->setValue(qMin(valor, qMax(1, maximo)));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    v.pProgreso = [p](int valor, int maximo) { pAvanzaProgreso(p, valor, maximo); };
     return v;
 }
 
