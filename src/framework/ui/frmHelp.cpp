@@ -34,10 +34,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_modelo = new clsModeloReport(this);
     linAyu = fNombrado<QTableView>("linAyu", this);
     linAyu->setModel(m_modelo);
-    linAyu->setSelectionBehavior(QAbstractItemView::SelectRows);
-    linAyu->setSelectionMode(QAbstractItemView::SingleSelection);
-    linAyu->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    linAyu->verticalHeader()->hide();
+    pRejillaLectura(linAyu);
     linAyu->installEventFilter(this);
     connect(linAyu, &QTableView::doubleClicked, this, [this] { pElige(); });
     Label1 = fNombrado<QLabel>("Label1", QStringLiteral("Descripción Contiene....:"), this);

@@ -149,10 +149,8 @@ void ABajas::pConstruye() {
     Grid = fNombrado<QTableWidget>("Grid", 0, 9, Fondo);
     Grid->setHorizontalHeaderLabels({S("Num. Identificativo"), S("F .Alta"), S("F. Nac"), S("Sexo"), S("Raza"),
                                      S("Corral"), S("Edad"), S("Certi"), S("Peso")});
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pRejillaLectura(Grid, false);
     Grid->setTabKeyNavigation(false);  // Tab goes on to the next control, not through the cells
-    Grid->verticalHeader()->hide();
     // the ear tag's column holds a whole tag
     Grid->setColumnWidth(0, qMax(Grid->horizontalHeader()->sectionSizeHint(0),
                                  Grid->fontMetrics().horizontalAdvance(S("ES01234567890123")) + 16));

@@ -108,7 +108,7 @@ void frmConsPesosSalida::pCreaPanelTareas() {
     TaskPanel->fAnadeEnlace(general, S("Salir"), fIconoRecurso(S("CANCELA_16")));
     TaskPanel->fAnadeEnlace(general, S("Imprimir "), fIconoRecurso(S("PRINT_16")));
     TaskPanel->fAnadeControl(general, panelDetalle);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
         if (grupo == 0) pAccion(posicion);
     });

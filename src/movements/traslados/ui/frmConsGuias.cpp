@@ -124,7 +124,7 @@ void frmConsGuias::pCreaPanel() {
     TaskPanel->fAnadeEnlace(g, S("Imprimir Guía"), imagenes[7]);
     TaskPanel->fAnadeEnlace(g, S("Imforme Beneficios"), imagenes[8]);
     TaskPanel->fAnadeEnlace(g, S("Salir"), imagenes[5]);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 void frmConsGuias::pCarga() {
