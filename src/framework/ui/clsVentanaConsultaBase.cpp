@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QColor>
+#include <QDate>
 #include <QGridLayout>
 #include <QEvent>
 #include <QLabel>
@@ -87,6 +88,31 @@ void clsVentanaConsultaBase::pFalla(const QString& mensaje, bool& Ack, const QSt
     Ack = false;
     fMuestraMensaje(mensaje, QString::fromUtf8(mDiseno.tituloFalla), mDiseno.iconoFalla, segundo, QString(),
                     mDiseno.botonFalla);
+}
+
+void clsVentanaConsultaBase::pVerificaFechaDesde(QLineEdit* campo, bool& Ack) {
+    if (!campo->text().isEmpty() && !fCompletaFechaCampo(campo))
+        pFalla(QStringLiteral("Formato de Fecha no Válido"), Ack);
+}
+
+void clsVentanaConsultaBase::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack,
+                                                 bool desdeTomaHasta) {
+    if (desdeHoy && desde->text().isEmpty())
+        desde->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (campo->text().isEmpty()) {
+        if (desde->text().isEmpty()) return;
+        campo->setText(desde->text());
+    }
+    if (!fCompletaFechaCampo(campo)) {
+        pFalla(QStringLiteral("Formato de Fecha no Válido"), Ack);
+        return;
+    }
+    if (desde->text().isEmpty()) {
+        if (!desdeTomaHasta) return;
+        desde->setText(campo->text());
+    }
+    if (fFechaDeTexto(campo->text()) < fFechaDeTexto(desde->text()))
+        pFalla(QStringLiteral("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
 }
 
 void clsVentanaConsultaBase::pProgreso(int hecho, int total) { pAvanzaProgreso(Progreso, hecho, total); }

@@ -191,25 +191,6 @@ bool clsVentanaConsulta::fEjecutaCambio(int total, const fnCambio& cambio) {
     return ok;
 }
 
-void clsVentanaConsulta::pVerificaFechaDesde(QLineEdit* campo, bool& Ack) {
-    if (!campo->text().isEmpty() && !fCompletaFechaCampo(campo)) pFalla(S("Formato de Fecha no Válido"), Ack);
-}
-
-void clsVentanaConsulta::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack) {
-    if (desdeHoy && desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-    if (campo->text().isEmpty()) {
-        if (desde->text().isEmpty()) return;
-        campo->setText(desde->text());
-    }
-    if (!fCompletaFechaCampo(campo)) {
-        pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
-    }
-    if (desde->text().isEmpty()) desde->setText(campo->text());
-    if (fFechaDeTexto(campo->text()) < fFechaDeTexto(desde->text()))
-        pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
-}
-
 QString clsVentanaConsulta::fTextoFiltro(int i) const { return Campo[i]->text(); }
 
 QDate clsVentanaConsulta::fFechaFiltro(int i) const { return fFechaDeTexto(Campo[i]->text().trimmed()); }

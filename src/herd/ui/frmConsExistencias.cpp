@@ -246,10 +246,8 @@ bool frmConsExistencias::fAyudaCampo(int Index) {
 
 void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos)) {
@@ -283,24 +281,9 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             pFalla(S("Numero Lote NO Existe"), Ack);
         return;
     case 6:
-    case 8:
-        if (!c->text().isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
+    case 8: pVerificaFechaDesde(c, Ack); return;
     case 7:
-    case 9: {
-        QLineEdit* desde = Campo[Index - 1];
-        if (c->text().isEmpty()) {
-            if (desde->text().isEmpty()) return;
-            c->setText(desde->text());
-        }
-        if (!fCompletaFechaCampo(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        if (!desde->text().isEmpty() && fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
-        return;
-    }
+    case 9: pVerificaFechaHasta(Campo[Index - 1], c, false, Ack, false); return;
     default:
         return;
     }
