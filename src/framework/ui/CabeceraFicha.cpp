@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 QVBoxLayout* fCabeceraFicha(clsVentanaDatos& ventana, const QString& titulo, const QString& subtitulo,
@@ -15,8 +16,7 @@ QVBoxLayout* fCabeceraFicha(clsVentanaDatos& ventana, const QString& titulo, con
     ventana.Boton[3]->setText(sangria + QStringLiteral("Borrar"));
     ventana.Boton[7]->setText(sangria + QStringLiteral("Ayuda"));
     auto* raiz = new QVBoxLayout(ventana.Fondo);
-    auto* cabeza = new QLabel(titulo, ventana.Fondo);
-    cabeza->setObjectName(QStringLiteral("Label1"));
+    auto* cabeza = fNombrado<QLabel>("Label1", titulo, ventana.Fondo);
     QFont negrita = cabeza->font();
     negrita.setBold(true);
     cabeza->setFont(negrita);

@@ -1,9 +1,11 @@
 #include "framework/ui/CabezaVentana.h"
 
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
@@ -12,12 +14,24 @@
 
 QLabel* fTituloVentana(QVBoxLayout* columna, QWidget* padre, const QString& titulo, const QString& subtitulo) {
     auto* cabeza = new QLabel(titulo, padre);
-    QFont negrita = cabeza->font();
-    negrita.setBold(true);
-    cabeza->setFont(negrita);
+    pNegrita(cabeza);
     columna->addWidget(cabeza);
     columna->addWidget(new QLabel(subtitulo, padre));
     return cabeza;
+}
+
+void pNegrita(QWidget* w, double escala) {
+    QFont f = w->font();
+    f.setBold(true);
+    if (escala != 1.0) f.setPointSizeF(f.pointSizeF() * escala);
+    w->setFont(f);
+}
+
+void pRejillaLectura(QTableView* rejilla, bool unaFila) {
+    rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (unaFila) rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla->verticalHeader()->hide();
 }
 
 void pCamposRotulados(clsVentanaDatos& ventana, const char* const etiquetas[], int n, const char* const columnas[],

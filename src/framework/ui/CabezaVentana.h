@@ -4,18 +4,34 @@
 // panel.
 
 #include <QPair>
+#include <QString>
 #include <QVector>
+#include <utility>
 
 class QLabel;
 class QPushButton;
 class QLineEdit;
-class QString;
+class QTableView;
 class QVBoxLayout;
 class QWidget;
 class clsVentanaDatos;
 
+// A new control of class T made from `argumentos` (its text, its parent...), under the object
+// name `nombre`.
+template <class T, class... A>
+T* fNombrado(const char* nombre, A&&... argumentos) {
+    auto* control = new T(std::forward<A>(argumentos)...);
+    control->setObjectName(QString::fromUtf8(nombre));
+    return control;
+}
+
 // The bold title and the line under it, added to `columna`; returns the title.
 QLabel* fTituloVentana(QVBoxLayout* columna, QWidget* padre, const QString& titulo, const QString& subtitulo);
+// The text of `w` in bold, `escala` times its size.
+void pNegrita(QWidget* w, double escala = 1.0);
+// A grid of rows to read and pick: a whole row selected (only one with `unaFila`), no cell edited,
+// no row numbers.
+void pRejillaLectura(QTableView* rejilla, bool unaFila = true);
 // The window's fields 0 to n-1, each with its caption of `etiquetas` (kept in Label) as its
 // buddy; the first of them bound to the record's `columnas` (nColumnas of them).
 void pCamposRotulados(clsVentanaDatos& ventana, const char* const etiquetas[], int n,

@@ -1,5 +1,6 @@
 #include "framework/ui/CuerpoConsulta.h"
 
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ui/Medidas.h"
 
 #include <algorithm>
@@ -38,17 +39,14 @@ clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QStr
     clsCuerpoConsulta c;
     auto* cuerpo = new QHBoxLayout;
     raiz->addLayout(cuerpo, 1);
-    c.TaskPanel = new clsTaskPanel(ventana);
-    c.TaskPanel->setObjectName(QStringLiteral("TaskPanel"));
+    c.TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", ventana);
     c.TaskPanel->setMinimumWidth(fPixeles(3300));
     cuerpo->addWidget(c.TaskPanel);
     c.derecha = new QVBoxLayout;
     cuerpo->addLayout(c.derecha, 1);
-    c.captionTitle = new QLabel(titulo, ventana);
-    c.captionTitle->setObjectName(QStringLiteral("captionTitle"));
+    c.captionTitle = fNombrado<QLabel>("captionTitle", titulo, ventana);
     c.derecha->addWidget(c.captionTitle);
-    c.elGrid = new clsReportControl(ventana);
-    c.elGrid->setObjectName(QStringLiteral("elGrid"));
+    c.elGrid = fNombrado<clsReportControl>("elGrid", ventana);
     c.derecha->addWidget(c.elGrid, 1);
     return c;
 }
@@ -104,15 +102,13 @@ void pFilaDetalle(QWidget* panel, QBoxLayout* capa, const QString& texto, QWidge
 }
 
 void pPonTitulo(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo) {
-    txtTitulo = new QLineEdit(panel);
-    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    txtTitulo = fNombrado<QLineEdit>("txtTitulo", panel);
     pFilaDetalle(panel, capa, QStringLiteral("Título del Listado"), txtTitulo);
 }
 }  // namespace
 
 QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo) {
-    auto* panel = new QWidget(ventana);
-    panel->setObjectName(QStringLiteral("panelDetalle"));
+    auto* panel = fNombrado<QWidget>("panelDetalle", ventana);
     auto* capa = new QVBoxLayout(panel);
     capa->setContentsMargins(2, 2, 2, 2);
     pPonTitulo(panel, capa, txtTitulo);
@@ -122,11 +118,9 @@ QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo) {
 void pPonDetallesListado(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo, QComboBox*& cmbOrden,
                          QCheckBox*& chkGraficos) {
     pPonTitulo(panel, capa, txtTitulo);
-    cmbOrden = new QComboBox(panel);
-    cmbOrden->setObjectName(QStringLiteral("cmbOrden"));
+    cmbOrden = fNombrado<QComboBox>("cmbOrden", panel);
     pFilaDetalle(panel, capa, QStringLiteral("Orden del Listado"), cmbOrden);
-    chkGraficos = new QCheckBox(QStringLiteral("Listado con gráficos"), panel);
-    chkGraficos->setObjectName(QStringLiteral("chkGraficos"));
+    chkGraficos = fNombrado<QCheckBox>("chkGraficos", QStringLiteral("Listado con gráficos"), panel);
     capa->addWidget(chkGraficos);
 }
 
@@ -150,8 +144,7 @@ void pMarcaFilas(clsReportControl* grid, int celdaMarca, int celdaCodigo, bool m
 }
 
 void pCierraCamposConAyuda(clsVentanaDatos& ventana, QBoxLayout* capa) {
-    auto* ayuda = new QPushButton(&ventana);
-    ayuda->setObjectName(QStringLiteral("Boton"));
+    auto* ayuda = fNombrado<QPushButton>("Boton", &ventana);
     ayuda->setFocusPolicy(Qt::NoFocus);
     ayuda->setFixedSize(1, 1);
     ayuda->setFlat(true);
@@ -165,8 +158,7 @@ void pCierraCamposConAyuda(clsVentanaDatos& ventana, QBoxLayout* capa) {
 }
 
 QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel) {
-    panel = new QWidget(ventana);
-    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel = fNombrado<QWidget>("SSPanel1", ventana);
     auto* rejilla = new QGridLayout(panel);
     rejilla->setContentsMargins(2, 2, 2, 2);
     rejilla->setHorizontalSpacing(4);
@@ -175,7 +167,7 @@ QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel) {
 }
 
 QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkHembras, QRadioButton*& chkTodos,
-                    bool todosPrimero) {
+                    bool todosPrimero, const char* hembras) {
     auto* sexo = new QGroupBox(padre);
     auto* capa = new QHBoxLayout(sexo);
     capa->setContentsMargins(4, 0, 4, 0);
@@ -187,7 +179,7 @@ QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkH
     };
     if (todosPrimero) fBoton(chkTodos, "Todos", "chkTodos");
     fBoton(chkMacho, "Machos", "chkMacho");
-    fBoton(chkHembras, "Hembra", "chkHembras");
+    fBoton(chkHembras, hembras, "chkHembras");
     if (!todosPrimero) fBoton(chkTodos, "Todos", "chkTodos");
     return sexo;
 }
@@ -195,20 +187,17 @@ QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkH
 QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias) {
     auto* rotulo = new QLabel(QStringLiteral("Calculo de animales por día en la explotación"), padre);
     capa->addWidget(rotulo);
-    boton = new QPushButton(QStringLiteral("..."), padre);
-    boton->setObjectName(QStringLiteral("XpGraphicalPButton1"));
+    boton = fNombrado<QPushButton>("XpGraphicalPButton1", QStringLiteral("..."), padre);
     boton->setFocusPolicy(Qt::NoFocus);
     capa->addWidget(boton);
-    lblDias = new QLabel(QStringLiteral("0,00"), padre);
-    lblDias->setObjectName(QStringLiteral("lblDias"));
+    lblDias = fNombrado<QLabel>("lblDias", QStringLiteral("0,00"), padre);
     lblDias->setMinimumWidth(60);
     capa->addWidget(lblDias);
     return rotulo;
 }
 
 void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int estira) {
-    progreso = new QProgressBar(padre);
-    progreso->setObjectName(QStringLiteral("Progreso"));
+    progreso = fNombrado<QProgressBar>("Progreso", padre);
     progreso->setValue(0);
     progreso->setMaximumHeight(14);
     capa->addWidget(progreso, estira);
@@ -275,8 +264,7 @@ QComboBox* clsPanelCriterios::fPonLista(int fila, int columna, const char* rotul
 clsPanelCriterios fPanelCriterios(clsVentanaDatos& ventana, std::span<const int> longitudes) {
     clsPanelCriterios c;
     c.ventana = &ventana;
-    c.panel = new QWidget(&ventana);
-    c.panel->setObjectName(QStringLiteral("ctlFlatBtn1"));
+    c.panel = fNombrado<QWidget>("ctlFlatBtn1", &ventana);
     c.rejilla = new QGridLayout(c.panel);
     c.rejilla->setContentsMargins(2, 2, 2, 2);
     for (const int longitud : longitudes) {
@@ -315,10 +303,8 @@ const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogo
 }
 
 void pBotonesMarca(QWidget* padre, QBoxLayout* fila, QPushButton*& todos, QPushButton*& ninguno) {
-    todos = new QPushButton(QStringLiteral("Seleccionar Todas"), padre);
-    todos->setObjectName(QStringLiteral("cmdTodos"));
-    ninguno = new QPushButton(QStringLiteral("Deseleccionar Todas"), padre);
-    ninguno->setObjectName(QStringLiteral("cmdDesSelec"));
+    todos = fNombrado<QPushButton>("cmdTodos", QStringLiteral("Seleccionar Todas"), padre);
+    ninguno = fNombrado<QPushButton>("cmdDesSelec", QStringLiteral("Deseleccionar Todas"), padre);
     for (auto* b : {todos, ninguno}) {
         b->setFocusPolicy(Qt::NoFocus);
         fila->addWidget(b);
@@ -333,8 +319,7 @@ QHBoxLayout* fBotonesMarca(QWidget* ventana, QPushButton*& todos, QPushButton*& 
 }
 
 void pBotonAyudaOculto(clsVentanaDatos& ventana) {
-    auto* ayuda = new QPushButton(QStringLiteral("Ayuda"), &ventana);
-    ayuda->setObjectName(QStringLiteral("Boton7"));
+    auto* ayuda = fNombrado<QPushButton>("Boton7", QStringLiteral("Ayuda"), &ventana);
     ayuda->setEnabled(false);
     ayuda->hide();
     ventana.Boton[7] = ayuda;
@@ -433,6 +418,18 @@ bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos) {
         bool ok = true;
         ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
         if (!ok) return false;
+    }
+    return true;
+}
+
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos) {
+    for (int i = 0; i < campos; ++i) {
+        bool ok = true;
+        ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
+        if (!ok) {
+            ventana.Campo[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     }
     return true;
 }

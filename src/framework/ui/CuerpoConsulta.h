@@ -65,6 +65,8 @@ void pTeclaConsulta(clsVentanaDatos& ventana, int tecla);
 void pPrimeraActivacionConsulta(clsVentanaDatos& ventana, int campo);
 // Campo(0) to Campo(campos - 1) checked as on accepting ("Actua"); false at the first refused.
 bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos);
+// The same, the first field refused given the focus.
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos);
 // The task panel's colours once its groups are added, then the window maximised.
 void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel);
 // Esc of a query window: asks "¿Desea Salir (S/N)?" and closes the window's frame on yes. True
@@ -105,10 +107,10 @@ void pCierraCamposConAyuda(clsVentanaDatos& ventana, QBoxLayout* capa);
 
 // The filter panel "SSPanel1" of a query window and its grid, for pPonFiltro.
 QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel);
-// The framed row of the sex options ("Machos", "Hembra", "Todos"; "Todos" first with
+// The framed row of the sex options ("Machos", `hembras`, "Todos"; "Todos" first with
 // `todosPrimero`), none chosen.
 QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkHembras, QRadioButton*& chkTodos,
-                    bool todosPrimero);
+                    bool todosPrimero, const char* hembras = "Hembra");
 // The mean per day added to `capa`: its caption (returned), the button "..." that works it out
 // and the label `lblDias` that shows it.
 QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias);

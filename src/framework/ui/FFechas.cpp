@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/ColoresCampo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -19,19 +20,16 @@ FFechas::FFechas(QWidget* parent) : QDialog(parent) {
     auto* marco = new QGroupBox(QStringLiteral("Periodo a Imprimir :"), this);
     auto* formulario = new QFormLayout(marco);
     for (const QString& rotulo : {QStringLiteral("Fecha desde :"), QStringLiteral("Fecha Hasta :")}) {
-        auto* c = new QLineEdit(marco);
-        c->setObjectName(QStringLiteral("Campo"));
+        auto* c = fNombrado<QLineEdit>("Campo", marco);
         c->installEventFilter(this);
         pColorCampo(c);
         formulario->addRow(rotulo, c);
         Campo.append(c);
     }
-    Command1 = new QPushButton(QStringLiteral("Aceptar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = fNombrado<QPushButton>("Command1", QStringLiteral("Aceptar"), this);
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &FFechas::pAcepta);
-    ElUltimo = new QLineEdit(this);
-    ElUltimo->setObjectName(QStringLiteral("ElUltimo"));
+    ElUltimo = fNombrado<QLineEdit>("ElUltimo", this);
     ElUltimo->setFixedSize(1, 1);
     ElUltimo->setFrame(false);
     ElUltimo->setStyleSheet(QStringLiteral("background: transparent; border: none;"));

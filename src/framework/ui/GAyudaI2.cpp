@@ -10,18 +10,15 @@
 
 #include "framework/RutinasForm.h"
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
 
 GAyudaI2::GAyudaI2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GAyudaI2"));
-    Grid = new QTableWidget(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", this);
     Grid->setColumnCount(2);
     Grid->setColumnWidth(0, fPixeles(1125));
     Grid->setColumnWidth(1, fPixeles(3270));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->verticalHeader()->hide();
+    pRejillaLectura(Grid);
     Grid->installEventFilter(this);
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { pElige(); });
     auto* raiz = new QVBoxLayout(this);

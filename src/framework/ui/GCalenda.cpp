@@ -8,12 +8,12 @@
 
 #include "framework/RutinasForm.h"
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
 
 GCalenda::GCalenda(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GCalenda"));
     setWindowTitle(QStringLiteral("Calendario"));
-    ElCalen = new QCalendarWidget(this);
-    ElCalen->setObjectName(QStringLiteral("ElCalen"));
+    ElCalen = fNombrado<QCalendarWidget>("ElCalen", this);
     ElCalen->setFirstDayOfWeek(Qt::Monday);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);

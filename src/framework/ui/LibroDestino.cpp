@@ -8,6 +8,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ui/DialogosFichero.h"
 
 namespace {
@@ -20,11 +21,9 @@ void pError(const QString& m, const QString& texto = QString()) {
 void pFilaLibroDestino(QWidget* padre, QBoxLayout* raiz, QLineEdit*& txtDatos, QPushButton*& Directorio) {
     raiz->addWidget(new QLabel(S("Camino del fichero a Exportar......"), padre));
     auto* fila = new QHBoxLayout;
-    txtDatos = new QLineEdit(padre);
-    txtDatos->setObjectName(S("txtDatos"));
+    txtDatos = fNombrado<QLineEdit>("txtDatos", padre);
     fila->addWidget(txtDatos, 1);
-    Directorio = new QPushButton(S("..."), padre);
-    Directorio->setObjectName(S("Directorio"));
+    Directorio = fNombrado<QPushButton>("Directorio", S("..."), padre);
     fila->addWidget(Directorio);
     raiz->addLayout(fila);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QColor>
+#include <QDate>
 #include <QGridLayout>
 #include <QEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ValoresBD.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsModeloReport.h"
@@ -61,8 +63,7 @@ clsCuerpoConsulta clsVentanaConsultaBase::fPonCuerpo(QBoxLayout* raiz, const QSt
 }
 
 void clsVentanaConsultaBase::pPonTotal(QWidget* padre, QBoxLayout* capa, int ancho) {
-    lblTotal = new QLabel(QStringLiteral("Total 0"), padre);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal = fNombrado<QLabel>("lblTotal", QStringLiteral("Total 0"), padre);
     if (ancho > 0) lblTotal->setMinimumWidth(ancho);
     capa->addWidget(lblTotal);
 }
@@ -87,6 +88,31 @@ void clsVentanaConsultaBase::pFalla(const QString& mensaje, bool& Ack, const QSt
     Ack = false;
     fMuestraMensaje(mensaje, QString::fromUtf8(mDiseno.tituloFalla), mDiseno.iconoFalla, segundo, QString(),
                     mDiseno.botonFalla);
+}
+
+void clsVentanaConsultaBase::pVerificaFechaDesde(QLineEdit* campo, bool& Ack) {
+    if (!campo->text().isEmpty() && !fCompletaFechaCampo(campo))
+        pFalla(QStringLiteral("Formato de Fecha no Válido"), Ack);
+}
+
+void clsVentanaConsultaBase::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack,
+                                                 bool desdeTomaHasta) {
+    if (desdeHoy && desde->text().isEmpty())
+        desde->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    if (campo->text().isEmpty()) {
+        if (desde->text().isEmpty()) return;
+        campo->setText(desde->text());
+    }
+    if (!fCompletaFechaCampo(campo)) {
+        pFalla(QStringLiteral("Formato de Fecha no Válido"), Ack);
+        return;
+    }
+    if (desde->text().isEmpty()) {
+        if (!desdeTomaHasta) return;
+        desde->setText(campo->text());
+    }
+    if (fFechaDeTexto(campo->text()) < fFechaDeTexto(desde->text()))
+        pFalla(QStringLiteral("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
 }
 
 void clsVentanaConsultaBase::pProgreso(int hecho, int total) { pAvanzaProgreso(Progreso, hecho, total); }
@@ -173,12 +199,7 @@ void clsVentanaConsultaBase::pPideActivacion() {
 }
 
 void clsVentanaConsultaBase::pAbreVentana(const QString& ventana, const QString& elCodigo) {
-    clsPeticionVentana p;
-    p.ventana = ventana;
-    p.leLlaman = true;
-    p.fForm = this;
-    p.ElCodigo = elCodigo;
-    fAbreVentanaRegistrada(p);
+    fAbreVentanaRegistrada(ventana, elCodigo, this);
 }
 
 QString clsVentanaConsultaBase::fSexoElegido() const {

@@ -115,6 +115,12 @@ protected:
     bool fFechaValida(QString& fecha, const char* mensaje, const char* titulo);
     // A refusal shown as the table says; Ack false.
     void pFalla(const QString& mensaje, bool& Ack, const QString& segundo = QString());
+    // A "from" date: empty, or completed to a date. A "to" date: empty takes the "from" date, and
+    // an empty "from" takes the "to" date (today first with `desdeHoy`; neither when not
+    // `desdeTomaHasta`); it must be a date not before the "from". Refusals through pFalla.
+    void pVerificaFechaDesde(QLineEdit* campo, bool& Ack);
+    void pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack,
+                             bool desdeTomaHasta = true);
     // A load's progress (done of total) on the bar, the pending events run.
     void pProgreso(int hecho, int total);
     // A grid load under the wait cursor, its progress (rows read, rows in all) on the bar.

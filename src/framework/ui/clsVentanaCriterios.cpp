@@ -16,6 +16,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -38,8 +39,7 @@ clsVentanaCriterios::clsVentanaCriterios(const QString& nombre, QVector<clsGrupo
         QLineEdit* c = fAnadeCampo();
         if (mCriterios.mLongitud[i] > 0) c->setMaxLength(mCriterios.mLongitud[i]);
     }
-    NomGen = new QLabel(this);
-    NomGen->setObjectName(S("NomGen"));
+    NomGen = fNombrado<QLabel>("NomGen", this);
     Boton.resize(8);
 }
 
@@ -221,10 +221,7 @@ bool clsVentanaCriterios::fAyudaCampo(int Index) {
     mCriterios.pEntraCampo(Index);
     if (Index + 1 < Campo.size()) Campo[Index + 1]->setEnabled(mCriterios.mActivo[Index + 1]);
     if (g->ayuda.isEmpty()) return false;
-    SQLAyuda = g->ayuda;
-    TablaAyuda = g->tablaAyuda;
-    TipoHelp = g->tipoHelp;
-    return true;
+    return fPonAyuda(*this, g->ayuda, g->tablaAyuda, g->tipoHelp);
 }
 
 QString clsVentanaCriterios::fFormulaGrupo(int k, const QString& campo) const {

@@ -14,6 +14,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include "framework/ui/CabezaVentana.h"
 #include "platform/clsModeloReport.h"
 #include <QTableView>
 #include <QTimer>
@@ -31,19 +32,13 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("AYUDA DE ..........."));
     m_modelo = new clsModeloReport(this);
-    linAyu = new QTableView(this);
-    linAyu->setObjectName(QStringLiteral("linAyu"));
+    linAyu = fNombrado<QTableView>("linAyu", this);
     linAyu->setModel(m_modelo);
-    linAyu->setSelectionBehavior(QAbstractItemView::SelectRows);
-    linAyu->setSelectionMode(QAbstractItemView::SingleSelection);
-    linAyu->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    linAyu->verticalHeader()->hide();
+    pRejillaLectura(linAyu);
     linAyu->installEventFilter(this);
     connect(linAyu, &QTableView::doubleClicked, this, [this] { pElige(); });
-    Label1 = new QLabel(QStringLiteral("Descripción Contiene....:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Campo = new QLineEdit(this);
-    Campo->setObjectName(QStringLiteral("Campo"));
+    Label1 = fNombrado<QLabel>("Label1", QStringLiteral("Descripción Contiene....:"), this);
+    Campo = fNombrado<QLineEdit>("Campo", this);
     Campo->installEventFilter(this);
     connect(Campo, &QLineEdit::textEdited, this, &frmHelp::pBusca);
     auto* raiz = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 
 bool frmTitulo::fPideTitulo(QWidget* parent, QString& titulo) {
     if (fMuestraMensaje(QStringLiteral("Desea incluir un título en el listado (S/N)?"), QStringLiteral("ATENCIÓN"),
@@ -18,8 +19,7 @@ bool frmTitulo::fPideTitulo(QWidget* parent, QString& titulo) {
 frmTitulo::frmTitulo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTitulo"));
     setWindowTitle(QStringLiteral("Titulo"));
-    txtTitulo = new QLineEdit(this);
-    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    txtTitulo = fNombrado<QLineEdit>("txtTitulo", this);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1);
     connect(Timer1, &QTimer::timeout, this, [this] {

@@ -10,6 +10,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
@@ -43,12 +44,8 @@ AConLiCe::AConLiCe(bool regional, QWidget* parent)
     if (Boton[1]) Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);
-    auto* titulo = new QLabel(S("Listado Libro de Censo"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Introduzca el Nº de Hoja desde y hasta que desa Imprimir"), this));
+    fTituloVentana(raiz, this, S("Listado Libro de Censo"),
+                   S("Introduzca el Nº de Hoja desde y hasta que desa Imprimir"));
     Fondo = new QWidget(this);
     auto* h = new QHBoxLayout(Fondo);
     h->addWidget(new QLabel(S("Numero de hoja....:"), Fondo));

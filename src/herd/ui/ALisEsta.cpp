@@ -12,6 +12,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -61,12 +62,10 @@ ALisEsta::ALisEsta(QWidget* parent)
     }
     meses->addWidget(new QLabel(S("Agrupación"), this), 2, 0);
     meses->addWidget(new QLabel(S("Detalle"), this), 2, 1);
-    CbGrupo = new QComboBox(this);
-    CbGrupo->setObjectName(S("CbGrupo"));
+    CbGrupo = fNombrado<QComboBox>("CbGrupo", this);
     CbGrupo->addItems(fAgrupacionesEstadistica());
     meses->addWidget(CbGrupo, 3, 0);
-    cbDetalle = new QComboBox(this);
-    cbDetalle->setObjectName(S("cbDetalle"));
+    cbDetalle = fNombrado<QComboBox>("cbDetalle", this);
     meses->addWidget(cbDetalle, 3, 1);
 
     auto* botones = new QHBoxLayout;

@@ -13,6 +13,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
@@ -25,10 +26,7 @@ ActCenso::ActCenso(QWidget* parent) : QWidget(parent) {
     setWindowTitle(S("Generar Libro de la Explotación."));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* titulo = new QLabel(S("Generar Libro de la Explotación."), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    titulo->setFont(f);
+    pNegrita(titulo, 1.3);
     titulo->setAlignment(Qt::AlignCenter);
     m_nombre = new QLabel(QString(gConfiguracion().NombreExplotacion).trimmed(), this);
     m_nombre->setAlignment(Qt::AlignCenter);

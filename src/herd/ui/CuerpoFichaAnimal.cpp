@@ -10,6 +10,7 @@
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/PiezasFicha.h"
 #include "herd/GananciasAnimal.h"
@@ -158,8 +159,7 @@ QString clsCuerpoFicha::fTextoEstancia(const QDate& alta, const QDate& fin) {
 // ---- the sex combo ----
 
 QComboBox* clsCuerpoFicha::fComboSexo(QWidget* padre, QObject* filtro) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(S("CmbSexo"));
+    auto* c = fNombrado<QComboBox>("CmbSexo", padre);
     c->setEditable(true);
     c->addItems({S("MACHO"), S("HEMBRA")});
     c->setCurrentIndex(-1);

@@ -5,6 +5,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/Lotes.h"
 
@@ -38,11 +39,7 @@ void FLotes::LPBoton(int Index) {
         clsFichaCatalogo::LPBoton(Index);
         return;
     }
-    for (int i = 0; i <= fUltimoCampo(); ++i) {
-        bool ack = true;
-        LPVerifCampo(QStringLiteral("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, fUltimoCampo() + 1)) return;
     // The pen the window was opened on is replaced by the fields, both in one unit.
     int error = 0;
     QString descripcion;

@@ -13,6 +13,7 @@
 #include "common/Rutinas.h"
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/clsConexionBD.h"
@@ -132,10 +133,7 @@ void ALisAlBa::pCarga() {
 bool ALisAlBa::fAyudaCampo(int Index) {
     if (Index < 3 || Index > 5) return false;
     const QString tabla = S(kMaestrosAltaBaja[Index - 3].tabla);
-    SQLAyuda = tabla;
-    TablaAyuda = tabla;
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, tabla, tabla, 2);
 }
 
 void ALisAlBa::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {
@@ -236,10 +234,7 @@ void ALisLote::pCarga() {
 
 bool ALisLote::fAyudaCampo(int Index) {
     if (Index < 0 || Index > 1) return false;
-    SQLAyuda = S("Lotes");
-    TablaAyuda = S("Lotes");
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, S("Lotes"), S("Lotes"), 2);
 }
 
 void ALisLote::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {

@@ -19,6 +19,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
@@ -53,8 +54,7 @@ void clsVentanaConsulta::LPBoton(int Index) {
 void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo,
                                           const QString& menu, bool graficos) {
     auto* estado = new QHBoxLayout;
-    Desc = new QLabel(padreDesc);
-    Desc->setObjectName(S("Desc"));
+    Desc = fNombrado<QLabel>("Desc", padreDesc);
     estado->addWidget(Desc, 1);
     pPonProgreso(this, estado, Progreso, 1);
     pPonTotal(this, estado, 90);
@@ -62,27 +62,23 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
 
     fPonCuerpo(raiz, titulo);
 
-    panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
+    panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     auto* pd = new QVBoxLayout(panelDetalle);
     pd->setContentsMargins(2, 2, 2, 2);
     pPonDetallesListado(panelDetalle, pd, txtTitulo, cmbOrden, chkGraficos);
     chkGraficos->setChecked(graficos);
 
-    panelModif = new QGroupBox(S("Modificación Masiva"), this);
-    panelModif->setObjectName(S("panelModif"));
+    panelModif = fNombrado<QGroupBox>("panelModif", S("Modificación Masiva"), this);
     auto* pm = new QVBoxLayout(panelModif);
     pm->setContentsMargins(2, 2, 2, 2);
-    cmdCambio = new QComboBox(panelModif);
-    cmdCambio->setObjectName(S("cmdCambio"));
+    cmdCambio = fNombrado<QComboBox>("cmdCambio", panelModif);
     pm->addWidget(cmdCambio);
     // the new value and its button on one line: the panel shows them whole at 768 pixels high
     auto* valor = new QHBoxLayout;
     valor->setSpacing(4);
     Campo[kCampoCambio]->setParent(panelModif);
     valor->addWidget(Campo[kCampoCambio], 1);
-    Command1 = new QPushButton(S("Iniciar"), panelModif);
-    Command1->setObjectName(S("Command1"));
+    Command1 = fNombrado<QPushButton>("Command1", S("Iniciar"), panelModif);
     Command1->setFocusPolicy(Qt::NoFocus);
     valor->addWidget(Command1);
     pm->addLayout(valor);
@@ -145,8 +141,7 @@ bool clsVentanaConsulta::eventFilter(QObject* obj, QEvent* ev) {
 
 clsVentanaConsulta::clsFilasOpciones clsVentanaConsulta::fPanelOpciones() {
     clsFilasOpciones o;
-    o.panel = new QWidget(this);
-    o.panel->setObjectName(S("ssBotones"));
+    o.panel = fNombrado<QWidget>("ssBotones", this);
     auto* botones = new QVBoxLayout(o.panel);
     botones->setContentsMargins(2, 0, 2, 0);
     botones->setSpacing(2);
@@ -159,11 +154,9 @@ clsVentanaConsulta::clsFilasOpciones clsVentanaConsulta::fPanelOpciones() {
 }
 
 void clsVentanaConsulta::pPonMarcas(const clsFilasOpciones& o, QHBoxLayout* filaBotones) {
-    chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), o.panel);
-    chkMantaner->setObjectName(S("chkMantaner"));
+    chkMantaner = fNombrado<QCheckBox>("chkMantaner", S("Mantener datos en la consulta"), o.panel);
     o.arriba->addWidget(chkMantaner);
-    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), o.panel);
-    chkCodBarras->setObjectName(S("chkCodBarras"));
+    chkCodBarras = fNombrado<QCheckBox>("chkCodBarras", S("Listado con Códigos de Barras"), o.panel);
     o.arriba->addWidget(chkCodBarras);
     o.arriba->addStretch(1);
     pBotonesMarca(o.panel, filaBotones, cmdTodos, cmdDesSelec);
@@ -196,25 +189,6 @@ bool clsVentanaConsulta::fEjecutaCambio(int total, const fnCambio& cambio) {
                         cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
     }
     return ok;
-}
-
-void clsVentanaConsulta::pVerificaFechaDesde(QLineEdit* campo, bool& Ack) {
-    if (!campo->text().isEmpty() && !fCompletaFechaCampo(campo)) pFalla(S("Formato de Fecha no Válido"), Ack);
-}
-
-void clsVentanaConsulta::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack) {
-    if (desdeHoy && desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-    if (campo->text().isEmpty()) {
-        if (desde->text().isEmpty()) return;
-        campo->setText(desde->text());
-    }
-    if (!fCompletaFechaCampo(campo)) {
-        pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
-    }
-    if (desde->text().isEmpty()) desde->setText(campo->text());
-    if (fFechaDeTexto(campo->text()) < fFechaDeTexto(desde->text()))
-        pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
 }
 
 QString clsVentanaConsulta::fTextoFiltro(int i) const { return Campo[i]->text(); }

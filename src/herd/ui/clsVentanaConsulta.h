@@ -64,11 +64,6 @@ protected:
     // bar; its failure told ("Error en fichero de Ganado" first when the book's count failed).
     using fnCambio = std::function<bool(bool& cuentaFallida, QString& error, const std::function<void(int)>& hechos)>;
     bool fEjecutaCambio(int total, const fnCambio& cambio);
-    // A "from" date: empty, or completed to a date. A "to" date: empty takes the "from" date, and
-    // an empty "from" takes the "to" date (today first with `desdeHoy`); it must be a date not
-    // before the "from".
-    void pVerificaFechaDesde(QLineEdit* campo, bool& Ack);
-    void pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack);
     // The numbers of the fields that hold the animal filters in a window's panel.
     struct clsCamposAnimal {
         int codigo, numAbre, causaAlta, raza, corral, procedencia, guiaAlta, clavControl;

@@ -1,5 +1,7 @@
 #include "herd/ui/fGanado.h"
 #include "herd/ui/CuerpoFichaAnimal.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 
@@ -122,8 +124,7 @@ void fGanado::pConstruye() {
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
     raiz->addLayout(izquierda, 1);
-    auto* cabecera = new QLabel(S("Mantenimiento deAnimales Censo Actual"), Fondo);
-    cabecera->setObjectName(S("lblTitulo"));
+    auto* cabecera = fNombrado<QLabel>("lblTitulo", S("Mantenimiento deAnimales Censo Actual"), Fondo);
     // the heading and its hint on one line
     auto* titulos = new QHBoxLayout;
     titulos->addWidget(cabecera);
@@ -186,8 +187,7 @@ void fGanado::pConstruye() {
     head->addWidget(asociados, 3, 3, 1, 3);
 
     // tabs
-    elTab = new QTabWidget(Fondo);
-    elTab->setObjectName(S("elTab"));
+    elTab = fNombrado<QTabWidget>("elTab", Fondo);
     izquierda->addWidget(elTab, 1);
     // Each page holds two fields a row (label and field, twice), in reading order, so that the
     // card fits a screen of 768 lines; what follows the fields takes whole rows.
@@ -238,10 +238,8 @@ void fGanado::pConstruye() {
         elTab->addTab(w, titulo);
         return Pagina{g, (k + 1) / 2};
     };
-    btExplotacion[0] = new QPushButton(S("..."));
-    btExplotacion[0]->setObjectName(S("btExplotacion"));
-    btExplotacion[1] = new QPushButton(S("..."));
-    btExplotacion[1]->setObjectName(S("btExplotacion"));
+    btExplotacion[0] = fNombrado<QPushButton>("btExplotacion", S("..."));
+    btExplotacion[1] = fNombrado<QPushButton>("btExplotacion", S("..."));
     for (QPushButton* b : btExplotacion) b->setMaximumWidth(b->fontMetrics().horizontalAdvance(S("...")) + 16);
     Pagina p0 = pagina(S("Alta"), {5, 6, 7, 8, 22, 23, 25, 17, 40, 41, 42, 30}, {{30, btExplotacion[0]}});
     {
@@ -254,18 +252,15 @@ void fGanado::pConstruye() {
         p0.pFin();
     }
     Pagina p1 = pagina(S("Corral y Padres"), {37, 24, 26, 18, 13, 14}, {{37, btExplotacion[1]}});
-    chkPiensos = new QCheckBox(S("Piensos"));
-    chkPiensos->setObjectName(S("chkPiensos"));
+    chkPiensos = fNombrado<QCheckBox>("chkPiensos", S("Piensos"));
     p1.pFila(chkPiensos);
     p1.pFin();
     Pagina p2 = pagina(S("Pesos y Ganancia"), {32, 33, 31, 34, 44, 43, 35, 36});
     elGrid = new clsReportControl;
     elGrid->setObjectName(S("elGrid"));
     p2.pFila(elGrid, true);
-    BotLinea = new QPushButton(S("Eliminar Linea"));
-    BotLinea->setObjectName(S("BotLinea"));
-    SelPesada = new QPushButton(S("Primera Pesada"));
-    SelPesada->setObjectName(S("SelPesada"));
+    BotLinea = fNombrado<QPushButton>("BotLinea", S("Eliminar Linea"));
+    SelPesada = fNombrado<QPushButton>("SelPesada", S("Primera Pesada"));
     auto* botones = new QWidget;
     auto* hb = new QHBoxLayout(botones);
     hb->setContentsMargins(0, 0, 0, 0);
@@ -308,13 +303,11 @@ void fGanado::pConstruye() {
     lc->addRow(S(kEtiquetas[21]), Campo[21]);
     pie->addWidget(certi, 1, 3, 1, 3);
     for (int i : {20, 21}) Campo[i]->setReadOnly(true);
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     Progreso->setVisible(false);
     izquierda->addWidget(Progreso);
 
-    elPanel = new clsTaskPanel(Fondo);
-    elPanel->setObjectName(S("elPanel"));
+    elPanel = fNombrado<clsTaskPanel>("elPanel", Fondo);
     elPanel->setMinimumWidth(230);
     raiz->addWidget(elPanel);
 
@@ -502,10 +495,7 @@ bool fGanado::fAyudaCampo(int Index) {
     bAyudaCenso = false;
     for (const Ayuda& a : ayudas) {
         if (a.campo != Index) continue;
-        SQLAyuda = S(a.sql);
-        TablaAyuda = S(a.tabla);
-        TipoHelp = a.tipo;
-        return true;
+        return fPonAyuda(*this, S(a.sql), S(a.tabla), a.tipo);
     }
     if (Index == 24 || Index == 26) {
         SQLAyuda = Index == 24 ? fAyudaHembrasCenso(fFarm()) : fAyudaMachosCenso(fFarm());
@@ -1153,11 +1143,8 @@ void fGanado::pBorra() {
         return;
     Progreso->setValue(0);
     Progreso->setVisible(true);
-    const clsResultadoBorrado r = fBorraGanado(fFicha(), [this](int valor, int maximo) {
-        Progreso->setMaximum(qMax(1, maximo));
-        Progreso->setValue(qMin(valor, qMax(1, maximo)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    const clsResultadoBorrado r =
+        fBorraGanado(fFicha(), [this](int valor, int maximo) { pAvanzaProgreso(Progreso, valor, maximo); });
     Progreso->setVisible(false);
     if (r.bPreguntaNet &&
         fMuestraMensaje(S("Recuerde volver a generar nuevamente el libro de explotación correspondiente\r\n¿Desea generar "

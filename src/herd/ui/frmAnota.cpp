@@ -11,6 +11,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 
@@ -42,8 +43,7 @@ frmAnota::frmAnota(QWidget* parent)
     pOrdenCriterios();
     raiz->addWidget(NomGen);
     raiz->addStretch(1);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", this);
     Progreso->setValue(0);
     raiz->addWidget(Progreso);
     auto* botones = new QHBoxLayout;

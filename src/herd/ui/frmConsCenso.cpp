@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -87,8 +88,7 @@ void frmConsCenso::pConstruye() {
     QWidget* SSPanel1 = nullptr;
     QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
     const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, bool etiqueta2 = false) {
-        auto* l = new QLabel(S(rotulo), SSPanel1);
-        l->setObjectName(S("Label1"));
+        auto* l = fNombrado<QLabel>("Label1", S(rotulo), SSPanel1);
         if (etiqueta2) {
             l->setObjectName(S("Label2"));
             l->installEventFilter(this);
@@ -129,12 +129,10 @@ void frmConsCenso::pConstruye() {
     fPon(5, 0, "Observaciones..:", 25, -1, true);
     fPon(5, 2, "Meses en Explotación.:", 26, 27);
     for (int i : {0, 16}) pAnchoCrotal(Campo[i]);
-    CmbAnio = new QComboBox(SSPanel1);
-    CmbAnio->setObjectName(S("CmbAnio"));
+    CmbAnio = fNombrado<QComboBox>("CmbAnio", SSPanel1);
     rejilla->addWidget(new QLabel(S("Año Alta...:"), SSPanel1), 5, 4);
     rejilla->addWidget(CmbAnio, 5, 5);
-    CmbMes = new QComboBox(SSPanel1);
-    CmbMes->setObjectName(S("CmbMes"));
+    CmbMes = fNombrado<QComboBox>("CmbMes", SSPanel1);
     CmbMes->setEditable(true);
     CmbMes->setInsertPolicy(QComboBox::NoInsert);
     rejilla->addWidget(new QLabel(S("Meses Alta..:"), SSPanel1), 5, 6);
@@ -148,11 +146,9 @@ void frmConsCenso::pConstruye() {
     QWidget* ssBotones = opciones.panel;
     QHBoxLayout* abajo = opciones.abajo;
     pPonMarcas(opciones, opciones.arriba);
-    imagen = new QLabel(ssBotones);
-    imagen->setObjectName(S("imagen"));
+    imagen = fNombrado<QLabel>("imagen", ssBotones);
     abajo->addWidget(imagen);
-    auto* Label4 = new QLabel(S("Incluido en Salida Provisional"), ssBotones);
-    Label4->setObjectName(S("Label4"));
+    auto* Label4 = fNombrado<QLabel>("Label4", S("Incluido en Salida Provisional"), ssBotones);
     abajo->addWidget(Label4);
     pCierraPanelOpciones(raiz, opciones);
 

@@ -12,6 +12,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
@@ -38,9 +39,7 @@ frmConsCensoRetro::frmConsCensoRetro(QWidget* parent) : clsVentanaDatos(S("frmCo
     barra->addStretch();
     raiz->addLayout(barra);
     auto* titulo = new QLabel(S("Consulta de Censo Retroactivo."), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
+    pNegrita(titulo);
     raiz->addWidget(titulo);
     auto* texto = new QLabel(S("Esta Consulta muestra el Censo Retroactivo a una fecha en concreto. Si no existiese en "
                                "dicha fecha coge la más proxima con anterioridad. Para que dicha consulta surja efecto,  "

@@ -11,6 +11,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/BuscaCrotal.h"
 #include "platform/ui/Medidas.h"
@@ -24,14 +25,10 @@ constexpr long kAlto = 6150, kAncho = 5895;
 frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal"), parent) {
     setWindowTitle(S("Consulta de Crotales"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Consulta de Crotales"), this);
-    titulo->setObjectName(S("Label1"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
+    auto* titulo = fNombrado<QLabel>("Label1", S("Consulta de Crotales"), this);
+    pNegrita(titulo);
     raiz->addWidget(titulo);
-    auto* pista = new QLabel(S("Introduzca Código de Animal y pulse buscar"), this);
-    pista->setObjectName(S("Label2"));
+    auto* pista = fNombrado<QLabel>("Label2", S("Introduzca Código de Animal y pulse buscar"), this);
     raiz->addWidget(pista);
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel(S("Código de Crotal......:"), this));
@@ -42,18 +39,15 @@ frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal
     raiz->addLayout(fila);
     auto* opciones = new QHBoxLayout;
     for (const char* t : {"Altas", "Bajas", "Ambas"}) {
-        auto* b = new QRadioButton(S(t), this);
-        b->setObjectName(S("rdBusca"));
+        auto* b = fNombrado<QRadioButton>("rdBusca", S(t), this);
         opciones->addWidget(b);
         rdBusca << b;
     }
     opciones->addStretch(1);
     raiz->addLayout(opciones);
-    contenedor = new QScrollArea(this);
-    contenedor->setObjectName(S("contenedor"));
+    contenedor = fNombrado<QScrollArea>("contenedor", this);
     contenedor->setWidgetResizable(true);
-    lblDescrip = new QLabel(contenedor);
-    lblDescrip->setObjectName(S("lblDescrip"));
+    lblDescrip = fNombrado<QLabel>("lblDescrip", contenedor);
     lblDescrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescrip->setTextInteractionFlags(Qt::TextSelectableByMouse);
     contenedor->setWidget(lblDescrip);

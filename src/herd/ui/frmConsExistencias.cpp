@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -54,7 +55,9 @@ const clsCatalogoFiltro kCatalogos[] = {
 };
 }  // namespace
 
-frmConsExistencias::frmConsExistencias(QWidget* parent) : clsVentanaDatos(S("frmConsExistencias"), parent) {
+frmConsExistencias::frmConsExistencias(QWidget* parent)
+    : clsVentanaConsultaBase(S("frmConsExistencias"),
+                             {.verificaAlAvanzar = false, .preguntaSalir = false, .tituloFalla = "Error"}, parent) {
     pConstruye();
 }
 
@@ -63,8 +66,7 @@ void frmConsExistencias::pConstruye() {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
 
-    auto* ctlFlatBtn1 = new QWidget(this);
-    ctlFlatBtn1->setObjectName(S("ctlFlatBtn1"));
+    auto* ctlFlatBtn1 = fNombrado<QWidget>("ctlFlatBtn1", this);
     auto* rejilla = new QGridLayout(ctlFlatBtn1);
     rejilla->setContentsMargins(2, 2, 2, 2);
     rejilla->setHorizontalSpacing(4);
@@ -102,11 +104,9 @@ void frmConsExistencias::pConstruye() {
     fPon(2, 6, "Tipo de animal....:", Campo[11]);
     fPon(3, 0, "Tipo Canal.:", Campo[12]);
     pAnchoCrotal(Campo[0]);
-    CmbAnio = new QComboBox(ctlFlatBtn1);
-    CmbAnio->setObjectName(S("CmbAnio"));
+    CmbAnio = fNombrado<QComboBox>("CmbAnio", ctlFlatBtn1);
     fPon(3, 2, "Año Alta.........:", CmbAnio);
-    CmbMes = new QComboBox(ctlFlatBtn1);
-    CmbMes->setObjectName(S("CmbMes"));
+    CmbMes = fNombrado<QComboBox>("CmbMes", ctlFlatBtn1);
     fPon(3, 4, "Mes Alta..:", CmbMes);
     // the focus catcher after the last field
     Campo[14]->setToolTip(S("Este campo para recoger el ultimo foco"));
@@ -117,19 +117,8 @@ void frmConsExistencias::pConstruye() {
     raiz->addWidget(ctlFlatBtn1);
 
     auto* opciones = new QHBoxLayout;
-    auto* sexo = new QGroupBox(this);
-    auto* capaSexo = new QHBoxLayout(sexo);
-    capaSexo->setContentsMargins(4, 0, 4, 0);
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkMacho->setObjectName(S("chkMacho"));
-    chkHembras = new QRadioButton(S("Hembras"), sexo);
-    chkHembras->setObjectName(S("chkHembras"));
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    chkTodos->setObjectName(S("chkTodos"));
-    for (auto* b : {chkMacho, chkHembras, chkTodos}) capaSexo->addWidget(b);
-    opciones->addWidget(sexo);
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setObjectName(S("GroupBox2"));
+    opciones->addWidget(fGrupoSexo(this, chkMacho, chkHembras, chkTodos, false, "Hembras"));
+    GroupBox2 = fNombrado<QGroupBox>("GroupBox2", this);
     auto* capaExp = new QHBoxLayout(GroupBox2);
     capaExp->setContentsMargins(4, 0, 4, 0);
     optExp[0] = new QRadioButton(S("Explotación Actual"), GroupBox2);
@@ -140,40 +129,27 @@ void frmConsExistencias::pConstruye() {
     }
     opciones->addWidget(GroupBox2);
     opciones->addStretch(1);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    opciones->addWidget(Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    opciones->addWidget(lblTotal);
+    pPonProgreso(this, opciones, Progreso, 1);
+    pPonTotal(this, opciones, 90);
     raiz->addLayout(opciones);
-    Label3 = new QLabel(S("Los registros coloreados de color rojo son aquellos que no se han introducido la ganancia "
-                          "media diaria"),
-                        this);
-    Label3->setObjectName(S("Label3"));
+    Label3 = fNombrado<QLabel>("Label3",
+                               S("Los registros coloreados de color rojo son aquellos que no se han introducido la "
+                                 "ganancia media diaria"),
+                               this);
     raiz->addWidget(Label3);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Existencias por granjas"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, S("Existencias por granjas"));
 
-    panelOrden = new QWidget(this);
-    panelOrden->setObjectName(S("panelOrden"));
+    panelOrden = fNombrado<QWidget>("panelOrden", this);
     auto* po = new QVBoxLayout(panelOrden);
     po->setContentsMargins(2, 2, 2, 2);
     po->addWidget(new QLabel(S("Orden"), panelOrden));
-    cmbOrden = new QComboBox(panelOrden);
-    cmbOrden->setObjectName(S("cmbOrden"));
+    cmbOrden = fNombrado<QComboBox>("cmbOrden", panelOrden);
     po->addWidget(cmbOrden);
     panelDetalle = fPanelTitulo(this, txtTitulo);
 
     // the lookup button (F1 reaches it), out of sight
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
+    auto* ayuda = fNombrado<QPushButton>("Boton", this);
     ayuda->setFocusPolicy(Qt::NoFocus);
     ayuda->setFixedSize(1, 1);
     ayuda->setFlat(true);
@@ -219,7 +195,7 @@ void frmConsExistencias::pPreparaPanelExistencias() {
     TaskPanel->fAnadeEnlace(g, S("Salir"), pDameIcono(S("CANCELA_16")));
     TaskPanel->fAnadeEnlace(g, S("Imprimir "), pDameIcono(S("PRINT_16")));
     TaskPanel->fAnadeControl(g, panelDetalle);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
     cmbOrden->clear();
     cmbOrden->addItems(fOrdenesExistencias());
     cmbOrden->setCurrentIndex(0);
@@ -262,26 +238,16 @@ void frmConsExistencias::LPTecla(int tecla) {
 bool frmConsExistencias::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 0) {
-        SQLAyuda = fAyudaCensoExplotacion(gConfiguracion().Explotacion.trimmed());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaCensoExplotacion(gConfiguracion().Explotacion.trimmed()), S("Ganado"), 3);
     }
     if (Index == 13) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
-void frmConsExistencias::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos)) {
@@ -315,24 +281,9 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             pFalla(S("Numero Lote NO Existe"), Ack);
         return;
     case 6:
-    case 8:
-        if (!c->text().isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
+    case 8: pVerificaFechaDesde(c, Ack); return;
     case 7:
-    case 9: {
-        QLineEdit* desde = Campo[Index - 1];
-        if (c->text().isEmpty()) {
-            if (desde->text().isEmpty()) return;
-            c->setText(desde->text());
-        }
-        if (!fCompletaFechaCampo(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        if (!desde->text().isEmpty() && fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
-        return;
-    }
+    case 9: pVerificaFechaHasta(Campo[Index - 1], c, false, Ack, false); return;
     default:
         return;
     }
@@ -359,7 +310,7 @@ clsFiltroExistencias frmConsExistencias::fFiltro() const {
     f.tipoCanal = t(12);
     f.serieLote = t(13);
     f.granja = t(15);
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     f.todas = fEsSqlServer() && optExp[1]->isChecked();

@@ -6,20 +6,13 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 #include "herd/Existencias.h"
 
-class QComboBox;
 class QGroupBox;
 class QIcon;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 
-class frmConsExistencias : public clsVentanaDatos {
+class frmConsExistencias : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsExistencias(QWidget* parent = nullptr);
@@ -47,28 +40,17 @@ public:
     // A task-panel item by its position (2 "Mostrar Datos", 3 "Salir", 4 "Imprimir ").
     void pAccion(int posicion);
 
-    // The print goes to this PDF (path without extension) instead of the viewer when it is set.
-    QString mRutaExporta;
     // The day the estimated weight counts to (today).
     QDate mHoy = QDate::currentDate();
 
+    // Besides the base's parts: the period, the farm options, the red rows' note and the panel
+    // of the order list.
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
-    QRadioButton* chkMacho = nullptr;
-    QRadioButton* chkHembras = nullptr;
-    QRadioButton* chkTodos = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QRadioButton* optExp[2] = {};
     QLabel* Label3 = nullptr;
-    QLabel* lblTotal = nullptr;
-    QProgressBar* Progreso = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
     QWidget* panelOrden = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
 
 protected:
     void pPrimeraActivacion() override;
@@ -77,7 +59,6 @@ private:
     void pConstruye();
     void pCabeceraGridExistencias();
     void pPreparaPanelExistencias();
-    void pFalla(const QString& mensaje, bool& Ack);
     QVector<clsFilaExistencias> m_filas;
     bool m_listo = false;
 };

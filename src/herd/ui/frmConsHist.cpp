@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -88,8 +89,7 @@ void frmConsHist::pConstruye() {
     QWidget* SSPanel1 = nullptr;
     QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
     const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, QWidget* extra = nullptr) {
-        auto* l = new QLabel(S(rotulo), SSPanel1);
-        l->setObjectName(S("Label1"));
+        auto* l = fNombrado<QLabel>("Label1", S(rotulo), SSPanel1);
         rejilla->addWidget(l, fila, col);
         auto* par = new QHBoxLayout;
         par->setSpacing(2);
@@ -98,8 +98,7 @@ void frmConsHist::pConstruye() {
         if (extra) par->addWidget(extra);
         rejilla->addLayout(par, fila, col + 1);
     };
-    chNotFecBaja = new QCheckBox(S("Not"), SSPanel1);
-    chNotFecBaja->setObjectName(S("chNotFecBaja"));
+    chNotFecBaja = fNombrado<QCheckBox>("chNotFecBaja", S("Not"), SSPanel1);
     fPon(0, 0, "Código..:", 0);
     fPon(0, 2, "Num Abre", 1);
     fPon(0, 4, "Causa Alt..:", 2);
@@ -154,8 +153,7 @@ void frmConsHist::pConstruye() {
     auto* capaMuertes = new QHBoxLayout(muertes);
     capaMuertes->setContentsMargins(4, 0, 4, 0);
     for (const char* t : {"Todos", "Muertes", "No Muertes"}) {
-        auto* b = new QRadioButton(S(t), muertes);
-        b->setObjectName(S("rdoMuertes"));
+        auto* b = fNombrado<QRadioButton>("rdoMuertes", S(t), muertes);
         capaMuertes->addWidget(b);
         rdoMuertes << b;
     }

@@ -7,6 +7,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
 #include "platform/ui/clsReportControl.h"
@@ -19,15 +20,13 @@ constexpr long kAlto = 7050, kAncho = 8235;
 frmConsultaCenso::frmConsultaCenso(QWidget* parent) : clsVentanaDatos(S("frmConsultaCenso"), parent) {
     setWindowTitle(S("Consulta de Censo por Sexo y Raza"));
     auto* raiz = new QVBoxLayout(this);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
     raiz->addWidget(elGrid, 1);
     auto* barra = new QHBoxLayout;
     barra->addStretch(1);
     const QPair<int, const char*> botones[] = {{2, "Mostrar Datos"}, {0, "Cancelar"}};
     for (const auto& [i, texto] : botones) {
-        auto* b = new QPushButton(S(texto), this);
-        b->setObjectName(S("Boton"));
+        auto* b = fNombrado<QPushButton>("Boton", S(texto), this);
         connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
         Boton[i] = b;
         barra->addWidget(b);

@@ -9,6 +9,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "herd/EleccionCrotal.h"
 #include "platform/ui/Medidas.h"
 
@@ -23,26 +24,15 @@ frmEleccCrotal::frmEleccCrotal(QWidget* parent) : QDialog(parent) {
     setWindowTitle(S("Elección de Crotal"));
     setModal(true);
     auto* raiz = new QVBoxLayout(this);
-    lblTitulo = new QLabel(S("Elección de Crotales"), this);
+    lblTitulo = fTituloVentana(raiz, this, S("Elección de Crotales"), S("Seleccione el cortal correspondiente"));
     lblTitulo->setObjectName(S("Label1"));
-    QFont f = lblTitulo->font();
-    f.setBold(true);
-    lblTitulo->setFont(f);
-    raiz->addWidget(lblTitulo);
-    raiz->addWidget(new QLabel(S("Seleccione el cortal correspondiente"), this));
-    elGrid = new QTableWidget(this);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    elGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elGrid->verticalHeader()->hide();
+    elGrid = fNombrado<QTableWidget>("elGrid", this);
+    pRejillaLectura(elGrid);
     raiz->addWidget(elGrid, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    Boton2 = new QPushButton(S("Aceptar"), this);
-    Boton2->setObjectName(S("Boton2"));
-    Boton0 = new QPushButton(S("Cancelar"), this);
-    Boton0->setObjectName(S("Boton0"));
+    Boton2 = fNombrado<QPushButton>("Boton2", S("Aceptar"), this);
+    Boton0 = fNombrado<QPushButton>("Boton0", S("Cancelar"), this);
     botones->addWidget(Boton2);
     botones->addWidget(Boton0);
     raiz->addLayout(botones);

@@ -12,6 +12,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
 #include "herd/CrucePartidas.h"
@@ -37,11 +39,9 @@ frmFechas::frmFechas(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmFecha
         l->addWidget(e, i, 0);
         l->addWidget(fAnadeCampo(), i, 1);
     }
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     l->addWidget(Progreso, 2, 0, 1, 2);
-    Command1 = new QPushButton(S("      Aceptar"), Fondo);
-    Command1->setObjectName(S("Command1"));
+    Command1 = fNombrado<QPushButton>("Command1", S("      Aceptar"), Fondo);
     l->addWidget(Command1, 3, 1);
     connect(Command1, &QPushButton::clicked, this, &frmFechas::pAceptar);
     pCierraCampos();
@@ -103,14 +103,7 @@ void frmFechas::LPTecla(int tecla) {
 }
 
 void frmFechas::pAceptar() {
-    for (int i = 0; i < 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 2)) return;
     const QStringList ficheros = fFicherosAltas(gConfiguracion().Explotacion);
     if (ficheros.isEmpty()) {
         fMuestraMensaje(S("No se encuentran ficheros de altas"), S("ATENCIÓN"), Icono::Informacion,

@@ -1,5 +1,6 @@
 #include "certification/clsCertifica.h"
 #include "herd/ui/frmHistor.h"
+#include "framework/ui/CabezaVentana.h"
 #include "herd/ui/CuerpoFichaAnimal.h"
 
 #include <QApplication>
@@ -78,8 +79,7 @@ frmHistor::frmHistor(QWidget* parent)
     raiz->addLayout(izquierda, 1);
     auto* principal = new QGridLayout;
     izquierda->addLayout(principal);
-    elTab = new QTabWidget(Fondo);
-    elTab->setObjectName(S("elTab"));
+    elTab = fNombrado<QTabWidget>("elTab", Fondo);
     izquierda->addWidget(elTab, 1);
     QVector<QGridLayout*> paginas;
     for (const QString& p : fPaginas()) {
@@ -88,8 +88,7 @@ frmHistor::frmHistor(QWidget* parent)
         paginas << g;
         elTab->addTab(w, p);
     }
-    TaskPanel = new clsTaskPanel(Fondo);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", Fondo);
     TaskPanel->setMinimumWidth(fPixeles(3000));
     raiz->addWidget(TaskPanel);
 
@@ -109,8 +108,7 @@ frmHistor::frmHistor(QWidget* parent)
                                       {11, Label1[5]},  {12, Label1[4]},   {13, Label1[6]},    {39, lblRazaTra},
                                       {40, lblTipoAinimal}};
 
-    GroupBox1 = new QGroupBox(S(" Datos del Romaneo "), Fondo);
-    GroupBox1->setObjectName(S("GroupBox1"));
+    GroupBox1 = fNombrado<QGroupBox>("GroupBox1", S(" Datos del Romaneo "), Fondo);
     auto* romaneo = new QGridLayout(GroupBox1);
 
     // Each grid holds two fields a row (label, field, description, twice), in reading order,
@@ -129,8 +127,7 @@ frmHistor::frmHistor(QWidget* parent)
     };
     for (const clsCampo& c : fCampos()) {
         QLineEdit* e = fAnadeCampo(c.indice <= UltimoGrabado ? S(c.columna) : QString());
-        auto* etiqueta = new QLabel(S(c.etiqueta), Fondo);
-        etiqueta->setObjectName(S("Label"));
+        auto* etiqueta = fNombrado<QLabel>("Label", S(c.etiqueta), Fondo);
         Label.append(etiqueta);
         QGridLayout* g = principal;
         int* ranura = &ranuraPrincipal;
@@ -165,8 +162,7 @@ frmHistor::frmHistor(QWidget* parent)
         g->addWidget(e, f, k + 1);
         if (QLabel* d = descripciones.value(c.indice)) g->addWidget(d, f, k + 2);
         if (c.indice == 25) {
-            Label3 = new QLabel(S("Euros/Kilo"), Fondo);
-            Label3->setObjectName(S("Label3"));
+            Label3 = fNombrado<QLabel>("Label3", S("Euros/Kilo"), Fondo);
             g->addWidget(Label3, f, k + 2);
         }
         if (c.indice == 41) paginas[4]->addWidget(GroupBox1, filaEntera(ranuraPagina[4]), 0, 1, 6);
@@ -178,23 +174,18 @@ frmHistor::frmHistor(QWidget* parent)
     // and the lot code (farm, date and number: "G001/03-02-25/0001")
     Campo[38]->setMinimumWidth(fAnchoParaCaracteres(Campo[38], 18));
     Campo[18]->setStyleSheet(S("color: red;"));
-    lblEdad = new QLabel(Fondo);
-    lblEdad->setObjectName(S("lblEdad"));
-    lblDiasEstancia = new QLabel(Fondo);
-    lblDiasEstancia->setObjectName(S("lblDiasEstancia"));
+    lblEdad = fNombrado<QLabel>("lblEdad", Fondo);
+    lblDiasEstancia = fNombrado<QLabel>("lblDiasEstancia", Fondo);
     const int filaEdad = filaEntera(ranuraPrincipal);
     principal->addWidget(lblEdad, filaEdad, 0, 1, 3);
     principal->addWidget(lblDiasEstancia, filaEdad, 3, 1, 3);
 
     auto* grupoPesadas = new QGroupBox(S(" Pesadas  "), Fondo);
     auto* lp = new QGridLayout(grupoPesadas);
-    elGrid = new clsReportControl(grupoPesadas);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", grupoPesadas);
     lp->addWidget(elGrid, 0, 0, 1, 2);
-    BotLinea = new QPushButton(S("Eliminar Línea"), grupoPesadas);
-    BotLinea->setObjectName(S("BotLinea"));
-    SelPesada = new QPushButton(S("Seleccionar"), grupoPesadas);
-    SelPesada->setObjectName(S("SelPesada"));
+    BotLinea = fNombrado<QPushButton>("BotLinea", S("Eliminar Línea"), grupoPesadas);
+    SelPesada = fNombrado<QPushButton>("SelPesada", S("Seleccionar"), grupoPesadas);
     lp->addWidget(BotLinea, 1, 0);
     lp->addWidget(SelPesada, 1, 1);
     const int filaPesadas = filaEntera(ranuraPagina[2]);
@@ -721,17 +712,7 @@ void frmHistor::pGraba() {
     for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
     g.linea = fLineaLeida();
     g.romaneo = m_romaneo;
-    g.fVerificaActua = [this] {
-        for (int i = 0; i <= UltimoGrabado; ++i) {
-            bool ack = true;
-            LPVerifCampo(S("Actua"), i, ack);
-            if (!ack) {
-                Campo[i]->setFocus(Qt::OtherFocusReason);
-                return false;
-            }
-        }
-        return true;
-    };
+    g.fVerificaActua = [this] { return fVerificaCamposConFoco(*this, UltimoGrabado + 1); };
     QString error;
     const Resultado r = fGraba(g, error);
     if (r == Resultado::Rechazado) return;

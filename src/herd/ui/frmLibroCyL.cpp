@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
@@ -32,12 +34,7 @@ tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* 
         e->setVisible(true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    v.pProgreso = [p](int valor, int maximo) {
-        if (!p) return;
-        p->setMaximum(qMax(1, maximo));
-        p->setValue(qMin(valor, qMax(1, maximo)));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    v.pProgreso = [p](int valor, int maximo) { pAvanzaProgreso(p, valor, maximo); };
     return v;
 }
 
@@ -45,9 +42,7 @@ frmLibroCyL::frmLibroCyL(QWidget* parent) : QWidget(parent), m_libro(std::make_u
     setWindowTitle(S("Generar Libro de la Explotación."));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* titulo = new QLabel(S("Generar Libro de la Explotación."), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
+    pNegrita(titulo);
     titulo->setAlignment(Qt::AlignCenter);
     auto* nombre = new QLabel(QString(gConfiguracion().NombreExplotacion).trimmed(), this);
     nombre->setAlignment(Qt::AlignCenter);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/Mensajes.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
 
@@ -46,21 +47,17 @@ frmLisMuertes::frmLisMuertes(QWidget* parent)
     }
     Ordenacion[0]->setChecked(true);
     opciones->addWidget(detalle);
-    chkGraficos = new QCheckBox(S("Listado con gráficos"), this);
-    chkGraficos->setObjectName(S("chkGraficos"));
+    chkGraficos = fNombrado<QCheckBox>("chkGraficos", S("Listado con gráficos"), this);
     chkGraficos->setChecked(true);
     opciones->addWidget(chkGraficos);
 
-    lblExplota = new QLabel(S("Explotación ....:"), this);
-    lblExplota->setObjectName(S("lblExplota"));
+    lblExplota = fNombrado<QLabel>("lblExplota", S("Explotación ....:"), this);
     raiz->addWidget(lblExplota);
-    ProgreEmpre = new QProgressBar(this);
-    ProgreEmpre->setObjectName(S("ProgreEmpre"));
+    ProgreEmpre = fNombrado<QProgressBar>("ProgreEmpre", this);
     ProgreEmpre->setValue(0);
     ProgreEmpre->setMaximumHeight(12);
     raiz->addWidget(ProgreEmpre);
-    Prog = new QProgressBar(this);
-    Prog->setObjectName(S("Prog"));
+    Prog = fNombrado<QProgressBar>("Prog", this);
     Prog->setValue(0);
     Prog->setMaximumHeight(12);
     raiz->addWidget(Prog);

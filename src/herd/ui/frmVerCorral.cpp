@@ -13,6 +13,7 @@
 #include "common/Globales.h"
 #include "book/ValoresHistorico.h"
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "herd/clsCorrales.h"
 #include "masters/Comprobaciones.h"
 
@@ -26,14 +27,12 @@ frmVerCorral::frmVerCorral(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Seguimiento de Corral"));
     auto* capa = new QVBoxLayout(this);
     auto* panel = new QHBoxLayout;
-    m_cerrar = new QPushButton(QStringLiteral("Salir"), this);
-    m_cerrar->setObjectName(QStringLiteral("cmdSalir"));
+    m_cerrar = fNombrado<QPushButton>("cmdSalir", QStringLiteral("Salir"), this);
     connect(m_cerrar, &QPushButton::clicked, this, &QWidget::close);
     panel->addWidget(m_cerrar);
     panel->addStretch();
     capa->addLayout(panel);
-    m_rejilla = new QTableWidget(this);
-    m_rejilla->setObjectName(QStringLiteral("Rejilla"));
+    m_rejilla = fNombrado<QTableWidget>("Rejilla", this);
     m_rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rejilla->verticalHeader()->hide();
     capa->addWidget(m_rejilla, 1);

@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/ui/CatalogosSimples.h"
 
 FCausas::FCausas(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    chkMuerte = new QCheckBox(
+    chkMuerte = fNombrado<QCheckBox>("chkMuerte", 
         QStringLiteral("Esta causa se tomará como indicador de muerte para la obtención de gastos en la explotación"));
-    chkMuerte->setObjectName(QStringLiteral("chkMuerte"));
     pAnadeDebajo(chkMuerte);
 }
 

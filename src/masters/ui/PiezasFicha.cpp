@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 QVBoxLayout* fFondoConTitulos(clsVentanaDatos* v, const QString& titulo, const QString& comentario) {
@@ -15,22 +16,17 @@ QVBoxLayout* fFondoConTitulos(clsVentanaDatos* v, const QString& titulo, const Q
     v->Fondo->setObjectName(QStringLiteral("Fondo"));
     raiz->addWidget(v->Fondo);
     auto* fondo = new QVBoxLayout(v->Fondo);
-    auto* t = new QLabel(titulo, v->Fondo);
-    t->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = t->font();
-    f.setBold(true);
-    t->setFont(f);
+    auto* t = fNombrado<QLabel>("lblTitulo", titulo, v->Fondo);
+    pNegrita(t);
     fondo->addWidget(t);
-    auto* c = new QLabel(comentario, v->Fondo);
-    c->setObjectName(QStringLiteral("lblComentario"));
+    auto* c = fNombrado<QLabel>("lblComentario", comentario, v->Fondo);
     fondo->addWidget(c);
     return fondo;
 }
 
 void pBotonesFicha(clsVentanaDatos* v, QBoxLayout* capa, const QList<QPair<int, QString>>& botones) {
     for (const auto& [i, texto] : botones) {
-        auto* p = new QPushButton(texto, v->Fondo);
-        p->setObjectName(QStringLiteral("Boton"));
+        auto* p = fNombrado<QPushButton>("Boton", texto, v->Fondo);
         p->setProperty("Index", i);
         p->setFocusPolicy(Qt::NoFocus);
         QObject::connect(p, &QPushButton::clicked, v, [v, i = i] { v->LPBoton(i); });

@@ -15,6 +15,7 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
 #include "masters/ui/PiezasFicha.h"
@@ -216,11 +217,7 @@ void clsFichaCatalogo::LPBoton(int Index) {
         pBotonEstandar(this, m_registros.get(), Index, fUltimoCampo());
         return;
     }
-    for (int i = 0; i <= fUltimoCampo(); ++i) {
-        bool ack = true;
-        LPVerifCampo(QStringLiteral("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, fUltimoCampo() + 1)) return;
     if (!fAntesDeGuardar()) return;
     QStringList columnas;
     QVariantList valores;

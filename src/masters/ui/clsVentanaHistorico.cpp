@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "masters/GruposHistorico.h"
@@ -54,8 +55,7 @@ clsVentanaHistorico::clsVentanaHistorico(const QString& nombre, const QString& t
 }
 
 void clsVentanaHistorico::pPieVentana(const QString& imprimir) {
-    Proceso = new QProgressBar(this);
-    Proceso->setObjectName(S("Proceso"));
+    Proceso = fNombrado<QProgressBar>("Proceso", this);
     Proceso->setValue(0);
     Proceso->setMaximumHeight(12);
     m_raiz->addWidget(Proceso);

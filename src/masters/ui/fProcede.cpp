@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/ui/CatalogosSimples.h"
 
 namespace {
@@ -13,8 +14,7 @@ const char kUbicaciones[3] = {'E', 'U', 'T'};
 }
 
 fProcede::fProcede(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    chkCertifica = new QCheckBox(QStringLiteral("Se certifica"));
-    chkCertifica->setObjectName(QStringLiteral("chkCertifica"));
+    chkCertifica = fNombrado<QCheckBox>("chkCertifica", QStringLiteral("Se certifica"));
     chkCertifica->setFocusPolicy(Qt::NoFocus);
     pPonJunto(3, chkCertifica);
     connect(chkCertifica, &QCheckBox::clicked, this,

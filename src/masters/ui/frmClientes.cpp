@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "masters/Fichas.h"
 #include "common/Globales.h"
 
@@ -14,13 +15,11 @@ frmClientes::frmClientes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), pare
     auto* l = new QHBoxLayout(fila);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new QLabel(QStringLiteral("Idioma................:"), fila));
-    cmbIdioma = new QComboBox(fila);
-    cmbIdioma->setObjectName(QStringLiteral("cmbIdioma"));
+    cmbIdioma = fNombrado<QComboBox>("cmbIdioma", fila);
     cmbIdioma->addItems({QStringLiteral("es | Español"), QStringLiteral("en | Inglés")});
     l->addWidget(cmbIdioma);
     l->addWidget(new QLabel(QStringLiteral("Moneda...:"), fila));
-    cmbMoneda = new QComboBox(fila);
-    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    cmbMoneda = fNombrado<QComboBox>("cmbMoneda", fila);
     l->addWidget(cmbMoneda);
     pAnadeDebajo(fila);
     pCargaMonedas();

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "masters/ui/frmExplotacion.h"
@@ -18,7 +19,9 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-frmConsExplota::frmConsExplota(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmConsExplota"), parent) {
+frmConsExplota::frmConsExplota(QWidget* parent)
+    : clsVentanaConsultaBase(QStringLiteral("frmConsExplota"), {.verificaAlAvanzar = false, .preguntaSalir = false},
+                             parent) {
     NomListado = S("LExplota");
     pConstruye();
 }
@@ -26,10 +29,8 @@ frmConsExplota::frmConsExplota(QWidget* parent) : clsVentanaDatos(QStringLiteral
 void frmConsExplota::pConstruye() {
     setWindowTitle(S("Maestro de Explotaciones"));
     auto* raiz = new QHBoxLayout(this);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    auto* panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", this);
+    panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     pCreaPanelAcciones(TaskPanel, panelDetalle, QString());
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     TaskPanel->setMinimumWidth(fPixeles(2700));
@@ -37,18 +38,13 @@ void frmConsExplota::pConstruye() {
 
     auto* derecha = new QVBoxLayout;
     raiz->addLayout(derecha, 1);
-    auto* titulo = new QLabel(S("Mantenimiento de Explotaciones"), this);
-    titulo->setObjectName(S("LabelTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    titulo->setFont(f);
+    auto* titulo = fNombrado<QLabel>("LabelTitulo", S("Mantenimiento de Explotaciones"), this);
+    pNegrita(titulo, 1.3);
     derecha->addWidget(titulo);
-    auto* comentario = new QLabel(S("Introduzca los datos correspondientes para las Explotaciones"), this);
-    comentario->setObjectName(S("LabelComentario"));
+    auto* comentario =
+        fNombrado<QLabel>("LabelComentario", S("Introduzca los datos correspondientes para las Explotaciones"), this);
     derecha->addWidget(comentario);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) {
         if (fila >= 0) pAbreFicha(elGrid->fModelo()->fTexto(fila, 0));
     });

@@ -5,19 +5,15 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
-
-class clsReportControl;
-class clsTaskPanel;
+#include "framework/ui/clsVentanaConsultaBase.h"
 #include "masters/ui/frmExplotacion.h"
 
-class frmConsExplota : public clsVentanaDatos {
+// The list stands on the query base: its task panel, its grid and the PDF path of its print
+// (mRutaExporta, ".pdf" added) are the base's.
+class frmConsExplota : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsExplota(QWidget* parent = nullptr);
-
-    // The list print goes to this file (".pdf" added) instead of the viewer when it is set.
-    QString mRutaExporta;
 
     void pCarga() override;
     void pActualizaGrid() override;
@@ -26,9 +22,6 @@ public:
     void pImprimeExplotaciones();
     // The farm window opened last from this list (nullptr when none is open).
     frmExplotacion* fFicha() const { return m_ficha; }
-
-    clsReportControl* elGrid = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
 
 protected:
     void pPrimeraActivacion() override;

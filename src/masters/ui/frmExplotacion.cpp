@@ -16,6 +16,8 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
@@ -181,16 +183,10 @@ void frmExplotacion::pConstruye() {
     Boton[1]->setToolTip(S("Anexo I-A"));
     Boton[6]->setToolTip(S("Ficha de la Explotación"));
     auto* fondo = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Mantenimiento de Explotaciones"), Fondo);
-    titulo->setObjectName(S("lblTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    fondo->addWidget(titulo);
-    fondo->addWidget(new QLabel(S("Introduzca los datos correspondientes para las Explotaciones"), Fondo));
+    fTituloVentana(fondo, Fondo, S("Mantenimiento de Explotaciones"),
+                   S("Introduzca los datos correspondientes para las Explotaciones"))->setObjectName(S("lblTitulo"));
 
-    XpTab1 = new QTabWidget(Fondo);
-    XpTab1->setObjectName(S("XpTab1"));
+    XpTab1 = fNombrado<QTabWidget>("XpTab1", Fondo);
     fondo->addWidget(XpTab1, 1);
     const char* nombresPaneles[4] = {"SSExplota", "SSEmpre", "SSResp", "ssTecnico"};
     const char* pestanas[4] = {"Explotación", "Titular", "Responsable", "Datos Técnicos"};
@@ -259,10 +255,8 @@ void frmExplotacion::pConstruye() {
     lista(CmbFormato, "CmbFormato", S("Comunidad Autónoma.:"), p0, rejilla[0], r);
     lista(cmbLibro, "cmbLibro", S("Tipo de Libro....:"), p0, rejilla[0], r);
     lista(cmbClasifica, "cmbClasifica", S("Clasifiación Zootécnica...:"), p0, rejilla[0], r);
-    chkCertifica = new QCheckBox(S("Certifica(S/N)..:"), p0);
-    chkCertifica->setObjectName(S("chkCertifica"));
-    chkListados = new QCheckBox(S("Mostrar en Listados Bajas/Altas(S/N)..:"), p0);
-    chkListados->setObjectName(S("chkListados"));
+    chkCertifica = fNombrado<QCheckBox>("chkCertifica", S("Certifica(S/N)..:"), p0);
+    chkListados = fNombrado<QCheckBox>("chkListados", S("Mostrar en Listados Bajas/Altas(S/N)..:"), p0);
     rejilla[0]->addWidget(chkCertifica, r, 0, 1, 2);
     rejilla[0]->addWidget(chkListados, r++, 2, 1, 2);
     // Page 3: the type of holding and the species before the technical fields.
@@ -416,10 +410,7 @@ void frmExplotacion::pMuestraPagina(int pagina) {
 bool frmExplotacion::fAyudaCampo(int Index) {
     if (Index == 0 || Index == 5) mTipoFiltro = S("N");
     if (Index == 43) {
-        SQLAyuda = S("Granjas");
-        TablaAyuda = S("Granjas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Granjas"), S("Granjas"), 2);
     }
     if (Index == 34 || Index == 16) {
         TipoAyuda = S("ALPHA");
@@ -543,11 +534,7 @@ void frmExplotacion::LPBoton(int Index) {
         pBotonEstandar(this, LaTabla.get(), Index, 43);
         return;
     }
-    for (int i = 0; i <= 43; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, 44)) return;
     const bool nueva = laExplo.trimmed().isEmpty();
     const double pagina = fNumeroDeTexto(Campo[17]->text()) > 0 ? fNumeroDeTexto(Campo[17]->text()) : 1;
     FilaExplotacion fila;

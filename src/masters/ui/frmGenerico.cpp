@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "platform/report/clsDocumentoInforme.h"
 #include "platform/ui/Medidas.h"
@@ -53,8 +54,7 @@ void frmGenerico::pConstruye() {
     auto* raiz = new QHBoxLayout(this);
 
     // actions panel
-    auto* panel = new QGroupBox(QStringLiteral("Acciones a realizar"), this);
-    panel->setObjectName(QStringLiteral("TaskPanel"));
+    auto* panel = fNombrado<QGroupBox>("TaskPanel", QStringLiteral("Acciones a realizar"), this);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, kPanel);
@@ -76,13 +76,11 @@ void frmGenerico::pConstruye() {
     enlace(3, QStringLiteral("Borrar"));
     enlace(4, QStringLiteral("Imprimir"));
     lp->addWidget(new QLabel(QStringLiteral("Detales del Listado:"), panel));
-    auto* panelDetalle = new QWidget(panel);
-    panelDetalle->setObjectName(QStringLiteral("panelDetalle"));
+    auto* panelDetalle = fNombrado<QWidget>("panelDetalle", panel);
     auto* ld = new QVBoxLayout(panelDetalle);
     ld->setContentsMargins(0, 0, 0, 0);
     ld->addWidget(new QLabel(QStringLiteral("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    txtTitulo = fNombrado<QLineEdit>("txtTitulo", panelDetalle);
     ld->addWidget(txtTitulo);
     lp->addWidget(panelDetalle);
     enlace(7, QStringLiteral("Salir"));
@@ -93,27 +91,17 @@ void frmGenerico::pConstruye() {
     // list and filter
     auto* derecha = new QVBoxLayout;
     raiz->addLayout(derecha, 1);
-    captionTitle = new QLabel(this);
-    captionTitle->setObjectName(QStringLiteral("captionTitle"));
-    QFont f = captionTitle->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    captionTitle->setFont(f);
+    captionTitle = fNombrado<QLabel>("captionTitle", this);
+    pNegrita(captionTitle, 1.3);
     derecha->addWidget(captionTitle);
-    LabelTitulo = new QLabel(this);
-    LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
+    LabelTitulo = fNombrado<QLabel>("LabelTitulo", this);
     derecha->addWidget(LabelTitulo);
-    LabelComentario = new QLabel(this);
-    LabelComentario->setObjectName(QStringLiteral("LabelComentario"));
+    LabelComentario = fNombrado<QLabel>("LabelComentario", this);
     derecha->addWidget(LabelComentario);
 
-    elGrid = new QTableWidget(this);
-    elGrid->setObjectName(QStringLiteral("elGrid"));
-    elGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    elGrid = fNombrado<QTableWidget>("elGrid", this);
+    pRejillaLectura(elGrid);
     elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    elGrid->verticalHeader()->setVisible(false);
     connect(elGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pAbreFicha(false); });
     connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu mImp(QStringLiteral("Impresión"), this);
@@ -126,13 +114,10 @@ void frmGenerico::pConstruye() {
 
     auto* filtro = new QGridLayout;
     derecha->addLayout(filtro);
-    cmbCampos = new QComboBox(this);
-    cmbCampos->setObjectName(QStringLiteral("cmbCampos"));
+    cmbCampos = fNombrado<QComboBox>("cmbCampos", this);
     cmbCampos->installEventFilter(this);
-    cmbPremisa = new QComboBox(this);
-    cmbPremisa->setObjectName(QStringLiteral("cmbPremisa"));
-    CampoValor = new QLineEdit(this);
-    CampoValor->setObjectName(QStringLiteral("Campo"));
+    cmbPremisa = fNombrado<QComboBox>("cmbPremisa", this);
+    CampoValor = fNombrado<QLineEdit>("Campo", this);
     CampoValor->installEventFilter(this);
     BotonYO[0] = new QPushButton(QStringLiteral("Y"), this);
     BotonYO[1] = new QPushButton(QStringLiteral("O"), this);
@@ -140,35 +125,27 @@ void frmGenerico::pConstruye() {
         BotonYO[i]->setObjectName(QStringLiteral("BotonYO%1").arg(i));
         connect(BotonYO[i], &QPushButton::clicked, this, [this, i] { pAnadeCondicion(i); });
     }
-    Suprimir = new QPushButton(QStringLiteral("Suprimir"), this);
-    Suprimir->setObjectName(QStringLiteral("Suprimir"));
+    Suprimir = fNombrado<QPushButton>("Suprimir", QStringLiteral("Suprimir"), this);
     connect(Suprimir, &QPushButton::clicked, this, [this] {
         const int fila = GridSelect->currentRow();
         if (GridSelect->rowCount() > 0 && fila >= 0) GridSelect->removeRow(fila);
     });
-    auto* aplicar = new QPushButton(QStringLiteral("Aplicar"), this);
-    aplicar->setObjectName(QStringLiteral("Boton0"));
-    auto* quitar = new QPushButton(QStringLiteral("Quitar"), this);
-    quitar->setObjectName(QStringLiteral("Boton1"));
+    auto* aplicar = fNombrado<QPushButton>("Boton0", QStringLiteral("Aplicar"), this);
+    auto* quitar = fNombrado<QPushButton>("Boton1", QStringLiteral("Quitar"), this);
     Boton[0] = aplicar;
     Boton[1] = quitar;
     connect(aplicar, &QPushButton::clicked, this, [this] { pBoton(0); });
     connect(quitar, &QPushButton::clicked, this, [this] { pBoton(1); });
-    lblFiltro = new QLabel(QStringLiteral("EN USO"), this);
-    lblFiltro->setObjectName(QStringLiteral("lblFiltro"));
-    imFiltro = new QLabel(this);
-    imFiltro->setObjectName(QStringLiteral("imFiltro"));
+    lblFiltro = fNombrado<QLabel>("lblFiltro", QStringLiteral("EN USO"), this);
+    imFiltro = fNombrado<QLabel>("imFiltro", this);
     imFiltro->setPixmap(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico")).pixmap(16, 16));
     filtro->addWidget(cmbCampos, 0, 0);
     filtro->addWidget(cmbPremisa, 0, 1);
     filtro->addWidget(CampoValor, 0, 2);
     filtro->addWidget(BotonYO[0], 0, 3);
     filtro->addWidget(BotonYO[1], 0, 4);
-    GridSelect = new QTableWidget(0, 4, this);
-    GridSelect->setObjectName(QStringLiteral("GridSelect"));
-    GridSelect->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridSelect->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridSelect->verticalHeader()->setVisible(false);
+    GridSelect = fNombrado<QTableWidget>("GridSelect", 0, 4, this);
+    pRejillaLectura(GridSelect, false);
     GridSelect->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GridSelect->setHorizontalHeaderLabels({QString(), QStringLiteral("Campo"), QStringLiteral("Operador"),
                                            QStringLiteral("Valor")});

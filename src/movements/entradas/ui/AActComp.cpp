@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImprimeAltas.h"
@@ -50,18 +51,15 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
 
     auto* cab = new QGridLayout;
     pCabeceraGuiaAlta(cab, Fondo, Campo, CampoLabel2, CampoLabel3);
-    lblPendientes = new QLabel(S("Nº Pendientes..............:"), Fondo);
-    lblPendientes->setObjectName(S("lblPendientes"));
-    Pendientes = new QListWidget(Fondo);
-    Pendientes->setObjectName(S("Pendientes"));
+    lblPendientes = fNombrado<QLabel>("lblPendientes", S("Nº Pendientes..............:"), Fondo);
+    Pendientes = fNombrado<QListWidget>("Pendientes", Fondo);
     Pendientes->setMaximumHeight(90);
     cab->addWidget(lblPendientes, 0, 3);
     cab->addWidget(Pendientes, 1, 3, 4, 1);
     fondo->addLayout(cab);
     pCierraCampos();
 
-    Grid = new clsReportControl(Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<clsReportControl>("Grid", Fondo);
     const char* columnas[] = {"Num. Identificativo", "F. Nac", "Sexo", "Raza", "Lote", "Nº Abre", "Clave C."};
     const int anchos[] = {135, 66, 54, 58, 61, 62, 62};
     for (int i = 0; i < 7; ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);
@@ -70,8 +68,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     auto* pie = new QHBoxLayout;
     const char* const cuentas[] = {"Total Machos......:", "Total Hembras.....:", "Total ...................:"};
     pCuentasAltas(pie, Fondo, cuentas, LabelMachos, LabelHembras, LabelTotal);
-    cmdAnula = new QPushButton(S("Anular Animal"), Fondo);
-    cmdAnula->setObjectName(S("cmdAnula"));
+    cmdAnula = fNombrado<QPushButton>("cmdAnula", S("Anular Animal"), Fondo);
     cmdAnula->setEnabled(false);
     pie->addWidget(cmdAnula);
     chkDocCompra = new QCheckBox(S("Imprimir Documento de Compra"), Fondo);
@@ -111,16 +108,10 @@ void AActComp::pCarga() {
 
 bool AActComp::fAyudaCampo(int Index) {
     if (Index == 2) {
-        SQLAyuda = S("Causas");
-        TablaAyuda = S("Causas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Causas"), S("Causas"), 2);
     }
     if (Index == 3) {
-        SQLAyuda = S("Procedencias");
-        TablaAyuda = S("Procedencias");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Procedencias"), S("Procedencias"), 2);
     }
     return false;
 }
@@ -280,14 +271,7 @@ void AActComp::pAnulaAnimal() {
 }
 
 void AActComp::pIncorpora() {
-    for (int i = 0; i <= 4; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus();
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 5)) return;
     if (m_animales.isEmpty()) return;
     if (fPregunta(S("Va a incorporal en el Histórico ") + QString::number(m_animales.size()) + S(" Animales")) !=
             Boton::Si ||

@@ -25,6 +25,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
@@ -78,8 +79,7 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaAltas(S("AAltComp"), kCampos, pa
                   Campo.mid(14, 4), 3);
     Campo[16]->setReadOnly(true);
     cab->addWidget(new QLabel(S("Importe.......:"), Fondo), 4, 3);
-    lblImporte = new QLabel(S("0"), Fondo);
-    lblImporte->setObjectName(S("lblImporte"));
+    lblImporte = fNombrado<QLabel>("lblImporte", S("0"), Fondo);
     cab->addWidget(lblImporte, 4, 4);
     fondo->addLayout(cab);
 
@@ -150,10 +150,7 @@ bool AAltComp::fAyudaCampo(int Index) {
     if (fAyudaDeTabla({{2, "Causas"}, {3, "Procedencias"}, {7, "Razas"}, {8, "Lotes"}, {10, "Claves"}}, Index))
         return true;
     if (Index == 12) {
-        SQLAyuda = fAyudaHembrasCenso(gConfiguracion().Explotacion.trimmed());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaHembrasCenso(gConfiguracion().Explotacion.trimmed()), S("Ganado"), 3);
     }
     if (Index == 14 || Index == 15) mTipoFiltro = S("N");
     return false;

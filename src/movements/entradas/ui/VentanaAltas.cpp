@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/CabezaVentana.h"
 #include "herd/TramosAltBaja.h"
@@ -97,10 +98,7 @@ void clsVentanaAltas::pCarga() {
 bool clsVentanaAltas::fAyudaDeTabla(const QVector<tAyudaAlta>& ayudas, int Index) {
     for (const tAyudaAlta& a : ayudas)
         if (a.campo == Index) {
-            TablaAyuda = S(a.tabla);
-            SQLAyuda = TablaAyuda;
-            TipoHelp = 2;
-            return true;
+            return fPonAyuda(*this, S(a.tabla), S(a.tabla), 2);
         }
     return false;
 }
@@ -147,16 +145,14 @@ QHBoxLayout* clsVentanaAltas::fFilaOpciones() {
 }
 
 void clsVentanaAltas::pCreaGrid(const QVector<const char*>& columnas, const QVector<int>& anchos) {
-    Grid = new clsReportControl(Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<clsReportControl>("Grid", Fondo);
     for (int i = 0; i < columnas.size(); ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);
 }
 
 void clsVentanaAltas::pCreaPie(QVBoxLayout* fondo, const char* const rotulos[3], const QList<QWidget*>& otros) {
     auto* pie = new QHBoxLayout;
     pCuentasAltas(pie, Fondo, rotulos, LabelMachos, LabelHembras, LabelTotal);
-    BotonDesel = new QPushButton(S("Borrar"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
+    BotonDesel = fNombrado<QPushButton>("BotonDesel", S("Borrar"), Fondo);
     BotonDesel->setEnabled(false);
     pie->addWidget(BotonDesel);
     for (QWidget* w : otros) pie->addWidget(w);

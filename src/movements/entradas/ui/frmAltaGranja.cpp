@@ -26,6 +26,8 @@
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/Medidas.h"
 #include "herd/TramosAltBaja.h"
@@ -92,8 +94,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     Campo[21]->setReadOnly(true);
     cab->addWidget(new QLabel(S("Observaciones..:"), Fondo), 5, 0);
     // the observations are several lines: a text box stands for field 5, which keeps its text
-    Observa = new QTextEdit(Fondo);
-    Observa->setObjectName(S("Observa"));
+    Observa = fNombrado<QTextEdit>("Observa", Fondo);
     Observa->setMaximumHeight(48);
     Campo[5]->setVisible(false);
     cab->addWidget(Observa, 5, 1, 1, 4);
@@ -121,8 +122,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     opciones->addStretch(1);
     fondo->addLayout(opciones);
     // the weighing options stand in the task panel's third group
-    auto* pesos = new QWidget(Fondo);
-    pesos->setObjectName(S("panelPesos"));
+    auto* pesos = fNombrado<QWidget>("panelPesos", Fondo);
     auto* pl = new QVBoxLayout(pesos);
     optPesos0 = new QRadioButton(S("Mostrar la Pantalla de Pesos"), pesos);
     optPesos1 = new QRadioButton(S("Insertar Pesos de la Raza"), pesos);
@@ -133,8 +133,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     pl->addWidget(optPesos0);
     pl->addWidget(optPesos1);
     pl->addWidget(chkPesada);
-    TaskPanel = new clsTaskPanel(Fondo);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", Fondo);
     pCreaPanel(pesos);
 
     pCreaGrid({"Num. Identif.", "Fec. Nac.", "Sexo", "Raza", "Corral", "Num. Abre.", "ClaveC", "Edad", "Codido Madre",
@@ -200,16 +199,10 @@ bool frmAltaGranja::fAyudaCampo(int Index) {
                        {16, "Claves"}, {23, "TipoAnimal"}, {24, "RazaTra"}}, Index))
         return true;
     if (Index == 18) {
-        SQLAyuda = fAyudaHembrasCenso(fTexto(22).trimmed());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaHembrasCenso(fTexto(22).trimmed()), S("Ganado"), 3);
     }
     if (Index == 22) {
-        SQLAyuda = fAyudaExplotacionesGranja(fTexto(0).trimmed());
-        TablaAyuda = S("Explotaciones");
-        TipoHelp = 1;
-        return true;
+        return fPonAyuda(*this, fAyudaExplotacionesGranja(fTexto(0).trimmed()), S("Explotaciones"), 1);
     }
     if (Index >= 6 && Index <= 8) mTipoFiltro = S("N");
     return false;

@@ -7,6 +7,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
@@ -29,8 +31,7 @@ QString fCodigo(const QString& texto) {
 }  // namespace
 
 frmTramos::frmTramos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    lblExplota = new QLabel(this);
-    lblExplota->setObjectName(S("lblExplota"));
+    lblExplota = fNombrado<QLabel>("lblExplota", this);
     lblExplota->setMinimumWidth(160);
     pPonJunto(0, lblExplota);
 }
@@ -93,11 +94,7 @@ void frmTramos::LPBoton(int Index) {
         clsFichaCatalogo::LPBoton(Index);
         return;
     }
-    for (int i = 0; i <= 6; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, 7)) return;
     QVariantList valores{fCodigo(fTexto(0))};
     for (int i = 1; i <= 6; ++i) valores << fTexto(i).trimmed();
     int error = 0;

@@ -28,6 +28,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "masters/Comprobaciones.h"
@@ -115,8 +116,7 @@ void AActuBaj::pConstruye() {
     izquierda->addLayout(arriba);
     auto* provisionales = new QGroupBox(S("Datos Provisionales:  "), Fondo);
     auto* pg = new QGridLayout(provisionales);
-    CombGuia = new QComboBox(provisionales);
-    CombGuia->setObjectName(S("CombGuia"));
+    CombGuia = fNombrado<QComboBox>("CombGuia", provisionales);
     CombGuia->setEditable(true);
     pg->addWidget(CombGuia, 0, 2);
     QLabel** nombres[] = {nullptr, nullptr, &lblCausa, &lblDestino, &lblclien, &lblMatadero, nullptr, &lblTipoImp};
@@ -140,17 +140,13 @@ void AActuBaj::pConstruye() {
     pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     Label[8]->setPalette(pal);
     pRotulaCamposSalida(derecha, *this, {8, 12, 13}, 0);
-    CheckPeso = new QCheckBox(S("Peso total."), Fondo);
-    CheckPeso->setObjectName(S("CheckPeso"));
-    chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
-    chkPesada->setObjectName(S("chkPesada"));
+    CheckPeso = fNombrado<QCheckBox>("CheckPeso", S("Peso total."), Fondo);
+    chkPesada = fNombrado<QCheckBox>("chkPesada", S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
     derecha->addWidget(CheckPeso, 3, 0, 1, 2);
     derecha->addWidget(chkPesada, 4, 0, 1, 2);
-    GroupBox1 = new QGroupBox(S(" Operador Exportador"), Fondo);
-    GroupBox1->setObjectName(S("GroupBox1"));
+    GroupBox1 = fNombrado<QGroupBox>("GroupBox1", S(" Operador Exportador"), Fondo);
     auto* og = new QGridLayout(GroupBox1);
-    cmbOperador = new QComboBox(GroupBox1);
-    cmbOperador->setObjectName(S("cmbOperador"));
+    cmbOperador = fNombrado<QComboBox>("cmbOperador", GroupBox1);
     og->addWidget(cmbOperador, 0, 0, 1, 2);
     int r = 1;
     for (int k : {15, 16, 17}) {
@@ -177,10 +173,8 @@ void AActuBaj::pConstruye() {
         og2->addWidget(Campo[k], sitio[n][0], sitio[n][1] + 1);
         ++n;
     }
-    lbl2Por = new QLabel(oficiales);
-    lbl2Por->setObjectName(S("lbl2Por"));
-    lblRecti = new QLabel(oficiales);
-    lblRecti->setObjectName(S("lblRecti"));
+    lbl2Por = fNombrado<QLabel>("lbl2Por", oficiales);
+    lblRecti = fNombrado<QLabel>("lblRecti", oficiales);
     pAnchoFijo(lbl2Por, S(kMuestraCifra));
     pAnchoFijo(lblRecti, S(kMuestraCifra));
     og2->addWidget(new QLabel(S("2 %:"), oficiales), 1, 0);
@@ -190,8 +184,7 @@ void AActuBaj::pConstruye() {
     og2->setColumnStretch(6, 1);
     izquierda->addWidget(oficiales);
     // the grid
-    Grid = new QTableWidget(0, 11, Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", 0, 11, Fondo);
     pPreparaGrid();
     izquierda->addWidget(Grid, 1);
     auto* pie = new QHBoxLayout;
@@ -204,14 +197,11 @@ void AActuBaj::pConstruye() {
         pAnchoFijo(Label3[i], S("99999"));
         pie->addWidget(Label3[i]);
     }
-    BotonDesel = new QPushButton(S("Borrar"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
-    ssCerti = new QPushButton(S("Modificar Certificación"), Fondo);
-    ssCerti->setObjectName(S("ssCerti"));
+    BotonDesel = fNombrado<QPushButton>("BotonDesel", S("Borrar"), Fondo);
+    ssCerti = fNombrado<QPushButton>("ssCerti", S("Modificar Certificación"), Fondo);
     pie->addWidget(BotonDesel);
     pie->addWidget(ssCerti);
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     Progreso->setValue(0);
     izquierda->addWidget(Progreso);
     // side panels
@@ -307,9 +297,7 @@ void AActuBaj::pPreparaGrid() {
     const int anchos[] = {20, 135, 66, 54, 58, 61, 62, 62, 62, 62, 34};
     for (int k = 0; k < 11; ++k) Grid->setColumnWidth(k, anchos[k] * 3 / 2);
     Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->verticalHeader()->hide();
+    pRejillaLectura(Grid, false);
 }
 
 void AActuBaj::pCreaPanelTablas(QVBoxLayout* lado) {
@@ -672,10 +660,7 @@ bool AActuBaj::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};
     mTipoFiltro = Index == 12 ? S("N") : QString();
     if (Index >= 2 && Index <= 7) {
-        SQLAyuda = S(tablas[Index - 2]);
-        TablaAyuda = S(tablas[Index - 2]);
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S(tablas[Index - 2]), S(tablas[Index - 2]), 2);
     }
     return false;
 }

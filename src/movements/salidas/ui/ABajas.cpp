@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "movements/salidas/ui/frmCapImpVenta.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -99,8 +100,7 @@ void ABajas::pConstruye() {
         rejilla->addWidget(Label[campo], r, col);
         rejilla->addWidget(Campo[campo], r, col + 1);
     };
-    Pendientes = new QComboBox(Fondo);
-    Pendientes->setObjectName(S("Pendientes"));
+    Pendientes = fNombrado<QComboBox>("Pendientes", Fondo);
     fila(0, 0);
     rejilla->addWidget(new QLabel(S("Nº Pendientes."), Fondo), 0, 2);
     rejilla->addWidget(Pendientes, 0, 3);
@@ -114,11 +114,9 @@ void ABajas::pConstruye() {
     }
     fila(5, 11);
     fila(6, 12);
-    auto* operador = new QGroupBox(S(" Operador de Transporte "), Fondo);
-    operador->setObjectName(S("grpOperador"));
+    auto* operador = fNombrado<QGroupBox>("grpOperador", S(" Operador de Transporte "), Fondo);
     auto* og = new QGridLayout(operador);
-    cmbOperador = new QComboBox(operador);
-    cmbOperador->setObjectName(S("cmbOperador"));
+    cmbOperador = fNombrado<QComboBox>("cmbOperador", operador);
     og->addWidget(cmbOperador, 0, 0, 1, 2);
     for (int k = 0; k < 3; ++k) {
         og->addWidget(Label[13 + k], k + 1, 0);
@@ -136,10 +134,8 @@ void ABajas::pConstruye() {
         animal->addWidget(Label[k], 0, k - 4);
         animal->addWidget(Campo[k], 1, k - 4);
     }
-    lblEdad = new QLabel(Fondo);
-    lblEdad->setObjectName(S("lblEdad"));
-    lblCerti = new QLabel(Fondo);
-    lblCerti->setObjectName(S("lblCerti"));
+    lblEdad = fNombrado<QLabel>("lblEdad", Fondo);
+    lblCerti = fNombrado<QLabel>("lblCerti", Fondo);
     animal->addWidget(new QLabel(S("Edad"), Fondo), 0, 6);
     animal->addWidget(lblEdad, 1, 6);
     animal->addWidget(new QLabel(S("Certi"), Fondo), 0, 7);
@@ -150,14 +146,11 @@ void ABajas::pConstruye() {
     animal->addWidget(lblNombre[3], 2, 0, 1, 9);
     Campo[7]->setToolTip(S("M=Macho / H=Hembra"));
     pAnchoCrotal(Campo[4]);
-    Grid = new QTableWidget(0, 9, Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", 0, 9, Fondo);
     Grid->setHorizontalHeaderLabels({S("Num. Identificativo"), S("F .Alta"), S("F. Nac"), S("Sexo"), S("Raza"),
                                      S("Corral"), S("Edad"), S("Certi"), S("Peso")});
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pRejillaLectura(Grid, false);
     Grid->setTabKeyNavigation(false);  // Tab goes on to the next control, not through the cells
-    Grid->verticalHeader()->hide();
     // the ear tag's column holds a whole tag
     Grid->setColumnWidth(0, qMax(Grid->horizontalHeader()->sectionSizeHint(0),
                                  Grid->fontMetrics().horizontalAdvance(S("ES01234567890123")) + 16));
@@ -173,11 +166,9 @@ void ABajas::pConstruye() {
     pie->addWidget(lblMachos);
     pie->addWidget(new QLabel(S("Total.................:"), Fondo));
     pie->addWidget(lblTotal);
-    BotonDesel = new QPushButton(S("Borrar"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
+    BotonDesel = fNombrado<QPushButton>("BotonDesel", S("Borrar"), Fondo);
     BotonDesel->setEnabled(false);
-    ssCerti = new QPushButton(S("Modificar Certificación"), Fondo);
-    ssCerti->setObjectName(S("ssCerti"));
+    ssCerti = fNombrado<QPushButton>("ssCerti", S("Modificar Certificación"), Fondo);
     pie->addWidget(BotonDesel);
     pie->addWidget(ssCerti);
     // the side panel: options, costs, tables
@@ -323,16 +314,10 @@ bool ABajas::fAyudaCampo(int Index) {
     static const QHash<int, QString> tablas = {
         {2, S("Causas")}, {3, S("Procedencias")}, {8, S("Razas")}, {9, S("Lotes")}, {10, S("Clientes")}};
     if (tablas.contains(Index)) {
-        SQLAyuda = tablas[Index];
-        TablaAyuda = tablas[Index];
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, tablas[Index], tablas[Index], 2);
     }
     if (Index == 4) {
-        SQLAyuda = fAyudaPresentesBaja(fExplo());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaPresentesBaja(fExplo()), S("Ganado"), 3);
     }
     return false;
 }

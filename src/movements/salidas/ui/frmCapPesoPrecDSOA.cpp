@@ -8,6 +8,8 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -25,8 +27,7 @@ frmCapPesoPrecDSOA::frmCapPesoPrecDSOA()
     if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
         if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
             titulo->setText(S("Imputación de peso y precio de venta"));
-        chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
-        chkPesada->setObjectName(S("chkPesada"));
+        chkPesada = fNombrado<QCheckBox>("chkPesada", S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
         raiz->insertWidget(raiz->count() - 1, chkPesada);
     }
     ElCodigo = S("NULL");
@@ -51,11 +52,7 @@ void frmCapPesoPrecDSOA::LPBoton(int Index) {
         return;
     }
     if (Index != 2) return;
-    for (int i = 0; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fVerificaCamposConsulta(*this, 4)) return;
     mPeso = fValor(0);
     mPrecio = fValor(1);
     mCanal = fValor(2);

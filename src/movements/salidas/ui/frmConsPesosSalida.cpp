@@ -19,6 +19,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -33,7 +34,9 @@ const QColor kColorTeorico(21, 66, 139);
 
 }  // namespace
 
-frmConsPesosSalida::frmConsPesosSalida(QWidget* parent) : clsVentanaDatos(S("frmConsPesosSalida"), parent) {
+frmConsPesosSalida::frmConsPesosSalida(QWidget* parent)
+    : clsVentanaConsultaBase(S("frmConsPesosSalida"),
+                             {.verificaAlAvanzar = false, .preguntaSalir = false, .tituloFalla = "Error"}, parent) {
     NomListado = S("LPesosSalida");
     pConstruye();
 }
@@ -58,28 +61,24 @@ void frmConsPesosSalida::pConstruye() {
     Campo[14]->setText(S("Este campo para recoger el ultimo foco"));
     Campo[14]->setFixedSize(1, 1);
     rejilla->addWidget(Campo[14], 4, 8);
-    auto* GroupBox1 = new QGroupBox(filtro);
-    GroupBox1->setObjectName(S("GroupBox1"));
+    auto* GroupBox1 = fNombrado<QGroupBox>("GroupBox1", filtro);
     auto* g1 = new QHBoxLayout(GroupBox1);
     chkMacho = new QRadioButton(S("Machos"), GroupBox1);
     chkHembras = new QRadioButton(S("Hembras"), GroupBox1);
     chkTodos = new QRadioButton(S("Todos"), GroupBox1);
     for (auto* b : {chkMacho, chkHembras, chkTodos}) g1->addWidget(b);
     rejilla->addWidget(GroupBox1, 4, 0, 1, 2);
-    auto* GroupBox2 = new QGroupBox(filtro);
-    GroupBox2->setObjectName(S("GroupBox2"));
+    auto* GroupBox2 = fNombrado<QGroupBox>("GroupBox2", filtro);
     auto* g2 = new QHBoxLayout(GroupBox2);
     optExp[0] = new QRadioButton(S("Explotación Actual"), GroupBox2);
     optExp[1] = new QRadioButton(S("Todas"), GroupBox2);
     g2->addWidget(optExp[0]);
     g2->addWidget(optExp[1]);
     rejilla->addWidget(GroupBox2, 4, 2, 1, 2);
-    Progreso = new QProgressBar(filtro);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", filtro);
     Progreso->setValue(0);
     rejilla->addWidget(Progreso, 4, 4, 1, 2);
-    lblTotal = new QLabel(S("Total 0"), filtro);
-    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal = fNombrado<QLabel>("lblTotal", S("Total 0"), filtro);
     rejilla->addWidget(lblTotal, 4, 6, 1, 2);
     raiz->addWidget(filtro);
     // the tab order of the fields
@@ -88,34 +87,28 @@ void frmConsPesosSalida::pConstruye() {
 
     pBotonAyudaOculto(*this);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Pesos Salida"));
-    TaskPanel = cuerpo.TaskPanel;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, S("Consulta de Pesos Salida"));
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
 }
 
 void frmConsPesosSalida::pCreaPanelTareas() {
-    auto* panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
+    panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     auto* pd = new QVBoxLayout(panelDetalle);
     pd->addWidget(new QLabel(S("Agrupacion"), panelDetalle));
-    cmbAgrupa = new QComboBox(panelDetalle);
-    cmbAgrupa->setObjectName(S("cmbAgrupa"));
+    cmbAgrupa = fNombrado<QComboBox>("cmbAgrupa", panelDetalle);
     pd->addWidget(cmbAgrupa);
     pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
-    cmbOrden = new QComboBox(panelDetalle);
-    cmbOrden->setObjectName(S("cmbOrden"));
+    cmbOrden = fNombrado<QComboBox>("cmbOrden", panelDetalle);
     pd->addWidget(cmbOrden);
     pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
+    txtTitulo = fNombrado<QLineEdit>("txtTitulo", panelDetalle);
     pd->addWidget(txtTitulo);
     const int general = TaskPanel->fAnadeGrupo(S("General"), S("General"));
     TaskPanel->fAnadeEnlace(general, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
     TaskPanel->fAnadeEnlace(general, S("Salir"), fIconoRecurso(S("CANCELA_16")));
     TaskPanel->fAnadeEnlace(general, S("Imprimir "), fIconoRecurso(S("PRINT_16")));
     TaskPanel->fAnadeControl(general, panelDetalle);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
         if (grupo == 0) pAccion(posicion);
     });
@@ -150,11 +143,6 @@ void frmConsPesosSalida::pCarga() {
     pPreparaGridPesos();
     fMarco()->resize(fPixeles(15200), fPixeles(8000));
     PrimeraVez = false;
-}
-
-void frmConsPesosSalida::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
 }
 
 void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -257,10 +245,7 @@ bool frmConsPesosSalida::fAyudaCampo(int Index) {
     if (Index == 13) return fPonAyuda(*this, fAyudaSeriesCenso(), S("Ganado"), 3);
     for (const Ayuda& a : ayudas)
         if (a.campo == Index) {
-            SQLAyuda = S(a.sql);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
+            return fPonAyuda(*this, S(a.sql), S(a.tabla), a.tipo);
         }
     return false;
 }
@@ -301,7 +286,7 @@ void frmConsPesosSalida::pLeeFiltro() {
     f.granja = t(15);
     f.razaTrabajo = t(16);
     f.tipoCanal = t(17);
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.sexo = fSexoElegido();
     f.anio = CmbAnio->currentIndex() < CmbAnio->count() - 1 ? CmbAnio->currentText().toInt() : 0;
     f.mes = CmbMes->currentIndex() < CmbMes->count() - 1 ? CmbMes->currentText().left(2).toInt() : 0;
     f.todas = optExp[1]->isChecked();
@@ -371,13 +356,8 @@ void frmConsPesosSalida::pAbreAnimal(int fila) {
     const clsFilaPesoSalida& f = mPesos.mFilas.at(fila);
     const QString codigo = f.texto.at(2).trimmed();
     if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.ventana = S("fGanado");
-    p.ElCodigo = fSeleccionFichaCensoPesoSalida(codigo, f.idExp);
     // the query waits for the card: disabled until the card closes
-    p.leLlaman = true;
-    p.fForm = this;
-    fAbreVentanaRegistrada(p);
+    pAbreVentana(S("fGanado"), fSeleccionFichaCensoPesoSalida(codigo, f.idExp));
 }
 
 void frmConsPesosSalida::pImprime() {

@@ -5,17 +5,10 @@
 
 #include <QString>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 #include "movements/salidas/clsPesosSalida.h"
 
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
-
-class frmConsPesosSalida : public clsVentanaDatos {
+class frmConsPesosSalida : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsPesosSalida(QWidget* parent = nullptr);
@@ -39,22 +32,12 @@ public:
     void pImprimeEleccion(int boton);
     void pAbreAnimal(int fila);
 
-    // The print goes to this file (".pdf" added) instead of the viewer when it is set.
-    QString mRutaExporta;
-
+    // The base's parts (the task panel, the grid, the progress bar and total, the sex options,
+    // the listing's order and title, the PDF path of a print) and the period, farm and grouping.
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
-    QRadioButton* chkMacho = nullptr;
-    QRadioButton* chkHembras = nullptr;
-    QRadioButton* chkTodos = nullptr;
     QRadioButton* optExp[2] = {nullptr, nullptr};
-    QProgressBar* Progreso = nullptr;
-    QLabel* lblTotal = nullptr;
     QComboBox* cmbAgrupa = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    clsReportControl* elGrid = nullptr;
     // The rows of the last display.
     clsPesosSalida mPesos;
 
@@ -65,7 +48,6 @@ private:
     // The grid filled again from the rows of mPesos.
     void pPintaFilas();
     void pLeeFiltro();
-    void pFalla(const QString& mensaje, bool& Ack);
 };
 
 void pRegistraVentanasSalidasPesos();

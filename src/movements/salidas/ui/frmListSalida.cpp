@@ -17,6 +17,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/ui/frmConsPesosSalida.h"
 
@@ -91,8 +92,7 @@ void frmListSalida::pConstruye() {
             ++fila;
         }
     }
-    NomGen = new QLabel(this);
-    NomGen->setObjectName(S("NomGen"));
+    NomGen = fNombrado<QLabel>("NomGen", this);
     cabecera->addWidget(NomGen);
 
     auto* opciones = new QHBoxLayout;
@@ -137,8 +137,7 @@ void frmListSalida::pConstruye() {
         frmOrden->setEnabled(!si);
         frmAgrupa->setEnabled(!si);
     });
-    Proceso = new QProgressBar(this);
-    Proceso->setObjectName(S("Proceso"));
+    Proceso = fNombrado<QProgressBar>("Proceso", this);
     Proceso->setValue(0);
     auto* botones = new QHBoxLayout;
     raiz->addLayout(botones);

@@ -32,6 +32,8 @@
 #include "exchange/FicherosLector.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/BajaLector.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -79,8 +81,7 @@ void frmMuesM90::pConstruye() {
     QVBoxLayout* raiz = nullptr;
     QFont negrita;
     auto* cuerpo = fCuerpoVentanaLector(this, S("Ficheros recepcionados"), S("Elija la opción "), raiz, &negrita);
-    auto* paginas = new QStackedWidget(Fondo);
-    paginas->setObjectName(S("paginas"));
+    auto* paginas = fNombrado<QStackedWidget>("paginas", Fondo);
     cuerpo->addWidget(paginas, 1);
 
     // the list and the grid
@@ -89,8 +90,7 @@ void frmMuesM90::pConstruye() {
     pl->setContentsMargins(0, 0, 0, 0);
     auto* izq = new QVBoxLayout;
     izq->addWidget(new QLabel(S("FICHEROS ACTIVOS"), principal));
-    LISTA = new QTreeWidget(principal);
-    LISTA->setObjectName(S("LISTA"));
+    LISTA = fNombrado<QTreeWidget>("LISTA", principal);
     LISTA->setColumnCount(1);
     LISTA->setHeaderLabels({S("Ficheros")});
     LISTA->setRootIsDecorated(false);
@@ -99,14 +99,10 @@ void frmMuesM90::pConstruye() {
     pl->addLayout(izq, 2);
     auto* der = new QVBoxLayout;
     der->addWidget(new QLabel(S("DATOS ADJUNTOS"), principal));
-    elGrid = new QTableWidget(0, 2, principal);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elGrid->verticalHeader()->hide();
+    elGrid = fNombrado<QTableWidget>("elGrid", 0, 2, principal);
+    pRejillaLectura(elGrid, false);
     der->addWidget(elGrid, 1);
-    TotalFic = new QLabel(S("Total Animales 0"), principal);
-    TotalFic->setObjectName(S("TotalFic"));
+    TotalFic = fNombrado<QLabel>("TotalFic", S("Total Animales 0"), principal);
     der->addWidget(TotalFic);
     pl->addLayout(der, 3);
     paginas->addWidget(principal);
@@ -123,8 +119,7 @@ void frmMuesM90::pConstruye() {
     };
     // the information panel
     auto* il = panel(ssInforma, "ssInforma", "INFORMACIÓN DE PROCESO");
-    Texto = new QTextEdit(ssInforma);
-    Texto->setObjectName(S("Texto"));
+    Texto = fNombrado<QTextEdit>("Texto", ssInforma);
     Texto->setReadOnly(true);
     il->addWidget(Texto, 1);
     auto* ib = new QHBoxLayout;
@@ -137,16 +132,14 @@ void frmMuesM90::pConstruye() {
     paginas->addWidget(ssInforma);
 
     // the order panel
-    OrdenLis = new QGroupBox(S("Ordenación"), paginas);
-    OrdenLis->setObjectName(S("OrdenLis"));
+    OrdenLis = fNombrado<QGroupBox>("OrdenLis", S("Ordenación"), paginas);
     auto* ol = new QVBoxLayout(OrdenLis);
     for (int i = 0; i < 6; ++i) {
         Option1[i] = new QRadioButton(S(kOpciones[i]), OrdenLis);
         Option1[i]->setObjectName(S("Option1_%1").arg(i));
         ol->addWidget(Option1[i]);
     }
-    xpImprime = new QPushButton(S("Imprimir"), OrdenLis);
-    xpImprime->setObjectName(S("xpImprime"));
+    xpImprime = fNombrado<QPushButton>("xpImprime", S("Imprimir"), OrdenLis);
     ol->addWidget(xpImprime);
     ol->addStretch(1);
     paginas->addWidget(OrdenLis);
@@ -170,12 +163,10 @@ void frmMuesM90::pConstruye() {
         lblNombre[i]->setObjectName(S("lblNombre%1").arg(i));
         rejilla->addWidget(lblNombre[i], i + 2, 2);
     }
-    ExteNom = new QLineEdit(ssBaja);
-    ExteNom->setObjectName(S("ExteNom"));
+    ExteNom = fNombrado<QLineEdit>("ExteNom", ssBaja);
     ExteNom->hide();
     Campo[5]->installEventFilter(this);
-    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), ssBaja);
-    chkCodBarras->setObjectName(S("chkCodBarras"));
+    chkCodBarras = fNombrado<QCheckBox>("chkCodBarras", S("Listado con Códigos de Barras"), ssBaja);
     bl->addWidget(chkCodBarras);
     auto* bb = new QHBoxLayout;
     bl->addLayout(bb);
@@ -433,10 +424,7 @@ void frmMuesM90::pCancelaBaja() { pMuestraPanel(ssBaja, false); }
 bool frmMuesM90::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes"};
     if (Index < 2 || Index > 4) return false;
-    TablaAyuda = S(tablas[Index - 2]);
-    SQLAyuda = TablaAyuda;
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, S(tablas[Index - 2]), S(tablas[Index - 2]), 2);
 }
 
 void frmMuesM90::pSalidaDeCampo(int i, QWidget* ahora) {
@@ -502,14 +490,7 @@ void frmMuesM90::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void frmMuesM90::pGeneracion() {
-    for (int i = 0; i <= 6; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus();
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 7)) return;
     if (!mFichero.trimmed().toUpper().startsWith(QLatin1Char('B')) &&
         fMuestraMensaje(S("El fichero que quiere incluir, no está definido como fichero de baja, (DESEA CONTINUAR DE "
                           "TODAS LAS FORMAS(S/N)) "),

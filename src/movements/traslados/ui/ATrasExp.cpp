@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -63,16 +65,11 @@ ATrasExp::ATrasExp(QWidget* parent) : clsVentanaDatos(S("ATrasExp"), parent) {
     setWindowTitle(S("Traspaso entre Explotaciones."));
     pCreaBarras({0, 2, 7}, false);
     auto* v = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Traspaso entre Explotaciones"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    v->addWidget(titulo);
-    v->addWidget(new QLabel(S("Elija el Nº provisional e introduzca los datos restantes"), Fondo));
+    fTituloVentana(v, Fondo, S("Traspaso entre Explotaciones"),
+                   S("Elija el Nº provisional e introduzca los datos restantes"));
     auto* rejilla = new QGridLayout;
     v->addLayout(rejilla);
-    CombGuia = new QComboBox(Fondo);
-    CombGuia->setObjectName(S("CombGuia"));
+    CombGuia = fNombrado<QComboBox>("CombGuia", Fondo);
     CombGuia->setEditable(true);
     rejilla->addWidget(new QLabel(S("Nº Provisional........:"), Fondo), 0, 0);
     rejilla->addWidget(CombGuia, 0, 1);
@@ -170,10 +167,7 @@ void ATrasExp::pEligeDocumento(const QString& texto) {
 
 bool ATrasExp::fAyudaCampo(int Index) {
     if (Index < 0 || Index > 10 || !kTabla[Index]) return false;
-    SQLAyuda = S(kTabla[Index]);
-    TablaAyuda = S(kTabla[Index]);
-    TipoHelp = (Index == 0 || Index == 4) ? 1 : 2;
-    return true;
+    return fPonAyuda(*this, S(kTabla[Index]), S(kTabla[Index]), (Index == 0 || Index == 4) ? 1 : 2);
 }
 
 void ATrasExp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

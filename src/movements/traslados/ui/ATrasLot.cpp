@@ -18,6 +18,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/LecturaTerminal.h"
 #include "masters/AyudasGanado.h"
@@ -36,12 +38,8 @@ void ATrasLot::pConstruye() {
     setWindowTitle(S("Traspaso Entre Corrales"));
     pCreaBarras({0, 2, 7}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Traspaso entre Corrales"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Intorduzca un lote completo o crotales independientes"), Fondo));
+    fTituloVentana(raiz, Fondo, S("Traspaso entre Corrales"),
+                   S("Intorduzca un lote completo o crotales independientes"));
     for (int i = 0; i < 8; ++i) fAnadeCampo();
     const int largos[8] = {4, 10, 20, 10, 6, 4, 4, 4};
     for (int i = 0; i < 8; ++i) Campo[i]->setMaxLength(largos[i]);
@@ -56,18 +54,14 @@ void ATrasLot::pConstruye() {
     cab->addWidget(Label2[0], 0, 2);
     cab->addWidget(new QLabel(S("Fecha...............................:"), Fondo), 1, 0);
     cab->addWidget(Campo[1], 1, 1);
-    CheckLote = new QCheckBox(S("Corral Completo"), Fondo);
-    CheckLote->setObjectName(S("CheckLote"));
+    CheckLote = fNombrado<QCheckBox>("CheckLote", S("Corral Completo"), Fondo);
     cab->addWidget(CheckLote, 2, 0);
     cab->addWidget(new QLabel(S("Numero de Corral Origen..:"), Fondo), 3, 0);
     cab->addWidget(Campo[7], 3, 1);
     cab->addWidget(Label2[1], 3, 2);
-    chkSupr = new QCheckBox(S("Sin Suprimir simbolos"), Fondo);
-    chkSupr->setObjectName(S("chkSupr"));
-    chkPiensos = new QCheckBox(S("Captura de Piensos"), Fondo);
-    chkPiensos->setObjectName(S("chkPiensos"));
-    btnTerminal = new QPushButton(S("Terminal"), Fondo);
-    btnTerminal->setObjectName(S("btnTerminal"));
+    chkSupr = fNombrado<QCheckBox>("chkSupr", S("Sin Suprimir simbolos"), Fondo);
+    chkPiensos = fNombrado<QCheckBox>("chkPiensos", S("Captura de Piensos"), Fondo);
+    btnTerminal = fNombrado<QPushButton>("btnTerminal", S("Terminal"), Fondo);
     cab->addWidget(chkSupr, 4, 0);
     cab->addWidget(chkPiensos, 4, 1);
     cab->addWidget(btnTerminal, 4, 2);
@@ -75,26 +69,20 @@ void ATrasLot::pConstruye() {
     auto* linea = new QHBoxLayout;
     raiz->addLayout(linea);
     for (int i = 2; i <= 6; ++i) linea->addWidget(Campo[i]);
-    Label3 = new QLabel(Fondo);
-    Label3->setObjectName(S("Label3"));
+    Label3 = fNombrado<QLabel>("Label3", Fondo);
     linea->addWidget(Label3);
-    BotonDesel = new QPushButton(S("Quitar"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
+    BotonDesel = fNombrado<QPushButton>("BotonDesel", S("Quitar"), Fondo);
     linea->addWidget(BotonDesel);
     Campo[4]->setToolTip(S("M=Macho / H=Hembra"));
 
-    Grid = new QTableWidget(0, 6, Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", 0, 6, Fondo);
     Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pRejillaLectura(Grid, false);
     const int anchos[6] = {135, 66, 54, 58, 64, 25};
     for (int c = 0; c < 6; ++c) Grid->setColumnWidth(c, anchos[c]);
     Grid->horizontalHeader()->setSectionResizeMode(kMarca, QHeaderView::Fixed);
     raiz->addWidget(Grid, 1);
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     Progreso->setValue(0);
     raiz->addWidget(Progreso);
     pCierraCampos();
@@ -126,20 +114,11 @@ bool ATrasLot::fAyudaCampo(int Index) {
     switch (Index) {
     case 0:
     case 7:
-        SQLAyuda = S("Lotes");
-        TablaAyuda = S("Lotes");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Lotes"), S("Lotes"), 2);
     case 2:
-        SQLAyuda = fAyudaFueraDeLoteCenso(Campo[0]->text().trimmed(), fExplo());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fAyudaFueraDeLoteCenso(Campo[0]->text().trimmed(), fExplo()), S("Ganado"), 3);
     case 5:
-        SQLAyuda = S("Razas");
-        TablaAyuda = S("Razas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
     case 4:
         TipoAyuda = S("ALPHA");
         gParametrosAyuda = S("ALPHAM|Macho|H|Hembra|");

@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -95,24 +96,17 @@ void fFacClie::pConstruye() {
     linea->addWidget(Campo[3], 2);
     linea->addWidget(Campo[4], 2);
     linea->addWidget(Campo[5], 2);
-    Grid = new QTableWidget(1, 5, Fondo);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", 1, 5, Fondo);
     Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    pRejillaLectura(Grid);
     Grid->horizontalHeader()->setStretchLastSection(false);
     raiz->addWidget(Grid, 1);
     auto* pie = new QGridLayout;
     raiz->addLayout(pie);
-    BotonDesel = new QPushButton(S("Borrar Línea"), Fondo);
-    BotonDesel->setObjectName(S("BotonDesel"));
+    BotonDesel = fNombrado<QPushButton>("BotonDesel", S("Borrar Línea"), Fondo);
     BotonDesel->setEnabled(false);
-    chkReten = new QCheckBox(S("Retención Sobre la Base"), Fondo);
-    chkReten->setObjectName(S("chkReten"));
-    chkLogo = new QCheckBox(S("Mostrar Logotipo"), Fondo);
-    chkLogo->setObjectName(S("chkLogo"));
+    chkReten = fNombrado<QCheckBox>("chkReten", S("Retención Sobre la Base"), Fondo);
+    chkLogo = fNombrado<QCheckBox>("chkLogo", S("Mostrar Logotipo"), Fondo);
     pie->addWidget(BotonDesel, 0, 0);
     pie->addWidget(chkReten, 1, 0);
     pie->addWidget(chkLogo, 2, 0);
@@ -224,10 +218,7 @@ bool fFacClie::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro = (Index == 3 || Index == 4 || Index == 5) ? S("S") : QString();
     if (Index == 1) {
-        SQLAyuda = S("Clientes");
-        TablaAyuda = S("Clientes");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Clientes"), S("Clientes"), 2);
     }
     return false;
 }
@@ -411,14 +402,7 @@ void fFacClie::pCalculaTotales() {
 
 bool fFacClie::fGraba() {
     if (Grid->rowCount() == 0) return false;
-    for (int i = 0; i <= 11; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            if (Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 12)) return false;
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     clsFactura f;
     f.anio = Campo[0]->text().trimmed();

@@ -1,4 +1,5 @@
 #include "movements/traslados/ui/frmBorGuia.h"
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ui/Medidas.h"
 
 #include <QGridLayout>
@@ -26,9 +27,7 @@ frmBorGuia::frmBorGuia(QWidget* parent) : clsVentanaDatos(S("frmBorGuia"), paren
     auto* f = new QVBoxLayout(Fondo);
     auto* titulo = new QLabel(S("Utilidad de Borrado de Guia de Alta/Baja ó Codigos Específicos"), Fondo);
     titulo->setWordWrap(true);
-    QFont fuente = titulo->font();
-    fuente.setBold(true);
-    titulo->setFont(fuente);
+    pNegrita(titulo);
     f->addWidget(titulo);
     auto* rejilla = new QGridLayout;
     f->addLayout(rejilla);

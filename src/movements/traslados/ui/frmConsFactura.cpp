@@ -18,6 +18,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "movements/traslados/MovimientosAnimales.h"
@@ -43,18 +45,14 @@ void frmConsFactura::pConstruye() {
     pCreaBarras({7}, false);
     if (Boton.value(7)) Boton[7]->setVisible(false);
     for (int i = 0; i < 4; ++i) fAnadeCampo();
-    Selec = new QComboBox(Fondo);
-    Selec->setObjectName(S("Selec"));
+    Selec = fNombrado<QComboBox>("Selec", Fondo);
     for (int a = 2000; a <= QDate::currentDate().year() + 1; ++a) Selec->addItem(QString::number(a));
     Selec->addItem(kTodos);
     Selec->setCurrentIndex(Selec->count() - 1);
-    DatePicker = new QCalendarWidget(Fondo);
-    DatePicker->setObjectName(S("DatePicker"));
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    DatePicker = fNombrado<QCalendarWidget>("DatePicker", Fondo);
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     pCreaMenuLateral();
-    treLista = new QTreeWidget(Fondo);
-    treLista->setObjectName(S("treLista"));
+    treLista = fNombrado<QTreeWidget>("treLista", Fondo);
     treLista->setHeaderHidden(true);
     pPreparaLista();
     pColocaControles();
@@ -77,8 +75,7 @@ void frmConsFactura::pCargaImagenes() {
 }
 
 void frmConsFactura::pCreaMenuLateral() {
-    XP_SideMenu1 = new clsTaskPanel(Fondo);
-    XP_SideMenu1->setObjectName(S("XP_SideMenu1"));
+    XP_SideMenu1 = fNombrado<clsTaskPanel>("XP_SideMenu1", Fondo);
     m_grupo = XP_SideMenu1->fAnadeGrupo(S("Opciones"), S("Opciones"));
     XP_SideMenu1->fAnadeEnlace(m_grupo, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
     XP_SideMenu1->fAnadeEnlace(m_grupo, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
@@ -88,8 +85,7 @@ void frmConsFactura::pCreaMenuLateral() {
 }
 
 void frmConsFactura::pPreparaLista() {
-    wndReportControl = new clsReportControl(Fondo);
-    wndReportControl->setObjectName(S("wndReportControl"));
+    wndReportControl = fNombrado<clsReportControl>("wndReportControl", Fondo);
     wndReportControl->fAnadeColumna(QString(), 50);
     wndReportControl->fAnadeColumna(QString(), 0, false);
     wndReportControl->fAnadeColumna(QString(), 0, false);
@@ -137,10 +133,7 @@ bool frmConsFactura::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
     if (Index != 2) return false;
-    SQLAyuda = fSqlAyudaClientes();
-    TablaAyuda = S("Clientes");
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, fSqlAyudaClientes(), S("Clientes"), 2);
 }
 
 void frmConsFactura::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 1); }
@@ -185,11 +178,7 @@ void frmConsFactura::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 bool frmConsFactura::fFiltro(clsFiltroFacturas& f) {
-    for (int i = 0; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return false;
-    }
+    if (!fVerificaCamposConsulta(*this, 4)) return false;
     f.desde = Campo[0]->text().trimmed();
     f.hasta = Campo[1]->text().trimmed();
     f.cliente = Campo[2]->text().trimmed();

@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -30,7 +31,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kClave = Qt::UserRole;
 }  // namespace
 
-frmConsGuias::frmConsGuias(QWidget* parent) : clsVentanaDatos(S("frmConsGuias"), parent) {
+frmConsGuias::frmConsGuias(QWidget* parent)
+    : clsVentanaConsultaBase(S("frmConsGuias"), {.verificaAlAvanzar = false, .preguntaSalir = false}, parent) {
     NomListado = S("LLisGuias");
     pConstruye();
 }
@@ -49,14 +51,12 @@ void frmConsGuias::pConstruye() {
     rejilla->addWidget(new QLabel(S("Fecha D/H...:"), campos), 0, 0);
     rejilla->addWidget(Campo[0], 0, 1);
     rejilla->addWidget(Campo[1], 0, 2);
-    ElUltimo = new QLineEdit(campos);
-    ElUltimo->setObjectName(S("ElUltimo"));
+    ElUltimo = fNombrado<QLineEdit>("ElUltimo", campos);
     ElUltimo->setFixedSize(1, 1);
     rejilla->addWidget(ElUltimo, 0, 3);
     rejilla->addWidget(new QLabel(S("Guia.............:"), campos), 1, 0);
     rejilla->addWidget(Campo[2], 1, 1, 1, 2);
-    elUltimo1 = new QLineEdit(campos);
-    elUltimo1->setObjectName(S("elUltimo1"));
+    elUltimo1 = fNombrado<QLineEdit>("elUltimo1", campos);
     elUltimo1->setFixedSize(1, 1);
     rejilla->addWidget(elUltimo1, 1, 3);
     chkalta[0] = new QRadioButton(S("Guia de Alta"), campos);
@@ -72,10 +72,8 @@ void frmConsGuias::pConstruye() {
     arriba->addWidget(campos);
     auto* cuentas = new QGroupBox(this);
     auto* c = new QGridLayout(cuentas);
-    lblGuias = new QLabel(S("Guias Totales"), cuentas);
-    lblGuias->setObjectName(S("lblGuias"));
-    lblTotal = new QLabel(S("Total Animales"), cuentas);
-    lblTotal->setObjectName(S("lblTotal"));
+    lblGuias = fNombrado<QLabel>("lblGuias", S("Guias Totales"), cuentas);
+    lblTotal = fNombrado<QLabel>("lblTotal", S("Total Animales"), cuentas);
     Progreso = new QProgressBar(cuentas);
     Progreso1 = new QProgressBar(cuentas);
     Progreso->setObjectName(S("Progreso"));
@@ -92,17 +90,14 @@ void frmConsGuias::pConstruye() {
 
     auto* abajo = new QHBoxLayout;
     raiz->addLayout(abajo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", this);
     TaskPanel->setMinimumWidth(fPixeles(3000));
     abajo->addWidget(TaskPanel);
-    treLista = new QTreeWidget(this);
-    treLista->setObjectName(S("treLista"));
+    treLista = fNombrado<QTreeWidget>("treLista", this);
     treLista->setHeaderHidden(true);
     treLista->setFixedWidth(fPixeles(4000));
     abajo->addWidget(treLista);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
     abajo->addWidget(elGrid, 1);
 
     // the radio buttons count only while a guide is typed
@@ -129,7 +124,7 @@ void frmConsGuias::pCreaPanel() {
     TaskPanel->fAnadeEnlace(g, S("Imprimir Guía"), imagenes[7]);
     TaskPanel->fAnadeEnlace(g, S("Imforme Beneficios"), imagenes[8]);
     TaskPanel->fAnadeEnlace(g, S("Salir"), imagenes[5]);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 void frmConsGuias::pCarga() {

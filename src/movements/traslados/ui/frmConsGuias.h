@@ -8,18 +8,13 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 #include "movements/traslados/ConsultaGuias.h"
 
-class QLabel;
-class QProgressBar;
-class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class clsReportControl;
-class clsTaskPanel;
 
-class frmConsGuias : public clsVentanaDatos {
+class frmConsGuias : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsGuias(QWidget* parent = nullptr);
@@ -43,17 +38,13 @@ public:
     int fNumNodos() const;
 
     // The prints go to this file (without extension) as PDF instead of the viewer when set.
-    QString mRutaExporta;
-
+    // Besides the base's task panel, grid, progress bar and total: the guides' tree with its
+    // count and progress bar, the entry or exit choice and the last stop of the dates.
     QLineEdit* elUltimo1 = nullptr;
     QRadioButton* chkalta[2] = {nullptr, nullptr};
     QLabel* lblGuias = nullptr;
-    QLabel* lblTotal = nullptr;
-    QProgressBar* Progreso = nullptr;
     QProgressBar* Progreso1 = nullptr;
     QTreeWidget* treLista = nullptr;
-    clsReportControl* elGrid = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
     // The last search and the animals shown in the grid.
     tBusquedaGuias mBusqueda;
     QVector<tAnimalGuia> mAnimales;

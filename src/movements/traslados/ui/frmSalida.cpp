@@ -22,6 +22,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ConsultasCatalogo.h"
 
@@ -85,29 +86,21 @@ void frmSalida::pConstruye() {
         linea->addWidget(Label[k], 0, k - 5);
         linea->addWidget(Campo[k], 1, k - 5);
     }
-    lblRazaHijo = new QLabel(Fondo);
-    lblRazaHijo->setObjectName(S("lblRazaHijo"));
+    lblRazaHijo = fNombrado<QLabel>("lblRazaHijo", Fondo);
     linea->addWidget(lblRazaHijo, 2, 0, 1, 6);
-    elGrid = new QTableWidget(0, 7, Fondo);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<QTableWidget>("elGrid", 0, 7, Fondo);
     elGrid->horizontalHeader()->hide();
-    elGrid->verticalHeader()->hide();
-    elGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    pRejillaLectura(elGrid);
     const int anchos[] = {147, 82, 54, 32, 170, 120, 32};
     for (int c = 0; c < 7; ++c) elGrid->setColumnWidth(c, anchos[c]);
     raiz->addWidget(elGrid, 1);
     auto* botones = new QHBoxLayout;
     raiz->addLayout(botones);
-    cmdVer = new QPushButton(S("Ver"), Fondo);
-    cmdVer->setObjectName(S("cmdVer"));
+    cmdVer = fNombrado<QPushButton>("cmdVer", S("Ver"), Fondo);
     cmdVer->setToolTip(S("Ver la ficha del animal"));
     cmdVer->installEventFilter(this);
-    cmdBorrar = new QPushButton(S("Borrar"), Fondo);
-    cmdBorrar->setObjectName(S("cmdBorrar"));
-    chkCodBarras = new QCheckBox(S("Imprimir con Códigos de Barras"), Fondo);
-    chkCodBarras->setObjectName(S("chkCodBarras"));
+    cmdBorrar = fNombrado<QPushButton>("cmdBorrar", S("Borrar"), Fondo);
+    chkCodBarras = fNombrado<QCheckBox>("chkCodBarras", S("Imprimir con Códigos de Barras"), Fondo);
     botones->addWidget(cmdVer);
     botones->addWidget(cmdBorrar);
     botones->addWidget(chkCodBarras);
@@ -213,16 +206,10 @@ bool frmSalida::fAyudaCampo(int Index) {
     IndexAyu = {Index};
     TipoAyuda.clear();
     if (Index == 5) {
-        SQLAyuda = fSqlAyudaCensoMovimiento();
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this, fSqlAyudaCensoMovimiento(), S("Ganado"), 3);
     }
     if (Index == 8) {
-        SQLAyuda = S("Razas");
-        TablaAyuda = S("Razas");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
     }
     mTipoFiltro = (Index == 3 || Index == 4) ? S("N") : QString();
     return false;
@@ -449,11 +436,7 @@ void frmSalida::pPrecioMinimoMovimiento() {
 }
 
 bool frmSalida::fGraba() {
-    for (int i = 0; i <= 4; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return false;
-    }
+    if (!fVerificaCamposConsulta(*this, 5)) return false;
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     clsDocumentoMovimiento d;
     d.codigo = Campo[0]->text().trimmed();
