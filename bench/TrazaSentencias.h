@@ -20,6 +20,8 @@ public:
     explicit clsTrazaSentencias(sqlite3* db)
         : m_db(db), m_escribe(std::getenv("PRADOMAR_BENCH_TRAZA") != nullptr),
           m_perfil(std::getenv("PRADOMAR_BENCH_PERFIL") != nullptr) {
+        if (m_db && m_perfil)
+            for (int i = 0; i < 4; ++i) m_cache[i] = fCache(i);
         if (m_db)
             sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT | (m_perfil ? SQLITE_TRACE_PROFILE : 0u), &clsTrazaSentencias::fAnota,
                              this);
@@ -41,7 +43,8 @@ public:
         std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.second.ns > b.second.ns; });
         long long total = 0;
         for (const auto& [sql, v] : t) total += v.ns;
-        std::fprintf(stderr, "PERFIL total %.1f ms\n", total / 1e6);
+        std::fprintf(stderr, "PERFIL total %.1f ms; page cache hits %d, misses %d, writes %d, spills %d\n", total / 1e6,
+                     fCache(0) - m_cache[0], fCache(1) - m_cache[1], fCache(2) - m_cache[2], fCache(3) - m_cache[3]);
         for (size_t i = 0; i < t.size() && i < 10; ++i)
             std::fprintf(stderr, "PERFIL %8.2f ms %6lld x %.160s\n", t[i].second.ns / 1e6, t[i].second.veces,
                          t[i].first.c_str());
@@ -51,6 +54,15 @@ public:
     long long fSentencias() const { return m_sentencias; }
 
 private:
+    // the connection's page cache hits, misses, writes and spills so far
+    int fCache(int i) const {
+        static const int op[] = {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS, SQLITE_DBSTATUS_CACHE_WRITE,
+                                 SQLITE_DBSTATUS_CACHE_SPILL};
+        int actual = 0, pico = 0;
+        sqlite3_db_status(m_db, op[i], &actual, &pico, 0);
+        return actual;
+    }
+    int m_cache[4] = {};
     struct Tiempo {
         long long ns = 0, veces = 0;
     };

@@ -56,6 +56,8 @@ void clsModeloReport::pBorraColumnas() {
     m_hijas.clear();
     m_vista.clear();
     m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
     m_raiz.clear();
     m_lugar.clear();
     m_columnasGrupo.clear();
@@ -485,6 +487,8 @@ void clsModeloReport::pBorraFilas() {
     m_hijas.clear();
     m_vista.clear();
     m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
     m_raiz.clear();
     m_lugar.clear();
     m_filtro = nullptr;
@@ -753,11 +757,15 @@ void clsModeloReport::pReconstruye() {
             });
     }
     m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
     m_raiz.clear();
     if (m_columnasGrupo.isEmpty()) {
         pAnotaLugares();
         return;
     }
+    // each record's innermost group and its row in it, as the records come
+    m_lugar.fill({-1, -1}, fNumFilas());
     const int niveles = static_cast<int>(m_columnasGrupo.size());
     // each record goes down the levels, making the groups it meets the first time
     QHash<QPair<int, QString>, int> posicion;  // (parent, key) -> group
@@ -783,13 +791,27 @@ void clsModeloReport::pReconstruye() {
                 g.padre = padre;
                 g.primera = fila;
                 it = posicion.insert({padre, clave}, static_cast<int>(m_grupos.size()));
+                // grown by an eighth (a grid of an animal a group holds little room unused)
+                if (m_grupos.size() == m_grupos.capacity()) m_grupos.reserve(m_grupos.size() + m_grupos.size() / 8 + 256);
                 m_grupos.append(g);
                 (padre < 0 ? m_raiz : m_grupos[padre].hijos).append(*it);
             }
             padre = *it;
             grupos[nivel] = padre;
         }
-        m_grupos[padre].filas.append(fila);
+        m_lugar[fila] = {padre, m_grupos[padre].cuenta++};
+    }
+    posicion = {};
+    // the innermost groups' records laid out group after group
+    int inicio = 0;
+    for (Grupo& g : m_grupos) {
+        g.inicio = inicio;
+        inicio += g.cuenta;
+    }
+    m_filasGrupos.resize(inicio);
+    for (int fila : std::as_const(m_vista)) {
+        const auto [grupo, lugar] = m_lugar[fila];
+        m_filasGrupos[m_grupos[grupo].inicio + lugar] = fila;
     }
     // the groups of each level in the order of their own values (from the highest down when the
     // records are sorted down by that column)
@@ -802,21 +824,22 @@ void clsModeloReport::pReconstruye() {
         for (int i = 0; i < grupos.size(); ++i) m_grupos[grupos[i]].lugar = i;
     };
     ordena(m_raiz);
-    for (Grupo& g : m_grupos) {
+    if (m_pie) m_piesGrupo.resize(m_grupos.size());
+    for (int i = 0; i < m_grupos.size(); ++i) {
+        Grupo& g = m_grupos[i];
         if (!g.hijos.isEmpty()) ordena(g.hijos);
-        if (m_pie && g.nivel + 1 == niveles) g.pie = m_pie(g.filas);
+        if (m_pie && g.nivel + 1 == niveles) m_piesGrupo[i] = m_pie(fFilasGrupo(i));
     }
-    pAnotaLugares();
+}
+
+QVector<int> clsModeloReport::fFilasGrupo(int grupo) const {
+    const Grupo& g = m_grupos[grupo];
+    return QVector<int>(m_filasGrupos.cbegin() + g.inicio, m_filasGrupos.cbegin() + g.inicio + g.cuenta);
 }
 
 void clsModeloReport::pAnotaLugares() {
     m_lugar.fill({-1, -1}, fNumFilas());
-    if (m_columnasGrupo.isEmpty()) {
-        for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
-        return;
-    }
-    for (int g = 0; g < m_grupos.size(); ++g)
-        for (int r = 0; r < m_grupos[g].filas.size(); ++r) m_lugar[m_grupos[g].filas[r]] = {g, r};
+    for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
 }
 
 int clsModeloReport::fGrupoDe(const QModelIndex& i) const {
@@ -831,7 +854,9 @@ int clsModeloReport::fFilaDe(const QModelIndex& i) const {
     if (m_columnasGrupo.isEmpty()) return m_vista.value(i.row(), -1);
     if (i.internalId() == kRaiz) return -1;
     const int padre = static_cast<int>(i.internalId() - 1);
-    return fInterior(padre) ? -1 : m_grupos[padre].filas.value(i.row(), -1);
+    if (fInterior(padre)) return -1;
+    const Grupo& g = m_grupos[padre];
+    return i.row() < g.cuenta ? m_filasGrupos[g.inicio + i.row()] : -1;
 }
 
 QModelIndex clsModeloReport::fIndiceDe(int fila, int columna) const {
@@ -872,7 +897,7 @@ int clsModeloReport::rowCount(const QModelIndex& parent) const {
     const int g = fGrupoDe(parent);
     if (g < 0) return 0;
     if (fInterior(g)) return static_cast<int>(m_grupos[g].hijos.size());
-    return static_cast<int>(m_grupos[g].filas.size()) + (m_pie ? 1 : 0);
+    return m_grupos[g].cuenta + (m_pie ? 1 : 0);
 }
 
 int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<int>(m_columnas.size()); }
@@ -913,7 +938,7 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     const int fila = fFilaDe(index);
     if (fila < 0) {
         // the footer row of a group
-        if (role == Qt::DisplayRole && c == 0) return m_grupos[static_cast<int>(index.internalId() - 1)].pie;
+        if (role == Qt::DisplayRole && c == 0) return m_piesGrupo.value(static_cast<int>(index.internalId() - 1));
         if (role == Qt::FontRole) {
             QFont f;
             f.setItalic(true);

@@ -190,7 +190,8 @@ public:
 
     // (the model's own bookkeeping, public only for its type traits)
     // A group of some level: its key, its parent (-1 the top), its place among its parent's
-    // rows, the groups it holds (levels above the innermost) or its records (innermost).
+    // rows, the groups it holds (levels above the innermost) or its records (innermost: `cuenta`
+    // of them in m_filasGrupos from `inicio`).
     struct Grupo {
         QString clave;
         int nivel = 0;
@@ -198,13 +199,14 @@ public:
         int lugar = 0;
         int primera = -1;  // its first record, whose value orders the groups of a level
         QVector<int> hijos;
-        QVector<int> filas;
-        QString pie;
+        int inicio = 0;
+        int cuenta = 0;
     };
 
 private:
     void pReconstruye();
     void pAnotaLugares();
+    QVector<int> fFilasGrupo(int grupo) const;  // an innermost group's records
     // The group a row stands for, -1 for a record or a footer.
     int fGrupoDe(const QModelIndex& i) const;
     bool fInterior(int grupo) const { return m_grupos[grupo].nivel + 1 < m_columnasGrupo.size(); }
@@ -237,6 +239,8 @@ private:
     int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown
     QVector<Grupo> m_grupos;           // every group of every level
+    QVector<int> m_filasGrupos;        // the records of the innermost groups, group after group
+    QVector<QString> m_piesGrupo;      // each group's footer (with a footer function)
     QVector<int> m_raiz;               // the outermost groups in the order shown
     QVector<QPair<int, int>> m_lugar;  // record -> (innermost group, row in it)
     QVector<int> m_columnasGrupo;
