@@ -177,18 +177,14 @@ void pCrece(QVector<T>& v) {
 
 quint32 clsModeloReport::fCadena(ColumnaCompacta& k, const QString& t) {
     if (!k.suelta) {
-        // a coded column knows every text it holds
-        if (t.isNull()) {
-            if (k.nula == 0) {
-                m_cadenas.append(t);
-                k.nula = quint32(m_cadenas.size());
-            }
-            return k.nula - 1;
+        // a coded column knows every text it holds; a run of one text is not looked up
+        if (k.ultimaCadena != 0) {
+            const QString& hecha = m_cadenas[qsizetype(k.ultimaCadena) - 1];
+            if (hecha.isNull() == t.isNull() && hecha == t) return k.ultimaCadena - 1;
         }
-        const auto i = k.cadenas.constFind(t);
-        if (i != k.cadenas.constEnd()) return *i;
-        m_cadenas.append(t);
-        return *k.cadenas.insert(t, quint32(m_cadenas.size() - 1));
+        const quint32 i = fCadenaCodificada(k, t);
+        k.ultimaCadena = i + 1;
+        return i;
     }
     for (const quint32 r : k.recientes)
         if (r != 0) {
@@ -200,6 +196,20 @@ quint32 clsModeloReport::fCadena(ColumnaCompacta& k, const QString& t) {
     k.recientes[k.siguiente] = i + 1;
     k.siguiente = (k.siguiente + 1) % 8;
     return i;
+}
+
+quint32 clsModeloReport::fCadenaCodificada(ColumnaCompacta& k, const QString& t) {
+    if (t.isNull()) {
+        if (k.nula == 0) {
+            m_cadenas.append(t);
+            k.nula = quint32(m_cadenas.size());
+        }
+        return k.nula - 1;
+    }
+    const auto i = k.cadenas.constFind(t);
+    if (i != k.cadenas.constEnd()) return *i;
+    m_cadenas.append(t);
+    return *k.cadenas.insert(t, quint32(m_cadenas.size() - 1));
 }
 
 clsModeloReport::CeldaCompacta clsModeloReport::fLeeColumna(const ColumnaCompacta& k, int r) {

@@ -294,6 +294,7 @@ private:
         quint32 codigoUltima = 0;
         QHash<QString, quint32> cadenas;  // the column's texts, each stored once
         quint32 nula = 0;                 // a null text's place + 1
+        quint32 ultimaCadena = 0;         // the text given last: its place + 1
         // loose
         QVector<quint32> datos;
         QVector<quint32> altos;
@@ -325,6 +326,7 @@ private:
     static void pVaciaColumna(ColumnaCompacta& k);
     QVariant fValorCompacta(const CeldaCompacta& celda) const;
     quint32 fCadena(ColumnaCompacta& columna, const QString& t);
+    quint32 fCadenaCodificada(ColumnaCompacta& columna, const QString& t);
     void pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato);
     void pPonValorCompacta(int r, int c, const QVariant& v, int formato);
     void pTextoCompacta(int r, int c, const QString& t);
