@@ -3,7 +3,9 @@
 // entry costs; target under 0.5 s), beside the same rows written by raw prepared statements of
 // the sqlite3 library in one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
 // (each with its census row, book line, pen period, weighing and cost), whose time should not
-// grow with the farm (target: 100,000 within 1.2x of the empty farm). With PRADOMAR_BENCH_PG the
+// grow with the farm (target: 100,000 within 1.2x of the empty farm). Each save, and the raw
+// baseline, counts by the median of seven single runs: a save waits for the disk at its commit,
+// and on a loaded machine one slow wait would weigh on a mean of three. With PRADOMAR_BENCH_PG the
 // empty-farm save again on a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
@@ -273,8 +275,13 @@ void BM_CrudoPg(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_GrabaAltas)->Unit(benchmark::kMillisecond)->Iterations(3);
+// the median of seven single runs (see the top)
+void pMediana(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_Directo)->Apply(pMediana);
+BENCHMARK(BM_GrabaAltas)->Apply(pMediana);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -284,8 +291,7 @@ int main(int argc, char** argv) {
     for (int previos : {10000, 100000})
         benchmark::RegisterBenchmark(("BM_GrabaAltas/" + std::to_string(previos)).c_str(),
                                      [previos](benchmark::State& e) { pMideAltas(e, previos); })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Apply(pMediana);
     // after the embedded back-end: the session moves to the server's empty farm
     pRegistraServidor("BM_GrabaAltasServidor",
                       [](benchmark::State& e) {

@@ -28,6 +28,11 @@ QString clsConexionBD::sClaveServidor;
 
 namespace {
 FnPideClaveServidor gPideClave;
+// The page cache of each embedded file, in KiB (negative: a size, not a page count). A save of a
+// thousand animals into a farm of a hundred thousand changes some 3 MB of pages: the library's
+// 2 MB would write them out to the file before the commit and read them back, so that the same
+// save grows slower as the farm grows. The cache fills only as pages are read.
+constexpr int kCachePaginas = -16384;
 }
 void pInstalaPideClaveServidor(FnPideClaveServidor fn) { gPideClave = std::move(fn); }
 const FnPideClaveServidor& fPideClaveServidor() { return gPideClave; }
@@ -346,6 +351,7 @@ clsErrorBD clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
         // Savepoint journals and the session's work tables in memory: a unit that writes many
         // lines, each in a savepoint of its own, does not copy pages to a temporary file per line.
         q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        q.exec(QStringLiteral("PRAGMA cache_size=%1").arg(kCachePaginas));
         // A new file gets its header at once: an empty file is never taken for a database.
         if (crear && QFileInfo(ruta).size() == 0) q.exec(QStringLiteral("PRAGMA user_version = 0"));
         // The test suite runs without waiting for the disk (PRADOMAR_SQLITE_SYNC=OFF);
@@ -431,6 +437,7 @@ clsErrorBD clsConexionBD::fAdjuntaFichero(const QString& rutaDada, QString* alia
             }
         }
         if (!soloLectura) q.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(alias));
+        q.exec(QStringLiteral("PRAGMA %1.cache_size=%2").arg(alias).arg(kCachePaginas));
         if (qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF"))
             q.exec(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(alias));
     } else {

@@ -43,6 +43,8 @@ void clsModeloReport::pBorraColumnas() {
     m_ancho = m_numFilas = 0;
     m_compacta = false;
     m_compactas.clear();
+    m_filaAbierta = -1;
+    m_abierta.clear();
     m_cadenas.clear();
     m_otros.clear();
     m_formatos.clear();
@@ -54,6 +56,8 @@ void clsModeloReport::pBorraColumnas() {
     m_hijas.clear();
     m_vista.clear();
     m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
     m_raiz.clear();
     m_lugar.clear();
     m_columnasGrupo.clear();
@@ -69,6 +73,7 @@ void clsModeloReport::pInicia() {
 }
 
 void clsModeloReport::pPuebla() {
+    pCierraFila();
     m_enCarga = false;
     beginResetModel();
     pReconstruye();
@@ -79,11 +84,10 @@ void clsModeloReport::pEnsancha(int ancho) {
     if (ancho <= m_ancho) return;
     const int filas = fNumFilas();
     if (m_compacta) {
+        // the new columns' cells empty (the number of the empty cell is 0)
         m_compactas.resize(ancho);
-        for (int c = m_ancho; c < ancho; ++c) {
-            m_compactas[c].datos.resize(filas, 0);
-            m_compactas[c].clases.resize(filas, 0);
-        }
+        for (int c = m_ancho; c < ancho; ++c) m_compactas[c].codigos1.resize(filas, 0);
+        if (m_filaAbierta >= 0) m_abierta.resize(ancho);
         m_ancho = ancho;
         return;
     }
@@ -117,28 +121,30 @@ const QVariant& clsModeloReport::fCeldaPlana(int r, int c) const {
 QVariant clsModeloReport::fCelda(int r, int c) const {
     if (!m_compacta) return fCeldaPlana(r, c);
     if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return QVariant();
-    const ColumnaCompacta& k = m_compactas[c];
-    const quint64 dato = fDato(k, r);
-    switch (k.clases[r] & 0x0f) {
+    return fValorCompacta(fCeldaCompacta(r, c));
+}
+
+QVariant clsModeloReport::fValorCompacta(const CeldaCompacta& k) const {
+    switch (k.clase & 0x0f) {
     case kNumero: {
         double v;
-        std::memcpy(&v, &dato, sizeof v);
+        std::memcpy(&v, &k.dato, sizeof v);
         return QVariant(v);
     }
-    case kDia: return QVariant(QDate::fromJulianDay(qint64(dato)));
-    case kCadena: return QVariant(m_cadenas[qsizetype(dato)]);
-    case kOtro: return m_otros[qsizetype(dato)];
+    case kDia: return QVariant(QDate::fromJulianDay(qint64(k.dato)));
+    case kCadena: return QVariant(m_cadenas[qsizetype(k.dato)]);
+    case kOtro: return m_otros[qsizetype(k.dato)];
     default: return QVariant();
     }
 }
 
 QString clsModeloReport::fTextoCompacta(int r, int c) const {
-    const ColumnaCompacta& k = m_compactas[c];
-    if (!k.textos.isEmpty() && k.textos[r] != 0) return m_cadenas[qsizetype(k.textos[r]) - 1];
-    const int formato = k.clases[r] >> 4;
-    if (formato > 0 && formato <= m_formatos.size()) return m_formatos[formato - 1](fCelda(r, c));
-    if ((k.clases[r] & 0x0f) == kCadena) return m_cadenas[qsizetype(fDato(k, r))];
-    return fCelda(r, c).toString();
+    const CeldaCompacta k = fCeldaCompacta(r, c);
+    if (k.texto != 0) return m_cadenas[qsizetype(k.texto) - 1];
+    const int formato = k.clase >> 4;
+    if (formato > 0 && formato <= m_formatos.size()) return m_formatos[formato - 1](fValorCompacta(k));
+    if ((k.clase & 0x0f) == kCadena) return m_cadenas[qsizetype(k.dato)];
+    return fValorCompacta(k).toString();
 }
 
 void clsModeloReport::pCompacta(bool compacta) {
@@ -150,6 +156,7 @@ void clsModeloReport::pCompacta(bool compacta) {
     m_textos.clear();
     m_estilos.clear();
     m_compactas.clear();
+    m_filaAbierta = -1;
     pEnsancha(ancho);
 }
 
@@ -159,7 +166,26 @@ int clsModeloReport::fFormato(std::function<QString(const QVariant&)> formato) {
     return static_cast<int>(m_formatos.size());
 }
 
+namespace {
+// A column grown by an eighth when full (not doubled): a grid of a million records holds little
+// room it does not use.
+template <typename T>
+void pCrece(QVector<T>& v) {
+    if (v.size() == v.capacity()) v.reserve(v.size() + v.size() / 8 + 1024);
+}
+}  // namespace
+
 quint32 clsModeloReport::fCadena(ColumnaCompacta& k, const QString& t) {
+    if (!k.suelta) {
+        // a coded column knows every text it holds; a run of one text is not looked up
+        if (k.ultimaCadena != 0) {
+            const QString& hecha = m_cadenas[qsizetype(k.ultimaCadena) - 1];
+            if (hecha.isNull() == t.isNull() && hecha == t) return k.ultimaCadena - 1;
+        }
+        const quint32 i = fCadenaCodificada(k, t);
+        k.ultimaCadena = i + 1;
+        return i;
+    }
     for (const quint32 r : k.recientes)
         if (r != 0) {
             const QString& hecha = m_cadenas[qsizetype(r) - 1];
@@ -172,12 +198,161 @@ quint32 clsModeloReport::fCadena(ColumnaCompacta& k, const QString& t) {
     return i;
 }
 
+quint32 clsModeloReport::fCadenaCodificada(ColumnaCompacta& k, const QString& t) {
+    if (t.isNull()) {
+        if (k.nula == 0) {
+            m_cadenas.append(t);
+            k.nula = quint32(m_cadenas.size());
+        }
+        return k.nula - 1;
+    }
+    const auto i = k.cadenas.constFind(t);
+    if (i != k.cadenas.constEnd()) return *i;
+    m_cadenas.append(t);
+    return *k.cadenas.insert(t, quint32(m_cadenas.size() - 1));
+}
+
+clsModeloReport::CeldaCompacta clsModeloReport::fLeeColumna(const ColumnaCompacta& k, int r) {
+    if (!k.suelta) return k.tabla[k.ancha ? k.codigos2[r] : k.codigos1[r]];
+    CeldaCompacta c;
+    c.dato = k.altos.isEmpty() ? quint64(k.datos[r]) : quint64(k.datos[r]) | (quint64(k.altos[r]) << 32);
+    c.clase = k.clases[r];
+    if (!k.textos.isEmpty()) c.texto = k.textos[r];
+    if (!k.estilos.isEmpty()) c.estilo = k.estilos[r];
+    return c;
+}
+
+void clsModeloReport::pEscribeColumna(ColumnaCompacta& k, int r, const CeldaCompacta& c) {
+    if (!k.suelta) {
+        quint32 codigo = k.codigoUltima;
+        if (!(c == k.ultima)) {
+            const auto i = k.enTabla.constFind(c);
+            if (i != k.enTabla.constEnd()) {
+                codigo = *i;
+            } else if (k.tabla.size() < kMaxTabla) {
+                codigo = quint32(k.tabla.size());
+                k.tabla.append(c);
+                k.enTabla.insert(c, codigo);
+                if (!k.ancha && codigo > 0xff) {
+                    // more than a byte can number: two bytes a record
+                    k.codigos2.reserve(k.codigos1.capacity());
+                    for (const quint8 n : std::as_const(k.codigos1)) k.codigos2.append(n);
+                    k.codigos1 = QVector<quint8>();
+                    k.ancha = true;
+                }
+            } else {
+                pSueltaColumna(k);
+                pEscribeColumna(k, r, c);
+                return;
+            }
+            k.ultima = c;
+            k.codigoUltima = codigo;
+        }
+        if (k.ancha) k.codigos2[r] = quint16(codigo);
+        else k.codigos1[r] = quint8(codigo);
+        return;
+    }
+    k.datos[r] = quint32(c.dato);
+    if ((c.dato >> 32) != 0 && k.altos.isEmpty()) k.altos.resize(k.datos.size(), 0);
+    if (!k.altos.isEmpty()) k.altos[r] = quint32(c.dato >> 32);
+    k.clases[r] = c.clase;
+    if (c.texto != 0 && k.textos.isEmpty()) k.textos.resize(k.datos.size(), 0);
+    if (!k.textos.isEmpty()) k.textos[r] = c.texto;
+    if (c.estilo != 0 && k.estilos.isEmpty()) k.estilos.resize(k.datos.size(), 0);
+    if (!k.estilos.isEmpty()) k.estilos[r] = c.estilo;
+}
+
+void clsModeloReport::pSueltaColumna(ColumnaCompacta& k) {
+    const qsizetype filas = k.ancha ? k.codigos2.size() : k.codigos1.size();
+    ColumnaCompacta suelta;
+    suelta.suelta = true;
+    suelta.datos.resize(filas, 0);
+    suelta.clases.resize(filas, 0);
+    for (qsizetype r = 0; r < filas; ++r) pEscribeColumna(suelta, int(r), fLeeColumna(k, int(r)));
+    k = std::move(suelta);
+}
+
+void clsModeloReport::pAnadeAColumna(ColumnaCompacta& k) {
+    if (!k.suelta) {
+        if (k.ancha) {
+            pCrece(k.codigos2);
+            k.codigos2.append(0);
+        } else {
+            pCrece(k.codigos1);
+            k.codigos1.append(0);
+        }
+        return;
+    }
+    pCrece(k.datos);
+    k.datos.append(0);
+    if (!k.altos.isEmpty()) {
+        pCrece(k.altos);
+        k.altos.append(0);
+    }
+    pCrece(k.clases);
+    k.clases.append(kNada);
+    if (!k.textos.isEmpty()) {
+        pCrece(k.textos);
+        k.textos.append(0);
+    }
+    if (!k.estilos.isEmpty()) {
+        pCrece(k.estilos);
+        k.estilos.append(0);
+    }
+}
+
+void clsModeloReport::pRecortaColumna(ColumnaCompacta& k, int filas) {
+    k.codigos1.resize(qMin(k.codigos1.size(), qsizetype(filas)));
+    k.codigos2.resize(qMin(k.codigos2.size(), qsizetype(filas)));
+    k.datos.resize(qMin(k.datos.size(), qsizetype(filas)));
+    if (!k.altos.isEmpty()) k.altos.resize(filas);
+    k.clases.resize(qMin(k.clases.size(), qsizetype(filas)));
+    if (!k.textos.isEmpty()) k.textos.resize(filas);
+    if (!k.estilos.isEmpty()) k.estilos.resize(filas);
+}
+
+void clsModeloReport::pQuitaDeColumna(ColumnaCompacta& k, int fila) {
+    if (!k.suelta) {
+        if (k.ancha) k.codigos2.remove(fila);
+        else k.codigos1.remove(fila);
+        return;
+    }
+    k.datos.remove(fila);
+    if (!k.altos.isEmpty()) k.altos.remove(fila);
+    k.clases.remove(fila);
+    if (!k.textos.isEmpty()) k.textos.remove(fila);
+    if (!k.estilos.isEmpty()) k.estilos.remove(fila);
+}
+
+void clsModeloReport::pVaciaColumna(ColumnaCompacta& k) {
+    // a coded column keeps its records' room for the next load
+    QVector<quint8> codigos = std::move(k.codigos1);
+    codigos.resize(0);
+    k = ColumnaCompacta();
+    k.codigos1 = std::move(codigos);
+}
+
+clsModeloReport::CeldaCompacta clsModeloReport::fCeldaCompacta(int r, int c) const {
+    return r == m_filaAbierta ? m_abierta[c] : fLeeColumna(m_compactas[c], r);
+}
+
+void clsModeloReport::pPonCeldaCompacta(int r, int c, const CeldaCompacta& celda) {
+    if (r == m_filaAbierta) m_abierta[c] = celda;
+    else pEscribeColumna(m_compactas[c], r, celda);
+}
+
+void clsModeloReport::pCierraFila() {
+    if (m_filaAbierta < 0) return;
+    const int r = m_filaAbierta;
+    m_filaAbierta = -1;
+    for (int c = 0; c < m_compactas.size(); ++c) pEscribeColumna(m_compactas[c], r, m_abierta[c]);
+}
+
 void clsModeloReport::pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato) {
-    ColumnaCompacta& k = m_compactas[c];
-    k.datos[r] = quint32(dato);
-    if ((dato >> 32) != 0 && k.altos.isEmpty()) k.altos.resize(k.datos.size(), 0);
-    if (!k.altos.isEmpty()) k.altos[r] = quint32(dato >> 32);
-    k.clases[r] = quint8(clase | (qBound(0, formato, 15) << 4));
+    CeldaCompacta k = fCeldaCompacta(r, c);
+    k.dato = dato;
+    k.clase = quint8(clase | (qBound(0, formato, 15) << 4));
+    pPonCeldaCompacta(r, c, k);
 }
 
 void clsModeloReport::pPonValorCompacta(int r, int c, const QVariant& v, int formato) {
@@ -199,48 +374,24 @@ void clsModeloReport::pPonValorCompacta(int r, int c, const QVariant& v, int for
 }
 
 void clsModeloReport::pTextoCompacta(int r, int c, const QString& t) {
-    ColumnaCompacta& k = m_compactas[c];
-    if (t.isNull()) {
-        if (!k.textos.isEmpty()) k.textos[r] = 0;
-        return;
-    }
-    if (k.textos.isEmpty()) k.textos.resize(m_numFilas, 0);
-    k.textos[r] = fCadena(k, t) + 1;
+    CeldaCompacta k = fCeldaCompacta(r, c);
+    k.texto = t.isNull() ? 0 : fCadena(m_compactas[c], t) + 1;
+    pPonCeldaCompacta(r, c, k);
 }
 
 void clsModeloReport::pEstiloCompacta(int r, int c, int estilo) {
     if (estilo < 0 || estilo >= m_tablaEstilos.size()) return;
-    ColumnaCompacta& k = m_compactas[c];
-    if (k.estilos.isEmpty()) {
-        if (estilo == 0) return;
-        k.estilos.resize(m_numFilas, 0);
-    }
-    k.estilos[r] = static_cast<quint16>(estilo);
+    CeldaCompacta k = fCeldaCompacta(r, c);
+    k.estilo = static_cast<quint16>(estilo);
+    pPonCeldaCompacta(r, c, k);
 }
-
-namespace {
-// A column grown by an eighth when full (not doubled): a grid of a million records holds little
-// room it does not use.
-template <typename T>
-void pCrece(QVector<T>& v) {
-    if (v.size() == v.capacity()) v.reserve(v.size() + v.size() / 8 + 1024);
-}
-}  // namespace
 
 clsModeloReport::CeldasCompactas clsModeloReport::fNuevaFilaCompacta(int ancho) {
+    pCierraFila();
     pEnsancha(ancho);
-    for (ColumnaCompacta& k : m_compactas) {
-        pCrece(k.datos);
-        if (!k.altos.isEmpty()) pCrece(k.altos);
-        pCrece(k.clases);
-        if (!k.textos.isEmpty()) pCrece(k.textos);
-        if (!k.estilos.isEmpty()) pCrece(k.estilos);
-        k.datos.append(0);
-        if (!k.altos.isEmpty()) k.altos.append(0);
-        k.clases.append(kNada);
-        if (!k.textos.isEmpty()) k.textos.append(0);
-        if (!k.estilos.isEmpty()) k.estilos.append(0);
-    }
+    for (ColumnaCompacta& k : m_compactas) pAnadeAColumna(k);
+    m_filaAbierta = m_numFilas;
+    m_abierta.fill(CeldaCompacta(), m_ancho);
     ++m_numFilas;
     return CeldasCompactas{this, m_numFilas - 1};
 }
@@ -282,15 +433,11 @@ clsModeloReport::Celdas clsModeloReport::fNuevaFila(int ancho) {
 
 void clsModeloReport::pDescarta() {
     m_enCarga = false;
+    if (m_filaAbierta >= m_inicioCarga) m_filaAbierta = -1;
+    pCierraFila();
     if (m_inicioCarga >= m_numFilas) return;
     m_numFilas = m_inicioCarga;
-    for (ColumnaCompacta& k : m_compactas) {
-        k.datos.resize(m_numFilas);
-        if (!k.altos.isEmpty()) k.altos.resize(m_numFilas);
-        k.clases.resize(m_numFilas);
-        if (!k.textos.isEmpty()) k.textos.resize(m_numFilas);
-        if (!k.estilos.isEmpty()) k.estilos.resize(m_numFilas);
-    }
+    for (ColumnaCompacta& k : m_compactas) pRecortaColumna(k, m_numFilas);
     if (!m_compacta) {
         m_valores.resize(qsizetype(m_numFilas) * m_ancho);
         m_textos.resize(qsizetype(m_numFilas) * m_ancho);
@@ -338,14 +485,8 @@ void clsModeloReport::pBorraFilas() {
     beginResetModel();
     // the cells' memory stays for the next load (no fresh memory to fetch)
     m_numFilas = 0;
-    for (ColumnaCompacta& k : m_compactas) {
-        k.datos.resize(0);
-        k.altos.clear();
-        k.clases.resize(0);
-        k.textos.clear();
-        k.estilos.clear();
-        std::fill(std::begin(k.recientes), std::end(k.recientes), 0u);
-    }
+    m_filaAbierta = -1;
+    for (ColumnaCompacta& k : m_compactas) pVaciaColumna(k);
     m_cadenas.clear();
     m_otros.clear();
     m_valores.resize(0);
@@ -356,6 +497,8 @@ void clsModeloReport::pBorraFilas() {
     m_hijas.clear();
     m_vista.clear();
     m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
     m_raiz.clear();
     m_lugar.clear();
     m_filtro = nullptr;
@@ -364,13 +507,8 @@ void clsModeloReport::pBorraFilas() {
 
 void clsModeloReport::pBorraFila(int fila) {
     if (fila < 0 || fila >= fNumFilas()) return;
-    for (ColumnaCompacta& k : m_compactas) {
-        k.datos.remove(fila);
-        if (!k.altos.isEmpty()) k.altos.remove(fila);
-        k.clases.remove(fila);
-        if (!k.textos.isEmpty()) k.textos.remove(fila);
-        if (!k.estilos.isEmpty()) k.estilos.remove(fila);
-    }
+    pCierraFila();
+    for (ColumnaCompacta& k : m_compactas) pQuitaDeColumna(k, fila);
     if (!m_compacta) {
         m_valores.remove(qsizetype(fila) * m_ancho, m_ancho);
         m_textos.remove(qsizetype(fila) * m_ancho, m_ancho);
@@ -493,10 +631,7 @@ void clsModeloReport::pEstiloCelda(int fila, int columna, int estilo) {
 
 clsEstiloCelda clsModeloReport::fEstiloCelda(int fila, int columna) const {
     if (fila < 0 || fila >= fNumFilas() || columna < 0 || columna >= m_ancho) return {};
-    if (m_compacta) {
-        const QVector<quint16>& estilos = m_compactas[columna].estilos;
-        return estilos.isEmpty() ? clsEstiloCelda() : m_tablaEstilos.value(estilos[fila]);
-    }
+    if (m_compacta) return m_tablaEstilos.value(fCeldaCompacta(fila, columna).estilo);
     if (m_estilos.isEmpty()) return {};
     return m_tablaEstilos.value(m_estilos[qsizetype(fila) * m_ancho + columna]);
 }
@@ -632,11 +767,15 @@ void clsModeloReport::pReconstruye() {
             });
     }
     m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
     m_raiz.clear();
     if (m_columnasGrupo.isEmpty()) {
         pAnotaLugares();
         return;
     }
+    // each record's innermost group and its row in it, as the records come
+    m_lugar.fill({-1, -1}, fNumFilas());
     const int niveles = static_cast<int>(m_columnasGrupo.size());
     // each record goes down the levels, making the groups it meets the first time
     QHash<QPair<int, QString>, int> posicion;  // (parent, key) -> group
@@ -662,13 +801,27 @@ void clsModeloReport::pReconstruye() {
                 g.padre = padre;
                 g.primera = fila;
                 it = posicion.insert({padre, clave}, static_cast<int>(m_grupos.size()));
+                // grown by an eighth (a grid of an animal a group holds little room unused)
+                if (m_grupos.size() == m_grupos.capacity()) m_grupos.reserve(m_grupos.size() + m_grupos.size() / 8 + 256);
                 m_grupos.append(g);
                 (padre < 0 ? m_raiz : m_grupos[padre].hijos).append(*it);
             }
             padre = *it;
             grupos[nivel] = padre;
         }
-        m_grupos[padre].filas.append(fila);
+        m_lugar[fila] = {padre, m_grupos[padre].cuenta++};
+    }
+    posicion = {};
+    // the innermost groups' records laid out group after group
+    int inicio = 0;
+    for (Grupo& g : m_grupos) {
+        g.inicio = inicio;
+        inicio += g.cuenta;
+    }
+    m_filasGrupos.resize(inicio);
+    for (int fila : std::as_const(m_vista)) {
+        const auto [grupo, lugar] = m_lugar[fila];
+        m_filasGrupos[m_grupos[grupo].inicio + lugar] = fila;
     }
     // the groups of each level in the order of their own values (from the highest down when the
     // records are sorted down by that column)
@@ -681,21 +834,22 @@ void clsModeloReport::pReconstruye() {
         for (int i = 0; i < grupos.size(); ++i) m_grupos[grupos[i]].lugar = i;
     };
     ordena(m_raiz);
-    for (Grupo& g : m_grupos) {
+    if (m_pie) m_piesGrupo.resize(m_grupos.size());
+    for (int i = 0; i < m_grupos.size(); ++i) {
+        Grupo& g = m_grupos[i];
         if (!g.hijos.isEmpty()) ordena(g.hijos);
-        if (m_pie && g.nivel + 1 == niveles) g.pie = m_pie(g.filas);
+        if (m_pie && g.nivel + 1 == niveles) m_piesGrupo[i] = m_pie(fFilasGrupo(i));
     }
-    pAnotaLugares();
+}
+
+QVector<int> clsModeloReport::fFilasGrupo(int grupo) const {
+    const Grupo& g = m_grupos[grupo];
+    return QVector<int>(m_filasGrupos.cbegin() + g.inicio, m_filasGrupos.cbegin() + g.inicio + g.cuenta);
 }
 
 void clsModeloReport::pAnotaLugares() {
     m_lugar.fill({-1, -1}, fNumFilas());
-    if (m_columnasGrupo.isEmpty()) {
-        for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
-        return;
-    }
-    for (int g = 0; g < m_grupos.size(); ++g)
-        for (int r = 0; r < m_grupos[g].filas.size(); ++r) m_lugar[m_grupos[g].filas[r]] = {g, r};
+    for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
 }
 
 int clsModeloReport::fGrupoDe(const QModelIndex& i) const {
@@ -710,7 +864,9 @@ int clsModeloReport::fFilaDe(const QModelIndex& i) const {
     if (m_columnasGrupo.isEmpty()) return m_vista.value(i.row(), -1);
     if (i.internalId() == kRaiz) return -1;
     const int padre = static_cast<int>(i.internalId() - 1);
-    return fInterior(padre) ? -1 : m_grupos[padre].filas.value(i.row(), -1);
+    if (fInterior(padre)) return -1;
+    const Grupo& g = m_grupos[padre];
+    return i.row() < g.cuenta ? m_filasGrupos[g.inicio + i.row()] : -1;
 }
 
 QModelIndex clsModeloReport::fIndiceDe(int fila, int columna) const {
@@ -751,7 +907,7 @@ int clsModeloReport::rowCount(const QModelIndex& parent) const {
     const int g = fGrupoDe(parent);
     if (g < 0) return 0;
     if (fInterior(g)) return static_cast<int>(m_grupos[g].hijos.size());
-    return static_cast<int>(m_grupos[g].filas.size()) + (m_pie ? 1 : 0);
+    return m_grupos[g].cuenta + (m_pie ? 1 : 0);
 }
 
 int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<int>(m_columnas.size()); }
@@ -792,7 +948,7 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     const int fila = fFilaDe(index);
     if (fila < 0) {
         // the footer row of a group
-        if (role == Qt::DisplayRole && c == 0) return m_grupos[static_cast<int>(index.internalId() - 1)].pie;
+        if (role == Qt::DisplayRole && c == 0) return m_piesGrupo.value(static_cast<int>(index.internalId() - 1));
         if (role == Qt::FontRole) {
             QFont f;
             f.setItalic(true);

@@ -109,8 +109,9 @@ public:
     void pDescarta();
 
     // Compact records, for grids of hundreds of thousands: the cells held column by column, a
-    // number or a day in eight bytes, a text value stored once while it repeats down its
-    // column, and the text shown made when it is asked for (by a format of fFormato, else the
+    // column's repeated cells stored once (a record holds a one- or two-byte number of its
+    // cell), else a number or a day in eight bytes and a text value stored once while it repeats
+    // down its column, and the text shown made when it is asked for (by a format of fFormato, else the
     // value's own) unless the record gives one of its own. Chosen on a model without records
     // (pBorraColumnas goes back to plain records); its records are written by
     // fNuevaFilaCompacta, not fNuevaFila.
@@ -189,7 +190,8 @@ public:
 
     // (the model's own bookkeeping, public only for its type traits)
     // A group of some level: its key, its parent (-1 the top), its place among its parent's
-    // rows, the groups it holds (levels above the innermost) or its records (innermost).
+    // rows, the groups it holds (levels above the innermost) or its records (innermost: `cuenta`
+    // of them in m_filasGrupos from `inicio`).
     struct Grupo {
         QString clave;
         int nivel = 0;
@@ -197,13 +199,14 @@ public:
         int lugar = 0;
         int primera = -1;  // its first record, whose value orders the groups of a level
         QVector<int> hijos;
-        QVector<int> filas;
-        QString pie;
+        int inicio = 0;
+        int cuenta = 0;
     };
 
 private:
     void pReconstruye();
     void pAnotaLugares();
+    QVector<int> fFilasGrupo(int grupo) const;  // an innermost group's records
     // The group a row stands for, -1 for a record or a footer.
     int fGrupoDe(const QModelIndex& i) const;
     bool fInterior(int grupo) const { return m_grupos[grupo].nivel + 1 < m_columnasGrupo.size(); }
@@ -236,6 +239,8 @@ private:
     int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown
     QVector<Grupo> m_grupos;           // every group of every level
+    QVector<int> m_filasGrupos;        // the records of the innermost groups, group after group
+    QVector<QString> m_piesGrupo;      // each group's footer (with a footer function)
     QVector<int> m_raiz;               // the outermost groups in the order shown
     QVector<QPair<int, int>> m_lugar;  // record -> (innermost group, row in it)
     QVector<int> m_columnasGrupo;
@@ -255,16 +260,45 @@ private:
     };
     QVector<Marca> m_marcas;
 
-    // The compact records: per column, each record's value (a number, a day, or the place of
-    // its text in m_cadenas or of another value in m_otros) and kind and format; its own texts
-    // (their place + 1 in m_cadenas) and looks only once a record gives one.
+    // The compact records. A cell: its value (a number's bits, a day, or the place of its text
+    // in m_cadenas or of another value in m_otros), kind and format, own text (its place + 1 in
+    // m_cadenas, 0 none) and looks.
     enum ClaseCompacta : quint8 { kNada = 0, kNumero = 1, kDia = 2, kCadena = 3, kOtro = 4 };
+    struct CeldaCompacta {
+        quint64 dato = 0;
+        quint32 texto = 0;
+        quint16 estilo = 0;
+        quint8 clase = kNada;  // kind | format << 4
+        friend bool operator==(const CeldaCompacta& a, const CeldaCompacta& b) {
+            return a.dato == b.dato && a.texto == b.texto && a.estilo == b.estilo && a.clase == b.clase;
+        }
+        friend size_t qHash(const CeldaCompacta& c, size_t semilla = 0) {
+            return qHashMulti(semilla, c.dato, c.texto, c.estilo, c.clase);
+        }
+    };
+    // A column of compact cells. While its cells repeat few values (up to kMaxTabla different
+    // ones) each is stored once in `tabla` and a record holds its number there, in one byte (two
+    // once the table passes 256); past that the column turns loose: per record the low half of
+    // its value, the high half once a value needs it (a text's place or a day fits in the low
+    // half), its kind and format, and its own text and looks only once a record gives one.
+    static constexpr int kMaxTabla = 65536;
     struct ColumnaCompacta {
-        // the low half of each value, and the high halves once a value needs them (a text's
-        // place or a day fits in the low half: such a column holds four bytes a record)
+        bool suelta = false;
+        // coded
+        QVector<quint8> codigos1;
+        QVector<quint16> codigos2;
+        bool ancha = false;  // codigos2 in use
+        QVector<CeldaCompacta> tabla{CeldaCompacta()};  // [0] the empty cell
+        QHash<CeldaCompacta, quint32> enTabla{{CeldaCompacta(), 0u}};
+        CeldaCompacta ultima;  // the cell coded last, and its number
+        quint32 codigoUltima = 0;
+        QHash<QString, quint32> cadenas;  // the column's texts, each stored once
+        quint32 nula = 0;                 // a null text's place + 1
+        quint32 ultimaCadena = 0;         // the text given last: its place + 1
+        // loose
         QVector<quint32> datos;
         QVector<quint32> altos;
-        QVector<quint8> clases;  // kind | format << 4
+        QVector<quint8> clases;
         QVector<quint32> textos;
         QVector<quint16> estilos;
         // the texts stored last: one that repeats is stored once
@@ -276,10 +310,23 @@ private:
     QVector<QString> m_cadenas;
     QVector<QVariant> m_otros;
     QVector<std::function<QString(const QVariant&)>> m_formatos;
-    static quint64 fDato(const ColumnaCompacta& k, int r) {
-        return k.altos.isEmpty() ? quint64(k.datos[r]) : quint64(k.datos[r]) | (quint64(k.altos[r]) << 32);
-    }
+    // The record being written (fNuevaFilaCompacta): its cells kept apart until the next record
+    // or the end of the load, then coded once each.
+    int m_filaAbierta = -1;
+    QVector<CeldaCompacta> m_abierta;
+    void pCierraFila();
+    CeldaCompacta fCeldaCompacta(int r, int c) const;
+    void pPonCeldaCompacta(int r, int c, const CeldaCompacta& celda);
+    static CeldaCompacta fLeeColumna(const ColumnaCompacta& k, int r);
+    static void pEscribeColumna(ColumnaCompacta& k, int r, const CeldaCompacta& celda);
+    static void pSueltaColumna(ColumnaCompacta& k);
+    static void pAnadeAColumna(ColumnaCompacta& k);
+    static void pRecortaColumna(ColumnaCompacta& k, int filas);
+    static void pQuitaDeColumna(ColumnaCompacta& k, int fila);
+    static void pVaciaColumna(ColumnaCompacta& k);
+    QVariant fValorCompacta(const CeldaCompacta& celda) const;
     quint32 fCadena(ColumnaCompacta& columna, const QString& t);
+    quint32 fCadenaCodificada(ColumnaCompacta& columna, const QString& t);
     void pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato);
     void pPonValorCompacta(int r, int c, const QVariant& v, int formato);
     void pTextoCompacta(int r, int c, const QString& t);

@@ -59,6 +59,82 @@ private slots:
         QCOMPARE(lee(), quedan);
     }
 
+    // A compact column stores each cell it repeats once while it holds few different ones, then
+    // numbers them in two bytes, then (too many to number) holds each record's cell loose: in
+    // every shape each record reads back its value, text and looks, also the record being
+    // written before the next one starts, and after a record is removed, a late cell is changed
+    // or a load is discarded.
+    void compactasRepetidasYSueltas_data() {
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<int>("distintos");
+        QTest::newRow("pocas repetidas") << 3000 << 7;
+        QTest::newRow("mas de un byte") << 3000 << 1500;
+        QTest::newRow("sueltas") << 80000 << 80000;
+    }
+    void compactasRepetidasYSueltas() {
+        QFETCH(int, filas);
+        QFETCH(int, distintos);
+        clsModeloReport m;
+        m.fAnadeColumna(QStringLiteral("Valor"), 1500);
+        m.fAnadeColumna(QStringLiteral("Corral"), 1500);
+        m.pCompacta(true);
+        const int formato = m.fFormato([](const QVariant& v) { return QStringLiteral("<%1>").arg(v.toString()); });
+        const int negrita = m.fEstilo(clsEstiloCelda{true, QColor(), {}, QColor()});
+        // record i: its value by i % distintos, of three kinds; an own text and bold every few
+        const auto valor = [&](int i) -> QVariant {
+            const int v = i % distintos;
+            if (v % 3 == 0) return QStringLiteral("ES%1").arg(v);
+            if (v % 3 == 1) return QDate(2020, 1, 1).addDays(v);
+            return v * 1.25 - 1e6;
+        };
+        const auto texto = [&](int i) {
+            const int v = i % distintos;
+            if (v % 5 == 0) return QStringLiteral("T%1").arg(v);
+            if (v % 3 == 2) return QStringLiteral("<%1>").arg(valor(i).toString());
+            return valor(i).toString();
+        };
+        m.pInicia();
+        for (int i = 0; i < filas; ++i) {
+            const clsModeloReport::CeldasCompactas c = m.fNuevaFilaCompacta(2);
+            const int v = i % distintos;
+            c.pValor(0, valor(i), v % 3 == 2 ? formato : 0);
+            if (v % 5 == 0) c.pTexto(0, QStringLiteral("T%1").arg(v));
+            if (v % 7 == 0) c.pEstilo(0, negrita);
+            c.pValor(1, QStringLiteral("C%1").arg(i / 100));
+            if (i % 1000 == 999) {
+                QCOMPARE(m.fValor(i, 0), valor(i));
+                QCOMPARE(m.fTexto(i, 0), texto(i));
+            }
+        }
+        m.pPuebla();
+        QCOMPARE(m.fNumFilas(), filas);
+        const auto compruebaDesde = [&](int primera, int desplazada) {
+            for (int r = primera; r < m.fNumFilas(); ++r) {
+                const int i = r + desplazada;
+                if (m.fValor(r, 0) != valor(i) || m.fTexto(r, 0) != texto(i) ||
+                    m.fEstiloCelda(r, 0).negrita != (i % distintos % 7 == 0) ||
+                    m.fTexto(r, 1) != QStringLiteral("C%1").arg(i / 100))
+                    return r;
+            }
+            return -1;
+        };
+        QCOMPARE(compruebaDesde(0, 0), -1);
+        // the groups of the second column, one per hundred records
+        m.pAgrupa(1);
+        QCOMPARE(m.fNumGrupos(), (filas + 99) / 100);
+        m.pBorraFila(0);
+        QCOMPARE(compruebaDesde(0, 1), -1);
+        m.pPonValor(5, 0, 0.5, QStringLiteral("medio"));
+        QCOMPARE(m.fValor(5, 0), QVariant(0.5));
+        QCOMPARE(m.fTexto(5, 0), QStringLiteral("medio"));
+        QCOMPARE(compruebaDesde(6, 1), -1);
+        m.pInicia();
+        m.fNuevaFilaCompacta(2).pValor(0, 42.25);
+        m.pDescarta();
+        QCOMPARE(m.fNumFilas(), filas - 1);
+        QCOMPARE(compruebaDesde(6, 1), -1);
+    }
+
     void columnasYFilas() {
         clsReportControl g;
         pRellena(g);
