@@ -45,3 +45,20 @@ void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho) {
     pCentraForm(w);
     w->ElUltimo->move(-100, -100);
 }
+
+clsVentanaTarea::clsVentanaTarea(const clsDisenoTarea& diseno, QWidget* parent)
+    : clsVentanaDatos(QString::fromUtf8(diseno.nombre), parent), m_diseno(diseno) {
+    setWindowTitle(QString::fromUtf8(diseno.titulo));
+    mRaiz = new QVBoxLayout(this);
+}
+
+void clsVentanaTarea::pCarga() { pFijaVentanaTarea(this, m_diseno.alto, m_diseno.ancho); }
+
+void clsVentanaTarea::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc && m_diseno.escCierra) pCierra();
+    else clsVentanaDatos::LPTecla(tecla);
+}
+
+void clsVentanaTarea::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}

@@ -1,14 +1,15 @@
 #pragma once
 // The pieces of the maintenance windows that run one task: their captions, their fixed size and
-// their button row.
+// their button row, and the window base most of them stand on.
 
 #include <QString>
+
+#include "framework/ui/clsVentanaDatos.h"
 
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-class clsVentanaDatos;
 
 // The button row: "Aceptar" as Boton(2) and "Cancelar" as Boton(0), each passed to the window's
 // LPBoton.
@@ -18,3 +19,32 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
                      bool ajusta = false);
 // The window at its size in twips, centred on its parent, the end of its tab order out of sight.
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho);
+
+// A window that runs one task, told by a small table: its name, its caption, the size it keeps
+// (twips) and whether Esc closes it (else Esc does what it does in every data window).
+struct clsDisenoTarea {
+    const char* nombre;
+    const char* titulo;
+    long alto;
+    long ancho;
+    bool escCierra = false;
+};
+
+class clsVentanaTarea : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    // The window named and captioned as the table says, its layout mRaiz still empty.
+    clsVentanaTarea(const clsDisenoTarea& diseno, QWidget* parent);
+
+    // The window at its size (pFijaVentanaTarea).
+    void pCarga() override;
+    void LPTecla(int tecla) override;
+    // The window's frame closed.
+    void pCierra();
+
+protected:
+    QVBoxLayout* mRaiz = nullptr;
+
+private:
+    clsDisenoTarea m_diseno;
+};
