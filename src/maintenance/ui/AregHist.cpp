@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,14 +77,6 @@ void AregHist::pPrimeraActivacion() {
         return;
     }
     SSCommand1->setFocus();
-}
-
-void AregHist::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
 }
 
 void AregHist::LPTecla(int tecla) {

@@ -7,7 +7,6 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -31,9 +30,7 @@ public:
 
 protected:
     void pPrimeraActivacion() override;
-    void closeEvent(QCloseEvent* ev) override;
 
 private:
-    bool m_trabajando = false;
     bool m_cancelar = false;
 };

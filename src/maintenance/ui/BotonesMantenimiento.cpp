@@ -1,5 +1,6 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,11 @@ void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho) {
     w->ElUltimo->move(-100, -100);
 }
 
+bool fCierreRehusado(QCloseEvent* ev, bool trabajando) {
+    if (trabajando) ev->ignore();
+    return trabajando;
+}
+
 clsVentanaTarea::clsVentanaTarea(const clsDisenoTarea& diseno, QWidget* parent)
     : clsVentanaDatos(QString::fromUtf8(diseno.nombre), parent), m_diseno(diseno) {
     setWindowTitle(QString::fromUtf8(diseno.titulo));
@@ -61,4 +67,8 @@ void clsVentanaTarea::LPTecla(int tecla) {
 
 void clsVentanaTarea::pCierra() {
     if (QWidget* m = fMarco()) m->close();
+}
+
+void clsVentanaTarea::closeEvent(QCloseEvent* ev) {
+    if (!fCierreRehusado(ev, m_trabajando)) clsVentanaDatos::closeEvent(ev);
 }

@@ -6,6 +6,7 @@
 
 #include "framework/ui/clsVentanaDatos.h"
 
+class QCloseEvent;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -19,6 +20,8 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
                      bool ajusta = false);
 // The window at its size in twips, centred on its parent, the end of its tab order out of sight.
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho);
+// The close of a window whose task is running is refused (true, the event ignored).
+bool fCierreRehusado(QCloseEvent* ev, bool trabajando);
 
 // A window that runs one task, told by a small table: its name, its caption, the size it keeps
 // (twips) and whether Esc closes it (else Esc does what it does in every data window).
@@ -43,7 +46,11 @@ public:
     void pCierra();
 
 protected:
+    // Not closed while its task runs (m_trabajando).
+    void closeEvent(QCloseEvent* ev) override;
+
     QVBoxLayout* mRaiz = nullptr;
+    bool m_trabajando = false;
 
 private:
     clsDisenoTarea m_diseno;

@@ -1,7 +1,6 @@
 #include "maintenance/ui/LibroCOK.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -52,15 +51,6 @@ LibroCOK::LibroCOK(QWidget* parent)
 }
 
 LibroCOK::~LibroCOK() = default;
-
-void LibroCOK::closeEvent(QCloseEvent* ev) {
-    // not while the farms are being read
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
-}
 
 void LibroCOK::LPBoton(int Index) {
     if (m_trabajando) return;

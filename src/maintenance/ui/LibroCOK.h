@@ -11,7 +11,6 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/CompruebaLibro.h"
 
-class QCloseEvent;
 class QLabel;
 class QPrinter;
 class QProgressBar;
@@ -34,11 +33,7 @@ public:
     // The device the listing is printed on (the default printer when not set).
     std::function<QPagedPaintDevice*()> fImpresora;
 
-protected:
-    void closeEvent(QCloseEvent* ev) override;
-
 private:
     clsListadoErrores m_listado;
     std::unique_ptr<QPrinter> m_impresora;
-    bool m_trabajando = false;
 };
