@@ -15,6 +15,7 @@
 
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "masters/Fichas.h"
@@ -72,13 +73,10 @@ clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo,
 }
 
 void pCabeceraCopias(QVBoxLayout* raiz, QWidget* padre, const QString& cabecera, const QString& pista) {
-    auto* encabezado = new QLabel(cabecera, padre);
-    QFont negrita = encabezado->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(negrita.pointSizeF() + 2);
-    encabezado->setFont(negrita);
-    raiz->addWidget(encabezado);
-    raiz->addWidget(new QLabel(pista, padre));
+    QLabel* encabezado = fTituloVentana(raiz, padre, cabecera, pista);
+    QFont f = encabezado->font();
+    f.setPointSizeF(f.pointSizeF() + 2);
+    encabezado->setFont(f);
 }
 
 QHBoxLayout* fBotonesCopias(clsVentanaDatos* v, QVector<QPushButton*>& cmbBoton, const QString& accion) {
