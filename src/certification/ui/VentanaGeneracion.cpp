@@ -1,7 +1,9 @@
 #include "certification/ui/VentanaGeneracion.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QProgressBar>
 
 #include "certification/ui/CuerpoCertificados.h"
 
@@ -30,6 +32,12 @@ void clsVentanaGeneracion::pTrabajando(bool si) {
     m_trabajando = si;
     for (QAbstractButton* b : Boton)
         if (b) b->setEnabled(!si);
+}
+
+void clsVentanaGeneracion::pAvanza(QProgressBar* barra, int hechas, int total) {
+    barra->setMaximum(qMax(1, total));
+    barra->setValue(qMin(hechas, qMax(1, total)));
+    if (hechas % 64 == 0 || hechas >= total) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void clsVentanaGeneracion::closeEvent(QCloseEvent* ev) {

@@ -9,6 +9,7 @@
 #include "framework/ui/clsVentanaDatos.h"
 
 class QCloseEvent;
+class QProgressBar;
 
 class clsVentanaGeneracion : public clsVentanaDatos {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
 protected:
     // A run starts or ends: every button disabled while it goes on.
     virtual void pTrabajando(bool si);
+    // A run's progress on `barra`: `hechas` of `total`; every 64 and at the end the window
+    // repaints, taking no input while the run writes.
+    void pAvanza(QProgressBar* barra, int hechas, int total);
     void pSalidaDeCampo(int i, QWidget* ahora) override;
     void closeEvent(QCloseEvent* ev) override;
 

@@ -1,6 +1,5 @@
 #include "certification/ui/frmGenCerti.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QGridLayout>
@@ -154,13 +153,6 @@ void frmGenCerti::pCambiaRegenera(bool marcada) {
                     S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
     Campo[2]->setEnabled(true);
     Campo[2]->setFocus(Qt::OtherFocusReason);
-}
-
-void frmGenCerti::pAvanza(QProgressBar* barra, int hechas, int total) {
-    barra->setMaximum(qMax(1, total));
-    barra->setValue(qMin(hechas, qMax(1, total)));
-    // the windows repaint; none takes input while a farm's registrations are written
-    if (hechas % 64 == 0 || hechas >= total) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmGenCerti::pGeneraCertificados() {

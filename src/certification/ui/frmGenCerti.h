@@ -34,5 +34,4 @@ private:
     void pCambiaInicial(bool marcada);
     void pCambiaMasiva(bool marcada);
     void pCambiaRegenera(bool marcada);
-    void pAvanza(QProgressBar* barra, int hechas, int total);
 };

@@ -1,6 +1,5 @@
 #include "health/vetreports/ui/frmGenCerVeter.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,13 +20,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 // The window keeps this size (twips).
 constexpr long kAlto = 4275, kAncho = 5370;
-
-void pAvanza(QProgressBar* barra, int hechas, int total) {
-    barra->setMaximum(qMax(1, total));
-    barra->setValue(qMin(hechas, qMax(1, total)));
-    // the window repaints; none takes input while a farm's report is written
-    if (hechas % 64 == 0 || hechas >= total) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 }  // namespace
 
 frmGenCerVeter::frmGenCerVeter(QWidget* parent)
