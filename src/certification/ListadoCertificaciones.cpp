@@ -5,6 +5,7 @@
 #include "book/ColumnasHistorico.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "masters/GruposHistorico.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
@@ -36,10 +37,7 @@ QVector<clsGrupoCriterio> fGruposLisCerti() {
     const auto fecha = [&](int k, const char* columna) {
         return G{.k = k, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S(columna), .longitud = 10};
     };
-    QVector<G> g;
-    g << fGrupoMaestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
-    g << fGrupoMaestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << fGrupoMaestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    QVector<G> g = fGruposAltaHistorico(0, opciones);
     g << fGrupoMaestro(15, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
     g << fGrupoMaestro(20, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
     g << G{.k = 25, .n = 4, .clase = G::TDA, .comprobacion = G::Ninguna, .campo = S("HistGana.NumReg"), .longitud = 5};
@@ -57,7 +55,7 @@ QVector<clsGrupoCriterio> fGruposLisCerti() {
     g << G{.k = 62, .n = 1, .clase = G::TA, .comprobacion = G::Ninguna, .campo = S("HistGana.seCertifica"),
            .longitud = 1};
     for (G& m : g)
-        if (m.k == 0 || m.k == 5 || m.k == 10 || m.k == 30 || m.k == 35) m.opciones = opciones;
+        if (m.k == 30 || m.k == 35) m.opciones = opciones;
     return g;
 }
 

@@ -8,6 +8,16 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
+QVector<clsGrupoCriterio> fGruposAltaHistorico(int k, const QString& opciones) {
+    QVector<clsGrupoCriterio> g;
+    g << fGrupoMaestro(k, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
+    g << fGrupoMaestro(k + 5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ",
+                       "Procedencia/Destino no existe");
+    g << fGrupoMaestro(k + 10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    for (clsGrupoCriterio& m : g) m.opciones = opciones;
+    return g;
+}
+
 QVector<clsGrupoCriterio> fGruposHistorico() {
     using G = clsGrupoCriterio;
     const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
@@ -27,10 +37,7 @@ QVector<clsGrupoCriterio> fGruposHistorico() {
                  .noExisteHasta = S(noExisteHasta), .longitud = 20, .ayuda = ayuda, .tablaAyuda = S(tabla),
                  .tipoHelp = 3, .opciones = opciones};
     };
-    QVector<G> g;
-    g << maestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
-    g << maestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << maestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    QVector<G> g = fGruposAltaHistorico(0, opciones);
     g << maestro(15, "HistGana.NumLote", "Lotes", "LOTE : ", "Lote no existe");
     g << guia(20, "HistGana", "GuiaAlta", "GUIA DE ALTA : ", "Guia de Alta no Exite", "Guía de Alta no Exite",
               S("Select Distinct GuiaAlta, FechaAlta From HistGana Where Alta_Baja = 'A' And GuiaAlta <> '' And IdExp = ") +

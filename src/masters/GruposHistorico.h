@@ -11,3 +11,6 @@
 // Campo(0) ... Campo(43).
 constexpr int kCamposHistorico = 44;
 QVector<clsGrupoCriterio> fGruposHistorico();
+// The first three of them, which other selections over the history begin with too: breed (Campo
+// k), origin (k + 5) and entry cause (k + 10), with the mode list `opciones` (none when empty).
+QVector<clsGrupoCriterio> fGruposAltaHistorico(int k, const QString& opciones);

@@ -126,9 +126,9 @@ private:
     void pCuenta(frmMail* w, const QString& servidor) {
         int vistos = 0;
         pRespondeA<frmCuentaCorreo>(QString(), [servidor](frmCuentaCorreo* d) {
-            pEscribe(d->txtServidor, servidor);
-            pEscribe(d->txtRemitente, S("granja@pradomar.test"));
-            pEscribe(d->txtUsuario, kUsuario);
+            pEscribe(d->Campo[frmCuentaCorreo::kServidor], servidor);
+            pEscribe(d->Campo[frmCuentaCorreo::kRemitente], S("granja@pradomar.test"));
+            pEscribe(d->Campo[frmCuentaCorreo::kUsuario], kUsuario);
             QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         }, &vistos);
         QTest::mouseClick(w->cmdCuenta, Qt::LeftButton);
@@ -356,9 +356,9 @@ private slots:
         QVERIFY(fAbierta(w->fMarco()));
         const QString servidor = m_smtp.fServidor();
         pRespondeA<frmCuentaCorreo>(QString(), [servidor](frmCuentaCorreo* d) {
-            pEscribe(d->txtServidor, servidor);
-            pEscribe(d->txtRemitente, S("granja@pradomar.test"));
-            pEscribe(d->txtUsuario, kUsuario);
+            pEscribe(d->Campo[frmCuentaCorreo::kServidor], servidor);
+            pEscribe(d->Campo[frmCuentaCorreo::kRemitente], S("granja@pradomar.test"));
+            pEscribe(d->Campo[frmCuentaCorreo::kUsuario], kUsuario);
             QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         }, &vistos);
         QCOMPARE(fEnvia(w, QString(), QString(), QString(), {}), QStringList{S("Proceso Finalizado")});

@@ -235,15 +235,15 @@ private slots:
         auto w = std::make_unique<PassUser>();
         w->fPideUsuarioInicial = [&](clsConexionBD& con) {
             frmUsuarioInicial alta(con, w.get());
-            alta.txtLogin->setText("JEFE");
-            alta.txtClave->setText("Uno#2");
-            alta.txtConfirma->setText("Uno#3");
+            alta.Campo[frmUsuarioInicial::kLogin]->setText("JEFE");
+            alta.Campo[frmUsuarioInicial::kClave]->setText("Uno#2");
+            alta.Campo[frmUsuarioInicial::kConfirma]->setText("Uno#3");
             preguntas << QString::number(alta.fAcepta());  // refused: the two differ
-            alta.txtClave->setText("");
-            alta.txtConfirma->setText("");
+            alta.Campo[frmUsuarioInicial::kClave]->setText("");
+            alta.Campo[frmUsuarioInicial::kConfirma]->setText("");
             preguntas << QString::number(alta.fAcepta());  // refused: empty
-            alta.txtClave->setText("Uno#2");
-            alta.txtConfirma->setText("Uno#2");
+            alta.Campo[frmUsuarioInicial::kClave]->setText("Uno#2");
+            alta.Campo[frmUsuarioInicial::kConfirma]->setText("Uno#2");
             preguntas << QString::number(alta.fAcepta());
             return alta.result() == QDialog::Accepted;
         };

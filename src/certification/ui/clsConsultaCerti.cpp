@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTreeWidget>
 
 #include "certification/ui/CuerpoCertificados.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 
 void clsConsultaCerti::LPBoton(int Index) {
     switch (Index) {
@@ -76,4 +78,34 @@ void clsConsultaCerti::pAcabaCarga(int animales) {
     elGrid->pRedibuja();
     ssInfor->setVisible(false);
     lblTotal->setText(QStringLiteral("Total Animales ") + QString::number(animales));
+}
+
+QTreeWidgetItem* clsConsultaCerti::fNodo(const QString& clave) const { return fNodoCerti(treLista, clave); }
+
+void clsConsultaCerti::pAbreAnimal(int fila) {
+    const QString codigo = mAcciones.codigoFila ? mAcciones.codigoFila(fila) : QString();
+    if (!codigo.isEmpty()) pAbreFichaCerti(this, codigo);
+}
+
+void clsConsultaCerti::pConectaCuerpo() {
+    connect(treLista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* nodo, QTreeWidgetItem*) {
+        if (mAcciones.selecciona) mAcciones.selecciona(nodo);
+    });
+    const auto raiz = [this](QTreeWidgetItem* n, int icono) {
+        if (n->data(0, Qt::UserRole).toString() == QLatin1String("ri")) n->setIcon(0, m_imagenes.value(icono));
+        if (mAcciones.totalAlPlegar) lblTotal->setText(QStringLiteral("Total Animales"));
+    };
+    connect(treLista, &QTreeWidget::itemExpanded, this,
+            [this, raiz](QTreeWidgetItem* n) { raiz(n, mAcciones.raizAbierta); });
+    connect(treLista, &QTreeWidget::itemCollapsed, this,
+            [this, raiz](QTreeWidgetItem* n) { raiz(n, mAcciones.raizCerrada); });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
+        if (grupo == 0) pAccion(posicion);
+    });
+}
+
+void clsConsultaCerti::pPrimeraActivacion() {
+    pMaximizaForm(this);
+    treLista->setFocus(Qt::OtherFocusReason);
 }

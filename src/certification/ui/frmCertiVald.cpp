@@ -25,6 +25,7 @@
 #include "common/Rutinas.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
@@ -47,13 +48,10 @@ frmCertiVald::frmCertiVald(QWidget* parent) : clsVentanaDatos(S("frmCertiVald"),
 void frmCertiVald::pConstruye() {
     setWindowTitle(S("Captura Certificación (Valdora)."));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Certificación de Crotales (Valdora)"), this);
+    QLabel* titulo = fTituloVentana(raiz, this, S("Certificación de Crotales (Valdora)"), S("Introduzca los crotales a certificar"));
     QFont f = titulo->font();
-    f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Introduzca los crotales a certificar"), this));
 
     for (int i = 0; i <= kDias; ++i) {
         QLineEdit* c = fAnadeCampo();

@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 
@@ -32,12 +33,8 @@ void pAviso(const QString& texto, const QString& titulo, int icono) {
 frmCetiComunica::frmCetiComunica(QWidget* parent) : clsVentanaDatos(S("frmCetiComunica"), parent) {
     setWindowTitle(S("INSCRIPCIONES AUTOMATICAS"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Inscripciones automáticas para certificaciones"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Seleccione el fichero el codigo de barras "), this));
+    fTituloVentana(raiz, this, S("Inscripciones automáticas para certificaciones"),
+                 S("Seleccione el fichero el codigo de barras "));
     cmbFicheros = new QComboBox(this);
     cmbFicheros->setObjectName(S("cmbFicheros"));
     raiz->addWidget(cmbFicheros);

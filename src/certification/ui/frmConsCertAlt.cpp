@@ -111,20 +111,12 @@ void frmConsCertAlt::pConstruye() {
     }
     setTabOrder(anterior, ElUltimo1);
 
-    connect(treLista, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* nodo, QTreeWidgetItem*) { pSeleccionaNodo(nodo); });
-    connect(treLista, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) {
-        if (n->data(0, kClave).toString() == QLatin1String("ri")) n->setIcon(0, m_imagenes.value(2));
-        lblTotal->setText(S("Total Animales"));
-    });
-    connect(treLista, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* n) {
-        if (n->data(0, kClave).toString() == QLatin1String("ri")) n->setIcon(0, m_imagenes.value(0));
-        lblTotal->setText(S("Total Animales"));
-    });
-    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
-        if (grupo == 0) pAccion(posicion);
-    });
+    mAcciones.selecciona = [this](QTreeWidgetItem* nodo) { pSeleccionaNodo(nodo); };
+    mAcciones.raizAbierta = 2;
+    mAcciones.raizCerrada = 0;
+    mAcciones.totalAlPlegar = true;
+    mAcciones.codigoFila = [this](int fila) { return fila < 0 || fila >= mLineas.size() ? QString() : mLineas[fila].codigo; };
+    pConectaCuerpo();
     connect(Check1, &QCheckBox::toggled, this, &frmConsCertAlt::pCambiaSoloSeleccionados);
 }
 
@@ -162,13 +154,6 @@ void frmConsCertAlt::pCarga() {
     lblTotal->setText(S("Total Animales"));
     fMarco()->resize(fPixeles(15000), fPixeles(8500));
 }
-
-void frmConsCertAlt::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    treLista->setFocus(Qt::OtherFocusReason);
-}
-
-QTreeWidgetItem* frmConsCertAlt::fNodo(const QString& clave) const { return fNodoCerti(treLista, clave); }
 
 void frmConsCertAlt::pCargaArbol() {
     const bool baja = m_tipo == QLatin1Char('B');
@@ -420,11 +405,6 @@ void frmConsCertAlt::pBotonCer(int Index) {
                     Boton::Aceptar);
     ssCerti->setVisible(false);
     if (mRegistro.fValido()) pCargaLineas(mRegistro);
-}
-
-void frmConsCertAlt::pAbreAnimal(int fila) {
-    if (fila < 0 || fila >= mLineas.size()) return;
-    pAbreFichaCerti(this, mLineas[fila].codigo);
 }
 
 void frmConsCertAlt::pImprimeReport() {

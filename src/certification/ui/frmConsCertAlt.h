@@ -13,13 +13,7 @@
 #include "certification/ui/clsConsultaCerti.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-class clsReportControl;
-class clsTaskPanel;
 
 class frmConsCertAlt : public clsConsultaCerti {
     Q_OBJECT
@@ -34,16 +28,12 @@ public:
     void pCargaLineas(const tRegistroCerti& r);
     // The change panel's accept and cancel.
     void pBotonCer(int Index);
-    // The double click on a grid record.
-    void pAbreAnimal(int fila);
     // The grid's own print ("Imprimir Report").
     void pImprimeReport();
 
     QChar fTipo() const { return m_tipo; }
     // The fields of the change panel: code, number, flag.
     int fCampoCodigoCambio() const { return m_cambio; }
-    // The tree node of a key, nullptr when none.
-    QTreeWidgetItem* fNodo(const QString& clave) const;
 
     QGroupBox* ssCerti = nullptr;
     QCheckBox* Check1 = nullptr;
@@ -57,7 +47,6 @@ protected:
     // The exit window.
     frmConsCertAlt(QChar tipo, QWidget* parent);
     void pSalidaDeCampo(int i, QWidget* ahora) override;
-    void pPrimeraActivacion() override;
 
 private:
     void pConstruye();
@@ -74,7 +63,6 @@ private:
     int fUltimoAnadir() const { return m_cambio - 1; }
     QChar m_tipo;
     int m_cambio = 3;  // first field of the change panel
-    QVector<QIcon> m_imagenes;
 };
 
 class frmConsCertBaj : public frmConsCertAlt {

@@ -87,18 +87,11 @@ frmConsComunica::frmConsComunica(QWidget* parent) : clsConsultaCerti(S("frmConsC
     setTabOrder(Campo[1], Campo[2]);
     setTabOrder(Campo[2], ElUltimo);
 
-    connect(treLista, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* nodo, QTreeWidgetItem*) { pSeleccionaNodo(nodo); });
-    connect(treLista, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* n) {
-        if (n->data(0, kClave).toString() == QLatin1String("ri")) n->setIcon(0, m_imagenes.value(9));
-    });
-    connect(treLista, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* n) {
-        if (n->data(0, kClave).toString() == QLatin1String("ri")) n->setIcon(0, m_imagenes.value(8));
-    });
-    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
-        if (grupo == 0) pAccion(posicion);
-    });
+    mAcciones.selecciona = [this](QTreeWidgetItem* nodo) { pSeleccionaNodo(nodo); };
+    mAcciones.raizAbierta = 9;
+    mAcciones.raizCerrada = 8;
+    mAcciones.codigoFila = [this](int fila) { return fila < 0 || fila >= mLineas.size() ? QString() : mLineas[fila].codigo; };
+    pConectaCuerpo();
 }
 
 void frmConsComunica::pCarga() {
@@ -121,11 +114,6 @@ void frmConsComunica::pCarga() {
     fMarco()->resize(fPixeles(15000), fPixeles(8500));
 }
 
-void frmConsComunica::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    treLista->setFocus(Qt::OtherFocusReason);
-}
-
 QChar frmConsComunica::fTipo() const {
     if (optAltasBajas[1]->isChecked()) return QLatin1Char('B');
     if (optAltasBajas[2]->isChecked()) return QLatin1Char('M');
@@ -137,8 +125,6 @@ QString frmConsComunica::fEnviado() const {
     if (optSituacion[1]->isChecked()) return S("N");
     return QString();
 }
-
-QTreeWidgetItem* frmConsComunica::fNodo(const QString& clave) const { return fNodoCerti(treLista, clave); }
 
 void frmConsComunica::pCargaArbol() {
     treLista->blockSignals(true);
@@ -327,7 +313,3 @@ void frmConsComunica::pEnviaFichero() {
     pVacia();
 }
 
-void frmConsComunica::pAbreAnimal(int fila) {
-    if (fila < 0 || fila >= mLineas.size()) return;
-    pAbreFichaCerti(this, mLineas[fila].codigo);
-}

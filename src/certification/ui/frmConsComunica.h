@@ -11,13 +11,7 @@
 #include "certification/ComunicacionesMontaraz.h"
 #include "certification/ui/clsConsultaCerti.h"
 
-class QGroupBox;
-class QLabel;
 class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-class clsReportControl;
-class clsTaskPanel;
 
 class frmConsComunica : public clsConsultaCerti {
     Q_OBJECT
@@ -30,12 +24,9 @@ public:
 
     void pCargaArbol();
     void pCargaLineas(const QString& numero);
-    void pAbreAnimal(int fila);
     // The kind and the sent state chosen in "Datos a Mostrar".
     QChar fTipo() const;
     QString fEnviado() const;
-    // The tree node of a key, nullptr when none.
-    QTreeWidgetItem* fNodo(const QString& clave) const;
 
     QRadioButton* optAltasBajas[3] = {};
     QRadioButton* optSituacion[3] = {};
@@ -45,7 +36,6 @@ public:
 
 protected:
     void pSalidaDeCampo(int i, QWidget* ahora) override;
-    void pPrimeraActivacion() override;
 
 private:
     void pSeleccionaNodo(QTreeWidgetItem* nodo);
@@ -56,5 +46,4 @@ private:
     void pQuitaCrotal();
     void pEnviaFichero();
     void pVacia();
-    QVector<QIcon> m_imagenes;
 };

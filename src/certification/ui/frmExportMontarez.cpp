@@ -14,6 +14,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/LibroDestino.h"
 #include "platform/ui/DialogosFichero.h"
 
@@ -25,12 +26,7 @@ frmExportMontarez::frmExportMontarez(QWidget* parent) : QDialog(parent) {
     setObjectName(S("frmExportMontarez"));
     setWindowTitle(S("Exportación de Datos"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Exportar Datos a Fichero Excel"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Seleccione los criterios a Exportar"), this));
+    fTituloVentana(raiz, this, S("Exportar Datos a Fichero Excel"), S("Seleccione los criterios a Exportar"));
     pFilaLibroDestino(this, raiz, txtDatos, Directorio);
     chkBorra = new QCheckBox(S("Borrar Todos los Registros "), this);
     chkBorra->setObjectName(S("chkBorra"));

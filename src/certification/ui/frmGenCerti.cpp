@@ -1,8 +1,6 @@
 #include "certification/ui/frmGenCerti.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,7 +28,10 @@ const QChar CR(QLatin1Char('\r'));
 constexpr long kAlto = 5325, kAncho = 5445;
 }  // namespace
 
-frmGenCerti::frmGenCerti(QWidget* parent) : clsVentanaDatos(S("frmGenCerti"), parent) { pConstruye(); }
+frmGenCerti::frmGenCerti(QWidget* parent)
+    : clsVentanaGeneracion(S("frmGenCerti"), 2, [this] { pGeneraCertificados(); }, parent) {
+    pConstruye();
+}
 
 void frmGenCerti::pConstruye() {
     setWindowTitle(S("Generación Programa de Certificación de Carne"));
@@ -154,36 +155,6 @@ void frmGenCerti::pCambiaRegenera(bool marcada) {
     Campo[2]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmGenCerti::LPVerifCampo(const QString&, int Index, bool& Ack) {
-    Ack = Index < 0 || Index > 2 || fVerificaFechaGeneracion(this, Index);
-}
-
-void frmGenCerti::pSalidaDeCampo(int i, QWidget* ahora) {
-    pSalidaCampoGeneracion(this, i, ahora, 2, [this] { pGeneraCertificados(); });
-}
-
-void frmGenCerti::LPBoton(int Index) {
-    if (m_trabajando) return;
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 2) pGeneraCertificados();
-}
-
-void frmGenCerti::pTrabajando(bool si) {
-    m_trabajando = si;
-    for (QAbstractButton* b : Boton)
-        if (b) b->setEnabled(!si);
-}
-
-void frmGenCerti::pAvanza(QProgressBar* barra, int hechas, int total) {
-    barra->setMaximum(qMax(1, total));
-    barra->setValue(qMin(hechas, qMax(1, total)));
-    // the windows repaint; none takes input while a farm's registrations are written
-    if (hechas % 64 == 0 || hechas >= total) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void frmGenCerti::pGeneraCertificados() {
     if (m_trabajando) return;
     if (chkRegenera->isChecked()) return pRegeneraCertificaciones();
@@ -246,11 +217,3 @@ void frmGenCerti::pRegeneraCertificaciones() {
     pTrabajando(false);
 }
 
-void frmGenCerti::closeEvent(QCloseEvent* ev) {
-    // a farm's run ends before its window
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
-}

@@ -4,22 +4,18 @@
 // the history marks with its date, the output of the new certificates (printer or screen), and
 // the progress of the rows and of the farms.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "certification/ui/VentanaGeneracion.h"
 
 class QCheckBox;
-class QCloseEvent;
 class QProgressBar;
 class QRadioButton;
 
-class frmGenCerti : public clsVentanaDatos {
+class frmGenCerti : public clsVentanaGeneracion {
     Q_OBJECT
 public:
     explicit frmGenCerti(QWidget* parent = nullptr);
 
     void pCarga() override;
-    // 0 closes, 2 generates.
-    void LPBoton(int Index) override;
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
 
     // The generation command: the regeneration, the collective run, or the working farm's run.
     void pGeneraCertificados();
@@ -33,16 +29,9 @@ public:
     QProgressBar* Progreso = nullptr;
     QProgressBar* Explota = nullptr;
 
-protected:
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
-    void closeEvent(QCloseEvent* ev) override;
-
 private:
     void pConstruye();
     void pCambiaInicial(bool marcada);
     void pCambiaMasiva(bool marcada);
     void pCambiaRegenera(bool marcada);
-    void pTrabajando(bool si);
-    void pAvanza(QProgressBar* barra, int hechas, int total);
-    bool m_trabajando = false;
 };

@@ -24,15 +24,13 @@ void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QSt
 
 }  // namespace
 
-frmCompM90::frmCompM90(QWidget* parent) : QDialog(parent) {
-    auto* cuerpo = fMarcoDialogoLector(this, "frmCompM90", S("Comprobación de M90"), xpMenuSupKlimo1,
-                                       fIconoLector(S("Primas"), QStyle::SP_DialogApplyButton), S("Comprobar Códigos"),
-                                       [this](int i) { LPBoton(i); });
-    Lista = fListaLector(this, "Lista", {S("Ficheros")});
-    cuerpo->addWidget(Lista, 2);
-    cuerpo->addLayout(fCodigosDialogoLector(this, lCodigos, TotalFic), 3);
+frmCompM90::frmCompM90(QWidget* parent)
+    : clsDialogoLector(parent, "frmCompM90", S("Comprobación de M90"),
+                       fIconoLector(S("Primas"), QStyle::SP_DialogApplyButton), S("Comprobar Códigos")) {
+    mCuerpo->addWidget(Lista, 2);
+    mCuerpo->addLayout(fCodigosDialogoLector(this, lCodigos, TotalFic), 3);
     lComprueba = fListaLector(this, "lComprueba", {S("Crotal"), S("Línea")});
-    cuerpo->addWidget(lComprueba, 3);
+    mCuerpo->addWidget(lComprueba, 3);
     // a file is shown when its row becomes the current one, by a click or by the arrow keys
     connect(Lista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) pMuestraFichero(item->data(0, Qt::UserRole).toString());
@@ -41,25 +39,14 @@ frmCompM90::frmCompM90(QWidget* parent) : QDialog(parent) {
 
 void frmCompM90::pPrepara(clsColeccion<clsM90>& mColec, QString& mFic) {
     mFic.clear();
-    QString base;
-    m_carpeta = fCreaCarpetasLector(gConfiguracion().Explotacion.trimmed(), base);
-    bool hay = false;
-    if (!m_carpeta.isEmpty()) fFicherosPendientes(m_carpeta, false, &hay);
-    if (!hay) {
-        fMuestraMensaje(S("No existen ficheros para contrastar"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                        Boton::Aceptar);
-        return;
-    }
-    m_coleccion = &mColec;
+    if (!fHayFicheros(S("No existen ficheros para contrastar"))) return;
     m_fic.clear();
     pLlenaLista();
-    TotalFic->setText(S("Total Animales 0"));
-    exec();
+    pMuestra(mColec);
     mFic = m_fic;
-    m_coleccion = nullptr;
 }
 
-void frmCompM90::pLlenaLista() { pLlenaListaLector(Lista, m_carpeta, false); }
+void frmCompM90::pLlenaLista() { pLlenaFicheros(false); }
 
 void frmCompM90::pMuestraFichero(const QString& nombre) {
     if (Lista->topLevelItemCount() == 0) {

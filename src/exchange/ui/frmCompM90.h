@@ -4,17 +4,9 @@
 // animals found are marked, the others listed with their place in the grid, and the file
 // compared is handed back for the opener's own listing and filing.
 
-#include <QDialog>
+#include "exchange/ui/DialogoLector.h"
 
-#include "common/clsColeccion.h"
-#include "exchange/clsM90.h"
-
-class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
-class xpMenuSupKlimo;
-
-class frmCompM90 : public QDialog {
+class frmCompM90 : public clsDialogoLector {
     Q_OBJECT
 public:
     explicit frmCompM90(QWidget* parent = nullptr);
@@ -24,22 +16,16 @@ public:
     // the marks of the last check and `mFic` is the file last compared (empty: none).
     void pPrepara(clsColeccion<clsM90>& mColec, QString& mFic);
     // The buttons of the bar: 0 "Salir", 1 "Comprobar Códigos".
-    void LPBoton(int Index);
+    void LPBoton(int Index) override;
     // Shows the codes of a file of the list.
     void pMuestraFichero(const QString& nombre);
     // The check of the grid against the file selected.
     void pComprueba();
 
-    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
-    QTreeWidget* Lista = nullptr;
-    QTreeWidget* lCodigos = nullptr;
     QTreeWidget* lComprueba = nullptr;
-    QLabel* TotalFic = nullptr;
 
 private:
     void pLlenaLista();
 
-    clsColeccion<clsM90>* m_coleccion = nullptr;
-    QString m_carpeta;
     QString m_fic;
 };

@@ -40,13 +40,11 @@ QVector<QIcon> fCortaTira(const QPixmap& tira, int piezas) {
     return r;
 }
 
-frmDatTerminal::frmDatTerminal(QWidget* parent) : QDialog(parent) {
-    auto* cuerpo = fMarcoDialogoLector(this, "frmDatTerminal", S("Ficheros de lectura del terminal...."),
-                                       xpMenuSupKlimo1, fIconoLector(S("Validar_16"), QStyle::SP_DialogApplyButton),
-                                       S("Incorporar fichero"), [this](int i) { LPBoton(i); });
+frmDatTerminal::frmDatTerminal(QWidget* parent)
+    : clsDialogoLector(parent, "frmDatTerminal", S("Ficheros de lectura del terminal...."),
+                       fIconoLector(S("Validar_16"), QStyle::SP_DialogApplyButton), S("Incorporar fichero")) {
     auto* izq = new QVBoxLayout;
-    cuerpo->addLayout(izq, 2);
-    Lista = fListaLector(this, "Lista", {S("Ficheros")});
+    mCuerpo->addLayout(izq, 2);
     izq->addWidget(Lista, 1);
     TreeV1 = new QTreeWidget(this);
     TreeV1->setObjectName(S("TreeV1"));
@@ -54,7 +52,7 @@ frmDatTerminal::frmDatTerminal(QWidget* parent) : QDialog(parent) {
     TreeV1->hide();
     izq->addWidget(TreeV1, 1);
     auto* der = fCodigosDialogoLector(this, lCodigos, TotalFic);
-    cuerpo->addLayout(der, 3);
+    mCuerpo->addLayout(der, 3);
     Progreso = new QProgressBar(this);
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
@@ -67,17 +65,10 @@ frmDatTerminal::frmDatTerminal(QWidget* parent) : QDialog(parent) {
 }
 
 void frmDatTerminal::pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QString& m_QueEs, QString& mCodfic) {
-    QString base;
-    m_carpeta = fCreaCarpetasLector(gConfiguracion().Explotacion.trimmed(), base);
-    bool hay = false;
-    if (!m_carpeta.isEmpty()) fFicherosPendientes(m_carpeta, false, &hay);
-    if (!hay) {
-        fMuestraMensaje(S("No existen ficheros para incorporar"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                        Boton::Aceptar);
+    if (!fHayFicheros(S("No existen ficheros para incorporar"))) {
         bAck = false;
         return;
     }
-    m_coleccion = &mColec;
     m_queEs = m_QueEs;
     m_ack = bAck;
     m_incorporado = false;
@@ -89,14 +80,12 @@ void frmDatTerminal::pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QS
         TreeV1->show();
         pLlenaArbol();
     }
-    TotalFic->setText(S("Total Animales 0"));
-    exec();
+    pMuestra(mColec);
     bAck = m_ack;
     mCodfic = m_codfic;
-    m_coleccion = nullptr;
 }
 
-void frmDatTerminal::pLlenaLista() { pLlenaListaLector(Lista, m_carpeta, m_queEs == S("Tratam")); }
+void frmDatTerminal::pLlenaLista() { pLlenaFicheros(m_queEs == S("Tratam")); }
 
 void frmDatTerminal::pLlenaArbol() {
     const QSignalBlocker bloqueo(TreeV1);

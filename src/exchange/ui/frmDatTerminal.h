@@ -4,22 +4,17 @@
 // codes shown beside the animals they were matched to, and the matched animals handed to the
 // opener; the file is then filed in the reader folder of its kind (FicLotes, FicTratam).
 
-#include <QDialog>
 #include <QIcon>
 #include <QPixmap>
 #include <QVector>
 
-#include "common/clsColeccion.h"
 #include "exchange/SelectorLector.h"
-#include "exchange/clsM90.h"
+#include "exchange/ui/DialogoLector.h"
 
-class QLabel;
 class QProgressBar;
-class QTreeWidget;
 class QTreeWidgetItem;
-class xpMenuSupKlimo;
 
-class frmDatTerminal : public QDialog {
+class frmDatTerminal : public clsDialogoLector {
     Q_OBJECT
 public:
     explicit frmDatTerminal(QWidget* parent = nullptr);
@@ -30,7 +25,7 @@ public:
     // is skipped), `bAck` whether a file was incorporated and `mCodfic` the file chosen.
     void pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QString& m_QueEs, QString& mCodfic);
     // The buttons of the bar: 0 "Salir", 1 "Incorporar fichero".
-    void LPBoton(int Index);
+    void LPBoton(int Index) override;
     // The incorporation of the file chosen.
     void pAgreagaColec();
     // Reads the file (its name in the reader folder) into the code list.
@@ -40,11 +35,7 @@ public:
     bool fIncorporado() const { return m_incorporado; }
     QStringList fAnimales() const { return m_incorporado ? fAnimalesEmparejados(m_lineas) : QStringList(); }
 
-    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
-    QTreeWidget* Lista = nullptr;
     QTreeWidget* TreeV1 = nullptr;
-    QTreeWidget* lCodigos = nullptr;
-    QLabel* TotalFic = nullptr;
     QProgressBar* Progreso = nullptr;
 
 private:
@@ -53,9 +44,7 @@ private:
     void pElementoActual(QTreeWidgetItem* item, bool arbol);
     bool fCargaHistorico();
 
-    clsColeccion<clsM90>* m_coleccion = nullptr;
     QString m_queEs;
-    QString m_carpeta;
     QString m_codfic;
     bool m_ack = false;
     bool m_incorporado = false;

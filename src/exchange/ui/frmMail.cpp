@@ -29,38 +29,19 @@ void pAviso(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Aviso,
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 }  // namespace
 
-frmCuentaCorreo::frmCuentaCorreo(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("frmCuentaCorreo"));
-    setWindowTitle(S("Cuenta de correo"));
-    setModal(true);
-    auto* raiz = new QVBoxLayout(this);
-    auto* campos = new QFormLayout;
+frmCuentaCorreo::frmCuentaCorreo(QWidget* parent) : clsDialogoCampos(parent, "frmCuentaCorreo", S("Cuenta de correo")) {
     const tCuentaCorreo c = fLeeCuentaCorreo();
-    const auto campo = [&](QLineEdit*& e, const char* nombre, const char* rotulo, const QString& valor) {
-        e = new QLineEdit(valor, this);
-        e->setObjectName(S(nombre));
-        campos->addRow(S(rotulo), e);
-    };
-    campo(txtServidor, "txtServidor", "Servidor (máquina:puerto)", c.servidor);
-    campo(txtRemitente, "txtRemitente", "Dirección del remitente", c.remitente);
-    campo(txtUsuario, "txtUsuario", "Usuario", c.usuario);
-    raiz->addLayout(campos);
-    raiz->addWidget(new QLabel(S("La contraseña se toma de ~/.netrc o se pide al enviar; no se guarda."), this));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    cmdAceptar = new QPushButton(S("Aceptar"), this);
-    cmdAceptar->setObjectName(S("cmdAceptar"));
-    cmdCancelar = new QPushButton(S("Cancelar"), this);
-    cmdCancelar->setObjectName(S("cmdCancelar"));
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    raiz->addLayout(botones);
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmCuentaCorreo::pAcepta);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    const clsCampoFormulario campos[] = {{"txtServidor", "Servidor (máquina:puerto)", c.servidor},
+                                      {"txtRemitente", "Dirección del remitente", c.remitente},
+                                      {"txtUsuario", "Usuario", c.usuario}};
+    pPonCampos(campos);
+    mRaiz->addWidget(new QLabel(S("La contraseña se toma de ~/.netrc o se pide al enviar; no se guarda."), this));
+    pPonBotones([this] { pAcepta(); });
 }
 
 void frmCuentaCorreo::pAcepta() {
-    const tCuentaCorreo c{txtServidor->text().trimmed(), txtRemitente->text().trimmed(), txtUsuario->text().trimmed()};
+    const tCuentaCorreo c{Campo[kServidor]->text().trimmed(), Campo[kRemitente]->text().trimmed(),
+                          Campo[kUsuario]->text().trimmed()};
     if (!c.fCompleta()) {
         pError(S("Cuenta de correo incompleta"));
         return;

@@ -2,8 +2,7 @@
 // "Envio E-mail." (command 1206): one message with the workbooks chosen in the list attached,
 // sent by the installation's mail account; and the small dialog of that account.
 
-#include <QDialog>
-
+#include "framework/ui/DialogoCampos.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QLineEdit;
@@ -11,15 +10,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmCuentaCorreo : public QDialog {
+class frmCuentaCorreo : public clsDialogoCampos {
     Q_OBJECT
 public:
+    // The fields, in Campo.
+    enum : int { kServidor, kRemitente, kUsuario };
     explicit frmCuentaCorreo(QWidget* parent = nullptr);
-    QLineEdit* txtServidor = nullptr;
-    QLineEdit* txtRemitente = nullptr;
-    QLineEdit* txtUsuario = nullptr;
-    QPushButton* cmdAceptar = nullptr;
-    QPushButton* cmdCancelar = nullptr;
 
 private:
     void pAcepta();

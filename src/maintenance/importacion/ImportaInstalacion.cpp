@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <memory>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -38,6 +39,28 @@ bool fFalla(tFalloImportacion& fallo, const QString& mensaje, const QString& tex
     fallo.mensaje = mensaje;
     fallo.texto = texto;
     return false;
+}
+
+// The source's file `base` ("Empresas", "Tablas"; `fichero` its name in the messages) attached
+// read-only to `con`; nullptr once the failure is in `fallo`.
+std::unique_ptr<clsAdjuntoLectura> fAdjuntaOrigen(clsOrigenInstalacion& origen, const QString& base,
+                                                  const QString& fichero, clsConexionBD& con, tFalloImportacion& fallo) {
+    fallo = tFalloImportacion();
+    if (origen.fFichero(base).isEmpty()) {
+        fFalla(fallo, S("No existe el fichero ") + fichero + CR + S("El proceso se abortará "), QString());
+        return nullptr;
+    }
+    QString ruta, error;
+    if (!origen.fPrepara(base, ruta, error)) {
+        fFalla(fallo, error, QString());
+        return nullptr;
+    }
+    auto fuente = std::make_unique<clsAdjuntoLectura>(con, ruta);
+    if (!fuente->fValido()) {
+        fFalla(fallo, LectorAccess::fMensajeIlegible(origen.fFichero(base)), fuente->fError());
+        return nullptr;
+    }
+    return fuente;
 }
 }  // namespace
 
@@ -85,15 +108,11 @@ QString fSqlNuevos(const QString& destino, const QString& origen, const QString&
 }  // namespace
 
 bool fCargaEmpresas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
-    fallo = tFalloImportacion();
-    if (origen.fFichero(S("Empresas")).isEmpty())
-        return fFalla(fallo, S("No existe el fichero empresas.mdb") + CR + S("El proceso se abortará "), QString());
-    QString ruta, error;
-    if (!origen.fPrepara(S("Empresas"), ruta, error)) return fFalla(fallo, error, QString());
     clsConexionBD& con = gConEmpresas();
-    clsAdjuntoLectura fuente(con, ruta);
-    if (!fuente.fValido()) return fFalla(fallo, LectorAccess::fMensajeIlegible(origen.fFichero(S("Empresas"))), fuente.fError());
-    const QString e = con.mEsquema(), a = fuente.fAlias();
+    const auto fuente = fAdjuntaOrigen(origen, S("Empresas"), S("empresas.mdb"), con, fallo);
+    if (!fuente) return false;
+    QString error;
+    const QString e = con.mEsquema(), a = fuente->fAlias();
     const QStringList columnas = fColumnasComunes(con, e, a, S("Explotaciones"));
     const bool ok = fEjecutaEnUnidad(
         con,
@@ -131,15 +150,11 @@ QStringList fExplotacionesDestino() {
 }
 
 bool fCargaTablas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
-    fallo = tFalloImportacion();
-    if (origen.fFichero(S("Tablas")).isEmpty())
-        return fFalla(fallo, S("No existe el fichero Tablas.mdb") + CR + S("El proceso se abortará "), QString());
-    QString ruta, error;
-    if (!origen.fPrepara(S("Tablas"), ruta, error)) return fFalla(fallo, error, QString());
     clsConexionBD& con = gConTablas();
-    clsAdjuntoLectura fuente(con, ruta);
-    if (!fuente.fValido()) return fFalla(fallo, LectorAccess::fMensajeIlegible(origen.fFichero(S("Tablas"))), fuente.fError());
-    const QString e = con.mEsquema(), a = fuente.fAlias();
+    const auto fuente = fAdjuntaOrigen(origen, S("Tablas"), S("Tablas.mdb"), con, fallo);
+    if (!fuente) return false;
+    QString error;
+    const QString e = con.mEsquema(), a = fuente->fAlias();
     const QStringList farms = fExplotacionesDestino();
 
     // The steps of the stage, in order. `nuevos`: the source's rows whose key the destination

@@ -15,13 +15,11 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The window keeps this size (twips).
-constexpr long kAlto = 4965, kAncho = 5370;
+// The window: its name, caption and the size it keeps (twips).
+const clsDisenoTarea kDiseno{"ARegConta", "Regeneración de contadores....", 4965, 5370};
 }  // namespace
 
-ARegConta::ARegConta(QWidget* parent) : clsVentanaDatos(S("ARegConta"), parent) {
-    setWindowTitle(S("Regeneración de contadores...."));
-    auto* raiz = new QVBoxLayout(this);
+ARegConta::ARegConta(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
     lblDescrip = new QLabel(this);
     lblDescrip->setObjectName(S("lblDescrip"));
     lblDescrip->setWordWrap(true);
@@ -34,7 +32,7 @@ ARegConta::ARegConta(QWidget* parent) : clsVentanaDatos(S("ARegConta"), parent) 
                                     S("Si por el contrario la hoja es la nº 1 cuando se pida el total machos "),
                                     S("y total hembras deberá digitar '0' y '0'")}
                             .join(QLatin1Char('\r')));
-    raiz->addWidget(lblDescrip, 1);
+    mRaiz->addWidget(lblDescrip, 1);
     SSPanel = new QFrame(this);
     SSPanel->setObjectName(S("SSPanel"));
     SSPanel->setFrameShape(QFrame::StyledPanel);
@@ -61,7 +59,7 @@ ARegConta::ARegConta(QWidget* parent) : clsVentanaDatos(S("ARegConta"), parent) 
         }
     }
     rejilla->setColumnStretch(0, 1);
-    raiz->addWidget(SSPanel, 1);
+    mRaiz->addWidget(SSPanel, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     const char* const textos[2] = {"Cancelar", "Aceptar"};
@@ -72,12 +70,12 @@ ARegConta::ARegConta(QWidget* parent) : clsVentanaDatos(S("ARegConta"), parent) 
         botones->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
     }
-    raiz->addLayout(botones);
+    mRaiz->addLayout(botones);
     pCierraCampos();
 }
 
 void ARegConta::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
+    clsVentanaTarea::pCarga();
     SSPanel->setVisible(false);
 }
 
@@ -88,7 +86,7 @@ void ARegConta::pPrimeraActivacion() {
 
 void ARegConta::LPBoton(int Index) {
     if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
+        pCierra();
         return;
     }
     if (Index != 1) return;

@@ -4,13 +4,13 @@
 // it, each later one runs the regeneration of the working farm's book counters. The window
 // stays open after a run.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-class ARegConta : public clsVentanaDatos {
+class ARegConta : public clsVentanaTarea {
     Q_OBJECT
 public:
     explicit ARegConta(QWidget* parent = nullptr);

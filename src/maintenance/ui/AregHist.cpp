@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +19,12 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The window keeps this size (twips).
-constexpr long kAlto = 3195, kAncho = 4920;
+// The window: its name, caption and the size it keeps (twips).
+const clsDisenoTarea kDiseno{"AregHist", "Regeneración de Histórico.......", 3195, 4920};
 }  // namespace
 
-AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
-    setWindowTitle(S("Regeneración de Histórico......."));
-    auto* raiz = new QVBoxLayout(this);
-    fRotuloTarea(raiz, this, S("lblTitulo"), S("REGENERACION DE HISTÓRICO"), true)->setAlignment(Qt::AlignCenter);
+AregHist::AregHist(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
+    fRotuloTarea(mRaiz, this, S("lblTitulo"), S("REGENERACION DE HISTÓRICO"), true)->setAlignment(Qt::AlignCenter);
     auto* casillas = new QHBoxLayout;
     const char* const textos[3] = {"CLineGan", "Ganado", "Histórico"};
     for (int i = 0; i < 3; ++i) {
@@ -35,14 +32,14 @@ AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
         CheckBox1[i]->setObjectName(S("CheckBox1_%1").arg(i));
         casillas->addWidget(CheckBox1[i]);
     }
-    raiz->addLayout(casillas);
+    mRaiz->addLayout(casillas);
     Progreso = new QProgressBar(this);
     Progreso->setObjectName(S("Progreso"));
-    raiz->addWidget(Progreso);
+    mRaiz->addWidget(Progreso);
     lblDescrip = new QLabel(S("Codigo...:"), this);
     lblDescrip->setObjectName(S("lblDescrip"));
-    raiz->addWidget(lblDescrip);
-    raiz->addStretch();
+    mRaiz->addWidget(lblDescrip);
+    mRaiz->addStretch();
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     SSCommand1 = new QPushButton(S("Regenerar"), this);
@@ -51,7 +48,7 @@ AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
     SSCommand2->setObjectName(S("SSCommand2"));
     botones->addWidget(SSCommand1);
     botones->addWidget(SSCommand2);
-    raiz->addLayout(botones);
+    mRaiz->addLayout(botones);
     pCierraCampos();
     connect(SSCommand1, &QPushButton::clicked, this, [this] {
         if (m_trabajando) return;
@@ -64,7 +61,7 @@ AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
 }
 
 void AregHist::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
+    clsVentanaTarea::pCarga();
     // every pass offered at once
     for (QCheckBox* c : CheckBox1) c->setChecked(true);
     Progreso->setVisible(false);
@@ -82,18 +79,6 @@ void AregHist::pPrimeraActivacion() {
     SSCommand1->setFocus();
 }
 
-void AregHist::pCierra() {
-    if (QWidget* m = fMarco()) m->close();
-}
-
-void AregHist::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
-}
-
 void AregHist::LPTecla(int tecla) {
     if (tecla == Tecla::Esc) {
         // The run holds the farm's files: it stops at its next step, keeps what it did, and the
@@ -101,7 +86,7 @@ void AregHist::LPTecla(int tecla) {
         if (m_trabajando && Progreso->isVisible()) m_cancelar = true;
         return;
     }
-    clsVentanaDatos::LPTecla(tecla);
+    clsVentanaTarea::LPTecla(tecla);
 }
 
 void AregHist::LPRegenera() {

@@ -4,15 +4,14 @@
 // book lacks. The animal looked at shows under the progress bar; Esc during the documents pass
 // asks whether to stop. The end message gives the number of additions.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 class QCheckBox;
-class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class AregHist : public clsVentanaDatos {
+class AregHist : public clsVentanaTarea {
     Q_OBJECT
 public:
     explicit AregHist(QWidget* parent = nullptr);
@@ -31,10 +30,7 @@ public:
 
 protected:
     void pPrimeraActivacion() override;
-    void closeEvent(QCloseEvent* ev) override;
 
 private:
-    void pCierra();
-    bool m_trabajando = false;
     bool m_cancelar = false;
 };

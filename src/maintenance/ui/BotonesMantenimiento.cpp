@@ -1,5 +1,6 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,4 +45,30 @@ void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho) {
     w->setFixedSize(fPixeles(ancho), fPixeles(alto));
     pCentraForm(w);
     w->ElUltimo->move(-100, -100);
+}
+
+bool fCierreRehusado(QCloseEvent* ev, bool trabajando) {
+    if (trabajando) ev->ignore();
+    return trabajando;
+}
+
+clsVentanaTarea::clsVentanaTarea(const clsDisenoTarea& diseno, QWidget* parent)
+    : clsVentanaDatos(QString::fromUtf8(diseno.nombre), parent), m_diseno(diseno) {
+    setWindowTitle(QString::fromUtf8(diseno.titulo));
+    mRaiz = new QVBoxLayout(this);
+}
+
+void clsVentanaTarea::pCarga() { pFijaVentanaTarea(this, m_diseno.alto, m_diseno.ancho); }
+
+void clsVentanaTarea::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc && m_diseno.escCierra) pCierra();
+    else clsVentanaDatos::LPTecla(tecla);
+}
+
+void clsVentanaTarea::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void clsVentanaTarea::closeEvent(QCloseEvent* ev) {
+    if (!fCierreRehusado(ev, m_trabajando)) clsVentanaDatos::closeEvent(ev);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The pieces of the maintenance windows that run one task: their captions, their fixed size and
-// their button row.
+// their button row, and the window base most of them stand on.
 
 #include <QString>
 
+#include "framework/ui/clsVentanaDatos.h"
+
+class QCloseEvent;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-class clsVentanaDatos;
 
 // The button row: "Aceptar" as Boton(2) and "Cancelar" as Boton(0), each passed to the window's
 // LPBoton.
@@ -18,3 +20,38 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
                      bool ajusta = false);
 // The window at its size in twips, centred on its parent, the end of its tab order out of sight.
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho);
+// The close of a window whose task is running is refused (true, the event ignored).
+bool fCierreRehusado(QCloseEvent* ev, bool trabajando);
+
+// A window that runs one task, told by a small table: its name, its caption, the size it keeps
+// (twips) and whether Esc closes it (else Esc does what it does in every data window).
+struct clsDisenoTarea {
+    const char* nombre;
+    const char* titulo;
+    long alto;
+    long ancho;
+    bool escCierra = false;
+};
+
+class clsVentanaTarea : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    // The window named and captioned as the table says, its layout mRaiz still empty.
+    clsVentanaTarea(const clsDisenoTarea& diseno, QWidget* parent);
+
+    // The window at its size (pFijaVentanaTarea).
+    void pCarga() override;
+    void LPTecla(int tecla) override;
+    // The window's frame closed.
+    void pCierra();
+
+protected:
+    // Not closed while its task runs (m_trabajando).
+    void closeEvent(QCloseEvent* ev) override;
+
+    QVBoxLayout* mRaiz = nullptr;
+    bool m_trabajando = false;
+
+private:
+    clsDisenoTarea m_diseno;
+};

@@ -1,7 +1,6 @@
 #include "maintenance/ui/LibroCOK.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -16,22 +15,20 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The window keeps this size (twips).
-constexpr long kAlto = 5595, kAncho = 5430;
+// The window: its name, caption and the size it keeps (twips).
+const clsDisenoTarea kDiseno{"LibroCOK", "Comprobación de la Corrección del Libro.", 5595, 5430};
 }  // namespace
 
 LibroCOK::LibroCOK(QWidget* parent)
-    : clsVentanaDatos(S("LibroCOK"), parent), m_listado(fRutaListadoErrores()) {
-    setWindowTitle(S("Comprobación de la Corrección del Libro."));
-    auto* raiz = new QVBoxLayout(this);
+    : clsVentanaTarea(kDiseno, parent), m_listado(fRutaListadoErrores()) {
     auto* titulo = new QLabel(S("Comprobación de libro"), this);
     titulo->setObjectName(S("lblTitulo"));
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     titulo->setFont(f);
-    raiz->addWidget(titulo);
-    fRotuloTarea(raiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
+    mRaiz->addWidget(titulo);
+    fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
     Label1 = new QLabel(S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
                           "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
                           "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
@@ -41,36 +38,19 @@ LibroCOK::LibroCOK(QWidget* parent)
     Label1->setObjectName(S("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    raiz->addWidget(Label1, 1);
+    mRaiz->addWidget(Label1, 1);
     Descripcion = new QLabel(this);
     Descripcion->setObjectName(S("Descripcion"));
-    raiz->addWidget(Descripcion);
+    mRaiz->addWidget(Descripcion);
     Progreso = new QProgressBar(this);
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
-    raiz->addWidget(Progreso);
-    raiz->addLayout(fBotonesAceptarCancelar(this, S("Aceptar"), S("Cancelar")));
+    mRaiz->addWidget(Progreso);
+    mRaiz->addLayout(fBotonesAceptarCancelar(this, S("Aceptar"), S("Cancelar")));
     pCierraCampos();
 }
 
 LibroCOK::~LibroCOK() = default;
-
-void LibroCOK::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
-}
-
-void LibroCOK::closeEvent(QCloseEvent* ev) {
-    // not while the farms are being read
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
-}
-
-void LibroCOK::pCierra() {
-    if (QWidget* m = fMarco()) m->close();
-}
 
 void LibroCOK::LPBoton(int Index) {
     if (m_trabajando) return;

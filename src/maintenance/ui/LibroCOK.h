@@ -8,21 +8,19 @@
 #include <functional>
 #include <memory>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/CompruebaLibro.h"
 
-class QCloseEvent;
 class QLabel;
 class QPrinter;
 class QProgressBar;
 
-class LibroCOK : public clsVentanaDatos {
+class LibroCOK : public clsVentanaTarea {
     Q_OBJECT
 public:
     explicit LibroCOK(QWidget* parent = nullptr);
     ~LibroCOK() override;
 
-    void pCarga() override;
     // 0 closes; 2 asks, runs the check and closes.
     void LPBoton(int Index) override;
     // The check itself, after the question. False when the farms could not be read (the window
@@ -35,12 +33,7 @@ public:
     // The device the listing is printed on (the default printer when not set).
     std::function<QPagedPaintDevice*()> fImpresora;
 
-protected:
-    void closeEvent(QCloseEvent* ev) override;
-
 private:
-    void pCierra();
     clsListadoErrores m_listado;
     std::unique_ptr<QPrinter> m_impresora;
-    bool m_trabajando = false;
 };

@@ -16,15 +16,13 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The window keeps this size (twips).
-constexpr long kAlto = 4740, kAncho = 5640;
+// The window: its name, caption and the size it keeps (twips), closed by Esc.
+const clsDisenoTarea kDiseno{"UtilCoPr", "Generación de Contadores para Primas", 4740, 5640, true};
 }  // namespace
 
-UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaDatos(S("UtilCoPr"), parent) {
-    setWindowTitle(S("Generación de Contadores para Primas"));
-    auto* raiz = new QVBoxLayout(this);
-    fRotuloTarea(raiz, this, S("lblTitulo"), S("Generar Contadores para primas nuevos ejercicios"), true);
-    fRotuloTarea(raiz, this, S("lblPista"), S("Pulse generar para continuar"), false);
+UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
+    fRotuloTarea(mRaiz, this, S("lblTitulo"), S("Generar Contadores para primas nuevos ejercicios"), true);
+    fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse generar para continuar"), false);
     auto* aviso = new QLabel(S("¡¡Atención!!") + QLatin1Char('\n') +
                                  S("ES OBLIGATORIO  EJECUTAR ESTE PROCESO CUANDO SE PRODUZCA CAMBIO DE EJERCICIO. Esta "
                                    "aplicación genera contadores para la solicitud de Primas en el año actual. Se puede "
@@ -33,7 +31,7 @@ UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaDatos(S("UtilCoPr"), parent) {
     aviso->setObjectName(S("Label1"));
     aviso->setWordWrap(true);
     aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    raiz->addWidget(aviso, 1);
+    mRaiz->addWidget(aviso, 1);
     auto* marco = new QGroupBox(this);
     marco->setObjectName(S("Frame1"));
     auto* enMarco = new QVBoxLayout(marco);
@@ -44,23 +42,14 @@ UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaDatos(S("UtilCoPr"), parent) {
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
     enMarco->addWidget(Progreso);
-    raiz->addWidget(marco);
-    raiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
+    mRaiz->addWidget(marco);
+    mRaiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
     pCierraCampos();
 }
 
 void UtilCoPr::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
+    clsVentanaTarea::pCarga();
     unsetCursor();
-}
-
-void UtilCoPr::pCierra() {
-    if (QWidget* m = fMarco()) m->close();
-}
-
-void UtilCoPr::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) pCierra();
-    else clsVentanaDatos::LPTecla(tecla);
 }
 
 void UtilCoPr::LPBoton(int Index) {

@@ -2,12 +2,12 @@
 // The premium application counters of the year (command 1204): on confirmation the starting
 // row of each of the three counters for every farm that lacks one; the window closes after.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 class QLabel;
 class QProgressBar;
 
-class UtilCoPr : public clsVentanaDatos {
+class UtilCoPr : public clsVentanaTarea {
     Q_OBJECT
 public:
     explicit UtilCoPr(QWidget* parent = nullptr);
@@ -15,7 +15,6 @@ public:
     void pCarga() override;
     // 0 closes; 2 asks, generates and closes.
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     // The three tables for the current year; false when the rows could not be written.
     bool pGeneraContadoresPrimas();
 
@@ -23,5 +22,4 @@ public:
     QLabel* Descripcion = nullptr;
 
 private:
-    void pCierra();
 };

@@ -90,11 +90,7 @@ void clsVentanaImportacion::pRepinta() {
 }
 
 void clsVentanaOcupada::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
+    if (!fCierreRehusado(ev, m_trabajando)) clsVentanaDatos::closeEvent(ev);
 }
 
 void clsVentanaOcupada::LPTecla(int tecla) {

@@ -19,22 +19,20 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The window keeps this size (twips).
-constexpr long kAlto = 6120, kAncho = 5130;
+// The window: its name, caption and the size it keeps (twips).
+const clsDisenoTarea kDiseno{"frmCompFecha", "Comprobación de HistGana", 6120, 5130};
 }  // namespace
 
-frmCompFecha::frmCompFecha(QWidget* parent) : clsVentanaDatos(S("frmCompFecha"), parent) {
-    setWindowTitle(S("Comprobación de HistGana"));
-    auto* raiz = new QVBoxLayout(this);
-    fRotuloTarea(raiz, this, S("Label1"), S("Animales con fecha de alta mayor que de baja"), false);
+frmCompFecha::frmCompFecha(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
+    fRotuloTarea(mRaiz, this, S("Label1"), S("Animales con fecha de alta mayor que de baja"), false);
     Texto = new QTextEdit(this);
     Texto->setObjectName(S("Texto"));
     Texto->setReadOnly(true);
     Texto->setLineWrapMode(QTextEdit::NoWrap);
-    raiz->addWidget(Texto, 1);
+    mRaiz->addWidget(Texto, 1);
     auto* l2 = new QLabel(S("Pulse imprimir para listar por imporesora"), this);
     l2->setObjectName(S("Label2"));
-    raiz->addWidget(l2);
+    mRaiz->addWidget(l2);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     const char* const textos[2] = {"Cancelar", "Aceptar"};
@@ -43,16 +41,16 @@ frmCompFecha::frmCompFecha(QWidget* parent) : clsVentanaDatos(S("frmCompFecha"),
         cmbBoton[i]->setObjectName(S("cmbBoton%1").arg(i));
         botones->addWidget(cmbBoton[i]);
     }
-    raiz->addLayout(botones);
+    mRaiz->addLayout(botones);
     pCierraCampos();
     connect(cmbBoton[0], &QPushButton::clicked, this, [this] {
-        if (QWidget* m = fMarco()) m->close();
+        pCierra();
     });
     connect(cmbBoton[1], &QPushButton::clicked, this, &frmCompFecha::pImprime);
 }
 
 void frmCompFecha::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
+    clsVentanaTarea::pCarga();
     pCompruebaFechas();
 }
 

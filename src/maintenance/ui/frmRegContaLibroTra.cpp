@@ -18,15 +18,13 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The window keeps this size (twips).
-constexpr long kAlto = 3465, kAncho = 5490;
+// The window: its name, caption and the size it keeps (twips), closed by Esc.
+const clsDisenoTarea kDiseno{"frmRegContaLibroTra", "Regeneración de contadores", 3465, 5490, true};
 }  // namespace
 
-frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmRegContaLibroTra"), parent) {
-    setWindowTitle(S("Regeneración de contadores"));
-    auto* raiz = new QVBoxLayout(this);
-    fRotuloTarea(raiz, this, S("Label1"), S("Regenración de Contadores Libro Tratamiento"), true, true);
-    fRotuloTarea(raiz, this, S("Label2"), S("Modifique el valor de la hoja y pulse el botón actualizar"), false, true);
+frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
+    fRotuloTarea(mRaiz, this, S("Label1"), S("Regenración de Contadores Libro Tratamiento"), true, true);
+    fRotuloTarea(mRaiz, this, S("Label2"), S("Modifique el valor de la hoja y pulse el botón actualizar"), false, true);
     auto* rejilla = new QGridLayout;
     auto* etiqueta = new QLabel(S("Nº de Hoja del Libro..:"), this);
     rejilla->addWidget(etiqueta, 0, 0);
@@ -40,17 +38,17 @@ frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("f
     chkAnimal->setObjectName(S("chkAnimal"));
     rejilla->addWidget(chk20, 1, 0, 1, 2);
     rejilla->addWidget(chkAnimal, 2, 0, 1, 2);
-    raiz->addLayout(rejilla);
-    fRotuloTarea(raiz, this, S("Label3"), S("El Nº de Hoja que introduzca será la última Hoja actualizada"), false, true);
-    raiz->addStretch();
-    raiz->addLayout(fBotonesAceptarCancelar(this, S("Actualizar"), S("Cancelar")));
+    mRaiz->addLayout(rejilla);
+    fRotuloTarea(mRaiz, this, S("Label3"), S("El Nº de Hoja que introduzca será la última Hoja actualizada"), false, true);
+    mRaiz->addStretch();
+    mRaiz->addLayout(fBotonesAceptarCancelar(this, S("Actualizar"), S("Cancelar")));
     pCierraCampos();
 }
 
 frmRegContaLibroTra::~frmRegContaLibroTra() = default;
 
 void frmRegContaLibroTra::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
+    clsVentanaTarea::pCarga();
     if (!gEsAccess()) {
         chk20->setChecked(true);
         chkAnimal->setChecked(true);
@@ -62,15 +60,6 @@ void frmRegContaLibroTra::pCarga() {
         Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
         mNumRecord = m_tratamientos->dNumRecord();
     }
-}
-
-void frmRegContaLibroTra::pCierra() {
-    if (QWidget* m = fMarco()) m->close();
-}
-
-void frmRegContaLibroTra::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) pCierra();
-    else clsVentanaDatos::LPTecla(tecla);
 }
 
 void frmRegContaLibroTra::LPVerifCampo(const QString&, int Index, bool& Ack) {

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 class QCheckBox;
 class clsTratamientos;
 
-class frmRegContaLibroTra : public clsVentanaDatos {
+class frmRegContaLibroTra : public clsVentanaTarea {
     Q_OBJECT
 public:
     explicit frmRegContaLibroTra(QWidget* parent = nullptr);
@@ -20,13 +20,11 @@ public:
     // 2 checks and writes the counters, then closes; any other index closes.
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
 
     QCheckBox* chk20 = nullptr;
     QCheckBox* chkAnimal = nullptr;
     long mNumRecord = 0;  // the farm's treatment rows, read at load
 
 private:
-    void pCierra();
     std::unique_ptr<clsTratamientos> m_tratamientos;
 };

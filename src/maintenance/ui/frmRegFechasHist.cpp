@@ -13,41 +13,34 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
-// The window keeps this size (twips).
-constexpr long kAlto = 3360, kAncho = 4380;
+// The window: its name, caption and the size it keeps (twips), closed by Esc.
+const clsDisenoTarea kDiseno{"frmRegFechasHist", "Regeneración de Fechas en Histórico", 3360, 4380, true};
 QString fCuenta(long n) { return fFormatoNumero(double(n), S("###,##0")); }
 }  // namespace
 
-frmRegFechasHist::frmRegFechasHist(QWidget* parent) : clsVentanaDatos(S("frmRegFechasHist"), parent) {
-    setWindowTitle(S("Regeneración de Fechas en Histórico"));
-    auto* raiz = new QVBoxLayout(this);
-    fRotuloTarea(raiz, this, S("Label1"), S("Regeneración de Fechas"), true);
-    fRotuloTarea(raiz, this, S("Label2"), S("Seleccione los criterios a Imprimir"), false);
+frmRegFechasHist::frmRegFechasHist(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
+    fRotuloTarea(mRaiz, this, S("Label1"), S("Regeneración de Fechas"), true);
+    fRotuloTarea(mRaiz, this, S("Label2"), S("Seleccione los criterios a Imprimir"), false);
     lblDescrip = new QLabel(this);
     lblDescrip->setObjectName(S("lblDescrip"));
     lblDescrip->setWordWrap(true);
-    raiz->addWidget(lblDescrip, 1);
-    raiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
+    mRaiz->addWidget(lblDescrip, 1);
+    mRaiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
     pCierraCampos();
 }
 
 void frmRegFechasHist::pCarga() {
-    pFijaVentanaTarea(this, kAlto, kAncho);
+    clsVentanaTarea::pCarga();
     lblDescrip->setText(S(" Esta utilidad recompondrá las fechas del histórico, (Fechas de alra y Baja del mismo). ") + CR +
                         S("Pulse Aceptar para iniciar "));
 }
 
 void frmRegFechasHist::LPBoton(int Index) {
     if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
+        pCierra();
     } else if (Index == 2) {
         pRegeneraFechas();
     }
-}
-
-void frmRegFechasHist::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) LPBoton(0);
-    else clsVentanaDatos::LPTecla(tecla);
 }
 
 void frmRegFechasHist::pRegeneraFechas() {

@@ -3,11 +3,11 @@
 // whose date differs from their entry or exit date are counted, and on confirmation set back to
 // it, both in one unit.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 class QLabel;
 
-class frmRegFechasHist : public clsVentanaDatos {
+class frmRegFechasHist : public clsVentanaTarea {
     Q_OBJECT
 public:
     explicit frmRegFechasHist(QWidget* parent = nullptr);
@@ -15,7 +15,6 @@ public:
     void pCarga() override;
     // 0 closes, 2 repairs.
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     void pRegeneraFechas();
 
     QLabel* lblDescrip = nullptr;

@@ -106,6 +106,7 @@ void clsFichaRegistro::pCarga() {
 void clsFichaRegistro::LPIniciaTodo() {
     for (int i : m_def.clave) Campo[i]->setEnabled(true);
     for (int i = 0; i <= m_def.ultimo; ++i) Campo[i]->clear();
+    for (QLabel* l : mNombres) l->clear();
 }
 
 void clsFichaRegistro::LPCargaDatos() {

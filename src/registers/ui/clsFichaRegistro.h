@@ -86,6 +86,8 @@ protected:
                              QString& descripcion);
 
     clsDefRegistro m_def;
+    // The labels of a field's name or meaning that are emptied with the form (LPIniciaTodo).
+    QList<QLabel*> mNombres;
     std::unique_ptr<clsTablaBD> m_registros;
     bool m_recargada = false;
 };

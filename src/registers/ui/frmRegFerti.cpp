@@ -50,6 +50,7 @@ frmRegFerti::frmRegFerti(QWidget* parent) : clsFichaRegistro(fDefinicion(), pare
     lblSecano = new QLabel(cuerpo);
     lblSecano->setObjectName(S("lblSecano"));
     datos->addWidget(lblSecano, 1, 2);
+    mNombres << lblSecano;
     fCampoEn(datos, 2, 0, S("Superficie"), S("Superficie Cultivada (ha) ......:"), 10);
     fCampoEn(datos, 3, 0, S("FechaSie"), S("Fecha de Siembra.................:"), 10);
     v->addLayout(datos);
@@ -70,11 +71,6 @@ frmRegFerti::frmRegFerti(QWidget* parent) : clsFichaRegistro(fDefinicion(), pare
     }
     for (int i = 10; i <= 22; ++i) Campo[i]->setAlignment(Qt::AlignRight);
     pMonta(cuerpo);
-}
-
-void frmRegFerti::LPIniciaTodo() {
-    clsFichaRegistro::LPIniciaTodo();
-    lblSecano->clear();
 }
 
 bool frmRegFerti::fAyudaCampo(int Index) {

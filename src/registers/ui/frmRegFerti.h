@@ -10,7 +10,6 @@ class frmRegFerti : public clsFichaRegistro {
 public:
     explicit frmRegFerti(QWidget* parent = nullptr);
 
-    void LPIniciaTodo() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 

@@ -47,14 +47,10 @@ frmRegProBio::frmRegProBio(QWidget* parent) : clsFichaRegistro(fDefProBio(), par
     fCampoEn(g, 0, 0, S("Codigo"), S("Nº de Registro........................:"), 20);
     g->addWidget(new QLabel(S("Nombre Comercial..................:"), cuerpo), 1, 0);
     lblProducto = fEtiquetaNombre(g, 1, 1, S("lblProducto"));
+    mNombres << lblProducto;
     fCampoEn(g, 2, 0, S("Finalidad"), S("Finalidad.................................:"), 60);
     fCampoEn(g, 3, 0, S("Composicion"), S("Composición..........................:"), 60);
     pMonta(cuerpo);
-}
-
-void frmRegProBio::LPIniciaTodo() {
-    clsFichaRegistro::LPIniciaTodo();
-    lblProducto->clear();
 }
 
 bool frmRegProBio::fAyudaCampo(int Index) {
@@ -91,6 +87,7 @@ clsFichaMovimiento::clsFichaMovimiento(const clsDefRegistro& def, const QList<Co
             fCampoEn(g, 3, 0, S("Cantidad"), rotuloCantidad, 0)->setAlignment(Qt::AlignRight);
         fCampoEn(g, fila, 0, codigos[k].columna, codigos[k].rotulo, 4);
         m_etiquetas << fEtiquetaNombre(g, fila, 2, k == 0 ? S("lblProducto") : S("lbl") + codigos[k].tabla);
+        mNombres << m_etiquetas.last();
     }
     pMonta(cuerpo);
 }
@@ -103,11 +100,6 @@ int clsFichaMovimiento::fIndiceCodigo(int Index) const {
 QLabel* clsFichaMovimiento::fEtiqueta(int Index) const {
     const int k = fIndiceCodigo(Index);
     return k >= 0 ? m_etiquetas.value(k) : nullptr;
-}
-
-void clsFichaMovimiento::LPIniciaTodo() {
-    clsFichaRegistro::LPIniciaTodo();
-    for (QLabel* l : m_etiquetas) l->clear();
 }
 
 bool clsFichaMovimiento::fAyudaCampo(int Index) {

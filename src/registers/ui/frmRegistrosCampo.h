@@ -17,7 +17,6 @@ class frmRegProBio : public clsFichaRegistro {
 public:
     explicit frmRegProBio(QWidget* parent = nullptr);
 
-    void LPIniciaTodo() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 
@@ -39,7 +38,6 @@ public:
     clsFichaMovimiento(const clsDefRegistro& def, const QList<Codigo>& codigos, const QString& rotuloCantidad,
                        bool filtraCantidad, QWidget* parent = nullptr);
 
-    void LPIniciaTodo() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 

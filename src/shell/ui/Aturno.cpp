@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "shell/CambioExplotacion.h"
@@ -61,12 +62,8 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     }
     barra->addStretch();
     raiz->addLayout(barra);
-    auto* t1 = new QLabel(QStringLiteral("Elección de Explotación en Turno"), this);
-    QFont f = t1->font();
-    f.setBold(true);
-    t1->setFont(f);
-    raiz->addWidget(t1);
-    raiz->addWidget(new QLabel(QStringLiteral("Seleccione el código de explotación "), this));
+    fTituloVentana(raiz, this, QStringLiteral("Elección de Explotación en Turno"),
+                   QStringLiteral("Seleccione el código de explotación "));
     Fondo = new QWidget(this);
     raiz->addWidget(Fondo, 1);
     auto* r = new QGridLayout(Fondo);

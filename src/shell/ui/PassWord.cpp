@@ -1,6 +1,5 @@
 #include "shell/ui/PassWord.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -9,6 +8,7 @@
 
 #include "common/ClavesUsuario.h"
 #include "common/Mensajes.h"
+#include "framework/ui/DialogoCampos.h"
 
 namespace {
 // The masking character of one field.
@@ -33,16 +33,8 @@ PassWord::PassWord(QWidget* parent) : QDialog(parent) {
     Campo = new QLineEdit(this);
     Campo->setEchoMode(QLineEdit::Password);
     raiz->addWidget(Campo);
-    auto* b = new QHBoxLayout;
-    Boton0 = new QPushButton(QStringLiteral("Aceptar"), this);
-    Boton1 = new QPushButton(QStringLiteral("Cancelar"), this);
+    raiz->addLayout(fBotonesDialogo(this, Boton0, Boton1, [this] { accept(); }));
     Boton0->setDefault(true);
-    b->addStretch();
-    b->addWidget(Boton0);
-    b->addWidget(Boton1);
-    raiz->addLayout(b);
-    connect(Boton0, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Boton1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PassWord::pPreparaVentana(const QString& caracter, const QString& titulo) {

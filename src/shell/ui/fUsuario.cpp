@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
 #include "platform/clsTablaBD.h"
@@ -42,12 +43,7 @@ bool fEsNumero(const QString& texto) {
 fUsuario::fUsuario(QWidget* parent) : clsVentanaDatos(QStringLiteral("fUsuario"), parent) {
     setWindowTitle(QStringLiteral("Mantenimiento de Usuarios"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("Mantenimiento de Usuarios"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(QStringLiteral("Introduzca los datos de Usuarios"), this));
+    fTituloVentana(raiz, this, QStringLiteral("Mantenimiento de Usuarios"), QStringLiteral("Introduzca los datos de Usuarios"));
     Fondo = new QWidget(this);
     Fondo->setObjectName(QStringLiteral("Fondo"));
     raiz->addWidget(Fondo, 1);

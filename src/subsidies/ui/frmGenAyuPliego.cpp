@@ -19,6 +19,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/TamanoFijo.h"
+#include "masters/GruposHistorico.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -39,10 +40,7 @@ QVector<clsGrupoCriterio> fGruposAyudas() {
         m.opciones = opciones;
         return m;
     };
-    QVector<G> g;
-    g << maestro(2, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
-    g << maestro(7, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << maestro(12, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    QVector<G> g = fGruposAltaHistorico(2, opciones);
     g << maestro(17, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
     g << maestro(22, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
     g << G{.k = 27, .n = 1, .clase = G::TA, .comprobacion = G::Sexo, .campo = S("HistGana.Sexo"), .longitud = 1};

@@ -15,6 +15,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "platform/ui/DialogosFichero.h"
 #include "subsidies/AyudasPliego.h"
 
@@ -30,12 +31,7 @@ frmImporPliegos::frmImporPliegos(QWidget* parent) : QDialog(parent) {
     setWindowTitle(S("Importar datos externos"));
     setModal(true);
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Asistente importación Pliegos de otras explotaciones externas"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Nombre de archivo"), this));
+    fTituloVentana(raiz, this, S("Asistente importación Pliegos de otras explotaciones externas"), S("Nombre de archivo"));
     auto* fila = new QHBoxLayout;
     CampoTExto = new QLineEdit(S("Tablas.mdb"), this);
     CampoTExto->setObjectName(S("CampoTExto_0"));

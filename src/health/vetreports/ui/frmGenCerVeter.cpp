@@ -1,8 +1,6 @@
 #include "health/vetreports/ui/frmGenCerVeter.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,16 +20,12 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 // The window keeps this size (twips).
 constexpr long kAlto = 4275, kAncho = 5370;
-
-void pAvanza(QProgressBar* barra, int hechas, int total) {
-    barra->setMaximum(qMax(1, total));
-    barra->setValue(qMin(hechas, qMax(1, total)));
-    // the window repaints; none takes input while a farm's report is written
-    if (hechas % 64 == 0 || hechas >= total) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 }  // namespace
 
-frmGenCerVeter::frmGenCerVeter(QWidget* parent) : clsVentanaDatos(S("frmGenCerVeter"), parent) { pConstruye(); }
+frmGenCerVeter::frmGenCerVeter(QWidget* parent)
+    : clsVentanaGeneracion(S("frmGenCerVeter"), 1, [this] { pGeneraInformeVeter(); }, parent) {
+    pConstruye();
+}
 
 void frmGenCerVeter::pConstruye() {
     setWindowTitle(S("Generación Informe Veterinario"));
@@ -109,27 +103,8 @@ void frmGenCerVeter::pCambiaMasiva(bool marcada) {
     if (!marcada) Campo[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmGenCerVeter::LPVerifCampo(const QString&, int Index, bool& Ack) {
-    Ack = Index < 0 || Index > 1 || fVerificaFechaGeneracion(this, Index);
-}
-
-void frmGenCerVeter::pSalidaDeCampo(int i, QWidget* ahora) {
-    pSalidaCampoGeneracion(this, i, ahora, 1, [this] { pGeneraInformeVeter(); });
-}
-
-void frmGenCerVeter::LPBoton(int Index) {
-    if (m_trabajando) return;
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 2) pGeneraInformeVeter();
-}
-
 void frmGenCerVeter::pTrabajando(bool si) {
-    m_trabajando = si;
-    for (QAbstractButton* b : Boton)
-        if (b) b->setEnabled(!si);
+    clsVentanaGeneracion::pTrabajando(si);
     ProgreEmpre->setValue(0);
     Progreso->setValue(0);
     ProgreEmpre->setVisible(si);
@@ -162,11 +137,3 @@ void frmGenCerVeter::pGeneraInformeVeter() {
         if (QWidget* m = fMarco()) m->close();
 }
 
-void frmGenCerVeter::closeEvent(QCloseEvent* ev) {
-    // a farm's run ends before its window
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
-}

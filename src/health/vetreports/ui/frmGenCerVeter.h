@@ -3,22 +3,18 @@
 // certificates, the run over every farm of the programme, the output of the reports (printer or
 // screen), and the progress of the farms and of the certificates.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "certification/ui/VentanaGeneracion.h"
 
 class QCheckBox;
-class QCloseEvent;
 class QProgressBar;
 class QRadioButton;
 
-class frmGenCerVeter : public clsVentanaDatos {
+class frmGenCerVeter : public clsVentanaGeneracion {
     Q_OBJECT
 public:
     explicit frmGenCerVeter(QWidget* parent = nullptr);
 
     void pCarga() override;
-    // 0 closes, 2 generates.
-    void LPBoton(int Index) override;
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
 
     // The run: the dates checked (outside the collective mode), then every farm's report.
     void pGeneraInformeVeter();
@@ -28,13 +24,8 @@ public:
     QProgressBar* ProgreEmpre = nullptr;
     QProgressBar* Progreso = nullptr;
 
-protected:
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
-    void closeEvent(QCloseEvent* ev) override;
-
 private:
     void pConstruye();
     void pCambiaMasiva(bool marcada);
-    void pTrabajando(bool si);
-    bool m_trabajando = false;
+    void pTrabajando(bool si) override;
 };

@@ -15,6 +15,7 @@
 
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "masters/Fichas.h"
@@ -30,13 +31,7 @@ clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo,
     : clsVentanaDatos(nombre, parent) {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
-    auto* encabezado = new QLabel(cabecera, this);
-    QFont negrita = encabezado->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(negrita.pointSizeF() + 2);
-    encabezado->setFont(negrita);
-    raiz->addWidget(encabezado);
-    raiz->addWidget(new QLabel(S("Seleccione los criterios para comenzar"), this));
+    pCabeceraCopias(raiz, this, cabecera, S("Seleccione los criterios para comenzar"));
 
     auto* etiquetaUnidad = new QLabel(textoUnidad, this);
     etiquetaUnidad->setWordWrap(true);
@@ -73,18 +68,29 @@ clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo,
     raiz->addWidget(Progreso);
     raiz->addStretch();
 
+    raiz->addLayout(fBotonesCopias(this, cmbBoton, textoAccion));
+    setMinimumWidth(fPixeles(4890));
+}
+
+void pCabeceraCopias(QVBoxLayout* raiz, QWidget* padre, const QString& cabecera, const QString& pista) {
+    QLabel* encabezado = fTituloVentana(raiz, padre, cabecera, pista);
+    QFont f = encabezado->font();
+    f.setPointSizeF(f.pointSizeF() + 2);
+    encabezado->setFont(f);
+}
+
+QHBoxLayout* fBotonesCopias(clsVentanaDatos* v, QVector<QPushButton*>& cmbBoton, const QString& accion) {
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    const QString textos[] = {S("Cancelar"), textoAccion};
+    const QString textos[] = {S("Cancelar"), accion};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(textos[i], this);
+        auto* b = new QPushButton(textos[i], v);
         b->setObjectName(S("cmbBoton_%1").arg(i));
         cmbBoton << b;
         botones->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+        QObject::connect(b, &QPushButton::clicked, v, [v, i] { v->LPBoton(i); });
     }
-    raiz->addLayout(botones);
-    setMinimumWidth(fPixeles(4890));
+    return botones;
 }
 
 QString clsVentanaCopias::fUbicacionInicial() {

@@ -9,10 +9,19 @@
 #include "framework/ui/clsVentanaDatos.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 struct clsErrorCopia;
+
+// The head of the backup-folder windows (this base's and the repair's): the heading, bold and two
+// points larger, and the hint under it.
+void pCabeceraCopias(QVBoxLayout* raiz, QWidget* padre, const QString& cabecera, const QString& pista);
+// Their foot: "Cancelar" and the window's action, named cmbBoton_0 and cmbBoton_1 and kept in
+// `cmbBoton`, each passed to the window's LPBoton.
+QHBoxLayout* fBotonesCopias(clsVentanaDatos* v, QVector<QPushButton*>& cmbBoton, const QString& accion);
 
 class clsVentanaCopias : public clsVentanaDatos {
     Q_OBJECT

@@ -19,6 +19,7 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/copias/ReparaBD.h"
+#include "maintenance/copias/ui/clsVentanaCopias.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
 
@@ -29,13 +30,7 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 frmUtilBd::frmUtilBd(QWidget* parent) : clsVentanaDatos(S("frmUtilBd"), parent) {
     setWindowTitle(S("Reparación de Bases de Datos."));
     auto* raiz = new QVBoxLayout(this);
-    auto* encabezado = new QLabel(S("Reparar B.B.D.D"), this);
-    QFont negrita = encabezado->font();
-    negrita.setBold(true);
-    negrita.setPointSizeF(negrita.pointSizeF() + 2);
-    encabezado->setFont(negrita);
-    raiz->addWidget(encabezado);
-    raiz->addWidget(new QLabel(S("Seleccione la Base de Datos a Reparar"), this));
+    pCabeceraCopias(raiz, this, S("Reparar B.B.D.D"), S("Seleccione la Base de Datos a Reparar"));
     auto* etiqueta = new QLabel(S("Elija la Bases de Datos a Reparar"), this);
     raiz->addWidget(etiqueta);
     auto* fila = new QHBoxLayout;
@@ -57,17 +52,7 @@ frmUtilBd::frmUtilBd(QWidget* parent) : clsVentanaDatos(S("frmUtilBd"), parent) 
         if (!f.isEmpty()) txtDatos->setText(QDir::toNativeSeparators(f));
     });
     raiz->addStretch();
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    const char* textos[] = {"Cancelar", "Iniciar"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(S(textos[i]), this);
-        b->setObjectName(S("cmbBoton_%1").arg(i));
-        cmbBoton << b;
-        botones->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-    }
-    raiz->addLayout(botones);
+    raiz->addLayout(fBotonesCopias(this, cmbBoton, S("Iniciar")));
     setMinimumWidth(fPixeles(5500));
 }
 

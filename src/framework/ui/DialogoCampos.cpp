@@ -1,0 +1,47 @@
+#include "framework/ui/DialogoCampos.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QHBoxLayout* fBotonesDialogo(QDialog* d, QPushButton*& aceptar, QPushButton*& cancelar,
+                             const std::function<void()>& acepta) {
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    aceptar = new QPushButton(QStringLiteral("Aceptar"), d);
+    aceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cancelar = new QPushButton(QStringLiteral("Cancelar"), d);
+    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    QObject::connect(aceptar, &QPushButton::clicked, d, [acepta] { acepta(); });
+    QObject::connect(cancelar, &QPushButton::clicked, d, &QDialog::reject);
+    return botones;
+}
+
+clsDialogoCampos::clsDialogoCampos(QWidget* parent, const char* nombre, const QString& titulo) : QDialog(parent) {
+    setObjectName(QString::fromUtf8(nombre));
+    setWindowTitle(titulo);
+    setModal(true);
+    mRaiz = new QVBoxLayout(this);
+}
+
+void clsDialogoCampos::pPonCampos(std::span<const clsCampoFormulario> campos) {
+    auto* forma = new QFormLayout;
+    for (const clsCampoFormulario& c : campos) {
+        auto* e = new QLineEdit(c.valor, this);
+        if (c.nombre) e->setObjectName(QString::fromUtf8(c.nombre));
+        if (c.clave) e->setEchoMode(QLineEdit::Password);
+        if (c.longitud > 0) e->setMaxLength(c.longitud);
+        e->setEnabled(c.activo);
+        forma->addRow(QString::fromUtf8(c.rotulo), e);
+        Campo << e;
+    }
+    mRaiz->addLayout(forma);
+}
+
+void clsDialogoCampos::pPonBotones(const std::function<void()>& acepta) {
+    mRaiz->addLayout(fBotonesDialogo(this, cmdAceptar, cmdCancelar, acepta));
+}
