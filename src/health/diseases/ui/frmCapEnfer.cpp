@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/RotuloNegrita.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -35,18 +36,11 @@ frmCapEnfer::frmCapEnfer(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmC
     Boton[2]->setText(S("      Aceptar"));
 
     auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Captura Enfermedades"), Fondo);
-    titulo->setObjectName(S("Label1"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Captura Enfermedades"), Fondo, S("Label1")));
     auto* guia = new QLabel(S("Incluya la Sintomatología y las medidas adoptadas"), Fondo);
     guia->setObjectName(S("Label2"));
     raiz->addWidget(guia);
-    Label3 = new QLabel(Fondo);
-    Label3->setObjectName(S("Label3"));
-    Label3->setFont(negrita);
+    Label3 = fRotuloNegrita(QString(), Fondo, S("Label3"));
     raiz->addWidget(Label3);
 
     for (int i = 0; i <= 2; ++i) fAnadeCampo();

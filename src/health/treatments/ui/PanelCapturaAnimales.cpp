@@ -125,11 +125,7 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     raiz->addWidget(SSPanel1);
 
     auto* estado = new QHBoxLayout;
-    Progreso = new QProgressBar(&v);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    estado->addWidget(Progreso, 1);
+    pPonProgreso(&v, estado, Progreso, 1);
     lblTotal = new QLabel(S("Total 0"), &v);
     lblTotal->setObjectName(S("lblTotal"));
     lblTotal->setMinimumWidth(90);

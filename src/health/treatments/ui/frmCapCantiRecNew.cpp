@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "framework/ui/RotuloNegrita.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -58,16 +59,9 @@ frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent) : clsVentanaDatos(QStringL
     Boton[2]->setText(S("Grabar"));
 
     auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Captura Cantidad/receta de tratamientos"), Fondo);
-    titulo->setObjectName(S("Titulo"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Captura Cantidad/receta de tratamientos"), Fondo, S("Titulo")));
     raiz->addWidget(new QLabel(S("Incluya la Cantidad y el Nº de receta de la Partida"), Fondo));
-    lblAviso = new QLabel(Fondo);
-    lblAviso->setObjectName(S("lblAviso"));
-    lblAviso->setFont(negrita);
+    lblAviso = fRotuloNegrita(QString(), Fondo, S("lblAviso"));
     raiz->addWidget(lblAviso);
 
     for (int i = 0; i <= 11; ++i) fAnadeCampo();
