@@ -23,6 +23,7 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/ui/frmMantGastoTemporal.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CampoFiltro.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
@@ -144,11 +145,7 @@ void frmConsGastosTemporales::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsGastosTemporales::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kConcepto]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsGastosTemporales::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kConcepto); }
 
 void frmConsGastosTemporales::pIniciaGrid() {
     pColumnasTemporales(*elGrid->fModelo());
@@ -244,11 +241,8 @@ bool frmConsGastosTemporales::fAyudaCampo(int Index) {
 }
 
 void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoFiltro(*this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     if (t.isEmpty()) return;
     const auto falla = [&](const char* mensaje) {

@@ -94,11 +94,7 @@ void frmConsTipoPienso::pCarga() {
     pPonTotalesTipoPienso();
 }
 
-void frmConsTipoPienso::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kCodigo]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsTipoPienso::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kCodigo); }
 
 void frmConsTipoPienso::LPBoton(int Index) {
     if (Index == 0) {

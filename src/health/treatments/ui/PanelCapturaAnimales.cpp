@@ -186,7 +186,8 @@ void clsPanelCapturaAnimales::pCarga() {
     DatePicker1->setSelectedDate(QDate::currentDate());
 }
 
-void clsPanelCapturaAnimales::pGrupoOpciones() {
+void clsPanelCapturaAnimales::pPonMenu(const clsMenuCaptura& m) {
+    menu = m;
     LISTA->pBorra();
     const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
     LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
@@ -194,6 +195,31 @@ void clsPanelCapturaAnimales::pGrupoOpciones() {
     LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
     LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
     LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    const int t = LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
+    for (const clsTablaAsociada& a : menu.tablas) LISTA->fAnadeEnlace(t, S(a.texto), fIconoRecurso(S(a.icono)));
+    LISTA->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
+}
+
+void clsPanelCapturaAnimales::pAccion(int grupo, int posicion) {
+    if (grupo == 0) {
+        switch (posicion) {
+        case 1: menu.muestra(); break;
+        case 2: menu.vacia(); break;
+        case 3: menu.captura(); break;
+        case 4: pBorraLin(); break;
+        case 5: ventana->fMarco()->close(); break;
+        default: break;
+        }
+        return;
+    }
+    const int n = int(menu.tablas.size());
+    if (posicion == 1 && n > 0) {
+        pAbreTabla(menu.tablas[0].comando, menu.recarga);
+    } else if (posicion > 1 && posicion <= n) {
+        if (const auto& ejecuta = gEnganches().pEjecutaOpcion) ejecuta(menu.tablas[posicion - 1].comando);
+    } else if (posicion == n + 1) {
+        pIrFicha();
+    }
 }
 
 void clsPanelCapturaAnimales::pPreparaGrid(bool conExplotacion) {

@@ -93,7 +93,7 @@ void frmCapTratMasivos::pConstruye() {
     ProTerminal->setValue(0);
     rejilla->addWidget(ProTerminal, 5, 6, 1, 2);
 
-    connect(m_panel.LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { pAccion(g, p); });
+    connect(m_panel.LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { m_panel.pAccion(g, p); });
     connect(m_panel.treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { pClickNodo(item); });
     connect(btnTerminal, &QPushButton::clicked, this, [this] { pCargaTerminal(); });
     connect(btMuestrFicTratam, &QPushButton::clicked, this, [] {});
@@ -116,34 +116,13 @@ void frmCapTratMasivos::pCarga() {
 }
 
 void frmCapTratMasivos::pPreparaMenuLateral() {
-    m_panel.pGrupoOpciones();
-    const int t = m_panel.LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
-    m_panel.LISTA->fAnadeEnlace(t, S("Medicamentos"), fIconoRecurso(S("TRATAMIENTO")));
-    m_panel.LISTA->fAnadeEnlace(t, S("Naturaleza"), fIconoRecurso(S("Causas")));
-    m_panel.LISTA->fAnadeEnlace(t, S("Proveedores"), fIconoRecurso(S("Procedencias")));
-    m_panel.LISTA->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
-}
-
-void frmCapTratMasivos::pAccion(int grupo, int posicion) {
-    if (grupo == 0) {
-        switch (posicion) {
-        case 1: pMuestraDatos(); break;
-        case 2: pEliminaTodo(); break;
-        case 3: pCaptura(); break;
-        case 4: pBorraLin(); break;
-        case 5: fMarco()->close(); break;
-        default: break;
-        }
-        return;
-    }
-    const auto& ejecuta = gEnganches().pEjecutaOpcion;
-    switch (posicion) {
-    case 1: m_panel.pAbreTabla(1084, [this] { pRecargaArbol(); }); break;
-    case 2: if (ejecuta) ejecuta(1085); break;
-    case 3: if (ejecuta) ejecuta(1061); break;
-    case 4: m_panel.pIrFicha(); break;
-    default: break;
-    }
+    m_panel.pPonMenu({.muestra = [this] { pMuestraDatos(); },
+                      .vacia = [this] { pEliminaTodo(); },
+                      .captura = [this] { pCaptura(); },
+                      .recarga = [this] { pRecargaArbol(); },
+                      .tablas = {{"Medicamentos", "TRATAMIENTO", 1084},
+                                 {"Naturaleza", "Causas", 1085},
+                                 {"Proveedores", "Procedencias", 1061}}});
 }
 
 // ---- the filters ----

@@ -75,6 +75,5 @@ public:
 private:
     void pConstruye();
     void pPreparaMenuLateral();
-    void pAccion(int grupo, int posicion);
     void pPonImagen(QTreeWidgetItem* item, int imagen);
 };
