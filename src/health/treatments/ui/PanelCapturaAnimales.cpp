@@ -22,7 +22,6 @@
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "common/clsRegistroVentanas.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -408,12 +407,7 @@ void clsPanelCapturaAnimales::pIrFicha() {
     if (m->fNumFilas() == 0 || fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaTrat::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.ElCodigo = fSeleccionFichaHistorico(codigo);
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 QVector<clsAnimalCaptura> clsPanelCapturaAnimales::fAnimales() const {
