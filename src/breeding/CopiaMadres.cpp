@@ -1,9 +1,9 @@
 #include "breeding/CopiaMadres.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 #include <QVector>
 
+#include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -18,15 +18,9 @@ bool fCopiaFilas(clsConexionBD& org, clsConexionBD& dst, const QString& tabla, c
                  const QString& idDst, const QStringList& nulas) {
     // the statements stay prepared on the connection, animal after animal
     QVector<QVector<QVariant>> filas;
-    QSqlQuery* lectura = org.fSentencia(S("SELECT %1 FROM %2 WHERE %3 = ? AND IdExp = ?").arg(columnas.join(S(", ")), tabla, filtro),
-                                        {valor, idOrg});
-    if (!lectura) return false;
-    while (lectura->next()) {
-        QVector<QVariant> f;
-        for (int i = 0; i < columnas.size(); ++i) f << lectura->value(i);
-        filas << f;
-    }
-    lectura->finish();
+    if (!fLeeFilasPreparadas(org, S("SELECT %1 FROM %2 WHERE %3 = ? AND IdExp = ?").arg(columnas.join(S(", ")), tabla, filtro),
+                             {valor, idOrg}, int(columnas.size()), filas))
+        return false;
     QStringList condicion, todas = columnas, marcas;
     for (const QString& c : clave) condicion << c + S(" = ?");
     todas << nulas << S("IdExp");

@@ -11,6 +11,19 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
 
+bool fLeeFilasPreparadas(clsConexionBD& con, const QString& sql, const QVariantList& valores, int columnas,
+                         QVector<QVector<QVariant>>& filas) {
+    QSqlQuery* lectura = con.fSentencia(sql, valores);
+    if (!lectura) return false;
+    while (lectura->next()) {
+        QVector<QVariant> f;
+        for (int i = 0; i < columnas; ++i) f << lectura->value(i);
+        filas << f;
+    }
+    lectura->finish();
+    return true;
+}
+
 bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
                           const QStringList& columnas, const QString& tipos, const QList<int>& clave,
                           const QString& idExp, const QString& animal, const QString& idExpDestino,
@@ -23,16 +36,11 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
     }
     // the statements stay prepared on the connection, animal after animal
     QVector<QVector<QVariant>> filas;
-    QSqlQuery* lectura = origen.fSentencia(QStringLiteral("SELECT %1 FROM %2 WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha")
-                                               .arg(columnas.join(QStringLiteral(", ")), tabla),
-                                           {animal, idExp});
-    if (!lectura) return false;
-    while (lectura->next()) {
-        QVector<QVariant> f;
-        for (int i = 0; i < columnas.size(); ++i) f << lectura->value(i);
-        filas << f;
-    }
-    lectura->finish();
+    if (!fLeeFilasPreparadas(origen,
+                             QStringLiteral("SELECT %1 FROM %2 WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha")
+                                 .arg(columnas.join(QStringLiteral(", ")), tabla),
+                             {animal, idExp}, int(columnas.size()), filas))
+        return false;
     QStringList condicion, marcas;
     for (int c : clave) condicion << columnas.at(c) + QStringLiteral(" = ?");
     for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");

@@ -6,8 +6,15 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 class clsConexionBD;
+
+// The rows of `sql` for `valores` through the connection's prepared statement (kept prepared for
+// the next animal), `columnas` values each; false when the statement could not run.
+bool fLeeFilasPreparadas(clsConexionBD& con, const QString& sql, const QVariantList& valores, int columnas,
+                         QVector<QVector<QVariant>>& filas);
 
 // Copies the rows of `animal` of farm `idExp` in `tabla` from origen to destino under the farm
 // idExpDestino. `columnas` in table order, beginning with IdExp, CodAnimal, Fecha; `tipos` one

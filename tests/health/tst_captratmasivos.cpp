@@ -165,31 +165,31 @@ private:
     }
     static QStringList fCodigos(frmCapTratMasivos* w) {
         QStringList r;
-        const clsModeloReport* m = w->elGrid->fModelo();
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
         for (int f = 0; f < m->fNumFilas(); ++f) r << m->fTexto(f, CeldaTrat::Codigo);
         return r;
     }
     static int fFila(frmCapTratMasivos* w, const QString& codigo) {
-        const clsModeloReport* m = w->elGrid->fModelo();
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
         for (int f = 0; f < m->fNumFilas(); ++f)
             if (m->fTexto(f, CeldaTrat::Codigo) == codigo) return f;
         return -1;
     }
     // A double click on the row of an animal, as the mouse makes it.
     static void pDobleClic(frmCapTratMasivos* w, const QString& codigo) {
-        w->elGrid->expandAll();
+        w->m_panel.elGrid->expandAll();
         const int fila = fFila(w, codigo);
         QVERIFY2(fila >= 0, qPrintable(codigo));
-        QVERIFY2(usuario::fDobleClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(fila, 0)), qPrintable(codigo));
+        QVERIFY2(usuario::fDobleClicEn(w->m_panel.elGrid, w->m_panel.elGrid->fModelo()->fIndiceDe(fila, 0)), qPrintable(codigo));
     }
     // Clicks a side-menu entry as the user does.
-    static void pMenu(frmCapTratMasivos* w, int grupo, int posicion) { w->LISTA->pPulsa(grupo, posicion); }
+    static void pMenu(frmCapTratMasivos* w, int grupo, int posicion) { w->m_panel.LISTA->pPulsa(grupo, posicion); }
     static void pMarcaNodo(frmCapTratMasivos* w, const QString& clave) {
         QTreeWidgetItem* item = w->fNodo(clave);
         QVERIFY2(item, qPrintable(clave));
-        w->treLista->scrollToItem(item);
-        const QRect r = w->treLista->visualItemRect(item);
-        QTest::mouseClick(w->treLista->viewport(), Qt::LeftButton, {}, r.center());
+        w->m_panel.treLista->scrollToItem(item);
+        const QRect r = w->m_panel.treLista->visualItemRect(item);
+        QTest::mouseClick(w->m_panel.treLista->viewport(), Qt::LeftButton, {}, r.center());
     }
     static QStringList fMarcados(frmCapTratMasivos* w) {
         QStringList r;
@@ -197,7 +197,7 @@ private:
             if (n.imagen == 8) r << n.clave;
         return r;
     }
-    static void pFecha(frmCapTratMasivos* w, const QDate& d) { w->DatePicker1->setSelectedDate(d); }
+    static void pFecha(frmCapTratMasivos* w, const QDate& d) { w->m_panel.DatePicker1->setSelectedDate(d); }
     // The window with the census shown, 01/03/2024 chosen, `nodo` ticked, and "Iniciar Captura"
     // clicked with `n` batches answered and the end message acknowledged.
     QPointer<frmCapTratMasivos> fCaptura(clsMensajesGuion& guion, clsDialogoLotes& lotes, const QString& nodo, int n) {
@@ -262,27 +262,27 @@ private slots:
         QCOMPARE(w->windowTitle(), S("Captura de tratamientos Masivos"));
         QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
         // another day picked, then "Hoy"
-        w->DatePicker1->setSelectedDate(QDate(2024, 3, 1));
+        w->m_panel.DatePicker1->setSelectedDate(QDate(2024, 3, 1));
         QCOMPARE(w->mFecha, S("01/03/2024"));
-        QCOMPARE(w->btnHoy->text(), S("Hoy"));
-        usuario::pClic(w->btnHoy);
+        QCOMPARE(w->m_panel.btnHoy->text(), S("Hoy"));
+        usuario::pClic(w->m_panel.btnHoy);
         QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
-        QCOMPARE(w->lblTotal->text(), S("Total 0"));
-        QVERIFY(!w->chkHistor->isChecked());
+        QCOMPARE(w->m_panel.lblTotal->text(), S("Total 0"));
+        QVERIFY(!w->m_panel.chkHistor->isChecked());
         for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
-        QCOMPARE(w->CmbAnio->currentText(), S("Todos los Años"));
-        QCOMPARE(w->cmbMesB->currentText(), S("Todos los Meses"));
-        QVERIFY(w->CmbMes->itemText(2).startsWith(S("03| ")));
+        QCOMPARE(w->m_panel.CmbAnio->currentText(), S("Todos los Años"));
+        QCOMPARE(w->m_panel.cmbMesB->currentText(), S("Todos los Meses"));
+        QVERIFY(w->m_panel.CmbMes->itemText(2).startsWith(S("03| ")));
         QVERIFY(!w->btnTerminal->isEnabled());
-        QVERIFY(w->optTodos->isChecked());
+        QVERIFY(w->m_panel.optTodos->isChecked());
         QVERIFY(w->btMuestrFicTratam->isVisibleTo(w));
         QVERIFY(QDir(fRutaEnCarpeta(fCarpetaPrograma(), S("FicTratam"))).exists());
         QVERIFY(!QDir(fRutaEnCarpeta(fCarpetaPrograma(), S("Iconos"))).exists(S("bmreport.bmp")));
-        QCOMPARE(w->LISTA->fTexto(0, 3), S("Iniciar Captura"));
-        QCOMPARE(w->LISTA->fTexto(1, 4), S("Ir Ficha Crotal"));
+        QCOMPARE(w->m_panel.LISTA->fTexto(0, 3), S("Iniciar Captura"));
+        QCOMPARE(w->m_panel.LISTA->fTexto(1, 4), S("Ir Ficha Crotal"));
         // the grid's twelve columns, the farm's last
         QStringList columnas;
-        const clsModeloReport* m = w->elGrid->fModelo();
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
         for (int c = 0; c < m->columnCount(); ++c) columnas << m->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(columnas, (QStringList{S("Num. Identificativo"), S("F. Nac"), S("Sexo"), S("Raza"), S("F.Alta"),
                                         S("Procedencia"), S("Causa"), S("Guia Alta"), S("N. Abre"), S("Edad"), QString(),
@@ -383,8 +383,8 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
-        usuario::pClic(w->optMachos);
-        QVERIFY(w->optMachos->isChecked());
+        usuario::pClic(w->m_panel.optMachos);
+        QVERIFY(w->m_panel.optMachos->isChecked());
         w->Campo[3]->setText(S("R1"));
         QString sql;
         QVariantList valores;
@@ -397,18 +397,18 @@ private slots:
         // March's entry, the month named in the locale, chosen in its list: the breed's animals
         // that entered in March, of both sexes; then April's
         pMenu(w, 0, 2);
-        usuario::pClic(w->optTodos);
-        QCOMPARE(w->CmbMes->itemText(2), S("03| ") + QLocale::system().monthName(3));
-        QVERIFY(usuario::fEligeConRaton(w->CmbMes, 2));
-        QCOMPARE(w->CmbMes->currentIndex(), 2);
+        usuario::pClic(w->m_panel.optTodos);
+        QCOMPARE(w->m_panel.CmbMes->itemText(2), S("03| ") + QLocale::system().monthName(3));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.CmbMes, 2));
+        QCOMPARE(w->m_panel.CmbMes->currentIndex(), 2);
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
         pMenu(w, 0, 2);
-        QVERIFY(usuario::fEligeConRaton(w->CmbMes, 3));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.CmbMes, 3));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES02")});
         w->Campo[3]->clear();
-        QVERIFY(usuario::fEligeConRaton(w->CmbMes, w->CmbMes->count() - 1));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.CmbMes, w->m_panel.CmbMes->count() - 1));
         for (const char* codigo : {"ES'1", "ES%1", "ES_1"}) {
             pMenu(w, 0, 2);
             w->Campo[0]->setText(S(codigo));
@@ -418,11 +418,11 @@ private slots:
         // "Hembras", the breed and the entry year 2023 chosen in its list
         pMenu(w, 0, 2);
         w->Campo[0]->clear();
-        usuario::pClic(w->optHembras);
+        usuario::pClic(w->m_panel.optHembras);
         w->Campo[3]->setText(S("R2"));
-        QCOMPARE(w->CmbAnio->itemText(0), S("2000"));
-        QCOMPARE(w->CmbAnio->itemText(w->CmbAnio->count() - 2), QString::number(QDate::currentDate().year() + 1));
-        QVERIFY(usuario::fEligeConRaton(w->CmbAnio, w->CmbAnio->findText(S("2023"))));
+        QCOMPARE(w->m_panel.CmbAnio->itemText(0), S("2000"));
+        QCOMPARE(w->m_panel.CmbAnio->itemText(w->m_panel.CmbAnio->count() - 2), QString::number(QDate::currentDate().year() + 1));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.CmbAnio, w->m_panel.CmbAnio->findText(S("2023"))));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES05")});
         QVERIFY(guion.dialogos().isEmpty());
@@ -442,9 +442,9 @@ private slots:
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES01")});
         pMenu(w, 0, 1);
-        QCOMPARE(w->lblTotal->text(), S("Total 1"));
+        QCOMPARE(w->m_panel.lblTotal->text(), S("Total 1"));
         // a marked row: "." with its picture
-        const clsModeloReport* m = w->elGrid->fModelo();
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
         QCOMPARE(m->fTexto(0, CeldaTrat::Marca), S("."));
         QVERIFY(!m->data(m->fIndiceDe(0, CeldaTrat::Marca), Qt::DecorationRole).isNull());
         QCOMPARE(m->fTexto(0, CeldaTrat::Edad), S("14"));
@@ -465,12 +465,12 @@ private slots:
         QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S("."));
         QVERIFY(!m->data(m->fIndiceDe(fFila(w, S("ES01")), CeldaTrat::Marca), Qt::DecorationRole).isNull());
         // the history: the animal that left, aged at its exit
-        w->chkHistor->click();
+        w->m_panel.chkHistor->click();
         QVERIFY(w->Campo[13]->isEnabled());
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w).size(), 3);
         QCOMPARE(m->fTexto(fFila(w, S("ES03")), CeldaTrat::Edad), S("18"));
-        QCOMPARE(w->lblTotal->text(), S("Total 3"));
+        QCOMPARE(w->m_panel.lblTotal->text(), S("Total 3"));
         // "Ir Ficha Crotal" opens the history card of the focused animal; the tables go through
         // the menu dispatcher
         QString ficha;
@@ -480,7 +480,7 @@ private slots:
         });
         QList<long> comandos;
         gEnganches().pEjecutaOpcion = [&comandos](long c) { comandos << c; };
-        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES03")), 0)));
+        QVERIFY(usuario::fClicEn(w->m_panel.elGrid, m->fIndiceDe(fFila(w, S("ES03")), 0)));
         pMenu(w, 1, 4);
         for (int p = 1; p <= 3; ++p) pMenu(w, 1, p);
         gEnganches().pEjecutaOpcion = nullptr;
@@ -488,15 +488,15 @@ private slots:
         QCOMPARE(ficha, S(" and Codigo = 'ES03'"));
         QCOMPARE(comandos, (QList<long>{1084, 1085, 1061}));
         // "Borrar Línea" on the focused record
-        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES02")), 0)));
+        QVERIFY(usuario::fClicEn(w->m_panel.elGrid, m->fIndiceDe(fFila(w, S("ES02")), 0)));
         pMenu(w, 0, 4);
         QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
-        QCOMPARE(w->lblTotal->text(), S("Total 2"));
+        QCOMPARE(w->m_panel.lblTotal->text(), S("Total 2"));
         pMarcaNodo(w, S("MM001"));
         QCOMPARE(fMarcados(w), QStringList{S("MM001")});
         pMenu(w, 0, 2);
-        QCOMPARE(w->lblTotal->text(), S("Total 0"));
-        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
+        QCOMPARE(w->m_panel.lblTotal->text(), S("Total 0"));
+        QCOMPARE(w->m_panel.elGrid->fModelo()->fNumFilas(), 0);
         QVERIFY(fMarcados(w).isEmpty());
         QVERIFY(guion.dialogos().isEmpty());
     }
@@ -511,11 +511,11 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        usuario::pClic(w->chkHistor);
-        QVERIFY(w->chkHistor->isChecked());
+        usuario::pClic(w->m_panel.chkHistor);
+        QVERIFY(w->m_panel.chkHistor->isChecked());
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[13]));
         for (int i : {7, 13, 14, 15, 16}) QVERIFY(w->Campo[i]->isEnabled());
-        QVERIFY(w->cmbAnioB->isEnabled() && w->cmbMesB->isEnabled());
+        QVERIFY(w->m_panel.cmbAnioB->isEnabled() && w->m_panel.cmbMesB->isEnabled());
         usuario::pClic(w->Campo[16]);
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[16]));
         usuario::pTeclea(S("noguia"));
@@ -528,17 +528,17 @@ private slots:
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos().size(), 1);
         QCOMPARE(w->Campo[16]->text(), S("GB1"));
-        QVERIFY(usuario::fEligeConRaton(w->cmbAnioB, w->cmbAnioB->findText(S("2020"))));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.cmbAnioB, w->m_panel.cmbAnioB->findText(S("2020"))));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES03")});
         pMenu(w, 0, 2);
-        QVERIFY(usuario::fEligeConRaton(w->cmbAnioB, w->cmbAnioB->count() - 1));
-        QVERIFY(usuario::fEligeConRaton(w->cmbMesB, 1));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.cmbAnioB, w->m_panel.cmbAnioB->count() - 1));
+        QVERIFY(usuario::fEligeConRaton(w->m_panel.cmbMesB, 1));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES06")});
-        usuario::pClic(w->chkHistor);
+        usuario::pClic(w->m_panel.chkHistor);
         for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
-        QVERIFY(!w->cmbAnioB->isEnabled() && !w->cmbMesB->isEnabled());
+        QVERIFY(!w->m_panel.cmbAnioB->isEnabled() && !w->m_panel.cmbMesB->isEnabled());
         QCOMPARE(guion.textos().size(), 1);
     }
 
@@ -738,9 +738,9 @@ private slots:
         QCOMPARE(w->Campo[0]->text(), QString());
         QCOMPARE(w->ProTerminal->value(), 0);
         QCOMPARE(w->ProTerminal->maximum(), int(codigos.size()) + 1);
-        QCOMPARE(w->Progreso->value(), 0);
-        QCOMPARE(w->lblTotal->text(), S("Total %1").arg(esperados.size()));
-        if (fServidor()) QCOMPARE(w->elGrid->fModelo()->fTexto(fFila(w, S("ES22")), CeldaTrat::IdExp), S("02"));
+        QCOMPARE(w->m_panel.Progreso->value(), 0);
+        QCOMPARE(w->m_panel.lblTotal->text(), S("Total %1").arg(esperados.size()));
+        if (fServidor()) QCOMPARE(w->m_panel.elGrid->fModelo()->fTexto(fFila(w, S("ES22")), CeldaTrat::IdExp), S("02"));
         if (fecha.isEmpty()) {
             QCOMPARE(w->mFecha, antes);
             QCOMPARE(guion.dialogos().size(), 2);
@@ -750,7 +750,7 @@ private slots:
         } else {
             QVERIFY(guion.dialogos().isEmpty());
             QCOMPARE(w->mFecha, fecha);
-            QCOMPARE(w->DatePicker1->selectedDate(), fFechaDeTexto(fecha));
+            QCOMPARE(w->m_panel.DatePicker1->selectedDate(), fFechaDeTexto(fecha));
         }
         QCOMPARE(fMarcados(w), QStringList{nodo});
         if (nodo == S("M0007")) QVERIFY(w->fNodo(nodo)->isExpanded());
@@ -992,10 +992,10 @@ private slots:
         // the rows arranged in groups by farm (ES22 of farm 02 read first): a double click and
         // "Borrar Línea" reach the animal of the row clicked
         pDobleClic(w, S("ES01"));
-        const clsModeloReport* m = w->elGrid->fModelo();
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
         QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S(".."));
         QCOMPARE(m->fTexto(fFila(w, S("ES22")), CeldaTrat::Marca), S("."));
-        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES01")), 0)));
+        QVERIFY(usuario::fClicEn(w->m_panel.elGrid, m->fIndiceDe(fFila(w, S("ES01")), 0)));
         pMenu(w, 0, 4);
         QCOMPARE(fCodigos(w), QStringList{S("ES22")});
     }

@@ -15,6 +15,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 
 namespace {
@@ -25,12 +26,7 @@ constexpr long kAlto = 4635, kAncho = 5055;
 frmActualiz::frmActualiz(QWidget* parent) : clsVentanaDatos(S("frmActualiz"), parent) {
     setWindowTitle(S("Actualización Madres-Crias"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Actualización de Fichero de Madres"), this);
-    titulo->setObjectName(S("lblTitulo"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Actualización de Fichero de Madres"), this, S("lblTitulo")));
     auto* texto = new QLabel(S("Este proceso creará las madres que no existen y que están comprendidas en los tramos "
                                "especificados. A su vez marcará a estas con las fechas de saneamiento y primas "
                                "establecidas"),

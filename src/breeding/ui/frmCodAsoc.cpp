@@ -16,6 +16,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
@@ -34,12 +35,7 @@ using namespace CodigosAsociados;
 frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), parent) {
     setWindowTitle(S("Códigos Asociados."));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Mantenimiento de Código Asociados"), this);
-    titulo->setObjectName(S("lblTitulo"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Mantenimiento de Código Asociados"), this, S("lblTitulo")));
     auto* subtitulo = new QLabel(S("Introduzca los datos de los Código Asociados"), this);
     subtitulo->setObjectName(S("lblSubtitulo"));
     raiz->addWidget(subtitulo);
@@ -68,8 +64,7 @@ frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), paren
     cuerpo->addLayout(rejilla, 3);
     const char* const cabeceras[] = {"CODIGO", "FEC. CAMBIO", "MOTIVO", "ACT."};
     for (int k = 0; k < 4; ++k) {
-        auto* l = new QLabel(S(cabeceras[k]), this);
-        l->setFont(negrita);
+        QLabel* l = fRotuloNegrita(S(cabeceras[k]), this);
         Label.append(l);
         rejilla->addWidget(l, 0, k);
     }

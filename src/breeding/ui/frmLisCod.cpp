@@ -9,16 +9,13 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 QLabel* fTitulo(QWidget* padre, const char* texto) {
-    auto* l = new QLabel(S(texto), padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
+    return fRotuloNegrita(S(texto), padre);
 }
 }  // namespace
 

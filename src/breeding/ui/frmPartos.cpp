@@ -22,8 +22,8 @@
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/PiezasFicha.h"
@@ -400,12 +400,7 @@ void frmPartos::pDetalle() {
     int fila = Grid->fFilaActual();
     if (fila < 0) fila = m->fFilasOrdenadas().value(0, -1);
     if (fila < 0) return;
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.ElCodigo = fSeleccionFichaHistorico(m->fTexto(fila, 0).trimmed());
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(m->fTexto(fila, 0).trimmed()), nullptr);
 }
 
 void frmPartos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -18,6 +18,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/GCalenda.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 #include "platform/clsConexionBD.h"
 
@@ -31,12 +32,7 @@ constexpr long kAlto = 4035, kAncho = 6390;
 frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmPropieMadres"), parent) {
     setWindowTitle(S("Parámetros de Madres."));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Parámetros para Madres"), this);
-    titulo->setObjectName(S("lblTitulo"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Parámetros para Madres"), this, S("lblTitulo")));
     auto* subtitulo = new QLabel(S("Introduzca los datos a Definir"), this);
     subtitulo->setObjectName(S("lblSubtitulo"));
     raiz->addWidget(subtitulo);

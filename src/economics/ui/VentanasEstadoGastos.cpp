@@ -15,7 +15,9 @@
 #include "common/clsRegistroVentanas.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "platform/ui/Medidas.h"
 
 namespace {
@@ -89,14 +91,8 @@ clsVentanaEstado::clsVentanaEstado(const QString& nombre, const QString& titulo,
     Grid->verticalHeader()->hide();
     Grid->setWordWrap(false);
     v->addWidget(Grid, 1);
-    auto* tira = new QHBoxLayout;
-    tira->addStretch();
-    cmdImprimir = new QPushButton(S("Imprimir"), this);
-    cmdImprimir->setObjectName(S("cmdImprimir"));
-    cmdAceptar = new QPushButton(S("Aceptar"), this);
-    cmdAceptar->setObjectName(S("cmdAceptar"));
-    tira->addWidget(cmdImprimir);
-    tira->addWidget(cmdAceptar);
+    QHBoxLayout* tira = fFilaBotones(
+        this, {{&cmdImprimir, S("Imprimir"), S("cmdImprimir")}, {&cmdAceptar, S("Aceptar"), S("cmdAceptar")}}, false);
     tira->addSpacing(fPixeles(900));
     v->addLayout(tira);
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { pImprime(); });
@@ -269,13 +265,10 @@ frmMuesGastos::frmMuesGastos(QWidget* parent) : QDialog(parent ? parent : QAppli
     setWindowTitle(S("Estado de Gastos"));
     setModal(true);
     auto* v = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Estado de Gastos de Animales"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
+    auto* titulo = fRotuloNegrita(S("Estado de Gastos de Animales"), this);
     lblNumIden = new QLabel(this);
     lblNumIden->setObjectName(S("lblNumIden"));
-    lblNumIden->setFont(f);
+    lblNumIden->setFont(titulo->font());
     auto* h = new QHBoxLayout;
     h->addWidget(titulo);
     h->addWidget(lblNumIden, 1);

@@ -22,7 +22,9 @@
 #include "economics/EstructuraGastos.h"
 #include "economics/TraspasoEstructura.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/xpMenuSupKlimo.h"
@@ -157,11 +159,7 @@ void frmConsEstructuraGastos::pColoca() {
 frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc"), parent) {
     setWindowTitle(S("Traspaso de Estructuras de Costes."));
     auto* v = new QVBoxLayout(this);
-    auto* cabecera = new QLabel(S("Asistente Traspaspo Estructuras de coste"), this);
-    QFont f = cabecera->font();
-    f.setBold(true);
-    cabecera->setFont(f);
-    v->addWidget(cabecera);
+    v->addWidget(fRotuloNegrita(S("Asistente Traspaspo Estructuras de coste"), this));
     auto* instruccion = new QLabel(S("Seleccione las diferentes explotaciones a traspasar la estructura"), this);
     instruccion->setWordWrap(true);
     v->addWidget(instruccion);
@@ -170,7 +168,6 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
     LisTablas->setSelectionMode(QAbstractItemView::MultiSelection);
     v->addWidget(LisTablas, 1);
     auto* seleccion = new QHBoxLayout;
-    auto* botones = new QHBoxLayout;
     PushButton1[0] = new QPushButton(S("Seleccionar todos"), this);
     PushButton1[1] = new QPushButton(S("deseleccionar todos"), this);
     for (int i = 0; i < 2; ++i) {
@@ -180,16 +177,8 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
     }
     seleccion->addStretch();
     v->addLayout(seleccion);
-    botones->addStretch();
-    BotonCancelar = new QPushButton(S("Cancelar"), this);
-    BotonCancelar->setObjectName(S("Boton0"));
-    BotonAceptar = new QPushButton(S("Aceptar"), this);
-    BotonAceptar->setObjectName(S("Boton2"));
-    BotonCancelar->setAutoDefault(false);
-    BotonAceptar->setAutoDefault(false);
-    botones->addWidget(BotonCancelar);
-    botones->addWidget(BotonAceptar);
-    v->addLayout(botones);
+    v->addLayout(fFilaBotones(
+        this, {{&BotonCancelar, S("Cancelar"), S("Boton0")}, {&BotonAceptar, S("Aceptar"), S("Boton2")}}, true));
     connect(PushButton1[0], &QPushButton::clicked, LisTablas, &QListWidget::selectAll);
     connect(PushButton1[1], &QPushButton::clicked, LisTablas, &QListWidget::clearSelection);
     connect(BotonCancelar, &QPushButton::clicked, this, [this] { fMarco()->close(); });

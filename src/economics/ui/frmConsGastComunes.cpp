@@ -11,6 +11,8 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
+#include "framework/ui/FilaBotones.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -23,27 +25,15 @@ frmConsGastComunes::frmConsGastComunes(QWidget* padre) : QDialog(padre) {
     setModal(true);
     setFixedSize(10485 / 15, 6255 / 15);
     auto* v = new QVBoxLayout(this);
-    m_cabecera = new QLabel(S("Consulta/Modificación Gastos Entrada"), this);
-    QFont f = m_cabecera->font();
-    f.setBold(true);
-    m_cabecera->setFont(f);
+    m_cabecera = fRotuloNegrita(S("Consulta/Modificación Gastos Entrada"), this);
     v->addWidget(m_cabecera);
     v->addWidget(new QLabel(S("Modifique los importes de Gastos"), this));
     m_rejilla = new clsRejillaGastos({}, {}, {2}, {3}, this);
     m_rejilla->setObjectName(S("elGrid"));
     pPreparaGrid();
     v->addWidget(m_rejilla, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    m_cancelar = new QPushButton(S("Cancelar"), this);
-    m_cancelar->setObjectName(S("Boton0"));
-    m_guardar = new QPushButton(S("Guardar"), this);
-    m_guardar->setObjectName(S("Boton2"));
-    m_cancelar->setAutoDefault(false);
-    m_guardar->setAutoDefault(false);
-    botones->addWidget(m_cancelar);
-    botones->addWidget(m_guardar);
-    v->addLayout(botones);
+    v->addLayout(fFilaBotones(this, {{&m_cancelar, S("Cancelar"), S("Boton0")}, {&m_guardar, S("Guardar"), S("Boton2")}},
+                              true));
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_guardar, &QPushButton::clicked, this, &frmConsGastComunes::pGuarda);
     connect(m_rejilla, &clsRejillaGastos::escape, this, &QDialog::reject);

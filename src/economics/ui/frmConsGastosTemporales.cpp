@@ -23,9 +23,11 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/ui/frmMantGastoTemporal.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CampoFiltro.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/ProgresoTotal.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -38,10 +40,13 @@ QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 namespace C = CeldaTemporal;
 enum { kConcepto, kDesde, kHasta, kGrupo, kSubGrupo, kCampos };
 const QString kFormato = S("###,##0.00");
+// a field is left as in every data window; Esc asks before closing (LPTecla)
+constexpr clsDisenoConsulta kDiseno{.verificaAlAvanzar = false, .preguntaSalir = false};
 }  // namespace
 
 frmConsGastosTemporales::frmConsGastosTemporales(bool ingresos, QWidget* parent)
-    : clsVentanaDatos(ingresos ? S("frmConsIngresosTemporales") : S("frmConsGastosTemporales"), parent),
+    : clsVentanaConsultaBase(ingresos ? S("frmConsIngresosTemporales") : S("frmConsGastosTemporales"), kDiseno,
+                             parent),
       m_clase(fClaseTemporal(ingresos)) {
     pConstruye();
 }
@@ -107,22 +112,11 @@ void frmConsGastosTemporales::pConstruye() {
     resultados->addStretch(1);
     rejilla->addLayout(resultados, 3, 0, 1, 6);
 
-    Progreso = new QProgressBar(filtros);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    rejilla->addWidget(Progreso, 2, 0, 1, 3);
-    lblTotal = new QLabel(S("Total 0"), filtros);
-    lblTotal->setObjectName(S("lblTotal"));
-    rejilla->addWidget(lblTotal, 2, 3);
+    pPonProgresoTotal(filtros, rejilla, 2, 0, 3, 3, 1, Progreso, lblTotal);
     rejilla->setColumnStretch(5, 1);
     raiz->addWidget(filtros);
 
-    const clsCuerpoConsulta cuerpo =
-        fCuerpoConsulta(this, raiz, ing ? S("Consulta de IngresosTemporales") : S("Consulta de Gastos Temporales"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, ing ? S("Consulta de IngresosTemporales") : S("Consulta de Gastos Temporales"));
 
     panelDetalle = fPanelTitulo(this, txtTitulo);
     pImputaGasto = new QWidget(this);
@@ -151,11 +145,7 @@ void frmConsGastosTemporales::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsGastosTemporales::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kConcepto]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsGastosTemporales::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kConcepto); }
 
 void frmConsGastosTemporales::pIniciaGrid() {
     pColumnasTemporales(*elGrid->fModelo());
@@ -175,10 +165,8 @@ void frmConsGastosTemporales::pIniciaGrid() {
 
 void frmConsGastosTemporales::pIniciaTaskPanel() {
     const bool ing = m_clase.ingresos;
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
+    const int g = fNuevoGrupoAcciones();
+    pPonGrupoDetalles(g);
     TaskPanel->fAnadeControl(g, new QWidget(this));
     TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
@@ -194,7 +182,7 @@ void frmConsGastosTemporales::pIniciaTaskPanel() {
     TaskPanel->fAnadeEnlace(g, ing ? S("Eliminar Ingreso Final") : S("Eliminar Gasto Final"),
                             fIconoRecurso(S("DESIMPUTA")));
     TaskPanel->fAnadeControl(g, pImputaGasto);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 void frmConsGastosTemporales::pAccion(int posicion) {
@@ -253,11 +241,8 @@ bool frmConsGastosTemporales::fAyudaCampo(int Index) {
 }
 
 void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoFiltro(*this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     if (t.isEmpty()) return;
     const auto falla = [&](const char* mensaje) {

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +21,7 @@ class clsTaskPanel;
 struct clsClaseTemporal;
 struct clsFiltroTemporal;
 
-class frmConsGastosTemporales : public clsVentanaDatos {
+class frmConsGastosTemporales : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsGastosTemporales(QWidget* parent = nullptr) : frmConsGastosTemporales(false, parent) {}
@@ -45,23 +45,13 @@ public:
     // Opens the entry window on a record of the grid (-1: on a new row).
     void pAbreEntrada(int fila);
 
-    // The listing and the grid print go to these PDF files (without ".pdf" for the listing)
-    // instead of the viewer and the printer when they are set.
-    QString mRutaExporta;
+    // The grid print goes to this PDF file instead of the printer when it is set (the listing
+    // goes to the base's mRutaExporta).
     QString mRutaGrid;
 
     QRadioButton* rdoTipGasto[3] = {nullptr, nullptr, nullptr};
-    QProgressBar* Progreso = nullptr;
-    QLabel* lblTotal = nullptr;
     QLabel* lblAni = nullptr;
     QLabel* lblImpor = nullptr;
-    QLabel* lblDias = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
     QWidget* pImputaGasto = nullptr;
     QComboBox* cmbGasto = nullptr;
 

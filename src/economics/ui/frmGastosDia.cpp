@@ -12,6 +12,8 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
+#include "framework/ui/FilaBotones.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -26,28 +28,17 @@ clsVentanaGastosDia::clsVentanaGastosDia(const QString& nombre, const QString& t
     setModal(true);
     setFixedSize(anchoTwips / 15, altoTwips / 15);
     auto* v = new QVBoxLayout(this);
-    auto* etiqueta = new QLabel(cabecera, this);
-    QFont f = etiqueta->font();
-    f.setBold(true);
-    etiqueta->setFont(f);
-    v->addWidget(etiqueta);
+    v->addWidget(fRotuloNegrita(cabecera, this));
     v->addWidget(new QLabel(S("Modifique los importes de Gastos  (Gasto por Día)"), this));
     m_rejilla = new clsRejillaGastos({}, {}, {2}, {}, this);
     m_rejilla->setObjectName(S("elGrid"));
     pPreparaGrid();
     v->addWidget(m_rejilla, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
     const bool captura = textoGuardar == S("Aceptar");
-    m_salir = new QPushButton(captura ? S("      Cancelar") : S("Cancelar"), this);
-    m_salir->setObjectName(S("Boton0"));
-    m_guardar = new QPushButton(captura ? S("      Aceptar") : textoGuardar, this);
-    m_guardar->setObjectName(S("Boton2"));
-    m_salir->setAutoDefault(false);
-    m_guardar->setAutoDefault(false);
-    botones->addWidget(m_salir);
-    botones->addWidget(m_guardar);
-    v->addLayout(botones);
+    v->addLayout(fFilaBotones(this,
+                              {{&m_salir, captura ? S("      Cancelar") : S("Cancelar"), S("Boton0")},
+                               {&m_guardar, captura ? S("      Aceptar") : textoGuardar, S("Boton2")}},
+                              true));
     connect(m_salir, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_guardar, &QPushButton::clicked, this, [this] {
         m_rejilla->pConfirmaEdicion();

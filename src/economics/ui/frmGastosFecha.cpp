@@ -8,6 +8,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/ui/clsRejillaGastos.h"
+#include "framework/ui/FilaBotones.h"
+#include "framework/ui/RotuloNegrita.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -56,10 +58,7 @@ clsVentanaGastosFecha::clsVentanaGastosFecha(ClaseFecha clase, QWidget* padre) :
     setModal(true);
     setFixedSize(7800 / 15, 6255 / 15);
     auto* v = new QVBoxLayout(this);
-    m_cabecera = new QLabel(S(t.cabecera), this);
-    QFont f = m_cabecera->font();
-    f.setBold(true);
-    m_cabecera->setFont(f);
+    m_cabecera = fRotuloNegrita(S(t.cabecera), this);
     v->addWidget(m_cabecera);
     m_ayuda = new QLabel(S(t.ayuda), this);
     v->addWidget(m_ayuda);
@@ -84,19 +83,11 @@ clsVentanaGastosFecha::clsVentanaGastosFecha(ClaseFecha clase, QWidget* padre) :
         texto = d;
         return true;
     };
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    m_cancelar = new QPushButton(S("Cancelar"), this);
-    m_cancelar->setObjectName(S("Boton0"));
-    m_borrar = new QPushButton(S("Borrar Linea"), this);
-    m_borrar->setObjectName(S("Boton1"));
-    m_guardar = new QPushButton(S("Guardar"), this);
-    m_guardar->setObjectName(S("Boton2"));
-    for (QPushButton* b : {m_cancelar, m_borrar, m_guardar}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
-    v->addLayout(botones);
+    v->addLayout(fFilaBotones(this,
+                              {{&m_cancelar, S("Cancelar"), S("Boton0")},
+                               {&m_borrar, S("Borrar Linea"), S("Boton1")},
+                               {&m_guardar, S("Guardar"), S("Boton2")}},
+                              true));
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_borrar, &QPushButton::clicked, this, &clsVentanaGastosFecha::pBorraLinea);
     connect(m_guardar, &QPushButton::clicked, this, &clsVentanaGastosFecha::pGuarda);

@@ -448,14 +448,7 @@ void frmConsPesadas::pAbreFicha(int fila) {
     const clsModeloReport* m = elGrid->fModelo();
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fValor(fila, 0).toString().trimmed();
-    clsPeticionVentana p;
-    p.ventana = S("fGanado");
-    p.ElCodigo = fSeleccionDelCodigo(codigo);
-    p.leLlaman = true;
-    p.fForm = this;
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
 }
 
 void frmConsPesadas::pFalla(const QString& mensaje, bool& Ack) {

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "framework/ui/ProgresoTotal.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -31,13 +32,12 @@ constexpr clsAyudaFiltro kAyudas[] = {
     {kTipo, "TipoPienso", "TipoPienso", 2},
 };
 
-void pError(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
+// a filter left forward is checked, then the grid reloads; Esc is the standard key
+constexpr clsDisenoConsulta kDiseno{.preguntaSalir = false};
 }  // namespace
 
-frmConsTipoPienso::frmConsTipoPienso(QWidget* parent) : clsVentanaDatos(S("frmConsTipoPienso"), parent) {
+frmConsTipoPienso::frmConsTipoPienso(QWidget* parent)
+    : clsVentanaConsultaBase(S("frmConsTipoPienso"), kDiseno, parent) {
     setWindowTitle(S("Consulta de Imputación de Piensos"));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
@@ -64,21 +64,11 @@ frmConsTipoPienso::frmConsTipoPienso(QWidget* parent) : clsVentanaDatos(S("frmCo
     CampoLabel9 = new QLabel(filtros);
     CampoLabel9->setObjectName(S("CampoLabel9"));
     rejilla->addWidget(CampoLabel9, 1, 6);
-    Progreso = new QProgressBar(filtros);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    rejilla->addWidget(Progreso, 3, 0, 1, 3);
-    lblTotal = new QLabel(S("Total 0"), filtros);
-    lblTotal->setObjectName(S("lblTotal"));
-    rejilla->addWidget(lblTotal, 3, 3);
+    pPonProgresoTotal(filtros, rejilla, 3, 0, 3, 3, 1, Progreso, lblTotal);
     rejilla->setColumnStretch(6, 1);
     raiz->addWidget(filtros);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, QString());
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, QString());
     m_panelDetalle = fPanelTitulo(this, txtTitulo);
 
     pBotonesOcultosConsulta(this, rejilla, 3, 5, filtros);
@@ -104,11 +94,7 @@ void frmConsTipoPienso::pCarga() {
     pPonTotalesTipoPienso();
 }
 
-void frmConsTipoPienso::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kCodigo]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsTipoPienso::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kCodigo); }
 
 void frmConsTipoPienso::LPBoton(int Index) {
     if (Index == 0) {
@@ -153,11 +139,11 @@ void frmConsTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
     if (!c) return;
     QString mensaje;
     if (Index == kFechaDesde || Index == kDocDesde) {
-        if (!fVerificaFechaDesde(c, mensaje)) pError(S("Formato de Fecha no Válido"), Ack);
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(S("Formato de Fecha no Válido"), Ack);
         return;
     }
     if (Index == kFechaHasta || Index == kDocHasta) {
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pError(mensaje, Ack);
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
         return;
     }
     if (Index == kProveedor || Index == kTipo) {
@@ -169,27 +155,14 @@ void frmConsTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         const bool hay = Index == kProveedor ? fValorDeCodigo(gConTablas(), S("Proveedor"), S("Nombre"), codigo, nombre)
                                              : fValorDeCodigo(gConTablas(), S("TipoPienso"), S("Descripcion"), codigo, nombre);
         if (!hay) {
-            pError(Index == kProveedor ? S("Proveedor no Existe") : S("Tipode Pienso NO Existe"), Ack);
+            pFalla(Index == kProveedor ? S("Proveedor no Existe") : S("Tipode Pienso NO Existe"), Ack);
             return;
         }
         etiqueta->setText(nombre.toString().trimmed());
     }
 }
 
-void frmConsTipoPienso::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo.value(i, nullptr);
-    if (!campo) return;
-    pColorCampo(campo);
-    const int destino = fIndiceCampo(ahora);
-    const bool alUltimo = ahora == ElUltimo;
-    if (!alUltimo && !(destino >= 0 && fPosicionTab(destino) > fPosicionTab(i))) return;
-    bool ack = true;
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!ack || alUltimo) {
-        campo->setFocus(Qt::OtherFocusReason);
-        if (!ack) return;
-    }
+void frmConsTipoPienso::pTrasCampo(int i) {
     if (i != kFechaDesde && i != kDocDesde) pPonTotalesTipoPienso();
 }
 

@@ -5,16 +5,12 @@
 
 #include <QString>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class clsReportControl;
-class clsTaskPanel;
 struct tFiltroTipoPienso;
 
-class frmConsTipoPienso : public clsVentanaDatos {
+class frmConsTipoPienso : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsTipoPienso(QWidget* parent = nullptr);
@@ -33,17 +29,12 @@ public:
     // The grid print goes to this PDF file instead of the printer when it is set.
     QString mRutaGrid;
 
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QLabel* lblTotal = nullptr;
-    QProgressBar* Progreso = nullptr;
     QLabel* CampoLabel8 = nullptr;
     QLabel* CampoLabel9 = nullptr;
 
 protected:
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    // A filter left forward and accepted reloads the grid (but the "from" dates).
+    void pTrasCampo(int i) override;
     void pPrimeraActivacion() override;
 
 private:

@@ -18,6 +18,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -30,13 +31,7 @@ QString fFormato(const QString& formato) { return formato.isEmpty() ? S("###,###
 }  // namespace
 
 QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita) {
-    auto* l = new QLabel(texto, padre);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    return negrita ? fRotuloNegrita(texto, padre) : new QLabel(texto, padre);
 }
 
 QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QList<int>& botones) {

@@ -194,8 +194,11 @@ QVector<tClaveEnfermedad> fEnfermedadesMarcadas(const clsModeloReport& m) {
     return r;
 }
 
-bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QString& descripcion,
-                        const std::function<void(int)>& paso) {
+namespace {
+// `sql` run for each of the rows in one unit, with the values `antes` then the row's key;
+// `paso` told after each. False with the error when one fails (nothing of it written).
+bool fEjecutaPorClave(const QString& sql, const QVariantList& antes, const QVector<tClaveEnfermedad>& filas, int& error,
+                      QString& descripcion, const std::function<void(int)>& paso) {
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
@@ -204,12 +207,18 @@ bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QStr
         if (!unidad.fValida()) return false;
         int hechas = 0;
         for (const tClaveEnfermedad& k : filas) {
-            if (!f.fEjecuta(S("DELETE FROM MantEnferme") + fCondicionClave(), fValoresClave(k, farm))) return false;
+            if (!f.fEjecuta(sql, antes + fValoresClave(k, farm))) return false;
             if (paso) paso(++hechas);
         }
         return unidad.fConfirma();
     }();
     return fCierraUnidad(ok, unidad, error, descripcion);
+}
+}  // namespace
+
+bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QString& descripcion,
+                        const std::function<void(int)>& paso) {
+    return fEjecutaPorClave(S("DELETE FROM MantEnferme") + fCondicionClave(), {}, filas, error, descripcion, paso);
 }
 
 bool fCambioMasivoEnfermedades(CambioEnfermedad columna, const QString& valor, const QVector<tClaveEnfermedad>& filas,
@@ -235,21 +244,8 @@ bool fCambioMasivoEnfermedades(CambioEnfermedad columna, const QString& valor, c
         descripcion = S("Campo no definido en la Base de Datos");
         return false;
     }
-    clsConexionBD& f = gConFiches();
-    const QString farm = fExplotacionActual();
-    const QString sql = S("UPDATE MantEnferme SET ") + nombre + S(" = ?") + fCondicionClave();
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
-    UnidadTrabajo unidad(f);
-    const bool ok = [&] {
-        if (!unidad.fValida()) return false;
-        int hechas = 0;
-        for (const tClaveEnfermedad& k : filas) {
-            if (!f.fEjecuta(sql, QVariantList{nuevo} + fValoresClave(k, farm))) return false;
-            if (paso) paso(++hechas);
-        }
-        return unidad.fConfirma();
-    }();
-    return fCierraUnidad(ok, unidad, error, descripcion);
+    return fEjecutaPorClave(S("UPDATE MantEnferme SET ") + nombre + S(" = ?") + fCondicionClave(), {nuevo}, filas, error,
+                            descripcion, paso);
 }
 
 bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& filtro, const QString& titulo, QString& error,

@@ -52,6 +52,19 @@ void pCondicionesTratamiento(const tFiltroConsTratam& f, clsCondicionesConsulta&
     else if (f.medicacion == 1) c.pCondicion(S(" M.Preventivo = 'N' "));
 }
 
+namespace {
+// The treatment filters joined as pUneCondiciones joins them, their values in `valores`.
+QString fCondicionesTratamientoUnidas(const tFiltroConsTratam& f, QVariantList& valores) {
+    clsCondicionesConsulta c(gConFiches());
+    c.mHoy = f.hoy;
+    pCondicionesTratamiento(f, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    valores = c.fValores();
+    return condiciones;
+}
+}  // namespace
+
 void pMontaCriterioTratamientos(const tFiltroConsTratam& f, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
     // the animal filters are those of the mass capture
@@ -126,11 +139,8 @@ bool fCargaTratamientosAnimal(const QString& codigo, const tFiltroConsTratam& f,
                               QString& error) {
     filas.clear();
     clsConexionBD& con = gConFiches();
-    clsCondicionesConsulta c(con);
-    c.mHoy = f.hoy;
-    pCondicionesTratamiento(f, c);
-    QString condiciones;
-    c.pUneCondiciones(condiciones);
+    QVariantList valores;
+    const QString condiciones = fCondicionesTratamientoUnidas(f, valores);
     const QString sql =
         S("SELECT DISTINCT T.FechaTratamiento, T.Medicamento, T.Naturaleza, T.Cantidad, T.NumReceta, T.NumHoja, "
           "M.Descripcion, N.Descripcion, CASE WHEN ") +
@@ -140,7 +150,7 @@ bool fCargaTratamientosAnimal(const QString& codigo, const tFiltroConsTratam& f,
         condiciones + S(" ORDER BY T.FechaTratamiento, T.Medicamento");
     QVector<QVector<QVariant>> r;
     long n = 0;
-    if (!con.fDameMatriz(sql, QVariantList{f.hoy, codigo.trimmed()} + c.fValores(), r, n)) {
+    if (!con.fDameMatriz(sql, QVariantList{f.hoy, codigo.trimmed()} + valores, r, n)) {
         error = con.fUltimaDescripcion();
         return false;
     }
@@ -177,18 +187,15 @@ QString fHojasExplotacionGrid(const QVector<tAnimalTratado>& animales) {
 QVector<double> fHojasMedicacionTotales(const tFiltroConsTratam& f, const QStringList& codigos) {
     QVector<double> hojas;
     clsConexionBD& con = gConFiches();
-    clsCondicionesConsulta c(con);
-    c.mHoy = f.hoy;
-    pCondicionesTratamiento(f, c);
-    QString condiciones;
-    c.pUneCondiciones(condiciones);
+    QVariantList valores;
+    const QString condiciones = fCondicionesTratamientoUnidas(f, valores);
     const QString sql = S("SELECT T.NumHoja FROM Tratamientos T LEFT JOIN Medicamentos M ON M.Codigo = T.Medicamento "
                           "WHERE T.NumIden = ?") +
                         condiciones + S(" ORDER BY T.FechaTratamiento");
     for (const QString& codigo : codigos) {
         QVector<QVector<QVariant>> r;
         long n = 0;
-        if (!con.fDameMatriz(sql, QVariantList{codigo.trimmed()} + c.fValores(), r, n)) break;
+        if (!con.fDameMatriz(sql, QVariantList{codigo.trimmed()} + valores, r, n)) break;
         for (const auto& x : r)
             if (!x[0].isNull()) hojas << x[0].toDouble();
     }

@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/ProgresoTotal.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -52,15 +53,7 @@ void clsConsultaSanidad::pPonCuerpo(QBoxLayout* raiz, const QString& titulo, boo
 }
 
 void clsConsultaSanidad::pPonProgreso(QGridLayout* rejilla, int fila, int anchoProgreso, int anchoTotal) {
-    QWidget* padre = rejilla->parentWidget();
-    Progreso = new QProgressBar(padre);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    rejilla->addWidget(Progreso, fila, 0, 1, anchoProgreso);
-    lblTotal = new QLabel(S("Total 0"), padre);
-    lblTotal->setObjectName(S("lblTotal"));
-    rejilla->addWidget(lblTotal, fila, anchoProgreso, 1, anchoTotal);
+    pPonProgresoTotal(rejilla->parentWidget(), rejilla, fila, 0, anchoProgreso, anchoProgreso, anchoTotal, Progreso, lblTotal);
 }
 
 QWidget* clsConsultaSanidad::fPonCambio(const char* nombre, const QStringList& columnas, int campoValor,

@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -46,7 +45,7 @@ frmCapEnfMasivas::frmCapEnfMasivas(QWidget* parent) : clsVentanaDatos(S("frmCapE
     m_panel.pConstruye(*this, S("Fecha de Enfermedad"), mFecha);
     // the help button serves the lookups only (F1)
     pBotonAyudaOculto(*this);
-    connect(m_panel.LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { pAccion(g, p); });
+    connect(m_panel.LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { m_panel.pAccion(g, p); });
     connect(m_panel.treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { pClickNodo(item); });
 }
 
@@ -60,33 +59,11 @@ void frmCapEnfMasivas::pCarga() {
 }
 
 void frmCapEnfMasivas::pPreparaPanelTareas() {
-    m_panel.pGrupoOpciones();
-    clsTaskPanel* l = m_panel.LISTA;
-    const int t = l->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
-    l->fAnadeEnlace(t, S("Enfermedades"), fIconoRecurso(S("TRATAMIENTO")));
-    l->fAnadeEnlace(t, S("Veterinarios"), fIconoRecurso(S("CLIENTES")));
-    l->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
-}
-
-void frmCapEnfMasivas::pAccion(int grupo, int posicion) {
-    if (grupo == 0) {
-        switch (posicion) {
-        case 1: pCargaGridAnimales(); break;
-        case 2: m_panel.pVaciaGrid(); break;
-        case 3: pIniciaCapturaEnfermedades(); break;
-        case 4: m_panel.pBorraLin(); break;
-        case 5: fMarco()->close(); break;
-        default: break;
-        }
-        return;
-    }
-    const auto& ejecuta = gEnganches().pEjecutaOpcion;
-    switch (posicion) {
-    case 1: m_panel.pAbreTabla(1225, [this] { pRecargaArbol(); }); break;
-    case 2: if (ejecuta) ejecuta(1124); break;
-    case 3: m_panel.pIrFicha(); break;
-    default: break;
-    }
+    m_panel.pPonMenu({.muestra = [this] { pCargaGridAnimales(); },
+                      .vacia = [this] { m_panel.pVaciaGrid(); },
+                      .captura = [this] { pIniciaCapturaEnfermedades(); },
+                      .recarga = [this] { pRecargaArbol(); },
+                      .tablas = {{"Enfermedades", "TRATAMIENTO", 1225}, {"Veterinarios", "CLIENTES", 1124}}});
 }
 
 void frmCapEnfMasivas::LPBoton(int Index) {

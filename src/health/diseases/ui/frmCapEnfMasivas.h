@@ -45,5 +45,4 @@ private:
     void pCargaArbolEnfermedades();
     // The tree read again, the ticked diseases that are still there ticked.
     void pRecargaArbol();
-    void pAccion(int grupo, int posicion);
 };

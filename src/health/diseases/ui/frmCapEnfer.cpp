@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/RotuloNegrita.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -27,26 +28,16 @@ const QString kSeparador = QStringLiteral(" | ");
 
 }  // namespace
 
-frmCapEnfer::frmCapEnfer(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmCapEnfer"), parent) {
-    setWindowTitle(S("Captura Enfermedades"));
-    setWindowFlags(Qt::Dialog);
-    pCreaBarras({0, 2}, false);
-    Boton[0]->setText(S("      Cancelar"));
-    Boton[2]->setText(S("      Aceptar"));
+frmCapEnfer::frmCapEnfer(QWidget* parent)
+    : clsDialogoSanidad(QStringLiteral("frmCapEnfer"), S("Captura Enfermedades"), S("      Cancelar"), S("      Aceptar"),
+                        parent) {
 
     auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Captura Enfermedades"), Fondo);
-    titulo->setObjectName(S("Label1"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Captura Enfermedades"), Fondo, S("Label1")));
     auto* guia = new QLabel(S("Incluya la Sintomatología y las medidas adoptadas"), Fondo);
     guia->setObjectName(S("Label2"));
     raiz->addWidget(guia);
-    Label3 = new QLabel(Fondo);
-    Label3->setObjectName(S("Label3"));
-    Label3->setFont(negrita);
+    Label3 = fRotuloNegrita(QString(), Fondo, S("Label3"));
     raiz->addWidget(Label3);
 
     for (int i = 0; i <= 2; ++i) fAnadeCampo();
@@ -78,10 +69,10 @@ frmCapEnfer::frmCapEnfer(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmC
     raiz->addWidget(ElUltimo);
     ElUltimo->setFixedSize(1, 1);
 
-    m_orden = {Campo[0], Campo[1], cmbColegiados, lblEnferme[0], lblEnferme[1], lblEnferme[2], ElUltimo};
-    for (int i = 1; i < m_orden.size(); ++i) setTabOrder(m_orden[i - 1], m_orden[i]);
-    cmbColegiados->installEventFilter(this);
-    for (QRadioButton* b : lblEnferme) b->installEventFilter(this);
+    // a field left for the veterinarian list is checked, as leaving it for a later field is;
+    // leaving the list checks the veterinarian
+    pPonCadena({Campo[0], Campo[1], cmbColegiados, lblEnferme[0], lblEnferme[1], lblEnferme[2], ElUltimo},
+               {cmbColegiados, lblEnferme[0], lblEnferme[1], lblEnferme[2]}, {cmbColegiados}, {{cmbColegiados, 2}});
 
     connect(cmbColegiados, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i <= 0) {
@@ -92,7 +83,6 @@ frmCapEnfer::frmCapEnfer(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmC
         const int barra = texto.indexOf(QLatin1Char('|'));
         Campo[2]->setText(barra < 0 ? texto : texto.left(barra).chopped(1));
     });
-    connect(qApp, &QApplication::focusChanged, this, &frmCapEnfer::pCambioFocoPropio);
     setFixedSize(fPixeles(6765), fPixeles(5415));
 }
 
@@ -182,51 +172,4 @@ void frmCapEnfer::LPBoton(int Index) {
     mColegiado = Campo[2]->text();
     mInfeccion = lblEnferme[0]->isChecked() ? S("I") : lblEnferme[1]->isChecked() ? S("P") : S("N");
     close();
-}
-
-void frmCapEnfer::LPTecla(int tecla) {
-    // Esc leaves without answers and without a question
-    if (tecla == Tecla::Esc) {
-        LPBoton(0);
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
-}
-
-bool frmCapEnfer::eventFilter(QObject* obj, QEvent* ev) {
-    auto* w = qobject_cast<QWidget*>(obj);
-    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress &&
-        fTeclaControlDialogo(this, w, static_cast<QKeyEvent*>(ev)))
-        return true;
-    return clsVentanaDatos::eventFilter(obj, ev);
-}
-
-// Leaving a field for the veterinarian list checks it, as leaving it for a later field does;
-// reaching the end from the list or the kind is the accept key.
-void frmCapEnfer::pCambioFocoPropio(QWidget* antes, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    const int desde = m_orden.indexOf(antes);
-    const int hasta = m_orden.indexOf(ahora);
-    if (desde < 0 || hasta <= desde) return;
-    const int campo = fIndiceCampo(antes);
-    if (campo >= 0) {
-        if (ahora != cmbColegiados) return;  // the form's own handling
-        bool ack = true;
-        QPointer<QLineEdit> vuelta(Campo[campo]);
-        LPVerifCampo(S("LostFocus"), campo, ack);
-        if (vuelta && !ack) vuelta->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (antes == cmbColegiados) {
-        bool ack = true;
-        LPVerifCampo(S("LostFocus"), 2, ack);
-        if (!ack) {
-            cmbColegiados->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    if (ahora == ElUltimo) {
-        antes->setFocus(Qt::OtherFocusReason);
-        pTeclaEstandar(this, gConfiguracion().Teclas(1));
-    }
 }

@@ -3,15 +3,13 @@
 // the symptoms, the measures adopted, the veterinarian and the kind of disease. It writes
 // nothing: its answers go back to its opener.
 
-#include <QList>
-
-#include "framework/ui/clsVentanaDatos.h"
+#include "health/ui/DialogoSanidad.h"
 
 class QComboBox;
 class QLabel;
 class QRadioButton;
 
-class frmCapEnfer : public clsVentanaDatos {
+class frmCapEnfer : public clsDialogoSanidad {
     Q_OBJECT
 public:
     explicit frmCapEnfer(QWidget* parent = nullptr);
@@ -25,7 +23,7 @@ public:
 
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
+    // LPTecla is the dialog body's: Esc cancels.
     int fUltimoCampo() const override { return 2; }
 
     QLabel* Label3 = nullptr;
@@ -33,11 +31,4 @@ public:
     QRadioButton* lblEnferme[3] = {};
     // The answers of the opening; empty until it is accepted.
     QString mSintoma, mMedida, mColegiado, mInfeccion;
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
-private:
-    void pCambioFocoPropio(QWidget* antes, QWidget* ahora);
-    QList<QWidget*> m_orden;  // the tab chain
 };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "masters/Comprobaciones.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -32,12 +33,7 @@ frmGrupoMedicamentos::frmGrupoMedicamentos(QWidget* parent) : clsVentanaDatos(S(
     Fondo->setObjectName(S("Fondo"));
     raiz->addWidget(Fondo);
     auto* fondo = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Consulta Grupos de Medicamentos"), Fondo);
-    titulo->setObjectName(S("lblTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    fondo->addWidget(titulo);
+    fondo->addWidget(fRotuloNegrita(S("Consulta Grupos de Medicamentos"), Fondo, S("lblTitulo")));
     fondo->addWidget(new QLabel(S("Introduzca los diferentes datos"), Fondo));
 
     auto* rejilla = new QGridLayout;

@@ -73,6 +73,14 @@ frmManRecetas::frmManRecetas(QWidget* parent) : clsFichaSanidad(S("frmManRecetas
     // the box comes after the last stop and is used with the mouse
     chkExcep->setFocusPolicy(Qt::ClickFocus);
     connect(chkExcep, &QCheckBox::clicked, this, [this](bool marcado) { Campo[kExcepcional]->setText(marcado ? S("S") : S("N")); });
+    m_enlace.texto(&tReceta::numero, Campo[kNumero], true)
+        .texto(&tReceta::fecha, Campo[kFecha], true)
+        .texto(&tReceta::medicamento, Campo[kMedicamento], true)
+        .texto(&tReceta::proveedor, Campo[kProveedor], true)
+        .texto(&tReceta::dps, Campo[kDps])
+        .texto(&tReceta::colegiado, Campo[kColegiado], true)
+        .texto(&tReceta::observaciones, Campo[kObservaciones])
+        .texto(&tReceta::excepcional, Campo[kExcepcional], true);
 }
 
 void frmManRecetas::pCarga() {
@@ -103,14 +111,7 @@ void frmManRecetas::LPCargaDatos() {
         pErrorLectura();
         return;
     }
-    Campo[kNumero]->setText(r.numero);
-    Campo[kFecha]->setText(r.fecha);
-    Campo[kMedicamento]->setText(r.medicamento);
-    Campo[kProveedor]->setText(r.proveedor);
-    Campo[kDps]->setText(r.dps);
-    Campo[kColegiado]->setText(r.colegiado);
-    Campo[kObservaciones]->setText(r.observaciones);
-    Campo[kExcepcional]->setText(r.excepcional);
+    m_enlace.pPonEnVentana(r);
     Campo[kEnvases]->setText(fFormatoCampo(r.envases, kEntero));
     for (int i = 0; i < kCampos; ++i) {
         bool ok = true;
@@ -235,14 +236,7 @@ void frmManRecetas::LPBoton(int Index) {
     case 2: {
         if (!fVerificaFicha()) return;
         tReceta r;
-        r.numero = Campo[kNumero]->text().trimmed();
-        r.fecha = Campo[kFecha]->text().trimmed();
-        r.medicamento = Campo[kMedicamento]->text().trimmed();
-        r.proveedor = Campo[kProveedor]->text().trimmed();
-        r.dps = Campo[kDps]->text();
-        r.colegiado = Campo[kColegiado]->text().trimmed();
-        r.observaciones = Campo[kObservaciones]->text();
-        r.excepcional = Campo[kExcepcional]->text().trimmed();
+        m_enlace.pLeeDeVentana(r);
         r.envases = fValorNumero(Campo[kEnvases]->text());
         r.propuesta = m_nueva && !m_propuesta.isEmpty() && r.numero == m_propuesta;
         const QString propuesto = r.numero;

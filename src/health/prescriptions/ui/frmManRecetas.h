@@ -3,6 +3,8 @@
 // its medicine purchase. The opener gives the number of the prescription to change (empty for
 // a new one) through fAbre, which loads and shows the window.
 
+#include "framework/ui/clsEnlaceRegistro.h"
+#include "health/prescriptions/Recetas.h"
 #include "health/ui/FichaSanidad.h"
 
 class frmManRecetas : public clsFichaSanidad {
@@ -28,6 +30,8 @@ public:
 
 private:
     void pFechaSupresion(double dias);
+    // The prescription's texts tied to their fields (the packs go with their own format).
+    clsEnlaceRegistro<tReceta> m_enlace;
     bool m_nueva = true;
     QString m_propuesta;  // the number made for "AUT": the save draws it again under its lock
 };

@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include "framework/ui/ProgresoTotal.h"
+
 QGroupBox* fGrupoOpciones(QWidget* padre, const char* titulo, const char* objeto, std::initializer_list<const char*> textos,
                           QRadioButton** opciones, const char* nombre) {
     auto* grupo = new QGroupBox(QString::fromUtf8(titulo), padre);
@@ -44,12 +46,5 @@ void pAjustaOpciones(QWidget* ventana) {
 
 void pPonTotalProgreso(QWidget* padre, QGridLayout* rejilla, int fila, int columna, int anchoProgreso,
                        QLabel*& lblTotal, QProgressBar*& Progreso) {
-    lblTotal = new QLabel(QStringLiteral("Total 0"), padre);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    rejilla->addWidget(lblTotal, fila, columna);
-    Progreso = new QProgressBar(padre);
-    Progreso->setObjectName(QStringLiteral("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    rejilla->addWidget(Progreso, fila, columna + 1, 1, anchoProgreso);
+    pPonProgresoTotal(padre, rejilla, fila, columna + 1, anchoProgreso, columna, 1, Progreso, lblTotal);
 }

@@ -26,7 +26,7 @@ QGroupBox* fGrupoMedicacion(QWidget* padre, QRadioButton* (&rdoMedicacion)[3]);
 void pAjustaOpciones(QWidget* ventana);
 // The label "Desc" that names the code checked, at a cell of the filter grid two columns wide.
 QLabel* fPonDesc(QGridLayout* rejilla, int fila, int columna);
-// "Total 0" (lblTotal) and the progress bar (Progreso) at a row of the filter grid.
+// "Total 0" (lblTotal) and the progress bar (Progreso) at its right, at a row of the filter grid.
 void pPonTotalProgreso(QWidget* padre, QGridLayout* rejilla, int fila, int columna, int anchoProgreso,
                        QLabel*& lblTotal, QProgressBar*& Progreso);
 // The years and months of entry and exit of a filter of the animals' history lines, as chosen

@@ -22,7 +22,6 @@
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "common/clsRegistroVentanas.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -125,11 +124,7 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     raiz->addWidget(SSPanel1);
 
     auto* estado = new QHBoxLayout;
-    Progreso = new QProgressBar(&v);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    estado->addWidget(Progreso, 1);
+    pPonProgreso(&v, estado, Progreso, 1);
     lblTotal = new QLabel(S("Total 0"), &v);
     lblTotal->setObjectName(S("lblTotal"));
     lblTotal->setMinimumWidth(90);
@@ -190,7 +185,8 @@ void clsPanelCapturaAnimales::pCarga() {
     DatePicker1->setSelectedDate(QDate::currentDate());
 }
 
-void clsPanelCapturaAnimales::pGrupoOpciones() {
+void clsPanelCapturaAnimales::pPonMenu(const clsMenuCaptura& m) {
+    menu = m;
     LISTA->pBorra();
     const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
     LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
@@ -198,6 +194,31 @@ void clsPanelCapturaAnimales::pGrupoOpciones() {
     LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
     LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
     LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    const int t = LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
+    for (const clsTablaAsociada& a : menu.tablas) LISTA->fAnadeEnlace(t, S(a.texto), fIconoRecurso(S(a.icono)));
+    LISTA->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
+}
+
+void clsPanelCapturaAnimales::pAccion(int grupo, int posicion) {
+    if (grupo == 0) {
+        switch (posicion) {
+        case 1: menu.muestra(); break;
+        case 2: menu.vacia(); break;
+        case 3: menu.captura(); break;
+        case 4: pBorraLin(); break;
+        case 5: ventana->fMarco()->close(); break;
+        default: break;
+        }
+        return;
+    }
+    const int n = int(menu.tablas.size());
+    if (posicion == 1 && n > 0) {
+        pAbreTabla(menu.tablas[0].comando, menu.recarga);
+    } else if (posicion > 1 && posicion <= n) {
+        if (const auto& ejecuta = gEnganches().pEjecutaOpcion) ejecuta(menu.tablas[posicion - 1].comando);
+    } else if (posicion == n + 1) {
+        pIrFicha();
+    }
 }
 
 void clsPanelCapturaAnimales::pPreparaGrid(bool conExplotacion) {
@@ -386,12 +407,7 @@ void clsPanelCapturaAnimales::pIrFicha() {
     if (m->fNumFilas() == 0 || fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaTrat::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.ElCodigo = fSeleccionFichaHistorico(codigo);
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
 }
 
 QVector<clsAnimalCaptura> clsPanelCapturaAnimales::fAnimales() const {

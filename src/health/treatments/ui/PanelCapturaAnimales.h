@@ -34,6 +34,21 @@ struct clsCatalogoFiltro;
 // birth dates, entry dates, destination, exit dates, exit guide), the series in `campoSerie`.
 clsFiltroAnimalTrat fFiltroAnimalDeCampos(const QVector<QLineEdit*>& campo, int campoSerie);
 
+// A table of the side menu's "Tablas Asociadas": its link and the menu command that opens it.
+struct clsTablaAsociada {
+    const char* texto;
+    const char* icono;
+    long comando;
+};
+
+// What a mass capture window's side menu runs: "Mostrar Datos", "Eliminar Todo" and "Iniciar
+// Captura" of its group "Opciones"; its associated tables, the first of which reloads the tree
+// (`recarga`) when the window it opens closes.
+struct clsMenuCaptura {
+    std::function<void()> muestra, vacia, captura, recarga;
+    QVector<clsTablaAsociada> tablas;
+};
+
 struct clsPanelCapturaAnimales {
     clsVentanaDatos* ventana = nullptr;
     QWidget* SSPanel1 = nullptr;
@@ -54,6 +69,7 @@ struct clsPanelCapturaAnimales {
     clsReportControl* elGrid = nullptr;
     QTreeWidget* treLista = nullptr;
     QSet<QString> codigos;  // the codes in the grid
+    clsMenuCaptura menu;
 
     // Builds the body into the window (its fields Campo(0) ... Campo(17) included), the
     // calendar framed by `rotuloFecha`; `fecha` follows the day chosen on it.
@@ -61,8 +77,11 @@ struct clsPanelCapturaAnimales {
     // At opening: the year and month lists, "Todos", the exit filters disabled, today chosen.
     void pCarga();
     // The side menu emptied and its group "Opciones": "Mostrar Datos", "Eliminar Todo", "Iniciar
-    // Captura", "Borrar Línea", "Salir"; the window adds "Tablas Asociadas".
-    void pGrupoOpciones();
+    // Captura", "Borrar Línea", "Salir"; then "Tablas Asociadas": the menu's tables and "Ir Ficha
+    // Crotal". The menu is kept for pAccion.
+    void pPonMenu(const clsMenuCaptura& menu);
+    // A click on the side menu's link `posicion` of group `grupo`.
+    void pAccion(int grupo, int posicion);
     // The grid's columns; with `conExplotacion` the farm column too, as the grouping column.
     void pPreparaGrid(bool conExplotacion);
     // "Datos del Histórico.:": the exit filters enabled or not (keeping their texts).

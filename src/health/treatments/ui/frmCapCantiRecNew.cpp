@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "framework/ui/RotuloNegrita.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -50,24 +51,14 @@ void pLlenaLista(QComboBox* lista, const QVector<QPair<QString, QString>>& filas
 
 }  // namespace
 
-frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmCapCantiRecNew"), parent) {
-    setWindowTitle(S("Captura Cantidad/receta de tratamientos"));
-    setWindowFlags(Qt::Dialog);
-    pCreaBarras({0, 2}, false);
-    Boton[0]->setText(S("Salir"));
-    Boton[2]->setText(S("Grabar"));
+frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent)
+    : clsDialogoSanidad(QStringLiteral("frmCapCantiRecNew"), S("Captura Cantidad/receta de tratamientos"), S("Salir"),
+                        S("Grabar"), parent) {
 
     auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Captura Cantidad/receta de tratamientos"), Fondo);
-    titulo->setObjectName(S("Titulo"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
+    raiz->addWidget(fRotuloNegrita(S("Captura Cantidad/receta de tratamientos"), Fondo, S("Titulo")));
     raiz->addWidget(new QLabel(S("Incluya la Cantidad y el Nº de receta de la Partida"), Fondo));
-    lblAviso = new QLabel(Fondo);
-    lblAviso->setObjectName(S("lblAviso"));
-    lblAviso->setFont(negrita);
+    lblAviso = fRotuloNegrita(QString(), Fondo, S("lblAviso"));
     raiz->addWidget(lblAviso);
 
     for (int i = 0; i <= 11; ++i) fAnadeCampo();
@@ -117,20 +108,18 @@ frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent) : clsVentanaDatos(QStringL
     pCierraCampos();
     raiz->addWidget(ElUltimo);
 
-    m_orden = {Campo[0], Campo[1], cbRecetas, Campo[6], Campo[7], Campo[11], CheckBox1, cmbColegiados,
-               Campo[3], Campo[4], chkExcep, cmbProveedor, Campo[8], Campo[9], Campo[10], ElUltimo};
-    for (int i = 1; i < m_orden.size(); ++i) setTabOrder(m_orden[i - 1], m_orden[i]);
-    for (QWidget* w : {static_cast<QWidget*>(cbRecetas), static_cast<QWidget*>(cmbColegiados),
-                       static_cast<QWidget*>(cmbProveedor), static_cast<QWidget*>(CheckBox1),
-                       static_cast<QWidget*>(chkExcep)})
-        w->installEventFilter(this);
+    // a field left for a list or a check box further on is checked, as leaving it for a later
+    // field is
+    const std::initializer_list<QWidget*> controles = {cbRecetas, cmbColegiados, cmbProveedor, CheckBox1, chkExcep};
+    pPonCadena({Campo[0], Campo[1], cbRecetas, Campo[6], Campo[7], Campo[11], CheckBox1, cmbColegiados, Campo[3],
+                Campo[4], chkExcep, cmbProveedor, Campo[8], Campo[9], Campo[10], ElUltimo},
+               controles, QList<QWidget*>(controles));
 
     connect(cbRecetas, &QComboBox::activated, this, [this] { pEligeDeLista(cbRecetas, 1); });
     connect(cmbColegiados, &QComboBox::activated, this, [this] { pEligeDeLista(cmbColegiados, 2); });
     connect(cmbProveedor, &QComboBox::activated, this, [this] { pEligeDeLista(cmbProveedor, 8); });
     connect(CheckBox1, &QCheckBox::toggled, this, &frmCapCantiRecNew::pGenerarReceta);
     connect(chkExcep, &QCheckBox::toggled, this, [this](bool marcado) { Campo[5]->setText(marcado ? S("S") : S("N")); });
-    connect(qApp, &QApplication::focusChanged, this, &frmCapCantiRecNew::pCambioFocoPropio);
     // the form's size, grown where its fields and captions need more room in this font
     setFixedSize(QSize(fPixeles(6870), fPixeles(6495)).expandedTo(minimumSizeHint()));
 }
@@ -405,43 +394,3 @@ void frmCapCantiRecNew::LPBoton(int Index) {
 }
 
 void frmCapCantiRecNew::pCierra() { close(); }
-
-void frmCapCantiRecNew::LPTecla(int tecla) {
-    // Esc leaves without a batch, as the exit button does
-    if (tecla == Tecla::Esc) {
-        LPBoton(0);
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
-}
-
-bool frmCapCantiRecNew::eventFilter(QObject* obj, QEvent* ev) {
-    auto* w = qobject_cast<QWidget*>(obj);
-    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress &&
-        fTeclaControlDialogo(this, w, static_cast<QKeyEvent*>(ev)))
-        return true;
-    return clsVentanaDatos::eventFilter(obj, ev);
-}
-
-// Leaving a field for a list or a check box further on checks it, as leaving it for a later
-// field does; reaching the end from them is the accept key.
-void frmCapCantiRecNew::pCambioFocoPropio(QWidget* antes, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora) || m_cargando) return;
-    const int desde = m_orden.indexOf(antes);
-    const int hasta = m_orden.indexOf(ahora);
-    if (desde < 0 || hasta <= desde) return;
-    const int campo = fIndiceCampo(antes);
-    if (campo >= 0) {
-        if (fIndiceCampo(ahora) >= 0 || ahora == ElUltimo) return;  // the form's own handling
-        if (!Campo[campo]->isEnabled()) return;
-        bool ack = true;
-        QPointer<QLineEdit> vuelta(Campo[campo]);
-        LPVerifCampo(S("LostFocus"), campo, ack);
-        if (vuelta && !ack) vuelta->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ahora == ElUltimo) {
-        antes->setFocus(Qt::OtherFocusReason);
-        pTeclaEstandar(this, gConfiguracion().Teclas(1));
-    }
-}

@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "health/ui/DialogoSanidad.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ struct clsRespuestaPartida {
     bool recetaPropuesta = false;  // the number is the one the dialog made for "AUT"
 };
 
-class frmCapCantiRecNew : public clsVentanaDatos {
+class frmCapCantiRecNew : public clsDialogoSanidad {
     Q_OBJECT
 public:
     explicit frmCapCantiRecNew(QWidget* parent = nullptr);
@@ -38,7 +38,7 @@ public:
 
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
+    // LPTecla is the dialog body's: Esc leaves without a batch, as the exit button does.
     bool fAyudaCampo(int Index) override;
     int fUltimoCampo() const override { return 11; }
     // Loads the stored prescription named in the number field.
@@ -56,19 +56,13 @@ public:
     bool mGuardado = false;
     clsRespuestaPartida mRespuesta;
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
 private:
     void pEligeDeLista(QComboBox* lista, int campo);
     void pSeleccionaEnLista(QComboBox* lista, int campo);
-    void pCambioFocoPropio(QWidget* antes, QWidget* ahora);
     void pGenerarReceta(bool marcado);
     bool fCompruebaFecha(int Index, const QString& superior, const QString& inferior);
     void pCierra();
 
     QString m_desProduc, m_fecha, m_primeraFechaAlta, m_explotacion;
     QString m_propuesta;  // the number made for "AUT", while the field holds it
-    QList<QWidget*> m_orden;  // the tab chain
-    bool m_cargando = false;
 };

@@ -79,21 +79,6 @@ void frmCapTratMasivos::pConstruye() {
     m_panel.pConstruye(*this, S("Fecha de Tratamiento"), mFecha);
     QWidget* SSPanel1 = m_panel.SSPanel1;
     QGridLayout* rejilla = m_panel.rejilla;
-    CmbAnio = m_panel.CmbAnio;
-    CmbMes = m_panel.CmbMes;
-    cmbAnioB = m_panel.cmbAnioB;
-    cmbMesB = m_panel.cmbMesB;
-    optTodos = m_panel.optTodos;
-    optMachos = m_panel.optMachos;
-    optHembras = m_panel.optHembras;
-    chkHistor = m_panel.chkHistor;
-    lblTotal = m_panel.lblTotal;
-    Progreso = m_panel.Progreso;
-    DatePicker1 = m_panel.DatePicker1;
-    btnHoy = m_panel.btnHoy;
-    LISTA = m_panel.LISTA;
-    elGrid = m_panel.elGrid;
-    treLista = m_panel.treLista;
     btnTerminal = new QPushButton(S("Terminal"), SSPanel1);
     btnTerminal->setObjectName(S("btnTerminal"));
     btnTerminal->setFocusPolicy(Qt::NoFocus);
@@ -108,8 +93,8 @@ void frmCapTratMasivos::pConstruye() {
     ProTerminal->setValue(0);
     rejilla->addWidget(ProTerminal, 5, 6, 1, 2);
 
-    connect(LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { pAccion(g, p); });
-    connect(treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { pClickNodo(item); });
+    connect(m_panel.LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { m_panel.pAccion(g, p); });
+    connect(m_panel.treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { pClickNodo(item); });
     connect(btnTerminal, &QPushButton::clicked, this, [this] { pCargaTerminal(); });
     connect(btMuestrFicTratam, &QPushButton::clicked, this, [] {});
 }
@@ -120,7 +105,7 @@ void frmCapTratMasivos::pCarga() {
     const QString programa = fCarpetaPrograma().trimmed();
     if (!programa.isEmpty()) QDir(programa).mkpath(S("FicTratam"));
     m_panel.pCarga();
-    mFecha = DatePicker1->selectedDate().toString(S("dd/MM/yyyy"));
+    mFecha = m_panel.DatePicker1->selectedDate().toString(S("dd/MM/yyyy"));
     pPreparaMenuLateral();
     m_panel.pPreparaGrid(true);
     pCargaArbolMedicamentos();
@@ -131,34 +116,13 @@ void frmCapTratMasivos::pCarga() {
 }
 
 void frmCapTratMasivos::pPreparaMenuLateral() {
-    m_panel.pGrupoOpciones();
-    const int t = LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
-    LISTA->fAnadeEnlace(t, S("Medicamentos"), fIconoRecurso(S("TRATAMIENTO")));
-    LISTA->fAnadeEnlace(t, S("Naturaleza"), fIconoRecurso(S("Causas")));
-    LISTA->fAnadeEnlace(t, S("Proveedores"), fIconoRecurso(S("Procedencias")));
-    LISTA->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
-}
-
-void frmCapTratMasivos::pAccion(int grupo, int posicion) {
-    if (grupo == 0) {
-        switch (posicion) {
-        case 1: pMuestraDatos(); break;
-        case 2: pEliminaTodo(); break;
-        case 3: pCaptura(); break;
-        case 4: pBorraLin(); break;
-        case 5: fMarco()->close(); break;
-        default: break;
-        }
-        return;
-    }
-    const auto& ejecuta = gEnganches().pEjecutaOpcion;
-    switch (posicion) {
-    case 1: m_panel.pAbreTabla(1084, [this] { pRecargaArbol(); }); break;
-    case 2: if (ejecuta) ejecuta(1085); break;
-    case 3: if (ejecuta) ejecuta(1061); break;
-    case 4: m_panel.pIrFicha(); break;
-    default: break;
-    }
+    m_panel.pPonMenu({.muestra = [this] { pMuestraDatos(); },
+                      .vacia = [this] { pEliminaTodo(); },
+                      .captura = [this] { pCaptura(); },
+                      .recarga = [this] { pRecargaArbol(); },
+                      .tablas = {{"Medicamentos", "TRATAMIENTO", 1084},
+                                 {"Naturaleza", "Causas", 1085},
+                                 {"Proveedores", "Procedencias", 1061}}});
 }
 
 // ---- the filters ----
@@ -173,8 +137,8 @@ bool frmCapTratMasivos::fAyudaCampo(int Index) {
         return true;
     }
     if (Index == 17) {
-        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasHistorico(farm) : fAyudaSeriesCenso();
-        TablaAyuda = chkHistor->isChecked() ? S("HistGana") : S("Ganado");
+        SQLAyuda = m_panel.chkHistor->isChecked() ? fAyudaSeriesBajasHistorico(farm) : fAyudaSeriesCenso();
+        TablaAyuda = m_panel.chkHistor->isChecked() ? S("HistGana") : S("Ganado");
         TipoHelp = 3;
         return true;
     }
@@ -190,7 +154,7 @@ clsFiltroTratMasivos frmCapTratMasivos::fFiltro() const { return m_panel.fFiltro
 // ---- the grid ----
 
 void frmCapTratMasivos::pMuestraDatos() {
-    pCargaAnimales(chkHistor->isChecked() ? FormaTratMasivos::Historico : FormaTratMasivos::Censo);
+    pCargaAnimales(m_panel.chkHistor->isChecked() ? FormaTratMasivos::Historico : FormaTratMasivos::Censo);
 }
 
 void frmCapTratMasivos::pCargaAnimales(FormaTratMasivos forma, const QString& explotacion) {
@@ -221,8 +185,8 @@ void frmCapTratMasivos::pFechaDesdeFichero(const QString& codigoFichero) {
         return;
     }
     mFecha = fecha;
-    DatePicker1->setSelectedDate(fFechaDeTexto(fecha));
-    DatePicker1->setCurrentPage(fFechaDeTexto(fecha).year(), fFechaDeTexto(fecha).month());
+    m_panel.DatePicker1->setSelectedDate(fFechaDeTexto(fecha));
+    m_panel.DatePicker1->setCurrentPage(fFechaDeTexto(fecha).year(), fFechaDeTexto(fecha).month());
     mFecha = fecha;
 }
 
@@ -263,13 +227,13 @@ void frmCapTratMasivos::pPonImagen(QTreeWidgetItem* item, int imagen) {
 }
 
 void frmCapTratMasivos::pCargaArbolMedicamentos() {
-    treLista->clear();
+    m_panel.treLista->clear();
     QVector<clsNodoMedicamento> nodos;
     fLeeArbolMedicamentos(nodos);
     QHash<QString, QTreeWidgetItem*> porClave;
     for (const clsNodoMedicamento& n : nodos) {
         QTreeWidgetItem* padre = n.padre.isEmpty() ? nullptr : porClave.value(n.padre);
-        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(treLista);
+        auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(m_panel.treLista);
         item->setText(0, n.texto);
         item->setData(0, kRolClave, n.clave);
         pPonImagen(item, n.imagen);
@@ -280,7 +244,7 @@ void frmCapTratMasivos::pCargaArbolMedicamentos() {
 
 void frmCapTratMasivos::pRecargaArbol() {
     QStringList marcados;
-    for (QTreeWidgetItemIterator it(treLista); *it; ++it)
+    for (QTreeWidgetItemIterator it(m_panel.treLista); *it; ++it)
         if (fImagen(*it) == 8) marcados << fClave(*it);
     pCargaArbolMedicamentos();
     for (const QString& clave : marcados)
@@ -293,12 +257,12 @@ QVector<clsNodoMedicamento> frmCapTratMasivos::fNodos() const {
         r.append({fClave(item), item->text(0), fClave(item->parent()), fImagen(item)});
         for (int i = 0; i < item->childCount(); ++i) recorre(item->child(i));
     };
-    for (int i = 0; i < treLista->topLevelItemCount(); ++i) recorre(treLista->topLevelItem(i));
+    for (int i = 0; i < m_panel.treLista->topLevelItemCount(); ++i) recorre(m_panel.treLista->topLevelItem(i));
     return r;
 }
 
 QTreeWidgetItem* frmCapTratMasivos::fNodo(const QString& clave) const {
-    QTreeWidgetItemIterator it(treLista);
+    QTreeWidgetItemIterator it(m_panel.treLista);
     for (; *it; ++it)
         if (fClave(*it) == clave) return *it;
     return nullptr;
@@ -314,7 +278,7 @@ void frmCapTratMasivos::pClickNodo(QTreeWidgetItem* item) {
 }
 
 void frmCapTratMasivos::pDesmarcaArbol() {
-    QTreeWidgetItemIterator it(treLista);
+    QTreeWidgetItemIterator it(m_panel.treLista);
     for (; *it; ++it) {
         if (fImagen(*it) != 8) continue;
         pPonImagen(*it, fClave(*it).startsWith(QLatin1Char('G')) ? 1 : 5);
@@ -323,10 +287,10 @@ void frmCapTratMasivos::pDesmarcaArbol() {
 }
 
 void frmCapTratMasivos::pMarcaNodoFichero(const QString& codigoFichero) {
-    if (treLista->topLevelItemCount() == 0 || codigoFichero.size() < 5) return;
+    if (m_panel.treLista->topLevelItemCount() == 0 || codigoFichero.size() < 5) return;
     const QString inicio = codigoFichero.left(5);
     const bool grupo = codigoFichero.startsWith(QLatin1Char('G'));
-    QTreeWidgetItemIterator it(treLista);
+    QTreeWidgetItemIterator it(m_panel.treLista);
     for (; *it; ++it) {
         if (!fClave(*it).startsWith(inicio)) continue;
         const int imagen = fImagen(*it);
@@ -344,16 +308,16 @@ void frmCapTratMasivos::pCaptura() {
     c.fecha = mFecha;
     c.animales = fAnimales();
     c.medicamentos = fMedicamentosMarcados(fNodos());
-    c.historico = chkHistor->isChecked();
+    c.historico = m_panel.chkHistor->isChecked();
     c.alCapturar = [this] { Campo[0]->setFocus(Qt::OtherFocusReason); };
     c.progreso = [this](int hechos, int total) {
-        Progreso->setMaximum(total);
-        Progreso->setValue(hechos);
+        m_panel.Progreso->setMaximum(total);
+        m_panel.Progreso->setValue(hechos);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     bool ok = true;
     fCompruebaFechasNacimiento(c, ok);
     if (!ok) return;
     pIniciaCaptura(c);
-    Progreso->setValue(0);
+    m_panel.Progreso->setValue(0);
 }

@@ -13,17 +13,9 @@
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/ui/PanelCapturaAnimales.h"
 
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QTreeWidget;
 class QTreeWidgetItem;
-class clsReportControl;
-class clsTaskPanel;
 
 class frmCapTratMasivos : public clsVentanaDatos {
     Q_OBJECT
@@ -73,29 +65,15 @@ public:
     QString mFecha;                  // the treatment date, dd/mm/yyyy
     QDate mHoy = QDate::currentDate();  // the day ages are counted to
 
-    QComboBox* CmbAnio = nullptr;
-    QComboBox* CmbMes = nullptr;
-    QComboBox* cmbAnioB = nullptr;
-    QComboBox* cmbMesB = nullptr;
-    QRadioButton* optTodos = nullptr;
-    QRadioButton* optMachos = nullptr;
-    QRadioButton* optHembras = nullptr;
-    QCheckBox* chkHistor = nullptr;
-    QLabel* lblTotal = nullptr;
-    QProgressBar* Progreso = nullptr;
     QProgressBar* ProTerminal = nullptr;
     QPushButton* btnTerminal = nullptr;
     QPushButton* btMuestrFicTratam = nullptr;
-    QCalendarWidget* DatePicker1 = nullptr;
-    QPushButton* btnHoy = nullptr;
-    clsTaskPanel* LISTA = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QTreeWidget* treLista = nullptr;
+
+    // The filters, the grid, the menu, the tree and the calendar.
+    clsPanelCapturaAnimales m_panel;
 
 private:
     void pConstruye();
     void pPreparaMenuLateral();
-    void pAccion(int grupo, int posicion);
     void pPonImagen(QTreeWidgetItem* item, int imagen);
-    clsPanelCapturaAnimales m_panel;  // the filters, the grid, the menu, the tree and the calendar
 };

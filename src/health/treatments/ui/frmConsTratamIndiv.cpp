@@ -1,6 +1,5 @@
 #include "health/treatments/ui/frmConsTratamIndiv.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CampoFiltro.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -101,11 +101,8 @@ bool frmConsTratamIndiv::fAyudaCampo(int Index) {
 }
 
 void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoFiltro(*this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     const auto existe = [](const char* tabla, const QString& codigo) {

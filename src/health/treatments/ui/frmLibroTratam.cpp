@@ -15,6 +15,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 #include "health/treatments/clsTratamientos.h"
 
@@ -31,12 +32,8 @@ QPushButton* fBoton(clsVentanaDatos* w, int indice, const QString& texto) {
 }
 
 QLabel* fNegrita(const QString& texto, QWidget* padre, const char* nombre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(S(nombre));
+    QLabel* l = fRotuloNegrita(texto, padre, S(nombre));
     l->setWordWrap(true);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
     return l;
 }
 

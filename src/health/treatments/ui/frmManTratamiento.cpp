@@ -77,6 +77,20 @@ frmManTratamiento::frmManTratamiento(QWidget* parent) : clsFichaSanidad(S("frmMa
     pOrdenCampos({kAnimal, kFecha, kProducto, kNaturaleza, kProveedor, kCantidadCampo, kReceta, kDiasCampo, kSupresion,
                   kFin, kColegiado, kDps, kObservaciones, kExcepcional, kAdquisicion, kDocumento});
     connect(chkExcep, &QCheckBox::toggled, this, [this](bool marcado) { Campo[kExcepcional]->setText(marcado ? S("S") : S("N")); });
+    using F = tFichaTratamiento;
+    m_enlaceTratamiento.texto(&F::numIden, Campo[kAnimal], true)
+        .texto(&F::fecha, Campo[kFecha], true)
+        .texto(&F::medicamento, Campo[kProducto], true)
+        .texto(&F::naturaleza, Campo[kNaturaleza], true)
+        .texto(&F::proveedor, Campo[kProveedor], true)
+        .texto(&F::receta, Campo[kReceta], true)
+        .texto(&F::fecFin, Campo[kFin], true);
+    m_enlaceReceta.texto(&F::colegiado, Campo[kColegiado], true)
+        .texto(&F::dps, Campo[kDps])
+        .texto(&F::observaciones, Campo[kObservaciones])
+        .texto(&F::excepcional, Campo[kExcepcional], true)
+        .texto(&F::fecAdquisicion, Campo[kAdquisicion], true)
+        .texto(&F::documento, Campo[kDocumento]);
 }
 
 void frmManTratamiento::pCarga() {
@@ -108,30 +122,19 @@ void frmManTratamiento::LPCargaDatos() {
         pErrorLectura();
         return;
     }
-    Campo[kAnimal]->setText(f.numIden);
-    Campo[kFecha]->setText(f.fecha);
-    Campo[kProducto]->setText(f.medicamento);
-    Campo[kNaturaleza]->setText(f.naturaleza);
-    Campo[kProveedor]->setText(f.proveedor);
+    m_enlaceTratamiento.pPonEnVentana(f);
     Campo[kCantidadCampo]->setText(fFormatoCampo(f.cantidad, kCantidad));
-    Campo[kReceta]->setText(f.receta);
     Campo[kDiasCampo]->setText(fFormatoNumero(f.diasSupresion, kDias));
     Campo[kSupresion]->setText(f.fecSupresion);
-    Campo[kFin]->setText(f.fecFin);
     for (int i = 0; i < kCampos; ++i) {
         if (fDataField(i).isEmpty()) continue;
         bool ok = true;
         LPVerifCampo(S("Carga"), i, ok);
     }
     if (!mCodRece.trimmed().isEmpty() && fLeeRecetaFicha(mCodRece, f)) {
-        Campo[kColegiado]->setText(f.colegiado);
+        m_enlaceReceta.pPonEnVentana(f);
         bool ok = true;
         LPVerifCampo(S("Carga"), kColegiado, ok);
-        Campo[kDps]->setText(f.dps);
-        Campo[kObservaciones]->setText(f.observaciones);
-        Campo[kExcepcional]->setText(f.excepcional);
-        Campo[kAdquisicion]->setText(f.fecAdquisicion);
-        Campo[kDocumento]->setText(f.documento);
         chkExcep->setChecked(f.excepcional.trimmed().toUpper() == QLatin1String("S"));
     }
 }
@@ -256,21 +259,10 @@ bool frmManTratamiento::fAyudaCampo(int Index) {
 
 tFichaTratamiento frmManTratamiento::fFicha() const {
     tFichaTratamiento f;
-    f.numIden = Campo[kAnimal]->text().trimmed();
-    f.fecha = Campo[kFecha]->text().trimmed();
-    f.medicamento = Campo[kProducto]->text().trimmed();
-    f.naturaleza = Campo[kNaturaleza]->text().trimmed();
-    f.proveedor = Campo[kProveedor]->text().trimmed();
+    m_enlaceTratamiento.pLeeDeVentana(f);
+    m_enlaceReceta.pLeeDeVentana(f);
     fNumeroTecleado(Campo[kCantidadCampo]->text(), f.cantidad);
-    f.receta = Campo[kReceta]->text().trimmed();
     fNumeroTecleado(Campo[kDiasCampo]->text(), f.diasSupresion);
-    f.colegiado = Campo[kColegiado]->text().trimmed();
-    f.dps = Campo[kDps]->text();
-    f.observaciones = Campo[kObservaciones]->text();
-    f.excepcional = Campo[kExcepcional]->text().trimmed();
-    f.fecFin = Campo[kFin]->text().trimmed();
-    f.fecAdquisicion = Campo[kAdquisicion]->text().trimmed();
-    f.documento = Campo[kDocumento]->text();
     f.recetaPropuesta = !m_propuesta.isEmpty() && f.receta == m_propuesta;
     return f;
 }

@@ -4,6 +4,7 @@
 // correct (empty for a new one), the animal proposed for a new one and the prescription of the
 // corrected treatment, then calls pCarga and shows it.
 
+#include "framework/ui/clsEnlaceRegistro.h"
 #include "health/treatments/FichaTratamiento.h"
 #include "health/ui/FichaSanidad.h"
 
@@ -32,6 +33,9 @@ public:
 private:
     bool fCompruebaFecha(int Index, bool posterior, const QString& mensaje);
     tFichaTratamiento fFicha() const;
+    // The treatment's texts and its prescription's tied to their fields (the quantity, the days
+    // and the withdrawal date go with their own formats).
+    clsEnlaceRegistro<tFichaTratamiento> m_enlaceTratamiento, m_enlaceReceta;
     bool m_nueva = true;
     QString m_propuesta;  // the prescription number made for the veterinarian: the save draws it again
 };

@@ -12,6 +12,7 @@
 #include "common/Enganches.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/RotuloNegrita.h"
 #include "health/treatments/ConsultasTratamientos.h"
 
 static void pIniciaRecursosTratamientos() { Q_INIT_RESOURCE(health); }
@@ -26,11 +27,7 @@ frmMuesTratamiento::frmMuesTratamiento(QWidget* parent)
     setObjectName(S("frmMuesTratamiento"));
     setWindowTitle(S("Consulta de Tratamiento"));
     auto* raiz = new QVBoxLayout(this);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(S("Label1"));
-    QFont f = Label1->font();
-    f.setBold(true);
-    Label1->setFont(f);
+    Label1 = fRotuloNegrita(QString(), this, S("Label1"));
     raiz->addWidget(Label1);
     ImageList1 = {fIconoRecurso(S("Tratamiento")), fIconoRecurso(S("PeriodoSupre"))};
     lLista = new QTreeWidget(this);

@@ -19,9 +19,13 @@ constexpr int kClave = Qt::UserRole;
 const QString kRaiz = QStringLiteral("ri");
 // The picture list: 1 the closed root, 2 a report, 3 the open root (from 1).
 QIcon fImagen(const QVector<QIcon>& imagenes, int i) { return imagenes.value(i - 1); }
+// no filter fields; Esc is the standard key
+constexpr clsDisenoConsulta kDiseno{.verificaAlAvanzar = false, .preguntaSalir = false};
 }  // namespace
 
-frmConsVeter::frmConsVeter(QWidget* parent) : clsVentanaDatos(S("frmConsVeter"), parent) { pConstruye(); }
+frmConsVeter::frmConsVeter(QWidget* parent) : clsVentanaConsultaBase(S("frmConsVeter"), kDiseno, parent) {
+    pConstruye();
+}
 
 void frmConsVeter::pConstruye() {
     setWindowTitle(S("Consulta de Informes a Veterinario"));
@@ -57,7 +61,7 @@ void frmConsVeter::pCreaPanel(QWidget*, const QString&) {
     TaskPanel->fAnadeEnlace(g, S("Imprimir"), m_imagenes.value(3));
     TaskPanel->fAnadeEnlace(g, S("Borrar Certificación"), m_imagenes.value(4));
     TaskPanel->fAnadeEnlace(g, S("Salir"), m_imagenes.value(5));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 void frmConsVeter::pCarga() {

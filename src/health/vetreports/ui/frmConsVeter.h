@@ -8,16 +8,14 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/clsVentanaConsultaBase.h"
 #include "health/vetreports/ConsultaInformesVeter.h"
 
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
-class clsReportControl;
-class clsTaskPanel;
 
-class frmConsVeter : public clsVentanaDatos {
+class frmConsVeter : public clsVentanaConsultaBase {
     Q_OBJECT
 public:
     explicit frmConsVeter(QWidget* parent = nullptr);
@@ -35,9 +33,6 @@ public:
     QTreeWidgetItem* fNodo(const QString& clave) const;
 
     QTreeWidget* treLista = nullptr;
-    clsReportControl* elGrid = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* lblTotal = nullptr;
     QLabel* ssInfor = nullptr;
     // The key of the node selected, and the animals shown.
     QString mClave;
