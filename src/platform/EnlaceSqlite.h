@@ -64,6 +64,26 @@ inline bool fEnlazaSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+// One value as the general statement path hands it over: a null text, a date that is none or a
+// moment of no day go as NULL; the rest as fEnlazaSqlite binds it.
+inline bool fEnlazaComoSentencia(sqlite3_stmt* stmt, int i, const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        if (static_cast<const QString*>(v.constData())->isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+        break;
+    case QMetaType::QDate:
+        if (!static_cast<const QDate*>(v.constData())->isValid()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+        break;
+    case QMetaType::QDateTime:
+        if (!static_cast<const QDateTime*>(v.constData())->date().isValid())
+            return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+        break;
+    default:
+        break;
+    }
+    return fEnlazaSqlite(stmt, i, v);
+}
+
 // The embedded back-end's error as QtSql would give it, for the Jet number.
 inline QSqlError fErrorDeSqlite(sqlite3_stmt* stmt, int codigo) {
     return QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),

@@ -821,30 +821,9 @@ bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valo
 
 bool clsConexionBD::fEjecutaSqlite(sqlite3_stmt* stmt, const QVariantList& valores) {
     const ReinicioSqlite reinicio{stmt};
-    // the values as fSentencia hands them over: a date that is none goes as NULL, a day or a
-    // moment as the stored text fValorParaBD writes, a boolean as -1/0
+    // the values as fSentencia hands them over (a date that is none goes as NULL)
     for (int i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores[i];
-        bool bien = false;
-        switch (v.typeId()) {
-        case QMetaType::QString:
-            bien = static_cast<const QString*>(v.constData())->isNull() ? sqlite3_bind_null(stmt, i + 1) == SQLITE_OK
-                                                                         : fEnlazaSqlite(stmt, i + 1, v);
-            break;
-        case QMetaType::QDate:
-            bien = static_cast<const QDate*>(v.constData())->isValid() ? fEnlazaSqlite(stmt, i + 1, v)
-                                                                        : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
-            break;
-        case QMetaType::QDateTime:
-            bien = static_cast<const QDateTime*>(v.constData())->date().isValid()
-                       ? fEnlazaSqlite(stmt, i + 1, v)
-                       : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
-            break;
-        default:
-            bien = fEnlazaSqlite(stmt, i + 1, v);
-            break;
-        }
-        if (!bien) {
+        if (!fEnlazaComoSentencia(stmt, i + 1, valores[i])) {
             pAnotaError(fErrorDeSqlite(stmt, sqlite3_errcode(sqlite3_db_handle(stmt))));
             return false;
         }

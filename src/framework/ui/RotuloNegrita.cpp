@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
+#include "framework/ui/CabezaVentana.h"
+
 QLabel* fRotuloNegrita(const QString& texto, QWidget* padre, const QString& nombre) {
     auto* l = new QLabel(texto, padre);
     if (!nombre.isEmpty()) l->setObjectName(nombre);
-    QFont negrita = l->font();
-    negrita.setBold(true);
-    l->setFont(negrita);
+    pNegrita(l);
     return l;
 }
