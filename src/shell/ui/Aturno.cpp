@@ -96,6 +96,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     auto* g = new QHBoxLayout(grupo);
     cmbFuentes = new QComboBox(grupo);
     cmbTamano = new QComboBox(grupo);
+    cmbFuentes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     chkItalic = new QCheckBox(QStringLiteral("Cursiva"), grupo);
     chkBold = new QCheckBox(QStringLiteral("Negrita"), grupo);
     for (QWidget* w : {static_cast<QWidget*>(cmbFuentes), static_cast<QWidget*>(cmbTamano),
@@ -174,6 +175,13 @@ void Aturno::pCarga() {
     cmbFuentes->setCurrentIndex(qMax(0, cmbFuentes->findText(fuente)));
     chkItalic->setChecked(m_cfg.Cursiva == QLatin1String("S"));
     chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
+    // the font names shown whole (a list measured before it was filled keeps its former
+    // minimum): the frame, placed before, grows to the right for them
+    cmbFuentes->setMinimumWidth(cmbFuentes->sizeHint().width());
+    if (QWidget* m = fMarco()) {
+        if (layout()) layout()->activate();
+        m->resize(m->size().expandedTo(m->minimumSizeHint()));
+    }
 }
 
 void Aturno::showEvent(QShowEvent* ev) {
