@@ -1,5 +1,6 @@
 #include "shell/ui/Aturno.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/ui/Medidas.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +97,6 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     auto* g = new QHBoxLayout(grupo);
     cmbFuentes = new QComboBox(grupo);
     cmbTamano = new QComboBox(grupo);
-    cmbFuentes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     chkItalic = new QCheckBox(QStringLiteral("Cursiva"), grupo);
     chkBold = new QCheckBox(QStringLiteral("Negrita"), grupo);
     for (QWidget* w : {static_cast<QWidget*>(cmbFuentes), static_cast<QWidget*>(cmbTamano),
@@ -177,7 +177,7 @@ void Aturno::pCarga() {
     chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
     // the font names shown whole (a list measured before it was filled keeps its former
     // minimum): the frame, placed before, grows to the right for them
-    cmbFuentes->setMinimumWidth(cmbFuentes->sizeHint().width());
+    pAnchoLista(cmbFuentes);
     if (QWidget* m = fMarco()) {
         if (layout()) layout()->activate();
         m->resize(m->size().expandedTo(m->minimumSizeHint()));
