@@ -3,7 +3,7 @@
 // that F5 opens. Each window lies inside the main window's work area (a dialog inside the
 // screen), every visible control inside the window and inside the control that holds it, no
 // button, label, tab or group caption is cut, no field or label is squashed below a line of its
-// text, and an ear-tag field has room for a whole tag; a window with a task panel is looked at
+// text, a drop-down is as wide as its longest item, and an ear-tag field has room for a whole tag; a window with a task panel is looked at
 // again with its frame as narrow as it goes. The dialogs the windows open as they work are
 // looked at the same way.
 // Pictures of the ten largest windows go to the folder "ventanas_1024x768" beside the program.
@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -77,6 +78,19 @@ int fAnchoTexto(const QFontMetrics& fm, const QString& texto) {
     return ancho;
 }
 
+// The width a drop-down needs to show each of its items whole, with its frame and arrow: what a
+// drop-down of the same font, style and items asks for when it adjusts to its contents.
+int fAnchoListaEntera(const QComboBox* lista) {
+    QComboBox medida;
+    medida.setStyle(lista->style());
+    medida.setFont(lista->font());
+    medida.setEditable(lista->isEditable());
+    medida.setIconSize(lista->iconSize());
+    for (int i = 0; i < lista->count(); ++i) medida.addItem(lista->itemIcon(i), lista->itemText(i));
+    medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return medida.minimumSizeHint().width();
+}
+
 // Controls inside a scrolled view (an item view's editors, a scroll area's contents) move with it:
 // they are not laid out by the window. The view that holds `w`, or nullptr.
 const QAbstractScrollArea* fVistaDesplazable(const QWidget* w, const QWidget* ventana) {
@@ -140,6 +154,16 @@ QStringList fDefectos(QWidget* ventana) {
                 const QRect pestana = t->tabRect(i);
                 if (!fDentro(pestana, t->rect()) || pestana.width() < fm.horizontalAdvance(fTextoVisible(t->tabText(i))) + 8)
                     d << S("tab \"%1\" cut").arg(t->tabText(i));
+            }
+        } else if (auto* lista = qobject_cast<QComboBox*>(w)) {
+            // a drop-down shows its current text whole, and its items as they are chosen
+            if (lista->count() == 0) continue;
+            const int necesita = fAnchoListaEntera(lista);
+            if (lista->width() + 1 < necesita) {
+                QString larga;
+                for (int i = 0; i < lista->count(); ++i)
+                    if (fm.horizontalAdvance(lista->itemText(i)) > fm.horizontalAdvance(larga)) larga = lista->itemText(i);
+                d << S("drop-down %1 cuts \"%2\" (%3 of %4 px)").arg(fNombre(lista), larga).arg(lista->width()).arg(necesita);
             }
         } else if (auto* c = qobject_cast<QLineEdit*>(w)) {
             const int necesita = fm.horizontalAdvance(S("ES0123456789012")) + 8;

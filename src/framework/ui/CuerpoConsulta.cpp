@@ -261,6 +261,30 @@ QComboBox* clsPanelCriterios::fPonLista(int fila, int columna, const char* rotul
     return lista;
 }
 
+QHBoxLayout* clsPanelCriterios::fPonFilaListas(int fila, int columna, int columnas) const {
+    auto* caja = new QHBoxLayout;
+    caja->setObjectName(QStringLiteral("filaListas"));
+    caja->setSpacing(6);
+    caja->addStretch(1);
+    rejilla->addLayout(caja, fila, columna, 1, columnas);
+    return caja;
+}
+
+void clsPanelCriterios::pPonEnFila(QHBoxLayout* fila, QWidget* control) {
+    // before the stretch that keeps the row to the left
+    fila->insertWidget(fila->count() - 1, control);
+}
+
+QComboBox* clsPanelCriterios::fPonLista(QHBoxLayout* fila, const char* rotulo, const char* nombre) const {
+    auto* lista = new QComboBox(panel);
+    lista->setObjectName(QString::fromUtf8(nombre));
+    auto* l = new QLabel(QString::fromUtf8(rotulo), panel);
+    l->setBuddy(lista);
+    pPonEnFila(fila, l);
+    pPonEnFila(fila, lista);
+    return lista;
+}
+
 clsPanelCriterios fPanelCriterios(clsVentanaDatos& ventana, std::span<const int> longitudes) {
     clsPanelCriterios c;
     c.ventana = &ventana;
@@ -385,10 +409,10 @@ bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje) {
     return true;
 }
 
-void pEstrechaListas(QWidget* panel) {
+void pListasEnteras(QWidget* panel) {
     for (QComboBox* c : panel->findChildren<QComboBox*>()) {
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(4);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setMinimumContentsLength(0);
     }
     if (auto* rejilla = qobject_cast<QGridLayout*>(panel->layout()))
         for (int c = 1; c < rejilla->columnCount(); c += 2) rejilla->setColumnStretch(c, 1);

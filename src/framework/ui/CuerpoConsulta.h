@@ -114,10 +114,11 @@ QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkH
 // The mean per day added to `capa`: its caption (returned), the button "..." that works it out
 // and the label `lblDias` that shows it.
 QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias);
-// The lists of a filter panel (years, months) no narrower than four characters rather than their
-// longest item, so that a panel of many filters fits a screen 1024 pixels wide; the room left
-// goes alike to the field columns of its grid.
-void pEstrechaListas(QWidget* panel);
+// The lists of a filter panel (years, months) never narrower than their longest item ("Todos los
+// Meses"), so that the chosen text shows whole; the room left goes alike to the field columns of
+// its grid. A panel too wide for its screen then stacks its date pairs when the window shows
+// (pCabenCamposCortos).
+void pListasEnteras(QWidget* panel);
 // The progress bar of a load added to `capa` (stretching by `estira`).
 void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int estira = 0);
 // The bar at `hecho` of `total` (no more than the total; a total of 0 counts as 1), painted at
@@ -157,12 +158,19 @@ struct clsCriterioFiltro {
 // The criteria panel "ctlFlatBtn1" of a query window and its grid, with the window's fields
 // made, one a length in `longitudes` (0 leaves a field unlimited); `pPonCampos` places the
 // fields with their captions through pPonFiltro, `fPonLista` a new list named `nombre`.
+// `fPonFilaListas` makes a row of lists in one cell of the grid spanning `columnas` columns from
+// `columna`, and `fPonLista` on that row adds a list with its caption to it: lists side by side
+// there take their whole width without widening the grid's field columns (a dense panel would
+// no longer fit its screen). `pPonEnFila` adds another control to such a row.
 struct clsPanelCriterios {
     clsVentanaDatos* ventana = nullptr;
     QWidget* panel = nullptr;
     QGridLayout* rejilla = nullptr;
     void pPonCampos(std::span<const clsCriterioFiltro> criterios) const;
     QComboBox* fPonLista(int fila, int columna, const char* rotulo, const char* nombre) const;
+    QHBoxLayout* fPonFilaListas(int fila, int columna, int columnas) const;
+    QComboBox* fPonLista(QHBoxLayout* fila, const char* rotulo, const char* nombre) const;
+    static void pPonEnFila(QHBoxLayout* fila, QWidget* control);
 };
 clsPanelCriterios fPanelCriterios(clsVentanaDatos& ventana, std::span<const int> longitudes);
 // The date checks of a filter panel: a "from" date that is not empty must be a date (completed

@@ -13,7 +13,9 @@
 #include <QStyleOptionFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QComboBox>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QTableView>
 #include <QBoxLayout>
@@ -235,6 +237,23 @@ void pAnchoCorto(QLineEdit* campo) {
     if (campo->minimumWidth() >= ancho) return;
     campo->setProperty("anchoCortoAntes", campo->minimumWidth());
     campo->setMinimumWidth(ancho);
+}
+
+void pAnchoLista(QComboBox* lista) {
+    if (!lista) return;
+    const QFontMetrics fm = lista->fontMetrics();
+    int ancho = 0;
+    for (int i = 0; i < lista->count(); ++i) {
+        int w = fm.boundingRect(lista->itemText(i)).width();
+        if (!lista->itemIcon(i).isNull()) w += lista->iconSize().width() + 4;
+        ancho = qMax(ancho, w);
+    }
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    opcion.editable = lista->isEditable();
+    opcion.frame = lista->hasFrame();
+    const QSize contenido(ancho, qMax(fm.height(), 14) + 2);
+    lista->setMinimumWidth(lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, lista).width());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
@@ -57,6 +58,9 @@ void pAnchoCorto(QLineEdit* campo);
 // scroll), and in a window of its own (it would grow with them), the fields are given back
 // their former widths and the pairs stay side by side. Decided once for each field.
 void pCabenCamposCortos(QWidget* ventana);
+// A drop-down never narrower than its longest item with its frame and arrow, measured from its
+// items as they are now (its own size hint may have been taken before it was filled).
+void pAnchoLista(QComboBox* lista);
 // The width a field needs to show `caracteres` digits whole in its font and frame.
 int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres);
 

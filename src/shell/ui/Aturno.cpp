@@ -1,5 +1,6 @@
 #include "shell/ui/Aturno.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/ui/Medidas.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -171,6 +172,13 @@ void Aturno::pCarga() {
     cmbFuentes->setCurrentIndex(qMax(0, cmbFuentes->findText(fuente)));
     chkItalic->setChecked(m_cfg.Cursiva == QLatin1String("S"));
     chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
+    // the font names shown whole (a list measured before it was filled keeps its former
+    // minimum): the frame, placed before, grows to the right for them
+    pAnchoLista(cmbFuentes);
+    if (QWidget* m = fMarco()) {
+        if (layout()) layout()->activate();
+        m->resize(m->size().expandedTo(m->minimumSizeHint()));
+    }
 }
 
 void Aturno::showEvent(QShowEvent* ev) {

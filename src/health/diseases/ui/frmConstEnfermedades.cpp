@@ -111,13 +111,16 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad
     const clsPanelCriterios p = fPonFiltros(longitudes, criterios);
     // four criteria a row with their long captions: close together, to fit a 1024-pixel screen
     p.rejilla->setHorizontalSpacing(3);
-    CmbAnio = p.fPonLista(7, 2, "Año de Alta...:", "CmbAnio");
-    CmbMes = p.fPonLista(7, 4, "Meses de Alta...:", "CmbMes");
-    cmbAnioBaj = p.fPonLista(7, 6, "Año de Baja..:", "cmbAnioBaj");
-    cmbMesBaj = p.fPonLista(8, 6, "Meses de Baja..:", "cmbMesBaj");
+    // the lists in rows of their own, each as wide as its longest item
+    QHBoxLayout* listas = p.fPonFilaListas(7, 2, 6);
+    CmbAnio = p.fPonLista(listas, "Año de Alta...:", "CmbAnio");
+    CmbMes = p.fPonLista(listas, "Meses de Alta...:", "CmbMes");
+    cmbAnioBaj = p.fPonLista(listas, "Año de Baja..:", "cmbAnioBaj");
+    QHBoxLayout* bajas = p.fPonFilaListas(8, 4, 4);
     chNotFecBaja = new QCheckBox(S("Not Fecha Baja"), p.panel);
     chNotFecBaja->setObjectName(S("chNotFecBaja"));
-    p.rejilla->addWidget(chNotFecBaja, 8, 4, 1, 2);
+    clsPanelCriterios::pPonEnFila(bajas, chNotFecBaja);
+    cmbMesBaj = p.fPonLista(bajas, "Meses de Baja..:", "cmbMesBaj");
 
     // the kind of disease
     p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "fraEnfermedad",
@@ -130,7 +133,7 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad
                          9, 2, 1, 2);
     Desc = fPonDesc(p.rejilla, 9, 4);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 6, 2, lblTotal, Progreso);
-    pEstrechaListas(p.panel);
+    pListasEnteras(p.panel);
     raiz->addWidget(p.panel);
 
     pPonCuerpo(raiz, S("Consulta de Enfermedades"));

@@ -90,7 +90,7 @@ frmConsRecetasIndv::frmConsRecetasIndv(QWidget* parent) : clsConsultaSanidad(S("
     pBotonesOcultosConsulta(this, rejilla, 3, 7, filtros);
     pOrdenCampos({kNumero, kDesde, kHasta, kMedicamento, kDps, kNaturaleza, kProveedor, kLaboratorio, kColegiado,
                   kObservaciones, kCategoria});
-    pEstrechaListas(filtros);
+    pListasEnteras(filtros);
 
     pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); });
     connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { pAbreFila(i); });

@@ -90,10 +90,11 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S
         {5, 2, "Raza de Trabajo..:", 26},      {5, 4, "Tipo de Animal..:", 27},
     };
     p.pPonCampos(criterios);
-    CmbAnio = p.fPonLista(6, 0, "Año de Alta...:", "CmbAnio");
-    CmbMes = p.fPonLista(6, 2, "Meses de Alta...:", "CmbMes");
-    cmbAnioBaj = p.fPonLista(6, 4, "Año de Baja..:", "cmbAnioBaj");
-    cmbMesBaj = p.fPonLista(6, 6, "Meses de Baja..:", "cmbMesBaj");
+    QHBoxLayout* listas = p.fPonFilaListas(6, 0, 8);
+    CmbAnio = p.fPonLista(listas, "Año de Alta...:", "CmbAnio");
+    CmbMes = p.fPonLista(listas, "Meses de Alta...:", "CmbMes");
+    cmbAnioBaj = p.fPonLista(listas, "Año de Baja..:", "cmbAnioBaj");
+    cmbMesBaj = p.fPonLista(listas, "Meses de Baja..:", "cmbMesBaj");
     // the treatments
     auto* grupoTrat = new QGroupBox(S("& Datos correspondiente a tratamientos "), p.panel);
     auto* rTrat = new QGridLayout(grupoTrat);
@@ -114,7 +115,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S
     chkHembras->setText(S("Hembras"));
     Desc = fPonDesc(p.rejilla, 8, 5);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 0, 5, lblTotal, Progreso);
-    pEstrechaListas(p.panel);
+    pListasEnteras(p.panel);
     raiz->addWidget(p.panel);
 
     pPonCuerpo(raiz, S(kTitulo), false);

@@ -101,10 +101,11 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
         {5, 6, "Nº Receta..:", 20},      {6, 0, "Fecha Tratamiento (D/H)", 21, 22},
     };
     p.pPonCampos(criterios);
-    CmbAnio = p.fPonLista(3, 0, "Año Alta..:", "CmbAnio");
-    CmbMes = p.fPonLista(3, 2, "Mes Alta..:", "CmbMes");
-    cmbAnioB = p.fPonLista(3, 4, "Año de Baja.:", "cmbAnioB");
-    cmbMesB = p.fPonLista(3, 6, "Mes de Baja.:", "cmbMesB");
+    QHBoxLayout* listas = p.fPonFilaListas(3, 0, 8);
+    CmbAnio = p.fPonLista(listas, "Año Alta..:", "CmbAnio");
+    CmbMes = p.fPonLista(listas, "Mes Alta..:", "CmbMes");
+    cmbAnioB = p.fPonLista(listas, "Año de Baja.:", "cmbAnioB");
+    cmbMesB = p.fPonLista(listas, "Mes de Baja.:", "cmbMesB");
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 6, 2, 1, 2);
     chkHembras->setText(S("Hembras"));
     auto* Picture1 = new QGroupBox(p.panel);
@@ -133,7 +134,7 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     libro->addWidget(chkAnimal);
     p.rejilla->addLayout(libro, 8, 0, 1, 4);
     pPonTotalProgreso(p.panel, p.rejilla, 8, 4, 3, lblTotal, Progreso);
-    pEstrechaListas(p.panel);
+    pListasEnteras(p.panel);
     raiz->addWidget(p.panel);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Tratamientos"));
