@@ -99,30 +99,25 @@ void frmConsHist::pConstruye() {
         rejilla->addLayout(par, fila, col + 1);
     };
     chNotFecBaja = fNombrado<QCheckBox>("chNotFecBaja", S("Not"), SSPanel1);
-    fPon(0, 0, "Código..:", 0);
-    fPon(0, 2, "Num Abre", 1);
-    fPon(0, 4, "Causa Alt..:", 2);
-    fPon(0, 6, "Raza..:", 3);
-    fPon(1, 0, "Corral..:", 4);
-    fPon(1, 2, "Procedencia..:", 5);
-    fPon(1, 4, "Guia Alta.......:", 6);
-    fPon(1, 6, "Clav. Control...:", 8);
-    fPon(2, 0, "Fecha Nacimiento D/H...:", 16, 17);
-    fPon(2, 2, "Fecha Alta D/H...:", 14, 15);
-    fPon(2, 4, "Causa Baja..:", 12);
-    fPon(2, 6, "Destino........:", 13);
-    fPon(3, 0, "Fecha Baja D/H:", 9, 10, chNotFecBaja);
-    fPon(3, 2, "Guia Baja:", 11);
-    fPon(3, 4, "Nº Lidia....................:", 18);
-    fPon(3, 6, "Cod. Asoc. 1.:", 19);
-    fPon(4, 0, "Cod. Asoc. 2............:", 20);
-    fPon(4, 2, "Cod. Explot. Origen..:", 21);
-    fPon(4, 4, "Lote..:", 22);
-    fPon(4, 6, "Edad..:", 23, 24);
-    fPon(5, 0, "Granja.:", 25);
-    fPon(5, 2, "Raza de Trabajo..:", 26);
-    fPon(5, 4, "Tipo de Animal..:", 27);
-    fPon(5, 6, "Meses en Explotación.:", 28, 29);
+    // The filters four to a row, each a caption and its field (and the second of a range); the
+    // "Not" box goes after the exit dates.
+    struct tFiltro {
+        const char* rotulo;
+        int campo, campo2 = -1;
+    };
+    static const tFiltro filtros[6][4] = {
+        {{"Código..:", 0}, {"Num Abre", 1}, {"Causa Alt..:", 2}, {"Raza..:", 3}},
+        {{"Corral..:", 4}, {"Procedencia..:", 5}, {"Guia Alta.......:", 6}, {"Clav. Control...:", 8}},
+        {{"Fecha Nacimiento D/H...:", 16, 17}, {"Fecha Alta D/H...:", 14, 15}, {"Causa Baja..:", 12}, {"Destino........:", 13}},
+        {{"Fecha Baja D/H:", 9, 10}, {"Guia Baja:", 11}, {"Nº Lidia....................:", 18}, {"Cod. Asoc. 1.:", 19}},
+        {{"Cod. Asoc. 2............:", 20}, {"Cod. Explot. Origen..:", 21}, {"Lote..:", 22}, {"Edad..:", 23, 24}},
+        {{"Granja.:", 25}, {"Raza de Trabajo..:", 26}, {"Tipo de Animal..:", 27}, {"Meses en Explotación.:", 28, 29}},
+    };
+    for (int fila = 0; fila < 6; ++fila)
+        for (int k = 0; k < 4; ++k) {
+            const tFiltro& f = filtros[fila][k];
+            fPon(fila, k * 2, f.rotulo, f.campo, f.campo2, f.campo == 9 ? chNotFecBaja : nullptr);
+        }
     for (int i : {0, 11, 21}) pAnchoCrotal(Campo[i]);
     // the year and month lists go on a row of their own under the fields: in the fields' columns
     // their widths and the long captions pass a 1024-pixel screen

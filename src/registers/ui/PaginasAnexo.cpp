@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
@@ -34,6 +35,12 @@ QLabel* fEtiquetaAnexo(const QString& texto, QWidget* padre, bool negrita) {
         l->setFont(f);
     }
     return l;
+}
+
+QVBoxLayout* fColumnaAnexo(QWidget* pagina, const QString& titulo) {
+    auto* v = new QVBoxLayout(pagina);
+    v->addWidget(fEtiquetaAnexo(titulo, pagina, true));
+    return v;
 }
 
 namespace {

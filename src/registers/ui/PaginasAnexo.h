@@ -10,11 +10,14 @@
 class QHBoxLayout;
 class QLabel;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 class clsVentanaDatos;
 
 // A page of the tab control, titled; `contenido` receives the widget to lay the page out on.
 QWidget* fPaginaAnexo(QTabWidget* tab, const QString& titulo, QWidget*& contenido);
+// The column a page is laid out in, headed by its bold title.
+QVBoxLayout* fColumnaAnexo(QWidget* pagina, const QString& titulo);
 // A caption that wraps, bold when asked.
 QLabel* fEtiquetaAnexo(const QString& texto, QWidget* padre, bool negrita = false);
 // True when `hacia` comes after `desde` in the focus chain of `ventana` (the keys' walk).

@@ -349,7 +349,6 @@ void AAltComp::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& linea
     tImpresoAlta d;
     d.Guia = fTexto(0).trimmed();
     d.NombreCausa = CampoLabel2->text();
-    d.NombreProcedencia = CampoLabel3->text();
     d.PesoReal = fNumero(16);
     d.PorGuia = true;
     pImprimeAltas(d, c, lineas);
@@ -358,7 +357,6 @@ void AAltComp::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& linea
 void AAltComp::pVacia() {
     for (int i : {0, 1, 2, 3, 12, 13, 14, 15, 16, 17}) pPonTexto(i, QString());
     CampoLabel2->clear();
-    CampoLabel3->clear();
     m_importe = 0;
     lblImporte->setText(S("0"));
     pVaciaLineas();

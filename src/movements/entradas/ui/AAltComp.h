@@ -29,7 +29,6 @@ public:
     QPushButton* tareaM90 = nullptr;
     QPushButton* tareaGastos = nullptr;
     QLabel* CampoLabel2 = nullptr;
-    QLabel* CampoLabel3 = nullptr;
     QLabel* lblImporte = nullptr;
 
 protected:

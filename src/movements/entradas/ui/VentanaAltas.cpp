@@ -435,6 +435,7 @@ void clsVentanaAltas::pImprimeAltas(tImpresoAlta d, const tCabeceraAlta& c, cons
     d.Hembras = QString::number(m_hembras);
     d.FechaAlt = c.FechaAlt;
     d.Observa = c.Observa;
+    d.NombreProcedencia = CampoLabel3->text();
     pImprimeTrasAlta(lineas, d, chkDocCompra->isChecked());
 }
 
@@ -446,5 +447,6 @@ void clsVentanaAltas::pVaciaLineas() {
     BotonDesel->setEnabled(false);
     optPesos0->setChecked(true);
     Label3->clear();
+    CampoLabel3->clear();
     mGastos.pVacia();
 }

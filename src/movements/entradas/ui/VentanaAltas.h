@@ -99,6 +99,8 @@ public:
     QPushButton* BotonDesel = nullptr;
     clsReportControl* Grid = nullptr;
     QLabel* Label3 = nullptr;
+    // The name of the origin typed in the header (shown, printed, cleared with the lines).
+    QLabel* CampoLabel3 = nullptr;
     QLabel* LabelMachos = nullptr;
     QLabel* LabelHembras = nullptr;
     QLabel* LabelTotal = nullptr;

@@ -490,7 +490,6 @@ void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& 
     tImpresoAlta d;
     d.Guia = fTexto(20);
     d.NombreCausa = CampoLabel4->text();
-    d.NombreProcedencia = CampoLabel3->text();
     d.SerieLote = c.SerieLote;
     d.PesoReal = fNumero(21);
     pImprimeAltas(d, c, lineas);
@@ -498,7 +497,6 @@ void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& 
 
 void frmAltaGranja::pVacia() {
     for (int i : {0, 1, 2, 3, 4, 9, 12, 13, 14, 15, 21}) pPonTexto(i, QString());
-    CampoLabel3->clear();
     CampoLabel4->clear();
     m_cambiando = -1;
     pVaciaLineas();

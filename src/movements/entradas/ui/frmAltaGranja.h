@@ -37,7 +37,6 @@ public:
     void pHabilitaPanel();
 
     QCheckBox* chkCambio = nullptr;
-    QLabel* CampoLabel3 = nullptr;
     QLabel* CampoLabel4 = nullptr;
 
 protected:

@@ -707,6 +707,17 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     const QString t = c->text().trimmed();
     const bool matadero = !Campo[5]->text().trimmed().isEmpty();
     QString mensaje;
+    // A code that must be given: its name (at most 29 characters) beside it, else the message.
+    const auto fCodigoObligatorio = [&](const QString& tabla, QLabel* etiqueta, const char* error) {
+        QString n;
+        const bool existe = !t.isEmpty() && fNombre(tabla, t, n);
+        if (!existe) {
+            Ack = false;
+            mensaje = QString::fromUtf8(error);
+        }
+        etiqueta->setText(n.left(29));
+        return existe;
+    };
     switch (Index) {
     case 1: {
         if (t.isEmpty()) {
@@ -724,26 +735,13 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         break;
     }
-    case 2: {
-        QString n;
-        if (t.isEmpty() || !fNombre(S("Causas"), t, n)) {
-            Ack = false;
-            mensaje = S("Código de Causa Incorrecta");
-        }
-        lblCausa->setText(n.left(29));
+    case 2:
+        fCodigoObligatorio(S("Causas"), lblCausa, "Código de Causa Incorrecta");
         break;
-    }
-    case 3: {
-        QString n;
-        if (t.isEmpty() || !fNombre(S("Procedencias"), t, n)) {
-            Ack = false;
-            mensaje = S("Código de Procedencia Incorrecta");
-        } else {
+    case 3:
+        if (fCodigoObligatorio(S("Procedencias"), lblDestino, "Código de Procedencia Incorrecta"))
             GroupBox1->setEnabled(true);
-        }
-        lblDestino->setText(n.left(29));
         break;
-    }
     case 4: {
         if (t.isEmpty()) {
             if (Tipo != S("Combo")) lblclien->clear();

@@ -96,6 +96,27 @@ clsParSiNo* frmAnexoXI::fPar(int campo, QWidget* padre) {
     return par;
 }
 
+clsParSiNo* frmAnexoXI::fPregunta(QVBoxLayout* v, const char* nombre, const QString& pregunta, int campo,
+                                  QWidget* padre) {
+    v->addWidget(fEtiquetaAnexo(pregunta, padre));
+    clsParSiNo* par = fPar(campo, padre);
+    par->setObjectName(QString::fromLatin1(nombre));
+    v->addWidget(par);
+    return par;
+}
+
+void frmAnexoXI::pRotuloCampo(QVBoxLayout* v, int campo, const QString& rotulo, QWidget* padre, QWidget* debajo) {
+    lblCampo.insert(campo, fEtiquetaAnexo(rotulo, padre));
+    v->addWidget(lblCampo[campo]);
+    if (debajo) v->addWidget(debajo);
+}
+
+void frmAnexoXI::pPieObservaciones(QVBoxLayout* v, int campo, QWidget* padre) {
+    v->addWidget(fEtiquetaAnexo(S("OBSERVACIONES:"), padre));
+    v->addWidget(fMultilinea(campo, padre));
+    v->addStretch(1);
+}
+
 QPlainTextEdit* frmAnexoXI::fMultilinea(int campo, QWidget* padre) {
     auto* t = new QPlainTextEdit(padre);
     t->setObjectName(S("txtCampo%1").arg(campo));
@@ -182,8 +203,7 @@ void frmAnexoXI::pConstruye() {
 }
 
 void frmAnexoXI::pConstruyeDatos(QWidget* p) {
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiquetaAnexo(S("A. DATOS ADMINISTRATIVOS"), p, true));
+    QVBoxLayout* v = fColumnaAnexo(p, S("A. DATOS ADMINISTRATIVOS"));
     auto* a = new QGridLayout;
     auto fila = [&](int f, const char* c1, int campo1, const char* c2, int campo2) {
         a->addWidget(fEtiquetaAnexo(S(c1), p), f, 0);
@@ -204,12 +224,10 @@ void frmAnexoXI::pConstruyeDatos(QWidget* p) {
     a->setColumnStretch(3, 2);
     v->addLayout(a);
     v->addWidget(fEtiquetaAnexo(S("5. DECLARACION:"), p, true));
-    v->addWidget(fEtiquetaAnexo(S("Los animales objeto de movimiento para sacrificio han permanecido en los ultimos 30 "
-                                  "dias en la explotacion que se detalla en este documento"),
-                                p));
-    optExplotacion = fPar(cPermanUlt30Expl, p);
-    optExplotacion->setObjectName(S("optExplotacion"));
-    v->addWidget(optExplotacion);
+    optExplotacion = fPregunta(v, "optExplotacion",
+        S("Los animales objeto de movimiento para sacrificio han permanecido en los ultimos 30 "
+          "dias en la explotacion que se detalla en este documento"),
+        cPermanUlt30Expl, p);
     lblInformacion =
         fEtiquetaAnexo(S("Si responde no ¿Aporta informacion facilitada por el propetario anterior?"), p);
     v->addWidget(lblInformacion);
@@ -225,28 +243,20 @@ void frmAnexoXI::pConstruyeDatos(QWidget* p) {
                                   S("RELACION DE CROTALES    (INDIVIDUALES O NO) O TATUAJES")},
                                  {1590, 2810, 1350, 1730, 2240, 3140}, 1800);
     v->addWidget(elGrid);
-    v->addWidget(fEtiquetaAnexo(S("OBSERVACIONES:"), p));
-    v->addWidget(fMultilinea(cObservDatosEnv, p));
-    v->addStretch(1);
+    pPieObservaciones(v, cObservDatosEnv, p);
 }
 
 void frmAnexoXI::pConstruyeEnviados(QWidget* p) {
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiquetaAnexo(S("C. INFORMACION SOBRE LOS ANIMALES ENVIADOS"), p, true));
-    v->addWidget(fEtiquetaAnexo(S("1. Han sido objeto de una revision general en las 48 horas anteriores al traslado "
-                                  "de la documentacion."),
-                                p));
-    optRevision = fPar(cRevi48Ant, p);
-    optRevision->setObjectName(S("optRevision"));
-    v->addWidget(optRevision);
-    lblCampo.insert(cAnomalias,
-                    fEtiquetaAnexo(S("2. En caso de haberse detectado anomalias, especificar cuales:"), p));
-    v->addWidget(lblCampo[cAnomalias]);
+    QVBoxLayout* v = fColumnaAnexo(p, S("C. INFORMACION SOBRE LOS ANIMALES ENVIADOS"));
+    optRevision = fPregunta(v, "optRevision",
+        S("1. Han sido objeto de una revision general en las 48 horas anteriores al traslado "
+          "de la documentacion."),
+        cRevi48Ant, p);
+    pRotuloCampo(v, cAnomalias, S("2. En caso de haberse detectado anomalias, especificar cuales:"), p);
     v->addWidget(fMultilinea(cAnomalias, p));
-    v->addWidget(fEtiquetaAnexo(S("3. Han sido objeto de una limpieza previa a la carga para favorecer su faenado"), p));
-    optLimpieza = fPar(cLimpiezaPrevia, p);
-    optLimpieza->setObjectName(S("optLimpieza"));
-    v->addWidget(optLimpieza);
+    optLimpieza = fPregunta(v, "optLimpieza",
+        S("3. Han sido objeto de una limpieza previa a la carga para favorecer su faenado"),
+        cLimpiezaPrevia, p);
     v->addWidget(fEtiquetaAnexo(S("4. Detalle de los animales con tratamientos en los ultimos 30 dias ( anotar "
                                   "NINGUNO en su caso )"),
                                 p));
@@ -270,42 +280,28 @@ void frmAnexoXI::pConstruyeEnviados(QWidget* p) {
     lineas->addWidget(cmdBorrarEnviados, 2, 5, Qt::AlignTop);
     lineas->setColumnStretch(6, 1);
     v->addLayout(lineas);
-    v->addWidget(fEtiquetaAnexo(S("OBSERVACIONES:"), p));
-    v->addWidget(fMultilinea(cObservAniEnv, p));
-    v->addStretch(1);
+    pPieObservaciones(v, cObservAniEnv, p);
 }
 
 void frmAnexoXI::pConstruyeProcedencia(QWidget* p) {
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiquetaAnexo(S("D. INFORMACION SOBRE LA EXPLOTACION DE PROCEDENCIA"), p, true));
+    QVBoxLayout* v = fColumnaAnexo(p, S("D. INFORMACION SOBRE LA EXPLOTACION DE PROCEDENCIA"));
     auto* uno = new QHBoxLayout;
     uno->addWidget(fEtiquetaAnexo(S("1. Calificacion sanitaria de la explotacion"), p));
     uno->addWidget(Campo[cCalifExpl], 1);
     v->addLayout(uno);
-    v->addWidget(fEtiquetaAnexo(S("2. Alguna alteracion relevante del estado sanitario  de los demas animales en las "
-                                  "ultimas 48 horas"),
-                                p));
-    optAlteracion = fPar(cAlteraciones, p);
-    optAlteracion->setObjectName(S("optAlteracion"));
-    v->addWidget(optAlteracion);
-    lblCampo.insert(cTipoAlteraciones, fEtiquetaAnexo(S("3. En caso de respuesta positiva especificar cuales"), p));
-    v->addWidget(lblCampo[cTipoAlteraciones]);
-    v->addWidget(Campo[cTipoAlteraciones]);
-    v->addWidget(fEtiquetaAnexo(S("4. En los ultimos 12 meses anteriores al traslado se han diagnosticado "
-                                  "enfermedades que pueden afectar a la inocuidad de la carne"),
-                                p));
-    optEnfermedades = fPar(cEnfermInocuCarne, p);
-    optEnfermedades->setObjectName(S("optEnfermedades"));
-    v->addWidget(optEnfermedades);
-    lblCampo.insert(cEnfermedades,
-                    fEtiquetaAnexo(S("5. Si la respuesta es positiva especificar que enfermedades"), p));
-    v->addWidget(lblCampo[cEnfermedades]);
-    v->addWidget(Campo[cEnfermedades]);
-    v->addWidget(fEtiquetaAnexo(S("6. En los ultimos meses se han tomado muestras en animales para investigar residuos"),
-                                p));
-    optResiduos = fPar(cInvestResid, p);
-    optResiduos->setObjectName(S("optResiduos"));
-    v->addWidget(optResiduos);
+    optAlteracion = fPregunta(v, "optAlteracion",
+        S("2. Alguna alteracion relevante del estado sanitario  de los demas animales en las "
+          "ultimas 48 horas"),
+        cAlteraciones, p);
+    pRotuloCampo(v, cTipoAlteraciones, S("3. En caso de respuesta positiva especificar cuales"), p, Campo[cTipoAlteraciones]);
+    optEnfermedades = fPregunta(v, "optEnfermedades",
+        S("4. En los ultimos 12 meses anteriores al traslado se han diagnosticado "
+          "enfermedades que pueden afectar a la inocuidad de la carne"),
+        cEnfermInocuCarne, p);
+    pRotuloCampo(v, cEnfermedades, S("5. Si la respuesta es positiva especificar que enfermedades"), p, Campo[cEnfermedades]);
+    optResiduos = fPregunta(v, "optResiduos",
+        S("6. En los ultimos meses se han tomado muestras en animales para investigar residuos"),
+        cInvestResid, p);
     lblResiduos << fEtiquetaAnexo(S("7. Si se han tomado muestras y se han obtenido resultados positivos indicar "
                                     "sustancia/s analizada/s y resultados:"),
                                   p);
@@ -577,6 +573,10 @@ void frmAnexoXI::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         Ack = false;
         pError(m);
     };
+    auto fallaBD = [&](const clsErrorAnexo& error) {
+        Ack = false;
+        pMensajeErrorBD(error.numero, S("AnexoXI"), error.descripcion);
+    };
     auto fecha = [&](const QString& mensaje) {
         if (fFechaCampo(Index, mensaje)) return true;
         Ack = false;
@@ -612,8 +612,7 @@ void frmAnexoXI::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         bool esta = false;
         clsErrorAnexo error;
         if (!fAnimalEnSalidaAnexoXI(mNumProvi, c->text(), esta, error)) {
-            Ack = false;
-            pMensajeErrorBD(error.numero, S("AnexoXI"), error.descripcion);
+            fallaBD(error);
             break;
         }
         if (!esta) {
@@ -633,8 +632,7 @@ void frmAnexoXI::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         bool hay = false;
         clsErrorAnexo error;
         if (!fNaturalezaMedicamentoAnexoXI(c->text(), naturaleza, hay, error)) {
-            Ack = false;
-            pMensajeErrorBD(error.numero, S("AnexoXI"), error.descripcion);
+            fallaBD(error);
             break;
         }
         if (!hay) {

@@ -19,6 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class clsParSiNo;
 class clsRejillaLineas;
 class clsTablaBD;
@@ -100,6 +101,12 @@ private:
     void pOrdenFoco();
     clsParSiNo* fPar(int campo, QWidget* padre);
     QPlainTextEdit* fMultilinea(int campo, QWidget* padre);
+    // A question over its answer (named `nombre`); a field's caption kept in lblCampo (the field
+    // under it when given).
+    clsParSiNo* fPregunta(QVBoxLayout* v, const char* nombre, const QString& pregunta, int campo, QWidget* padre);
+    void pRotuloCampo(QVBoxLayout* v, int campo, const QString& rotulo, QWidget* padre, QWidget* debajo = nullptr);
+    // The foot of a page: "OBSERVACIONES:" over the multi-line field, then the room left.
+    void pPieObservaciones(QVBoxLayout* v, int campo, QWidget* padre);
     // The answer's effect (its dependent fields); foco: the opened field takes the focus.
     void pRegla(clsParSiNo* par, bool foco);
     void pAbre(int campo, bool abrir, bool foco);

@@ -76,6 +76,14 @@ clsParSiNo* frmDocCadAlimenta::fPregunta(QVBoxLayout* v, const QString& pregunta
     return par;
 }
 
+clsParSiNo* frmDocCadAlimenta::fParEnFila(QGridLayout* rejilla, int fila, const QString& pregunta, int campo,
+                                          QWidget* padre) {
+    rejilla->addWidget(fEtiquetaAnexo(pregunta, padre), fila, 0);
+    clsParSiNo* par = fPar(campo, padre);
+    rejilla->addWidget(par, fila, 1);
+    return par;
+}
+
 clsParSiNo* frmDocCadAlimenta::fPreguntaConCampo(QVBoxLayout* v, const QString& pregunta, int campo, int detalle,
                                                  QWidget* padre, const QString& etiqueta) {
     v->addWidget(fEtiquetaAnexo(pregunta, padre));
@@ -196,8 +204,7 @@ void frmDocCadAlimenta::pOrdenFoco() {
 }
 
 void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiquetaAnexo(S("A. DATOS ADMINISTRATIVOS"), p, true));
+    QVBoxLayout* v = fColumnaAnexo(p, S("A. DATOS ADMINISTRATIVOS"));
     auto* a = new QGridLayout;
     a->addWidget(fEtiquetaAnexo(S("Nº DOCUMENTO / CÓD. REMO:"), p), 0, 0);
     a->addWidget(Campo[cDocumento], 0, 1, 1, 3);
@@ -230,15 +237,9 @@ void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
     b->addWidget(cmbEspecie, 0, 1);
     b->addWidget(fEtiquetaAnexo(S("EDAD APROX. o GRUPO DE EDAD...:"), p), 1, 0);
     b->addWidget(Campo[cEdadAprox], 1, 1);
-    b->addWidget(fEtiquetaAnexo(S("ANIMALES CON IDENTIFICACIÓN INDIVIDUAL (SÍ/NO)"), p), 2, 0);
-    optIndenIndividual = fPar(cIndenIndividual, p);
-    b->addWidget(optIndenIndividual, 2, 1);
-    b->addWidget(fEtiquetaAnexo(S("ANIMALES CON IDENTIFICACIÓN DE LOTES O COLECTIVA (SÍ/NO)"), p), 3, 0);
-    optIndenLotes = fPar(cIndenLotes, p);
-    b->addWidget(optIndenLotes, 3, 1);
-    b->addWidget(fEtiquetaAnexo(S("RELACIÓN DE CROTALES (INDIVIDUALES O NO)"), p), 4, 0);
-    optRelaCrotales = fPar(cRelaCrotales, p);
-    b->addWidget(optRelaCrotales, 4, 1);
+    optIndenIndividual = fParEnFila(b, 2, S("ANIMALES CON IDENTIFICACIÓN INDIVIDUAL (SÍ/NO)"), cIndenIndividual, p);
+    optIndenLotes = fParEnFila(b, 3, S("ANIMALES CON IDENTIFICACIÓN DE LOTES O COLECTIVA (SÍ/NO)"), cIndenLotes, p);
+    optRelaCrotales = fParEnFila(b, 4, S("RELACIÓN DE CROTALES (INDIVIDUALES O NO)"), cRelaCrotales, p);
     b->addWidget(fEtiquetaAnexo(S("Nº ANIMALES EN LETRA...:"), p), 5, 0);
     b->addWidget(Campo[cNumAnimales], 5, 1);
     b->setColumnStretch(0, 3);
@@ -248,8 +249,7 @@ void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
 }
 
 void frmDocCadAlimenta::pConstruyePagina2(QWidget* p) {
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiquetaAnexo(S("C. INFORMACIÓN SOBRE LOS ANIMALES ENVIADOS"), p, true));
+    QVBoxLayout* v = fColumnaAnexo(p, S("C. INFORMACIÓN SOBRE LOS ANIMALES ENVIADOS"));
     optRevision = fPregunta(v,
                             S("2.- ¿Han sido objeto de una revisión general por un veterinario en las 48 horas "
                               "anteriores al traslado de la documentación?"),
@@ -279,8 +279,7 @@ void frmDocCadAlimenta::pConstruyePagina2(QWidget* p) {
 }
 
 void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiquetaAnexo(S("D. INFORMACIÓN SOBRE LA EXPLOTACIÓN DE PROCEDENCIA"), p, true));
+    QVBoxLayout* v = fColumnaAnexo(p, S("D. INFORMACIÓN SOBRE LA EXPLOTACIÓN DE PROCEDENCIA"));
     v->addWidget(fEtiquetaAnexo(S("6.- Calificación sanitaria de la explotación (Si no consta en la guía):"), p));
     v->addWidget(Campo[cCalificacion]);
     optAlteracion = fPreguntaConCampo(
@@ -291,12 +290,9 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
         cEnfermedades, cEspecDiagnostico, p);
     v->addWidget(fEtiquetaAnexo(S("9. Resultados de análisis pertinentes para la protección de la salud pública:"), p));
     auto* nueve = new QGridLayout;
-    nueve->addWidget(fEtiquetaAnexo(S("a) Enfermedades incluidas en el marco de vigilancia y control de zoonosis? "), p), 0, 0);
-    optZoonosis = fPar(cZoonosis, p);
-    nueve->addWidget(optZoonosis, 0, 1);
-    nueve->addWidget(fEtiquetaAnexo(S("b) Residuos de sustancias químicas? "), p), 1, 0);
-    optResiduos = fPar(cResiduos, p);
-    nueve->addWidget(optResiduos, 1, 1);
+    optZoonosis =
+        fParEnFila(nueve, 0, S("a) Enfermedades incluidas en el marco de vigilancia y control de zoonosis? "), cZoonosis, p);
+    optResiduos = fParEnFila(nueve, 1, S("b) Residuos de sustancias químicas? "), cResiduos, p);
     nueve->setColumnStretch(0, 1);
     v->addLayout(nueve);
     auto* residuos = new QGridLayout;

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -101,6 +102,8 @@ private:
     clsParSiNo* fPar(int campo, QWidget* padre);
     // A question over its answer; with its detail field beside the answer (after etiqueta, when given).
     clsParSiNo* fPregunta(QVBoxLayout* v, const QString& pregunta, int campo, QWidget* padre);
+    // A question in column 0 of a row of the grid, its answer in column 1.
+    clsParSiNo* fParEnFila(QGridLayout* rejilla, int fila, const QString& pregunta, int campo, QWidget* padre);
     clsParSiNo* fPreguntaConCampo(QVBoxLayout* v, const QString& pregunta, int campo, int detalle, QWidget* padre,
                                   const QString& etiqueta = QString());
     // The rule of an answer: the fields it opens or closes (foco: the opened one takes the focus).
