@@ -175,28 +175,35 @@ int fCuentaMuertesPartida(clsConexionBD& con, const QString& serieLote, const QD
                    fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja, ok);
 }
 
+namespace {
+// A count of a lot's animals on the working farm's file (a failed read counts nothing).
+using tCuentaPartida = int (*)(clsConexionBD&, const QString&, const QDate&, const QString&, const QString&,
+                               const QString&, double, double, const QString&, bool&);
+int fCuentaEnFiches(tCuentaPartida cuenta, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                    const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                    const QString& granja) {
+    bool ok = true;
+    return cuenta(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra, granja, ok);
+}
+}  // namespace
+
 int fCuentaAltasPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                         const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
                         const QString& granja) {
-    bool ok = true;
-    return fCuentaAltasPartida(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
-                               granja, ok);
+    return fCuentaEnFiches(fCuentaAltasPartida, serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra, granja);
 }
 
 int fCuentaCensoPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                         const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
                         const QString& granja) {
-    bool ok = true;
-    return fCuentaCensoPartida(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
-                               granja, ok);
+    return fCuentaEnFiches(fCuentaCensoPartida, serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra, granja);
 }
 
 int fCuentaMuertesPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                           const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
                           const QString& granja) {
-    bool ok = true;
-    return fCuentaMuertesPartida(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
-                                 granja, ok);
+    return fCuentaEnFiches(fCuentaMuertesPartida, serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
+                           granja);
 }
 
 QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto) {

@@ -398,37 +398,25 @@ bool fGeneraSaneamientos(const QVector<QPair<QString, QString>>& madres, const Q
     error.clear();
     clsConexionBD& con = gConFiches();
     const QString farm = fFarm();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) {
+    const auto falla = [&] {
         error = con.fUltimaDescripcion();
         return false;
-    }
+    };
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return falla();
     const QString marca = S("UPDATE CabMadres SET SaneamientoSN = 'S' WHERE Codigo = ? AND IdExp = ?");
     const QString existe =
         S("SELECT Codigo FROM LinSanea WHERE Codigo = ? AND FecSanea >= ? AND FecSanea < ? AND IdExp = ?");
     const QString inserta = S("INSERT INTO LinSanea (Codigo, NumAbre, FecSanea, IdExp) VALUES (?, ?, ?, ?)");
     for (const auto& [codigo, numAbre] : madres) {
-        if (!con.fSentencia(marca, {codigo, farm})) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
+        if (!con.fSentencia(marca, {codigo, farm})) return falla();
         QVector<QVariant> fila;
         bool hay = false;
-        if (!con.fPrimeraFila(existe, {codigo, fecha, fecha.addDays(1), farm}, fila, hay)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
+        if (!con.fPrimeraFila(existe, {codigo, fecha, fecha.addDays(1), farm}, fila, hay)) return falla();
         if (hay) continue;
-        if (!con.fSentencia(inserta, {codigo, numAbre, fecha, farm})) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
+        if (!con.fSentencia(inserta, {codigo, numAbre, fecha, farm})) return falla();
     }
-    if (!unidad.fConfirma()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    return unidad.fConfirma() || falla();
 }
 
 // ---- dam query ----

@@ -309,3 +309,17 @@ void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con) {
     unidad.pAnula();
     pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, QString(), texto);
 }
+
+bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin) {
+    clsGastoVariable gasto;
+    gasto.mNumIden = codigo;
+    gasto.mFecIni = fecIni;
+    gasto.mFecFin = fecFin;
+    gasto.fImputaGVari();
+    clsIngresoConst ingreso;
+    ingreso.mNumIden = codigo;
+    ingreso.mFecIni = fecIni;
+    ingreso.mFecFin = fecFin;
+    ingreso.fImputaIConst();
+    return !gasto.bError && !ingreso.bError;
+}

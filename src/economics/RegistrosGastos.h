@@ -87,6 +87,10 @@ public:
     bool fDeleteIngresoMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
 };
 
+// The farm's per-day costs and incomes of an animal's stay (fecIni to fecFin, dd/mm/yyyy) frozen
+// into its rows as it leaves. False when either imputation failed.
+bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin);
+
 // A by-date cost of one animal (concepts GastoExtraordinario, imputations ImpGastExtra).
 class clsGastosExtras {
 public:

@@ -13,6 +13,8 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/TiposBD.h"
+
 class clsConexionBD;
 
 // Windows virtual-key codes that the key handlers receive.
@@ -118,18 +120,10 @@ void pPeriodoMes(const QString& anio, const QString& mes, QString& desde, QStrin
 bool fCompletaFecha(const QString& texto, QDate& fecha, bool* completada = nullptr);
 
 // ---- record values and field texts ----
-// Jet type codes of the data layer.
+// Jet type codes of the data layer: the column types, a Yes/No also named Booleano.
 namespace TipoBD {
-constexpr int Booleano = 1;
-constexpr int Byte = 2;
-constexpr int Entero = 3;
-constexpr int Largo = 4;
-constexpr int Moneda = 5;
-constexpr int Simple = 6;
-constexpr int Doble = 7;
-constexpr int Fecha = 8;
-constexpr int Texto = 10;
-constexpr int Memo = 12;
+using namespace TipoJet;
+constexpr int Booleano = TipoJet::SiNo;
 }  // namespace TipoBD
 // A number shown with a format such as "#,##0.00" (the locale's marks).
 QString fFormatoNumero(double valor, const QString& formato);

@@ -154,17 +154,7 @@ bool Grabacion::fHistor(const QString& altaBaja) {
 
     if (baja) {
         // the per-day costs and incomes of the stay are frozen before the animal leaves
-        clsGastoVariable gastos;
-        gastos.mNumIden = c(f.codigo);
-        gastos.mFecIni = c(f.fechaAlt);
-        gastos.mFecFin = c(f.fechaBaj);
-        gastos.fImputaGVari();
-        clsIngresoConst ingresos;
-        ingresos.mNumIden = c(f.codigo);
-        ingresos.mFecIni = c(f.fechaAlt);
-        ingresos.mFecFin = c(f.fechaBaj);
-        ingresos.fImputaIConst();
-        if (gastos.bError || ingresos.bError)
+        if (!fImputaDiariosEstancia(c(f.codigo), c(f.fechaAlt), c(f.fechaBaj)))
             return fFalla(fError(S("Error el Módulo Histor\r") + con.fUltimaDescripcion()));
     }
     bool ok = false;

@@ -65,14 +65,7 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
                              const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
     numero = 0;
     if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
-    if (con.fMotor() == MotorBD::PostgreSQL) {
-        if (sqlBloqueo.trimmed().isEmpty()) {
-            if (!con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla))) return false;
-        } else {
-            QVector<QVector<QVariant>> filas;
-            if (!fLeeBloqueando(con, sqlBloqueo, valoresBloqueo, filas) || filas.isEmpty()) return false;
-        }
-    }
+    if (!fBloqueaParaMayor(con, tabla, sqlBloqueo, valoresBloqueo)) return false;
     qint64 mayor = 0;
     if (!fMayorNumerico(con, tabla, campo, condicion, valores, mayor)) return false;
     numero = mayor + 1;

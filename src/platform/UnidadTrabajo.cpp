@@ -133,21 +133,22 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
     return true;
 }
 
+bool fBloqueaParaMayor(clsConexionBD& con, const QString& tabla, const QString& sqlBloqueo,
+                       const QVariantList& valoresBloqueo) {
+    if (con.fMotor() != MotorBD::PostgreSQL) return true;
+    // Two units must not both read the same highest value: the farm's counter row (or,
+    // without one, the table) stays locked until the unit ends.
+    if (sqlBloqueo.trimmed().isEmpty()) return con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla));
+    QVector<QVector<QVariant>> filas;
+    return fLeeBloqueando(con, sqlBloqueo, valoresBloqueo, filas) && !filas.isEmpty();
+}
+
 bool fMayorBloqueado(clsConexionBD& con, const QString& tabla, const QString& campo, const QString& condicion,
                      const QVariantList& valores, QVariant& mayor, const QString& sqlBloqueo,
                      const QVariantList& valoresBloqueo) {
     mayor = QVariant();
     if (!con.fEnTransaccion() || !fEsTablaSQL(tabla) || !fEsNombreSQL(campo)) return false;
-    if (con.fMotor() == MotorBD::PostgreSQL) {
-        // Two units must not both read the same highest value: the farm's counter row (or,
-        // without one, the table) stays locked until the unit ends.
-        if (sqlBloqueo.trimmed().isEmpty()) {
-            if (!con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla))) return false;
-        } else {
-            QVector<QVector<QVariant>> filas;
-            if (!fLeeBloqueando(con, sqlBloqueo, valoresBloqueo, filas) || filas.isEmpty()) return false;
-        }
-    }
+    if (!fBloqueaParaMayor(con, tabla, sqlBloqueo, valoresBloqueo)) return false;
     const QString donde = condicion.trimmed().isEmpty() ? QString()
                                                         : QStringLiteral(" WHERE ") + condicion;
     return con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor);

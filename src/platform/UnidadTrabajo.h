@@ -98,6 +98,11 @@ bool fMayorBloqueado(clsConexionBD& con, const QString& tabla, const QString& ca
 // that fSiguienteNumero does not cover. False when no unit is open or the read fails.
 bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& valores,
                     QVector<QVector<QVariant>>& filas);
+// Before a read of the highest value of `tabla` inside the unit, on PostgreSQL: the row that
+// `sqlBloqueo` reads locked until the unit ends, or, without one, the whole table. True on
+// SQLite; false when the lock cannot be had (or that read gives no row).
+bool fBloqueaParaMayor(clsConexionBD& con, const QString& tabla, const QString& sqlBloqueo,
+                       const QVariantList& valoresBloqueo);
 
 // The write lock of the file that `tablaOEsquema` names ("f02.Tratamientos", "f02" or "tablas"
 // on the server) taken inside the caller's unit and held until the outermost unit ends; a plain

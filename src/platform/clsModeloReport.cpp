@@ -37,6 +37,21 @@ void clsModeloReport::pColumnaCasilla(int columna, bool casilla) {
     emit headerDataChanged(Qt::Horizontal, columna, columna);
 }
 
+// The rows' colours and styles, the groups and the order shown: a load or a new set of columns
+// starts without them.
+void clsModeloReport::pVaciaVista() {
+    m_estilos.clear();
+    m_colores.clear();
+    m_previas.clear();
+    m_hijas.clear();
+    m_vista.clear();
+    m_grupos.clear();
+    m_filasGrupos.clear();
+    m_piesGrupo.clear();
+    m_raiz.clear();
+    m_lugar.clear();
+}
+
 void clsModeloReport::pBorraColumnas() {
     beginResetModel();
     m_columnas.clear();
@@ -50,16 +65,7 @@ void clsModeloReport::pBorraColumnas() {
     m_formatos.clear();
     m_valores.clear();
     m_textos.clear();
-    m_colores.clear();
-    m_estilos.clear();
-    m_previas.clear();
-    m_hijas.clear();
-    m_vista.clear();
-    m_grupos.clear();
-    m_filasGrupos.clear();
-    m_piesGrupo.clear();
-    m_raiz.clear();
-    m_lugar.clear();
+    pVaciaVista();
     m_columnasGrupo.clear();
     m_orden = -1;
     m_filtro = nullptr;
@@ -491,16 +497,7 @@ void clsModeloReport::pBorraFilas() {
     m_otros.clear();
     m_valores.resize(0);
     m_textos.resize(0);
-    m_estilos.clear();
-    m_colores.clear();
-    m_previas.clear();
-    m_hijas.clear();
-    m_vista.clear();
-    m_grupos.clear();
-    m_filasGrupos.clear();
-    m_piesGrupo.clear();
-    m_raiz.clear();
-    m_lugar.clear();
+    pVaciaVista();
     m_filtro = nullptr;
     endResetModel();
 }

@@ -206,6 +206,7 @@ public:
 private:
     void pReconstruye();
     void pAnotaLugares();
+    void pVaciaVista();  // the colours, styles, groups and order of the rows
     QVector<int> fFilasGrupo(int grupo) const;  // an innermost group's records
     // The group a row stands for, -1 for a record or a footer.
     int fGrupoDe(const QModelIndex& i) const;

@@ -130,3 +130,11 @@ double fDosisMedicamento(const QString& medicamento) {
         return administrar.toDouble();
     return 0;
 }
+
+bool fFilasConsulta(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& filas, QString& error) {
+    clsConexionBD& con = gConFiches();
+    long cuantas = 500000;
+    if (con.fDameMatriz(sql, valores, filas, cuantas) || con.fUltimoError() == ErrorBD::Ninguno) return true;
+    error = con.fUltimaDescripcion();
+    return false;
+}

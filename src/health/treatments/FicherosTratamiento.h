@@ -24,6 +24,10 @@ QString fTablaDeExplotacion(const QString& codigo, const QString& tabla);
 // number), trimmed; both empty when the farm has no row.
 void pOficialResponsable(QString& oficial, QString& responsable);
 
+// The rows of a query window's statement on the farm connection, at most 500,000. False with
+// the back-end's text in `error` when the read failed.
+bool fFilasConsulta(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& filas, QString& error);
+
 // A stored date as dd/mm/yyyy; empty for Null.
 QString fTextoDeFechaBD(const QVariant& valor);
 // A date for binding: Null when the text is not a date.

@@ -199,17 +199,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
             return false;  // its own message
     }
     // per-day costs and incomes of the stay
-    clsGastoVariable gasto;
-    gasto.mNumIden = codigo;
-    gasto.mFecIni = fFecha(l.f("FechaAlt"));
-    gasto.mFecFin = fFecha(m_fechaBaja);
-    gasto.fImputaGVari();
-    clsIngresoConst ingreso;
-    ingreso.mNumIden = codigo;
-    ingreso.mFecIni = gasto.mFecIni;
-    ingreso.mFecFin = gasto.mFecFin;
-    ingreso.fImputaIConst();
-    if (gasto.bError || ingreso.bError) {
+    if (!fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja))) {
         pError(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
         return false;
     }

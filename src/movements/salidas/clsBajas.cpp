@@ -150,17 +150,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
             corral.pBorraCorral(g.t("NumLote"), codigo, fTexto(fechaLote), hoy, f);
         }
         // the per-day rates of the stay are frozen into the animal's rows
-        clsGastoVariable gasto;
-        gasto.mNumIden = codigo;
-        gasto.mFecIni = fTexto(g.f("FechaAlt"));
-        gasto.mFecFin = m_fechaDocumento;
-        gasto.fImputaGVari();
-        clsIngresoConst ingreso;
-        ingreso.mNumIden = codigo;
-        ingreso.mFecIni = gasto.mFecIni;
-        ingreso.mFecFin = m_fechaDocumento;
-        ingreso.fImputaIConst();
-        if (gasto.bError || ingreso.bError) {
+        if (!fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), m_fechaDocumento)) {
             error = S("Error al imputar los gastos e ingresos diarios de ") + codigo;
             return false;
         }

@@ -266,17 +266,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 5. per-day costs and incomes of the stay up to the transfer
-    clsGastoVariable gasto;
-    gasto.mNumIden = codigo;
-    gasto.mFecIni = fTexto(g.f("FechaAlt"));
-    gasto.mFecFin = dia;
-    gasto.fImputaGVari();
-    clsIngresoConst ingreso;
-    ingreso.mNumIden = codigo;
-    ingreso.mFecIni = gasto.mFecIni;
-    ingreso.mFecFin = gasto.mFecFin;
-    ingreso.fImputaIConst();
-    if (gasto.bError || ingreso.bError)
+    if (!fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia))
         return fallo.fPon(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
 
     // 6. the exit line of the working farm

@@ -20,6 +20,14 @@
 namespace {
 // Pages kept around the one a viewer asks for: a few before it, more after it (reading order).
 constexpr int kCacheAntes = 2, kCacheDespues = 6;
+// The finished temporary file takes the place of `ruta`.
+bool fSustituyeFichero(const QString& temporal, const QString& ruta, QString& error) {
+    QFile::remove(ruta);
+    if (QFile::rename(temporal, ruta)) return true;
+    QFile::remove(temporal);
+    error = QStringLiteral("No se puede escribir el fichero %1").arg(ruta);
+    return false;
+}
 }  // namespace
 
 void clsDocumentoInforme::pPonFuente(clsFuentePaginas fuente, int numPaginas) {
@@ -190,13 +198,7 @@ bool clsDocumentoInforme::fGuardaPdf(const QString& ruta, QString& error) const 
             return false;
         }
     }
-    QFile::remove(ruta);
-    if (!QFile::rename(temporal, ruta)) {
-        QFile::remove(temporal);
-        error = QStringLiteral("No se puede escribir el fichero %1").arg(ruta);
-        return false;
-    }
-    return true;
+    return fSustituyeFichero(temporal, ruta, error);
 }
 
 bool clsDocumentoInforme::fGuardaXlsx(const QString& ruta, QString& error) const {
@@ -324,13 +326,7 @@ bool clsDocumentoInforme::fGuardaXlsx(const QString& ruta, QString& error) const
         error = QStringLiteral("No se puede escribir el fichero %1: %2").arg(ruta, QString::fromUtf8(lxw_strerror(e)));
         return false;
     }
-    QFile::remove(ruta);
-    if (!QFile::rename(temporal, ruta)) {
-        QFile::remove(temporal);
-        error = QStringLiteral("No se puede escribir el fichero %1").arg(ruta);
-        return false;
-    }
-    return true;
+    return fSustituyeFichero(temporal, ruta, error);
 }
 
 QStringList clsDocumentoInforme::fTextoPaginas() const {
