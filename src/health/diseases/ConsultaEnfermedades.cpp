@@ -20,7 +20,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaEnfermedad;
 const QString kSeparador = S(" | ");
-constexpr long kMaxFilas = 500000;
 
 // The columns of tmpEnfermedades, as the query gives them.
 const clsCampoTrabajo kTmpEnfermedades[] = {
@@ -138,12 +137,7 @@ bool fCargaEnfermedades(clsModeloReport& m, const tFiltroEnfermedades& f, int& n
     QVariantList valores;
     pMontaCriterioEnfermedades(f, sql, valores);
     QVector<QVector<QVariant>> filas;
-    long cuantas = kMaxFilas;
-    clsConexionBD& con = gConFiches();
-    if (!con.fDameMatriz(sql, valores, filas, cuantas) && con.fUltimoError() != ErrorBD::Ninguno) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
+    if (!fFilasBusqueda(gConFiches(), sql, valores, filas, error)) return false;
     const auto fecha = [](const QVariant& v) {
         const QDate d = fFechaPuesta(fFechaDeValor(v));
         return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();

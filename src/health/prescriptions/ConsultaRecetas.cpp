@@ -16,7 +16,6 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaConsReceta;
-constexpr long kMaxFilas = 500000;
 const QString kSeparador = S(" | ");
 
 QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
@@ -69,11 +68,7 @@ bool fCargaConsRecetas(clsModeloReport& m, const tFiltroConsRecetas& filtro, int
     QVariantList valores;
     pConsultaConsRecetas(filtro, con, sql, valores);
     QVector<QVector<QVariant>> filas;
-    long cuantas = kMaxFilas;
-    if (!con.fDameMatriz(sql, valores, filas, cuantas) && con.fUltimoError() != ErrorBD::Ninguno) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
+    if (!fFilasBusqueda(con, sql, valores, filas, error)) return false;
     m.pInicia();
     for (const auto& r : filas) {
         const QDate fecha = fFechaDeTexto(fTextoDeFechaBD(r[2]));

@@ -22,7 +22,6 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaReceta;
-constexpr long kMaxFilas = 500000;
 const QString kEnvases = S("#,##0");
 const QString kMiligramos = S("#,##0.000");
 
@@ -83,12 +82,11 @@ bool fCargaRecetas(clsModeloReport& m, const tFiltroRecetas& filtro, bool detall
     QVariantList valores;
     pConsultaRecetas(filtro, con, sql, valores);
     QVector<QVector<QVariant>> filas;
-    long cuantas = kMaxFilas;
     const auto falla = [&] {
         error = con.fUltimaDescripcion();
         return false;
     };
-    if (!con.fDameMatriz(sql, valores, filas, cuantas) && con.fUltimoError() != ErrorBD::Ninguno) return falla();
+    if (!fFilasBusqueda(con, sql, valores, filas, error)) return false;
     // the treatments of the farm by prescription (numbers compared without regard to case)
     QHash<QString, QVector<QVector<QVariant>>> tratamientos;
     if (detalle && !filas.isEmpty()) {

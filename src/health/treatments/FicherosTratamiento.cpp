@@ -130,3 +130,13 @@ double fDosisMedicamento(const QString& medicamento) {
         return administrar.toDouble();
     return 0;
 }
+
+bool fFilasBusqueda(clsConexionBD& con, const QString& sql, const QVariantList& valores,
+                    QVector<QVector<QVariant>>& filas, QString& error) {
+    long cuantas = kMaxFilasBusqueda;
+    if (!con.fDameMatriz(sql, valores, filas, cuantas) && con.fUltimoError() != ErrorBD::Ninguno) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}

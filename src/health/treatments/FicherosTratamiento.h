@@ -14,6 +14,13 @@ class clsConexionBD;
 
 // The working farm's code (two digits).
 QString fExplotacionActual();
+
+// The most rows a health search reads.
+constexpr long kMaxFilasBusqueda = 500000;
+// The rows of a health search: at most kMaxFilasBusqueda rows of `sql` with `valores` read
+// through `con`; none found is no failure. False with the database's error when the read failed.
+bool fFilasBusqueda(clsConexionBD& con, const QString& sql, const QVariantList& valores,
+                    QVector<QVector<QVariant>>& filas, QString& error);
 // Name of the table `tabla` of farm `codigo` for a statement on gConFiches: the table itself
 // for the working farm (or an empty code); otherwise that farm's schema (server) or its
 // attached file (embedded) qualifies it. Empty when the code is not a farm or its file cannot

@@ -18,7 +18,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaTratamiento;
 const QString kSeparador = S(" | ");
-constexpr long kMaxFilas = 500000;
 
 // SQL of a date column moved by the whole days of `dias` (a column or a bound mark), kept in
 // the form the back-end stores dates in.
@@ -92,7 +91,7 @@ bool fCargaTratamientos(clsModeloReport& m, const tFiltroTratamientos& filtro, i
     QVariantList valores;
     pConsultaTratamientos(filtro, sql, valores);
     QVector<QVector<QVariant>> filas;
-    long cuantas = kMaxFilas;
+    long cuantas = kMaxFilasBusqueda;
     clsConexionBD& con = gConFiches();
     if (!con.fDameMatriz(sql, valores, filas, cuantas)) {
         if (con.fUltimoError() != ErrorBD::Ninguno) {
