@@ -14,6 +14,7 @@ class clsConexionBD;
 
 // The working farm's code (two digits).
 QString fExplotacionActual();
+
 // Name of the table `tabla` of farm `codigo` for a statement on gConFiches: the table itself
 // for the working farm (or an empty code); otherwise that farm's schema (server) or its
 // attached file (embedded) qualifies it. Empty when the code is not a farm or its file cannot

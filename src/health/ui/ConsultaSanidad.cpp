@@ -30,6 +30,34 @@ void clsConsultaSanidad::LPBoton(int Index) { pBotonConsulta(*this, Index, int(C
 
 void clsConsultaSanidad::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
+void clsConsultaSanidad::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    QLineEdit* c = fCampoConsulta(Tipo, Index, Ack);
+    if (!c || fVerificaRango(Index, std::span<const int>(m_desdes), Ack)) return;
+    const QString t = c->text().trimmed();
+    if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, m_catalogos))
+        if (!t.isEmpty() && !fExisteCatalogo(S(k->tabla), t)) pRechaza(Ack, S(k->mensaje));
+}
+
+bool clsConsultaSanidad::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    return fPonAyudaFiltro(*this, Index, m_ayudas);
+}
+
+void clsConsultaSanidad::pPonComprobaciones(std::initializer_list<int> desdes,
+                                            std::span<const clsCatalogoFiltro> catalogos,
+                                            std::span<const clsAyudaFiltro> ayudas) {
+    m_desdes.assign(desdes);
+    m_catalogos = catalogos;
+    m_ayudas = ayudas;
+}
+
+void clsConsultaSanidad::pPonColumnas(const std::function<void(clsModeloReport&)>& columnas) {
+    columnas(*elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+}
+
 void clsConsultaSanidad::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, 0); }
 
 clsPanelCriterios clsConsultaSanidad::fPonFiltros(std::span<const int> largos,
@@ -113,7 +141,10 @@ int clsConsultaSanidad::fPonGrupoAcciones(std::function<void(int)> abre, std::fu
     return g;
 }
 
-void clsConsultaSanidad::pCierraPanel() { pCierraPanelConsulta(*this, TaskPanel); }
+void clsConsultaSanidad::pCierraPanel(int grupoSalir) {
+    if (grupoSalir >= 0) fPonEnlace(grupoSalir, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
+    pCierraPanelConsulta(*this, TaskPanel);
+}
 
 void clsConsultaSanidad::pVaciaGrid() {
     elGrid->fModelo()->pBorraFilas();
@@ -176,6 +207,10 @@ QLineEdit* clsConsultaSanidad::fCampoConsulta(const QString& Tipo, int Index, bo
 }
 
 bool clsConsultaSanidad::fVerificaRango(int Index, std::initializer_list<int> desdes, bool& Ack) {
+    return fVerificaRango(Index, std::span<const int>(desdes.begin(), desdes.size()), Ack);
+}
+
+bool clsConsultaSanidad::fVerificaRango(int Index, std::span<const int> desdes, bool& Ack) {
     QString mensaje;
     for (const int desde : desdes) {
         if (Index == desde) {

@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
@@ -23,6 +24,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+class clsModeloReport;
 class clsReportControl;
 class clsTaskPanel;
 
@@ -36,6 +38,11 @@ public:
     void LPBoton(int Index) override;
     // The standard keys but F5 and F6, which open no record window from a query.
     void LPTecla(int tecla) override;
+    // The checks of the table set by pPonComprobaciones: the field in upper case, the date
+    // ranges, then a code not empty looked up in its shared table.
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The lookups of the table set by pPonComprobaciones.
+    bool fAyudaCampo(int Index) override;
 
     // "Imprimir Report": the grid itself under the listing's title (the window's title when it
     // has none), to mRutaGrid when it is set, else to the printer the user chooses.
@@ -87,8 +94,14 @@ protected:
     // Masivas:" over it; returns the group for the window's own links.
     int fPonGrupoAcciones(std::function<void(int)> abre, std::function<void()> borra, std::function<void()> imprime,
                           QWidget* panelCambio = nullptr);
-    // The task panel's colours, then the window maximised.
-    void pCierraPanel();
+    // The filter's checks and lookups told by tables: the date ranges, each a "from" field in
+    // `desdes` and the "to" field after it, the codes of `catalogos` and the lookups of `ayudas`.
+    void pPonComprobaciones(std::initializer_list<int> desdes, std::span<const clsCatalogoFiltro> catalogos,
+                            std::span<const clsAyudaFiltro> ayudas = {});
+    // The grid's columns set by `columnas` on its model, then redrawn and formatted.
+    void pPonColumnas(const std::function<void(clsModeloReport&)>& columnas);
+    // The task panel's colours, then the window maximised; with a group, its link "Salir" first.
+    void pCierraPanel(int grupoSalir = -1);
     // The grid emptied ("Eliminar Datos").
     void pVaciaGrid();
     // Closes the window's frame ("Salir").
@@ -119,6 +132,7 @@ protected:
     // a "from" must be a date, a "to" typed a date not before its "from". True when `Index` is
     // one of them, `Ack` false with the refusal shown when it is refused.
     bool fVerificaRango(int Index, std::initializer_list<int> desdes, bool& Ack);
+    bool fVerificaRango(int Index, std::span<const int> desdes, bool& Ack);
     // A field refused by its check: the refusal shown, `Ack` false.
     static void pRechaza(bool& Ack, const QString& mensaje);
     // The work table of a print could not be filled: the error, and the print goes on.
@@ -134,4 +148,7 @@ protected:
 
 private:
     QHash<QPair<int, int>, std::function<void()>> m_acciones;  // by group and position
+    std::vector<int> m_desdes;                                 // the tables of pPonComprobaciones
+    std::span<const clsCatalogoFiltro> m_catalogos;
+    std::span<const clsAyudaFiltro> m_ayudas;
 };

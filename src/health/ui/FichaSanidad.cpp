@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "health/masters/MaestrosSanidad.h"
@@ -142,6 +144,55 @@ bool clsFichaSanidad::fVerificaFicha() {
         }
     }
     return true;
+}
+
+void clsFichaSanidad::LPBoton(int Index) {
+    switch (Index) {
+    case 0: pCierra(); return;
+    case 2:
+        if (m_guarda) m_guarda();
+        return;
+    case 3:
+        if (!m_nueva && m_borra) m_borra();
+        return;
+    case 7: pBotonEstandar(this, nullptr, Index, int(Campo.size()) - 1); return;
+    default: return;
+    }
+}
+
+bool clsFichaSanidad::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    const std::pair<int, const char*> tablas[] = {{m_codigos.medicamento, "Medicamentos"},
+                                                  {m_codigos.naturaleza, "Naturaleza"},
+                                                  {m_codigos.proveedor, "Proveedor"},
+                                                  {m_codigos.veterinario, "Veterinarios"}};
+    for (const auto& [campo, tabla] : tablas)
+        if (campo >= 0 && campo == Index) return fPonAyuda(*this, S(tabla), S(tabla), 2);
+    if (std::find(m_numeros.begin(), m_numeros.end(), Index) != m_numeros.end()) mTipoFiltro = QStringLiteral("N");
+    return false;
+}
+
+void clsFichaSanidad::pPonBotones(std::function<void()> guarda, std::function<void()> borra) {
+    m_guarda = std::move(guarda);
+    m_borra = std::move(borra);
+}
+
+void clsFichaSanidad::pPonAyudas(const clsCodigosFicha& codigos, std::initializer_list<int> numeros) {
+    m_codigos = codigos;
+    m_numeros.assign(numeros);
+}
+
+void clsFichaSanidad::pBorraFicha(const QString& pregunta, const QString& titulo, const QString& contexto,
+                                  const std::function<bool(int& error, QString& descripcion)>& borra) {
+    if (fMuestraMensaje(pregunta, titulo, Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si) return;
+    int error = 0;
+    QString descripcion;
+    if (!borra(error, descripcion)) {
+        pMensajeErrorBD(error, contexto, descripcion);
+        return;
+    }
+    pCierra();
 }
 
 void clsFichaSanidad::pCierra() {

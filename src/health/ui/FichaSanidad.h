@@ -5,7 +5,9 @@
 // caller, the check of every field before a save, and the refusals shown.
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "framework/ui/clsVentanaDatos.h"
 
@@ -23,6 +25,11 @@ public:
 
     // The record is the window's own (no table behind the standard buttons) unless it says so.
     clsTablaBD* fTablaDatos() override { return nullptr; }
+    // 0 closes, 2 saves and 3 deletes a stored record (the routines set by pPonBotones), 7 opens
+    // the lookup of the focused field.
+    void LPBoton(int Index) override;
+    // The lookups of the table set by pPonAyudas; a number field of it opens the numbers' filter.
+    bool fAyudaCampo(int Index) override;
 
     bool bEsIni = false;
     QLabel* lblProducto = nullptr;  // the names of the codes typed
@@ -38,6 +45,24 @@ public:
     static bool fFechaTratamiento(QLineEdit* c, const QString& tratamiento, bool posterior, const QString& mensaje);
 
 protected:
+    // The record's save and delete, run by the buttons 2 and 3.
+    void pPonBotones(std::function<void()> guarda, std::function<void()> borra);
+    // The fields of the codes of the shared tables (-1: none), each looked up in its table.
+    struct clsCodigosFicha {
+        int medicamento = -1;
+        int naturaleza = -1;
+        int proveedor = -1;
+        int veterinario = -1;
+    };
+    // The lookups of the code fields, and the number fields.
+    void pPonAyudas(const clsCodigosFicha& codigos, std::initializer_list<int> numeros);
+    // The record deleted by `borra` once `pregunta` (titled `titulo`) is answered yes: the
+    // database's error shown under `contexto`, else the window closed.
+    void pBorraFicha(const QString& pregunta, const QString& titulo, const QString& contexto,
+                     const std::function<bool(int& error, QString& descripcion)>& borra);
+
+    bool m_nueva = true;  // a new record, which has nothing to delete
+
     // A line of the record: its caption, its field (or a label) and the label beside it that
     // names the code typed.
     struct clsLineaFicha {
@@ -75,4 +100,9 @@ protected:
     void pCierra();
     // A refusal, titled "ERROR".
     static void pRechazo(const QString& mensaje);
+
+private:
+    std::function<void()> m_guarda, m_borra;
+    clsCodigosFicha m_codigos;
+    std::vector<int> m_numeros;
 };

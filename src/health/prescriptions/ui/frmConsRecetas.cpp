@@ -26,6 +26,11 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaConsReceta;
 enum { kAnimal, kDesde, kHasta, kColegiado, kMedicamento, kNumero, kCompraDesde, kCompraHasta, kCampos };
 
+const clsCatalogoFiltro kCatalogos[] = {
+    {kColegiado, "Veterinarios", "", "Código de Colegiado no existe"},
+    {kMedicamento, "Medicamentos", "", "Medicamento no existe"},
+};
+
 // Icon n (1 to 10) of the grid's icon strip.
 QIcon fIconoTira(int n) {
     const QPixmap tira(S(":/temas/bmreport.bmp"));
@@ -68,6 +73,7 @@ frmConsRecetas::frmConsRecetas(QWidget* parent) : clsConsultaSanidad(S("frmConsR
 
     pBotonesOcultosConsulta(this, p.rejilla, 2, 5, p.panel);
     pOrdenCampos({kAnimal, kDesde, kHasta, kColegiado, kMedicamento, kNumero, kCompraDesde, kCompraHasta});
+    pPonComprobaciones({kDesde, kCompraDesde}, kCatalogos);
 
     pAbreAlDobleClic([this](int fila) {
         // the row's prescription (the grid holds no animal to open a treatment on)
@@ -77,10 +83,10 @@ frmConsRecetas::frmConsRecetas(QWidget* parent) : clsConsultaSanidad(S("frmConsR
 }
 
 void frmConsRecetas::pCarga() {
-    pColumnasConsRecetas(*elGrid->fModelo());
-    elGrid->fModelo()->pMarcaColumna(C::Icono, 1, fIconoTira(7), QString());
-    elGrid->pRedibuja();
-    pFormateaGrid(elGrid);
+    pPonColumnas([](clsModeloReport& m) {
+        pColumnasConsRecetas(m);
+        m.pMarcaColumna(C::Icono, 1, fIconoTira(7), QString());
+    });
     pBorraPanel();
     const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
     fPonEnlace(g, S("Nueva Receta"), S("HISTORICOCROTAL"), [this] { frmManRecetas::fAbre(this, QString()); });
@@ -90,8 +96,7 @@ void frmConsRecetas::pCarga() {
     TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
     TaskPanel->fAnadeControl(g, m_panelDetalle);
     fPonEnlace(g, S("Imprimir Recetas"), S("DOCCOMPRA_16"), [this] { pImprimeRecetas(); });
-    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
-    pCierraPanel();
+    pCierraPanel(g);
 }
 
 bool frmConsRecetas::fAyudaCampo(int Index) {
@@ -106,22 +111,6 @@ bool frmConsRecetas::fAyudaCampo(int Index) {
                          fAyudaRecetasExplotacion(fExplotacionActual()),
                          S("Recetas"), 3);
     default: return false;
-    }
-}
-
-void frmConsRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    QLineEdit* c = fCampoConsulta(Tipo, Index, Ack);
-    if (!c || fVerificaRango(Index, {kDesde, kCompraDesde}, Ack)) return;
-    const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
-    switch (Index) {
-    case kColegiado:
-        if (!t.isEmpty() && !fExisteCatalogo(S("Veterinarios"), t)) falla(S("Código de Colegiado no existe"));
-        return;
-    case kMedicamento:
-        if (!t.isEmpty() && !fExisteCatalogo(S("Medicamentos"), t)) falla(S("Medicamento no existe"));
-        return;
-    default: return;
     }
 }
 

@@ -14,8 +14,7 @@ public:
     explicit frmConsRecetas(QWidget* parent = nullptr);
 
     void pCarga() override;
-    // LPBoton and LPTecla are the query body's: 0 closes, 7 the lookup, the standard keys.
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The buttons, the keys and the checks of the fields are the query body's.
     bool fAyudaCampo(int Index) override;
 
     void pMuestraDatos();

@@ -90,6 +90,7 @@ frmConsRecetasIndv::frmConsRecetasIndv(QWidget* parent) : clsConsultaSanidad(S("
     pBotonesOcultosConsulta(this, rejilla, 3, 7, filtros);
     pOrdenCampos({kNumero, kDesde, kHasta, kMedicamento, kDps, kNaturaleza, kProveedor, kLaboratorio, kColegiado,
                   kObservaciones, kCategoria});
+    pPonComprobaciones({kDesde}, kCatalogos, kAyudas);
     pListasEnteras(filtros);
 
     pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); });
@@ -99,29 +100,12 @@ frmConsRecetasIndv::frmConsRecetasIndv(QWidget* parent) : clsConsultaSanidad(S("
 
 void frmConsRecetasIndv::pCarga() {
     pCreaTablasRecetas();
-    pColumnasRecetas(*elGrid->fModelo());
-    elGrid->pRedibuja();
-    pFormateaGrid(elGrid);
+    pPonColumnas(pColumnasRecetas);
     const int g = fPonGrupoAcciones([this](int fila) { pAbreFicha(fila); }, [this] { pBorraMarcadas(); },
                                     [this] { pImprimeListado(); });
     fPonEnlace(g, S("Mostrar Datos"), S("COMPUTER_16"), [this] { pMuestraRecetas(); });
     fPonEnlace(g, S("Imprimir Recetas"), S("HISTORICOCROTAL"), [this] { pImprimeRecetas(); });
-    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
-    pCierraPanel();
-}
-
-bool frmConsRecetasIndv::fAyudaCampo(int Index) {
-    mTipoFiltro.clear();
-    TipoAyuda.clear();
-    return fPonAyudaFiltro(*this, Index, kAyudas);
-}
-
-void frmConsRecetasIndv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    QLineEdit* c = fCampoConsulta(Tipo, Index, Ack);
-    if (!c || fVerificaRango(Index, {kDesde}, Ack)) return;
-    const QString t = c->text().trimmed();
-    if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos))
-        if (!t.isEmpty() && !fExisteCatalogo(S(k->tabla), t)) pRechaza(Ack, S(k->mensaje));
+    pCierraPanel(g);
 }
 
 tFiltroRecetas frmConsRecetasIndv::fFiltro() const {

@@ -17,9 +17,8 @@ public:
     explicit frmConsRecetasIndv(QWidget* parent = nullptr);
 
     void pCarga() override;
-    // LPBoton and LPTecla are the query body's: 0 closes, 7 the lookup, the standard keys.
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    bool fAyudaCampo(int Index) override;
+    // The buttons, the keys, the checks and the lookups of the fields are the query body's,
+    // told by this window's tables.
 
     void pMuestraRecetas();
     void pBorraMarcadas();

@@ -41,6 +41,8 @@ frmManRecetas::frmManRecetas(QWidget* parent) : clsFichaSanidad(S("frmManRecetas
                                         "Observaciones", "Excepcional", "Envases"};
     const int largos[kCampos] = {50, 10, 4, 4, 10, 4, 75, 4, 250, 4, 14};
     pAnadeCamposFicha(*this, datos, largos);
+    pPonAyudas({.medicamento = kMedicamento, .proveedor = kProveedor, .veterinario = kColegiado}, {kDias, kEnvases});
+    pPonBotones([this] { pGuarda(); }, [this] { pBorra(); });
     Campo[kDias]->setAlignment(Qt::AlignRight);
     Campo[kEnvases]->setAlignment(Qt::AlignRight);
     lblProducto = fEtiquetaFicha(*this, "lblProducto");
@@ -211,88 +213,52 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-bool frmManRecetas::fAyudaCampo(int Index) {
-    mTipoFiltro.clear();
-    TipoAyuda.clear();
-    switch (Index) {
-    case kMedicamento:
-    case kProveedor:
-    case kColegiado: {
-        const char* tabla = Index == kMedicamento ? "Medicamentos" : Index == kProveedor ? "Proveedor" : "Veterinarios";
-        return fPonAyuda(*this, S(tabla), S(tabla), 2);
-    }
-    case kDias:
-    case kEnvases:
-        mTipoFiltro = S("N");
-        return false;
-    default:
-        return false;
+void frmManRecetas::pGuarda() {
+    if (!fVerificaFicha()) return;
+    tReceta r;
+    m_enlace.pLeeDeVentana(r);
+    r.envases = fValorNumero(Campo[kEnvases]->text());
+    r.propuesta = m_nueva && !m_propuesta.isEmpty() && r.numero == m_propuesta;
+    const QString propuesto = r.numero;
+    int error = 0;
+    QString descripcion;
+    switch (fGuardaReceta(r, m_nueva, error, descripcion)) {
+    case GuardaReceta::Guardada:
+        pCierra();
+        if (r.numero != propuesto) pAvisoRecetaRenumerada(propuesto, r.numero);
+        return;
+    case GuardaReceta::SinNumero:
+        pAvisoSinNumReceta();
+        m_propuesta.clear();
+        Campo[kNumero]->clear();
+        Campo[kNumero]->setFocus(Qt::OtherFocusReason);
+        return;
+    case GuardaReceta::YaExiste:
+        // saved by another user meanwhile, or a made number the farm already held
+        pRechazo(S("Nº de receta ya introducida"));
+        Campo[kNumero]->setFocus(Qt::OtherFocusReason);
+        return;
+    case GuardaReceta::Error:
+        pMensajeErrorBD(error, S("Mantenimiento Recetas"), descripcion);
+        return;
     }
 }
 
-void frmManRecetas::LPBoton(int Index) {
-    switch (Index) {
-    case 0: pCierra(); return;
-    case 2: {
-        if (!fVerificaFicha()) return;
-        tReceta r;
-        m_enlace.pLeeDeVentana(r);
-        r.envases = fValorNumero(Campo[kEnvases]->text());
-        r.propuesta = m_nueva && !m_propuesta.isEmpty() && r.numero == m_propuesta;
-        const QString propuesto = r.numero;
-        int error = 0;
-        QString descripcion;
-        switch (fGuardaReceta(r, m_nueva, error, descripcion)) {
-        case GuardaReceta::Guardada:
-            pCierra();
-            if (r.numero != propuesto) pAvisoRecetaRenumerada(propuesto, r.numero);
-            return;
-        case GuardaReceta::SinNumero:
-            pAvisoSinNumReceta();
-            m_propuesta.clear();
-            Campo[kNumero]->clear();
-            Campo[kNumero]->setFocus(Qt::OtherFocusReason);
-            return;
-        case GuardaReceta::YaExiste:
-            // saved by another user meanwhile, or a made number the farm already held
-            pRechazo(S("Nº de receta ya introducida"));
-            Campo[kNumero]->setFocus(Qt::OtherFocusReason);
-            return;
-        case GuardaReceta::Error:
-            pMensajeErrorBD(error, S("Mantenimiento Recetas"), descripcion);
-            return;
-        }
+void frmManRecetas::pBorra() {
+    const QString numero = Campo[kNumero]->text().trimmed();
+    bool usada = false;
+    if (!fRecetaUsada(numero, usada)) {
+        fMuestraMensaje(gConFiches().fUltimaDescripcion(), S("Atención"), Icono::Aviso, S("ExisteMov"), QString(),
+                        Boton::Aceptar);
         return;
     }
-    case 3: {
-        if (m_nueva) return;
-        const QString numero = Campo[kNumero]->text().trimmed();
-        bool usada = false;
-        if (!fRecetaUsada(numero, usada)) {
-            fMuestraMensaje(gConFiches().fUltimaDescripcion(), S("Atención"), Icono::Aviso, S("ExisteMov"), QString(),
-                            Boton::Aceptar);
-            return;
-        }
-        if (usada) {
-            fMuestraMensaje(S("Receta Utilizada, imposible su borrado "), S("Atención"), Icono::Aviso, QString(), QString(),
-                            Boton::Aceptar);
-            return;
-        }
-        if (fMuestraMensaje(S("¿Esta seguro de borrar esta receta (S/N)?"), S("Atención"), Icono::Aviso, QString(),
-                            QString(), Boton::SiNo) != Boton::Si)
-            return;
-        int error = 0;
-        QString descripcion;
-        if (!fBorraReceta(numero, error, descripcion)) {
-            pMensajeErrorBD(error, S("Mantenimiento Recetas"), descripcion);
-            return;
-        }
-        pCierra();
+    if (usada) {
+        fMuestraMensaje(S("Receta Utilizada, imposible su borrado "), S("Atención"), Icono::Aviso, QString(), QString(),
+                        Boton::Aceptar);
         return;
     }
-    case 7: pBotonEstandar(this, nullptr, Index, kCampos - 1); return;
-    default: return;
-    }
+    pBorraFicha(S("¿Esta seguro de borrar esta receta (S/N)?"), S("Atención"), S("Mantenimiento Recetas"),
+                [&](int& error, QString& descripcion) { return fBorraReceta(numero, error, descripcion); });
 }
 
 frmManRecetas* frmManRecetas::fAbre(QWidget* opener, const QString& numero) {

@@ -17,10 +17,8 @@ public:
     void pCarga() override;
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
-    // 0 closes, 2 saves, 3 deletes, 7 opens the lookup of the focused field.
-    void LPBoton(int Index) override;
+    // The buttons and the lookups are the record body's, told by this window's table.
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    bool fAyudaCampo(int Index) override;
 
     // Opens the form on the prescription `numero` (empty: a new one), as a child of `opener`,
     // which it disables while it is open.
@@ -29,9 +27,10 @@ public:
     QLabel* lblViaAdmin = nullptr;
 
 private:
+    void pGuarda();
+    void pBorra();
     void pFechaSupresion(double dias);
     // The prescription's texts tied to their fields (the packs go with their own format).
     clsEnlaceRegistro<tReceta> m_enlace;
-    bool m_nueva = true;
     QString m_propuesta;  // the number made for "AUT": the save draws it again under its lock
 };

@@ -62,16 +62,13 @@ frmConsTratamIndiv::frmConsTratamIndiv(QWidget* parent) : clsConsultaSanidad(S("
 }
 
 void frmConsTratamIndiv::pCarga() {
-    pColumnasTratamientos(*elGrid->fModelo());
-    elGrid->pRedibuja();
-    pFormateaGrid(elGrid);
+    pPonColumnas(pColumnasTratamientos);
     const int g = fPonGrupoAcciones([this](int fila) { pAbreFicha(fila); }, [this] { pBorraMarcados(); },
                                     [this] { pImprimeListadoTratamientos(); }, m_panelCambio);
     fPonEnlace(g, S("Marcar Todos"), S("TICK"), [this] { pMarcaTodos(true); });
     fPonEnlace(g, S("Desmarcar Todos"), S("NOTICK"), [this] { pMarcaTodos(false); });
     fPonEnlace(g, S("Mostrar Datos"), S("COMPUTER_16"), [this] { pMuestraTratamientos(); });
-    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
-    pCierraPanel();
+    pCierraPanel(g);
 }
 
 bool frmConsTratamIndiv::fAyudaCampo(int Index) {

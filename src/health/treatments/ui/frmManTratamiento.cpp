@@ -45,6 +45,9 @@ frmManTratamiento::frmManTratamiento(QWidget* parent) : clsFichaSanidad(S("frmMa
                                         "FechaFintrata", "", ""};
     const int largos[kCampos] = {20, 10, 4, 4, 4, 14, 60, 8, 10, 4, 75, 250, 1, 10, 10, 30};
     pAnadeCamposFicha(*this, datos, largos);
+    pPonAyudas({.medicamento = kProducto, .naturaleza = kNaturaleza, .proveedor = kProveedor, .veterinario = kColegiado},
+               {kCantidadCampo, kDiasCampo, kDps});
+    pPonBotones([this] { pGuarda(); }, [this] { pBorra(); });
     Campo[kCantidadCampo]->setAlignment(Qt::AlignRight);
     Campo[kDiasCampo]->setAlignment(Qt::AlignRight);
     Campo[kSupresion]->setReadOnly(true);
@@ -232,29 +235,12 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
 }
 
 bool frmManTratamiento::fAyudaCampo(int Index) {
+    if (Index != kAnimal) return clsFichaSanidad::fAyudaCampo(Index);
     mTipoFiltro.clear();
     TipoAyuda.clear();
-    switch (Index) {
-    case kAnimal:
-        return fPonAyuda(*this,
-                         fAyudaAltasRazasTratamientos(fExplotacionActual()),
-                         S("HistGana"), 3);
-    case kProducto:
-    case kNaturaleza:
-    case kProveedor:
-    case kColegiado: {
-        static const char* const tablas[] = {"Medicamentos", "Naturaleza", "Proveedor", "Veterinarios"};
-        const int i = Index == kProducto ? 0 : Index == kNaturaleza ? 1 : Index == kProveedor ? 2 : 3;
-        return fPonAyuda(*this, S(tablas[i]), S(tablas[i]), 2);
-    }
-    case kCantidadCampo:
-    case kDiasCampo:
-    case kDps:
-        mTipoFiltro = S("N");
-        return false;
-    default:
-        return false;
-    }
+    return fPonAyuda(*this,
+                     fAyudaAltasRazasTratamientos(fExplotacionActual()),
+                     S("HistGana"), 3);
 }
 
 tFichaTratamiento frmManTratamiento::fFicha() const {
@@ -267,48 +253,31 @@ tFichaTratamiento frmManTratamiento::fFicha() const {
     return f;
 }
 
-void frmManTratamiento::LPBoton(int Index) {
-    switch (Index) {
-    case 0: pCierra(); return;
-    case 2: {
-        if (!fVerificaFicha()) return;
-        int error = 0;
-        QString descripcion, guardada;
-        const tFichaTratamiento ficha = fFicha();
-        if (!fGuardaFichaTratamiento(ficha, m_nueva ? tClaveTratamiento{} : mClave, m_nueva ? QString() : mCodRece,
-                                     error, descripcion, &guardada)) {
-            if (error == ErrorBD::Ninguno) {
-                // the number made on screen could not be drawn again: the user types one
-                pAvisoSinNumReceta();
-                m_propuesta.clear();
-                Campo[kReceta]->clear();
-                Campo[kReceta]->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-            pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
+void frmManTratamiento::pGuarda() {
+    if (!fVerificaFicha()) return;
+    int error = 0;
+    QString descripcion, guardada;
+    const tFichaTratamiento ficha = fFicha();
+    if (!fGuardaFichaTratamiento(ficha, m_nueva ? tClaveTratamiento{} : mClave, m_nueva ? QString() : mCodRece,
+                                 error, descripcion, &guardada)) {
+        if (error == ErrorBD::Ninguno) {
+            // the number made on screen could not be drawn again: the user types one
+            pAvisoSinNumReceta();
+            m_propuesta.clear();
+            Campo[kReceta]->clear();
+            Campo[kReceta]->setFocus(Qt::OtherFocusReason);
             return;
         }
-        pCierra();
-        if (ficha.recetaPropuesta && guardada != ficha.receta) pAvisoRecetaRenumerada(ficha.receta, guardada);
+        pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
         return;
     }
-    case 3: {
-        if (m_nueva) return;
-        if (fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                            Boton::SiNo) != Boton::Si)
-            return;
-        int error = 0;
-        QString descripcion;
-        if (!fBorraFichaTratamiento(mClave, error, descripcion)) {
-            pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
-            return;
-        }
-        pCierra();
-        return;
-    }
-    case 7: pBotonEstandar(this, nullptr, Index, kCampos - 1); return;
-    default: return;
-    }
+    pCierra();
+    if (ficha.recetaPropuesta && guardada != ficha.receta) pAvisoRecetaRenumerada(ficha.receta, guardada);
+}
+
+void frmManTratamiento::pBorra() {
+    pBorraFicha(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), S("Mantenimiento Tratamientos"),
+                [this](int& error, QString& descripcion) { return fBorraFichaTratamiento(mClave, error, descripcion); });
 }
 
 void frmManTratamiento::pNuevoTratamiento(const QString& codigo) {

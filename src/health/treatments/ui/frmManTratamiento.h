@@ -20,8 +20,7 @@ public:
     void pCarga() override;
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
-    // 0 closes, 2 saves, 3 deletes, 7 opens the lookup of the focused field.
-    void LPBoton(int Index) override;
+    // The buttons are the record body's; the lookups too, but the animal's.
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 
@@ -31,11 +30,12 @@ public:
     static frmManTratamiento* fAbre(QWidget* opener, const tClaveTratamiento& clave, const QString& receta);
 
 private:
+    void pGuarda();
+    void pBorra();
     bool fCompruebaFecha(int Index, bool posterior, const QString& mensaje);
     tFichaTratamiento fFicha() const;
     // The treatment's texts and its prescription's tied to their fields (the quantity, the days
     // and the withdrawal date go with their own formats).
     clsEnlaceRegistro<tFichaTratamiento> m_enlaceTratamiento, m_enlaceReceta;
-    bool m_nueva = true;
     QString m_propuesta;  // the prescription number made for the veterinarian: the save draws it again
 };
