@@ -13,33 +13,10 @@ ANYO_ENTERO=1
 # A listing viewer on top exported as $EXPORTA/$1.pdf, then closed (a print of several papers
 # opens one viewer each, one above the other: the top one is the last paper).
 exportaArriba() {
-  local visor i
-  espera '^Visor de Listados$' 60; visor=$ID
+  espera '^Visor de Listados$' 60
   sleep 1.5
   captura "$1"
-  xdotool windowraise "$visor" 2>/dev/null  # the click lands on this viewer, not one above it
-  enfoca "$visor"
-  clic "$visor" 123 40
-  espera '^Exportar listado$'
-  enfoca "$ID"
-  tecla ctrl+a; teclea "$EXPORTA/$1.pdf"; tecla Return
-  desaparece '^Exportar listado$'
-  for ((i = 0; i < 100; i++)); do [ -s "$EXPORTA/$1.pdf" ] && break; sleep 0.1; done
-  [ -s "$EXPORTA/$1.pdf" ] || falla "no PDF $1"
-  # The Escape goes to this viewer only: when the export dialog closes, the program hands the
-  # focus back to one of the viewers on its own, and that can come after our focus.
-  for ((i = 0; i < 20; i++)); do
-    enfoca "$visor"
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$visor" ] && break
-    sleep 0.2
-  done
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$visor" ] || falla "the viewer of $1 did not take the focus"
-  tecla Escape
-  for ((i = 0; i < 100; i++)); do
-    xdotool search --onlyvisible --name '^Visor de Listados$' 2>/dev/null | grep -qx "$visor" || return 0
-    sleep 0.1
-  done
-  falla "the viewer of $1 stayed open"
+  exportaVisor "$ID" "$EXPORTA/$1.pdf"
 }
 # A record of a master table opened through F5 from a lookup field: its code and name typed,
 # saved with F4 and Yes; the code comes back to the field.

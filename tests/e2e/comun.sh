@@ -230,9 +230,13 @@ sal() {
   restructura "${2:-no}" "${3:-}"
   termina "$1"
 }
-# "Exportar PDF" of the listing viewer ($1) into the file $2, then the viewer closed.
+# "Exportar PDF" of the listing viewer ($1) into the file $2, then that viewer closed. Several
+# viewers may stand one above the other: this one is raised for the click, and the Escape waits
+# until it holds the focus itself (when the export dialog closes, the program hands the focus
+# back to a viewer on its own, and that can come after ours).
 exportaVisor() {
   local visor=$1 i
+  xdotool windowraise "$visor" 2>/dev/null
   enfoca "$visor"
   clic "$visor" 123 40
   espera '^Exportar listado$'
@@ -241,6 +245,16 @@ exportaVisor() {
   desaparece '^Exportar listado$'
   for ((i = 0; i < 100; i++)); do [ -s "$2" ] && break; sleep 0.1; done
   [ -s "$2" ] || falla "no PDF $2"
-  enfoca "$visor"; tecla Escape
-  desaparece '^Visor de Listados$'
+  for ((i = 0; i < 20; i++)); do
+    enfoca "$visor"
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$visor" ] && break
+    sleep 0.2
+  done
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$visor" ] || falla "the viewer of $2 did not take the focus"
+  tecla Escape
+  for ((i = 0; i < 100; i++)); do
+    xdotool search --onlyvisible --name '^Visor de Listados$' 2>/dev/null | grep -qx "$visor" || return 0
+    sleep 0.1
+  done
+  falla "the viewer of $2 stayed open"
 }
