@@ -22,6 +22,14 @@ void clsConsultaCerti::LPBoton(int Index) {
     }
 }
 
+bool clsConsultaCerti::fAyudaCampo(int Index) {
+    if (Index != 0 || !mAcciones.ayudaCodigo) return false;
+    SQLAyuda = mAcciones.ayudaCodigo();
+    TablaAyuda = QStringLiteral("HistGana");
+    TipoHelp = 3;
+    return true;
+}
+
 void clsConsultaCerti::pAccion(int posicion) {
     const std::function<void()>* accion = nullptr;
     switch (posicion) {

@@ -18,6 +18,8 @@ public:
 
     // 0 hides the add panel, 2 adds the line; the others are the standard ones (7 the lookup).
     void LPBoton(int Index) override;
+    // The lookup of the add panel's ear tag (field 0) over the herd history, by mAcciones.ayudaCodigo.
+    bool fAyudaCampo(int Index) override;
     // Task panel items, 1 to 6: print, delete, "Añadir Crotal", "Quitar Crotal", the window's
     // own action, "Salir".
     void pAccion(int posicion);
@@ -46,6 +48,7 @@ protected:
         int raizAbierta = 0, raizCerrada = 0;
         bool totalAlPlegar = false;
         std::function<QString(int fila)> codigoFila;
+        std::function<QString()> ayudaCodigo;  // the SQL of the ear tag's lookup
     };
     tAccionesCerti mAcciones;
     // The body in the window's new layout, the tree `anchoArbol` twips wide; returns the grid's

@@ -116,6 +116,7 @@ void frmConsCertAlt::pConstruye() {
     mAcciones.raizCerrada = 0;
     mAcciones.totalAlPlegar = true;
     mAcciones.codigoFila = [this](int fila) { return fila < 0 || fila >= mLineas.size() ? QString() : mLineas[fila].codigo; };
+    mAcciones.ayudaCodigo = [this] { return fSqlAyudaCerti(m_tipo); };
     pConectaCuerpo();
     connect(Check1, &QCheckBox::toggled, this, &frmConsCertAlt::pCambiaSoloSeleccionados);
 }
@@ -212,14 +213,6 @@ void frmConsCertAlt::pCargaLineas(const tRegistroCerti& r) {
                             l.seCertifica, QString()});
     mLineas = lineas;
     pAcabaCarga(lineas.size());
-}
-
-bool frmConsCertAlt::fAyudaCampo(int Index) {
-    if (Index != 0) return false;
-    SQLAyuda = fSqlAyudaCerti(m_tipo);
-    TablaAyuda = S("HistGana");
-    TipoHelp = 3;
-    return true;
 }
 
 void frmConsCertAlt::LPVerifCampo(const QString&, int Index, bool& Ack) {

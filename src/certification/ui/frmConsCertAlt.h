@@ -22,7 +22,6 @@ public:
 
     void pCarga() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    bool fAyudaCampo(int Index) override;
 
     void pCargaArbol();
     void pCargaLineas(const tRegistroCerti& r);

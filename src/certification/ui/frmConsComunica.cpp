@@ -91,6 +91,7 @@ frmConsComunica::frmConsComunica(QWidget* parent) : clsConsultaCerti(S("frmConsC
     mAcciones.raizAbierta = 9;
     mAcciones.raizCerrada = 8;
     mAcciones.codigoFila = [this](int fila) { return fila < 0 || fila >= mLineas.size() ? QString() : mLineas[fila].codigo; };
+    mAcciones.ayudaCodigo = [] { return fAyudaCodigosHistorico(gConfiguracion().Explotacion.trimmed()); };
     pConectaCuerpo();
 }
 
@@ -191,14 +192,6 @@ void frmConsComunica::pCargaLineas(const QString& numero) {
     }
     mLineas = lineas;
     pAcabaCarga(lineas.size());
-}
-
-bool frmConsComunica::fAyudaCampo(int Index) {
-    if (Index != 0) return false;
-    SQLAyuda = fAyudaCodigosHistorico(gConfiguracion().Explotacion.trimmed());
-    TablaAyuda = S("HistGana");
-    TipoHelp = 3;
-    return true;
 }
 
 void frmConsComunica::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -20,7 +20,6 @@ public:
 
     void pCarga() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    bool fAyudaCampo(int Index) override;
 
     void pCargaArbol();
     void pCargaLineas(const QString& numero);

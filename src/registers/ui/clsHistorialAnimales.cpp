@@ -44,6 +44,10 @@ void clsHistorialAnimales::pLlenaDocumentos(const QVector<QPair<QVariantList, QS
     if (fLlenaDocumentos(Lineas, filas)) Lineas->pRedibuja();
 }
 
+void clsHistorialAnimales::pVaciaDocumentos() { Lineas->pBorraFilas(); }
+
+int clsHistorialAnimales::fFilaDocumento() const { return Lineas->fFilaActual(); }
+
 void clsHistorialAnimales::pLlenaAnimales(const QVector<QStringList>& filas) {
     const QIcon icono = fIconoRecurso(QStringLiteral("VALIDAR_16"));
     QList<QTreeWidgetItem*> items;

@@ -38,5 +38,29 @@ protected:
     void pLlenaDocumentos(const QVector<QPair<QVariantList, QStringList>>& filas);
     // The animals list: each row's texts, with the picture "VALIDAR_16".
     void pLlenaAnimales(const QVector<QStringList>& filas);
+    // Lineas emptied; the row of Lineas in focus (-1: none).
+    void pVaciaDocumentos();
+    int fFilaDocumento() const;
     void resizeEvent(QResizeEvent* ev) override;
+};
+
+// A history window that keeps the documents it read (`Fila`), one a row of Lineas.
+template <class Fila>
+class clsHistorialFilas : public clsHistorialAnimales {
+public:
+    using clsHistorialAnimales::clsHistorialAnimales;
+    // The list of documents and the documents kept emptied, before they are read again.
+    void LPIniciaTodo() override {
+        pVaciaDocumentos();
+        m_filas.clear();
+    }
+
+protected:
+    // The document of the row in focus in Lineas; nullptr when none.
+    const Fila* fFilaElegida() const {
+        const int fila = fFilaDocumento();
+        return fila >= 0 && fila < m_filas.size() ? &m_filas.at(fila) : nullptr;
+    }
+
+    QVector<Fila> m_filas;
 };

@@ -44,7 +44,7 @@ CPrimSac::CPrimSac(QWidget* parent)
                S("Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio"), parent) {}
 
 CPrimSac::CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QString& caption, QWidget* parent)
-    : clsHistorialAnimales(nombre, parent), m_tablas(tablas) {
+    : clsHistorialFilas(nombre, parent), m_tablas(tablas) {
     setWindowTitle(caption);
     xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo"));
     const char* ordenes[2] = {"Ordenar por Fecha", "Ordenar por Codigo"};
@@ -127,11 +127,6 @@ void CPrimSac::pAjustaControles() {
     lLista->setGeometry(anchoGrid + fPixeles(100), arriba, qMax(0, width() - anchoGrid - fPixeles(100)), altoGrid);
 }
 
-void CPrimSac::LPIniciaTodo() {
-    Lineas->pBorraFilas();
-    m_filas.clear();
-}
-
 void CPrimSac::LPCargaDatos() {
     QVector<clsExpedienteHistorico> filas;
     int error = 0;
@@ -152,10 +147,10 @@ void CPrimSac::LPCargaDatos() {
 }
 
 bool CPrimSac::fExpedienteElegido(QString& expediente, QString& fecha) const {
-    const int fila = Lineas->fFilaActual();
-    if (fila < 0 || fila >= m_filas.size()) return false;
-    expediente = m_filas.at(fila).expediente;
-    fecha = m_filas.at(fila).fecha.isValid() ? m_filas.at(fila).fecha.toString(S("dd/MM/yyyy")) : QString();
+    const clsExpedienteHistorico* f = fFilaElegida();
+    if (!f) return false;
+    expediente = f->expediente;
+    fecha = f->fecha.isValid() ? f->fecha.toString(S("dd/MM/yyyy")) : QString();
     return true;
 }
 

@@ -22,13 +22,12 @@ class xpMenuSupKlimo;
 // false when cancelled.
 bool fPideDocumentosPrima(QWidget* padre, const QString& propuesto, QString& respuesta);
 
-class CPrimSac : public clsHistorialAnimales {
+class CPrimSac : public clsHistorialFilas<clsExpedienteHistorico> {
     Q_OBJECT
 public:
     explicit CPrimSac(QWidget* parent = nullptr);
 
     void pCarga() override;
-    void LPIniciaTodo() override;
     void LPCargaDatos() override;
     // 0 leave, 1 reprint, 2 copy, 3 delete.
     void LPBoton(int Index) override;
@@ -63,5 +62,4 @@ private:
     bool fExpedienteElegido(QString& expediente, QString& fecha) const;
     void pCopia();
     void pBorra();
-    QVector<clsExpedienteHistorico> m_filas;
 };

@@ -73,6 +73,8 @@ const char* const kMuestraNombre = "CARNES DEL SUR, S";
 const char* const kMuestraCifra = "-9.999.999,99";
 
 enum Col { cTick, cCodigo, cNac, cSexo, cRaza, cLote, cPeso, cSacrif, cPrecio, cVivo, cCerti };
+// What the exit window's "Borrar" and "Modificar Certificación" read.
+clsVentanaSalida::tRejillaSalida fRejilla() { return {cCodigo, cSexo, cCerti, S("ATENCIÓN")}; }
 
 const char* kEtiquetas[18] = {"Nº. Provisional:",
                               "Fecha de Baja...............:",
@@ -100,7 +102,7 @@ QString& AActuBaj::sRutaExporta() {
     return r;
 }
 
-AActuBaj::AActuBaj(QWidget* parent) : clsVentanaDatos(S("AActuBaj"), parent) { pConstruye(); }
+AActuBaj::AActuBaj(QWidget* parent) : clsVentanaSalida(S("AActuBaj"), fRejilla(), parent) { pConstruye(); }
 
 void AActuBaj::pConstruye() {
     setWindowTitle(S("Factura de Venta. (Actualización de Salida de Ganado)."));
@@ -305,11 +307,6 @@ void AActuBaj::pCreaPanelTablas(QVBoxLayout* lado) {
     pEnlacesComandos(lado, Fondo,
                      {{"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042},
                       {"Cientes", 1054}});
-}
-
-QString AActuBaj::fTexto(int fila, int col) const {
-    const QTableWidgetItem* it = Grid->item(fila, col);
-    return it ? it->text() : QString();
 }
 
 void AActuBaj::pPonTexto(int fila, int col, const QString& t) {
@@ -639,22 +636,10 @@ void AActuBaj::pMueveFila() {
     pCalculaPrecioMinimo();
 }
 
-void AActuBaj::pBorraFila() {
-    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : (Grid->rowCount() ? 0 : -1);
-    if (r < 0) return;
-    if (fMuestraMensaje(S("Desea realmente anular codigo ") + fTexto(r, cCodigo), S("ATENCIÓN"), Icono::Aviso,
-                        QString(), QString(), Boton::SiNo) != Boton::Si)
-        return;
-    if (fTexto(r, cSexo) == S("MACHO")) --m_machos;
-    else --m_hembras;
-    pCuentas();
-    if (m_fila == r) m_fila = -1;
-    else if (m_fila > r) --m_fila;
-    Grid->removeRow(r);
-    BotonDesel->setEnabled(Grid->rowCount() > 0);
+void AActuBaj::pQuitaFila(int fila) {
+    if (m_fila == fila) m_fila = -1;
+    else if (m_fila > fila) --m_fila;
 }
-
-void AActuBaj::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
 
 bool AActuBaj::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "movements/salidas/ui/clsVentanaSalida.h"
 #include "movements/salidas/VentaDefinitiva.h"
 
 class QCheckBox;
@@ -17,11 +17,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
-class QPushButton;
-class QTableWidget;
 class QVBoxLayout;
 
-class AActuBaj : public clsVentanaDatos {
+class AActuBaj : public clsVentanaSalida {
     Q_OBJECT
 public:
     explicit AActuBaj(QWidget* parent = nullptr);
@@ -36,17 +34,11 @@ public:
     void pMarcaFila(int fila, bool marcada);
     // A click on "Peso total.".
     void pClickPeso();
-    // Remove the focused row; toggle its certification mark.
-    void pBorraFila();
-    void pCambiaCertificacion();
 
     QComboBox* CombGuia = nullptr;
-    QComboBox* cmbOperador = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QCheckBox *CheckPeso = nullptr, *chkPesada = nullptr;
-    QTableWidget* Grid = nullptr;
+    QCheckBox* CheckPeso = nullptr;
     QProgressBar* Progreso = nullptr;
-    QPushButton *BotonDesel = nullptr, *ssCerti = nullptr;
     QLabel *lblCausa = nullptr, *lblDestino = nullptr, *lblclien = nullptr, *lblMatadero = nullptr,
            *lblTipoImp = nullptr, *lblIden = nullptr, *lbl2Por = nullptr, *lblRecti = nullptr;
     QLabel *lblIniciales = nullptr, *lblComunes = nullptr, *lblVariables = nullptr, *lblExtra = nullptr,
@@ -63,6 +55,9 @@ public:
 protected:
     void pSalidaDeCampo(int i, QWidget* ahora) override;
     void pPrimeraActivacion() override;
+    void pCuentas() override;
+    // The row being edited follows the rows that move up.
+    void pQuitaFila(int fila) override;
 
 private:
     void pConstruye();
@@ -76,7 +71,6 @@ private:
     // The animal fields, the weight mode, the name boxes, the counters and the panels emptied.
     void pVaciaPaneles();
     void pAnadeLineaGrid(const QVector<QVariant>& linea, const clsCifrasAnimales& cifras);
-    void pCuentas();
     void pMuestraGastos();
     void pDesmarcaLineas();
     void pCalculaPrecioMinimo();
@@ -85,7 +79,6 @@ private:
     // "Peso total." unticked (the animal fields as per animal) and closed to the user.
     void pQuitaPesoTotal();
     void pCargaFilaEnCampos(int fila);
-    QString fTexto(int fila, int col) const;
     void pPonTexto(int fila, int col, const QString& t);
     bool fNombre(const QString& tabla, const QString& codigo, QString& nombre,
                  const QString& columna = QStringLiteral("Nombre"));
@@ -94,7 +87,6 @@ private:
     bool m_cerrar = false;
     bool m_cargando = false;
     int m_fila = -1;
-    int m_machos = 0, m_hembras = 0;
     double m_gastos[6] = {};
     QString m_ultimoPrecio = QStringLiteral("0");
 };

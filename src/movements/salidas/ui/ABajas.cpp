@@ -62,6 +62,8 @@ bool fPregunta(const QString& m, const QString& titulo = S("ATENCIÓN")) {
 }
 
 enum Col { cCodigo, cAlta, cNac, cSexo, cRaza, cCorral, cEdad, cCerti, cPeso };
+// What the exit window's "Borrar" and "Modificar Certificación" read.
+clsVentanaSalida::tRejillaSalida fRejilla() { return {cCodigo, cSexo, cCerti, S("Eliminar linea")}; }
 
 const char* kEtiquetas[] = {"Nº. Provisional:", "Fecha de Baja:", "Causa.............:", "Destino...........:",
                             "Num. Identificativo", "F .Alta", "F. Nac", "Sexo", "Raza", "Corral",
@@ -82,7 +84,7 @@ std::function<QString(QWidget*)>& ABajas::sEligeLibro() {
     return f;
 }
 
-ABajas::ABajas(QWidget* parent) : clsVentanaDatos(S("ABajas"), parent) { pConstruye(); }
+ABajas::ABajas(QWidget* parent) : clsVentanaSalida(S("ABajas"), fRejilla(), parent) { pConstruye(); }
 
 void ABajas::pConstruye() {
     setWindowTitle(S("Salidas por D.S.O.A."));
@@ -558,22 +560,7 @@ void ABajas::pAnadeAnimalSalida() {
     Campo[4]->setFocus();
 }
 
-void ABajas::pBorraFila() {
-    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : (Grid->rowCount() ? 0 : -1);
-    if (r < 0) return;
-    const QString codigo = Grid->item(r, cCodigo)->text();
-    if (fMuestraMensaje(S("Desea realmente anular codigo ") + codigo, S("Eliminar linea"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) != Boton::Si)
-        return;
-    if (Grid->item(r, cSexo)->text() == S("MACHO")) --m_machos;
-    else --m_hembras;
-    pCuentas();
-    pCostes(codigo, Grid->item(r, cAlta)->text(), -1);
-    Grid->removeRow(r);
-    BotonDesel->setEnabled(Grid->rowCount() > 0);
-}
-
-void ABajas::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
+void ABajas::pQuitaFila(int fila) { pCostes(fTexto(fila, cCodigo), fTexto(fila, cAlta), -1); }
 
 
 void ABajas::pReabre(const QString& numero) {

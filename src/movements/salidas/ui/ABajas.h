@@ -7,16 +7,14 @@
 #include <QString>
 #include <functional>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "movements/salidas/ui/clsVentanaSalida.h"
 #include "movements/salidas/SalidasProvisionales.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
-class QTableWidget;
 
-class ABajas : public clsVentanaDatos {
+class ABajas : public clsVentanaSalida {
     Q_OBJECT
 public:
     explicit ABajas(QWidget* parent = nullptr);
@@ -28,20 +26,13 @@ public:
     // The spreadsheet import of a workbook (the task panel asks for the file first).
     void pImportaExcelSalida(const QString& ruta);
     void pPideExcel();
-    // "Borrar" and "Modificar Certificación" on the focused grid row.
-    void pBorraFila();
-    void pCambiaCertificacion();
     // The counters window on the working farm's rows.
     void pAbreContadores();
     // The food-chain document of the exit, when its box is ticked.
     void ImprimeAnexoXI(int edadMedia, int numAnimales);
 
-    QTableWidget* Grid = nullptr;
     QComboBox* Pendientes = nullptr;
-    QComboBox* cmbOperador = nullptr;
-    QCheckBox *chkCon = nullptr, *chkPesada = nullptr, *chkCodBarras = nullptr, *chkBajaTotal = nullptr,
-              *chkAnexoXI = nullptr;
-    QPushButton *BotonDesel = nullptr, *ssCerti = nullptr;
+    QCheckBox *chkCon = nullptr, *chkCodBarras = nullptr, *chkBajaTotal = nullptr, *chkAnexoXI = nullptr;
     QLabel *lblHembras = nullptr, *lblMachos = nullptr, *lblTotal = nullptr, *lblEdad = nullptr, *lblCerti = nullptr;
     QLabel* lblNombre[4] = {};  // cause, destination, customer, breed or pen
     QLabel* lblGastos[6] = {};
@@ -55,6 +46,9 @@ protected:
     // Back from a window it waited for (F5 on a field, the counters): the focus returns to the
     // field the user was in.
     void changeEvent(QEvent* ev) override;
+    void pCuentas() override;
+    // The row's costs leave the totals.
+    void pQuitaFila(int fila) override;
 
 private:
     void pConstruye();
@@ -66,7 +60,6 @@ private:
     void pLimpiaSalida(int desde);
     void pNuevaSalida();
     void pCargaPendientes();
-    void pCuentas();
     QString fNombre(const QString& tabla, const QString& codigo, bool& existe);
     clsSalidaProvisional fDocumento() const;
 
@@ -76,7 +69,6 @@ private:
     bool m_excel = false;
     QString m_rutaExcel;
     double m_pesoExcel = 0;
-    int m_machos = 0, m_hembras = 0;
     double m_gastos[6] = {};
     QString m_edad, m_certi;
     int m_campoVuelta = -1;

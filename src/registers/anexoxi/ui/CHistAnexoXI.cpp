@@ -31,7 +31,7 @@ enum { cNumDocu, cFecha, cDocumento, cMachos, cHembras, cTotal, cNumProvi };
 
 }  // namespace
 
-CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialAnimales(S("CHistAnexoXI"), parent) {
+CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialFilas(S("CHistAnexoXI"), parent) {
     setWindowTitle(S("Historico Anexo XI"));
     pPreparaLineas();
     pPrepara();
@@ -80,9 +80,8 @@ void CHistAnexoXI::pAjustaControles() {
 }
 
 void CHistAnexoXI::LPIniciaTodo() {
-    Lineas->pBorraFilas();
+    clsHistorialFilas::LPIniciaTodo();
     lLista->clear();
-    m_filas.clear();
 }
 
 void CHistAnexoXI::LPCargaDatos() {
@@ -106,23 +105,22 @@ void CHistAnexoXI::LPCargaDatos() {
 }
 
 bool CHistAnexoXI::fDeclaracionElegida() {
-    const int fila = Lineas->fFilaActual();
-    if (fila < 0 || fila >= m_filas.size()) return false;
+    const clsFilaHistAnexoXI* f = fFilaElegida();
+    if (!f) return false;
     // the declaration is kept by its number and exit date (the list shows its expedition date)
-    const clsFilaHistAnexoXI& f = m_filas.at(fila);
-    mNumProvi = f.numProvi;
-    mFechaBaja = f.fechBaj.isValid() ? f.fechBaj.toString(S("dd/MM/yyyy")) : QString();
+    mNumProvi = f->numProvi;
+    mFechaBaja = f->fechBaj.isValid() ? f->fechBaj.toString(S("dd/MM/yyyy")) : QString();
     return !mFechaBaja.isEmpty();
 }
 
 void CHistAnexoXI::pCargaCrotales() {
     lLista->clear();
-    const int fila = Lineas->fFilaActual();
-    if (fila < 0 || fila >= m_filas.size()) return;
+    const clsFilaHistAnexoXI* f = fFilaElegida();
+    if (!f) return;
     QVector<clsAnimalAnexoXI> animales;
     clsErrorAnexo error;
     // every line of the number, whatever its exit date
-    if (!fAnimalesAnexoXI(m_filas.at(fila).numProvi, QString(), animales, error)) {
+    if (!fAnimalesAnexoXI(f->numProvi, QString(), animales, error)) {
         pMensajeErrorBD(error.numero, windowTitle(), error.descripcion);
         return;
     }

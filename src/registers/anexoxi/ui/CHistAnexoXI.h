@@ -14,12 +14,13 @@ class QTreeWidget;
 class clsReportControl;
 class xpMenuSupKlimo;
 
-class CHistAnexoXI : public clsHistorialAnimales {
+class CHistAnexoXI : public clsHistorialFilas<clsFilaHistAnexoXI> {
     Q_OBJECT
 public:
     explicit CHistAnexoXI(QWidget* parent = nullptr);
 
     void pCarga() override;
+    // The animals emptied too.
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
     void LPBoton(int Index) override;
@@ -43,5 +44,4 @@ private:
     void pImprime();
     void pMuestra();
     void pBorra();
-    QVector<clsFilaHistAnexoXI> m_filas;
 };

@@ -83,18 +83,11 @@ static QDateTime fAhora() {
 
 QDate frmAnexoXI::fHoy() const { return fAhora().date(); }
 
-frmAnexoXI::frmAnexoXI(QWidget* parent) : clsVentanaDatos(S("frmAnexoXI"), parent) { pConstruye(); }
+frmAnexoXI::frmAnexoXI(QWidget* parent) : clsVentanaDeclaracion(S("frmAnexoXI"), parent) { pConstruye(); }
 
 frmAnexoXI::~frmAnexoXI() = default;
 
 // ---- building ----
-
-clsParSiNo* frmAnexoXI::fPar(int campo, QWidget* padre) {
-    auto* par = new clsParSiNo(Campo[campo], padre);
-    for (QRadioButton* b : {par->optSi, par->optNo}) b->installEventFilter(this);
-    connect(par, &clsParSiNo::elegido, this, [this, par] { pRegla(par, true); });
-    return par;
-}
 
 clsParSiNo* frmAnexoXI::fPregunta(QVBoxLayout* v, const char* nombre, const QString& pregunta, int campo,
                                   QWidget* padre) {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "registers/ui/clsVentanaDeclaracion.h"
 #include "registers/LineasAnexo.h"
 
 class QLabel;
@@ -24,7 +24,7 @@ class clsParSiNo;
 class clsRejillaLineas;
 class clsTablaBD;
 
-class frmAnexoXI : public clsVentanaDatos {
+class frmAnexoXI : public clsVentanaDeclaracion {
     Q_OBJECT
 public:
     explicit frmAnexoXI(QWidget* parent = nullptr);
@@ -74,15 +74,10 @@ public:
 
     QTabWidget* SSTab = nullptr;
     QLabel* lblAnimales = nullptr;
-    QLabel* lblInformacion = nullptr;
-    clsRejillaLineas* elGrid = nullptr;
     clsRejillaLineas* elGridEnviados = nullptr;
     clsRejillaLineas* elGridResiduos = nullptr;
     QPushButton* cmdBorrarEnviados = nullptr;
-    QPushButton* cmdBorrarResiduos = nullptr;
-    clsParSiNo *optExplotacion = nullptr, *optInformacion = nullptr, *optRevision = nullptr,
-               *optLimpieza = nullptr, *optAlteracion = nullptr, *optEnfermedades = nullptr,
-               *optResiduos = nullptr;
+    clsParSiNo *optExplotacion = nullptr, *optLimpieza = nullptr;
     // The editors of the multi-line fields 15, 16 and 22 (their Campo holds the text).
     QHash<int, QPlainTextEdit*> txtMultilinea;
     // The captions that the answers enable with their fields (16, 24, 25) and item 7's.
@@ -99,7 +94,6 @@ private:
     void pConstruyeEnviados(QWidget* pagina);
     void pConstruyeProcedencia(QWidget* pagina);
     void pOrdenFoco();
-    clsParSiNo* fPar(int campo, QWidget* padre);
     QPlainTextEdit* fMultilinea(int campo, QWidget* padre);
     // A question over its answer (named `nombre`); a field's caption kept in lblCampo (the field
     // under it when given).
@@ -108,7 +102,7 @@ private:
     // The foot of a page: "OBSERVACIONES:" over the multi-line field, then the room left.
     void pPieObservaciones(QVBoxLayout* v, int campo, QWidget* padre);
     // The answer's effect (its dependent fields); foco: the opened field takes the focus.
-    void pRegla(clsParSiNo* par, bool foco);
+    void pRegla(clsParSiNo* par, bool foco) override;
     void pAbre(int campo, bool abrir, bool foco);
     void pPonAnimales();
     void pFocoPestana(int pestana);

@@ -58,15 +58,8 @@ QString& frmDocCadAlimenta::sRutaExporta() {
     return ruta;
 }
 
-frmDocCadAlimenta::frmDocCadAlimenta(QWidget* parent) : clsVentanaDatos(S("frmDocCadAlimenta"), parent) {
+frmDocCadAlimenta::frmDocCadAlimenta(QWidget* parent) : clsVentanaDeclaracion(S("frmDocCadAlimenta"), parent) {
     pConstruye();
-}
-
-clsParSiNo* frmDocCadAlimenta::fPar(int campo, QWidget* padre) {
-    auto* par = new clsParSiNo(Campo[campo], padre);
-    for (QRadioButton* b : {par->optSi, par->optNo}) b->installEventFilter(this);
-    connect(par, &clsParSiNo::elegido, this, [this, par] { pRegla(par, true); });
-    return par;
 }
 
 clsParSiNo* frmDocCadAlimenta::fPregunta(QVBoxLayout* v, const QString& pregunta, int campo, QWidget* padre) {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "registers/ui/clsVentanaDeclaracion.h"
 #include "registers/cadena/DocCadAlimentaria.h"
 
 class QCheckBox;
@@ -24,7 +24,7 @@ class QPlainTextEdit;
 class clsParSiNo;
 class clsRejillaLineas;
 
-class frmDocCadAlimenta : public clsVentanaDatos {
+class frmDocCadAlimenta : public clsVentanaDeclaracion {
     Q_OBJECT
 public:
     // The fields (Campo), in the order of the pages; the answers' hidden fields follow.
@@ -76,17 +76,12 @@ public:
     QComboBox* cmbEspecie = nullptr;
     QVector<QCheckBox*> chkControl;
     QCheckBox* chkOtros = nullptr;
-    clsRejillaLineas* elGrid = nullptr;
-    QPushButton* cmdBorrarResiduos = nullptr;
     QPlainTextEdit* txtObservaciones = nullptr;
-    QLabel* lblInformacion = nullptr;
-    clsParSiNo *optPerExplotacion = nullptr, *optInformacion = nullptr, *optRevision = nullptr,
-               *optTratamientos = nullptr, *optSupresion = nullptr, *optTratamientos90 = nullptr,
-               *optSupresion90 = nullptr, *optSaludCorrecta = nullptr, *optCondTransp = nullptr,
-               *optAlteracion = nullptr, *optEnfermedades = nullptr, *optZoonosis = nullptr, *optResiduos = nullptr,
-               *optMatadero = nullptr, *optIndenIndividual = nullptr, *optIndenLotes = nullptr,
-               *optRelaCrotales = nullptr, *optArti33 = nullptr, *optExtensivo = nullptr,
-               *optExtensivoPag3 = nullptr;
+    clsParSiNo *optPerExplotacion = nullptr, *optTratamientos = nullptr, *optSupresion = nullptr,
+               *optTratamientos90 = nullptr, *optSupresion90 = nullptr, *optSaludCorrecta = nullptr,
+               *optCondTransp = nullptr, *optZoonosis = nullptr, *optMatadero = nullptr,
+               *optIndenIndividual = nullptr, *optIndenLotes = nullptr, *optRelaCrotales = nullptr,
+               *optArti33 = nullptr, *optExtensivo = nullptr, *optExtensivoPag3 = nullptr;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -99,7 +94,6 @@ private:
     void pConstruyePagina2(QWidget* pagina);
     void pConstruyePagina3(QWidget* pagina);
     void pConstruyePagina4(QWidget* pagina);
-    clsParSiNo* fPar(int campo, QWidget* padre);
     // A question over its answer; with its detail field beside the answer (after etiqueta, when given).
     clsParSiNo* fPregunta(QVBoxLayout* v, const QString& pregunta, int campo, QWidget* padre);
     // A question in column 0 of a row of the grid, its answer in column 1.
@@ -107,7 +101,7 @@ private:
     clsParSiNo* fPreguntaConCampo(QVBoxLayout* v, const QString& pregunta, int campo, int detalle, QWidget* padre,
                                   const QString& etiqueta = QString());
     // The rule of an answer: the fields it opens or closes (foco: the opened one takes the focus).
-    void pRegla(clsParSiNo* par, bool foco);
+    void pRegla(clsParSiNo* par, bool foco) override;
     void pReglaOtros(bool foco);
     void pAbre(int campo, bool abrir, bool foco);
     void pPonPares();
