@@ -29,9 +29,9 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // Campo(0) ... Campo(33) of the filter panel
 constexpr int kCampos = frmConsMadres::kCampos;
 

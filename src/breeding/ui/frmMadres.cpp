@@ -39,12 +39,12 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 using namespace FichaMadres;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 constexpr long kAlto = 9630, kAncho = 14085;
@@ -206,10 +206,6 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
 frmMadres::~frmMadres() = default;
 
 int frmMadres::fUltimoCampo() const { return UltimoCampo; }
-
-QString frmMadres::fT(int i) const { return fTextoCampo(Campo, i); }
-
-void frmMadres::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmMadres::pCarga() {
     fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));

@@ -35,12 +35,12 @@
 #include "platform/clsTablaBD.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
+#include "common/TextoFuente.h"
 
 using namespace PartosMadre;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 constexpr long kAlto = 7905, kAncho = 8280;
@@ -145,10 +145,6 @@ frmPartos::frmPartos(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmParto
 frmPartos::~frmPartos() = default;
 
 int frmPartos::fUltimoCampo() const { return UltimoCampo; }
-
-QString frmPartos::fT(int i) const { return fTextoCampo(Campo, i); }
-
-void frmPartos::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmPartos::pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);

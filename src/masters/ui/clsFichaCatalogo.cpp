@@ -37,6 +37,8 @@ clsFichaCatalogo::clsFichaCatalogo(const clsDefFicha& def, QWidget* parent)
     : clsVentanaDatos(def.ventana, parent), m_def(def) {
     NomListado = def.listado;
     pConstruye();
+    if (m_def.campoDomicilio >= 0)
+        connect(Campo[m_def.campoDomicilio + 3], &QLineEdit::textEdited, this, [this] { m_codPosTecleado = true; });
 }
 
 clsFichaCatalogo::~clsFichaCatalogo() {
@@ -125,6 +127,7 @@ void clsFichaCatalogo::LPIniciaTodo() {
         Campo[i]->clear();
         Campo[i]->setEnabled(true);
     }
+    m_codPosTecleado = false;
     pIniciaExtra();
 }
 
@@ -194,10 +197,24 @@ void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
     }
-    pVerificaPropio(Tipo, Index, Ack);
+    if (!fVerificaDomicilio(Tipo, Index, Ack)) pVerificaPropio(Tipo, Index, Ack);
 }
 
 void clsFichaCatalogo::pVerificaPropio(const QString&, int, bool&) {}
+
+bool clsFichaCatalogo::fVerificaDomicilio(const QString& Tipo, int Index, bool& Ack) {
+    const int primero = m_def.campoDomicilio;
+    if (primero < 0) return false;
+    if (Index == primero) {
+        pVerificaAbrePostal(Tipo, Index, Ack);
+        return true;
+    }
+    if (Index != primero + 3) return false;
+    const QString pais = m_def.campoPais >= 0 ? fTexto(m_def.campoPais).trimmed().toUpper() : QString();
+    pVerificaCodigoPostal(Tipo, Index, primero + 4, primero + 5, primero + 6, pais.isEmpty() ? QStringLiteral("ES") : pais,
+                          Tipo == QLatin1String("LostFocus") && m_codPosTecleado, Ack);
+    return true;
+}
 
 void clsFichaCatalogo::pColumnasExtra(QStringList&, QVariantList&) {}
 
