@@ -23,6 +23,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
@@ -611,22 +612,7 @@ void frmMadres::pHabilitaPartos() {
 
 void frmMadres::pAccionPanel(int grupo, int item) {
     if (grupo == Opciones && item == 1) {
-        clsPeticionVentana p;
-        p.ventana = S("frmHistor");
-        p.ElCodigo = fSeleccionFichaHistorico(fT(0).trimmed());
-        p.leLlaman = true;
-        p.fForm = this;
-        QObject* o = clsRegistroVentanas::fCrea(p);
-        if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
-            if (!v->fForm) {
-                v->fForm = this;
-                v->leLlaman = true;
-                setEnabled(false);
-            }
-            v->pMuestra();
-        } else if (auto* w = qobject_cast<QWidget*>(o)) {
-            w->show();
-        }
+        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(fT(0).trimmed()), this);
         return;
     }
     if (grupo != Acciones) return;

@@ -137,15 +137,6 @@ void clsFichaCatalogo::LPCargaDatos() {
     pCargaExtra();
 }
 
-QString clsFichaCatalogo::fTexto(int i) const {
-    QLineEdit* c = Campo.value(i, nullptr);
-    return c ? c->text() : QString();
-}
-
-void clsFichaCatalogo::pPonTexto(int i, const QString& texto) {
-    if (QLineEdit* c = Campo.value(i, nullptr)) c->setText(texto);
-}
-
 void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack) {
     Ack = false;
     fMuestraMensaje(mensaje, m_def.tituloError, Icono::Error, QString(), QString(), Boton::Aceptar);

@@ -107,8 +107,8 @@ public:
     bool fAyudaCampo(int Index) override;
     clsTablaBD* fTablaDatos() override { return m_registros.get(); }
 
-    QString fTexto(int i) const;
-    void pPonTexto(int i, const QString& texto);
+    QString fTexto(int i) const { return fT(i); }
+    void pPonTexto(int i, const QString& texto) { pPon(i, texto); }
 
     // The choice among several rows (the towns of a postcode): the index chosen, -1 for none.
     // The program asks the user in a list; tests put their own choice here.
