@@ -221,26 +221,10 @@ void frmPartos::LPCargaDatos() {
 
 bool frmPartos::fAyudaCampo(int Index) {
     switch (Index) {
-    case 2:
-        SQLAyuda = fAyudaMachosCenso(fFarm());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
-    case 3:
-        SQLAyuda = S("TipoCubricion");
-        TablaAyuda = S("TipoCubricion");
-        TipoHelp = 2;
-        return true;
-    case 11:
-        SQLAyuda = S("Razas");
-        TablaAyuda = S("Razas");
-        TipoHelp = 2;
-        return true;
-    case 15:
-        SQLAyuda = fAyudaSinMadreCenso(fFarm());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+    case 2: return fPonAyuda(*this, fAyudaMachosCenso(fFarm()), S("Ganado"), 3);
+    case 3: return fPonAyuda(*this, S("TipoCubricion"), S("TipoCubricion"), 2);
+    case 11: return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
+    case 15: return fPonAyuda(*this, fAyudaSinMadreCenso(fFarm()), S("Ganado"), 3);
     case 7:
     case 8:
     case 9:
