@@ -232,13 +232,8 @@ void clsFichaCatalogo::LPBoton(int Index) {
     for (int i = 0; i < Campo.size(); ++i) {
         const QString columna = fDataField(i);
         if (columna.isEmpty()) continue;
-        int tipo = 10;
-        if (m_registros) {
-            clsCampoBD& campo = m_registros->fDameCampo(columna);
-            if (!campo.mNombreCampo().isEmpty()) tipo = campo.mTipoCampo();
-        }
         bool ok = true;
-        const QVariant v = fValorDeTexto(tipo, Campo[i]->text(), &ok);
+        const QVariant v = fValorDeTexto(fTipoColumna(m_registros.get(), columna), Campo[i]->text(), &ok);
         if (!ok) {
             pFalla(QStringLiteral("Actua"), i, QStringLiteral("Este dato debe ser numérico"), ok);
             pVuelveAlCampo(Campo[i]);
