@@ -12,10 +12,10 @@
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplotacion() { return gConfiguracion().Explotacion.trimmed(); }
 
 void pError(const QString& texto) {

@@ -11,12 +11,12 @@
 #include "platform/clsConexionBD.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "common/TextoFuente.h"
 
 namespace CodigosAsociados {
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplotacion() { return gConfiguracion().Explotacion.trimmed(); }
 QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -13,9 +13,9 @@
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 bool fLleno(const QString& t) { return !t.trimmed().isEmpty(); }

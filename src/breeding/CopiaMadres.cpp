@@ -6,12 +6,7 @@
 #include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
-
-}  // namespace
+#include "common/TextoFuente.h"
 
 bool fCopiaFilas(clsConexionBD& org, clsConexionBD& dst, const QString& tabla, const QStringList& columnas,
                  const QString& filtro, const QString& valor, const QStringList& clave, const QString& idOrg,

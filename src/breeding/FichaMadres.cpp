@@ -12,12 +12,12 @@
 #include "platform/clsModeloReport.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace FichaMadres {
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 // A date as dd/mm/yyyy, written by hand: the locale's formatter costs most of a grid's load.
 QString fDiaMesAnio(const QDate& d) {

@@ -8,9 +8,9 @@
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 using G = clsGrupoCriterio;
 
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }

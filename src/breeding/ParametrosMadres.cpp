@@ -8,10 +8,10 @@
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed().left(2); }
 QString fTextoFecha(const QVariant& v) {
     const QDate d = fFechaDeValor(v);

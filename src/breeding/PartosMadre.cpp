@@ -18,12 +18,12 @@
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace PartosMadre {
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QVariant fFecha(const QDate& d) { return fFechaBD(d); }
 

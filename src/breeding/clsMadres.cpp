@@ -7,10 +7,10 @@
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QDate fFecha(const QString& texto) { return fFechaDeTexto(texto); }
 

@@ -7,10 +7,10 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "platform/RegistroFijo.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kRegistroRaza = 9;
 

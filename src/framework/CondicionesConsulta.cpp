@@ -4,10 +4,7 @@
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 bool fCondicionFiltro(const QString& columna, int tipo, const QString& texto, QString& condicion,
                       QVariantList& valores) {

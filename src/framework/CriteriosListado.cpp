@@ -7,10 +7,9 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 // A date typed as dd/mm/yyyy (completed from its short forms) written back; false when it is
 // no date.
 bool fFechaValida(QString& texto) {

@@ -1,6 +1,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/NumeroLlano.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "common/Rutinas.h"
 
 #include <QLocale>
@@ -382,6 +383,12 @@ QString fTextoDeValor(int tipo, const QVariant& valor, const QString& formatoCan
     default:
         return valor.toString().trimmed();
     }
+}
+
+int fTipoColumna(clsTablaBD* tabla, const QString& columna, int porDefecto) {
+    if (!tabla) return porDefecto;
+    const clsCampoBD& c = tabla->fDameCampo(columna);
+    return c.mNombreCampo().isEmpty() ? porDefecto : c.mTipoCampo();
 }
 
 QVariant fValorDeTexto(int tipo, const QString& texto, bool* ok) {

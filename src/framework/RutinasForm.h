@@ -16,6 +16,7 @@
 #include "platform/TiposBD.h"
 
 class clsConexionBD;
+class clsTablaBD;
 
 // Windows virtual-key codes that the key handlers receive.
 namespace Tecla {
@@ -137,6 +138,8 @@ QString fTextoDeValor(int tipo, const QVariant& valor, const QString& formatoCan
 // The value to store for a field's text; an empty text is a null value. ok false when the
 // text does not fit the column's type.
 QVariant fValorDeTexto(int tipo, const QString& texto, bool* ok = nullptr);
+// The type of `columna` in the record set `tabla`; `porDefecto` without a set or such a column.
+int fTipoColumna(clsTablaBD* tabla, const QString& columna, int porDefecto = TipoBD::Texto);
 
 // ---- master tables ----
 // Record window of a master table (compared without regard to case); empty when none.

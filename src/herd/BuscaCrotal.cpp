@@ -7,9 +7,9 @@
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kSalto = S("\r\n");
 
 // A line of a block, left out when its value is null.

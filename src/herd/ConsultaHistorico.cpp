@@ -15,10 +15,9 @@
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }

@@ -10,10 +10,7 @@
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 bool pCreaTempCruce(QString& error) {
     clsConexionBD& con = gConFiches2();

@@ -6,10 +6,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 bool fCandidatosCrotal(const QString& terminacion, const QDate& hoy, QVector<clsCandidatoCrotal>& filas,
                        QString& error) {

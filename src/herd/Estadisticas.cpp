@@ -10,10 +10,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 // The master table of a grouping or detail column ("" none).
 QString fTablaDe(const QString& columna) {
     if (columna == S("Raza")) return S("Razas");

@@ -14,10 +14,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 namespace C = CeldaExistencias;
 
 // A number as its plain text, with the decimal comma (33,33; 250; 1,5).

@@ -21,10 +21,10 @@
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The Ganado column of each field of the card that shows one, in the card's order (the save
 // writes them in this order).

@@ -12,12 +12,12 @@
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace FichaHistor {
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion; }
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, D = TipoBD::Doble, M = TipoBD::Memo;

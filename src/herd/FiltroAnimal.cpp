@@ -3,10 +3,7 @@
 #include "common/Globales.h"
 #include "framework/CondicionesConsulta.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 const clsColumnasAnimal kColumnasCenso{"Ganado", "CausaAlt", "FechaNac", "FechaAlt", "Macho", "", false};
 const clsColumnasAnimal kColumnasHistorico{"HistGana", "CausaAlta", "FecNac", "FechaAlta", "Sexo", "FechaBaja", true};

@@ -12,10 +12,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR = QLatin1Char('\r');
 constexpr int kLineasCyL = 13;
 

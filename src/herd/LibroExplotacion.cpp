@@ -14,10 +14,10 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "book/ServiciosLibro.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR = QLatin1Char('\r');
 
 void pAviso(const QString& mensaje, const QString& titulo, int icono) {

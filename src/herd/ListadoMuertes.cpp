@@ -10,10 +10,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 const clsCampoTrabajo kTempMuertes[] = {
     {"ExpOrigen", TipoJet::Texto, 20}, {"GuiaAlta", TipoJet::Texto, 18},      {"FechaAlta", TipoJet::Fecha, 0},
     {"NumAni", TipoJet::Doble, 0},     {"Codigo", TipoJet::Texto, 20},        {"FecNac", TipoJet::Fecha, 0},

@@ -16,10 +16,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 // The condition of the group at Campo(k) on a report field (the group's own when empty).
 QString fCondicion(const clsCriteriosListado& c, int k, const QString& campo = QString()) {
     const clsGrupoCriterio* g = c.fGrupoDe(k);

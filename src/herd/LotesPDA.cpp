@@ -12,10 +12,10 @@
 #include "platform/RegistroFijo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kLongitudRegistro = 40;
 

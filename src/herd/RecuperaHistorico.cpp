@@ -10,10 +10,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "schema/CopiaTablasBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr double kHojaProvisional = 900;
 constexpr double kLineaProvisional = 15;

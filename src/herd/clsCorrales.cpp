@@ -7,10 +7,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pMensajePeriodo(const QString& codigo, const QString& lote, const QString& fecha, const QString& final) {
     const QChar cr(QLatin1Char('\r'));

@@ -3,9 +3,9 @@
 #include "common/Rutinas.h"
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString Q(const QString& valor) { return fEntreComillas(valor); }
 
 QString fSexoCenso(QChar macho, const QString& explotacion) {

@@ -16,13 +16,13 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "common/TextoFuente.h"
 
 const char* const kOpcionesSexoExplotacion = "M/H/A|SELECCIONE EL SEXO DE LA EXPLOTACION|M|MACHOS |H|HEMBRAS |A|AMBOS|";
 const char* const kOpcionesCertificacion = "S/N|SELECCIONE CERTIFICACION|S|SI |N|NO |";
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& texto) {
     fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);

@@ -3,10 +3,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 QVector<clsGrupoCriterio> fGruposAltaHistorico(int k, const QString& opciones) {
     QVector<clsGrupoCriterio> g;

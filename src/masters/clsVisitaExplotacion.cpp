@@ -8,10 +8,9 @@
 #include "masters/Explotaciones.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 // True when the embedded back-end's connection already holds the file attached.
 bool fAdjuntado(const QString& ruta) {
     QVector<QVector<QVariant>> m;

@@ -3,10 +3,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/AvisoEstructura.h"
 #include "schema/OperacionesEsquema.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QStringList fSinSignos(const QStringList& campos) {
     QStringList r;

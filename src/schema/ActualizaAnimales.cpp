@@ -3,10 +3,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A table of the animal line and the file letter it is reached through (TempGana is a work
 // table of the third farm connection).

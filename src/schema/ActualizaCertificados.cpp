@@ -3,10 +3,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The declared table under another name (and its catalogue row under that name).
 bool fCreaComo(const QString& declarada, const QString& nombre, char fichero) {

@@ -2,12 +2,7 @@
 
 #include "common/Enganches.h"
 #include "schema/OperacionesEsquema.h"
-
-namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
-
-}  // namespace
+#include "common/TextoFuente.h"
 
 // Each change has its own guard, so that one that failed is made at a later start (a single
 // guard on the calf columns would leave the rest undone for good).

@@ -6,10 +6,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsConexionBD* F() { return fConexionFichero(Fichero::Explotacion); }
 clsConexionBD* E() { return fConexionFichero(Fichero::Empresas); }

@@ -1,10 +1,10 @@
 #include "schema/ActualizaPesadas.h"
 
 #include "schema/OperacionesEsquema.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The columns each table lacks, table by table.
 void pAnade(char fichero, std::initializer_list<const char*> tablas, const QVector<clsColumnaDecl>& columnas) {

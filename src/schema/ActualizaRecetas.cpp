@@ -2,10 +2,10 @@
 
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Width of the dosage text and of the purchase document of a prescription.
 constexpr int kAnchoDps = 75;

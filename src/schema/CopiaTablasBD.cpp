@@ -7,10 +7,10 @@
 #include "schema/OperacionesEsquema.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Names read from another database reach SQL text only when they are plain identifiers.
 bool fNombreSeguro(const QString& nombre) {

@@ -12,10 +12,10 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& texto) {
     fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);

@@ -11,10 +11,10 @@
 #include "schema/OperacionesEsquema.h"
 #include "schema/TablasOpciones.h"
 #include "schema/TablasPrimas.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsConexionBD* F() { return fConexionFichero(Fichero::Explotacion); }
 clsConexionBD* T() { return fConexionFichero(Fichero::Tablas); }

@@ -8,10 +8,10 @@
 #include "schema/PasosGrupos.h"
 #include "schema/TablasPrimas.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QRegularExpression& fPatronFiches() {
     static const QRegularExpression re(S("^fiches([0-9]{2})\\.db$"), QRegularExpression::CaseInsensitiveOption);

@@ -45,6 +45,16 @@ void pErrorClave(const clsConexionBD& con, const QString& texto) {
 
 const QString kSqlAcceso = QStringLiteral("select Descripcion from Parametro Where Codigo = 'AllowedAccess'");
 
+// Whether the companies file keeps an access code (`hay`); false after a failed read, shown under
+// `contexto`.
+bool fLeeHayClave(clsConexionBD& con, const QString& contexto, bool& hay) {
+    con.pLimpiaError();
+    hay = con.fExiste(kSqlAcceso);
+    if (con.fUltimoError() == 0) return true;
+    pErrorClave(con, contexto);
+    return false;
+}
+
 void pAplica(const QString& menuPadre, bool activar, QSet<QString>& visitados) {
     const QString grupo = gGrupoUsuario().left(2);
     if (!fGrupoValido(grupo)) return;
@@ -117,12 +127,8 @@ void pAplicaPermisosMenu(const QString& menuPadre, bool activar) {
 
 bool fPideClaveAccesoFija() {
     clsConexionBD& con = gConEmpresas();
-    con.pLimpiaError();
-    const bool hay = con.fExiste(kSqlAcceso);
-    if (con.fUltimoError() != 0) {
-        pErrorClave(con, QStringLiteral("ExisAllowedAccess"));
-        return false;
-    }
+    bool hay = false;
+    if (!fLeeHayClave(con, QStringLiteral("ExisAllowedAccess"), hay)) return false;
     if (!hay) return true;
     const QString texto = fPreguntaClave();
     if (!texto.isEmpty() && fEsClaveAccesoFija(texto)) return true;
@@ -132,12 +138,8 @@ bool fPideClaveAccesoFija() {
 
 bool fPideClaveAcceso() {
     clsConexionBD& con = gConEmpresas();
-    con.pLimpiaError();
-    const bool hay = con.fExiste(kSqlAcceso);
-    if (con.fUltimoError() != 0) {
-        pErrorClave(con, QStringLiteral("AllowedAccess"));
-        return false;
-    }
+    bool hay = false;
+    if (!fLeeHayClave(con, QStringLiteral("AllowedAccess"), hay)) return false;
     if (!hay) return true;
     QString guardada;
     if (!con.fDameValor(kSqlAcceso, guardada) && con.fUltimoError() != 0) {

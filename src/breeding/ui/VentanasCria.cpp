@@ -36,45 +36,17 @@ void pRegistraVentanasCria() {
         return v;
     });
     // The dam parameters (command 1157), a new window each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmPropieMadres"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmPropieMadres;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmPropieMadres>("frmPropieMadres");
     // The dam-calf update (command 1165), a new window each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmActualiz"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmActualiz;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmActualiz>("frmActualiz");
     // The suckler-cow maintenance (command 1158) and the dam query (command 1164), a new window
     // each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmMantMadres"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmMantMadres;
-        v->pCarga();
-        return v;
-    });
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmConsMadres"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsMadres;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmMantMadres>("frmMantMadres");
+    pRegistraConCarga<frmConsMadres>("frmConsMadres");
     // The dam listings (commands 1161, 1162 and 1163), a new window each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmLisCod"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmLisCod;
-        v->pCarga();
-        return v;
-    });
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmLisAsoc"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmLisAsoc;
-        v->pCarga();
-        return v;
-    });
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmLisParto"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmLisParto;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmLisCod>("frmLisCod");
+    pRegistraConCarga<frmLisAsoc>("frmLisAsoc");
+    pRegistraConCarga<frmLisParto>("frmLisParto");
     // The associated codes of a dam, opened by the generic window of CodAsoc (command 1159).
     pRegistraCodAsoc();
 }

@@ -10,9 +10,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kAncho = 7875;
 
 // The wait pointer while a listing is made, the normal one after it, whatever happens.

@@ -6,11 +6,8 @@
 #include <QRadioButton>
 
 #include "framework/ui/clsEnlaceRegistro.h"
+#include "common/TextoFuente.h"
 
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
 
 QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nombre, const QStringList& textos) {
     auto* caja = new QGroupBox(padre);

@@ -17,9 +17,9 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 4635, kAncho = 5055;
 }  // namespace
 

@@ -21,10 +21,10 @@
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 4890, kAncho = 8370;
 QString fExplotacion() { return gConfiguracion().Explotacion.trimmed(); }
 

@@ -29,9 +29,9 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // Campo(0) ... Campo(33) of the filter panel
 constexpr int kCampos = frmConsMadres::kCampos;
 
@@ -505,13 +505,7 @@ void frmConsMadres::pAccion(int grupo, int item) {
     if (g != m_grupoFichas || treLista->topLevelItemCount() == 0 || treLista->topLevelItem(0)->childCount() == 0)
         return;
     if (item == 1 && mClave.startsWith(QLatin1Char('M'))) {
-        clsPeticionVentana p;
-        p.ventana = S("frmMadres");
-        p.ElCodigo = mClave.mid(1);
-        p.leLlaman = true;
-        p.fForm = this;
-        QObject* o = clsRegistroVentanas::fCrea(p);
-        if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+        fAbreVentanaRegistrada(S("frmMadres"), mClave.mid(1), this);
     } else if (item == 2 && mClave.startsWith(QLatin1Char('M'))) {
         pAbreHistorico(mClave.mid(1));
     } else if (item == 3 && lLista->topLevelItemCount() > 0) {
@@ -521,14 +515,7 @@ void frmConsMadres::pAccion(int grupo, int item) {
 }
 
 void frmConsMadres::pAbreHistorico(const QString& codigo) {
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.ElCodigo = fSeleccionFichaHistoricoAnimal(codigo);
-    p.leLlaman = true;
-    p.fForm = this;
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistoricoAnimal(codigo), this);
 }
 
 void frmConsMadres::pImprimeMadres(int tipo) {

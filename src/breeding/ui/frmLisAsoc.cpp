@@ -1,10 +1,7 @@
 #include "breeding/ui/frmLisAsoc.h"
+#include "common/TextoFuente.h"
 
 #include <QVBoxLayout>
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
 
 frmLisAsoc::frmLisAsoc(QWidget* parent)
     : clsVentanaListadoMadres(S("frmLisAsoc"), fGruposLisAsoc(), kCamposLisAsoc, 6420, parent) {

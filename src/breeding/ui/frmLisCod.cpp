@@ -10,10 +10,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 QLabel* fTitulo(QWidget* padre, const char* texto) {
     return fRotuloNegrita(S(texto), padre);
 }

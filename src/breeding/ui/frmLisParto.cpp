@@ -7,10 +7,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 frmLisParto::frmLisParto(QWidget* parent)
     : clsVentanaListadoMadres(S("frmLisParto"), fGruposLisParto(), kCamposLisParto, 6840, parent) {

@@ -23,6 +23,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
@@ -39,12 +40,12 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 using namespace FichaMadres;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 constexpr long kAlto = 9630, kAncho = 14085;
@@ -206,10 +207,6 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
 frmMadres::~frmMadres() = default;
 
 int frmMadres::fUltimoCampo() const { return UltimoCampo; }
-
-QString frmMadres::fT(int i) const { return fTextoCampo(Campo, i); }
-
-void frmMadres::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmMadres::pCarga() {
     fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));
@@ -615,22 +612,7 @@ void frmMadres::pHabilitaPartos() {
 
 void frmMadres::pAccionPanel(int grupo, int item) {
     if (grupo == Opciones && item == 1) {
-        clsPeticionVentana p;
-        p.ventana = S("frmHistor");
-        p.ElCodigo = fSeleccionFichaHistorico(fT(0).trimmed());
-        p.leLlaman = true;
-        p.fForm = this;
-        QObject* o = clsRegistroVentanas::fCrea(p);
-        if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
-            if (!v->fForm) {
-                v->fForm = this;
-                v->leLlaman = true;
-                setEnabled(false);
-            }
-            v->pMuestra();
-        } else if (auto* w = qobject_cast<QWidget*>(o)) {
-            w->show();
-        }
+        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(fT(0).trimmed()), this);
         return;
     }
     if (grupo != Acciones) return;

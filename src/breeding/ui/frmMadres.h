@@ -69,8 +69,6 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    QString fT(int i) const;
-    void pPon(int i, const QString& t);
     void pCreaPanelFicha();
     void pCreaColumnasPartos();
     void pCargaImagenMadre(const QString& ruta);

@@ -32,9 +32,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // Campo(0) ... Campo(30) of the filter panel
 constexpr int kCampos = frmMantMadres::kCampos;
 

@@ -35,12 +35,12 @@
 #include "platform/clsTablaBD.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
+#include "common/TextoFuente.h"
 
 using namespace PartosMadre;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 constexpr long kAlto = 7905, kAncho = 8280;
@@ -146,10 +146,6 @@ frmPartos::~frmPartos() = default;
 
 int frmPartos::fUltimoCampo() const { return UltimoCampo; }
 
-QString frmPartos::fT(int i) const { return fTextoCampo(Campo, i); }
-
-void frmPartos::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
-
 void frmPartos::pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
@@ -225,26 +221,10 @@ void frmPartos::LPCargaDatos() {
 
 bool frmPartos::fAyudaCampo(int Index) {
     switch (Index) {
-    case 2:
-        SQLAyuda = fAyudaMachosCenso(fFarm());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
-    case 3:
-        SQLAyuda = S("TipoCubricion");
-        TablaAyuda = S("TipoCubricion");
-        TipoHelp = 2;
-        return true;
-    case 11:
-        SQLAyuda = S("Razas");
-        TablaAyuda = S("Razas");
-        TipoHelp = 2;
-        return true;
-    case 15:
-        SQLAyuda = fAyudaSinMadreCenso(fFarm());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
+    case 2: return fPonAyuda(*this, fAyudaMachosCenso(fFarm()), S("Ganado"), 3);
+    case 3: return fPonAyuda(*this, S("TipoCubricion"), S("TipoCubricion"), 2);
+    case 11: return fPonAyuda(*this, S("Razas"), S("Razas"), 2);
+    case 15: return fPonAyuda(*this, fAyudaSinMadreCenso(fFarm()), S("Ganado"), 3);
     case 7:
     case 8:
     case 9:

@@ -70,8 +70,6 @@ protected:
     void closeEvent(QCloseEvent* ev) override;
 
 private:
-    QString fT(int i) const;
-    void pPon(int i, const QString& t);
     void pCreaColumnasCrias();
     void pGraba();
     void pBorra();

@@ -21,10 +21,10 @@
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 4035, kAncho = 6390;
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "common/Mensajes.h"
 #include "framework/ui/CabezaVentana.h"
 #include "platform/ui/DialogosFichero.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& m, const QString& texto = QString()) {
     fMuestraMensaje(m, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
 }

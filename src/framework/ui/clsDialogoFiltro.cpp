@@ -39,12 +39,7 @@ clsDialogoFiltro::clsDialogoFiltro(QWidget* ventana, const QVector<clsCampoFiltr
 bool clsDialogoFiltro::fCondicion(QString& condicion, QVariantList& valores) const {
     const QString columna = cmbCampos->currentData().toString();
     if (columna.isEmpty()) return false;
-    int tipo = TipoBD::Texto;
-    if (clsTablaBD* t = m_tabla) {
-        const clsCampoBD& c = t->fDameCampo(columna);
-        if (!c.mNombreCampo().isEmpty()) tipo = c.mTipoCampo();
-    }
-    return fCondicionFiltro(columna, tipo, txtValor->text(), condicion, valores);
+    return fCondicionFiltro(columna, fTipoColumna(m_tabla, columna), txtValor->text(), condicion, valores);
 }
 
 bool clsDialogoFiltro::fPide(QString& condicion, QVariantList& valores) {

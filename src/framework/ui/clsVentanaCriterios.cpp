@@ -18,10 +18,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 QString fPista(clsGrupoCriterio::Clase c) {
     switch (c) {
     case clsGrupoCriterio::TDA: return S("(T/D/A)");

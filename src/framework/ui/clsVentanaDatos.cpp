@@ -1,4 +1,5 @@
 #include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/PiezasFicha.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -221,6 +222,10 @@ int clsVentanaDatos::fIndiceCampo(const QWidget* w) const {
         if (Campo[i] == w) return i;
     return -1;
 }
+
+QString clsVentanaDatos::fT(int i) const { return fTextoCampo(Campo, i); }
+
+void clsVentanaDatos::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 QWidget* clsVentanaDatos::fMarco() {
     if (QMdiSubWindow* sub = fMarcoMdi(this)) return sub;

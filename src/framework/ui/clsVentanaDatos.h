@@ -120,6 +120,9 @@ public:
     int fPosicionTab(int i) const;
     // Index of a widget in Campo, -1 when it is none.
     int fIndiceCampo(const QWidget* w) const;
+    // Campo(i)'s text, and a text put into it (none for an index the window has not).
+    QString fT(int i) const;
+    void pPon(int i, const QString& t);
     // The window as the user sees it: its MDI sub-window when it has one.
     QWidget* fMarco();
     // Puts the window in the MDI area of its opener (or of the main window) when there is one.

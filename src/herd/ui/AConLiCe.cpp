@@ -16,10 +16,9 @@
 #include "herd/LibroExplotacion.h"
 #include "herd/ui/frmLibroCyL.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 bool fNumero(const QString& t, double& v) {
     bool ok = false;
     v = t.trimmed().toDouble(&ok);

@@ -14,10 +14,9 @@
 #include "common/Mensajes.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 constexpr long kAlto = 7890, kAncho = 5985;
 
 const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},

@@ -13,10 +13,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 constexpr long kAlto = 8940, kAncho = 7725;
 
 // The screen rows from top to bottom.

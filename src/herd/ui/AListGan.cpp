@@ -8,10 +8,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 // The screen rows from top to bottom.
 const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},
                        {10, "Causa...................:"}, {15, "Corrar...................:"},

@@ -17,10 +17,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 ActCenso::ActCenso(QWidget* parent) : QWidget(parent) {
     setWindowTitle(S("Generar Libro de la Explotación."));

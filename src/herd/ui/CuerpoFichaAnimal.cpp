@@ -17,10 +17,10 @@
 #include "herd/ui/frmVerCorral.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion; }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 

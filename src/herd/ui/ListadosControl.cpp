@@ -17,10 +17,9 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/clsConexionBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 // The buttons "Cancelar" (0), "Aceptar" (2, prints) and "Ayuda" (7) of a control window.
 void pBotones(clsVentanaDatos* w, QBoxLayout* fila) {
     w->Boton.resize(8);

@@ -30,10 +30,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 namespace {
 clsDisenoConsulta fDisenoConsulta(const char* tituloFalla, int iconoFalla) {

@@ -48,12 +48,12 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 #include "masters/AyudasGanado.h"
+#include "common/TextoFuente.h"
 
 static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kPrimera = QStringLiteral("Primera Pesada");
 
@@ -110,7 +110,7 @@ const clsFormaFicha kForma = {
 }  // namespace
 
 fGanado::fGanado(QWidget* parent)
-    : clsVentanaDatos(QStringLiteral("fGanado"), parent), m_cuerpo(std::make_unique<clsCuerpoFicha>(Campo, kForma)) {
+    : clsVentanaFichaAnimal(QStringLiteral("fGanado"), kForma, parent) {
     static const bool recursos = (pIniciaRecursosRebano(), true);
     Q_UNUSED(recursos);
     setWindowTitle(S("Maestro de Control Censo de Ganado."));
@@ -361,10 +361,6 @@ void fGanado::pCreaPanel() {
     m_cuerpo->pPreparaPanel(elPanel);
     chkPiensos->setEnabled(static_cast<bool>(gEnganches().pPiensosTraspaso));
 }
-
-QString fGanado::fT(int i) const { return fTextoCampo(Campo, i); }
-
-void fGanado::pPon(int i, const QString& texto) { pPonCampo(Campo, i, texto); }
 
 void fGanado::LPIniciaTodo() {
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->clear();
@@ -630,8 +626,6 @@ void fGanado::pValoresGanancia() {
 }
 
 void fGanado::pFechaEstimada() { m_cuerpo->pFechaEstimada(); }
-
-void fGanado::pGananciaReal() { m_cuerpo->pGananciaReal(); }
 
 void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Index < 0 || Index >= kCamposGanado) return;
@@ -1021,31 +1015,9 @@ void fGanado::pSelPesada() {
 
 // ---- task panel ----
 
-void fGanado::pAccionPanel(int grupo, int item) { m_cuerpo->pAccionPanel(this, grupo, item); }
 
 // ---- toolbar ----
 
-void fGanado::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        pBotonEstandar(this, nullptr, 0, kCamposGanado - 1);
-        break;
-    case 2:
-        pGraba();
-        break;
-    case 3:
-        pBorra();
-        break;
-    case 6:
-        pImprime();
-        break;
-    case 7:
-        pBotonEstandar(this, nullptr, 7, kCamposGanado - 1);
-        break;
-    default:
-        break;
-    }
-}
 
 clsFichaGanado fGanado::fFicha() const {
     clsFichaGanado f;

@@ -7,20 +7,14 @@
 #include <QVector>
 #include <memory>
 
-#include "framework/ui/clsVentanaDatos.h"
 #include "herd/FichaGanado.h"
+#include "herd/ui/VentanaFichaAnimal.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class clsReportControl;
 class clsTaskPanel;
-class clsCuerpoFicha;
 
-class fGanado : public clsVentanaDatos {
+class fGanado : public clsVentanaFichaAnimal {
     Q_OBJECT
 public:
     explicit fGanado(QWidget* parent = nullptr);
@@ -29,7 +23,6 @@ public:
     void pCarga() override;
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
-    void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
     // the card's fields: Campo(0) ... Campo(46)
@@ -43,24 +36,12 @@ public:
     // Grid buttons: remove the selected weighing, mark it as the first.
     void pBotLinea();
     void pSelPesada();
-    // A task-panel link (group and item from 1).
-    void pAccionPanel(int grupo, int item);
 
-    QComboBox* CmbSexo = nullptr;
-    QLabel *lblRaza = nullptr, *lblClave = nullptr, *lblRazaTra = nullptr, *lblTipoAinimal = nullptr;
-    QVector<QLabel*> Label1;  // 2..6: entry cause, origin, destination, exit cause, pen
-    QLabel *Label3 = nullptr, *lblEdad = nullptr, *lblDiasEstancia = nullptr;
     QPushButton* btExplotacion[2] = {nullptr, nullptr};
     QCheckBox* chkPiensos = nullptr;
-    clsReportControl* elGrid = nullptr;
     clsReportControl* elGridPiensos = nullptr;
-    QPushButton *BotLinea = nullptr, *SelPesada = nullptr;
     clsTaskPanel* elPanel = nullptr;
-    QTabWidget* elTab = nullptr;
     QProgressBar* Progreso = nullptr;
-
-    // When set, the print goes to this PDF (path without extension) instead of the preview.
-    QString mRutaExporta;
 
     bool bSalidaTecleada = false;
     bool bRecalculaGanancia = false;
@@ -78,20 +59,16 @@ private:
     void LPPreparaGridPiensos();
     void BDatosGrid();
     void BDatosGridPiensos();
-    void pGananciaReal();
     void pFechaEstimada();
     void pValoresGanancia();
     bool fCompruebaSexo(const QString& titulo);
     bool fLeeFila(QVector<QVariant>& fila, QStringList& columnas);
     clsFichaGanado fFicha() const;
-    QString fT(int i) const;
-    void pPon(int i, const QString& texto);
     int fOrden(QWidget* w) const;
-    void pGraba();
-    void pBorra();
-    void pImprime();
+    void pGraba() override;
+    void pBorra() override;
+    void pImprime() override;
 
-    std::unique_ptr<clsCuerpoFicha> m_cuerpo;  // what both animal cards do alike
     QVector<QWidget*> m_orden;  // the tab order
     QString m_codMadreAnt, m_machoAnt, m_numLoteAnt, m_numRegAnt;
     double m_numHojCensAnt = 0;

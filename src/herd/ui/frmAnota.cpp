@@ -14,10 +14,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 constexpr long kAlto = 9225, kAncho = 5355;
 constexpr int kTexto = 46;  // Campo(46): the text to add
 

@@ -37,10 +37,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "schema/CopiaTablasBD.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 constexpr int kCampos = 28;  // Campo(7) is the bulk modification's value
 constexpr int kValorCambio = 7;
 

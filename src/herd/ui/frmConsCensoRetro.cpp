@@ -17,9 +17,9 @@
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
 #include "herd/ui/frmLibroCyL.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fEntero(double v) { return fFormatoNumero(v, QStringLiteral("###,##0")); }
 }  // namespace
 

@@ -15,9 +15,9 @@
 #include "framework/ui/Formularios.h"
 #include "herd/BuscaCrotal.h"
 #include "platform/ui/Medidas.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window keeps this size (twips).
 constexpr long kAlto = 6150, kAncho = 5895;
 }  // namespace

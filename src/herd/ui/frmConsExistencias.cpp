@@ -28,9 +28,9 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaExistencias;
 
 constexpr int kCampos = 16;  // Campo(14) only catches the focus

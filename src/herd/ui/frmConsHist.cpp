@@ -35,10 +35,9 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 constexpr int kCampos = 30;  // Campo(7) is the bulk change's value
 constexpr int kValorCambio = 7;
 

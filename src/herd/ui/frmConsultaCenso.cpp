@@ -11,9 +11,9 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
 #include "platform/ui/clsReportControl.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 7050, kAncho = 8235;
 }  // namespace
 

@@ -12,9 +12,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "herd/EleccionCrotal.h"
 #include "platform/ui/Medidas.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The dialog's size (twips).
 constexpr long kAlto = 5325, kAncho = 10000;
 }  // namespace

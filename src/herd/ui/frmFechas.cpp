@@ -20,9 +20,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/Medidas.h"
 #include "reports/clsCrystal11.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate fDia(const QString& t) { return QDate::fromString(t.trimmed(), S("dd-MM-yyyy")); }
 }  // namespace
 

@@ -44,12 +44,12 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 #include "masters/AyudasGanado.h"
+#include "common/TextoFuente.h"
 
 using namespace FichaHistor;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion; }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 
@@ -68,7 +68,7 @@ const clsFormaFicha kForma = {
 }  // namespace
 
 frmHistor::frmHistor(QWidget* parent)
-    : clsVentanaDatos(QStringLiteral("frmHistor"), parent), m_cuerpo(std::make_unique<clsCuerpoFicha>(Campo, kForma)) {
+    : clsVentanaFichaAnimal(QStringLiteral("frmHistor"), kForma, parent) {
     setWindowTitle(S("Maestro de Control Histórico de Ganado."));
     pCreaBarras({0, 2, 3, 6, 7}, false);
     pTitulosBarra(BarraSup, 4000, S("Mantenimiento deAnimales Histórico de Ganado"), S("HISTORICO"), S("lblBadge"));
@@ -223,9 +223,6 @@ frmHistor::frmHistor(QWidget* parent)
 }
 
 frmHistor::~frmHistor() = default;
-
-QString frmHistor::fT(int i) const { return fTextoCampo(Campo, i); }
-void frmHistor::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmHistor::pCarga() {
     fMarco()->resize(fPixeles(12405), fPixeles(9930));
@@ -598,8 +595,6 @@ void frmHistor::pGananciaLookup() {
     m_cuerpo->fPonGananciaRaza(sexo);
 }
 
-void frmHistor::pGananciaReal() { m_cuerpo->pGananciaReal(); }
-
 void frmHistor::pFechaEstimadaBaja() { m_cuerpo->pFechaEstimada(); }
 
 void frmHistor::LPPreparaGrid() { clsCuerpoFicha::pColumnasPesadas(elGrid); }
@@ -679,25 +674,6 @@ bool frmHistor::fAyudaCampo(int Index) {
 
 void frmHistor::pPrimeraActivacion() { pFocoPrimerCampo(this, UltimoGrabado); }
 
-void frmHistor::LPBoton(int Index) {
-    switch (Index) {
-    case 2:
-        pGraba();
-        return;
-    case 3:
-        pBorra();
-        return;
-    case 6:
-        pImprime();
-        return;
-    case 0:
-    case 7:
-        pBotonEstandar(this, m_tabla.get(), Index, UltimoGrabado);
-        return;
-    default:
-        return;
-    }
-}
 
 void frmHistor::pGraba() {
     for (int i = 0; i <= UltimoGrabado; ++i) {
@@ -781,4 +757,3 @@ void frmHistor::pImprime() {
 
 void frmHistor::pPreparaPanelTareas() { m_cuerpo->pPreparaPanel(TaskPanel); }
 
-void frmHistor::pAccionPanel(int grupo, int item) { m_cuerpo->pAccionPanel(this, grupo, item); }

@@ -6,34 +6,26 @@
 #include <QStringList>
 
 #include "common/Enganches.h"
-#include "framework/ui/clsVentanaDatos.h"
 #include "herd/FichaHistorico.h"
+#include "herd/ui/VentanaFichaAnimal.h"
 
 #include <memory>
 
-class QComboBox;
 class QGroupBox;
-class QPushButton;
-class QTabWidget;
-class clsReportControl;
 class clsTaskPanel;
 class clsTablaBD;
-class clsCuerpoFicha;
 
-class frmHistor : public clsVentanaDatos {
+class frmHistor : public clsVentanaFichaAnimal {
     Q_OBJECT
 public:
     explicit frmHistor(QWidget* parent = nullptr);
     ~frmHistor() override;
 
     QString GuiaAltaCons;
-    // Set: the listing is written to this path (without extension) as PDF instead of shown.
-    QString mRutaExporta;
 
     void pCarga() override;
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
-    void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool LPDataMov(int Index) override;
     bool fAyudaCampo(int Index) override;
@@ -44,24 +36,9 @@ public:
     void LPPreparaGrid();
     void BDatosGrid();
     void pBotLinea();
-    // A link of the task panel (group and item counted from 1).
-    void pAccionPanel(int grupo, int item);
 
-    QTabWidget* elTab = nullptr;
-    QComboBox* CmbSexo = nullptr;
-    clsReportControl* elGrid = nullptr;
     clsTaskPanel* TaskPanel = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QPushButton* BotLinea = nullptr;
-    QPushButton* SelPesada = nullptr;
-    QLabel* lblEdad = nullptr;
-    QLabel* lblDiasEstancia = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* lblRaza = nullptr;
-    QLabel* lblClave = nullptr;
-    QLabel* lblRazaTra = nullptr;
-    QLabel* lblTipoAinimal = nullptr;
-    QVector<QLabel*> Label1;  // descriptions 2..6
     bool fPrimeraPesada() const { return m_primeraPesada; }
 
 protected:
@@ -69,21 +46,17 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    QString fT(int i) const;
-    void pPon(int i, const QString& t);
     bool fDescripcion(const char* tabla, const QString& codigo, QLabel* destino);
     void pGananciaLookup();
-    void pGananciaReal();
     void pFechaEstimadaBaja();
     void pPropuestaPrimeraPesada();
     void pSexoCombo(const QString& segundo);
-    void pGraba();
-    void pBorra();
-    void pImprime();
+    void pGraba() override;
+    void pBorra() override;
+    void pImprime() override;
     void pPreparaPanelTareas();
     FichaHistor::clsLineaLeida fLineaLeida();
 
-    std::unique_ptr<clsCuerpoFicha> m_cuerpo;  // what both animal cards do alike
     std::unique_ptr<clsTablaBD> m_tabla;
     std::unique_ptr<clsTablaBD> m_ayuda;
     clsDatosRomaneo m_romaneo;

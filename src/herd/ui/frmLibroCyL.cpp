@@ -15,10 +15,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* estado, QProgressBar* progreso) {
     tVentanaLibroCyL v;

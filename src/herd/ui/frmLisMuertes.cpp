@@ -17,10 +17,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 constexpr long kAlto = 8115, kAncho = 6015;
 
 const QVector<clsFilaCriterio> kFilas = {{0, "Explotacion Origen..:"},  {5, "Raza.....................:"},

@@ -15,9 +15,5 @@ void pRegistraGenerico() {
         g->pCarga();
         return g;
     });
-    clsRegistroVentanas::pRegistra(QStringLiteral("ADatInte"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new ADatInte;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<ADatInte>("ADatInte");
 }

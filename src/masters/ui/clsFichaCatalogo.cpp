@@ -37,6 +37,8 @@ clsFichaCatalogo::clsFichaCatalogo(const clsDefFicha& def, QWidget* parent)
     : clsVentanaDatos(def.ventana, parent), m_def(def) {
     NomListado = def.listado;
     pConstruye();
+    if (m_def.campoDomicilio >= 0)
+        connect(Campo[m_def.campoDomicilio + 3], &QLineEdit::textEdited, this, [this] { m_codPosTecleado = true; });
 }
 
 clsFichaCatalogo::~clsFichaCatalogo() {
@@ -125,6 +127,7 @@ void clsFichaCatalogo::LPIniciaTodo() {
         Campo[i]->clear();
         Campo[i]->setEnabled(true);
     }
+    m_codPosTecleado = false;
     pIniciaExtra();
 }
 
@@ -132,15 +135,6 @@ void clsFichaCatalogo::LPCargaDatos() {
     for (int i = 0; i < Campo.size(); ++i) Campo[i]->setEnabled(i >= m_def.camposClave);
     if (m_registros && m_registros->fHayRegistros()) pCargaCampos(this, m_registros.get(), fUltimoCampo());
     pCargaExtra();
-}
-
-QString clsFichaCatalogo::fTexto(int i) const {
-    QLineEdit* c = Campo.value(i, nullptr);
-    return c ? c->text() : QString();
-}
-
-void clsFichaCatalogo::pPonTexto(int i, const QString& texto) {
-    if (QLineEdit* c = Campo.value(i, nullptr)) c->setText(texto);
 }
 
 void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack) {
@@ -194,10 +188,24 @@ void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
     }
-    pVerificaPropio(Tipo, Index, Ack);
+    if (!fVerificaDomicilio(Tipo, Index, Ack)) pVerificaPropio(Tipo, Index, Ack);
 }
 
 void clsFichaCatalogo::pVerificaPropio(const QString&, int, bool&) {}
+
+bool clsFichaCatalogo::fVerificaDomicilio(const QString& Tipo, int Index, bool& Ack) {
+    const int primero = m_def.campoDomicilio;
+    if (primero < 0) return false;
+    if (Index == primero) {
+        pVerificaAbrePostal(Tipo, Index, Ack);
+        return true;
+    }
+    if (Index != primero + 3) return false;
+    const QString pais = m_def.campoPais >= 0 ? fTexto(m_def.campoPais).trimmed().toUpper() : QString();
+    pVerificaCodigoPostal(Tipo, Index, primero + 4, primero + 5, primero + 6, pais.isEmpty() ? QStringLiteral("ES") : pais,
+                          Tipo == QLatin1String("LostFocus") && m_codPosTecleado, Ack);
+    return true;
+}
 
 void clsFichaCatalogo::pColumnasExtra(QStringList&, QVariantList&) {}
 
@@ -224,13 +232,8 @@ void clsFichaCatalogo::LPBoton(int Index) {
     for (int i = 0; i < Campo.size(); ++i) {
         const QString columna = fDataField(i);
         if (columna.isEmpty()) continue;
-        int tipo = 10;
-        if (m_registros) {
-            clsCampoBD& campo = m_registros->fDameCampo(columna);
-            if (!campo.mNombreCampo().isEmpty()) tipo = campo.mTipoCampo();
-        }
         bool ok = true;
-        const QVariant v = fValorDeTexto(tipo, Campo[i]->text(), &ok);
+        const QVariant v = fValorDeTexto(fTipoColumna(m_registros.get(), columna), Campo[i]->text(), &ok);
         if (!ok) {
             pFalla(QStringLiteral("Actua"), i, QStringLiteral("Este dato debe ser numérico"), ok);
             pVuelveAlCampo(Campo[i]);

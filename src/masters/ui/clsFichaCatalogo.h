@@ -83,6 +83,11 @@ struct clsDefFicha {
     bool deLaExplotacion = false;
     // A farm table's window opened on a new row closes after its save all the same.
     bool cierraTrasGuardar = false;
+    // The first field of the address block (fCamposDomicilio), -1 without one: the window checks its
+    // street type and its postcode, whose towns are looked up when the code was typed since the row
+    // was shown; `campoPais` holds the postcode's country (-1, or left empty: "ES").
+    int campoDomicilio = -1;
+    int campoPais = -1;
 };
 
 class clsFichaCatalogo : public clsVentanaDatos {
@@ -102,8 +107,8 @@ public:
     bool fAyudaCampo(int Index) override;
     clsTablaBD* fTablaDatos() override { return m_registros.get(); }
 
-    QString fTexto(int i) const;
-    void pPonTexto(int i, const QString& texto);
+    QString fTexto(int i) const { return fT(i); }
+    void pPonTexto(int i, const QString& texto) { pPon(i, texto); }
 
     // The choice among several rows (the towns of a postcode): the index chosen, -1 for none.
     // The program asks the user in a list; tests put their own choice here.
@@ -145,12 +150,12 @@ protected:
     clsConexionBD& fConexionFicha() const;
     // True when the window was opened on a new row (its selection names none).
     bool fAbiertaEnNuevo() const { return ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive); }
-    // The postcode of a party: empties the town and province fields and, for a given code,
-    // fills them from the CodPos row of the country; when the code changed and the country has
-    // several towns for it, the user picks one (its sub-code goes to `subCodigo`).
     // Prints the template `listado` (its name, without ".RPT") on the rows of `formula`; an
     // error of the report is shown ("ERROR").
     void pImprimeFicha(const QString& listado, const QString& formula);
+    // The postcode of a party: empties the town and province fields and, for a given code,
+    // fills them from the CodPos row of the country; when the code changed and the country has
+    // several towns for it, the user picks one (its sub-code goes to `subCodigo`).
     void pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo, int provincia,
                                const QString& pais, bool buscar, bool& Ack);
     // The postal abbreviation of a party's address (field Index): empty or a row of AbrePost,
@@ -163,6 +168,9 @@ protected:
 private:
     void pConstruye();
     void pNotaDeCampo(int i, QLineEdit* c);
+    // The checks of the address block's fields; false when Index is none of them.
+    bool fVerificaDomicilio(const QString& Tipo, int Index, bool& Ack);
+    bool m_codPosTecleado = false;
     QGridLayout* m_rejilla = nullptr;
     QVBoxLayout* m_debajo = nullptr;
 };
@@ -202,6 +210,10 @@ inline clsDefCampo fConAyudaTabla(clsDefCampo c, const QString& tabla, const QLi
     return fConAyuda(std::move(c), tabla, tabla, indices);
 }
 
+// The fields that open a party window: code, name, the address block, telephone and tax code.
+inline QList<clsDefCampo> fCamposTercero(int nombre, int calle, int numero, int subcodigo, int telefono, int cif,
+                                         const QList<int>& indicesCodPos = {});
+
 // The address block of a party window: street type, street, number, postal code (with its
 // lookup), and the town, hidden sub-code and province the postal code fills in.
 inline QList<clsDefCampo> fCamposDomicilio(int calle, int numero, int subcodigo,
@@ -221,4 +233,13 @@ inline QList<clsDefCampo> fCamposDomicilio(int calle, int numero, int subcodigo,
             localidad,
             sub,
             provincia};
+}
+
+inline QList<clsDefCampo> fCamposTercero(int nombre, int calle, int numero, int subcodigo, int telefono, int cif,
+                                         const QList<int>& indicesCodPos) {
+    return QList<clsDefCampo>{fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4),
+                              fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), nombre)}
+           << fCamposDomicilio(calle, numero, subcodigo, indicesCodPos)
+           << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), telefono)
+           << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), cif, true);
 }

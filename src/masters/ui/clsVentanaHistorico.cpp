@@ -15,9 +15,9 @@
 #include "framework/ui/TamanoFijo.h"
 #include "masters/GruposHistorico.h"
 #include "masters/ui/FilasHistorico.h"
+#include "common/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 7515, kAncho = 7920;
 }  // namespace
 

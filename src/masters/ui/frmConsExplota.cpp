@@ -14,10 +14,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 #include "common/Globales.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 frmConsExplota::frmConsExplota(QWidget* parent)
     : clsVentanaConsultaBase(QStringLiteral("frmConsExplota"), {.verificaAlAvanzar = false, .preguntaSalir = false},

@@ -25,12 +25,12 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "common/TextoFuente.h"
 
 static void pIniciaRecursosExplotaciones() { Q_INIT_RESOURCE(farms); }
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 struct CampoExplotacion {
     const char* columna;

@@ -12,8 +12,4 @@ public:
 
 protected:
     void pVerificaPropio(const QString& Tipo, int Index, bool& Ack) override;
-    void pIniciaExtra() override { m_cambioCodPos = false; }
-
-private:
-    bool m_cambioCodPos = false;
 };

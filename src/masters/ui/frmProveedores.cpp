@@ -13,7 +13,6 @@ frmProveedores::frmProveedores(QWidget* parent) : clsFichaCatalogo(fDefinicion()
     txtTipo->setReadOnly(true);
     txtTipo->setFocusPolicy(Qt::NoFocus);
     pPonJunto(13, txtTipo);
-    connect(Campo[5], &QLineEdit::textEdited, this, [this] { m_cambioCodPos = true; });
 }
 
 clsDefFicha frmProveedores::fDefinicion() {
@@ -21,11 +20,7 @@ clsDefFicha frmProveedores::fDefinicion() {
                   QStringLiteral("Mantenimiento de Proveedores"),
                   QStringLiteral("Introduzca los datos de los Proveedores"), QStringLiteral("Proveedor"),
                   QStringLiteral("LProvee"), QStringLiteral("Mantenimiento Proveedores"), 5010, 6030);
-    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
-             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 40)
-             << fCamposDomicilio(60, 4, 2)
-             << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 12)
-             << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 11, true)
+    d.campos << fCamposTercero(40, 60, 4, 2, 12, 11)
              << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
              << fDefCampo(QStringLiteral("Mail"), QStringLiteral("Mail.............................:"), 50)
              << fConAyudaTabla(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
@@ -34,12 +29,12 @@ clsDefFicha frmProveedores::fDefinicion() {
     d.saltaDeshabilitados = true;
     d.focoAlFallar = true;
     d.tituloError = QStringLiteral("Error");
+    d.campoDomicilio = 2;
     d.ordenTab = {0, 13, 1, 10, 2, 3, 4, 5, 8, 9, 11, 12};
     return d;
 }
 
 void frmProveedores::pIniciaExtra() {
-    m_cambioCodPos = false;
     if (txtTipo) txtTipo->clear();
 }
 
@@ -54,13 +49,6 @@ void frmProveedores::pPrimeraActivacion() {
 
 void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
-    case 2:
-        pVerificaAbrePostal(Tipo, Index, Ack);
-        return;
-    case 5:
-        pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, QStringLiteral("ES"),
-                              Tipo == QLatin1String("LostFocus") && m_cambioCodPos, Ack);
-        return;
     case 13: {
         if (fTexto(13).trimmed().isEmpty()) {
             txtTipo->clear();

@@ -20,7 +20,4 @@ protected:
     bool fAntesDeBorrar() override { return !fProveedorEnMedicamentos(); }
     void pIniciaExtra() override;
     void pPrimeraActivacion() override;
-
-private:
-    bool m_cambioCodPos = false;
 };

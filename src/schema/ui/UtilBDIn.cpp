@@ -10,10 +10,7 @@
 
 #include "schema/Esquema.h"
 #include "schema/UtilidadesBD.h"
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
+#include "common/TextoFuente.h"
 
 UtilBDIn::UtilBDIn(QWidget* padre) : QDialog(padre) {
     setObjectName(S("UtilBDIn"));
