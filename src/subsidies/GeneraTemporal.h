@@ -12,10 +12,10 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/TextoFuente.h"
 #include "platform/clsConexionBD.h"
 
 namespace TemporalPrima {
-inline QString S(const char* t) { return QString::fromUtf8(t); }
 
 inline const char* const kPasosTramo[3] = {"3.- Primer Tramo", "4.- Segundo Tramo", "5.- Tercer Tramo "};
 
