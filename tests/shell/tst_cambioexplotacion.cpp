@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
@@ -18,6 +22,7 @@
 #include "framework/ui/Formularios.h"
 #include "shell/Login.h"
 #include "shell/ui/Aturno.h"
+#include "shell/ui/RegistroAcceso.h"
 #include "UsuarioPrueba.h"
 
 class tst_cambioexplotacion : public QObject {
@@ -185,6 +190,64 @@ private slots:
         QCOMPARE(leida.TextoTurno1, QString("TURNO"));
         QCOMPARE(leida.BajasSinProvisionales, QString("S"));
         QCOMPARE(gSesion().formatoPrecio, QString("##,###,##0.00"));
+    }
+
+    // Opened by its command inside the main window's work area at 1024 x 768, as the menu opens
+    // it: the frame is as wide as the window needs once its lists are filled, no caption cut and
+    // the font list as wide as its longest name (the record may name a font this machine lacks,
+    // as long as its 30 characters allow).
+    void abiertaEnArea_data() {
+        QTest::addColumn<QString>("fuente");
+        QTest::newRow("no font") << QString();
+        QTest::newRow("long font missing here") << QString("Tipografia Ancha Condensada XL");
+    }
+    void abiertaEnArea() {
+        QFETCH(QString, fuente);
+        tConfiguracion cfg = gConfiguracion();
+        cfg.Fuente = fuente;
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), cfg));
+        pRegistraAccesoUsuarios();
+        clsMensajesGuion guion;
+        clsAnfitrionArea principal;
+        principal.area.resize(1024, 664);
+        principal.area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal.area));
+        const long altoAntes = gSesion().altoPrincipal, anchoAntes = gSesion().anchoPrincipal;
+        gSesion().altoPrincipal = long(664 + 80) * 15 - 700;
+        gSesion().anchoPrincipal = 1024L * 15;
+        pInstalaAnfitrion(&principal);
+        auto* w = fAbreComando<Aturno>(principal, 1074, false);
+        pInstalaAnfitrion(nullptr);
+        gSesion().altoPrincipal = altoAntes;
+        gSesion().anchoPrincipal = anchoAntes;
+        QVERIFY(w);
+        QPointer<QMdiSubWindow> marco = fMarcoMdi(w);
+        QVERIFY(marco);
+        QTRY_VERIFY(marco->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(guion.textos(), QStringList());
+        QVERIFY(QRect(QPoint(0, 0), principal.area.viewport()->size()).contains(marco->geometry()));
+        QCOMPARE(w->cmbFuentes->currentText(), fuente);
+        QStringList cortados;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisible()) continue;
+            QString texto;
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) texto = b->text();
+            else if (auto* l = qobject_cast<QLabel*>(c)) texto = l->text();
+            if (!texto.isEmpty() && c->width() < c->minimumSizeHint().width())
+                cortados << QString("\"%1\" %2 of %3 px").arg(texto).arg(c->width()).arg(c->minimumSizeHint().width());
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
+        // the longest name fits the list's text area
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(w->cmbFuentes);
+        const int texto = w->cmbFuentes->style()->subControlRect(QStyle::CC_ComboBox, &opcion,
+                                                                 QStyle::SC_ComboBoxEditField, w->cmbFuentes).width();
+        int larga = 0;
+        for (int i = 0; i < w->cmbFuentes->count(); ++i)
+            larga = qMax(larga, w->cmbFuentes->fontMetrics().horizontalAdvance(w->cmbFuentes->itemText(i)));
+        QVERIFY2(texto >= larga, qPrintable(QString("%1 of %2 px").arg(texto).arg(larga)));
+        delete marco;
     }
 
     // a record without a font (the controls' own) keeps none after a change typed and saved

@@ -254,6 +254,9 @@ void pAnchoLista(QComboBox* lista) {
     opcion.frame = lista->hasFrame();
     const QSize contenido(ancho, qMax(fm.height(), 14) + 2);
     lista->setMinimumWidth(lista->style()->sizeFromContents(QStyle::CT_ComboBox, &opcion, contenido, lista).width());
+    // the layouts that hold it measure it now, not at their next pass: a window not shown yet
+    // (sized as it loads) needs the new width in its own minimum at once
+    for (QWidget* w = lista->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) w->updateGeometry();
 }
 
 namespace {

@@ -59,7 +59,8 @@ void pAnchoCorto(QLineEdit* campo);
 // their former widths and the pairs stay side by side. Decided once for each field.
 void pCabenCamposCortos(QWidget* ventana);
 // A drop-down never narrower than its longest item with its frame and arrow, measured from its
-// items as they are now (its own size hint may have been taken before it was filled).
+// items as they are now (its own size hint may have been taken before it was filled). The
+// window that holds it counts the new width in its minimum size at once, shown or not.
 void pAnchoLista(QComboBox* lista);
 // The width a field needs to show `caracteres` digits whole in its font and frame.
 int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres);

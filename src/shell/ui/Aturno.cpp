@@ -121,8 +121,6 @@ Aturno::~Aturno() = default;
 clsConexionBD& Aturno::fEmpresas() { return m_empresas ? *m_empresas : gConEmpresas(); }
 
 void Aturno::pCarga() {
-    fMarco()->resize(fPixeles(6210), fPixeles(7080));
-    pCentraForm(this);
     if (leLlaman && fForm) fForm->setEnabled(false);
     const QString ruta = fRutaConfiguracion(fCarpetaPrograma());
     fLeeConfiguracion(ruta, m_cfg);
@@ -173,12 +171,12 @@ void Aturno::pCarga() {
     chkItalic->setChecked(m_cfg.Cursiva == QLatin1String("S"));
     chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
     // the font names shown whole (a list measured before it was filled keeps its former
-    // minimum): the frame, placed before, grows to the right for them
+    // minimum); the window is sized and centred only now, so that its frame takes the room
+    // the filled lists and the captions need
     pAnchoLista(cmbFuentes);
-    if (QWidget* m = fMarco()) {
-        if (layout()) layout()->activate();
-        m->resize(m->size().expandedTo(m->minimumSizeHint()));
-    }
+    QWidget* m = fMarco();
+    m->resize(QSize(fPixeles(6210), fPixeles(7080)).expandedTo(m->minimumSizeHint()));
+    pCentraForm(this);
 }
 
 void Aturno::showEvent(QShowEvent* ev) {
