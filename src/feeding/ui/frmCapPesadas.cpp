@@ -197,6 +197,10 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
     };
     QString mensaje;
+    if (fFechaDePares(Campo, Index, {9, 11, 15}, mensaje)) {
+        if (!mensaje.isEmpty()) pFalla(mensaje, Ack);
+        return;
+    }
     switch (Index) {
     case 1:
         if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
@@ -211,16 +215,6 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S("Guia de Alta no exite"), Ack);
         return;
     case 8: fExisteTablas("Claves", "Clave no Existe"); return;
-    case 9:
-    case 11:
-    case 15:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 10:
-    case 12:
-    case 16:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
     default: return;
     }
 }

@@ -10,16 +10,9 @@
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 struct clsDialogo;
 
 class frmCapPesadas : public clsVentanaDatos {

@@ -477,6 +477,10 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     QString mensaje;
+    if (fFechaDePares(Campo, Index, {1, 9, 11}, mensaje)) {
+        if (!mensaje.isEmpty()) pFalla(mensaje, Ack);
+        return;
+    }
     switch (Index) {
     case 6:
         if (t.isEmpty()) return;
@@ -498,16 +502,6 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         DescMed->setText(S("Medicamento....: ") + v.toString().trimmed().toUpper());
         return;
     }
-    case 1:
-    case 9:
-    case 11:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 2:
-    case 10:
-    case 12:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
     case 13:
     case 15:
     case 17: {

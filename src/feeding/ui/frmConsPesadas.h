@@ -11,17 +11,10 @@
 #include "feeding/ConsultaPesadas.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
-class QVBoxLayout;
 class clsGridIndices;
-class clsReportControl;
-class clsTaskPanel;
 struct clsEntradaPesadas;
 
 class frmConsPesadas : public clsVentanaDatos {

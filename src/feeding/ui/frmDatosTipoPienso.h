@@ -8,9 +8,8 @@
 
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLabel;
 
 class frmDatosTipoPienso : public clsVentanaDatos {
     Q_OBJECT

@@ -56,6 +56,15 @@ void clsFichaSanidad::pCierraLineas(QVBoxLayout* raiz, QGridLayout* rejilla) {
     raiz->addLayout(rejilla);
 }
 
+void clsFichaSanidad::pCierraFicha(QVBoxLayout* raiz, QGridLayout* rejilla, int excepcional, const QVector<int>& orden) {
+    pCierraLineas(raiz, rejilla);
+    raiz->addStretch();
+    Campo[excepcional]->hide();
+    pCierraCampos();
+    ElUltimo->hide();
+    pOrdenCampos(orden);
+}
+
 void clsFichaSanidad::pPonTamano(long ancho, long alto) {
     setFixedSize(fPixeles(ancho), fPixeles(alto));
     pCentraForm(this);
@@ -65,6 +74,26 @@ void clsFichaSanidad::pPonTamano(long ancho, long alto) {
 void clsFichaSanidad::pErrorLectura() {
     if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
         pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+}
+
+void clsFichaSanidad::pAbreClaves(std::initializer_list<int> claves, bool abiertas) {
+    for (int i : claves) Campo[i]->setEnabled(abiertas);
+}
+
+void clsFichaSanidad::pIniciaFicha(std::initializer_list<int> claves, std::initializer_list<QLabel*> nombres) {
+    m_nueva = true;
+    pAbreClaves(claves, true);
+    for (QLineEdit* c : Campo) c->clear();
+    for (QLabel* l : nombres) l->clear();
+    if (chkExcep) chkExcep->setChecked(false);
+}
+
+void clsFichaSanidad::pVerificaCarga(bool conDato) {
+    for (int i = 0; i < Campo.size(); ++i) {
+        if (conDato && fDataField(i).isEmpty()) continue;
+        bool ok = true;
+        LPVerifCampo(QStringLiteral("Carga"), i, ok);
+    }
 }
 
 QLineEdit* clsFichaSanidad::fCampoFicha(const QString& Tipo, int Index) const {

@@ -4,13 +4,8 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCloseEvent;
-class QHBoxLayout;
-class QLabel;
-class QVBoxLayout;
-class QWidget;
 
 // The button row: "Aceptar" as Boton(2) and "Cancelar" as Boton(0), each passed to the window's
 // LPBoton.

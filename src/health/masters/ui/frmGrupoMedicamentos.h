@@ -7,11 +7,9 @@
 
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
-
-class QPushButton;
-class clsReportControl;
 
 class frmGrupoMedicamentos : public clsVentanaDatos {
     Q_OBJECT
