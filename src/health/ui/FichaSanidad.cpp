@@ -15,6 +15,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/VerificaCampo.h"
 #include "health/masters/MaestrosSanidad.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -164,15 +165,10 @@ bool clsFichaSanidad::fNombreFicha(const QString& tabla, const QString& columna,
 }
 
 bool clsFichaSanidad::fVerificaFicha() {
-    for (int i = 0; i < Campo.size(); ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Actua"), i, ok);
-        if (!ok) {
-            if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
+    const int i = fPrimerCampoRechazado(*this, int(Campo.size()) - 1);
+    if (i < 0) return true;
+    if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void clsFichaSanidad::LPBoton(int Index) {

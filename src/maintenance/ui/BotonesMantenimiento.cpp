@@ -41,6 +41,15 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
     return l;
 }
 
+QLabel* fAvisoTarea(QVBoxLayout* raiz, QWidget* padre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiz->addWidget(l, 1);
+    return l;
+}
+
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho) {
     w->setFixedSize(fPixeles(ancho), fPixeles(alto));
     pCentraForm(w);

@@ -13,6 +13,8 @@ QHBoxLayout* fBotonesAceptarCancelar(clsVentanaDatos* w, const QString& aceptar,
 // A caption named `nombre` added to `raiz`: bold for a heading, over several lines when `ajusta`.
 QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, const QString& texto, bool negrita,
                      bool ajusta = false);
+// The task's warning, "Label1", over several lines from the top left, taking the room left in `raiz`.
+QLabel* fAvisoTarea(QVBoxLayout* raiz, QWidget* padre, const QString& texto);
 // The window at its size in twips, centred on its parent, the end of its tab order out of sight.
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho);
 // The close of a window whose task is running is refused (true, the event ignored).
