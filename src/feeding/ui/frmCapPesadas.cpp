@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/VerificaCampo.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
@@ -182,11 +183,6 @@ void frmCapPesadas::pCarga() {
     PrimeraVez = false;
 }
 
-void frmCapPesadas::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
@@ -194,11 +190,11 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     const QString t = c->text().trimmed();
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
         if (t.isEmpty()) return;
-        if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
+        if (!fExisteCatalogo(S(tabla), t)) pRechazaCampo(S(mensaje), Ack);
     };
     QString mensaje;
     if (fFechaDePares(Campo, Index, {9, 11, 15}, mensaje)) {
-        if (!mensaje.isEmpty()) pFalla(mensaje, Ack);
+        if (!mensaje.isEmpty()) pRechazaCampo(mensaje, Ack);
         return;
     }
     switch (Index) {
@@ -212,7 +208,7 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 6:
         if (!t.isEmpty() &&
             !fExisteEnFicheros({S("GuiaAlta"), t, fFarm(), S("A")}))
-            pFalla(S("Guia de Alta no exite"), Ack);
+            pRechazaCampo(S("Guia de Alta no exite"), Ack);
         return;
     case 8: fExisteTablas("Claves", "Clave no Existe"); return;
     default: return;

@@ -102,7 +102,6 @@ private:
     void pCreaPanelTareas();
     void pPreparaGrid();
     clsFiltroCaptura fFiltro() const;
-    void pFalla(const QString& mensaje, bool& Ack);
     // The ticked animal records, in the order shown, and what the collections take of them.
     QVector<int> fFilasMarcadas() const;
     struct clsLineaMarcada {

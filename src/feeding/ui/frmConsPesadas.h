@@ -90,7 +90,6 @@ private:
     // the width and of the height below the filter panel (the layouts keep it so on resize).
     void pColocaControles(QVBoxLayout* raiz);
     void pCargaTaskPanel();
-    void pFalla(const QString& mensaje, bool& Ack);
     void pProgreso(int hecho, int total);
     void pCorreccion(int grupo, int posicion);
     // The entry of the selected record of the weighing or feed view; false when there is none.

@@ -22,7 +22,4 @@ public:
 
     QLabel* CampoLabel2 = nullptr;
     clsReportControl* elGrid = nullptr;
-
-private:
-    void pFalla(const QString& mensaje, bool& Ack);
 };

@@ -35,7 +35,4 @@ public:
     bool mTodas = false;
     int mAnimales = 0;
     bool mPrimera = true;
-
-private:
-    void pFalla(const QString& mensaje, bool& Ack);
 };

@@ -5,6 +5,11 @@
 #include "common/Mensajes.h"
 #include "framework/ui/clsVentanaDatos.h"
 
+void pRechazaCampo(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, QStringLiteral("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
 int fPrimerCampoRechazado(clsVentanaDatos& ventana, int ultimo) {
     for (int i = 0; i <= ultimo; ++i) {
         bool ack = true;

@@ -44,7 +44,6 @@ private:
     void pCargaMedicamentosGrupo();
     void pAnadeMedicamentoGrid();
     void pListoParaOtro();
-    void pFalla(const QString& mensaje, bool& Ack);
     std::unique_ptr<clsTablaBD> m_registros;
     bool m_cambioLinea = false;
     int m_lineaCambio = -1;
