@@ -15,6 +15,8 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
                      bool ajusta = false);
 // The task's warning, "Label1", over several lines from the top left, taking the room left in `raiz`.
 QLabel* fAvisoTarea(QVBoxLayout* raiz, QWidget* padre, const QString& texto);
+// The task's progress, added to `capa`: the step's text "Descripcion" over the bar "Progreso", at 0.
+void pPonAvanceTarea(QVBoxLayout* capa, QWidget* padre, QLabel*& descripcion, QProgressBar*& progreso);
 // The window at its size in twips, centred on its parent, the end of its tab order out of sight.
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho);
 // The close of a window whose task is running is refused (true, the event ignored).

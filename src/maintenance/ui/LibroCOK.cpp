@@ -35,13 +35,7 @@ LibroCOK::LibroCOK(QWidget* parent)
                            "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
                            "dudas sobre la corrección del Libro.          Si se detectaran fallos, se recogerán en un "
                            "listado. Para ello, ¡¡¡¡ ENCIENDA LA IMPRESORA PREDETERMINADA !!!!"));
-    Descripcion = new QLabel(this);
-    Descripcion->setObjectName(S("Descripcion"));
-    mRaiz->addWidget(Descripcion);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    mRaiz->addWidget(Progreso);
+    pPonAvanceTarea(mRaiz, this, Descripcion, Progreso);
     mRaiz->addLayout(fBotonesAceptarCancelar(this, S("Aceptar"), S("Cancelar")));
     pCierraCampos();
 }

@@ -31,13 +31,7 @@ UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
     auto* marco = new QGroupBox(this);
     marco->setObjectName(S("Frame1"));
     auto* enMarco = new QVBoxLayout(marco);
-    Descripcion = new QLabel(marco);
-    Descripcion->setObjectName(S("Descripcion"));
-    enMarco->addWidget(Descripcion);
-    Progreso = new QProgressBar(marco);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    enMarco->addWidget(Progreso);
+    pPonAvanceTarea(enMarco, marco, Descripcion, Progreso);
     mRaiz->addWidget(marco);
     mRaiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
     pCierraCampos();
