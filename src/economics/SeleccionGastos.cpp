@@ -5,6 +5,7 @@
 #include "common/Globales.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/TextosRepetidos.h"
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
@@ -17,8 +18,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
-
-QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 }  // namespace
 
 namespace {
@@ -89,13 +88,7 @@ bool fLlenaSeleccionGastos(const clsFiltroGastos& f, clsModeloReport& modelo, QH
     }
     const int total = qMax(0, q.fTotal());
     const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1");
-    QHash<qint64, QString> dias;
-    QHash<int, QString> edades;
-    const auto textoDia = [&dias](const QDate& d) {
-        auto i = dias.constFind(d.toJulianDay());
-        if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), fDia(d));
-        return i.value();
-    };
+    clsTextosRepetidos textos;
     lineas.reserve(total);
     modelo.pInicia();
     int leidas = 0;
@@ -106,39 +99,28 @@ bool fLlenaSeleccionGastos(const clsFiltroGastos& f, clsModeloReport& modelo, QH
         const QString codigo = q.fTexto(0).trimmed();
         if (codigo.isEmpty() || lineas.contains(codigo)) continue;  // the animal's first line only
         const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaGastos::Total);
-        const auto fecha = [&](int celda, int columna) {
-            const QDate d = q.fFecha(columna);
-            if (d.isValid()) {
-                fila.pValor(celda, d);
-                fila.pTexto(celda, textoDia(d));
-            }
-            return d;
-        };
         fila.pValor(CeldaGastos::Codigo, q.fTexto(0));
-        const QDate nacido = fecha(CeldaGastos::FechaNac, 1);
+        const QDate nacido = textos.fPonDia(fila, CeldaGastos::FechaNac, q.fFecha(1));
         if (!q.fNulo(2)) {
             const QString sexo = q.fTextoComun(2).trimmed();
             if (!sexo.isEmpty()) fila.pValor(CeldaGastos::Sexo, sexo == QLatin1String("H") ? hembra : macho);
         }
         fila.pValor(CeldaGastos::Raza, q.fTextoComun(3));
-        const QDate alta = fecha(CeldaGastos::FechaAlta, 4);
+        const QDate alta = textos.fPonDia(fila, CeldaGastos::FechaAlta, q.fFecha(4));
         fila.pValor(CeldaGastos::Procedencia, q.fTextoComun(5));
         fila.pValor(CeldaGastos::Causa, q.fTextoComun(6));
         fila.pValor(CeldaGastos::GuiaAlta, q.fTextoComun(7));
         fila.pValor(CeldaGastos::NumAbre, q.fTexto(8));
         const int edad = nacido.isValid() && alta.isValid() ? fMeses(nacido, f.hoy) : 0;
-        auto e = edades.constFind(edad);
-        if (e == edades.constEnd()) e = edades.insert(edad, QString::number(edad));
-        fila.pValor(CeldaGastos::Edad, edad);
-        fila.pTexto(CeldaGastos::Edad, e.value());
+        textos.pPonEntero(fila, CeldaGastos::Edad, edad);
         fila.pValor(CeldaGastos::Marca, true);
         fila.pTexto(CeldaGastos::Marca, marca);
         const QDate baja = q.fFecha(9);
         clsLineaGastos& linea = lineas[codigo];
         linea.guiaAlta = q.fTextoComun(7).trimmed();
         linea.guiaBaja = q.fTextoComun(10).trimmed();
-        if (alta.isValid()) linea.fechaAlta = textoDia(alta);
-        if (baja.isValid()) linea.fechaBaja = textoDia(baja);
+        if (alta.isValid()) linea.fechaAlta = textos.fDia(alta);
+        if (baja.isValid()) linea.fechaBaja = textos.fDia(baja);
         linea.corral = q.fTextoComun(11).trimmed();
     }
     if (!q.fError().isEmpty()) {

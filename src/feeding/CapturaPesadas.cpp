@@ -7,6 +7,7 @@
 #include "common/Rutinas.h"
 #include "common/modConexiones.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/TextosRepetidos.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
@@ -123,13 +124,7 @@ bool fLeeExplotacion(clsConexionBD& con, const QString& sql, const QVariantList&
     }
     const int total = qMax(0, q.fTotal());
     const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1");
-    QHash<qint64, QString> dias;
-    QHash<int, QString> edades;
-    const auto textoDia = [&dias](const QDate& d) {
-        auto i = dias.constFind(d.toJulianDay());
-        if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), d.toString(S("dd/MM/yyyy")));
-        return i.value();
-    };
+    clsTextosRepetidos textos;
     int leidas = 0;
     while (q.fSiguiente()) {
         ++leidas;
@@ -143,31 +138,20 @@ bool fLeeExplotacion(clsConexionBD& con, const QString& sql, const QVariantList&
         const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaCaptura::Total);
         QVariant* v = fila.valores;
         QString* t = fila.textos;
-        const auto fecha = [&](int celda, int columna) {
-            const QDate d = q.fFecha(columna);
-            if (d.isValid()) {
-                v[celda] = d;
-                t[celda] = textoDia(d);
-            }
-            return d;
-        };
         v[CeldaCaptura::Codigo] = codigo;
-        const QDate nacido = fecha(CeldaCaptura::FechaNac, 1);
+        const QDate nacido = textos.fPonDia(fila, CeldaCaptura::FechaNac, q.fFecha(1));
         if (!q.fNulo(2)) {
             const QString sexo = q.fTextoComun(2).trimmed();
             v[CeldaCaptura::Sexo] = sexo.isEmpty() ? QString() : sexo == QLatin1String("H") ? hembra : macho;
         }
         v[CeldaCaptura::Raza] = q.fTextoComun(3);
-        const QDate alta = fecha(CeldaCaptura::FechaAlta, 4);
+        const QDate alta = textos.fPonDia(fila, CeldaCaptura::FechaAlta, q.fFecha(4));
         v[CeldaCaptura::Procedencia] = q.fTextoComun(5);
         v[CeldaCaptura::Corral] = q.fTextoComun(6);
         v[CeldaCaptura::GuiaAlta] = q.fTextoComun(7);
         v[CeldaCaptura::NumAbre] = q.fTexto(8);
         const int edad = nacido.isValid() && alta.isValid() ? fMeses(nacido, hoy) : 0;
-        auto e = edades.constFind(edad);
-        if (e == edades.constEnd()) e = edades.insert(edad, QString::number(edad));
-        v[CeldaCaptura::Edad] = edad;
-        t[CeldaCaptura::Edad] = e.value();
+        textos.pPonEntero(fila, CeldaCaptura::Edad, edad);
         v[CeldaCaptura::Marca] = true;
         t[CeldaCaptura::Marca] = marca;
         v[CeldaCaptura::Explotacion] = q.fTextoComun(9).trimmed();

@@ -5,9 +5,7 @@
 #include <QVector>
 
 #include "economics/CriteriosGastos.h"
-
-class QComboBox;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
 
 // The field of each animal criterion in a panel (-1: the panel has none); a range of dates is
 // two fields, from and to.

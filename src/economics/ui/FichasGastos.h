@@ -6,11 +6,8 @@
 // save deletes the row the window was opened on and inserts the edited one in one unit of work
 // on the farm file; a window opened on a new row stays open for the next one.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QCheckBox;
-class QLabel;
-class QRadioButton;
 
 // The order of a group or a subgroup: a number shown as two digits; empty takes the highest
 // order of the farm's rows of `tabla` plus one. False (with the message shown) for a text that

@@ -8,11 +8,8 @@
 
 #include "economics/EstructuraGastos.h"
 #include "economics/clsGastos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 // The frame both statement windows share: the title bar with the animal's code, the grid, and
 // the strip with "Imprimir" and "Aceptar".

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <functional>
 
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
 
 class clsRejillaGastos : public QTableWidget {
     Q_OBJECT

@@ -216,6 +216,10 @@ void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S(mensaje), Ack);
     };
     QString mensaje;
+    if (fFechaDePares(Campo, Index, {9, 11, 14}, mensaje)) {
+        if (!mensaje.isEmpty()) pFalla(mensaje, Ack);
+        return;
+    }
     switch (Index) {
     case 0: {
         if (t.startsWith(QLatin1String("FR")) && t.size() < 12) {
@@ -242,16 +246,6 @@ void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 8: fExisteTablas("Claves", "Clave no Existe"); return;
     case 16: fExisteLinea("GuiaBaja", "B", "Guia de Baja no existe"); return;
     case 17: fExisteLinea("SerieLote", "A", "Lote NO Existe"); return;
-    case 9:
-    case 11:
-    case 14:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 10:
-    case 12:
-    case 15:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
     default: return;
     }
 }

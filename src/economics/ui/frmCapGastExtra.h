@@ -12,16 +12,8 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/SeleccionGastos.h"
 #include "feeding/clsPesos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 
 class frmCapGastExtra : public clsVentanaDatos {
     Q_OBJECT

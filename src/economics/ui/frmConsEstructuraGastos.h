@@ -7,14 +7,9 @@
 #include <QPointer>
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QLabel;
-class QListWidget;
-class QMdiSubWindow;
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class xpMenuSupKlimo;
 
 class frmConsEstructuraGastos : public clsVentanaDatos {

@@ -8,9 +8,8 @@
 #include <QDialog>
 
 #include "economics/RegistrosGastos.h"
+#include "framework/ui/ClasesQt.h"
 
-class QLabel;
-class QPushButton;
 class clsRejillaGastos;
 
 class frmConsGastComunes : public QDialog {

@@ -10,8 +10,7 @@
 
 #include "economics/ConsultasGastos.h"
 #include "economics/ui/frmConsModiGastos.h"
-
-class QTableWidget;
+#include "framework/ui/ClasesQt.h"
 
 class frmConsGastos : public clsVentanaConsultaGastos {
     Q_OBJECT

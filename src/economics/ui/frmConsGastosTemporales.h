@@ -7,17 +7,9 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 struct clsClaseTemporal;
 struct clsFiltroTemporal;
 

@@ -7,16 +7,11 @@
 #include <QPointer>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMdiSubWindow;
 class clsExcell;
 class clsLiquida;
-class clsReportControl;
 class xpMenuSupKlimo;
 
 class frmConsLiquidaciones : public clsVentanaDatos {

@@ -10,16 +10,8 @@
 #include "economics/ConsultasGastos.h"
 #include <span>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
-class QVBoxLayout;
-class clsReportControl;
-class clsTaskPanel;
 
 // What each field of a criteria panel is, for its checks and lookups; -1 for none.
 struct clsMapaCriteriosGastos {

@@ -6,8 +6,8 @@
 #include <QDialog>
 
 #include "economics/RegistrosGastos.h"
+#include "framework/ui/ClasesQt.h"
 
-class QPushButton;
 class clsRejillaGastos;
 
 class clsVentanaGastosDia : public QDialog {

@@ -11,9 +11,8 @@
 
 #include "economics/GastosFecha.h"
 #include "economics/RegistrosGastos.h"
+#include "framework/ui/ClasesQt.h"
 
-class QLabel;
-class QPushButton;
 class clsRejillaGastos;
 
 class clsVentanaGastosFecha : public QDialog {

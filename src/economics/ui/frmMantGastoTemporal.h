@@ -5,9 +5,9 @@
 // date is today, and the save numbers the row after the farm's highest record number in one unit
 // of work (an edited row is stored again under a new number).
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
 
-class QLabel;
 struct clsClaseTemporal;
 
 class frmMantGastoTemporal : public clsFichaCatalogo {

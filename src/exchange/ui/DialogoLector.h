@@ -9,11 +9,8 @@
 
 #include "common/clsColeccion.h"
 #include "exchange/clsM90.h"
+#include "framework/ui/ClasesQt.h"
 
-class QHBoxLayout;
-class QIcon;
-class QLabel;
-class QTreeWidget;
 class xpMenuSupKlimo;
 
 class clsDialogoLector : public QDialog {

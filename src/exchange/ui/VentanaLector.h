@@ -6,14 +6,8 @@
 #include <QStyle>
 #include <functional>
 
-class QDialog;
-class QFont;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QTreeWidget;
-class QVBoxLayout;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 class xpMenuSupKlimo;
 

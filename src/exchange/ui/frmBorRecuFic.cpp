@@ -22,6 +22,7 @@
 #include "exchange/RecepcionTerminal.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
@@ -103,17 +104,7 @@ void frmBorRecuFic::pConstruye() {
     medio->addStretch(1);
     cuerpo->addLayout(medio, 1);
 
-    auto* botones = new QHBoxLayout;
-    raiz->addLayout(botones);
-    Boton = QVector<QAbstractButton*>(8, nullptr);
-    Boton[0] = new QPushButton(S("      Cancelar"), this);
-    Boton[2] = new QPushButton(S("      Aceptar"), this);
-    botones->addStretch(1);
-    for (int i : {2, 0}) {
-        Boton[i]->setObjectName(S("Boton%1").arg(i));
-        botones->addWidget(Boton[i]);
-        connect(Boton[i], &QAbstractButton::clicked, this, [this, i] { LPBoton(i); });
-    }
+    pFilaBotonesVentana(*this, raiz, {{0, "      Cancelar"}, {2, "      Aceptar"}}, {2, 0});
     connect(xpBorrar, &QPushButton::clicked, this, [this] { pModoBorrar(); });
     connect(xpRecuperar, &QPushButton::clicked, this, [this] { pModoRecuperar(); });
     connect(xpAltas, &QPushButton::clicked, this, [this] { pClase(S("Altas")); });

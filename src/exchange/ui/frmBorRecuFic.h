@@ -2,11 +2,8 @@
 // "Recuperación/Borrado de ficheros" (command 1179): deletes a pending reader file of the
 // working farm, or brings a filed one back from the folder of its kind into the pending folder.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
 
 class frmBorRecuFic : public clsVentanaDatos {
     Q_OBJECT

@@ -10,9 +10,7 @@
 
 #include "exchange/SelectorLector.h"
 #include "exchange/ui/DialogoLector.h"
-
-class QProgressBar;
-class QTreeWidgetItem;
+#include "framework/ui/ClasesQt.h"
 
 class frmDatTerminal : public clsDialogoLector {
     Q_OBJECT

@@ -7,14 +7,8 @@
 #include <QStringList>
 
 #include "exchange/AjustesFTP.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 
 class frmEnvioDatos : public clsVentanaDatos {
     Q_OBJECT

@@ -4,11 +4,8 @@
 // sheet of a workbook the user chooses.
 
 #include "exchange/ExportaCenso.h"
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsVentanaHistorico.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 
 class frmExporExcel : public clsVentanaHistorico {
     Q_OBJECT

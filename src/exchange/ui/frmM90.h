@@ -4,12 +4,8 @@
 // of the chosen farm, or an Opticom reader's DATA.TXT taken in; the received-files window
 // (command 1178) opens after a good reception.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QComboBox;
-class QProcess;
-class QPushButton;
 
 class frmM90 : public clsVentanaDatos {
     Q_OBJECT

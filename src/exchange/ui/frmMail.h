@@ -2,13 +2,9 @@
 // "Envio E-mail." (command 1206): one message with the workbooks chosen in the list attached,
 // sent by the installation's mail account; and the small dialog of that account.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/DialogoCampos.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
 
 class frmCuentaCorreo : public clsDialogoCampos {
     Q_OBJECT

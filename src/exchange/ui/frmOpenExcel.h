@@ -2,11 +2,8 @@
 // "Apertura de Ficheros Excel" (command 1193): the workbooks of the program's workbook folder as
 // certification models, the one chosen opened by the desktop's program for its kind.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class frmOpenExcel : public clsVentanaDatos {
     Q_OBJECT

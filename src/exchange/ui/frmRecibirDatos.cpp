@@ -20,6 +20,7 @@
 #include "exchange/AjustesFTP.h"
 #include "exchange/RecepcionPDA.h"
 #include "exchange/ui/VentanaLector.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 
@@ -83,17 +84,7 @@ void frmRecibirDatos::pConstruye() {
     Progreso->setTextVisible(false);
     cuerpo->addWidget(Progreso);
 
-    auto* botones = new QHBoxLayout;
-    raiz->addLayout(botones);
-    Boton = QVector<QAbstractButton*>(8, nullptr);
-    Boton[2] = new QPushButton(S("Procesar"), this);
-    Boton[0] = new QPushButton(S("Salir"), this);
-    botones->addStretch(1);
-    for (int i : {2, 0}) {
-        Boton[i]->setObjectName(S("Boton%1").arg(i));
-        botones->addWidget(Boton[i]);
-        connect(Boton[i], &QAbstractButton::clicked, this, [this, i] { LPBoton(i); });
-    }
+    pFilaBotonesVentana(*this, raiz, {{2, "Procesar"}, {0, "Salir"}}, {2, 0});
     connect(BtnDescarga, &QPushButton::clicked, this, [this] {
         if (optComunica[0]->isChecked()) pRecibeFicherosPDA();
     });

@@ -3,16 +3,9 @@
 // the FTP server into the reception folder, lists per farm the kinds received, and posts the
 // pen changes of the farms the user marks.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/modConexionFTP.h"
-
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class frmRecibirDatos : public clsVentanaDatos {
     Q_OBJECT

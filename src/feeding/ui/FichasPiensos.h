@@ -4,9 +4,8 @@
 // hoppers (frmTolvas, with record navigation). Both are opened by the generic master-table
 // window (commands 1261, 1245) and by F6 in a lookup of their table.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QRadioButton;
 
 class frmTipoPienso : public clsFichaCatalogo {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/VerificaCampo.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
@@ -182,11 +183,6 @@ void frmCapPesadas::pCarga() {
     PrimeraVez = false;
 }
 
-void frmCapPesadas::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
@@ -194,9 +190,13 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     const QString t = c->text().trimmed();
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
         if (t.isEmpty()) return;
-        if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
+        if (!fExisteCatalogo(S(tabla), t)) pRechazaCampo(S(mensaje), Ack);
     };
     QString mensaje;
+    if (fFechaDePares(Campo, Index, {9, 11, 15}, mensaje)) {
+        if (!mensaje.isEmpty()) pRechazaCampo(mensaje, Ack);
+        return;
+    }
     switch (Index) {
     case 1:
         if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
@@ -208,19 +208,9 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 6:
         if (!t.isEmpty() &&
             !fExisteEnFicheros({S("GuiaAlta"), t, fFarm(), S("A")}))
-            pFalla(S("Guia de Alta no exite"), Ack);
+            pRechazaCampo(S("Guia de Alta no exite"), Ack);
         return;
     case 8: fExisteTablas("Claves", "Clave no Existe"); return;
-    case 9:
-    case 11:
-    case 15:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 10:
-    case 12:
-    case 16:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
     default: return;
     }
 }

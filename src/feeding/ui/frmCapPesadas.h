@@ -10,16 +10,9 @@
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 struct clsDialogo;
 
 class frmCapPesadas : public clsVentanaDatos {
@@ -109,7 +102,6 @@ private:
     void pCreaPanelTareas();
     void pPreparaGrid();
     clsFiltroCaptura fFiltro() const;
-    void pFalla(const QString& mensaje, bool& Ack);
     // The ticked animal records, in the order shown, and what the collections take of them.
     QVector<int> fFilasMarcadas() const;
     struct clsLineaMarcada {

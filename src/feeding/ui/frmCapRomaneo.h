@@ -5,10 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLineEdit;
-class QPushButton;
 
 class frmCapRomaneo : public clsVentanaDatos {
     Q_OBJECT

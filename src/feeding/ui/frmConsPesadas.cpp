@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ConsultasCatalogo.h"
 #include "masters/AyudasGanado.h"
@@ -451,11 +452,6 @@ void frmConsPesadas::pAbreFicha(int fila) {
     fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
 }
 
-void frmConsPesadas::pFalla(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
 void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
@@ -468,7 +464,7 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QString nombre;
         if (!fNombreCatalogo(S(k->tabla), t, nombre)) {
             Desc->clear();
-            pFalla(S(k->mensaje), Ack);
+            pRechazaCampo(S(k->mensaje), Ack);
             return;
         }
         QString texto = S(k->prefijo) + nombre.trimmed().toUpper();
@@ -477,12 +473,16 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     QString mensaje;
+    if (fFechaDePares(Campo, Index, {1, 9, 11}, mensaje)) {
+        if (!mensaje.isEmpty()) pRechazaCampo(mensaje, Ack);
+        return;
+    }
     switch (Index) {
     case 6:
         if (t.isEmpty()) return;
         if (!fExisteEnFicheros({S("GuiaAlta"), t, fFarm(), S("A")})) {
             Desc->clear();
-            pFalla(S("Guia de Alta no exite"), Ack);
+            pRechazaCampo(S("Guia de Alta no exite"), Ack);
             return;
         }
         Desc->setText(t);
@@ -492,29 +492,19 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QVariant v;
         if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), t, v) || v.isNull()) {
             DescMed->clear();
-            pFalla(S("Medicamento NO Existe"), Ack);
+            pRechazaCampo(S("Medicamento NO Existe"), Ack);
             return;
         }
         DescMed->setText(S("Medicamento....: ") + v.toString().trimmed().toUpper());
         return;
     }
-    case 1:
-    case 9:
-    case 11:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 2:
-    case 10:
-    case 12:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
     case 13:
     case 15:
     case 17: {
         if (t.isEmpty()) return;
         double v = 0;
         if (!fCantidad(t, v)) {
-            pFalla(S("Dato no numérico"), Ack);
+            pRechazaCampo(S("Dato no numérico"), Ack);
             return;
         }
         c->setText(fNumeroLlano(v));
@@ -530,11 +520,11 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (hasta.isEmpty()) return;
         double h = 0, d = 0;
         if (!fCantidad(hasta, h) || !fCantidad(desde->text(), d)) {
-            pFalla(S("Dato no numérico"), Ack);
+            pRechazaCampo(S("Dato no numérico"), Ack);
             return;
         }
         c->setText(fNumeroLlano(h));
-        if (h < d) pFalla(S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"), Ack);
+        if (h < d) pRechazaCampo(S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"), Ack);
         return;
     }
     default: return;

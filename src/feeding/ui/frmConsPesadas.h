@@ -11,17 +11,10 @@
 #include "feeding/ConsultaPesadas.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
-class QVBoxLayout;
 class clsGridIndices;
-class clsReportControl;
-class clsTaskPanel;
 struct clsEntradaPesadas;
 
 class frmConsPesadas : public clsVentanaDatos {
@@ -97,7 +90,6 @@ private:
     // the width and of the height below the filter panel (the layouts keep it so on resize).
     void pColocaControles(QVBoxLayout* raiz);
     void pCargaTaskPanel();
-    void pFalla(const QString& mensaje, bool& Ack);
     void pProgreso(int hecho, int total);
     void pCorreccion(int grupo, int posicion);
     // The entry of the selected record of the weighing or feed view; false when there is none.

@@ -5,9 +5,9 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 
-class QLabel;
 struct tFiltroTipoPienso;
 
 class frmConsTipoPienso : public clsVentanaConsultaBase {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -95,11 +96,6 @@ bool frmConsulTolvas::fAyudaCampo(int Index) {
     return true;
 }
 
-void frmConsulTolvas::pFalla(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
 void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
@@ -113,7 +109,7 @@ void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         bool bien = false;
         pValidaFecha(t, bien);
         if (!bien || !fFechaDeTexto(t).isValid()) {
-            pFalla(S("Formato de Fecha no válido"), Ack);
+            pRechazaCampo(S("Formato de Fecha no válido"), Ack);
             return;
         }
         c->setText(t);
@@ -126,7 +122,7 @@ void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (t.isEmpty()) return;
         QVariant nombre;
         if (!fValorDeCodigo(gConTablas(), S("Tolvas"), S("Descripcion"), t, nombre)) {
-            pFalla(S("Tolva NO Existe"), Ack);
+            pRechazaCampo(S("Tolva NO Existe"), Ack);
             return;
         }
         CampoLabel2->setText(nombre.toString().trimmed().toUpper());

@@ -3,10 +3,8 @@
 // hopper the feed consumed between its first and its last feed entry of the period, the days
 // and the mean per day, its pens as the hopper's child rows.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLabel;
-class clsReportControl;
 
 class frmConsulTolvas : public clsVentanaDatos {
     Q_OBJECT
@@ -24,7 +22,4 @@ public:
 
     QLabel* CampoLabel2 = nullptr;
     clsReportControl* elGrid = nullptr;
-
-private:
-    void pFalla(const QString& mensaje, bool& Ack);
 };

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -89,11 +90,6 @@ bool frmDatosTipoPienso::fAyudaCampo(int Index) {
     return false;
 }
 
-void frmDatosTipoPienso::pFalla(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
 void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
@@ -105,14 +101,14 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         etiqueta->clear();
         QVariant valor;
         if (!fValorDeCodigo(gConTablas(), S(tabla), S(columna), t, valor)) {
-            pFalla(S(noExiste), Ack);
+            pRechazaCampo(S(noExiste), Ack);
             return;
         }
         etiqueta->setText(valor.toString().trimmed().toUpper());
     };
     switch (Index) {
     case 0:
-        if (!fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);
+        if (!fFechaCampo(c)) pRechazaCampo(S("Formato de Fecha no válido"), Ack);
         return;
     case 1: {
         if (t.isEmpty()) {
@@ -123,18 +119,18 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         bool numero = false;
         const double v = fNumeroDeTexto(t, &numero);
         if (!numero) {
-            pFalla(S("Dato no numérico"), Ack);
+            pRechazaCampo(S("Dato no numérico"), Ack);
             return;
         }
         if (v - mQuedan > kTolerancia) {
             c->setText(fNumeroPlano(mQuedan));
-            pFalla(S("Cantidad maxima de pienso: ") + fNumeroPlano(mQuedan), Ack);
+            pRechazaCampo(S("Cantidad maxima de pienso: ") + fNumeroPlano(mQuedan), Ack);
         }
         return;
     }
     case 2:
     case 3:
-        if (!fImporteCampo(c)) pFalla(S("Dato no numérico"), Ack);
+        if (!fImporteCampo(c)) pRechazaCampo(S("Dato no numérico"), Ack);
         return;
     case 4:
         if (t.isEmpty()) {
@@ -146,13 +142,13 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     case 5:
         if (t.isEmpty()) {
             CampoLabel5->clear();
-            pFalla(S("El campo Tipo de Pienso es Obligatorio"), Ack);
+            pRechazaCampo(S("El campo Tipo de Pienso es Obligatorio"), Ack);
             return;
         }
         nombre("TipoPienso", "Descripcion", CampoLabel5, "Tipo Pienso no existe");
         return;
     case 7:
-        if (!t.isEmpty() && !fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);
+        if (!t.isEmpty() && !fFechaCampo(c)) pRechazaCampo(S("Formato de Fecha no válido"), Ack);
         return;
     default: return;
     }

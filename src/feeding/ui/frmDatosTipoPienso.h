@@ -8,9 +8,8 @@
 
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLabel;
 
 class frmDatosTipoPienso : public clsVentanaDatos {
     Q_OBJECT
@@ -36,7 +35,4 @@ public:
     bool mTodas = false;
     int mAnimales = 0;
     bool mPrimera = true;
-
-private:
-    void pFalla(const QString& mensaje, bool& Ack);
 };

@@ -14,6 +14,7 @@
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/VerificaCampo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
 
@@ -133,13 +134,9 @@ void frmEnlaceExpert::pGeneraEnlace() {
                            QDate::currentDate().toString(S("ddMMyyyy"));
     const QString ruta = sEligeFichero()(this, nombre, fCarpetaCvs());
     if (ruta.isEmpty()) return;
-    for (int i = 0; i < 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const int rechazado = fPrimerCampoRechazado(*this, 1); rechazado >= 0) {
+        Campo[rechazado]->setFocus(Qt::OtherFocusReason);
+        return;
     }
     const QDate desde = fFechaDeTexto(Campo[0]->text().trimmed()), hasta = fFechaDeTexto(Campo[1]->text().trimmed());
     QVector<tFilaEnlace> filas;

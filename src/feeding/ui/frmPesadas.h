@@ -10,11 +10,8 @@
 
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QLabel;
-class QLineEdit;
-class QTableWidget;
 
 // The history-line filters of the two weighing windows' panels: Campo(0), Campo(3) ... Campo(6)
 // and Campo(8) ... Campo(12), which both lay out alike.

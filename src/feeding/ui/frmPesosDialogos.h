@@ -8,13 +8,9 @@
 #include <initializer_list>
 
 #include "feeding/clsPesos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QVBoxLayout;
 
 // The numeric fields of a weights capture: captions, headings, the check "Dato no numérico",
 // Enter and the arrows between fields, and the accept key from the last one.

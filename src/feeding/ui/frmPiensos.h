@@ -10,10 +10,8 @@
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QLabel;
 
 // What both dialogs share: the date and amount fields with their checks, the pen and total
 // labels, the feed-type box.

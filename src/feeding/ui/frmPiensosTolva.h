@@ -9,11 +9,8 @@
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QLabel;
-class QTableWidget;
 
 class frmPiensosTolva : public clsVentanaDatos {
     Q_OBJECT

@@ -5,10 +5,8 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QGroupBox;
-class QLabel;
 
 class frmPiensosTraspaso : public clsVentanaDatos {
     Q_OBJECT

@@ -409,6 +409,21 @@ bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje) {
     return true;
 }
 
+bool fFechaDePares(const QVector<QLineEdit*>& campos, int indice, std::initializer_list<int> desdes, QString& mensaje) {
+    mensaje.clear();
+    for (int desde : desdes) {
+        if (indice == desde) {
+            fVerificaFechaDesde(campos[desde], mensaje);
+            return true;
+        }
+        if (indice == desde + 1) {
+            fVerificaFechaHasta(campos[desde], campos[indice], mensaje);
+            return true;
+        }
+    }
+    return false;
+}
+
 void pListasEnteras(QWidget* panel) {
     for (QComboBox* c : panel->findChildren<QComboBox*>()) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);

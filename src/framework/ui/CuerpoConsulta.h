@@ -3,6 +3,7 @@
 // hold), and on its right the caption bar over the grid of the records found.
 
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -178,6 +179,10 @@ clsPanelCriterios fPanelCriterios(clsVentanaDatos& ventana, std::span<const int>
 // before the "from". False with the message to show.
 bool fVerificaFechaDesde(QLineEdit* desde, QString& mensaje);
 bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje);
+// The same for the "from"/"to" pairs of a panel, named by the places of their "from" fields
+// (each "to" is the field after its "from"): true when field `indice` is one of them, then
+// checked, `mensaje` set when it is refused and left empty when it passes.
+bool fFechaDePares(const QVector<QLineEdit*>& campos, int indice, std::initializer_list<int> desdes, QString& mensaje);
 // Completes the date of a field (written back); false when it is no date.
 bool fCompletaFechaCampo(QLineEdit* campo);
 

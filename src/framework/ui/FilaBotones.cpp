@@ -3,6 +3,23 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "framework/ui/clsVentanaDatos.h"
+
+void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
+                         std::initializer_list<std::pair<int, const char*>> creados, std::initializer_list<int> orden) {
+    auto* fila = new QHBoxLayout;
+    raiz->addLayout(fila);
+    ventana.Boton = QVector<QAbstractButton*>(8, nullptr);
+    for (const auto& [i, texto] : creados) ventana.Boton[i] = new QPushButton(QString::fromUtf8(texto), &ventana);
+    fila->addStretch(1);
+    for (int i : orden) {
+        QAbstractButton* b = ventana.Boton[i];
+        b->setObjectName(QStringLiteral("Boton%1").arg(i));
+        fila->addWidget(b);
+        QObject::connect(b, &QAbstractButton::clicked, &ventana, [&ventana, i] { ventana.LPBoton(i); });
+    }
+}
+
 QHBoxLayout* fFilaBotones(QWidget* padre, std::initializer_list<clsBotonFila> botones, bool sinDefecto) {
     auto* fila = new QHBoxLayout;
     fila->addStretch();

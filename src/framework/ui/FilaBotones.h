@@ -4,10 +4,13 @@
 
 #include <QString>
 #include <initializer_list>
+#include <utility>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
+class clsVentanaDatos;
 
 struct clsBotonFila {
     QPushButton** boton;  // where the button made is kept
@@ -18,3 +21,9 @@ struct clsBotonFila {
 // The row, not yet added to its window's layout; with `sinDefecto` no button takes Enter as the
 // dialog's default.
 QHBoxLayout* fFilaBotones(QWidget* padre, std::initializer_list<clsBotonFila> botones, bool sinDefecto);
+
+// The foot row of a data window's standard buttons, added to `raiz`: Boton made 8 long, the
+// buttons `creados` (their place and caption) made in that order and named "BotonN", laid out
+// pushed right in the order `orden`, each running LPBoton(N).
+void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
+                         std::initializer_list<std::pair<int, const char*>> creados, std::initializer_list<int> orden);

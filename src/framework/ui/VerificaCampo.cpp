@@ -3,6 +3,21 @@
 #include <QLineEdit>
 
 #include "common/Mensajes.h"
+#include "framework/ui/clsVentanaDatos.h"
+
+void pRechazaCampo(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, QStringLiteral("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+int fPrimerCampoRechazado(clsVentanaDatos& ventana, int ultimo) {
+    for (int i = 0; i <= ultimo; ++i) {
+        bool ack = true;
+        ventana.LPVerifCampo(QStringLiteral("Actua"), i, ack);
+        if (!ack) return i;
+    }
+    return -1;
+}
 
 clsVerificaCampo::clsVerificaCampo(QLineEdit* campo, bool& ack) : m_campo(campo), m_ack(ack) { m_ack = true; }
 

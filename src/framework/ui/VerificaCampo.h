@@ -5,6 +5,13 @@
 #include <QString>
 
 class QLineEdit;
+class clsVentanaDatos;
+
+// The fields 0 to `ultimo` of a window checked in order as on accepting ("Actua"): the place of
+// the first refused (its refusal shown by its check), -1 when every one passes.
+int fPrimerCampoRechazado(clsVentanaDatos& ventana, int ultimo);
+// A field refused by its check: `mensaje` shown under "Error", Ack false.
+void pRechazaCampo(const QString& mensaje, bool& Ack);
 
 class clsVerificaCampo {
 public:

@@ -13,20 +13,11 @@
 #include <span>
 #include <vector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QBoxLayout;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QWidget;
 class clsModeloReport;
-class clsReportControl;
-class clsTaskPanel;
 
 class clsConsultaSanidad : public clsVentanaDatos {
     Q_OBJECT

@@ -9,9 +9,8 @@
 #include <QString>
 #include <initializer_list>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QEvent;
 
 class clsDialogoSanidad : public clsVentanaDatos {
     Q_OBJECT

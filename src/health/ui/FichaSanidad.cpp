@@ -15,6 +15,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/VerificaCampo.h"
 #include "health/masters/MaestrosSanidad.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -56,6 +57,15 @@ void clsFichaSanidad::pCierraLineas(QVBoxLayout* raiz, QGridLayout* rejilla) {
     raiz->addLayout(rejilla);
 }
 
+void clsFichaSanidad::pCierraFicha(QVBoxLayout* raiz, QGridLayout* rejilla, int excepcional, const QVector<int>& orden) {
+    pCierraLineas(raiz, rejilla);
+    raiz->addStretch();
+    Campo[excepcional]->hide();
+    pCierraCampos();
+    ElUltimo->hide();
+    pOrdenCampos(orden);
+}
+
 void clsFichaSanidad::pPonTamano(long ancho, long alto) {
     setFixedSize(fPixeles(ancho), fPixeles(alto));
     pCentraForm(this);
@@ -65,6 +75,26 @@ void clsFichaSanidad::pPonTamano(long ancho, long alto) {
 void clsFichaSanidad::pErrorLectura() {
     if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
         pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+}
+
+void clsFichaSanidad::pAbreClaves(std::initializer_list<int> claves, bool abiertas) {
+    for (int i : claves) Campo[i]->setEnabled(abiertas);
+}
+
+void clsFichaSanidad::pIniciaFicha(std::initializer_list<int> claves, std::initializer_list<QLabel*> nombres) {
+    m_nueva = true;
+    pAbreClaves(claves, true);
+    for (QLineEdit* c : Campo) c->clear();
+    for (QLabel* l : nombres) l->clear();
+    if (chkExcep) chkExcep->setChecked(false);
+}
+
+void clsFichaSanidad::pVerificaCarga(bool conDato) {
+    for (int i = 0; i < Campo.size(); ++i) {
+        if (conDato && fDataField(i).isEmpty()) continue;
+        bool ok = true;
+        LPVerifCampo(QStringLiteral("Carga"), i, ok);
+    }
 }
 
 QLineEdit* clsFichaSanidad::fCampoFicha(const QString& Tipo, int Index) const {
@@ -135,15 +165,10 @@ bool clsFichaSanidad::fNombreFicha(const QString& tabla, const QString& columna,
 }
 
 bool clsFichaSanidad::fVerificaFicha() {
-    for (int i = 0; i < Campo.size(); ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Actua"), i, ok);
-        if (!ok) {
-            if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
+    const int i = fPrimerCampoRechazado(*this, int(Campo.size()) - 1);
+    if (i < 0) return true;
+    if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void clsFichaSanidad::LPBoton(int Index) {

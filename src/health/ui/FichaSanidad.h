@@ -9,13 +9,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "framework/ui/ClasesQt.h"
+#include "framework/ui/clsEnlaceRegistro.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QVBoxLayout;
 struct tDatosMedicamento;
 
 class clsFichaSanidad : public clsVentanaDatos {
@@ -63,6 +60,27 @@ protected:
 
     bool m_nueva = true;  // a new record, which has nothing to delete
 
+    // A new record: its key fields `claves` open, every field and the names `nombres` cleared,
+    // "Excepcional" unmarked.
+    void pIniciaFicha(std::initializer_list<int> claves, std::initializer_list<QLabel*> nombres);
+    // A stored record: its key fields `claves` locked, `r` read by `lee` and put in the window by
+    // `enlace`; false, the read's error shown, when the read failed.
+    template <class R>
+    bool fCargaFicha(std::initializer_list<int> claves, R& r, const std::function<bool(R&)>& lee,
+                     const clsEnlaceRegistro<R>& enlace) {
+        m_nueva = false;
+        pAbreClaves(claves, false);
+        if (!lee(r)) {
+            pErrorLectura();
+            return false;
+        }
+        enlace.pPonEnVentana(r);
+        return true;
+    }
+    // The fields of a record loaded checked as on loading ("Carga"), which fills the names of
+    // their codes; with `conDato`, only the fields tied to a column.
+    void pVerificaCarga(bool conDato);
+
     // A line of the record: its caption, its field (or a label) and the label beside it that
     // names the code typed.
     struct clsLineaFicha {
@@ -77,6 +95,9 @@ protected:
     int fPonExcepcional(QGridLayout* rejilla, int fila);
     // The lines' grid closed (the names' column stretching) and added to `raiz`.
     static void pCierraLineas(QVBoxLayout* raiz, QGridLayout* rejilla);
+    // The record's body closed: the lines' grid closed into `raiz` above a stretch, the field
+    // behind "Excepcional" (`excepcional`) hidden, the fields' tab order `orden` set.
+    void pCierraFicha(QVBoxLayout* raiz, QGridLayout* rejilla, int excepcional, const QVector<int>& orden);
     // The window of a fixed size (in twips) centred, its caller disabled while it is open.
     void pPonTamano(long ancho, long alto);
     // A read of the record that failed for the database: its error shown.
@@ -102,6 +123,7 @@ protected:
     static void pRechazo(const QString& mensaje);
 
 private:
+    void pAbreClaves(std::initializer_list<int> claves, bool abiertas);
     std::function<void()> m_guarda, m_borra;
     clsCodigosFicha m_codigos;
     std::vector<int> m_numeros;

@@ -4,11 +4,8 @@
 // it, each later one runs the regeneration of the working farm's book counters. The window
 // stays open after a run.
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
-
-class QFrame;
-class QLabel;
-class QPushButton;
 
 class ARegConta : public clsVentanaTarea {
     Q_OBJECT

@@ -12,6 +12,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
@@ -40,15 +41,8 @@ AregHist::AregHist(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
     lblDescrip->setObjectName(S("lblDescrip"));
     mRaiz->addWidget(lblDescrip);
     mRaiz->addStretch();
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    SSCommand1 = new QPushButton(S("Regenerar"), this);
-    SSCommand1->setObjectName(S("SSCommand1"));
-    SSCommand2 = new QPushButton(S("Salir"), this);
-    SSCommand2->setObjectName(S("SSCommand2"));
-    botones->addWidget(SSCommand1);
-    botones->addWidget(SSCommand2);
-    mRaiz->addLayout(botones);
+    mRaiz->addLayout(fFilaBotones(
+        this, {{&SSCommand1, S("Regenerar"), S("SSCommand1")}, {&SSCommand2, S("Salir"), S("SSCommand2")}}, false));
     pCierraCampos();
     connect(SSCommand1, &QPushButton::clicked, this, [this] {
         if (m_trabajando) return;

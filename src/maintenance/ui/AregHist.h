@@ -4,12 +4,8 @@
 // book lacks. The animal looked at shows under the progress bar; Esc during the documents pass
 // asks whether to stop. The end message gives the number of additions.
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
-
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 class AregHist : public clsVentanaTarea {
     Q_OBJECT

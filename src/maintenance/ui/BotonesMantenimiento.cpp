@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,6 +40,25 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
     }
     raiz->addWidget(l);
     return l;
+}
+
+QLabel* fAvisoTarea(QVBoxLayout* raiz, QWidget* padre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiz->addWidget(l, 1);
+    return l;
+}
+
+void pPonAvanceTarea(QVBoxLayout* capa, QWidget* padre, QLabel*& descripcion, QProgressBar*& progreso) {
+    descripcion = new QLabel(padre);
+    descripcion->setObjectName(QStringLiteral("Descripcion"));
+    capa->addWidget(descripcion);
+    progreso = new QProgressBar(padre);
+    progreso->setObjectName(QStringLiteral("Progreso"));
+    progreso->setValue(0);
+    capa->addWidget(progreso);
 }
 
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho) {

@@ -4,13 +4,8 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCloseEvent;
-class QHBoxLayout;
-class QLabel;
-class QVBoxLayout;
-class QWidget;
 
 // The button row: "Aceptar" as Boton(2) and "Cancelar" as Boton(0), each passed to the window's
 // LPBoton.
@@ -18,6 +13,10 @@ QHBoxLayout* fBotonesAceptarCancelar(clsVentanaDatos* w, const QString& aceptar,
 // A caption named `nombre` added to `raiz`: bold for a heading, over several lines when `ajusta`.
 QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, const QString& texto, bool negrita,
                      bool ajusta = false);
+// The task's warning, "Label1", over several lines from the top left, taking the room left in `raiz`.
+QLabel* fAvisoTarea(QVBoxLayout* raiz, QWidget* padre, const QString& texto);
+// The task's progress, added to `capa`: the step's text "Descripcion" over the bar "Progreso", at 0.
+void pPonAvanceTarea(QVBoxLayout* capa, QWidget* padre, QLabel*& descripcion, QProgressBar*& progreso);
 // The window at its size in twips, centred on its parent, the end of its tab order out of sight.
 void pFijaVentanaTarea(clsVentanaDatos* w, long alto, long ancho);
 // The close of a window whose task is running is refused (true, the event ignored).

@@ -3,9 +3,8 @@
 // region "2"): a workbook chosen in the folder tree and file list is read and checked whole, then
 // its animals are added to the census and the register book of their farms, one farm at a time.
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/VentanaImportacion.h"
-
-class QProgressBar;
 
 class ImportarCyL : public clsVentanaOcupada {
     Q_OBJECT

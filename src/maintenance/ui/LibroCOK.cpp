@@ -29,23 +29,13 @@ LibroCOK::LibroCOK(QWidget* parent)
     titulo->setFont(f);
     mRaiz->addWidget(titulo);
     fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
-    Label1 = new QLabel(S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
-                          "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
-                          "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
-                          "dudas sobre la corrección del Libro.          Si se detectaran fallos, se recogerán en un "
-                          "listado. Para ello, ¡¡¡¡ ENCIENDA LA IMPRESORA PREDETERMINADA !!!!"),
-                        this);
-    Label1->setObjectName(S("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mRaiz->addWidget(Label1, 1);
-    Descripcion = new QLabel(this);
-    Descripcion->setObjectName(S("Descripcion"));
-    mRaiz->addWidget(Descripcion);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    mRaiz->addWidget(Progreso);
+    Label1 = fAvisoTarea(mRaiz, this,
+                         S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
+                           "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
+                           "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
+                           "dudas sobre la corrección del Libro.          Si se detectaran fallos, se recogerán en un "
+                           "listado. Para ello, ¡¡¡¡ ENCIENDA LA IMPRESORA PREDETERMINADA !!!!"));
+    pPonAvanceTarea(mRaiz, this, Descripcion, Progreso);
     mRaiz->addLayout(fBotonesAceptarCancelar(this, S("Aceptar"), S("Cancelar")));
     pCierraCampos();
 }

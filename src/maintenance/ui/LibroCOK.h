@@ -10,10 +10,7 @@
 
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/CompruebaLibro.h"
-
-class QLabel;
-class QPrinter;
-class QProgressBar;
+#include "framework/ui/ClasesQt.h"
 
 class LibroCOK : public clsVentanaTarea {
     Q_OBJECT

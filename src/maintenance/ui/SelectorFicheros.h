@@ -9,11 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-class QFileSystemModel;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QTreeView;
+#include "framework/ui/ClasesQt.h"
 
 class clsSelectorFicheros : public QWidget {
     Q_OBJECT

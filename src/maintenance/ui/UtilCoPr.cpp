@@ -23,25 +23,15 @@ const clsDisenoTarea kDiseno{"UtilCoPr", "Generación de Contadores para Primas"
 UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
     fRotuloTarea(mRaiz, this, S("lblTitulo"), S("Generar Contadores para primas nuevos ejercicios"), true);
     fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse generar para continuar"), false);
-    auto* aviso = new QLabel(S("¡¡Atención!!") + QLatin1Char('\n') +
-                                 S("ES OBLIGATORIO  EJECUTAR ESTE PROCESO CUANDO SE PRODUZCA CAMBIO DE EJERCICIO. Esta "
-                                   "aplicación genera contadores para la solicitud de Primas en el año actual. Se puede "
-                                   "pasar sin problemas secundarios."),
-                             this);
-    aviso->setObjectName(S("Label1"));
-    aviso->setWordWrap(true);
-    aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mRaiz->addWidget(aviso, 1);
+    fAvisoTarea(mRaiz, this,
+                S("¡¡Atención!!") + QLatin1Char('\n') +
+                    S("ES OBLIGATORIO  EJECUTAR ESTE PROCESO CUANDO SE PRODUZCA CAMBIO DE EJERCICIO. Esta "
+                      "aplicación genera contadores para la solicitud de Primas en el año actual. Se puede "
+                      "pasar sin problemas secundarios."));
     auto* marco = new QGroupBox(this);
     marco->setObjectName(S("Frame1"));
     auto* enMarco = new QVBoxLayout(marco);
-    Descripcion = new QLabel(marco);
-    Descripcion->setObjectName(S("Descripcion"));
-    enMarco->addWidget(Descripcion);
-    Progreso = new QProgressBar(marco);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    enMarco->addWidget(Progreso);
+    pPonAvanceTarea(enMarco, marco, Descripcion, Progreso);
     mRaiz->addWidget(marco);
     mRaiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
     pCierraCampos();

@@ -2,10 +2,8 @@
 // The premium application counters of the year (command 1204): on confirmation the starting
 // row of each of the three counters for every farm that lacks one; the window closes after.
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
-
-class QLabel;
-class QProgressBar;
 
 class UtilCoPr : public clsVentanaTarea {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/SelectorFicheros.h"
@@ -59,15 +60,8 @@ void clsVentanaOcupada::pPonCabecera(QVBoxLayout* raiz, const QString& cabecera)
 }
 
 void clsVentanaOcupada::pPonBotones(QVBoxLayout* raiz) {
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    CmdImportar = new QPushButton(S("Importar"), this);
-    CmdImportar->setObjectName(S("CmdImportar"));
-    CmdSalir = new QPushButton(S("Salir"), this);
-    CmdSalir->setObjectName(S("CmdSalir"));
-    botones->addWidget(CmdImportar);
-    botones->addWidget(CmdSalir);
-    raiz->addLayout(botones);
+    raiz->addLayout(fFilaBotones(
+        this, {{&CmdImportar, S("Importar"), S("CmdImportar")}, {&CmdSalir, S("Salir"), S("CmdSalir")}}, false));
     connect(CmdSalir, &QPushButton::clicked, this, [this] {
         if (!m_trabajando) pCierra();
     });

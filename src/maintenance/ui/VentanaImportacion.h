@@ -3,13 +3,9 @@
 // list, the frame with the label and the two progress bars, Importar and Salir. A window left
 // alone while it works (as every import window); each import says what its Importar does.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QFrame;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QVBoxLayout;
 class clsSelectorFicheros;
 
 // A window that stays open while it works: neither closed nor left by Esc until it is done.

@@ -2,10 +2,8 @@
 // The check of the history dates (command 1201): the working farm's exit lines entered after
 // they left, listed when the window opens and printed on request.
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
-
-class QPushButton;
-class QTextEdit;
 
 class frmCompFecha : public clsVentanaTarea {
     Q_OBJECT

@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 
-class QCheckBox;
 class clsTratamientos;
 
 class frmRegContaLibroTra : public clsVentanaTarea {

@@ -3,9 +3,8 @@
 // whose date differs from their entry or exit date are counted, and on confirmation set back to
 // it, both in one unit.
 
+#include "framework/ui/ClasesQt.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
-
-class QLabel;
 
 class frmRegFechasHist : public clsVentanaTarea {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "maintenance/RegeneraHistorico.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/MensajesHistorico.h"
 
 namespace {
@@ -63,11 +64,7 @@ void frmRegenFinal::showEvent(QShowEvent* ev) {
 }
 
 void frmRegenFinal::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    QDialog::closeEvent(ev);
+    if (!fCierreRehusado(ev, m_trabajando)) QDialog::closeEvent(ev);
 }
 
 void frmRegenFinal::pRegenera() {

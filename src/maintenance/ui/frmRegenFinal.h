@@ -6,8 +6,7 @@
 
 #include <QDialog>
 
-class QLabel;
-class QProgressBar;
+#include "framework/ui/ClasesQt.h"
 
 class frmRegenFinal : public QDialog {
     Q_OBJECT

@@ -8,11 +8,10 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "health/diseases/CapturaEnfermedades.h"
 #include "health/treatments/ui/PanelCapturaAnimales.h"
-
-class QTreeWidgetItem;
 
 class frmCapEnfMasivas : public clsVentanaDatos {
     Q_OBJECT

@@ -19,6 +19,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/VerificaCampo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -158,14 +159,10 @@ void frmCapEnfer::LPBoton(int Index) {
         return;
     }
     if (Index != 2) return;
-    for (int i = 0; i <= 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            QWidget* foco = i == 2 ? static_cast<QWidget*>(cmbColegiados) : Campo[i];
-            foco->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const int rechazado = fPrimerCampoRechazado(*this, 2); rechazado >= 0) {
+        QWidget* foco = rechazado == 2 ? static_cast<QWidget*>(cmbColegiados) : Campo[rechazado];
+        foco->setFocus(Qt::OtherFocusReason);
+        return;
     }
     mSintoma = Campo[0]->text();
     mMedida = Campo[1]->text();

@@ -3,11 +3,8 @@
 // the symptoms, the measures adopted, the veterinarian and the kind of disease. It writes
 // nothing: its answers go back to its opener.
 
+#include "framework/ui/ClasesQt.h"
 #include "health/ui/DialogoSanidad.h"
-
-class QComboBox;
-class QLabel;
-class QRadioButton;
 
 class frmCapEnfer : public clsDialogoSanidad {
     Q_OBJECT

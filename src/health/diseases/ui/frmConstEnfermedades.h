@@ -5,11 +5,9 @@
 // mass change of one column, the listing LLisEnferAni, the sheet of infectious and parasitic
 // diseases, the animal's card and the grid's own print.
 
+#include "framework/ui/ClasesQt.h"
 #include "health/diseases/ConsultaEnfermedades.h"
 #include "health/ui/ConsultaSanidad.h"
-
-class QCheckBox;
-class QRadioButton;
 
 class frmConstEnfermedades : public clsConsultaSanidad {
     Q_OBJECT

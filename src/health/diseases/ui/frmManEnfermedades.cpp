@@ -112,10 +112,7 @@ void frmManEnfermedades::pEligeClase(const QString& letra) {
 }
 
 void frmManEnfermedades::LPIniciaTodo() {
-    for (int i : {kCodigo, kFecha, kTipo}) Campo[i]->setEnabled(true);
-    for (QLineEdit* c : Campo) c->clear();
-    lblTipenfer->clear();
-    lblVeter->clear();
+    pIniciaFicha({kCodigo, kFecha, kTipo}, {lblTipenfer, lblVeter});
     pEligeClase(S("N"));
 }
 

@@ -10,8 +10,7 @@
 
 #include "health/diseases/ConsultaEnfermedades.h"
 #include "health/ui/FichaSanidad.h"
-
-class QRadioButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmManEnfermedades : public clsFichaSanidad {
     Q_OBJECT

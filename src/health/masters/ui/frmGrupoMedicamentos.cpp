@@ -10,6 +10,7 @@
 
 #include "framework/ConsultasCatalogo.h"
 #include "framework/ui/RotuloNegrita.h"
+#include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -205,11 +206,6 @@ void frmGrupoMedicamentos::pQuitaLinea() {
     elGrid->pRedibuja();
 }
 
-void frmGrupoMedicamentos::pFalla(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
 void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     if (Index == 2) {
@@ -221,14 +217,14 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
         QString descripcion;
         if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), codigo, descripcion)) {
             CampoLabel2->clear();
-            pFalla(S("Medicamento NO Existe"), Ack);
+            pRechazaCampo(S("Medicamento NO Existe"), Ack);
             return;
         }
         CampoLabel2->setText(descripcion.trimmed().toUpper());
         if (m_cambioLinea) {
             LPModificar();
         } else if (fCodigosGrid().contains(codigo, Qt::CaseInsensitive)) {
-            pFalla(S("Este código ya se ha introducido"), Ack);
+            pRechazaCampo(S("Este código ya se ha introducido"), Ack);
         } else {
             pAnadeMedicamentoGrid();
         }
@@ -240,7 +236,7 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
         } else if (Tipo == QLatin1String("LostFocus")) {
             Campo[0]->setText(Campo[0]->text().toUpper());
             if (fExisteCodigo(gConTablas(), S("GrupoMed"), Campo[0]->text()))
-                pFalla(S("Este código ya existe"), Ack);
+                pRechazaCampo(S("Este código ya existe"), Ack);
         }
     }
 }

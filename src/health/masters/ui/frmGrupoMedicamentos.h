@@ -7,11 +7,9 @@
 
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
-
-class QPushButton;
-class clsReportControl;
 
 class frmGrupoMedicamentos : public clsVentanaDatos {
     Q_OBJECT
@@ -46,7 +44,6 @@ private:
     void pCargaMedicamentosGrupo();
     void pAnadeMedicamentoGrid();
     void pListoParaOtro();
-    void pFalla(const QString& mensaje, bool& Ack);
     std::unique_ptr<clsTablaBD> m_registros;
     bool m_cambioLinea = false;
     int m_lineaCambio = -1;

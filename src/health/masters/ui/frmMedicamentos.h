@@ -4,10 +4,8 @@
 // preventive or curative option kept in the hidden field 7. The save replaces the row whole; a
 // medicine that a treatment of any farm names is not deleted.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QLineEdit;
-class QRadioButton;
 
 class frmMedicamentos : public clsFichaCatalogo {
     Q_OBJECT

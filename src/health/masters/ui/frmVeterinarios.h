@@ -4,9 +4,9 @@
 // collegiate number (button "Obtención de Huella Digital"), kept in field 12 and shown as bars.
 // A veterinarian that a prescription of any farm names is not deleted.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
 
-class QPushButton;
 class clsEtiquetaHuella;
 
 class frmVeterinarios : public clsFichaCatalogo {

@@ -5,10 +5,9 @@
 // treatment uses, the listing LLisRecetasNew, the prescriptions LRecetasNew, the grid's own
 // print, and the average number of animals on the farm between the two dates.
 
+#include "framework/ui/ClasesQt.h"
 #include "health/ui/ConsultaSanidad.h"
 
-class QCheckBox;
-class QModelIndex;
 struct tFiltroRecetas;
 
 class frmConsRecetasIndv : public clsConsultaSanidad {

@@ -65,12 +65,8 @@ frmManRecetas::frmManRecetas(QWidget* parent) : clsFichaSanidad(S("frmManRecetas
                                  {"Nº de Envases.....:", Campo[kEnvases]},
                                  {"Obsrvaciones.........:", Campo[kObservaciones]}});
     fPonExcepcional(rejilla, fila);
-    pCierraLineas(raiz, rejilla);
-    raiz->addStretch();
-    Campo[kExcepcional]->hide();
-    pCierraCampos();
-    ElUltimo->hide();
-    pOrdenCampos({kNumero, kFecha, kMedicamento, kDias, kSupresion, kProveedor, kDps, kColegiado, kEnvases,
+    pCierraFicha(raiz, rejilla, kExcepcional,
+                 {kNumero, kFecha, kMedicamento, kDias, kSupresion, kProveedor, kDps, kColegiado, kEnvases,
                   kObservaciones});
     // the box comes after the last stop and is used with the mouse
     chkExcep->setFocusPolicy(Qt::ClickFocus);
@@ -98,27 +94,14 @@ void frmManRecetas::pCarga() {
 }
 
 void frmManRecetas::LPIniciaTodo() {
-    m_nueva = true;
-    Campo[kNumero]->setEnabled(true);
-    for (QLineEdit* c : Campo) c->clear();
-    for (QLabel* l : {lblProducto, lblNaturaleza, lblProveedor}) l->clear();
-    chkExcep->setChecked(false);
+    pIniciaFicha({kNumero}, {lblProducto, lblNaturaleza, lblProveedor});
 }
 
 void frmManRecetas::LPCargaDatos() {
-    m_nueva = false;
-    Campo[kNumero]->setEnabled(false);
     tReceta r;
-    if (!fLeeReceta(mNumero, r)) {
-        pErrorLectura();
-        return;
-    }
-    m_enlace.pPonEnVentana(r);
+    if (!fCargaFicha<tReceta>({kNumero}, r, [this](tReceta& x) { return fLeeReceta(mNumero, x); }, m_enlace)) return;
     Campo[kEnvases]->setText(fFormatoCampo(r.envases, kEntero));
-    for (int i = 0; i < kCampos; ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Carga"), i, ok);
-    }
+    pVerificaCarga(false);
     chkExcep->setChecked(r.excepcional.toUpper() == QLatin1String("S"));
 }
 

@@ -5,15 +5,8 @@
 
 #include <initializer_list>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/CombosAnioMes.h"
-
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
-class QWidget;
 
 // A group of options (its title and object name may be empty), one option a text, each named
 // `nombre` and its number and put in `opciones` in order.

@@ -263,6 +263,10 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
         return;
     }
     QString mensaje;
+    if (fFechaDePares(ventana->Campo, Index, {9, 11, 14}, mensaje)) {
+        if (!mensaje.isEmpty()) pFalla(mensaje, Ack);
+        return;
+    }
     switch (Index) {
     case 0: {
         if (t.isEmpty()) return;
@@ -290,16 +294,6 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
             pFalla(Index == 17 ? S("Lote NO Existe") : S("Guia de Alta no exite"), Ack);
         return;
     }
-    case 9:
-    case 11:
-    case 14:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 10:
-    case 12:
-    case 15:
-        if (!fVerificaFechaHasta(ventana->Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
     default:
         return;
     }

@@ -11,21 +11,9 @@
 #include <functional>
 #include <span>
 
+#include "framework/ui/ClasesQt.h"
 #include "health/treatments/CapturaMasiva.h"
 
-class QCalendarWidget;
-class QLineEdit;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTreeWidget;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 class clsVentanaDatos;
 struct clsCatalogoFiltro;
 

@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/VerificaCampo.h"
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/ui/FichaSanidad.h"
@@ -368,13 +369,9 @@ void frmCapCantiRecNew::LPBoton(int Index) {
         return;
     }
     if (Index != 2) return;
-    for (int i = 0; i <= 11; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            if (Campo[i]->isVisible() && Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (const int i = fPrimerCampoRechazado(*this, 11); i >= 0) {
+        if (Campo[i]->isVisible() && Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
+        return;
     }
     mRespuesta.cantidad = fValorNumero(Campo[0]->text());
     mRespuesta.receta = Campo[1]->text().trimmed();

@@ -6,12 +6,8 @@
 
 #include <QStringList>
 
+#include "framework/ui/ClasesQt.h"
 #include "health/ui/DialogoSanidad.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 
 // The answers of one opening.
 struct clsRespuestaPartida {

@@ -9,13 +9,10 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/ui/PanelCapturaAnimales.h"
-
-class QProgressBar;
-class QPushButton;
-class QTreeWidgetItem;
 
 class frmCapTratMasivos : public clsVentanaDatos {
     Q_OBJECT

@@ -5,11 +5,9 @@
 // summary or detailed listing of the ticked animals, the animal's card, the grid's print, and
 // one treatment recorded for the ticked animals.
 
+#include "framework/ui/ClasesQt.h"
 #include "health/treatments/ConsultaTratados.h"
 #include "health/ui/ConsultaSanidad.h"
-
-class QCheckBox;
-class QRadioButton;
 
 class frmConsTratamientos : public clsConsultaSanidad {
     Q_OBJECT

@@ -7,18 +7,9 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "health/treatments/ConsultaTratados.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QRadioButton;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 
 class frmConstTratam : public clsVentanaDatos {
     Q_OBJECT

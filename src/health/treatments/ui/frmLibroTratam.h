@@ -8,11 +8,9 @@
 
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QCheckBox;
-class QLabel;
-class QProgressBar;
 class clsTratamientos;
 
 class frmLibroTratam : public clsVentanaDatos {

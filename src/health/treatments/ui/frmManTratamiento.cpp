@@ -72,12 +72,8 @@ frmManTratamiento::frmManTratamiento(QWidget* parent) : clsFichaSanidad(S("frmMa
                            {"Obsrvaciones.........:", Campo[kObservaciones]}});
     fila = fPonExcepcional(rejilla, fila);
     fPonLineas(rejilla, fila, {{"Fecha Adquisición.:", Campo[kAdquisicion]}, {"Documento:", Campo[kDocumento]}});
-    pCierraLineas(raiz, rejilla);
-    raiz->addStretch();
-    Campo[kExcepcional]->hide();
-    pCierraCampos();
-    ElUltimo->hide();
-    pOrdenCampos({kAnimal, kFecha, kProducto, kNaturaleza, kProveedor, kCantidadCampo, kReceta, kDiasCampo, kSupresion,
+    pCierraFicha(raiz, rejilla, kExcepcional,
+                 {kAnimal, kFecha, kProducto, kNaturaleza, kProveedor, kCantidadCampo, kReceta, kDiasCampo, kSupresion,
                   kFin, kColegiado, kDps, kObservaciones, kExcepcional, kAdquisicion, kDocumento});
     connect(chkExcep, &QCheckBox::toggled, this, [this](bool marcado) { Campo[kExcepcional]->setText(marcado ? S("S") : S("N")); });
     using F = tFichaTratamiento;
@@ -107,33 +103,20 @@ void frmManTratamiento::pCarga() {
 }
 
 void frmManTratamiento::LPIniciaTodo() {
-    m_nueva = true;
-    for (int i : {kAnimal, kFecha, kProducto}) Campo[i]->setEnabled(true);
-    for (QLineEdit* c : Campo) c->clear();
-    for (QLabel* l : {lblProducto, lblNaturaleza, lblProveedor, lblVeter}) l->clear();
-    chkExcep->setChecked(false);
+    pIniciaFicha({kAnimal, kFecha, kProducto}, {lblProducto, lblNaturaleza, lblProveedor, lblVeter});
     Campo[kExcepcional]->setText(S("N"));
     Tag = EstadoTag::Alta;
 }
 
 void frmManTratamiento::LPCargaDatos() {
-    m_nueva = false;
     Tag = 0;
-    for (int i : {kAnimal, kFecha, kProducto}) Campo[i]->setEnabled(false);
     tFichaTratamiento f;
-    if (!fLeeFichaTratamiento(mClave, f)) {
-        pErrorLectura();
-        return;
-    }
-    m_enlaceTratamiento.pPonEnVentana(f);
+    const auto lee = [this](tFichaTratamiento& x) { return fLeeFichaTratamiento(mClave, x); };
+    if (!fCargaFicha<tFichaTratamiento>({kAnimal, kFecha, kProducto}, f, lee, m_enlaceTratamiento)) return;
     Campo[kCantidadCampo]->setText(fFormatoCampo(f.cantidad, kCantidad));
     Campo[kDiasCampo]->setText(fFormatoNumero(f.diasSupresion, kDias));
     Campo[kSupresion]->setText(f.fecSupresion);
-    for (int i = 0; i < kCampos; ++i) {
-        if (fDataField(i).isEmpty()) continue;
-        bool ok = true;
-        LPVerifCampo(S("Carga"), i, ok);
-    }
+    pVerificaCarga(true);
     if (!mCodRece.trimmed().isEmpty() && fLeeRecetaFicha(mCodRece, f)) {
         m_enlaceReceta.pPonEnVentana(f);
         bool ok = true;

@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-class QPushButton;
-class QTableWidget;
+#include "framework/ui/ClasesQt.h"
 
 class frmMuesTratam : public QDialog {
     Q_OBJECT

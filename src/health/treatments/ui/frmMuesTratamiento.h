@@ -7,10 +7,7 @@
 #include <QIcon>
 #include <QVector>
 
-class QLabel;
-class QPushButton;
-class QTreeWidget;
-class QFrame;
+#include "framework/ui/ClasesQt.h"
 
 class frmMuesTratamiento : public QDialog {
     Q_OBJECT

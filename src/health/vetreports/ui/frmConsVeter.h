@@ -8,12 +8,9 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 #include "health/vetreports/ConsultaInformesVeter.h"
-
-class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class frmConsVeter : public clsVentanaConsultaBase {
     Q_OBJECT

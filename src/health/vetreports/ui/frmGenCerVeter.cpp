@@ -12,6 +12,7 @@
 #include "certification/ui/CuerpoCertificados.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/VerificaCampo.h"
 #include "health/vetreports/InformesVeter.h"
 #include "masters/ui/PiezasFicha.h"
 #include "platform/clsConexionBD.h"
@@ -116,13 +117,9 @@ void frmGenCerVeter::pGeneraInformeVeter() {
     tGeneracionVeter g;
     g.masiva = chkMasiva->isChecked();
     if (!g.masiva) {
-        for (int i = 0; i < 2; ++i) {
-            bool ack = true;
-            LPVerifCampo(S("Actua"), i, ack);
-            if (!ack) {
-                Campo[i]->setFocus(Qt::OtherFocusReason);
-                return;
-            }
+        if (const int rechazado = fPrimerCampoRechazado(*this, 1); rechazado >= 0) {
+            Campo[rechazado]->setFocus(Qt::OtherFocusReason);
+            return;
         }
         g.desde = fFechaDeTexto(Campo[0]->text());
         g.hasta = fFechaDeTexto(Campo[1]->text());

@@ -4,10 +4,7 @@
 // screen), and the progress of the farms and of the certificates.
 
 #include "certification/ui/VentanaGeneracion.h"
-
-class QCheckBox;
-class QProgressBar;
-class QRadioButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmGenCerVeter : public clsVentanaGeneracion {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/CopiaEnLinea.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "masters/Fichas.h"
 #include "platform/ui/DialogosFichero.h"
 
@@ -142,11 +143,7 @@ void clsVentanaCopias::pAvance(int hechos, int total) {
 }
 
 void clsVentanaCopias::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
+    if (!fCierreRehusado(ev, m_trabajando)) clsVentanaDatos::closeEvent(ev);
 }
 
 void clsVentanaCopias::pSalidaDeCampo(int i, QWidget* ahora) {

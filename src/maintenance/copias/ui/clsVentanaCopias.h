@@ -6,14 +6,9 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QComboBox;
-class QHBoxLayout;
-class QProgressBar;
-class QPushButton;
-class QToolButton;
-class QVBoxLayout;
 struct clsErrorCopia;
 
 // The head of the backup-folder windows (this base's and the repair's): the heading, bold and two

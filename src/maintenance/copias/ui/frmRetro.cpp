@@ -22,6 +22,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/RetrocesoLibro.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/Medidas.h"
 
@@ -305,9 +306,5 @@ void frmRetro::pRestauraCopiaLibro() {
 }
 
 void frmRetro::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
+    if (!fCierreRehusado(ev, m_trabajando)) clsVentanaDatos::closeEvent(ev);
 }

@@ -5,14 +5,8 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTreeWidget;
 
 class frmRetro : public clsVentanaDatos {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/copias/ReparaBD.h"
 #include "maintenance/copias/ui/clsVentanaCopias.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
 
@@ -111,11 +112,7 @@ void frmUtilBd::pRepara() {
 }
 
 void frmUtilBd::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
+    if (!fCierreRehusado(ev, m_trabajando)) clsVentanaDatos::closeEvent(ev);
 }
 
 void frmUtilBd::pSalidaDeCampo(int i, QWidget* ahora) {

@@ -4,11 +4,8 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QComboBox;
-class QPushButton;
-class QToolButton;
 
 class frmUtilBd : public clsVentanaDatos {
     Q_OBJECT
