@@ -150,7 +150,8 @@ void pCentraMarco(clsVentanaDatos* f) {
 
 // A window centred while it loads, before the dispatcher has put it into the work area (which
 // places a new frame at its top left): at its first show, if that is inside a frame, the frame
-// takes the size the window set for itself and is centred in the area.
+// takes the size the window set for itself (within what its contents need and the area holds)
+// and is centred in the area.
 class clsCentraAlMostrar : public QObject {
 public:
     explicit clsCentraAlMostrar(clsVentanaDatos* f) : QObject(f), m_ventana(f) {}
@@ -162,6 +163,8 @@ public:
         QMdiSubWindow* marco = fMarcoMdi(m_ventana);
         if (marco && !marco->isMaximized() && !marco->isMinimized()) {
             if (m_tamano.isValid()) marco->resize(m_tamano);
+            // centred as it is shown: no smaller than its contents, no larger than the area
+            pAjustaAlArea(marco);
             pCentraMarco(m_ventana);
         }
         deleteLater();
