@@ -318,7 +318,7 @@ for ((i = 0; i < 16; i++)); do teclea T; tecla Tab; done
 responde '^ATENCIÓN$' Return              # past the last criterion: "¿Conforme con los datos (S/N)?"
 exportaArriba Certificaciones
 vuelve
-clicHijo 516 517                          # "Cancelar"
+clicHijo 287 567                          # "Cancelar"
 cerrada "selective certification listing"
 compara "certification marks of farm 99's history" \
   "$(sql Fiches99 "SELECT Codigo, Alta_Baja, CausaCerti, date(FecCerti), NumReg FROM HistGana ORDER BY NumLinea")" \
@@ -365,9 +365,9 @@ menu 944 975 249
 hijo mail
 sleep 0.5
 teclea "veterinario@example.com"; tecla Tab; teclea "Censo de la Dehesa"; tecla Tab; teclea "Adjunto el censo."
-clicHijo 108 420                          # the workbook in "Ficheros Adjuntos", chosen
+clicHijo 108 307                          # the workbook in "Ficheros Adjuntos", chosen
 captura correo
-clicHijo 172 623                          # "Enviar": no account yet, its dialog first
+clicHijo 311 397                          # "Enviar": no account yet, its dialog first
 espera '^Cuenta de correo$' 20
 enfoca "$ID"
 teclea "127.0.0.1:$(cat "$TRABAJO/smtp.puerto")"; tecla Tab; teclea "dehesa@example.com"; tecla Tab
