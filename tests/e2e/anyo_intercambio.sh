@@ -22,9 +22,10 @@ entraRecordado "the hand-held exchange"
 # ---- the hand-held folder (1211): "Envio de Ficheros PDA's" ----
 menu 93 150 97 380 141
 esperaFoco si 100 || falla "the interface folders did not open"
-clic "$principal" 400 227; teclea "$TRABAJO/pda"
+hijo "interface folders"
+clicHijo 398 165; teclea "$TRABAJO/pda"
 captura interfaces
-clic "$principal" 438 338                # "Grabar"
+clicHijo 436 276                         # "Grabar"
 esperaFoco no 50 || falla "the interface folders stayed open"
 
 # ---- the send (1212) of every farm by FTP ----

@@ -399,7 +399,7 @@ esperaFoco si 100 || falla "the roll-back window did not open"
 hijo roll-back
 teclea 01/06/2025
 captura retroceso
-clicHijo 274 129                          # "Retroceder"
+clicHijo 232 344                          # "Retroceder"
 responde '^ATENCIÓN$' Return              # "Se Creará un copia de la base de datos a fecha actual"
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
 abierta "register book after the roll-back"
@@ -415,13 +415,13 @@ compara "history of farm 99 after the roll-back" "$(sql Fiches99 "SELECT count(*
 menu 944 975 95
 esperaFoco si 100 || falla "the roll-back window did not open"
 hijo roll-back
-clicHijo 362 129                          # " Restaurar": the panel of the safety copies
+clicHijo 319 344                          # " Restaurar": the panel of the safety copies
 sleep 1
 captura retroceso-copias
-clicHijo 348 356                          # the panel's "Restaurar", on the newest copy
+tecla alt+u                               # the panel's "Restaurar", on the newest copy
 responde '^ATENCIÓN$' Tab space           # "Se sustituirán los datos actuales de la explotación 99 ...": Yes
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
-clicHijo 446 396                          # "Salir"
+cierraHijo                                # closed by its frame (the panel made it taller)
 cerrada "roll-back"
 diff -u "$TRABAJO/antes-retroceso.txt" <(volcado Fiches99) >"$TRABAJO/retroceso.diff" ||
   falla "farm 99 after the restore of its safety copy:
@@ -434,10 +434,10 @@ menu 944 975 29
 esperaFoco si 100 || falla "the backup window did not open"
 hijo backup
 captura copia
-clicHijo 278 267                          # "Generar"
+clicHijo 278 291                          # "Generar"
 responde '^ATENCIÓN$' Return              # "Generando Copia de Seguridad"
 responde '^ATENCIÓN$' Return              # "Copia generada"
-clicHijo 192 267                          # "Cancelar"
+clicHijo 192 291                          # "Cancelar"
 cerrada backup
 for f in Empresas Tablas Fiches99 Fiches07; do volcado "$f" >"$TRABAJO/antes-$f.txt"; done
 maestro 141 lotes "L3|Corral Tres|CT3|"
@@ -446,11 +446,11 @@ menu 944 975 73
 esperaFoco si 100 || falla "the restore window did not open"
 hijo restore
 captura restaura
-clicHijo 278 225                          # "Restaurar"
+clicHijo 278 291                          # "Restaurar"
 responde '^ATENCIÓN$' Tab space           # "Se sustituirán los datos actuales ... ¿Desea continuar (S/N)?": Yes
 responde '^ATENCIÓN$' Return              # "Restaurando Copia de Seguridad"
 responde '^ATENCIÓN$' Return              # "Copia Restaurada"
-clicHijo 192 225                          # "Cancelar"
+clicHijo 192 291                          # "Cancelar"
 cerrada restore
 compara "the pen made after the backup, after the restore" "$(sql Tablas "SELECT count(*) FROM Lotes WHERE Codigo = 'L3'")" "0"
 for f in Empresas Tablas Fiches99 Fiches07; do
