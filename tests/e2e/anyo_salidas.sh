@@ -421,7 +421,8 @@ captura retroceso-copias
 tecla alt+u                               # the panel's "Restaurar", on the newest copy
 responde '^ATENCIÓN$' Tab space           # "Se sustituirán los datos actuales de la explotación 99 ...": Yes
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
-cierraHijo                                # closed by its frame (the panel made it taller)
+barraActiva 20 || falla "the roll-back window is not the active one"
+cierraHijo                                # closed by its frame (the panel made it larger)
 cerrada "roll-back"
 diff -u "$TRABAJO/antes-retroceso.txt" <(volcado Fiches99) >"$TRABAJO/retroceso.diff" ||
   falla "farm 99 after the restore of its safety copy:
