@@ -12,6 +12,7 @@ captura inicio
 
 # A small record window opened by F5 on a lookup field: its code and name typed, Aceptar (Alt+A).
 nuevoCodigo() {
+  FOCO=$(campoFoco)                     # the field F5 is pressed on
   tecla F5
   esperaOtroFoco "$FOCO" 50 || falla "F5 opened no record window for $1"
   teclea "$1"; tecla Tab; teclea "$2"
@@ -158,12 +159,13 @@ cerrada "mass treatment"
 # the treatment book (1112): generated and printed
 menu 574 600 293
 esperaFoco si 100 || sleep 1
+hijo "treatment book"
 captura libro-tratamientos
 # a line per animal, 17 to a sheet (the boxes start ticked on the server, unticked on the files)
-if [ "$MOTOR" = pg ]; then clic "$principal" 20 180; else clic "$principal" 20 206; fi
+if [ "$MOTOR" = pg ]; then clicHijo 18 118; else clicHijo 18 144; fi
 sleep 0.3
 captura libro-tratamientos-casillas
-clic "$principal" 132 308               # "Generar"
+clicHijo 130 246                        # "Generar"
 responde '^ATENCIÓN$' Return            # "¿Desea Imprimir el Libro (S/N)?"
 espera '^Visor de Listados$' 60; visor=$ID
 sleep 1.5
@@ -171,7 +173,7 @@ captura libro-tratamientos-impreso
 exportaVisor "$visor" "$EXPORTA/CrianzaLibroTratamientos.pdf"
 vuelve
 sleep 0.5
-clic "$principal" 304 308               # "Cancelar"
+clicHijo 302 246                        # "Cancelar"
 cerrada "treatment book"
 # the treatment query (1144): the medicine's animals, the first one's treatment opened, its
 # withdrawal date read from the form
@@ -184,14 +186,15 @@ sleep 1.5
 clic "$principal" 370 467; sleep 1      # the first animal
 dobleClic "$principal" 730 471          # its treatment
 esperaFoco si 50 || falla "the treatment form did not open"
+hijo "treatment form"
 sleep 0.5
 captura tratados
-clic "$principal" 200 397; sleep 0.3    # "Fecha Supresión"
+clicHijo 198 286; sleep 0.3             # "Fecha Supresión"
 SUPRESION=$(textoCampo)
 ESPERA_M01=$(sql Tablas "SELECT DiasEspera FROM Medicamentos WHERE Codigo = 'M01'" | enteros)
 [ "$SUPRESION" = "$(date -d "2025-04-15 + ${ESPERA_M01%.*} days" +%d/%m/%Y)" ] ||
   falla "withdrawal date shown: \"$SUPRESION\", the treatment of 15/04/2025 plus $ESPERA_M01 days"
-clic "$principal" 45 148                # "Cancelar"
+clicHijo 43 37                          # "Cancelar"
 sleep 0.5
 clic "$principal" 47 657                # "Salir"
 cerrada "treatment query"
@@ -215,8 +218,9 @@ esperaColor "$principal" 600 400 '#FFFFFF' 100 || falla "the veterinarians did n
 sleep 0.5
 clic "$principal" 45 130                # "Nuevo"
 esperaFoco si 50 || falla "no veterinarian record"
+hijo "veterinarian record"
 teclea V01; tecla Tab; teclea "Luis Pardo"
-clic "$principal" 277 554; teclea 06-1234   # "Nº Colegiado"
+clicHijo 275 344; teclea 06-1234        # "Nº Colegiado"
 captura veterinario
 tecla alt+a; sleep 1
 enfoca "$principal"; tecla Escape
@@ -273,22 +277,26 @@ abierta "dam file"
 sleep 1
 clic "$principal" 58 402                # "Nuevo": a dam card
 esperaFoco si 100 || falla "the dam card did not open"
+hijo "dam card"
 teclea ES071111111102; tecla Tab        # the census female: her data filled in
 sleep 1
 captura ficha-madre
-clic "$principal" 97 99                 # saved, the card emptied for the next one
+clicHijo 95 37                          # saved, the card emptied for the next one
 sleep 1
-clic "$principal" 22 99                 # the card closed
+clicHijo 20 37                          # the card closed
 sleep 1
 clic "$principal" 180 276               # the list read again ("Todos")
 sleep 1.5
 captura madres
 dobleClic "$principal" 380 409          # the dam's card
 esperaFoco si 100 || falla "the dam card did not open from the list"
+hijo "dam card"
+TARJETA="$TX $TY"
 sleep 1
-clic "$principal" 835 232               # "Nueva Fecundación"
+clicHijo 833 170                        # "Nueva Fecundación"
 espera 'Explotación: FINCA EL OLIVAR' 5
 sleep 1.5
+hijo "calving"
 captura parto
 teclea 01/05/2025; tecla Tab            # service date; then the bull, left empty
 tecla Tab
@@ -303,11 +311,12 @@ teclea ES071111111105; tecla Tab; teclea M; tecla Tab   # the calf
 teclea DS0001; tecla Tab; teclea 40; tecla Tab Tab Tab  # its sanitary document, birth weight
 sleep 0.5
 captura parto-datos
-clic "$principal" 204 99                # saved
+clicHijo 95 37                          # saved
 responde '^Incluir Censo$' Return       # "¿Desea Incluir estas crias en el Censo Actual?"
 sleep 1.5
 captura parto-grabado
-clic "$principal" 22 99                 # the dam card closed
+read -r TX TY <<<"$TARJETA"
+clicHijo 20 37                          # the dam card closed
 sleep 1
 enfoca "$principal"; tecla Escape       # the dam file
 responde '^ATENCIÓN$' Return            # "¿Desea Salir (S/N)?"
@@ -390,6 +399,7 @@ sleep 0.5
 captura gastos
 clic "$principal" 58 238                # "Nuevo"
 esperaFoco si 50 || falla "no period cost record"
+hijo "period cost record"
 teclea GF1; tecla F5                    # the concept, a by-date cost
 esperaOtroFoco "$FOCO" 50 || falla "F5 on the concept opened no concept record"
 teclea GF1; tecla Tab; teclea Electricidad; tecla Tab
@@ -416,7 +426,7 @@ for gasto in "30/04/2025|360,50" "31/05/2025|420,25"; do
   responde '^ATENCIÓN$' Return          # "¿Conforme con los datos (S/N)?"
   [ "$gasto" = "30/04/2025|360,50" ] && { teclea GF1; tecla Tab; }
 done
-clic "$principal" 62 322                # "Cancelar": the record closed
+clicHijo 60 260                         # "Cancelar": the record closed
 sleep 0.5
 clic "$principal" 82 412                # "Mostrar Datos"
 sleep 1.5

@@ -26,7 +26,7 @@ registroGasto() {
   ultimo=$((${#v[@]} - 1))
   for ((i = 0; i < ultimo; i++)); do teclea "${v[$i]}"; tecla Tab; done
   teclea "${v[$ultimo]}"
-  clic "$principal" "$1" "$2"
+  clicHijo "$1" "$2"
   captura "gasto-${v[0]}"
   tecla F4
   responde '^ATENCIÓN$' Return            # "¿Conforme con los datos (S/N)?"
@@ -38,10 +38,11 @@ abreTablaGastos() {
   esperaColor "$principal" 100 400 '#CDDEF5' 300 || falla "the cost table at $1 did not open"
   clic "$principal" 45 130                # "Nuevo"
   esperaFoco si 50 || falla "no record window of the cost table at $1"
+  hijo "record of the cost table at $1"
 }
 # Its record window closed with "Cancelar" at ($1, $2), then the list with Esc and Yes.
 cierraTablaGastos() {
-  clic "$principal" "$1" "$2"
+  clicHijo "$1" "$2"
   esperaFoco no 50 || falla "the record window of a cost table stayed open"
   sleep 0.5
   captura gastos-lista
@@ -52,14 +53,14 @@ cierraTablaGastos() {
 
 # ---- the cost structure (1257, 1258): the groups, then their subgroups and how each is obtained ----
 abreTablaGastos 295
-registroGasto 41 262 "G9|Costes del Lote|1"       # "Gasto"
-registroGasto 107 262 "I9|Ventas del Lote|2"      # "Ingreso"
-cierraTablaGastos 62 305
+registroGasto 39 200 "G9|Costes del Lote|1"       # "Gasto"
+registroGasto 105 200 "I9|Ventas del Lote|2"      # "Ingreso"
+cierraTablaGastos 60 243
 abreTablaGastos 317
-registroGasto 116 290 "G9|A1|Compra|1"            # "Altas"
-registroGasto 318 290 "G9|E1|Portes de Entrada|2" # "Port. Altas"
-registroGasto 177 290 "I9|B1|Venta|1"             # "Bajas"
-cierraTablaGastos 82 334
+registroGasto 114 228 "G9|A1|Compra|1"            # "Altas"
+registroGasto 316 228 "G9|E1|Portes de Entrada|2" # "Port. Altas"
+registroGasto 175 228 "I9|B1|Venta|1"             # "Bajas"
+cierraTablaGastos 80 272
 compara "the cost structure of farm 99" \
   "$(sql Fiches99 "SELECT g.Codigo, g.Descripcion, g.Orden, g.GastoIngreso, s.SubCodigo, s.Descripcion, s.Orden, s.SeObtiene FROM GrupoGastos g JOIN SubGrupoGastos s ON s.Codigo = g.Codigo AND s.IdExp = g.IdExp WHERE g.IdExp = '99' ORDER BY g.Orden, s.Orden")" \
 "G9|Costes del Lote|01|G|A1|Compra|01|A
@@ -93,8 +94,9 @@ sleep 1
 FOCO=$(campoFoco)
 dobleClic "$principal" 550 245          # the first animal: its history card
 esperaOtroFoco "$FOCO" 50 || falla "the history card did not open from the guide query"
+hijo "history card"
 sleep 0.5
-clic "$principal" 845 641               # "Situación Actual" of "Balance Económico"
+clicHijo 807 579                        # "Situación Actual" of "Balance Económico"
 # (a window of the main window: seen by the band colour of its first group)
 esperaColor "$principal" 20 205 '#2FF8FF' 100 || falla "the economic statement did not open"
 sleep 0.3
@@ -111,8 +113,8 @@ captura balance-cerrado
 # the history card and the guide query closed by their frames' close button, the one in front
 # first (the card falls behind the guide query when the statement closes)
 for ((i = 0; i < 6; i++)); do
-  [ "$(color "$principal" 100 300)" = '#FFFFFF' ] && break
-  clic "$principal" 1008 70; sleep 0.7
+  [ "$(color "$principal" 100 300)" = '#FFFFFF' ] && [[ $(cajaBarra) == 0x0* ]] && break
+  barraActiva 10 && cierraHijo; sleep 0.7
 done
 cerrada "history card and guide query"
 

@@ -22,34 +22,11 @@ entraRecordado "the hand-held exchange"
 # ---- the hand-held folder (1211): "Envio de Ficheros PDA's" ----
 menu 93 150 97 380 141
 esperaFoco si 100 || falla "the interface folders did not open"
-clic "$principal" 400 227; teclea "$TRABAJO/pda"
+hijo "interface folders"
+clicHijo 398 165; teclea "$TRABAJO/pda"
 captura interfaces
-clic "$principal" 438 338                # "Grabar"
+clicHijo 436 276                         # "Grabar"
 esperaFoco no 50 || falla "the interface folders stayed open"
-
-# The child window of the main window that is active, found by its title bar wherever it lies
-# (the work area's children are no windows of the display: no title to search for). cajaBarra:
-# the box (WxH+X+Y) of the active frame's blue below the tool bar, "0x0..." with none;
-# barraActiva waits up to $1 tenths of a second for a bar $2 pixels long and gives TX TY, the
-# left end of its top line; returns 1 if none came.
-cajaBarra() {
-  import -window "$principal" -depth 8 png:- 2>/dev/null |
-    convert - -crop +0+57 +repage -alpha off -fill black +opaque '#3499D8' -format '%@' info: 2>/dev/null
-}
-barraActiva() {
-  local i caja
-  for ((i = 0; i < ${1:-150}; i += 2)); do
-    caja=$(cajaBarra)
-    if [[ $caja =~ ^([0-9]+)x1\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" = "$2" ]; then
-      TX=${BASH_REMATCH[2]}; TY=$((BASH_REMATCH[3] + 57))
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-# A click at x y from the left end of the active child's title bar.
-clicHijo() { clic "$principal" $((TX + $1)) $((TY + $2)); }
 
 # ---- the send (1212) of every farm by FTP ----
 # "ENVIO DE DATOS": 5700 x 4800 twips (380 x 320 pixels, a title bar of 376), centred in the

@@ -55,9 +55,10 @@ volcado() {
 entraRecordado "the year's exits"
 menu 185 215 139
 esperaFoco si 100 || falla "the farm switch window did not open"
+hijo "farm switch"
 teclea 99; tecla Tab
 sleep 0.5
-clic "$principal" 139 101               # "Grabar"
+clicHijo 137 39                         # "Grabar"
 restructura no
 vuelve
 espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 20
@@ -90,12 +91,13 @@ generar "" "" inicial
 # ---- the exit to slaughter (1079): both animals, with the food-chain document ----
 menu 185 215 251 600 251
 esperaFoco si 100 || falla "the exit window did not open"
+hijo exit
 tecla Tab; sleep 0.5                    # the number proposed
 teclea 10/06/2025; tecla Tab; teclea 02; tecla Tab; teclea 02; tecla Tab
 sleep 0.5
 for crotal in ES041234567803 ES041234567805; do teclea "$crotal"; tecla Tab; sleep 0.8; done
 captura sacrificio
-clic "$principal" 97 99                 # save: the provisional document is previewed
+clicHijo 95 37                          # save: the provisional document is previewed
 espera '^Visor de Listados$' 60
 sleep 1
 enfoca "$ID"; tecla Escape
@@ -111,7 +113,7 @@ responde '^ATENCIÓN$' Return            # "¿Desea Imprimir esta ficha?"
 exportaArriba CadenaAlimentaria
 vuelve
 esperaColor "$principal" 178 645 '#FFFFFF' 100 || falla "the food-chain document stayed open"
-clic "$principal" 22 99
+clicHijo 20 37
 cerrada exit
 # the food-chain history (1218) lists it
 # (its grid is white where other windows are not: the window is seen by its headings' row)
@@ -279,19 +281,21 @@ esperaColor "$principal" 100 400 "#CFE1F8" 300 || falla "the farm list did not o
 fila=$(sql Empresas "SELECT * FROM Explotaciones" | cut -d"|" -f1 | grep -n "^99$" | cut -d: -f1)
 dobleClic "$principal" 380 $((168 + (fila - 1) * 14))
 esperaFoco si 100 || falla "the farm window did not open"
-clic "$principal" 31 644                  # "Certifica(S/N)"
+hijo farm
+clicHijo 29 582                           # "Certifica(S/N)"
 captura certifica-explotacion
-clic "$principal" 97 99
+clicHijo 95 37
 esperaColor "$principal" 380 168 '#FFFFFF' 50 || sleep 1
 enfoca "$principal"; tecla Escape
 responde '^ATENCIÓN$' Return              # "¿Desea Salir (S/N)?"
 menu 770 845 117
 esperaFoco si 100 || falla "the selective certification listing did not open"
+hijo "selective certification listing"
 for ((i = 0; i < 16; i++)); do teclea T; tecla Tab; done
 responde '^ATENCIÓN$' Return              # past the last criterion: "¿Conforme con los datos (S/N)?"
 exportaArriba Certificaciones
 vuelve
-clic "$principal" 518 579                 # "Cancelar"
+clicHijo 287 567                          # "Cancelar"
 cerrada "selective certification listing"
 compara "certification marks of farm 99's history" \
   "$(sql Fiches99 "SELECT Codigo, Alta_Baja, CausaCerti, date(FecCerti), NumReg FROM HistGana ORDER BY NumLinea")" \
@@ -335,13 +339,12 @@ FINALES+=("kill $SUMIDERO 2>/dev/null")
 for ((i = 0; i < 50; i++)); do [ -s "$TRABAJO/smtp.puerto" ] && break; sleep 0.1; done
 [ -s "$TRABAJO/smtp.puerto" ] || falla "the SMTP sink did not start"
 menu 944 975 249
-# (the window's message box is white where other windows are not: it is seen beside its list)
-esperaOtroColor "$principal" 100 450 '#FFFFFF' 150 || falla "the mail window did not open"
+hijo mail
 sleep 0.5
 teclea "veterinario@example.com"; tecla Tab; teclea "Censo de la Dehesa"; tecla Tab; teclea "Adjunto el censo."
-clic "$principal" 110 482                 # the workbook in "Ficheros Adjuntos", chosen
+clicHijo 108 307                          # the workbook in "Ficheros Adjuntos", chosen
 captura correo
-clic "$principal" 174 685                 # "Enviar": no account yet, its dialog first
+clicHijo 311 397                          # "Enviar": no account yet, its dialog first
 espera '^Cuenta de correo$' 20
 enfoca "$ID"
 teclea "127.0.0.1:$(cat "$TRABAJO/smtp.puerto")"; tecla Tab; teclea "dehesa@example.com"; tecla Tab
@@ -349,7 +352,7 @@ captura correo-cuenta
 tecla Tab space                           # no user: "Aceptar"
 desaparece '^Cuenta de correo$'
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado"
-esperaColor "$principal" 100 450 '#FFFFFF' 100 || falla "the mail window stayed open"
+cerrada mail
 wait "$SUMIDERO"
 compara "the message received" "$(python3 - "$TRABAJO/correo.eml" "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
 import email, sys
@@ -370,9 +373,10 @@ CONTADORES="SELECT Explotacion, UltHoja, NumLinea, NumOrden FROM ContadorHojas W
 contadores=$(sql Tablas "$CONTADORES")
 menu 944 975 95
 esperaFoco si 100 || falla "the roll-back window did not open"
+hijo roll-back
 teclea 01/06/2025
 captura retroceso
-clic "$principal" 276 191                 # "Retroceder"
+clicHijo 232 344                          # "Retroceder"
 responde '^ATENCIÓN$' Return              # "Se Creará un copia de la base de datos a fecha actual"
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
 abierta "register book after the roll-back"
@@ -387,13 +391,15 @@ ES041234567805"
 compara "history of farm 99 after the roll-back" "$(sql Fiches99 "SELECT count(*), max(date(FechaBaja)) FROM HistGana")" "8|2025-03-15"
 menu 944 975 95
 esperaFoco si 100 || falla "the roll-back window did not open"
-clic "$principal" 364 191                 # " Restaurar": the panel of the safety copies
+hijo roll-back
+clicHijo 319 344                          # " Restaurar": the panel of the safety copies
 sleep 1
 captura retroceso-copias
-clic "$principal" 350 418                 # the panel's "Restaurar", on the newest copy
+tecla alt+u                               # the panel's "Restaurar", on the newest copy
 responde '^ATENCIÓN$' Tab space           # "Se sustituirán los datos actuales de la explotación 99 ...": Yes
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
-clic "$principal" 448 458                 # "Salir"
+barraActiva 20 || falla "the roll-back window is not the active one"
+cierraHijo                                # closed by its frame (the panel made it larger)
 cerrada "roll-back"
 diff -u "$TRABAJO/antes-retroceso.txt" <(volcado Fiches99) >"$TRABAJO/retroceso.diff" ||
   falla "farm 99 after the restore of its safety copy:
@@ -404,23 +410,25 @@ fi
 # every other row as it was ----
 menu 944 975 29
 esperaFoco si 100 || falla "the backup window did not open"
+hijo backup
 captura copia
-clic "$principal" 280 329                 # "Generar"
+clicHijo 278 291                          # "Generar"
 responde '^ATENCIÓN$' Return              # "Generando Copia de Seguridad"
 responde '^ATENCIÓN$' Return              # "Copia generada"
-clic "$principal" 194 329                 # "Cancelar"
+clicHijo 192 291                          # "Cancelar"
 cerrada backup
 for f in Empresas Tablas Fiches99 Fiches07; do volcado "$f" >"$TRABAJO/antes-$f.txt"; done
 maestro 141 lotes "L3|Corral Tres|CT3|"
 compara "the pen made after the backup" "$(sql Tablas "SELECT Codigo FROM Lotes WHERE Codigo = 'L3'")" "L3"
 menu 944 975 73
 esperaFoco si 100 || falla "the restore window did not open"
+hijo restore
 captura restaura
-clic "$principal" 280 287                 # "Restaurar"
+clicHijo 278 291                          # "Restaurar"
 responde '^ATENCIÓN$' Tab space           # "Se sustituirán los datos actuales ... ¿Desea continuar (S/N)?": Yes
 responde '^ATENCIÓN$' Return              # "Restaurando Copia de Seguridad"
 responde '^ATENCIÓN$' Return              # "Copia Restaurada"
-clic "$principal" 194 287                 # "Cancelar"
+clicHijo 192 291                          # "Cancelar"
 cerrada restore
 compara "the pen made after the backup, after the restore" "$(sql Tablas "SELECT count(*) FROM Lotes WHERE Codigo = 'L3'")" "0"
 for f in Empresas Tablas Fiches99 Fiches07; do

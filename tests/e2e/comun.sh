@@ -111,6 +111,33 @@ esperaOtroColor() {
   done
   return 1
 }
+# The child window of the main window that is active, found by its title bar wherever the work
+# area put it (the area's children are no windows of the display: no title to search for).
+# cajaBarra: the box (WxH+X+Y) of the active frame's blue below the tool bar, "0x0..." with none;
+# barraActiva waits up to $1 tenths of a second for a bar ($2 pixels long, if given) and gives
+# TX TY, the left end of its top line, and TW its length; returns 1 if none came. hijo waits for
+# it ($1 names the window, $2 the bar's length) and fails without it; clicHijo and dobleClicHijo
+# click at x y from the left end of that bar, cierraHijo on the frame's close button.
+cajaBarra() {
+  import -window "$principal" -depth 8 png:- 2>/dev/null |
+    convert - -crop +0+57 +repage -alpha off -fill black +opaque '#3499D8' -format '%@' info: 2>/dev/null
+}
+barraActiva() {
+  local i caja
+  for ((i = 0; i < ${1:-150}; i += 2)); do
+    caja=$(cajaBarra)
+    if [[ $caja =~ ^([0-9]+)x1\+([0-9]+)\+([0-9]+)$ ]] && [[ -z "${2:-}" || "${BASH_REMATCH[1]}" = "$2" ]]; then
+      TW=${BASH_REMATCH[1]}; TX=${BASH_REMATCH[2]}; TY=$((BASH_REMATCH[3] + 57))
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+hijo() { barraActiva 150 "${2:-}" || falla "the $1 window did not open"; }
+clicHijo() { clic "$principal" $((TX + $1)) $((TY + $2)); }
+dobleClicHijo() { dobleClic "$principal" $((TX + $1)) $((TY + $2)); }
+cierraHijo() { clic "$principal" $((TX + TW - 14)) $((TY + 8)); }
 enfoca() {
   if [ -n "$WM" ]; then timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   else xdotool windowfocus "$1"; fi

@@ -17,13 +17,14 @@ maestro 119 razas +pesos "LI|Limusina|LIM|1,4|550|1,15|480"
 # a farm of the list: its code, official code, name, then the farm unit; saved with the disk
 ficha() {
   esperaFoco si 100 || falla "the farm window did not open"
+  hijo farm
   if [ -n "$1" ]; then teclea "$1"; tecla Tab; fi
   teclea "$2"; tecla Tab
   teclea "$3"
-  clic "$principal" 631 352; sleep 0.3     # the farm unit
+  clicHijo 629 290; sleep 0.3             # the farm unit
   teclea "$4"; tecla Tab
   captura explotacion
-  clic "$principal" 97 99
+  clicHijo 95 37
   esperaColor "$principal" 380 168 '#FFFFFF' 50 || sleep 1
 }
 menu 93 150 29
@@ -119,7 +120,7 @@ documento() {
   local crotal
   for crotal in "$@"; do teclea "$crotal"; tecla Tab; sleep 0.8; done
   captura salida
-  clic "$principal" 97 99               # save: the document's print is previewed
+  clicHijo 95 37                        # save: the document's print is previewed
   espera '^Visor de Listados$' 60; visor=$ID
   sleep 1.5
   captura salida-impresa
@@ -136,10 +137,11 @@ cadena() {
   esperaColor "$principal" 178 645 '#FFFFFF' 100 || falla "the food-chain document stayed open"
   # the exit window gets back the focus it had, the ear-tag field: the next document starts
   # with a click on its number
-  clic "$principal" 348 177; sleep 0.3
+  clicHijo 346 115; sleep 0.3
 }
 menu 185 215 251 600 251
 esperaFoco si 100 || falla "the exit window did not open"
+hijo exit
 captura salidas
 documento 10/03/2025 02 02 ES041234567801 ES041234567804
 exportaVisor "$visor" "$EXPORTA/SalidaProvisional.pdf"
@@ -151,7 +153,7 @@ enfoca "$visor"; tecla Escape
 desaparece '^Visor de Listados$'
 vuelve
 cadena
-clic "$principal" 22 99
+clicHijo 20 37
 cerrada exit
 compara "provisional exit documents" \
   "$(sql Fiches99 "SELECT h.NumProvi || '|' || h.Fecha || '|' || h.Causa || '|' || h.Destino || '|' || h.Situacion || '|' || l.Codigo FROM CCabeGan h JOIN CLineGan l ON l.NumProvi = h.NumProvi ORDER BY l.Codigo")" \
@@ -192,6 +194,7 @@ cerrada "sale completion"
 # ---- the second document transferred to farm 07 (1137) ----
 menu 185 215 95
 abierta transfer
+hijo transfer
 sleep 1
 captura traspaso
 tecla alt+Down; sleep 0.6; tecla Return # the only document, chosen by keys
@@ -206,14 +209,14 @@ teclea 300; tecla Tab                   # total weight
 teclea 2,5; tecla Tab                   # price per kilo; no tax type
 sleep 0.5
 captura traspaso-datos
-clic "$principal" 97 99
+clicHijo 95 37
 espera '^Visor de Listados$' 60; visor=$ID
 sleep 1.5
 captura traspaso-impreso
 exportaVisor "$visor" "$EXPORTA/SalidaTraspaso.pdf"
 vuelve
 captura traspaso-hecho
-clic "$principal" 22 99
+clicHijo 20 37
 cerrada transfer
 
 # ---- the register book of farm 99 (1138): generated, printed, finally updated ----
@@ -242,11 +245,12 @@ libro Libro99
 # restructuring refused ----
 menu 185 215 139
 esperaFoco si 100 || falla "the farm switch window did not open"
+hijo "farm switch"
 captura turno
 teclea 07; tecla Tab
 sleep 0.5
 captura turno-07
-clic "$principal" 139 101               # "Grabar"
+clicHijo 137 39                         # "Grabar"
 restructura no turno-restructurar
 vuelve
 espera 'Explotación: FINCA EL OLIVAR  ES070000000007$' 20
@@ -259,19 +263,20 @@ libro Libro07
 # ---- a pen transfer in farm 07 (1136): the transferred animal from L2 to L1 ----
 menu 185 215 73
 esperaFoco si 100 || falla "the pen transfer window did not open"
+hijo "pen transfer"
 teclea L1; tecla Tab                    # destination pen
 teclea 20/03/2025; tecla Tab            # date
 teclea ES041234567802; tecla Tab        # the animal
 sleep 0.8
 captura corrales
-clic "$principal" 97 99
+clicHijo 95 37
 responde '^ATENCIÓN$' Return            # "Traspaso realizado."
 espera '^Visor de Listados$' 60; visor=$ID
 sleep 1.5
 captura corrales-impreso
 exportaVisor "$visor" "$EXPORTA/TraspasoCorrales.pdf"
 vuelve
-clic "$principal" 22 99
+clicHijo 20 37
 cerrada "pen transfer"
 
 # ---- the guide query (1148): the transfer's guide, its animal, the list printed ----

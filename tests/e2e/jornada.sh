@@ -97,9 +97,26 @@ esperaOtroFoco() {
   return 1
 }
 # A task window of the main window is open while the point (100, 300) of the main window is
-# not the white of its empty area: waits for it to open ($1 names it), or to close.
-abierta() { esperaOtroColor "$principal" 100 300 '#FFFFFF' 150 || falla "the $1 window did not open"; }
-cerrada() { esperaColor "$principal" 100 300 '#FFFFFF' 100 || falla "the $1 window stayed open"; }
+# not the white of its empty area, or an active child's title bar is seen (a window centred
+# away from that point): waits for it to open ($1 names it), or to close.
+abierta() {
+  local i c
+  for ((i = 0; i < 150; i += 2)); do
+    c=$(color "$principal" 100 300)
+    [ -n "$c" ] && [ "$c" != '#FFFFFF' ] && return 0
+    [[ $(cajaBarra) =~ x1\+ ]] && return 0
+    sleep 0.2
+  done
+  falla "the $1 window did not open"
+}
+cerrada() {
+  local i
+  for ((i = 0; i < 100; i += 2)); do
+    [ "$(color "$principal" 100 300)" = '#FFFFFF' ] && [[ $(cajaBarra) == 0x0* ]] && return 0
+    sleep 0.2
+  done
+  falla "the $1 window stayed open"
+}
 # A message box titled $1 answered with the keys that follow.
 responde() {
   local titulo=$1

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -375,6 +376,53 @@ private slots:
         m_vistas.insert(c->ventana.toLower());
         const QString nombre = QString::number(id) + QLatin1Char('_') + (c->tipo == TipoComando::Generico ? c->tabla : c->ventana);
         pSinDefectos(fAbreYMira(nombre, [id] { pEjecutaOpcion(id); }));
+    }
+
+    // A window that sizes and centres itself as it loads, opened by its command as the menu
+    // opens it: its frame has the size it set (twips, as far as the area holds it) and is centred
+    // in the work area (left = (area - width - 180) / 2, top = (area - height - 1500) / 2, in
+    // twips; at the top when it does not fit), not at the area's top left where a new frame goes.
+    void centradas_data() {
+        QTest::addColumn<long>("id");
+        QTest::addColumn<QSize>("diseno");  // width x height, twips
+        QTest::newRow("1074 Aturno") << 1074L << QSize(6210, 7080);
+        QTest::newRow("1116 frmCopia") << 1116L << QSize(4890, 4800);
+        QTest::newRow("1211 ADatInte") << 1211L << QSize(8850, 4290);
+        QTest::newRow("1157 frmPropieMadres") << 1157L << QSize(6390, 4035);
+        QTest::newRow("1165 frmActualiz") << 1165L << QSize(5055, 4635);
+        QTest::newRow("1053 frmConsExplota, wider than it would open") << 1053L << QSize(15200, 6630);
+        QTest::newRow("1079 ABajas, taller than the area") << 1079L << QSize(13275, 9900);
+    }
+    void centradas() {
+        QFETCH(long, id);
+        QFETCH(QSize, diseno);
+        const QList<QMdiSubWindow*> antes = fArea()->subWindowList();
+        pEjecutaOpcion(id);
+        QTest::qWait(60);
+        QList<QMdiSubWindow*> nuevas;
+        for (QMdiSubWindow* s : fArea()->subWindowList())
+            if (!antes.contains(s) && s->isVisible()) nuevas << s;
+        const auto cierra = qScopeGuard([&] {
+            for (QMdiSubWindow* s : fArea()->subWindowList())
+                if (!antes.contains(s)) s->close();
+            QTest::qWait(20);
+        });
+        QCOMPARE(nuevas.size(), 1);
+        pAsienta();
+        const QRect g = nuevas.first()->geometry();
+        const QSize area = fArea()->viewport()->size();
+        const QSize propio = QSize(diseno.width() / 15, diseno.height() / 15).boundedTo(area);
+        QVERIFY2(g.width() >= propio.width() && g.height() >= propio.height(),
+                 qPrintable(S("frame %1x%2, its window set %3x%4").arg(g.width()).arg(g.height())
+                                .arg(propio.width()).arg(propio.height())));
+        const long ancho = long(area.width()) * 15;
+        const long alto = qMin(gSesion().altoPrincipal, long(area.height()) * 15);
+        const long w = long(g.width()) * 15, h = long(g.height()) * 15;
+        const QPoint centro(int(qMax(0L, (ancho - w - 180) / 2) / 15),
+                            (alto - h - 120) / 2 <= 0 ? 0 : int(qMax(0L, (alto - h - 1500) / 2) / 15));
+        QVERIFY2((g.topLeft() - centro).manhattanLength() <= 2,
+                 qPrintable(S("frame %1x%2 at %3,%4, centred at %5,%6 in %7x%8").arg(g.width()).arg(g.height())
+                                .arg(g.x()).arg(g.y()).arg(centro.x()).arg(centro.y()).arg(area.width()).arg(area.height())));
     }
 
     // The farm window, which the farm list opens for a new farm.

@@ -18,7 +18,6 @@
 #include "exchange/EnvioPDA.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
-#include "framework/ui/CentraEnArea.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
@@ -68,7 +67,7 @@ frmEnvioDatos::frmEnvioDatos(QWidget* parent) : clsVentanaDatos(S("frmEnvioDatos
 
 void frmEnvioDatos::pCarga() {
     fMarco()->resize(fPixeles(5700), fPixeles(4800));
-    pCentraFormEnArea(this);
+    pCentraForm(this);
     const QString interfac = fRutaInterfacDatos();
     QString error;
     if (!QFileInfo::exists(interfac) || !fLeeInterfac(interfac, mInterfac, error)) {

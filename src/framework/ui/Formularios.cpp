@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
@@ -136,14 +137,60 @@ void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
 
 // ---- geometry, opening and closing ----
 
-void pCentraForm(clsVentanaDatos* f) {
-    if (!f) return;
+namespace {
+
+void pCentraMarco(clsVentanaDatos* f) {
     long alto = 0, ancho = 0;
     pAreaPrincipal(f, alto, ancho);
     QWidget* m = f->fMarco();
     const long h = fTwips(m->frameGeometry().height()), w = fTwips(m->frameGeometry().width());
     m->move(fPixeles(fIzquierdaCentrada(ancho, w, 180)), fPixeles(fArribaCentrada(alto, h, 1500, 120)));
     pAjustaAlArea(m);
+}
+
+// A window centred while it loads, before the dispatcher has put it into the work area (which
+// places a new frame at its top left): at its first show, if that is inside a frame, the frame
+// takes the size the window set for itself (within what its contents need and the area holds)
+// and is centred in the area.
+class clsCentraAlMostrar : public QObject {
+public:
+    explicit clsCentraAlMostrar(clsVentanaDatos* f) : QObject(f), m_ventana(f) {}
+    void pTamano(const QSize& tamano) { m_tamano = tamano; }
+
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj != m_ventana || ev->type() != QEvent::Show) return false;
+        m_ventana->removeEventFilter(this);
+        QMdiSubWindow* marco = fMarcoMdi(m_ventana);
+        if (marco && !marco->isMaximized() && !marco->isMinimized()) {
+            if (m_tamano.isValid()) marco->resize(m_tamano);
+            // centred as it is shown: no smaller than its contents, no larger than the area
+            pAjustaAlArea(marco);
+            pCentraMarco(m_ventana);
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<clsVentanaDatos> m_ventana;
+    QSize m_tamano;
+};
+
+}  // namespace
+
+void pCentraForm(clsVentanaDatos* f) {
+    if (!f) return;
+    pCentraMarco(f);
+    if (fMarcoMdi(f) || f->isVisible()) return;
+    clsCentraAlMostrar* espera = nullptr;
+    for (QObject* o : f->children())
+        if ((espera = dynamic_cast<clsCentraAlMostrar*>(o))) break;
+    if (!espera) {
+        espera = new clsCentraAlMostrar(f);
+        f->installEventFilter(espera);
+    }
+    // the size it set for itself is the size of its frame, as for a window sized inside the area
+    espera->pTamano(f->testAttribute(Qt::WA_Resized) ? f->size() : QSize());
 }
 
 void pIniciaForm(clsVentanaDatos* f, long alto, long ancho) {

@@ -24,6 +24,9 @@ struct clsDialogo;
 // Inner size of the main window in twips (gAltoPrincipal and its width): the session's, but
 // never more than the MDI area of the window has; else the area's, else the screen's.
 void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho);
+// Centres the window's frame in the main window's work area. Asked while the window loads,
+// before it is put into the area, it is done again at its first show there, the frame given the
+// size the window set for itself.
 void pCentraForm(clsVentanaDatos* f);
 void pIniciaForm(clsVentanaDatos* f, long alto, long ancho);
 void pFijaTamanoForm(clsVentanaDatos* f, long alto, long ancho);
