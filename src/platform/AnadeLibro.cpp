@@ -9,12 +9,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <minizip/zip.h>
 
 #include "platform/PaqueteXlsx.h"
+#include "platform/ReemplazoArchivo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -328,14 +327,6 @@ bool fCompruebaLibro(const QString& ruta, QString* error) {
     return true;
 }
 
-bool fSincroniza(const QString& ruta) {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 // The package copied into a new file beside it, the part `parte` changed by `cambia`, then
 // renamed over it.
 using CambioParte = std::function<bool(QByteArray&, QString*)>;
@@ -430,19 +421,13 @@ bool fReescribe(const QString& ruta, const QHash<QString, QVector<CambioParte>>&
         zipClose(destino, comentarioGlobal.isEmpty() ? nullptr : comentarioGlobal.constData()) == ZIP_OK;
     const bool cambiada = cambiadas == cambios.size();
     ok = ok && cerrado && cambiada;
-    if (ok) {
-        QFile::setPermissions(temporal, QFile::permissions(ruta));
-        ok = fSincroniza(temporal);
-    }
-    if (ok && opciones.antesDeReemplazar) opciones.antesDeReemplazar();
-    if (ok) ok = ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) == 0;
+    if (ok) ok = fReemplazaArchivo(temporal, ruta, opciones.antesDeReemplazar);
     if (!ok) {
         QFile::remove(temporal);
         return fFalla(error, !fallo.isEmpty() ? fallo
                              : cambiada      ? S("No se puede escribir el fichero ") + fNombre(ruta)
                                              : danado);
     }
-    fSincroniza(QFileInfo(ruta).absolutePath());
     return true;
 }
 

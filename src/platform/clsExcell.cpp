@@ -10,12 +10,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include "platform/AnadeLibro.h"
 #include "platform/LibroCalculo.h"
+#include "platform/ReemplazoArchivo.h"
 
 namespace {
 
@@ -29,14 +28,6 @@ qint64 fColor(const QString& texto) {
     if (!ok || v < 0) return -1;
     const qint64 r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF;
     return (r << 16) | (g << 8) | b;
-}
-
-bool fSincroniza(const QString& ruta) {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -311,17 +302,11 @@ bool clsExcell::fEscribe(const QString& destino, QString* error) const {
     }
     const bool cerrado = workbook_close(libro) == LXW_NO_ERROR;
     ok = ok && cerrado;
-    if (ok) {
-        if (QFileInfo::exists(destino)) QFile::setPermissions(temporal, QFile::permissions(destino));
-        ok = fSincroniza(temporal);
-    }
-    if (ok && antesDeReemplazar) antesDeReemplazar();
-    if (ok) ok = ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) == 0;
+    if (ok) ok = fReemplazaArchivo(temporal, destino, antesDeReemplazar);
     if (!ok) {
         QFile::remove(temporal);
         *error = S("No se puede escribir el fichero ") + destino;
         return false;
     }
-    fSincroniza(info.absolutePath());
     return true;
 }

@@ -6,10 +6,8 @@
 #include <QPointer>
 
 #include "breeding/ListadosMadres.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
-
-class QBoxLayout;
-class QRadioButton;
 
 class clsVentanaListadoMadres : public clsVentanaCriterios {
     Q_OBJECT

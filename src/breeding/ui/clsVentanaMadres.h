@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 
 class QLayout;
-class QRadioButton;
 
 // A framed row of option buttons named `nombre` added to `capa`, the last one chosen.
 QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nombre, const QStringList& textos);

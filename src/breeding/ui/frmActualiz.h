@@ -3,12 +3,8 @@
 // with the options to enter the calves, recompute the last-calving dates and the exit dates.
 // The bar and the label follow the animals; the window closes after the outcome message.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 class frmActualiz : public clsVentanaDatos {
     Q_OBJECT

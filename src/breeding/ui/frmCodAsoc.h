@@ -7,10 +7,10 @@
 
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "masters/clsVisitaExplotacion.h"
 
-class QListWidget;
 class clsTablaBD;
 
 class frmCodAsoc : public clsVentanaDatos {

@@ -11,9 +11,7 @@
 
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/clsVentanaMadres.h"
-
-class QTreeWidget;
-class QTreeWidgetItem;
+#include "framework/ui/ClasesQt.h"
 
 class frmConsMadres : public clsVentanaMadres {
     Q_OBJECT

@@ -4,8 +4,7 @@
 // close the premium-date and sanitation-date groups.
 
 #include "breeding/ui/clsVentanaListadoMadres.h"
-
-class QCheckBox;
+#include "framework/ui/ClasesQt.h"
 
 class frmLisCod : public clsVentanaListadoMadres {
     Q_OBJECT

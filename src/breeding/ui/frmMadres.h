@@ -4,19 +4,15 @@
 // into the calving window of a service. Opened by the dam windows on a dam (mCodMad) or empty
 // for new dams; the opener waits for it (leLlaman, fForm).
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 #include <QHash>
 #include <QPair>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class clsReportControl;
 class clsTablaBD;
 class clsAyudasMadres;
-class clsTaskPanel;
 
 class frmMadres : public clsVentanaDatos {
     Q_OBJECT

@@ -10,9 +10,8 @@
 
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/clsVentanaMadres.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsEnlaceRegistro.h"
-
-class QGroupBox;
 
 // The mean number of dams per day shown in `lblDias`: over the period given, or (both empty)
 // over the period asked with the period prompt; its days advance `progreso`.

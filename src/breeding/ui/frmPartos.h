@@ -5,15 +5,12 @@
 // "NULL") or on the service of a row (laMadre, LaFecha); the card waits for it and its grid is
 // reloaded when it closes.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 #include <QDate>
 #include <memory>
 
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
 class clsTablaBD;
 class clsAyudasMadres;
 namespace PartosMadre {

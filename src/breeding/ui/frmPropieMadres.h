@@ -6,11 +6,9 @@
 #include <QVector>
 
 #include "breeding/ParametrosMadres.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QComboBox;
-class QPushButton;
 
 class frmPropieMadres : public clsVentanaDatos {
     Q_OBJECT

@@ -8,14 +8,8 @@
 #include <QStringList>
 #include <functional>
 
-class QGroupBox;
-class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QVBoxLayout;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 
 struct tCuerpoCerti {

@@ -6,10 +6,8 @@
 
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCloseEvent;
-class QProgressBar;
 
 class clsVentanaGeneracion : public clsVentanaDatos {
     Q_OBJECT

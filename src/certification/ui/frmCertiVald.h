@@ -7,13 +7,8 @@
 #include <QString>
 
 #include "certification/CertificacionLotes.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QTableWidget;
 
 class frmCertiVald : public clsVentanaDatos {
     Q_OBJECT

@@ -6,10 +6,8 @@
 #include <QString>
 
 #include "certification/RegistroComunicaciones.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QComboBox;
-class QPushButton;
 
 class frmCetiComunica : public clsVentanaDatos {
     Q_OBJECT

@@ -11,9 +11,7 @@
 
 #include "certification/ConsultaCertificados.h"
 #include "certification/ui/clsConsultaCerti.h"
-
-class QCheckBox;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmConsCertAlt : public clsConsultaCerti {
     Q_OBJECT

@@ -10,8 +10,7 @@
 
 #include "certification/ComunicacionesMontaraz.h"
 #include "certification/ui/clsConsultaCerti.h"
-
-class QRadioButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmConsComunica : public clsConsultaCerti {
     Q_OBJECT

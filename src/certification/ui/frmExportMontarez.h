@@ -6,10 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-class QCheckBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmExportMontarez : public QDialog {
     Q_OBJECT

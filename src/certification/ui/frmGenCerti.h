@@ -5,10 +5,7 @@
 // the progress of the rows and of the farms.
 
 #include "certification/ui/VentanaGeneracion.h"
-
-class QCheckBox;
-class QProgressBar;
-class QRadioButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmGenCerti : public clsVentanaGeneracion {
     Q_OBJECT

@@ -6,9 +6,8 @@
 #include <functional>
 
 #include "certification/ListadoCertificaciones.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
-
-class QCheckBox;
 
 class frmLisCerti : public clsVentanaCriterios {
     Q_OBJECT

@@ -3,6 +3,6 @@
 // by-date index views every group row folded; in the other views the outermost groups open and
 // the groups inside them folded.
 
-class clsReportControl;
+#include "framework/ui/ClasesQt.h"
 
 void pPliegaGrupos(int vista, clsReportControl& grid);

@@ -6,9 +6,8 @@
 #include <QString>
 #include <span>
 
-class QLabel;
-class QVBoxLayout;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 
 // The bars with "Cancelar", "Aceptar", "Borrar" and "Ayuda" (buttons 0, 2, 3 and 7, each text

@@ -8,12 +8,9 @@
 #include <QVector>
 #include <utility>
 
-class QLabel;
-class QPushButton;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class QTableView;
-class QVBoxLayout;
-class QWidget;
 class clsVentanaDatos;
 
 // A new control of class T made from `argumentos` (its text, its parent...), under the object

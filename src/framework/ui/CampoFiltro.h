@@ -3,7 +3,8 @@
 
 #include <QString>
 
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 
 // `Ack` true; the window's Campo(Index) (nullptr when it has none) with its text upper-cased,

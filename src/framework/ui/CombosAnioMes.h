@@ -3,7 +3,7 @@
 // next year, then "Todos los Años"; the twelve months ("03| marzo", named in the working year
 // of the configuration), then "Todos los Meses"; both left on "every".
 
-class QComboBox;
+#include "framework/ui/ClasesQt.h"
 
 void pLlenaAniosMeses(QComboBox* anio, QComboBox* mes);
 // The year or month chosen; 0 for every year or month (the last entry) and for a text that is

@@ -9,22 +9,9 @@
 #include <span>
 
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/ClasesQt.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QObject;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 class clsVentanaDatos;
 struct clsPeticionVentana;
 

@@ -8,11 +8,7 @@
 #include <functional>
 #include <span>
 
-class QBoxLayout;
-class QHBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
+#include "framework/ui/ClasesQt.h"
 
 // The right-aligned row of "Aceptar" (`aceptar`, which runs `acepta`) and "Cancelar" (`cancelar`,
 // which rejects the dialog), named cmdAceptar and cmdCancelar.

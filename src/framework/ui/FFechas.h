@@ -4,8 +4,7 @@
 #include <QDialog>
 #include <QVector>
 
-class QLineEdit;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class FFechas : public QDialog {
     Q_OBJECT

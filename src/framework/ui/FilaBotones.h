@@ -6,10 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-class QBoxLayout;
-class QHBoxLayout;
-class QPushButton;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 
 struct clsBotonFila {

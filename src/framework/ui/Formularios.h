@@ -9,11 +9,10 @@
 #include <QString>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/IconosPrograma.h"
 
-class QWidget;
-class QLineEdit;
 class clsTablaBD;
 class QKeyEvent;
 class clsVentanaDatos;
@@ -97,8 +96,6 @@ void pDisponeBarraInferior(clsVentanaDatos* f, int basicos);
 // The Windows key code of a Qt key (fCodigoTecla): framework/RutinasForm.h.
 
 // ---- grids and actions panel ----
-class clsReportControl;
-class clsTaskPanel;
 // The font of the configuration record (Fuente, TamanoFuente, Cursiva, Negrita) put on `fuente`;
 // false, leaving it as it was, when the record chooses none (size 0) or names a font this
 // machine does not have.

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QTableWidget;
+#include "framework/ui/ClasesQt.h"
 
 class GAyudaI2 : public QDialog {
     Q_OBJECT

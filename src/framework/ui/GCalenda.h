@@ -5,8 +5,7 @@
 
 #include <QDialog>
 
-class QCalendarWidget;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
 
 class GCalenda : public QDialog {
     Q_OBJECT

@@ -5,10 +5,7 @@
 
 #include <QString>
 
-class QBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
 
 // The label and the row of the path into `raiz`.
 void pFilaLibroDestino(QWidget* padre, QBoxLayout* raiz, QLineEdit*& txtDatos, QPushButton*& Directorio);

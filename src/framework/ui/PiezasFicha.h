@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVector>
 
-class QLabel;
+#include "framework/ui/ClasesQt.h"
 
 inline QString fTextoCampo(const QVector<QLineEdit*>& campos, int i) {
     return campos.value(i) ? campos[i]->text() : QString();

@@ -2,10 +2,7 @@
 // The progress of a search and its total on a row of a query window's filter grid: the thin
 // bar "Progreso" at 0 and the label "Total 0" (lblTotal), both in `padre`, the grid's panel.
 
-class QGridLayout;
-class QLabel;
-class QProgressBar;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
 
 // The bar at (`fila`, `columna`) over `anchoProgreso` columns; the total at (`fila`,
 // `columnaTotal`) over `anchoTotal` columns.

@@ -3,8 +3,7 @@
 
 #include <QString>
 
-class QLabel;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
 
 // The label of `texto` in `padre`'s font made bold, named `nombre` when one is given.
 QLabel* fRotuloNegrita(const QString& texto, QWidget* padre, const QString& nombre = QString());

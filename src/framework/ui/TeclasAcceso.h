@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+#include "framework/ui/ClasesQt.h"
 
 // The caption as shown: the key's '&' gone, "&&" as one '&'.
 QString fSinTeclaAcceso(const QString& texto);

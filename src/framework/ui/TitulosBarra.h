@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QWidget;
+#include "framework/ui/ClasesQt.h"
 
 void pTitulosBarra(QWidget* barra, long izquierda, const QString& titulo, const QString& segundo,
                    const QString& nombreSegundo);

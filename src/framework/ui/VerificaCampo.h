@@ -4,7 +4,8 @@
 
 #include <QString>
 
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 
 // The fields 0 to `ultimo` of a window checked in order as on accepting ("Actua"): the place of

@@ -9,9 +9,9 @@
 #include <QPointer>
 
 #include "framework/clsDayInfoCol.h"
+#include "framework/ui/ClasesQt.h"
 
 class QPainter;
-class QWidget;
 
 class clsCalendar : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include <QVariantList>
 #include <QVector>
 
-class QComboBox;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class clsTablaBD;
 
 // A field of the window as the filter offers it: its caption and the column it shows.

@@ -12,24 +12,11 @@
 #include <span>
 
 #include "common/Mensajes.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QEvent;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QShowEvent;
-class QVBoxLayout;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 
 struct clsDisenoConsulta {
     // A filter field left forward (fAdelante) is checked as on accepting ("LostFocus"): a refusal

@@ -11,14 +11,8 @@
 #include <QVector>
 
 #include "framework/CriteriosListado.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QGridLayout;
-class QBoxLayout;
-class QGroupBox;
-class QLabel;
-class QRadioButton;
-class QVBoxLayout;
 
 // One screen row of a criteria window: the label and the mode field of its group.
 struct clsFilaCriterio {

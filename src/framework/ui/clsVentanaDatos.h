@@ -11,10 +11,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include "framework/ui/ClasesQt.h"
+
 class QAbstractButton;
-class QLabel;
-class QLineEdit;
-class QFrame;
 class clsTablaBD;
 class clsConexionBD;
 

@@ -7,8 +7,8 @@
 #include <QVariantList>
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class clsModeloReport;
 class QTableView;
 class QTimer;

@@ -3,7 +3,8 @@
 
 #include <QDialog>
 
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class QTimer;
 
 class frmTitulo : public QDialog {

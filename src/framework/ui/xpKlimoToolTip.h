@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QString>
 
-class QLabel;
+#include "framework/ui/ClasesQt.h"
+
 class QTimer;
-class QWidget;
 
 class xpKlimoToolTip : public QObject {
     Q_OBJECT

@@ -3,9 +3,8 @@
 // (the standard book's templates, or for the regional book its work tables rebuilt for the
 // range). A reprint never changes the book or its counters.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QProgressBar;
 
 class AConLiCe : public clsVentanaDatos {
     Q_OBJECT

@@ -3,10 +3,10 @@
 // register-book lines, the two years compared, the range of months, the grouping and detail
 // fields; the counts into TempEsta and the listing LEstadis.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
 #include "herd/Estadisticas.h"
 
-class QComboBox;
 class QSpinBox;
 
 class ALisEsta : public clsVentanaCriterios {

@@ -3,11 +3,9 @@
 // typed (optionally only the deaths or only the other exits), copied into the session's own
 // work table TempGana and printed through LLisHist in one of eight orders, with a free title.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
 #include "herd/ListadosCriterios.h"
-
-class QCheckBox;
-class QRadioButton;
 
 class ALisHist : public clsVentanaCriterios {
     Q_OBJECT

@@ -2,10 +2,8 @@
 // The census listing: the animals of the current census that meet the criteria typed, printed
 // through LCenActuLis in one of eight orders.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
-
-class QCheckBox;
-class QRadioButton;
 
 class AListGan : public clsVentanaCriterios {
     Q_OBJECT

@@ -7,9 +7,7 @@
 #include <QVector>
 #include <QWidget>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class ActCenso : public QWidget {
     Q_OBJECT

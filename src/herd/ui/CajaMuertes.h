@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-class QGroupBox;
+#include "framework/ui/ClasesQt.h"
 
 QGroupBox* fCajaMuertes(QWidget* padre, QRadioButton* (&rdoMuertes)[3]);
 

@@ -12,12 +12,9 @@
 #include <functional>
 #include <initializer_list>
 
-class QComboBox;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class QObject;
-class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 
 // Where one card keeps what the body reads and writes. Both cards hold the ear tag in field 0,
 // the entry date in 5, its document in 6, the exit date in 9 and its document in 10, the pen in

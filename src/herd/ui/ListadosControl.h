@@ -6,10 +6,8 @@
 #include <QDate>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QLabel;
 
 class ALisAlBa : public clsVentanaDatos {
     Q_OBJECT

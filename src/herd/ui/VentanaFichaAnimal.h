@@ -7,13 +7,10 @@
 #include <QVector>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class clsReportControl;
 class clsCuerpoFicha;
 struct clsFormaFicha;
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <optional>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 
-class QHBoxLayout;
 struct clsFiltroAnimal;
 
 class clsVentanaConsulta : public clsVentanaConsultaBase {

@@ -7,12 +7,9 @@
 #include <QVector>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "herd/FichaGanado.h"
 #include "herd/ui/VentanaFichaAnimal.h"
-
-class QCheckBox;
-class QProgressBar;
-class clsTaskPanel;
 
 class fGanado : public clsVentanaFichaAnimal {
     Q_OBJECT

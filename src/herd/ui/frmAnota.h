@@ -5,9 +5,8 @@
 
 #include <QDate>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
-
-class QProgressBar;
 
 class frmAnota : public clsVentanaCriterios {
     Q_OBJECT

@@ -2,10 +2,8 @@
 // The census at a past date: the males, females and sheet of the book on a day (the totals
 // after the last movement of that year on or before it), or the listing of that sheet.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QProgressBar;
-class QRadioButton;
 
 class frmConsCensoRetro : public clsVentanaDatos {
     Q_OBJECT

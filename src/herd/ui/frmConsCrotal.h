@@ -4,10 +4,9 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QLabel;
-class QRadioButton;
 class QScrollArea;
 
 class frmConsCrotal : public clsVentanaDatos {

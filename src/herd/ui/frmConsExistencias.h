@@ -6,11 +6,9 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 #include "herd/Existencias.h"
-
-class QGroupBox;
-class QIcon;
 
 class frmConsExistencias : public clsVentanaConsultaBase {
     Q_OBJECT

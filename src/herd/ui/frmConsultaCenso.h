@@ -4,10 +4,8 @@
 
 #include <QVariantList>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QPushButton;
-class clsReportControl;
 
 class frmConsultaCenso : public clsVentanaDatos {
     Q_OBJECT

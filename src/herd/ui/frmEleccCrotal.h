@@ -6,9 +6,7 @@
 #include <QDialog>
 #include <QVector>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
+#include "framework/ui/ClasesQt.h"
 
 class frmEleccCrotal : public QDialog {
     Q_OBJECT

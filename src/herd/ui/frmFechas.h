@@ -2,10 +2,8 @@
 // "Cruce de partidas": the reader's entry files of a range of days checked against the history,
 // and the listing of what was found.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QProgressBar;
-class QPushButton;
 
 class frmFechas : public clsVentanaDatos {
     Q_OBJECT

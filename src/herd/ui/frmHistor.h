@@ -6,13 +6,12 @@
 #include <QStringList>
 
 #include "common/Enganches.h"
+#include "framework/ui/ClasesQt.h"
 #include "herd/FichaHistorico.h"
 #include "herd/ui/VentanaFichaAnimal.h"
 
 #include <memory>
 
-class QGroupBox;
-class clsTaskPanel;
 class clsTablaBD;
 
 class frmHistor : public clsVentanaFichaAnimal {

@@ -6,11 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "herd/LibroCyL.h"
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 class frmLibroCyL : public QWidget {
     Q_OBJECT

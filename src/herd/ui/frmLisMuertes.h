@@ -3,13 +3,9 @@
 // death choice, the detail and graphs options; the farms read in turn into TempMuertes and the
 // listing LMuertes with its criteria in words.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
 #include "herd/ListadoMuertes.h"
-
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
 
 class frmLisMuertes : public clsVentanaCriterios {
     Q_OBJECT

@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-class QTableWidget;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmVerCorral : public QWidget {
     Q_OBJECT

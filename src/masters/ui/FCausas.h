@@ -2,9 +2,8 @@
 // The record window of the causes of entry and exit (table Causas), with the mark that a cause
 // is a death for the farm's costs.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QCheckBox;
 
 class FCausas : public clsFichaCatalogo {
     Q_OBJECT

@@ -7,10 +7,8 @@
 #include <QPair>
 #include <QString>
 
-class QBoxLayout;
-class QLineEdit;
-class QPlainTextEdit;
-class QVBoxLayout;
+#include "framework/ui/ClasesQt.h"
+
 class clsVentanaDatos;
 
 // Makes the window's Fondo with the title and the note; returns Fondo's layout.

@@ -12,14 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "masters/Fichas.h"
 #include "platform/clsTablaBD.h"
 
-class QGridLayout;
-class QVBoxLayout;
-class QPushButton;
-class QLineEdit;
 class clsConexionBD;
 
 struct clsDefCampo {

@@ -10,11 +10,8 @@
 #include <QVector>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
-
-class QProgressBar;
-class QRadioButton;
-class QVBoxLayout;
 
 class clsVentanaHistorico : public clsVentanaCriterios {
     Q_OBJECT

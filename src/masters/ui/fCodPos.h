@@ -2,9 +2,8 @@
 // The record window of the postcodes (table CodPos): a country, a postcode and the towns that
 // share it, each with its own sub-code.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QLineEdit;
 
 class fCodPos : public clsFichaCatalogo {
     Q_OBJECT

@@ -2,10 +2,8 @@
 // The record window of the origins and destinations (table Procedencias): whether the origin
 // is certified and where it lies.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QCheckBox;
-class QRadioButton;
 
 class fProcede : public clsFichaCatalogo {
     Q_OBJECT

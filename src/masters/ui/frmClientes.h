@@ -1,9 +1,8 @@
 #pragma once
 // The record window of the customers (table Clientes), with their language and currency.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QComboBox;
 
 class frmClientes : public clsFichaCatalogo {
     Q_OBJECT

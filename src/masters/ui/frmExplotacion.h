@@ -6,11 +6,10 @@
 #include <QString>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
 
-class QCheckBox;
-class QComboBox;
 class QTabWidget;
 
 class frmExplotacion : public clsVentanaDatos {

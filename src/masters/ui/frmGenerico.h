@@ -7,14 +7,10 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "masters/Generico.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 class clsConexionBD;
 class clsDocumentoInforme;
 

@@ -2,9 +2,8 @@
 // The record window of the suppliers (table Proveedor): address with the Spanish postcode,
 // supplier type, and the refusal to delete a supplier that a medicine names.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QLineEdit;
 
 class frmProveedores : public clsFichaCatalogo {
     Q_OBJECT

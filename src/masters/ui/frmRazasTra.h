@@ -1,9 +1,8 @@
 #pragma once
 // The record window of the working breeds (table RazaTra), with their carcass type.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaRaza.h"
-
-class QLineEdit;
 
 class frmRazasTra : public clsFichaRaza {
     Q_OBJECT

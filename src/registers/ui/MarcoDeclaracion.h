@@ -13,13 +13,9 @@
 #include <QVector>
 #include <functional>
 
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
+
 class QTabWidget;
-class QVBoxLayout;
-class QWidget;
 class clsRejillaLineas;
 class clsVentanaDatos;
 

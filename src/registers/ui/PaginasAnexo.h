@@ -7,11 +7,9 @@
 #include <QPair>
 #include <QString>
 
-class QHBoxLayout;
-class QLabel;
+#include "framework/ui/ClasesQt.h"
+
 class QTabWidget;
-class QVBoxLayout;
-class QWidget;
 class clsVentanaDatos;
 
 // A page of the tab control, titled; `contenido` receives the widget to lay the page out on.

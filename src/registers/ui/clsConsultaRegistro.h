@@ -12,15 +12,11 @@
 #include <QVector>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "registers/ui/clsHistorialAnexo.h"
 
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QWidget;
 class clsFichaRegistro;
 
 // What a register consultation does with its lines, given by the register's own routines.
@@ -75,7 +71,6 @@ public:
     // The grid's focused row, -1 when the grid has none.
     int fFilaFocal() const;
 
-
     QWidget* SSPanel1 = nullptr;
     QGridLayout* mRejillaFiltros = nullptr;
     QComboBox* CmbAnio = nullptr;
@@ -113,7 +108,6 @@ protected:
     bool fAdelante(int i, QWidget* ahora) const override;
     void pTrasCampo(int i) override;
     void pPrimeraActivacion() override;
-
 
 private:
     void pConstruye(const QString& titulo, int campos);

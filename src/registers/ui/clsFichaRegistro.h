@@ -11,10 +11,9 @@
 #include <QVariantList>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QLabel;
-class QGridLayout;
 class clsTablaBD;
 
 struct clsDefRegistro {

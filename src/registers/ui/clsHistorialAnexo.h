@@ -10,10 +10,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
-
-class QTreeWidget;
-class clsReportControl;
 
 class clsHistorialAnexo : public clsVentanaConsultaBase {
     Q_OBJECT

@@ -10,10 +10,9 @@
 #include <QVector>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/ui/clsHistorialAnexo.h"
 
-class QTreeWidget;
-class clsReportControl;
 class xpMenuSupKlimo;
 
 class clsHistorialAnimales : public clsHistorialAnexo {

@@ -9,9 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "framework/ui/ClasesQt.h"
+
 class QButtonGroup;
-class QLineEdit;
-class QRadioButton;
 
 class clsParSiNo : public QWidget {
     Q_OBJECT

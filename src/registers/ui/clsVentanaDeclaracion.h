@@ -5,11 +5,9 @@
 // information caption and the answers both ask) and the yes/no pair of a field, whose choice
 // applies the window's rule.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QLabel;
-class QPushButton;
-class QWidget;
 class clsParSiNo;
 class clsRejillaLineas;
 

@@ -6,12 +6,10 @@
 
 #include <array>
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QRadioButton;
 class QTabWidget;
 
 class frmAbOrganico : public clsFichaCatalogo {

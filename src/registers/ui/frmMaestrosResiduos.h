@@ -6,10 +6,8 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QCheckBox;
-class QRadioButton;
 
 class frmGestorPunto : public clsFichaCatalogo {
     Q_OBJECT

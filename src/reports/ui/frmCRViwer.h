@@ -6,11 +6,9 @@
 #include <QDialog>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
+
 class QAbstractScrollArea;
-class QLabel;
-class QPlainTextEdit;
-class QPrinter;
-class QPushButton;
 class QTabWidget;
 class QToolBar;
 class clsInformePreparado;

@@ -2,15 +2,13 @@
 // Farm switch window: changes the working farm of the whole program, with its data folder,
 // the display options of the configuration record and the grid and command-bar font.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "common/tConfiguracion.h"
 
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QPushButton;
 class clsConexionBD;
 
 class Aturno : public clsVentanaDatos {

@@ -8,11 +8,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "framework/ui/ClasesQt.h"
 #include "shell/IAnfitrionComandos.h"
 #include "shell/clsDisenoMenu.h"
 
 class QAction;
-class QLabel;
 class QMdiArea;
 #include "shell/ui/frmBack.h"
 

@@ -7,9 +7,8 @@
 #include <QVector>
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
+
 class clsConexionBD;
 
 class PassUser : public QDialog {

@@ -3,8 +3,7 @@
 
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class PassWord : public QDialog {
     Q_OBJECT

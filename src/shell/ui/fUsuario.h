@@ -3,12 +3,10 @@
 // telephone, level, country and password). The password is never stored: the row keeps its
 // salted digest, and a seal of the row.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 #include <memory>
-
-class QLabel;
-class QPushButton;
 
 class fUsuario : public clsVentanaDatos {
     Q_OBJECT

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class QLabel;
+#include "framework/ui/ClasesQt.h"
 
 class frmAcercaDe : public QDialog {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
+#include "framework/ui/ClasesQt.h"
 
 class frmBack : public QWidget {
     Q_OBJECT

@@ -5,9 +5,7 @@
 #include <QDialog>
 #include <QVector>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmConfirm : public QDialog {
     Q_OBJECT

@@ -4,9 +4,7 @@
 
 #include <QDialog>
 
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmIniEmpre : public QDialog {
     Q_OBJECT

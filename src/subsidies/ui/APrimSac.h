@@ -7,17 +7,9 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
 #include "subsidies/SeleccionPrimas.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 
 class APrimSac : public clsVentanaCriterios {
     Q_OBJECT

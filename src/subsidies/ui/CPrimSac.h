@@ -8,14 +8,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/ui/clsHistorialAnimales.h"
 #include "subsidies/HistoricoPrimas.h"
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
-class QTreeWidget;
-class clsReportControl;
 class xpMenuSupKlimo;
 
 // The identification documents question of the slaughter-premium papers, proposing `propuesto`:

@@ -6,10 +6,7 @@
 
 #include <QVector>
 
-class QCheckBox;
-class QGridLayout;
-class QLineEdit;
-class QWidget;
+#include "framework/ui/ClasesQt.h"
 
 struct clsDocumentosAdjuntos {
     QCheckBox* chkBovSac = nullptr;

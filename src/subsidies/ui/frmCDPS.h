@@ -6,9 +6,7 @@
 #include <QDialog>
 #include <QVector>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmCDPS : public QDialog {
     Q_OBJECT

@@ -8,14 +8,10 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "subsidies/AyudasPliego.h"
 
-class QLabel;
-class QProgressBar;
-class QTreeWidget;
-class QTreeWidgetItem;
-class clsReportControl;
 class xpMenuSupKlimo;
 
 class frmConsAyuPAC : public clsVentanaDatos {

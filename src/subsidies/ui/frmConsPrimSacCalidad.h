@@ -6,10 +6,9 @@
 
 #include <QDialog>
 
+#include "framework/ui/ClasesQt.h"
 #include "subsidies/ui/CPrimSac.h"
 #include "subsidies/ui/DocumentosAdjuntos.h"
-
-class QPushButton;
 
 class frmConsPrimSacCalidad : public CPrimSac {
     Q_OBJECT

@@ -3,14 +3,9 @@
 // each, five criteria and the sex over the farms' history, every farm or the working one; the
 // inscription written in one unit of work.
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaCriterios.h"
 #include "subsidies/AyudasPliego.h"
-
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 constexpr int kCamposAyudas = 29;
 QVector<clsGrupoCriterio> fGruposAyudas();

@@ -6,11 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "framework/ui/ClasesQt.h"
 
 class frmImporPliegos : public QDialog {
     Q_OBJECT

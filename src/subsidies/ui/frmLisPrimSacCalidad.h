@@ -3,10 +3,9 @@
 // quality applications and their counter, with the certified filter, the most animals loaded,
 // the certification column and the documents attached to the application.
 
+#include "framework/ui/ClasesQt.h"
 #include "subsidies/ui/APrimSac.h"
 #include "subsidies/ui/DocumentosAdjuntos.h"
-
-class QRadioButton;
 
 // The six document boxes and their mirrors are the window's own (chkBovSac, txtBovSac ...).
 class frmLisPrimSacCalidad : public APrimSac, public clsDocumentosAdjuntos {

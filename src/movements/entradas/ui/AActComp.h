@@ -6,15 +6,9 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/entradas/IncorporaAltas.h"
-
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class clsReportControl;
 
 class AActComp : public clsVentanaDatos {
     Q_OBJECT

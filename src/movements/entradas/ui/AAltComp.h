@@ -4,10 +4,8 @@
 // into the census through the entry save (the guide's earlier batches' totals added), and the
 // prints after it.
 
+#include "framework/ui/ClasesQt.h"
 #include "movements/entradas/ui/VentanaAltas.h"
-
-class QLabel;
-class QPushButton;
 
 class AAltComp : public clsVentanaAltas {
     Q_OBJECT

@@ -10,11 +10,8 @@
 #include <QVector>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "movements/entradas/GrabaAltas.h"
-
-class QLineEdit;
-class QProgressBar;
-class clsReportControl;
 
 class clsCamposNumero {
 public:

@@ -10,24 +10,14 @@
 
 #include "economics/RegistrosGastos.h"
 #include "exchange/clsM90.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/entradas/ComprobacionLector.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/entradas/ui/LineasAlta.h"
 
-class QCheckBox;
-class QGridLayout;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
 class QPagedPaintDevice;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
-class QVBoxLayout;
-class clsReportControl;
 
 // The window's fields of an animal line and of the header (-1: the window has no such field),
 // and what else differs between the windows.

@@ -3,10 +3,8 @@
 // field by field and kept in a grid (newest line first), the save of the lines into the census,
 // the prints after it, and the import of the lines from a purchase workbook.
 
+#include "framework/ui/ClasesQt.h"
 #include "movements/entradas/ui/VentanaAltas.h"
-
-class QLabel;
-class clsTaskPanel;
 
 class frmAltaGranja : public clsVentanaAltas {
     Q_OBJECT

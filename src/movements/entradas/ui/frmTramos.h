@@ -3,9 +3,8 @@
 // opened by the generic master-table window: the farm (its name beside it) and the six month
 // counts; the save replaces the row in one unit.
 
+#include "framework/ui/ClasesQt.h"
 #include "masters/ui/clsFichaCatalogo.h"
-
-class QLabel;
 
 class frmTramos : public clsFichaCatalogo {
     Q_OBJECT

@@ -8,16 +8,11 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "movements/salidas/ui/clsVentanaSalida.h"
 #include "movements/salidas/VentaDefinitiva.h"
 
-class QCheckBox;
 class clsCifrasAnimales;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QVBoxLayout;
 
 class AActuBaj : public clsVentanaSalida {
     Q_OBJECT

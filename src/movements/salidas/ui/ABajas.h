@@ -7,12 +7,9 @@
 #include <QString>
 #include <functional>
 
+#include "framework/ui/ClasesQt.h"
 #include "movements/salidas/ui/clsVentanaSalida.h"
 #include "movements/salidas/SalidasProvisionales.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
 
 class ABajas : public clsVentanaSalida {
     Q_OBJECT

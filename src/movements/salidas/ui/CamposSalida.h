@@ -5,13 +5,9 @@
 
 #include <QVector>
 
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
+#include "framework/ui/ClasesQt.h"
+
 class QString;
-class QTableWidget;
-class QVBoxLayout;
 class clsVentanaDatos;
 
 // The head of an exit window: the bold title over "Introduzca los Datos de la salida", then the

@@ -5,12 +5,8 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QComboBox;
-class QPushButton;
-class QTableWidget;
 
 class clsVentanaSalida : public clsVentanaDatos {
     Q_OBJECT

@@ -4,8 +4,7 @@
 // Modal; shown by pPrepara before the definitive exit begins.
 
 #include "feeding/ui/frmPesosDialogos.h"
-
-class QCheckBox;
+#include "framework/ui/ClasesQt.h"
 
 class frmCapPesoPrecDSOA : public clsCapturaPesos {
     Q_OBJECT

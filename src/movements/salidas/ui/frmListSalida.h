@@ -5,14 +5,9 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/salidas/clsEstimaSalida.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QRadioButton;
 
 class frmListSalida : public clsVentanaDatos {
     Q_OBJECT

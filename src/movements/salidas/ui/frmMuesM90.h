@@ -9,17 +9,8 @@
 #include <memory>
 
 #include "exchange/FicherosRecibidos.h"
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class QTextEdit;
-class QTreeWidget;
 
 class frmMuesM90 : public clsVentanaDatos {
     Q_OBJECT

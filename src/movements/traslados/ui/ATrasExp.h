@@ -7,11 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
-
-class QComboBox;
-class QLabel;
-class QProgressBar;
 
 class ATrasExp : public clsVentanaDatos {
     Q_OBJECT

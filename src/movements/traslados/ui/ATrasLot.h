@@ -6,14 +6,9 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/traslados/TraspasoLotes.h"
-
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
 
 class ATrasLot : public clsVentanaDatos {
     Q_OBJECT

@@ -6,13 +6,9 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/traslados/FacturasClientes.h"
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 class fFacClie : public clsVentanaDatos {
     Q_OBJECT

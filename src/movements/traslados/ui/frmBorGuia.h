@@ -4,10 +4,9 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/traslados/BorraGuia.h"
-
-class QPushButton;
 
 class frmBorGuia : public clsVentanaDatos {
     Q_OBJECT

@@ -9,16 +9,9 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/traslados/FacturasClientes.h"
-
-class QCalendarWidget;
-class QComboBox;
-class QProgressBar;
-class QTreeWidget;
-class QTreeWidgetItem;
-class clsReportControl;
-class clsTaskPanel;
 
 class frmConsFactura : public clsVentanaDatos {
     Q_OBJECT

@@ -8,11 +8,9 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaConsultaBase.h"
 #include "movements/traslados/ConsultaGuias.h"
-
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class frmConsGuias : public clsVentanaConsultaBase {
     Q_OBJECT

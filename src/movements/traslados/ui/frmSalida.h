@@ -8,13 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "framework/ui/ClasesQt.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/traslados/MovimientosAnimales.h"
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 
 class frmSalida : public clsVentanaDatos {
     Q_OBJECT

@@ -8,13 +8,11 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/anexos/HojasAnexo.h"
 #include "registers/ui/clsConsultaRegistro.h"
 
-class QComboBox;
 class QDate;
-class QLabel;
-class QRadioButton;
 
 class clsConsultaAnexo : public clsConsultaRegistro {
     Q_OBJECT

@@ -7,12 +7,9 @@
 
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/anexos/HojasAnexo.h"
 #include "registers/ui/clsFichaRegistro.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QRadioButton;
 
 class clsFichaAnexo : public clsFichaRegistro {
     Q_OBJECT

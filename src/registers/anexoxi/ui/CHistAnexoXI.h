@@ -7,11 +7,10 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/anexoxi/DeclaracionAnexoXI.h"
 #include "registers/ui/clsHistorialAnimales.h"
 
-class QTreeWidget;
-class clsReportControl;
 class xpMenuSupKlimo;
 
 class CHistAnexoXI : public clsHistorialFilas<clsFilaHistAnexoXI> {

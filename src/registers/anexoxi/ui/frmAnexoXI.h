@@ -12,14 +12,11 @@
 #include <functional>
 #include <memory>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/ui/clsVentanaDeclaracion.h"
 #include "registers/LineasAnexo.h"
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class QVBoxLayout;
 class clsParSiNo;
 class clsRejillaLineas;
 class clsTablaBD;

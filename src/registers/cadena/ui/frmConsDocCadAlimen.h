@@ -6,9 +6,9 @@
 
 #include <QString>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/ui/clsHistorialAnexo.h"
 
-class clsReportControl;
 class xpMenuSupKlimo;
 
 class frmConsDocCadAlimen : public clsHistorialAnexo {

@@ -10,17 +10,11 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/ClasesQt.h"
 #include "registers/ui/clsVentanaDeclaracion.h"
 #include "registers/cadena/DocCadAlimentaria.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLabel;
-class QPushButton;
 class QTabWidget;
-class QVBoxLayout;
-class QPlainTextEdit;
 class clsParSiNo;
 class clsRejillaLineas;
 
