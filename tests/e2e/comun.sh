@@ -138,6 +138,34 @@ hijo() { barraActiva 150 "${2:-}" || falla "the $1 window did not open"; }
 clicHijo() { clic "$principal" $((TX + $1)) $((TY + $2)); }
 dobleClicHijo() { dobleClic "$principal" $((TX + $1)) $((TY + $2)); }
 cierraHijo() { clic "$principal" $((TX + TW - 14)) $((TY + 8)); }
+# The focused field of the main window's child windows is painted cyan (light orange when it
+# has a lookup): waits until one is (or, with $1 "no", until none is).
+FOCO=""
+campoFoco() {
+  import -window "$principal" png:- 2>/dev/null |
+    convert - -fill '#FF00FF' -opaque '#00FFFF' -opaque '#FFDDA6' -fill black +opaque '#FF00FF' \
+      -format '%@' info: 2>/dev/null
+}
+esperaFoco() {
+  local i g
+  for ((i = 0; i < ${2:-100}; i++)); do
+    g=$(campoFoco)
+    if [ "${1:-si}" = no ]; then [[ -z "$g" || "$g" == 0x0* ]] && return 0
+    else [[ -n "$g" && "$g" != 0x0* ]] && { FOCO=$g; return 0; }; fi
+    sleep 0.2
+  done
+  return 1
+}
+# Waits until the focused field is another one than $1 (a geometry of campoFoco).
+esperaOtroFoco() {
+  local i g
+  for ((i = 0; i < ${2:-100}; i++)); do
+    g=$(campoFoco)
+    [[ -n "$g" && "$g" != 0x0* && "$g" != "$1" ]] && { FOCO=$g; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
 enfoca() {
   if [ -n "$WM" ]; then timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   else xdotool windowfocus "$1"; fi

@@ -22,10 +22,11 @@ tecla Down Down Down Right; sleep 0.3; tecla r
 # the window "Razas": its actions panel
 esperaColor "$principal" 100 400 '#CDDEF5' 300 || falla "the Razas window did not open"
 sleep 0.5
-# "Nuevo": the record window "Tabla de Razas", its first field focused (cyan)
+# "Nuevo": the record window "Tabla de Razas", centred in the area, its first field focused
+# (cyan)
+antes=$(campoFoco)
 clic "$principal" 45 130
-esperaColor "$principal" 260 150 '#00FFFF' 60 || { clic "$principal" 45 130; esperaColor "$principal" 260 150 '#00FFFF' 200; } ||
-  falla "the record window did not open"
+esperaOtroFoco "$antes" 30 || { clic "$principal" 45 130; esperaOtroFoco "$antes" 100; } || falla "the record window did not open"
 teclea "77"; tecla Tab; teclea "Morucha Prueba"; tecla Tab; teclea "MOR"; tecla Tab
 teclea "1,25"; tecla Tab; teclea "520"; tecla Tab
 tecla F4

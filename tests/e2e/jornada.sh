@@ -68,34 +68,6 @@ menu() {
   clic "$principal" "$2" "$3"; sleep 0.6
   if [ $# -ge 5 ]; then clic "$principal" "$4" "$5"; sleep 0.6; fi
 }
-# The focused field of the main window's child windows is painted cyan (light orange when it
-# has a lookup): waits until one is (or, with $1 "no", until none is).
-FOCO=""
-campoFoco() {
-  import -window "$principal" png:- 2>/dev/null |
-    convert - -fill '#FF00FF' -opaque '#00FFFF' -opaque '#FFDDA6' -fill black +opaque '#FF00FF' \
-      -format '%@' info: 2>/dev/null
-}
-esperaFoco() {
-  local i g
-  for ((i = 0; i < ${2:-100}; i++)); do
-    g=$(campoFoco)
-    if [ "${1:-si}" = no ]; then [[ -z "$g" || "$g" == 0x0* ]] && return 0
-    else [[ -n "$g" && "$g" != 0x0* ]] && { FOCO=$g; return 0; }; fi
-    sleep 0.2
-  done
-  return 1
-}
-# Waits until the focused field is another one than $1 (a geometry of campoFoco).
-esperaOtroFoco() {
-  local i g
-  for ((i = 0; i < ${2:-100}; i++)); do
-    g=$(campoFoco)
-    [[ -n "$g" && "$g" != 0x0* && "$g" != "$1" ]] && { FOCO=$g; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 # A task window of the main window is open while the point (100, 300) of the main window is
 # not the white of its empty area, or an active child's title bar is seen (a window centred
 # away from that point): waits for it to open ($1 names it), or to close.
