@@ -1,5 +1,6 @@
 #include "book/ServiciosLibro.h"
 
+#include <QFileInfo>
 #include <QVector>
 
 #include "common/Globales.h"
@@ -53,10 +54,7 @@ void pCompruebaSexoLibro(const QString& sexo, bool& correcto, QString& mensaje) 
     correcto = true;
     QString tipo;
     if (!fDatoExplotacion("TipoLibro", tipo)) {
-        // the second line says where the book type is set
-        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno") + QLatin1Char('\r') +
-                  S("Defina el \"Tipo Sexo..:\" (M, H o A) de la explotación ") +
-                  gConfiguracion().Explotacion.trimmed() + S(" en el Maestro de Explotaciones.");
+        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno");
         correcto = false;
         return;
     }
@@ -99,6 +97,12 @@ QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje) {
     long n = 0;
     const bool lista = gConEmpresas().fDameMatriz(S("SELECT Id FROM Explotaciones"), ids, n);
     const bool servidor = gConFiches().fMotor() == MotorBD::PostgreSQL;
+    // A farm whose file is there but cannot be read is not a farm without the tag: the search
+    // ends with the error, as the tag may be in that farm.
+    auto falla = [](const QString& descripcion) {
+        fMuestraMensaje(descripcion, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return QString();
+    };
     for (int i = 0; lista && i < ids.size(); ++i) {
         const QVariant id = ids[i].value(0);
         if (id.isNull()) continue;
@@ -106,22 +110,30 @@ QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje) {
         const QString codigo = fCodigoFicheroExplotacion(id.toString());
         if (!fCodigoExplotacionValido(codigo)) continue;
         const QString fichero = S("Fiches") + codigo + fExtensionBD();
+        QVector<QVariant> fila;
         bool hay = false;
         if (servidor) {
             // Each farm file is a schema of the one database.
             const QString esquema = clsConexionBD::fEsquemaDeFichero(fichero);
-            if (!gConFiches().fExiste(S("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND "
-                                        "lower(table_name) = 'ganado'"),
-                                      {esquema}))
-                continue;
-            hay = gConFiches().fExiste(S("SELECT Codigo FROM %1.Ganado WHERE Codigo = ? AND IdExp = ?").arg(esquema),
-                                       {crotal, codigo});
+            bool existe = false;
+            if (!gConFiches().fPrimeraFila(S("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND "
+                                             "lower(table_name) = 'ganado'"),
+                                           {esquema}, fila, existe))
+                return falla(gConFiches().fUltimaDescripcion());
+            if (!existe) continue;
+            if (!gConFiches().fPrimeraFila(S("SELECT Codigo FROM %1.Ganado WHERE Codigo = ? AND IdExp = ?").arg(esquema),
+                                           {crotal, codigo}, fila, hay))
+                return falla(gConFiches().fUltimaDescripcion());
         } else {
             const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), fichero);
+            if (!QFileInfo::exists(ruta)) continue;
             clsConexionBD con;
-            if (!con.fAbreBD(ruta)) continue;
-            hay = con.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {crotal, codigo});
+            if (!con.fAbreBD(ruta)) return falla(con.fUltimaDescripcion());
+            const bool leida =
+                con.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {crotal, codigo}, fila, hay);
+            const QString error = con.fUltimaDescripcion();
             con.pCierraBD();
+            if (!leida) return falla(error);
         }
         if (hay) return id.toString().trimmed();
     }

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The animal's latest period first: the greatest start, and among periods that started the same
+// day (a change of pen on the day the animal entered the pen) the open one, then the one that
+// closed last.
+const char* const kUltimoPeriodo = " ORDER BY FecAlta DESC, CASE WHEN FecBaja IS NULL THEN 0 ELSE 1 END, FecBaja DESC";
 
 void pMensajePeriodo(const QString& codigo, const QString& lote, const QString& fecha, const QString& final) {
     const QChar cr(QLatin1Char('\r'));
@@ -48,7 +52,7 @@ bool fExistePeriodo(clsConexionBD& con, const QVariantList& valores) {
 QString clsCorrales::fDameLoteAnt(const QString& codigo, clsConexionBD& con) const {
     QVector<QVariant> fila;
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Codigo = ? ORDER BY FecAlta DESC"), {codigo}, fila, hay) ||
+    if (!con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Codigo = ?") + S(kUltimoPeriodo), {codigo}, fila, hay) ||
         !hay)
         return QString();
     return fila.value(0).toString().trimmed();
@@ -57,8 +61,7 @@ QString clsCorrales::fDameLoteAnt(const QString& codigo, clsConexionBD& con) con
 QString clsCorrales::fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const {
     QVector<QVariant> fila;
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT %1 FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta DESC")
-                              .arg(S(columna)),
+    if (!con.fPrimeraFila(S("SELECT %1 FROM Corrales WHERE Codigo = ? AND IdExp = ?%2").arg(S(columna), S(kUltimoPeriodo)),
                           {codigo, m_explo}, fila, hay) ||
         !hay)
         return QString();
@@ -111,7 +114,7 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
     const QString nuevo = lote.trimmed();
     QVector<QVariant> fila;
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Codigo = ? ORDER BY FecAlta DESC"), {codigo}, fila, hay))
+    if (!con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Codigo = ?") + S(kUltimoPeriodo), {codigo}, fila, hay))
         hay = false;
     m_lote = hay ? fila.value(0).toString().trimmed() : QString();
     if (!hay) {
@@ -126,7 +129,7 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
     // the start and end of its latest period in this farm, read together
     m_fecAlta.clear();
     m_finAnt.clear();
-    if (con.fPrimeraFila(S("SELECT FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta DESC"),
+    if (con.fPrimeraFila(S("SELECT FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND IdExp = ?") + S(kUltimoPeriodo),
                          {codigo, m_explo}, fila, hay) &&
         hay) {
         m_fecAlta = fTextoFecha(fFechaDeValor(fila.value(0)));
@@ -151,7 +154,8 @@ bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPerio
     periodos.clear();
     QVector<QVector<QVariant>> filas;
     long n = 0;
-    if (!con.fDameMatriz(S("SELECT Lote, FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta"),
+    if (!con.fDameMatriz(S("SELECT Lote, FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND IdExp = ? "
+                           "ORDER BY FecAlta, CASE WHEN FecBaja IS NULL THEN 1 ELSE 0 END, FecBaja"),
                          {codigo, idExp}, filas, n))
         return false;
     for (const QVector<QVariant>& f : filas)

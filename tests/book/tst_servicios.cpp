@@ -83,8 +83,7 @@ private slots:
         QString m;
         pCompruebaSexoLibro(S("M"), c, m);
         QVERIFY(!c);
-        QCOMPARE(m, S("Error al Averiguar el Tipo de Libro de la Explotación en turno\rDefina el \"Tipo Sexo..:\" (M, H o "
-                      "A) de la explotación 55 en el Maestro de Explotaciones."));
+        QCOMPARE(m, S("Error al Averiguar el Tipo de Libro de la Explotación en turno"));
         QCOMPARE(fDameFormatoLibro(), QString());
         gConfiguracion().Explotacion = antes;
     }
@@ -136,6 +135,44 @@ private slots:
         QCOMPARE(fBuscaExplotacionCrotal(S("NADA")), QString());
         QCOMPARE(mensajes.textos(), QStringList{S("Nº crotal no existe")});
         QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = 'x/'")));
+    }
+
+    // A farm of the list whose file is there but cannot be read: the search ends with the
+    // error (the tag may be in that farm), not with "Nº crotal no existe"; a farm of the list
+    // without a file is passed over.
+    void explotacionIlegible() {
+        clsMensajesGuion mensajes;
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('8', 'OCHO'), ('9', 'NUEVE')")));
+        if (m_motor == MotorBD::PostgreSQL) {
+            // a schema whose census lacks the farm column
+            QVERIFY(gConFiches().fEjecuta(S("CREATE SCHEMA f08")));
+            QVERIFY(gConFiches().fEjecuta(S("CREATE TABLE f08.Ganado (Codigo varchar(20))")));
+        } else {
+            QFile f(m_datos->fRuta(S("Fiches08.db")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        mensajes.pEncola(Boton::Aceptar);
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA")), QString());
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!mensajes.textos().first().trimmed().isEmpty());
+        QVERIFY(mensajes.textos().first() != S("Nº crotal no existe"));
+        // the same without the "not found" message: the error still shows
+        mensajes.pLimpia();
+        mensajes.pEncola(Boton::Aceptar);
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), false), QString());
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        if (m_motor == MotorBD::PostgreSQL)
+            QVERIFY(gConFiches().fEjecuta(S("DROP SCHEMA f08 CASCADE")));
+        else
+            QVERIFY(QFile::remove(m_datos->fRuta(S("Fiches08.db"))));
+        mensajes.pLimpia();
+        mensajes.pEncola(Boton::Aceptar);
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA")), QString());
+        QCOMPARE(mensajes.textos(), QStringList{S("Nº crotal no existe")});
+        QVERIFY(!QFileInfo::exists(m_datos->fRuta(S("Fiches09.db"))));
+        QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('8', '9')")));
     }
 
     void partidas() {

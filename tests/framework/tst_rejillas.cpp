@@ -107,15 +107,16 @@ private slots:
         QCOMPARE(g.font().pointSize(), 11);
         QVERIFY(g.font().bold());
         QVERIFY(!g.font().italic());
-        // a font this machine does not have is not asked for: the grid keeps its own size
+        // a family this machine does not have is not asked for: the grid keeps its own family,
+        // with the record's size and style
         clsReportControl otra;
-        const int tamano = otra.font().pointSize();
         gConfiguracion().Fuente = QStringLiteral("Fuente Que No Hay");
         gConfiguracion().TamanoFuente = 6;
         pFormateaGrid(&otra);
         QCOMPARE(otra.font().family(), QStringLiteral("Calibri"));
-        QCOMPARE(otra.font().pointSize(), tamano);
-        QVERIFY(!otra.font().bold());
+        QCOMPARE(otra.font().pointSize(), 6);
+        QVERIFY(otra.font().bold());
+        QCOMPARE(otra.header()->font().pointSize(), 6);
         gConfiguracion().TamanoFuente = 0;
         gConfiguracion().Fuente.clear();
         gConfiguracion().Negrita.clear();

@@ -177,6 +177,40 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
+    // A change of pen on the day the animal entered its pen leaves two periods of that day: the
+    // open one is the latest, so the next change closes it (entered 05, moved to 03 the same
+    // day, so that the lower pen code is the closed one, then to 07: one pen open, 07).
+    void cambiosElMismoDia_data() {
+        QTest::addColumn<QStringList>("lotes");
+        QTest::newRow("al corral de código menor") << QStringList{S("05"), S("03"), S("07")};
+        QTest::newRow("al de código mayor") << QStringList{S("03"), S("05"), S("07")};
+        QTest::newRow("tres el mismo día") << QStringList{S("03"), S("05"), S("04"), S("07")};
+    }
+    void cambiosElMismoDia() {
+        QFETCH(QStringList, lotes);
+        clsMensajesGuion mensajes;
+        const QString dia = S("10/01/2024"), despues = S("01/02/2024");
+        for (int i = 0; i < lotes.size(); ++i) {
+            clsCorrales c = fCorrales();
+            QVERIFY(c.fActuLote(lotes[i], S("ES01"), i + 1 < lotes.size() ? dia : despues, gConFiches()));
+            QCOMPARE(c.fDameLoteAnt(S("ES01"), gConFiches()), lotes[i]);
+        }
+        int abiertos = 0;
+        for (const Periodo& p : fPeriodos(S("ES01"))) {
+            if (!p.baja.isEmpty()) continue;
+            ++abiertos;
+            QCOMPARE(p.lote, lotes.last());
+        }
+        QCOMPARE(abiertos, 1);
+        // the follow-up lists the day's stays in the order they were left, the open one last
+        QVector<tPeriodoCorral> seguidos;
+        QVERIFY(fPeriodosCorral(S("ES01"), S("99"), seguidos, gConFiches()));
+        QCOMPARE(seguidos.size(), lotes.size());
+        QCOMPARE(seguidos.last().lote, lotes.last());
+        QCOMPARE(seguidos[seguidos.size() - 2].lote, lotes[lotes.size() - 2]);
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
     // Periods in two farms of one file: the pen from the latest of any farm, the dates from mExplo's.
     void dosExplotaciones() {
         pAbre(S("03"), S("ES01"), S("10/01/2024"));

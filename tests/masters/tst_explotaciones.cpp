@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include "masters/Explotaciones.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/frmConsExplota.h"
@@ -608,6 +610,51 @@ private slots:
         QTRY_VERIFY(!ficha);
         pHay07();
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '07'")), 0);
+        lista->close();
+        objeto.release();
+    }
+
+    // The holder's page reached by a click on its tab from the code field: no question, the
+    // code checked; a wrong tax number warned beside its field without a message box, which
+    // would take the keys typed into the name meanwhile; the name stored whole.
+    void paginaTitular() {
+        std::unique_ptr<QObject> objeto;
+        frmConsExplota* lista = fMuestraLista(objeto);
+        QVERIFY(lista);
+        usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
+        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
+        clsMensajesGuion guion;
+        usuario::pTeclea(S("07"));
+        QTabBar* pestanas = ficha->XpTab1->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[25]));
+        QCOMPARE(ficha->XpTab1->currentIndex(), 1);
+        QCOMPARE(ficha->fCodigoInterno(), S("07"));  // the code was checked on the way
+        usuario::pTeclea(S("B12345678"));  // its check letter is wrong
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[26]));
+        usuario::pTeclea(S("Juan Gomez"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(gToolTip().fControl(), static_cast<QWidget*>(ficha->Campo[25]));
+        QCOMPARE(gToolTip().fTextoMostrado(), S("Cif Empresa Incorrecto"));
+        QCOMPARE(ficha->Campo[26]->text(), S("JUAN GOMEZ"));
+        // back to the farm's page for the official code, and the save
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(0).center());
+        QCOMPARE(ficha->XpTab1->currentIndex(), 0);
+        usuario::pClic(ficha->Campo[1]);
+        usuario::pTeclea(S("ES070000000007"));
+        usuario::pClic(ficha->Boton[2]);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        QString titular, cif;
+        QVERIFY(gConEmpresas().fDameValor(S("SELECT NombreTitular FROM Explotaciones WHERE Id = '7'"), titular));
+        QCOMPARE(titular, S("JUAN GOMEZ"));
+        QVERIFY(gConEmpresas().fDameValor(S("SELECT CIF_Explotacion FROM Explotaciones WHERE Id = '7'"), cif));
+        QCOMPARE(cif, S("B12345678"));  // warned, and kept
         lista->close();
         objeto.release();
     }

@@ -44,6 +44,7 @@
 #include "masters/ui/frmTipoProd.h"
 #include "masters/ui/frmTipoProv.h"
 #include "registers/ui/frmMaestrosResiduos.h"
+#include "schema/Esquema.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/tConfiguracion.h"
@@ -144,6 +145,8 @@ private slots:
     void ficheroInterfac();
     void datosDelTitular();
     void ordenTabProveedor();
+    void anchosDeLasColumnas();
+    void descripcionTipoProveedor();
     void rechazoPintaSoloSuCampo_data();
     void rechazoPintaSoloSuCampo();
 
@@ -652,6 +655,87 @@ void tst_fichas::ordenTabProveedor() {
     QCOMPARE(recorrido, (QList<int>{13, 1, 10, 2, 3, 4, 5, 8, 9, 11, 12}));
     QCOMPARE(p->Campo[0]->text(), QStringLiteral("0001"));
     QVERIFY(mensajes.dialogos().isEmpty());
+    p->close();
+
+    // The type comes second in that order and is checked as it is left: a name typed after
+    // the code lands in it, and leaving it says so and keeps the keys there. The same for the
+    // currencies' symbol, second in theirs and needed.
+    QPointer<frmProveedores> q = fAbre<frmProveedores>(QStringLiteral("frmProveedores"), kNuevo);
+    QVERIFY(QTest::qWaitForWindowActive(q->window()));
+    QTRY_COMPARE(usuario::fFoco(), q->Campo[0]);
+    usuario::pTecla(Qt::Key_Tab);
+    usuario::pTeclea(QStringLiteral("Suministros Norte"));
+    QCOMPARE(q->Campo[13]->text(), QStringLiteral("Suministros "));
+    mensajes.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Tipo de Proveedor Incorrecto")});
+    QCOMPARE(mensajes.dialogos().first().titulo, QStringLiteral("Error"));
+    QCOMPARE(usuario::fFoco(), q->Campo[13]);
+    q->close();
+
+    mensajes.pLimpia();
+    QPointer<clsFichaCatalogo> m = fAbre(QStringLiteral("frmMonedas"), kNuevo);
+    QVERIFY(QTest::qWaitForWindowActive(m->window()));
+    QTRY_COMPARE(usuario::fFoco(), m->Campo[0]);
+    usuario::pTeclea(QStringLiteral("usd"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(usuario::fFoco(), m->Campo[2]);
+    mensajes.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Este campo no puede ser vacio")});
+    QCOMPARE(usuario::fFoco(), m->Campo[2]);
+    usuario::pTeclea(QStringLiteral("$"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(usuario::fFoco(), m->Campo[1]);
+    QCOMPARE(mensajes.dialogos().size(), 1);
+}
+
+// No record window lets more be typed into a field than its column holds: the longer text would
+// only be refused at the save (a supplier type's description, a supplier's street).
+void tst_fichas::anchosDeLasColumnas() {
+    const QStringList ventanas = {"FCausas", "FClaves", "Frazas", "frmRazasTra", "fProcede", "frmTipAnimal",
+                                  "frmTipoCanal", "frmGranjas", "frmSacrif", "frmMataderos", "frmTipoProv",
+                                  "frmFabricante", "frmDestinatario", "frmTipoProd", "frmMonedas", "fPaises",
+                                  "fProvin", "fAbrePos", "frmProveedores", "frmOperadores", "frmTipImp", "fCodPos",
+                                  "frmParam", "frmGestorPunto"};
+    QStringList anchos;
+    int vistos = 0;
+    for (const QString& nombre : ventanas) {
+        std::unique_ptr<clsFichaCatalogo> v(fCrea(nombre));
+        const clsTablaDecl* tabla = fTablaDeclarada(v->fDef().tabla);
+        if (!tabla) continue;
+        for (int i = 0; i < v->Campo.size() && i < v->fDef().campos.size(); ++i) {
+            // the fields the user types; a code looked up in its table is refused on leaving
+            const clsDefCampo& campo = v->fDef().campos[i];
+            if (campo.oculto || campo.soloLectura || !campo.tablaAyuda.isEmpty()) continue;
+            const clsColumnaDecl* columna = tabla->fColumna(campo.columna);
+            if (!columna || columna->tipo != TipoCampo::Texto || columna->tamano <= 0) continue;
+            ++vistos;
+            if (v->Campo[i]->maxLength() > columna->tamano)
+                anchos << QStringLiteral("%1 %2.%3: %4 > %5")
+                              .arg(nombre, tabla->nombre, columna->nombre)
+                              .arg(v->Campo[i]->maxLength())
+                              .arg(columna->tamano);
+        }
+    }
+    QVERIFY(vistos > 20);
+    QVERIFY2(anchos.isEmpty(), qPrintable(anchos.join(QStringLiteral("; "))));
+}
+
+// A supplier type's description as long as the window takes it is stored.
+void tst_fichas::descripcionTipoProveedor() {
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM TipoProv")));
+    clsMensajesGuion mensajes;
+    QPointer<clsFichaCatalogo> v = fAbre(QStringLiteral("frmTipoProv"), kNuevo);
+    QVERIFY(QTest::qWaitForWindowActive(v->window()));
+    QTRY_COMPARE(usuario::fFoco(), v->Campo[0]);
+    usuario::pTecla(Qt::Key_Tab);
+    usuario::pTeclea(QStringLiteral("Piensos compuestos y correctores"));
+    usuario::pClic(v->Boton[2]);
+    QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(QStringLiteral("|"))));
+    QTRY_VERIFY(!v);
+    QCOMPARE(fValor(QStringLiteral("Select Descripcion from TipoProv where Codigo = ?"), {QStringLiteral("0001")}).trimmed(),
+             QStringLiteral("Piensos compuestos y"));
 }
 
 // A save refused for an empty tax id (field 10), its message a real window: the keyboard goes to

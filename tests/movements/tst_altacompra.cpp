@@ -241,7 +241,7 @@ private slots:
     }
 
     // The sex typed on a line is checked against the working farm's book, also while the line's
-    // farm (field 22) is still empty; a working farm without its row says where the sex kind is set.
+    // farm (field 22) is still empty; a working farm without its row refuses every sex.
     void sexoDelLibro_data() {
         QTest::addColumn<QString>("tipo");     // TipoLibro of the working farm; "-": no row
         QTest::addColumn<QString>("granja");   // farm of the line typed first ("" none)
@@ -253,8 +253,7 @@ private slots:
         QTest::newRow("libro de hembras") << S("H") << S("2") << S("M")
                                           << S("Esta explotación está diseñada solo para Hembras") + cambie;
         QTest::newRow("sin fila") << S("-") << QString() << S("M")
-                                  << S("Error al Averiguar el Tipo de Libro de la Explotación en turno\rDefina el \"Tipo "
-                                       "Sexo..:\" (M, H o A) de la explotación 01 en el Maestro de Explotaciones.");
+                                  << S("Error al Averiguar el Tipo de Libro de la Explotación en turno");
     }
     void sexoDelLibro() {
         QFETCH(QString, tipo);

@@ -292,8 +292,8 @@ private slots:
     }
 
     // The font lists: a record without a font shows none and saves none (the desktop's font
-    // stays); a font this machine lacks stays named; a font chosen without a size takes the
-    // desktop's size.
+    // stays); a font this machine lacks stays named, and its size and style still apply; a font
+    // chosen without a size takes the desktop's size.
     void ventanaFuentes() {
         clsMensajesGuion guion;
         auto* w = new Aturno();
@@ -316,8 +316,18 @@ private slots:
         w2->show();
         QCOMPARE(w2->cmbFuentes->currentText(), QString("Fuente Que No Hay"));
         QCOMPARE(w2->cmbTamano->currentText(), QString("11"));
+        // not installed: the desktop's family, with the record's size and style
+        gConfiguracion().Negrita = "S";
+        gConfiguracion().Cursiva = "S";
         QFont f;
-        QVERIFY(!fFuenteConfiguracion(f));  // not installed: the desktop's font is used
+        const QString familia = f.family();
+        QVERIFY(fFuenteConfiguracion(f));
+        QCOMPARE(f.family(), familia);
+        QCOMPARE(f.pointSize(), 11);
+        QVERIFY(f.bold());
+        QVERIFY(f.italic());
+        gConfiguracion().Negrita.clear();
+        gConfiguracion().Cursiva.clear();
         w2->close();
 
         gConfiguracion().Fuente.clear();

@@ -44,12 +44,12 @@ const Tabla kTablas[] = {
     {"Tablas.db", "TipoImp",
      "Codigo:T:2 FecIniVig:F Descripcion:T:35 ClaseImp:T:1 Tipo:D Recargo:D Refraccion:D Deducible:T:1",
      "Codigo;FecIniVig", 'T'},
-    {"Tablas.db", "TipoProv", "Codigo:T:4 Descripcion:T:40", "Codigo", 'T'},
+    {"Tablas.db", "TipoProv", "Codigo:T:4 Descripcion:T:20", "Codigo", 'T'},
     {"Tablas.db", "Fabricante", "Codigo:T:4 Descripcion:T:35", "Codigo", 'T'},
     {"Tablas.db", "Destinatario", "Codigo:T:4 Descripcion:T:40 CIF:T:10", "Codigo", 'T'},
     {"Tablas.db", "TipoProd", "Codigo:T:4 Descripcion:T:35", "Codigo", 'T'},
     {"Tablas.db", "Proveedor",
-     "Codigo:T:4 Nombre:T:40 AbrePostal:T:2 Direccion:T:60 Numero:T:4 CodPos:T:12 Localidad:T:50 SubCodPos:T:2 "
+     "Codigo:T:4 Nombre:T:40 AbrePostal:T:2 Direccion:T:50 Numero:T:4 CodPos:T:12 Localidad:T:50 SubCodPos:T:2 "
      "Provincia:T:50 Telefono:T:12 CIF:T:11 Movil:T:12 Mail:T:50 Tipo:T:12 Notas:T:50",
      "Codigo", 'T'},
     {"Tablas.db", "Operador",

@@ -1086,10 +1086,9 @@ bool fFuenteConfiguracion(QFont& fuente) {
     const tConfiguracion& c = gConfiguracion();
     if (c.TamanoFuente <= 0) return false;
     const QString nombre = c.Fuente.trimmed();
-    // a font this machine does not have would be replaced by whatever the system finds: the
-    // desktop's font stays instead
-    if (!nombre.isEmpty() && !QFontDatabase::hasFamily(nombre)) return false;
-    if (!nombre.isEmpty()) fuente.setFamily(nombre);
+    // a family this machine does not have would be replaced by whatever the system finds: the
+    // family given stays instead, with the size and style of the record
+    if (!nombre.isEmpty() && QFontDatabase::hasFamily(nombre)) fuente.setFamily(nombre);
     fuente.setPointSize(c.TamanoFuente);
     fuente.setBold(c.Negrita == QLatin1String("S"));
     fuente.setItalic(c.Cursiva == QLatin1String("S"));

@@ -97,8 +97,8 @@ void pDisponeBarraInferior(clsVentanaDatos* f, int basicos);
 
 // ---- grids and actions panel ----
 // The font of the configuration record (Fuente, TamanoFuente, Cursiva, Negrita) put on `fuente`;
-// false, leaving it as it was, when the record chooses none (size 0) or names a font this
-// machine does not have.
+// false, leaving it as it was, when the record chooses none (size 0). A family this machine does
+// not have leaves the family of `fuente`, with the record's size, bold and italic.
 bool fFuenteConfiguracion(QFont& fuente);
 // The common look of report grids (the configuration's grid font, "Calibri" otherwise).
 void pFormateaGrid(clsReportControl* grid);

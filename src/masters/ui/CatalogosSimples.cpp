@@ -31,7 +31,7 @@ constexpr clsCatalogoSimple kCatalogos[] = {
        {"Abreviatura", "Abreviatura.......:", 15, true}}}, 0},
     {"frmTipoProv", "Tipo de Proveedores", "Mantenimiento de Tipos de Proveedores", "Introduzca los diferentes datos",
      "TipoProv", "LTipoProv", "Mantenimiento Tipos de Proveedores", 3285, 5250,
-     {{{"Codigo", "Código................:", 4}, {"Descripcion", "Descripcion.........:", 40, true}}}, C::ConDataMov},
+     {{{"Codigo", "Código................:", 4}, {"Descripcion", "Descripcion.........:", 20, true}}}, C::ConDataMov},
     {"frmGranjas", "Granjas", "Mantenimiento de Granjas", "Introduzca los Datos de las Granjas", "Granjas",
      "LGranjas", "Mantenimiento Granjas", 3000, 5250,
      {{{"Codigo", "Código..............:", 4}, {"Descripcion", "Descripción.......:", 40, true, true}}}, kFichaLocal},

@@ -88,14 +88,12 @@ void clsFichaCatalogo::pConstruye() {
         if (m_def.campos[i].variasLineas && Campo.value(i - 1, nullptr))
             setTabOrder(Campo[i - 1], Campo[i]->focusProxy());
     if (!m_def.ordenTab.isEmpty()) {
-        QWidget* anterior = nullptr;
-        for (int i : m_def.ordenTab) {
-            QLineEdit* c = Campo.value(i, nullptr);
-            if (!c) continue;
-            if (anterior) setTabOrder(anterior, c);
-            anterior = c;
-        }
-        if (anterior) setTabOrder(anterior, ElUltimo);
+        // the order the keys walk is also the one a field is left forward in, so that leaving
+        // a field for the next one in this order checks it
+        QVector<int> orden;
+        for (int i : m_def.ordenTab)
+            if (Campo.value(i, nullptr)) orden << i;
+        pOrdenCampos(orden);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "framework/ConsultasCatalogo.h"
@@ -18,7 +19,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/ColoresCampo.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
 #include "common/Enganches.h"
@@ -489,9 +492,10 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QString nif = t;
         bool correcto = true;
         pValidaNif(S("ES"), nif, correcto);
-        if (!correcto)
-            fMuestraMensaje(Index == 25 ? S("Cif Empresa Incorrecto") : S("Cif Responsable Incorrecto"), S("ERROR"),
-                            Icono::Error, QString(), QString(), Boton::Aceptar);
+        // The number is accepted all the same: the warning shows beside the field, where it takes
+        // no keys, as the user is already typing into the next field (a message box would take
+        // the first word typed there, and close on the blank after it).
+        if (!correcto) pAvisaCampo(c, Index == 25 ? S("Cif Empresa Incorrecto") : S("Cif Responsable Incorrecto"));
         return;
     }
     case 37:
@@ -515,6 +519,41 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         return;
     }
+}
+
+void frmExplotacion::pAvisaCampo(QLineEdit* campo, const QString& texto) {
+    xpKlimoToolTip& tip = gToolTip();
+    tip.setEstilo(1);
+    tip.setIcono(3);
+    tip.setColorFondo(0xE1FFFF);
+    tip.setColorFuente(0);
+    tip.setTitulo(S("ERROR"));
+    tip.setTexto(texto);
+    tip.Iniciar(campo);
+    tip.pMuestra();
+}
+
+void frmExplotacion::pSalidaDeCampo(int i, QWidget* ahora) {
+    QLineEdit* c = Campo.value(i, nullptr);
+    if (!c || ahora != ElUltimo || c->isVisible() || !c->isEnabled()) {
+        clsVentanaDatos::pSalidaDeCampo(i, ahora);
+        return;
+    }
+    // Another page was chosen (its tab clicked) and the page of the field went away under it:
+    // the keys did not go past the last field, so no save is offered. The field is checked as
+    // left forward once the page chosen shows, when that page comes after the field's.
+    pColorCampo(c);
+    const int pagina = kCampos[i].pagina;
+    QTimer::singleShot(0, this, [this, i, pagina] {
+        if (XpTab1->currentIndex() <= pagina) return;
+        bool ack = true;
+        LPVerifCampo(S("LostFocus"), i, ack);
+        if (ack || i == 0) return;  // the code's refusal goes back to it by itself
+        m_cargando = true;
+        XpTab1->setCurrentIndex(pagina);
+        m_cargando = false;
+        Campo[i]->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmExplotacion::LPBoton(int Index) {

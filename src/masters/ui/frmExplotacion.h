@@ -52,12 +52,15 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
     void pPrimeraActivacion() override;
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
 
 private:
     void pConstruye();
     void pCargaListas();
     void pFalla(int Index, const QString& mensaje, bool& Ack);
     bool fImprime(const QString& listado);
+    // A warning that refuses nothing, shown beside the field.
+    void pAvisaCampo(QLineEdit* campo, const QString& texto);
 
     std::unique_ptr<clsTablaBD> LaTabla;
     QString m_codigo;        // two-character code of a new farm

@@ -20,7 +20,7 @@ clsDefFicha frmProveedores::fDefinicion() {
                   QStringLiteral("Mantenimiento de Proveedores"),
                   QStringLiteral("Introduzca los datos de los Proveedores"), QStringLiteral("Proveedor"),
                   QStringLiteral("LProvee"), QStringLiteral("Mantenimiento Proveedores"), 5010, 6030);
-    d.campos << fCamposTercero(40, 60, 4, 2, 12, 11)
+    d.campos << fCamposTercero(40, 50, 4, 2, 12, 11)  // the street as wide as its column
              << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
              << fDefCampo(QStringLiteral("Mail"), QStringLiteral("Mail.............................:"), 50)
              << fConAyudaTabla(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
