@@ -627,6 +627,7 @@ private slots:
         QTRY_VERIFY(!ficha->PrimeraVez);
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
         clsMensajesGuion guion;
+        usuario::clsTeclaFinal teclaFinal;
         usuario::pTeclea(S("07"));
         QTabBar* pestanas = ficha->XpTab1->tabBar();
         QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
