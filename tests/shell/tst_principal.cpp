@@ -659,8 +659,8 @@ private slots:
         w->pDescargaSinPreguntar();
     }
 
-    // The record's font on the bars only when it names one this machine has; without one (or
-    // with one missing) the bars keep the desktop's font.
+    // The record's font on the bars: its family when this machine has it, else the bars' own
+    // family with the record's size; without a size the bars keep the desktop's font.
     void fuenteDeBarras() {
         clsMensajesGuion mensajes;
         pRegistroEn99();
@@ -676,8 +676,9 @@ private slots:
         cfg.Fuente = QStringLiteral("Fuente Que No Hay");
         cfg.TamanoFuente = 19;
         w->pMuestraSesion();
-        QCOMPARE(w->menuBar()->font(), menu);
-        QCOMPARE(barra->font(), herramientas);
+        QCOMPARE(w->menuBar()->font().family(), menu.family());
+        QCOMPARE(w->menuBar()->font().pointSize(), 19);
+        QCOMPARE(barra->font().pointSize(), 19);
         cfg.Fuente = familias.first();
         w->pMuestraSesion();
         QCOMPARE(w->menuBar()->font().pointSize(), 19);
