@@ -9,6 +9,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesadas.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -367,7 +368,7 @@ QVector<QStringList> fPesadas(const QString& codigo) {
     for (const auto& f : m) {
         const QDate d = fFechaDeValor(f.value(2));
         r.append({f.value(0).toString(), f.value(1).toString(), d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(),
-                  f.value(3).isNull() ? QString() : QString::number(f.value(3).toDouble()), f.value(4).toString()});
+                  f.value(3).isNull() ? QString() : fNumeroLlano(f.value(3).toDouble()), f.value(4).toString()});
     }
     return r;
 }

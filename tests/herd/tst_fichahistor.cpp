@@ -594,9 +594,17 @@ private slots:
                                         "('99', 'ES01', ?, 360, '', '0002', 'L1')"),
                                       {D("01/01/2020"), D("31/01/2020")}));
         clsMensajesGuion guion;
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('99', 'ES01', ?, 312.5, '', '0003', 'L1')"),
+                                      {D("15/01/2020")}));
         QPointer<frmHistor> f = fAbre(S("ES01"));
         QVERIFY(f);
-        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 2);
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 3);
+        // the kilos written as a user reads and types them
+        QStringList kilos;
+        for (int i = 0; i < 3; ++i) kilos << f->elGrid->fModelo()->fTexto(i, 3);
+        kilos.sort();
+        QCOMPARE(kilos, (QStringList{S("300"), S("312,5"), S("360")}));
         QCOMPARE(f->Campo[48]->text(), fFormatoNumero(2, gSesion().formatoCantidad));
         QCOMPARE(f->Campo[49]->text(), S("+") + QLocale().toString(0.5));
         // estimated exit date: rounded down
@@ -611,7 +619,7 @@ private slots:
         QCOMPARE(fFechaEstimadaBaja(D("01/03/2020"), 350, 0, 650), QDate());
         // one date only: no real gain
         double g = 0;
-        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Kilos = 360")));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Kilos <> 300")));
         QVERIFY(!fGananciaReal(S("ES01"), g));
     }
 
