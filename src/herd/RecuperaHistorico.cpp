@@ -34,6 +34,8 @@ void pRecuperaHistoricoGuias() {
         !f.fExiste(S("SELECT count(*) FROM HistGana")))
         return;
 
+    // the refusals of single lines are told once the unit has ended, before the total
+    clsMensajesRetenidos retenidos;
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) {
         pMensajeErrorBD(f.fUltimoError(), S("pRecuperaHistoricoGuias"), f.fUltimaDescripcion());
@@ -84,6 +86,7 @@ void pRecuperaHistoricoGuias() {
         pMensajeErrorBD(f.fUltimoError(), S("pRecuperaHistoricoGuias"), f.fUltimaDescripcion());
         return;
     }
+    retenidos.pSuelta();
     fMuestraMensaje(S("Se han incuido un total de ") + QString::number(total) + S(" crotales en el historico."),
                     S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar, 0);
 }

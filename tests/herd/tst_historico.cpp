@@ -622,6 +622,20 @@ private slots:
         pRecuperaHistoricoGuias();
         QCOMPARE(mensajes.textos().last(), S("Se han incuido un total de 0 crotales en el historico."));
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 4);
+
+        // a line the file refuses: told once the work has ended, then the total
+        QVERIFY(gConFiches().fEjecuta(
+            S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, FechaAlt, CausaAlt, Sexo, Raza, GuiaAlta) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {S("D2"), S("2024"), S("ES0003"), S("99"), QDate(2024, 2, 1), S("C1"), S("M"), S("01"), S("GA3")}));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT")));
+        mensajes.pLimpia();
+        mensajes.pEncolaVarias(2, Boton::Aceptar);
+        pRecuperaHistoricoGuias();
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        QCOMPARE(mensajes.textos(), (QStringList{S("No se ha podido actualizar el crotal...: ES0003"),
+                                                 S("Se han incuido un total de 0 crotales en el historico.")}));
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 4);
     }
 
     void tablaTempOrden() {
