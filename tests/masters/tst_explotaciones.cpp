@@ -628,8 +628,17 @@ private slots:
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
         clsMensajesGuion guion;
         usuario::clsTeclaFinal teclaFinal;
-        usuario::pTeclea(S("07"));
         QTabBar* pestanas = ficha->XpTab1->tabBar();
+        // the code of a farm that exists: refused on the way, back on the farm's page in the code
+        usuario::pTeclea(S("99"));
+        guion.pEncola(Boton::Aceptar);
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QTRY_COMPARE(guion.textos(), QStringList{S("Este código ya existe")});
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
+        QCOMPARE(ficha->XpTab1->currentIndex(), 0);
+        guion.pLimpia();
+        ficha->Campo[0]->clear();
+        usuario::pTeclea(S("07"));
         QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[25]));
         QCOMPARE(ficha->XpTab1->currentIndex(), 1);
