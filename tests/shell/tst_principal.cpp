@@ -728,8 +728,9 @@ private slots:
     }
 
     // Every menu is reached by Alt and its letter and every entry of a menu by a letter of its
-    // own; the tool bars' picture buttons are named; a window in the area gives its standard
-    // buttons letters the menu bar does not use, each reaching its button. (Last: from here on
+    // own; the tool bars' picture buttons are named; a window in the area gives its buttons
+    // their own letters, each reaching its button even where the menu bar has the same letter
+    // ("Grabar" G beside "Gastos/Beneficios", "Fichas" F), and no menu opens. (Last: from here on
     // every window of this program gets its keys.)
     void teclasDeAcceso() {
         clsMensajesGuion mensajes;
@@ -775,7 +776,7 @@ private slots:
 
         QSet<QChar> deLaBarra;
         for (QAction* a : w->menuBar()->actions()) deLaBarra.insert(fTeclaAcceso(a->text()));
-        const QStringList textos = {"Aceptar", "Cancelar", "Salir", "Imprimir", "Nuevo", "Borrar", "Buscar", "Fichas"};
+        const QStringList textos = {"Aceptar", "Cancelar", "Salir", "Imprimir", "Nuevo", "Borrar", "Buscar", "Fichas", "Grabar"};
         auto* hija = new QWidget;
         auto* capa = new QHBoxLayout(hija);
         QList<QPushButton*> lista;
@@ -787,17 +788,34 @@ private slots:
         clsEspiaAtajos espia;
         w->menuBar()->installEventFilter(&espia);
         for (QPushButton* b : lista) b->installEventFilter(&espia);
+        QWidget* propia = nullptr;  // a key the window takes from the menu bar
+        pObservaTeclasVentana([&propia](QWidget* x) { propia = x; });
+        int compartidas = 0;
         for (int i = 0; i < lista.size(); ++i) {
             QPushButton* b = lista[i];
             QCOMPARE(fSinTeclaAcceso(b->text()), textos[i]);
             const QChar c = fTeclaAcceso(b->text());
-            QVERIFY2(!c.isNull() && !deLaBarra.contains(c), qPrintable(b->text()));
+            QVERIFY2(!c.isNull(), qPrintable(b->text()));
+            compartidas += deLaBarra.contains(c);
             espia.pOlvida();
+            propia = nullptr;
             QTest::keyClick(lista.first(), Qt::Key(c.unicode()), Qt::AltModifier);
-            QVERIFY2(espia.destino == b, qPrintable(b->text()));
+            if (!espia.destino) QTRY_VERIFY(propia);  // the window's own key acts once the key is done with
+            QVERIFY2((espia.destino ? espia.destino : propia) == b, qPrintable(b->text() + QLatin1Char(' ') + (espia.destino ? espia.destino->objectName() + QString::fromLatin1(espia.destino->metaObject()->className()) : QStringLiteral("-")) + QString::number(espia.veces)));
             QVERIFY(!espia.ambiguo);
+            QVERIFY2(!w->menuBar()->activeAction(), qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("ninguna")));
         }
+        pObservaTeclasVentana({});
+        QCOMPARE(fTeclaAcceso(lista.last()->text()), QLatin1Char('G'));
+        QVERIFY(compartidas >= 2);
         w->menuBar()->removeEventFilter(&espia);
+        for (QPushButton* b : lista) b->removeEventFilter(&espia);
+        // pressed for real: the button acts and "Gastos/Beneficios" stays shut
+        QSignalSpy pulsado(lista.last(), &QPushButton::clicked);
+        QTest::keyClick(lista.first(), Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(pulsado.count(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!w->menuBar()->activeAction());
         w->pDescargaSinPreguntar();
     }
 };

@@ -7,8 +7,11 @@
 // (pInstalaTeclasAcceso, once): the standard buttons their own letter (Aceptar A, Cancelar C,
 // Salir S, Imprimir I, Nuevo N, Borrar B, Buscar U ...) when it is free, the others an initial
 // of a word or another of their letters (fConTeclasAcceso); never a letter another control of
-// the window already underlines nor, for a window in the main window's area, one of the menu
-// bar's. A key a window's code wrote in a caption is kept unless another control took it first.
+// the window already underlines. A window in the main window's area may share a letter with the
+// menu bar: while it has the focus its own control takes the key. A key a window's code wrote
+// in a caption is kept unless another control took it first.
+
+#include <functional>
 
 #include <QSet>
 #include <QString>
@@ -44,3 +47,14 @@ void pAsignaTeclasAcceso(QWidget* ventana);
 // shows later.
 void pInstalaTeclasAcceso();
 bool fTeclasAccesoInstaladas();
+
+// Alt and a letter while a window of the main window's area has the focus: the window's own
+// control that shows the letter takes it even where a menu of the bar has the same letter (the
+// menu opens from the main window itself, or from a window without that letter). A disabled
+// control keeps its letter: the key then does nothing. Installed with pInstalaTeclasAcceso.
+// The control of `ambito` (a window or MDI sub-window) whose key is `letra`: a button by its
+// caption or its Alt shortcut, a label's buddy, a group box, a tab; null when none shows it.
+QWidget* fControlDeTecla(QWidget* ambito, QChar letra);
+// For tests: `observador` is told the control a window's key reached, in place of acting on it
+// (an empty one restores the action).
+void pObservaTeclasVentana(std::function<void(QWidget*)> observador);

@@ -57,6 +57,7 @@ private:
     void pConstruye();
     void pCargaListas();
     void pFalla(int Index, const QString& mensaje, bool& Ack);
+    bool fGranjaDeNueva();
     bool fImprime(const QString& listado);
 
     std::unique_ptr<clsTablaBD> LaTabla;
