@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -728,10 +729,11 @@ private slots:
     }
 
     // Every menu is reached by Alt and its letter and every entry of a menu by a letter of its
-    // own; the tool bars' picture buttons are named; a window in the area gives its buttons
-    // their own letters, each reaching its button even where the menu bar has the same letter
-    // ("Grabar" G beside "Gastos/Beneficios", "Fichas" F), and no menu opens. (Last: from here on
-    // every window of this program gets its keys.)
+    // own; the tool bars' picture buttons are named; a window in the area gives its standard
+    // buttons letters the menu bar does not use, each reaching its button; a control that keeps
+    // a letter of the menu bar ("&Grabar" beside "&Gastos/Beneficios") takes the key while its
+    // window has the focus, and no menu opens. (Last: from here on every window of this program
+    // gets its keys.)
     void teclasDeAcceso() {
         clsMensajesGuion mensajes;
         pRegistroEn99();
@@ -776,11 +778,13 @@ private slots:
 
         QSet<QChar> deLaBarra;
         for (QAction* a : w->menuBar()->actions()) deLaBarra.insert(fTeclaAcceso(a->text()));
-        const QStringList textos = {"Aceptar", "Cancelar", "Salir", "Imprimir", "Nuevo", "Borrar", "Buscar", "Fichas", "Grabar"};
+        const QStringList textos = {"Aceptar", "Cancelar", "Salir", "Imprimir", "Nuevo", "Borrar", "Buscar", "Fichas"};
         auto* hija = new QWidget;
         auto* capa = new QHBoxLayout(hija);
         QList<QPushButton*> lista;
         for (const QString& t : textos) capa->addWidget(lista.emplace_back(new QPushButton(t, hija)));
+        auto* marca = new QCheckBox(QStringLiteral("&Grabar"), hija);
+        capa->addWidget(marca);
         w->pMuestraVentana(hija, true);
         QTRY_VERIFY(hija->isVisible());
         lista.first()->setFocus();
@@ -790,13 +794,11 @@ private slots:
         for (QPushButton* b : lista) b->installEventFilter(&espia);
         QWidget* propia = nullptr;  // a key the window takes from the menu bar
         pObservaTeclasVentana([&propia](QWidget* x) { propia = x; });
-        int compartidas = 0;
         for (int i = 0; i < lista.size(); ++i) {
             QPushButton* b = lista[i];
             QCOMPARE(fSinTeclaAcceso(b->text()), textos[i]);
             const QChar c = fTeclaAcceso(b->text());
-            QVERIFY2(!c.isNull(), qPrintable(b->text()));
-            compartidas += deLaBarra.contains(c);
+            QVERIFY2(!c.isNull() && !deLaBarra.contains(c), qPrintable(b->text()));
             espia.pOlvida();
             propia = nullptr;
             QTest::keyClick(lista.first(), Qt::Key(c.unicode()), Qt::AltModifier);
@@ -805,15 +807,18 @@ private slots:
             QVERIFY(!espia.ambiguo);
             QVERIFY2(!w->menuBar()->activeAction(), qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("ninguna")));
         }
+        QCOMPARE(fTeclaAcceso(marca->text()), QLatin1Char('G'));
+        QVERIFY(deLaBarra.contains(QLatin1Char('G')));
+        espia.pOlvida();
+        QTest::keyClick(lista.first(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(propia == marca);
+        QVERIFY(!espia.destino);
         pObservaTeclasVentana({});
-        QCOMPARE(fTeclaAcceso(lista.last()->text()), QLatin1Char('G'));
-        QVERIFY(compartidas >= 2);
         w->menuBar()->removeEventFilter(&espia);
         for (QPushButton* b : lista) b->removeEventFilter(&espia);
-        // pressed for real: the button acts and "Gastos/Beneficios" stays shut
-        QSignalSpy pulsado(lista.last(), &QPushButton::clicked);
+        // pressed for real: the box is ticked and "Gastos/Beneficios" stays shut
         QTest::keyClick(lista.first(), Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(pulsado.count(), 1);
+        QTRY_VERIFY(marca->isChecked());
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!w->menuBar()->activeAction());
         w->pDescargaSinPreguntar();

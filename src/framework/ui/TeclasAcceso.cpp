@@ -289,8 +289,7 @@ bool fBotonDeQt(QWidget* b, QWidget* ambito) {
 }
 
 // The keys of the main window's menu bar, for the main window and the sub-windows of its
-// area: Alt and one of them opens a menu while the focus is in a sub-window that has no control
-// with that letter.
+// area: the keys the program gives a window's buttons leave them to the bar when they can.
 QSet<QChar> fTeclasBarraMenu(QWidget* ambito) {
     QSet<QChar> r;
     auto* principal = qobject_cast<QMainWindow*>(ambito->window());
@@ -309,9 +308,7 @@ struct Boton {
 };
 
 void pAsigna(QWidget* ambito) {
-    // a window's controls take their own letters whatever the menu bar has: while the window has
-    // the focus they win over the bar's (clsVigiaTeclas)
-    QSet<QChar> ocupadas;
+    QSet<QChar> ocupadas = fTeclasBarraMenu(ambito);
     QList<Boton> botones;
     for (QWidget* w : ambito->findChildren<QWidget*>()) {
         if (fAmbito(w) != ambito || !w->isVisibleTo(ambito)) continue;

@@ -7,9 +7,10 @@
 // (pInstalaTeclasAcceso, once): the standard buttons their own letter (Aceptar A, Cancelar C,
 // Salir S, Imprimir I, Nuevo N, Borrar B, Buscar U ...) when it is free, the others an initial
 // of a word or another of their letters (fConTeclasAcceso); never a letter another control of
-// the window already underlines. A window in the main window's area may share a letter with the
-// menu bar: while it has the focus its own control takes the key. A key a window's code wrote
-// in a caption is kept unless another control took it first.
+// the window already underlines nor, for a window in the main window's area, one of the menu
+// bar's. A key a window's code wrote in a caption is kept unless another control took it first.
+// Controls the program gives no keys (check boxes, labels, group boxes, tabs) keep theirs even
+// where the menu bar has the same letter: while their window has the focus they take the key.
 
 #include <functional>
 
