@@ -135,8 +135,42 @@ for f in "${!SQL_CONOCIDO[@]}"; do
   echo "$f: listed in scripts/capas-sql-ui.txt but holds no SQL text now (take it off the list)"; fallos=$((fallos+1))
 done
 
+# Two more rules with lists that may only shrink, checked alike: a window names no connection
+# (it calls its subsystem's core, which reads and writes), and core code shows no dialog (it
+# returns its result with the error, and the window shows it).
+# pListaQueMengua RULE LIST MESSAGE PATTERN FILES...: a file of FILES whose text outside its
+# comments matches PATTERN fails unless LIST names it; a listed file that no longer matches fails.
+pListaQueMengua() {
+  local regla="$1" lista="$2" mensaje="$3" patron="$4"; shift 4
+  local -A conocido=() visto=()
+  local f linea
+  if [ -f "$lista" ]; then
+    while IFS= read -r f; do [[ -z "$f" || "$f" == \#* ]] || conocido["$f"]=1; done < "$lista"
+  fi
+  for f in "$@"; do
+    linea="$(sin_comentarios "$f" | grep -nE -m1 "$patron" | cut -d: -f1)"
+    [ -n "$linea" ] || continue
+    visto["$f"]=1
+    [ -n "${conocido[$f]+x}" ] && continue
+    echo "$f:$linea: $mensaje ($regla)"; fallos=$((fallos+1))
+  done
+  for f in "${!conocido[@]}"; do
+    [ -n "${visto[$f]+x}" ] && continue
+    echo "$f: listed in $lista but $regla holds no more there (take it off the list)"; fallos=$((fallos+1))
+  done
+}
+mapfile -d '' VENTANAS < <(find src -path '*/ui/*' -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+mapfile -d '' NUCLEO < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) -not -path '*/ui/*' -not -path 'src/app/*' \
+  -not -path 'src/common/Mensajes.*' -print0 | sort -z)
+pListaQueMengua "a connection named in a window" scripts/capas-conexion-ui.txt \
+  "a window source names a connection (its subsystem's core reads and writes)" \
+  '\bg(ConFiches2?|ConTablas|ConEmpresas|ConDatos|ConOtraExplotacion)[[:space:]]*\(' "${VENTANAS[@]}"
+pListaQueMengua "a dialog shown by core code" scripts/capas-dialogo-nucleo.txt \
+  "core code shows a dialog (return the result with its error; the window shows it)" \
+  '\b(fMuestraMensaje|fCajaMensaje|pMensajeErrorBD)[[:space:]]*\(' "${NUCLEO[@]}"
+
 if ((fallos)); then
-  echo "capas: $fallos include(s) against the layer order or in a circle, or SQL in a window"
+  echo "capas: $fallos include(s) against the layer order or in a circle, SQL or a connection in a window, or a dialog in core code"
   exit 1
 fi
 echo "capas: every include follows the layer order, with no circle between files"

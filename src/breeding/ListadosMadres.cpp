@@ -9,13 +9,13 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "common/TextoFuente.h"
+#include "framework/CriteriosListado.h"
 
 namespace {
 using G = clsGrupoCriterio;
 
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 
-const char* kListaTDA = "T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|";
 const char* kListaTD = "T/D|DESCRIPCION|T|TODOS |D|DESDE|";
 const char* kListaTA = "T/A|DESCRIPCION|T|TODOS |A|ALGUNOS|";
 
@@ -29,7 +29,7 @@ bool fPrimera(const QString& sql, const QVariantList& valores, QVector<QVariant>
 // A T/D/A group of a shared master table.
 G fMaestro(int k, const char* campo, const char* tabla, const char* rotulo, const char* noExiste) {
     G g = fGrupoMaestro(k, S(campo), S(tabla), S(rotulo), S(noExiste));
-    g.opciones = S(kListaTDA);
+    g.opciones = fOpcionesTDA();
     return g;
 }
 
@@ -44,7 +44,7 @@ G fNumAbreMadre(const char* antesDeWhere) {
     G g{.k = 10, .n = 4, .clase = G::TDA, .campo = S("{CabMadres.NumAbre}"), .longitud = 4,
         .ayuda = S("Select NumAbre, Codigo From CabMadres") + S(antesDeWhere) + S("Where IdExp = ") +
                  fEntreComillas(fGranja()),
-        .tablaAyuda = S("CabMadres"), .tipoHelp = 4, .opciones = S(kListaTDA)};
+        .tablaAyuda = S("CabMadres"), .tipoHelp = 4, .opciones = fOpcionesTDA()};
     g.propia = [](QString& valor, bool, QString& nomGen, QString& mensaje) {
         QString madre;
         if (!fBuscaNumAbreMadre(valor, madre)) {
@@ -62,7 +62,7 @@ G fGuia(int k, bool lista) {
     return G{.k = k, .n = 2, .clase = G::TDA, .comprobacion = G::Censo, .campo = S("{CabMadres.DSOA}"),
              .consulta = S("SELECT DSOA FROM CabMadres WHERE DSOA = ? AND IdExp = ?"), .enTablas = false,
              .conGranja = true, .rotulo = S("Guia : "), .noExiste = S("Guia de alta no Existe"), .longitud = 18,
-             .opciones = lista ? S(kListaTDA) : QString()};
+             .opciones = lista ? fOpcionesTDA() : QString()};
 }
 
 // A yes/no answer of one value: `NomGen` by "S"; `comprueba`: only "S" or "N" pass.
@@ -97,7 +97,7 @@ QVector<G> fGruposComunes(const char* antesDeWhere) {
 
 // The associated-code group: a row of CodAsoc of the farm holding the value in any code column.
 G fCodigoAsociado() {
-    G g{.k = 29, .n = 4, .clase = G::TDA, .longitud = 18, .opciones = S(kListaTDA)};
+    G g{.k = 29, .n = 4, .clase = G::TDA, .longitud = 18, .opciones = fOpcionesTDA()};
     g.propia = [](QString& valor, bool, QString& nomGen, QString& mensaje) {
         const QString v = valor.trimmed();
         QVector<QVariant> fila;
@@ -186,7 +186,7 @@ QVector<clsGrupoCriterio> fGruposLisCod() {
     G cria{.k = 32, .n = 4, .clase = G::TDA, .campo = S("right({LinMadres.CodHijo},4)"), .longitud = 20,
            .ayuda = S("Select ") + fDerechaSQL(gConDatos(), S("CodHijo"), 4) +
                     S(" as NumAbre, CodHijo From LinMadres Where IdExp = ") + fEntreComillas(fGranja()),
-           .tablaAyuda = S("LinMadres"), .tipoHelp = 4, .opciones = S(kListaTDA)};
+           .tablaAyuda = S("LinMadres"), .tipoHelp = 4, .opciones = fOpcionesTDA()};
     cria.propia = [](QString& valor, bool, QString& nomGen, QString& mensaje) {
         QVector<QVariant> fila;
         if (!fPrimera(S("SELECT CodHijo FROM LinMadres WHERE IdExp = ? AND ") +

@@ -51,10 +51,15 @@ QString fSeleccionCodigo(const QString& tabla, const QString& codigo) {
 QString fSeleccionDelCodigo(const QString& codigo) { return QStringLiteral(" Where Codigo = ") + fEntreComillas(codigo); }
 
 bool fCodigosYNombres(const QString& tabla, QVector<QPair<QString, QString>>& filas) {
+    return fCodigosYTextos(tabla, QStringLiteral("Nombre"), filas);
+}
+
+bool fCodigosYTextos(const QString& tabla, const QString& columna, QVector<QPair<QString, QString>>& filas) {
     filas.clear();
     QVector<QVector<QVariant>> matriz;
     long n = 0;
-    if (!gConTablas().fDameMatriz(QStringLiteral("Select Codigo, Nombre From ") + tabla + QStringLiteral(" Order by Codigo"),
+    if (!gConTablas().fDameMatriz(QStringLiteral("Select Codigo, ") + columna + QStringLiteral(" From ") + tabla +
+                                      QStringLiteral(" Order by Codigo"),
                                   {}, matriz, n))
         return false;
     for (const auto& f : matriz) filas.append({f.value(0).toString(), f.value(1).toString()});

@@ -34,3 +34,5 @@ QString fSeleccionCodigo(const QString& tabla, const QString& codigo);
 QString fSeleccionDelCodigo(const QString& codigo);
 // The codes and names of the shared table `tabla` in code order; false when it could not be read.
 bool fCodigosYNombres(const QString& tabla, QVector<QPair<QString, QString>>& filas);
+// The same with the text of another column (`columna`) beside each code.
+bool fCodigosYTextos(const QString& tabla, const QString& columna, QVector<QPair<QString, QString>>& filas);

@@ -11,6 +11,7 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "common/TextoFuente.h"
+#include "framework/CriteriosListado.h"
 
 namespace {
 // The master table of a grouping or detail column ("" none).
@@ -40,7 +41,7 @@ QVector<clsCampoTrabajo> fCamposTempEsta() {
 
 QVector<clsGrupoCriterio> fGruposEstadistica() {
     using G = clsGrupoCriterio;
-    const QString tda = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString tda = fOpcionesTDA();
     const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste,
                              bool opciones) {
         return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = S("HistGana.") + S(columna),

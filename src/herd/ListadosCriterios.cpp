@@ -17,6 +17,7 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "common/TextoFuente.h"
+#include "framework/CriteriosListado.h"
 
 namespace {
 // The condition of the group at Campo(k) on a report field (the group's own when empty).
@@ -33,7 +34,7 @@ QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 
 QVector<clsGrupoCriterio> fGruposListadoCenso() {
     using G = clsGrupoCriterio;
-    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString opciones = fOpcionesTDA();
     const auto maestro = [&](int k, const char* campo, const char* tabla, const char* nombre, const char* rotulo,
                              const char* noExiste) {
         return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = S(campo),

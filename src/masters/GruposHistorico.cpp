@@ -4,6 +4,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "common/TextoFuente.h"
+#include "framework/CriteriosListado.h"
 
 QVector<clsGrupoCriterio> fGruposAltaHistorico(int k, const QString& opciones) {
     QVector<clsGrupoCriterio> g;
@@ -17,7 +18,7 @@ QVector<clsGrupoCriterio> fGruposAltaHistorico(int k, const QString& opciones) {
 
 QVector<clsGrupoCriterio> fGruposHistorico() {
     using G = clsGrupoCriterio;
-    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString opciones = fOpcionesTDA();
     const QString granja = fEntreComillas(gConfiguracion().Explotacion.trimmed());
     const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
         G m = fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));

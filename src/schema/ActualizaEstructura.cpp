@@ -274,10 +274,8 @@ void pActualizaEstructura() {
         qCWarning(lcEsquema) << "pActualizaEstructura sin las conexiones de la explotación";
         return;
     }
-    // In the order of their numbers, wherever a group has added its step to the list.
-    QVector<clsPasoEstructura> pasos = fPasosEstructura();
-    std::stable_sort(pasos.begin(), pasos.end(),
-                     [](const clsPasoEstructura& a, const clsPasoEstructura& b) { return a.numero < b.numero; });
+    // in the order of their numbers (fPasosEstructura merges the groups' steps in by them)
+    const QVector<clsPasoEstructura>& pasos = fPasosEstructura();
     pIniciaCacheEsquema();
     for (int i = 0; i < pasos.size(); ++i) {
         pAvanzaAvisoEstructura(i, pasos.size());

@@ -7,6 +7,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
+#include "framework/CriteriosListado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -57,7 +58,7 @@ const clsTablasPrima& fPrimaCalidad() {
 
 QVector<clsGrupoCriterio> fGruposPrima() {
     using G = clsGrupoCriterio;
-    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString opciones = fOpcionesTDA();
     const auto codigos = [&](int k, const char* tabla, const char* noExiste) {
         return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro,
                  .consulta = S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), .noExiste = S(noExiste),

@@ -131,7 +131,14 @@ private:
             if (c->isChecked() != marcar) return {S("no marcada ") + c->text()};
         }
         guion.pEncolaVarias(avisos + 1, Boton::Aceptar);
+        // behind the closing notice the bar shows the run's end
+        QString barra;
+        guion.pAlMostrar = [&](const clsDialogo& d) {
+            if (d.mensaje == kConcluido && w && w->Progreso->value() != w->Progreso->maximum())
+                barra = S("barra en %1 de %2").arg(w->Progreso->value()).arg(w->Progreso->maximum());
+        };
         usuario::pClic(w->ssBoton[1]);
+        if (!barra.isEmpty()) return {barra};
         QApplication::processEvents();
         if (w && w->isVisible()) return {S("sigue abierta")};
         return guion.textos();

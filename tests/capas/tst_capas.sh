@@ -129,5 +129,24 @@ printf 'void f() { q.exec(S("DELETE FROM Ganado WHERE Codigo = ?")); }\n' >> "$d
 printf 'void h() { etiqueta("Seleccione el animal"); }\n' > "$d/src/shell/ui/Textos.cpp"
 caso sql_en_nucleo 0 'every include follows'
 
+# A window that names a connection fails unless listed; core code that shows a dialog fails
+# unless listed; a listed file that no longer does it fails too; a comment saying so passes.
+d=$(arbol conexion_en_ventana)
+printf 'void f() { gConFiches().fEjecuta(x); }\n' >> "$d/src/framework/ui/Ventana.cpp"
+caso conexion_en_ventana 1 'src/framework/ui/Ventana.cpp:4: a window source names a connection'
+mv "$d" "$tmp/conexion_conocida"; d="$tmp/conexion_conocida"
+mkdir -p "$d/scripts"; echo "src/framework/ui/Ventana.cpp" > "$d/scripts/capas-conexion-ui.txt"
+caso conexion_conocida 0 'every include follows'
+d=$(arbol dialogo_en_nucleo)
+printf 'void f() { fMuestraMensaje(S("Hecho"), S("ATENCIÓN"), 1, {}, {}, 1); }\n' >> "$d/src/herd/Ganado.cpp"
+caso dialogo_en_nucleo 1 'src/herd/Ganado.cpp:3: core code shows a dialog'
+d=$(arbol dialogo_en_ventana)
+printf 'void f() { fMuestraMensaje(S("Hecho"), S("ATENCIÓN"), 1, {}, {}, 1); }\n' >> "$d/src/framework/ui/Ventana.cpp"
+printf '// the window calls fMuestraMensaje( with the core result\n' >> "$d/src/herd/Ganado.cpp"
+caso dialogo_en_ventana 0 'every include follows'
+d=$(arbol dialogo_lista_vieja); mkdir -p "$d/scripts"
+printf '# still to empty\nsrc/herd/Ganado.cpp\n' > "$d/scripts/capas-dialogo-nucleo.txt"
+caso dialogo_lista_vieja 1 'src/herd/Ganado.cpp: listed in scripts/capas-dialogo-nucleo.txt but'
+
 echo "$pasados passed, $fallos failed"
 [ "$fallos" -eq 0 ]

@@ -913,7 +913,7 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 3);
         QCOMPARE(D::fValor(S("SELECT FecSupresion FROM Tratamientos WHERE NumIden = 'ES01' AND Medicamento = '0008'"))
                      .left(10),
-                 fServidor() ? S("2024-03-05") : S("2024-03-05"));
+                 S("2024-03-05"));
         // cancel the second of three
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Tratamientos")));
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Recetas")));

@@ -6,6 +6,7 @@
 // nothing else) and of every farm, a restore cut short by a crash and undone at the next start,
 // a server restore that fails midway, and the password that reaches the server's tools.
 
+#include <QProgressBar>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -326,7 +327,17 @@ private:
         if (!f) return {};
         pTecleaUnidad(f, fUbicacion());
         if (!codigo.isEmpty()) pEligePorTeclas(f->cmbEmpre, codigo);
+        QString barra;
+        guion.pAlMostrar = [&](const clsDialogo& d) {
+            if (d.mensaje == S("Copia generada") && f->Progreso->value() != f->Progreso->maximum())
+                barra = S("%1 de %2").arg(f->Progreso->value()).arg(f->Progreso->maximum());
+        };
         QTest::mouseClick(f->cmbBoton[1], Qt::LeftButton);
+        guion.pAlMostrar = nullptr;
+        if (!barra.isEmpty() || f->Progreso->value() != f->Progreso->maximum()) {
+            qWarning() << "the bar behind the notice and after it:" << barra << f->Progreso->value();
+            return {};
+        }
         const QString carpeta = f->fUltimaCarpeta();
         if (guion.textos() != QStringList({S("Generando Copia de Seguridad"), S("Copia generada")})) {
             qWarning() << guion.textos() << (guion.dialogos().isEmpty() ? QString() : guion.dialogos().last().texto);

@@ -108,6 +108,24 @@ class tst_explotaciones : public QObject {
         for (const char* c : kCarpetas) QVERIFY2(fDatos().exists(S(c)), c);
     }
 
+    // The farm units of the shared tables: `codigos` added, after the others are gone when asked.
+    void pGranjas(const QStringList& codigos, bool solas) {
+        if (!gConTablas().fExisteTabla(S("Granjas")))
+            QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (Codigo VARCHAR(4), Descripcion VARCHAR(40))")));
+        if (solas) QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Granjas")));
+        for (const QString& g : codigos)
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES (?, 'NAVE 1')"), {g}));
+    }
+
+    // The farm window of "Nuevo" in the list, loaded, the focus on its code.
+    frmExplotacion* fFichaNueva(frmConsExplota* lista) {
+        usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
+        frmExplotacion* ficha = lista->fFicha();
+        if (!ficha) return nullptr;
+        if (!QTest::qWaitFor([&] { return !ficha->PrimeraVez && usuario::fFoco() == ficha->Campo[0]; })) return nullptr;
+        return ficha;
+    }
+
     // The farm list as its command opens it, shown; `objeto` keeps it.
     frmConsExplota* fMuestraLista(std::unique_ptr<QObject>& objeto) {
         pRegistraVentanasExplotaciones();
@@ -584,17 +602,12 @@ private slots:
     // A new farm typed as "07" by keys and clicks: its number without the leading zero in the
     // farms table, its code "07" for its file, folders and counters.
     void nuevaDeUnaCifra() {
-        if (!gConTablas().fExisteTabla(S("Granjas")))
-            QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (Codigo VARCHAR(4), Descripcion VARCHAR(40))")));
-        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
+        pGranjas({"G1"}, false);
         std::unique_ptr<QObject> objeto;
         frmConsExplota* lista = fMuestraLista(objeto);
         QVERIFY(lista);
-        usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
-        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QPointer<frmExplotacion> ficha = fFichaNueva(lista);
         QVERIFY(ficha);
-        QTRY_VERIFY(!ficha->PrimeraVez);
-        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
         usuario::pTeclea(S("07"));
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[1]));
@@ -621,11 +634,8 @@ private slots:
         std::unique_ptr<QObject> objeto;
         frmConsExplota* lista = fMuestraLista(objeto);
         QVERIFY(lista);
-        usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
-        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QPointer<frmExplotacion> ficha = fFichaNueva(lista);
         QVERIFY(ficha);
-        QTRY_VERIFY(!ficha->PrimeraVez);
-        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
         clsMensajesGuion guion;
         usuario::clsTeclaFinal teclaFinal;
         QTabBar* pestanas = ficha->XpTab1->tabBar();
@@ -657,6 +667,7 @@ private slots:
         QCOMPARE(ficha->XpTab1->currentIndex(), 0);
         usuario::pClic(ficha->Campo[1]);
         usuario::pTeclea(S("ES070000000007"));
+        ficha->Campo[43]->setText(S("G1"));  // its farm unit: no question of one
         usuario::pClic(ficha->Boton[2]);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QTRY_VERIFY(!ficha);
@@ -665,6 +676,58 @@ private slots:
         QCOMPARE(titular, S("JUAN GOMEZ"));
         QVERIFY(gConEmpresas().fDameValor(S("SELECT CIF_Explotacion FROM Explotaciones WHERE Id = '7'"), cif));
         QCOMPARE(cif, S("B12345678"));  // warned, and kept
+        lista->close();
+        objeto.release();
+    }
+
+    // A new farm saved without its farm unit: the one unit there is offered (Yes takes it); with
+    // none taken the user is asked whether to save it without one, and No goes back to the field
+    // with nothing saved.
+    void nuevaSinGranja_data() {
+        QTest::addColumn<QStringList>("granjas");
+        QTest::addColumn<QList<int>>("respuestas");
+        QTest::addColumn<int>("preguntas");
+        QTest::addColumn<QString>("guardada");  // the farm unit stored; "-" when nothing is saved
+        QTest::newRow("la unica, aceptada") << QStringList{"G1"} << QList<int>{Boton::Si} << 1 << S("G1");
+        QTest::newRow("la unica no, sin granja") << QStringList{"G1"} << QList<int>{Boton::No, Boton::Si} << 2 << S("");
+        QTest::newRow("dos, vuelve al campo") << QStringList{"G1", "G2"} << QList<int>{Boton::No} << 1 << S("-");
+        QTest::newRow("ninguna, sin granja") << QStringList{} << QList<int>{Boton::Si} << 1 << S("");
+    }
+    void nuevaSinGranja() {
+        QFETCH(QStringList, granjas);
+        QFETCH(QList<int>, respuestas);
+        QFETCH(int, preguntas);
+        QFETCH(QString, guardada);
+        pGranjas(granjas, true);
+        static int siguiente = 30;  // one farm a row
+        const QString codigo = QString::number(siguiente++);
+        std::unique_ptr<QObject> objeto;
+        frmConsExplota* lista = fMuestraLista(objeto);
+        QVERIFY(lista);
+        QPointer<frmExplotacion> ficha = fFichaNueva(lista);
+        QVERIFY(ficha);
+        usuario::pTeclea(codigo);
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("ES0700000000") + codigo);
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("Sin granja"));
+        usuario::pTecla(Qt::Key_Tab);
+        clsMensajesGuion guion;
+        for (int r : respuestas) guion.pEncola(r);
+        usuario::pClic(ficha->Boton[2]);
+        QCOMPARE(guion.dialogos().size(), preguntas);
+        QVERIFY(guion.textos().first().contains(S("no tiene Granja")));
+        if (guardada == QLatin1String("-")) {
+            QVERIFY(ficha);
+            QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[43]));
+            QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '%1'").arg(codigo)), 0);
+            ficha->close();
+        } else {
+            QTRY_VERIFY(!ficha);
+            QString granja;
+            QVERIFY(gConEmpresas().fDameValor(S("SELECT Granja FROM Explotaciones WHERE Id = '%1'").arg(codigo), granja));
+            QCOMPARE(granja.trimmed(), guardada);
+        }
         lista->close();
         objeto.release();
     }

@@ -3,6 +3,7 @@
 // from the one before, the line checks, and a save through the entry save (weights of a guide
 // weighed at 0, lines without a pen, no prints asked for).
 
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
@@ -414,7 +415,15 @@ private slots:
         w->chkPesada->setChecked(true);
         m_guion->pEncolaVarias(2, Boton::Si);
         m_guion->pEncola(Boton::No);  // no listing
+        // behind the question of the listing, the bar shows the save's end
+        QString barra;
+        m_guion->pAlMostrar = [&](const clsDialogo& d) {
+            if (d.mensaje == S("¿Desea ver listado de altas?"))
+                barra = S("%1 de %2").arg(w->Progreso->value()).arg(w->Progreso->maximum());
+        };
         w->LPBoton(2);
+        m_guion->pAlMostrar = nullptr;
+        QCOMPARE(barra, S("2 de 2"));
         QCOMPARE(m_guion->textos(), (QStringList{S("Va a incorporar en el Censo 2 Animales"),
                                                  S("Está Seguro de la Incorporación"), S("¿Desea ver listado de altas?")}));
         clsConexionBD& f = gConFiches();

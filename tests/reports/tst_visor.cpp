@@ -39,6 +39,8 @@ private slots:
     void vistaPreviaYNavegacion();
     void muchasPaginas();
     void dentroDeLaPantalla();
+    void zoomAlAbrir_data();
+    void zoomAlAbrir();
     void disenoSoloConPermiso();
     void disenoCambiaYGuarda();
     void exporta();
@@ -108,6 +110,34 @@ void tst_visor::dentroDeLaPantalla() {
     }
 }
 
+// The viewer opens at 100 %; a page wider than the window (an A4 across, the register book's
+// sheet) opens as wide as the window, with nothing cut at the right.
+void tst_visor::zoomAlAbrir_data() {
+    QTest::addColumn<QSizeF>("pagina");  // mm
+    QTest::addColumn<bool>("apaisado");
+    QTest::addColumn<bool>("cien");
+    QTest::newRow("estrecha al cien") << QSizeF(100, 150) << false << true;
+    QTest::newRow("A4 vertical mas ancha") << QSizeF(210, 297) << false << false;
+    QTest::newRow("A4 apaisada") << QSizeF(210, 297) << true << false;
+}
+void tst_visor::zoomAlAbrir() {
+    QFETCH(QSizeF, pagina);
+    QFETCH(bool, apaisado);
+    QFETCH(bool, cien);
+    frmCRViwer w;
+    w.CRREport = fInforme();
+    QVERIFY(w.CRREport);
+    w.CRREport->documento.tamanoPagina = pagina;
+    w.CRREport->documento.apaisado = apaisado;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(20);
+    QAbstractScrollArea* vista = w.fVistaPaginas();
+    QCOMPARE(vista->horizontalScrollBar()->maximum(), 0);
+    if (cien) QCOMPARE(w.CRViwer1->zoomFactor(), 1.0);
+    else QVERIFY(w.CRViwer1->zoomFactor() < 1.0);
+}
+
 std::shared_ptr<clsInformePreparado> tst_visor::fInforme(const QString& tabla) {
     auto inf = std::make_shared<clsInformePreparado>();
     auto p = std::make_shared<clsPlantillaInforme>();
@@ -135,7 +165,7 @@ void tst_visor::vistaPreviaYNavegacion() {
     QCOMPARE(w.CRViwer1->pageCount(), 3);
     // it opens on page 1, at its top, as wide as the window; it stays there when the window
     // is maximised after it is shown
-    QCOMPARE(w.CRViwer1->zoomMode(), clsVistaPaginas::FitToWidth);
+    QCOMPARE(w.CRViwer1->zoomMode(), clsVistaPaginas::CienOAncho);
     QCOMPARE(w.CRViwer1->currentPage(), 1);
     w.resize(900, 700);
     QTest::qWait(50);

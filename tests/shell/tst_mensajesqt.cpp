@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/Mensajes.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "shell/ui/clsMensajesQt.h"
 
 namespace {
@@ -24,7 +25,8 @@ void pAlMostrarse(std::function<bool(QMessageBox*)> accion) {
     reloj->setInterval(10);
     QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, accion]() {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja || !caja->isVisible()) return;
+        // keys reach the box once it is the active window
+        if (!caja || !caja->isVisible() || QApplication::activeWindow() != caja) return;
         if (accion(caja)) {
             reloj->stop();
             reloj->deleteLater();
@@ -35,13 +37,13 @@ void pAlMostrarse(std::function<bool(QMessageBox*)> accion) {
 
 QAbstractButton* fBoton(QMessageBox* caja, const QString& texto) {
     for (QAbstractButton* b : caja->buttons())
-        if (b->text() == texto) return b;
+        if (fSinTeclaAcceso(b->text()) == texto) return b;
     return nullptr;
 }
 
 QStringList fTextosBotones(QMessageBox* caja) {
     QStringList r;
-    for (QAbstractButton* b : caja->buttons()) r << b->text();
+    for (QAbstractButton* b : caja->buttons()) r << fSinTeclaAcceso(b->text());
     r.sort();
     return r;
 }
@@ -58,6 +60,7 @@ private slots:
     void textosIconoYPie();
     void pieSinIconoYCajaSimple();
     void atravesDeLasFunciones();
+    void tituloEntero();
 
 private:
     QTemporaryDir m_home;
@@ -73,13 +76,22 @@ void tst_mensajesqt::respuesta_data() {
     QTest::addColumn<int>("botones");
     QTest::addColumn<bool>("propios");  // the two listing kinds 100 and 101
     QTest::addColumn<int>("defecto");
-    QTest::addColumn<QStringList>("pasos");  // "enter", "escape", "cerrar" (close box) or a caption
+    // "enter", "escape", "cerrar" (close box), "tecla:L" (the letter alone), "alt:L" or a caption
+    QTest::addColumn<QStringList>("pasos");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<int>("resultado");
     const QStringList siNo{QStringLiteral("No"), QStringLiteral("Sí")};
     QTest::newRow("si/no, defecto no, enter") << 6 << false << 4 << QStringList{"enter"} << siNo << 4;
     QTest::newRow("si/no, defecto si, enter") << 6 << false << 2 << QStringList{"enter"} << siNo << 2;
     QTest::newRow("si/no, pulsa si") << 6 << false << 4 << QStringList{"Sí"} << siNo << 2;
+    QTest::newRow("si/no, la s es si") << 6 << false << 4 << QStringList{"tecla:s"} << siNo << 2;
+    QTest::newRow("si/no, la n es no") << 6 << false << 2 << QStringList{"tecla:n"} << siNo << 4;
+    QTest::newRow("si/no, alt+s es si") << 6 << false << 4 << QStringList{"alt:s"} << siNo << 2;
+    QTest::newRow("si/no, alt+n es no") << 6 << false << 2 << QStringList{"alt:n"} << siNo << 4;
+    QTest::newRow("si/no/cancelar, la c es cancelar")
+        << 14 << false << 2 << QStringList{"tecla:c"} << QStringList{"Cancelar", "No", "Sí"} << 8;
+    QTest::newRow("si/no, otra letra no responde")
+        << 6 << false << 2 << QStringList{"tecla:x", "enter"} << siNo << 2;
     QTest::newRow("si/no, escape es no") << 6 << false << 0 << QStringList{"escape"} << siNo << 4;
     QTest::newRow("si/no, caja de cierre es no") << 6 << false << 0 << QStringList{"cerrar"} << siNo << 4;
     QTest::newRow("si/no/cancelar, escape es cancelar")
@@ -101,6 +113,7 @@ void tst_mensajesqt::respuesta_data() {
                                            << listados << 101;
     QTest::newRow("listados, enter es el original") << 32 << true << 100 << QStringList{"enter"}
                                                     << listados << 100;
+    QTest::newRow("listados, la letra de uno") << 32 << true << 100 << QStringList{"letra:Listado Informativo"} << listados << 101;
     QTest::newRow("listados, cerrar") << 32 << true << 100 << QStringList{"Cerrar"} << listados << 32;
     QTest::newRow("listados, escape es cerrar") << 32 << true << 100 << QStringList{"escape"}
                                                 << listados << 32;
@@ -131,12 +144,34 @@ void tst_mensajesqt::respuesta() {
     int paso = 0;
     bool seguiaAbierta = true;
     pAlMostrarse([&](QMessageBox* caja) {
-        if (paso == 0) vistos = fTextosBotones(caja);
+        if (paso == 0) {
+            vistos = fTextosBotones(caja);
+            // every button shows a letter of its own
+            QSet<QChar> letras;
+            for (QAbstractButton* b : caja->buttons()) {
+                const QChar c = fTeclaAcceso(b->text());
+                if (c.isNull() || letras.contains(c)) vistos << QStringLiteral("sin letra propia: ") + b->text();
+                letras.insert(c);
+            }
+        }
         else seguiaAbierta = seguiaAbierta && caja->isVisible();
         const QString p = pasos.at(paso++);
         if (p == QLatin1String("enter")) QTest::keyClick(caja, Qt::Key_Return);
         else if (p == QLatin1String("escape")) QTest::keyClick(caja, Qt::Key_Escape);
         else if (p == QLatin1String("cerrar")) caja->close();
+        else if (p.startsWith(QLatin1String("tecla:")) || p.startsWith(QLatin1String("alt:"))) {
+            const QChar c = p.back().toUpper();
+            QWidget* foco = caja->focusWidget() ? caja->focusWidget() : caja;
+            QTest::keyClick(foco, Qt::Key(c.unicode()), p.startsWith(QLatin1String("alt:")) ? Qt::AltModifier : Qt::NoModifier);
+        }
+        else if (p.startsWith(QLatin1String("letra:"))) {
+            // the letter the button shows, typed alone
+            QAbstractButton* b = fBoton(caja, p.mid(6));
+            if (b)
+                QTest::keyClick(caja->focusWidget() ? caja->focusWidget() : caja, Qt::Key(fTeclaAcceso(b->text()).unicode()));
+            else
+                vistos << QStringLiteral("sin botón ") + p;
+        }
         else if (QAbstractButton* b = fBoton(caja, p)) b->click();
         return paso == pasos.size();
     });
@@ -233,6 +268,24 @@ void tst_mensajesqt::atravesDeLasFunciones() {
              Boton::Cerrar);
     QCOMPARE(gBotonDialogo, Boton::Cerrar);
     pInstalaMensajes(nullptr);
+}
+
+// A short message under a long title: the box is wide enough for the whole title beside the
+// frame's own icon and buttons.
+void tst_mensajesqt::tituloEntero() {
+    clsDialogo d;
+    d.mensaje = QStringLiteral("Hecho");
+    d.titulo = QStringLiteral("ATENCIÓN: CONFIRMACIÓN DE LA ACTUALIZACIÓN");
+    int ancho = 0;
+    pAlMostrarse([&](QMessageBox* caja) {
+        ancho = caja->width();
+        QTest::keyClick(caja, Qt::Key_Return);
+        return true;
+    });
+    m_mensajes.fMuestra(d);
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    QVERIFY2(ancho >= QFontMetrics(letra).horizontalAdvance(d.titulo) + 100, qPrintable(QString::number(ancho)));
 }
 
 QTEST_MAIN(tst_mensajesqt)

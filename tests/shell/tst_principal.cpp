@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -730,8 +731,10 @@ private slots:
 
     // Every menu is reached by Alt and its letter and every entry of a menu by a letter of its
     // own; the tool bars' picture buttons are named; a window in the area gives its standard
-    // buttons letters the menu bar does not use, each reaching its button. (Last: from here on
-    // every window of this program gets its keys.)
+    // buttons letters the menu bar does not use, each reaching its button; a control that keeps
+    // a letter of the menu bar ("&Grabar" beside "&Gastos/Beneficios") takes the key while its
+    // window has the focus, and no menu opens. (Last: from here on every window of this program
+    // gets its keys.)
     void teclasDeAcceso() {
         clsMensajesGuion mensajes;
         pRegistroEn99();
@@ -781,6 +784,8 @@ private slots:
         auto* capa = new QHBoxLayout(hija);
         QList<QPushButton*> lista;
         for (const QString& t : textos) capa->addWidget(lista.emplace_back(new QPushButton(t, hija)));
+        auto* marca = new QCheckBox(QStringLiteral("&Grabar"), hija);
+        capa->addWidget(marca);
         w->pMuestraVentana(hija, true);
         QTRY_VERIFY(hija->isVisible());
         lista.first()->setFocus();
@@ -788,17 +793,35 @@ private slots:
         clsEspiaAtajos espia;
         w->menuBar()->installEventFilter(&espia);
         for (QPushButton* b : lista) b->installEventFilter(&espia);
+        QWidget* propia = nullptr;  // a key the window takes from the menu bar
+        pObservaTeclasVentana([&propia](QWidget* x) { propia = x; });
         for (int i = 0; i < lista.size(); ++i) {
             QPushButton* b = lista[i];
             QCOMPARE(fSinTeclaAcceso(b->text()), textos[i]);
             const QChar c = fTeclaAcceso(b->text());
             QVERIFY2(!c.isNull() && !deLaBarra.contains(c), qPrintable(b->text()));
             espia.pOlvida();
+            propia = nullptr;
             QTest::keyClick(lista.first(), Qt::Key(c.unicode()), Qt::AltModifier);
-            QVERIFY2(espia.destino == b, qPrintable(b->text()));
+            if (!espia.destino) QTRY_VERIFY(propia);  // the window's own key acts once the key is done with
+            QVERIFY2((espia.destino ? espia.destino : propia) == b, qPrintable(b->text() + QLatin1Char(' ') + (espia.destino ? espia.destino->objectName() + QString::fromLatin1(espia.destino->metaObject()->className()) : QStringLiteral("-")) + QString::number(espia.veces)));
             QVERIFY(!espia.ambiguo);
+            QVERIFY2(!w->menuBar()->activeAction(), qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("ninguna")));
         }
+        QCOMPARE(fTeclaAcceso(marca->text()), QLatin1Char('G'));
+        QVERIFY(deLaBarra.contains(QLatin1Char('G')));
+        espia.pOlvida();
+        QTest::keyClick(lista.first(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(propia == marca);
+        QVERIFY(!espia.destino);
+        pObservaTeclasVentana({});
         w->menuBar()->removeEventFilter(&espia);
+        for (QPushButton* b : lista) b->removeEventFilter(&espia);
+        // pressed for real: the box is ticked and "Gastos/Beneficios" stays shut
+        QTest::keyClick(lista.first(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(marca->isChecked());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!w->menuBar()->activeAction());
         w->pDescargaSinPreguntar();
     }
 };

@@ -25,6 +25,9 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "clsEspiaAtajos.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -40,6 +44,7 @@
 #include "common/tConfiguracion.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "masters/ui/frmConsExplota.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -595,6 +600,92 @@ private slots:
             m_principal->pMuestraVentana(clsRegistroVentanas::fCrea(p), true);
         });
         pSinDefectos(d);
+    }
+
+    // Every window a command opens in the area, with the program's access keys: each letter a
+    // control of it underlines, pressed with Alt where the focus is, reaches that control (its
+    // shortcut, or the window's own key where the menu bar has the same letter) and never opens
+    // a menu. Last: from here on the windows of this program carry their keys.
+    void teclasDeLasVentanas() {
+        pInstalaTeclasAcceso();
+        QWidget* alcanzado = nullptr;
+        pObservaTeclasVentana([&alcanzado](QWidget* w) { alcanzado = w; });
+        auto restaura = qScopeGuard([] { pObservaTeclasVentana({}); });
+        clsEspiaAtajos espia;  // the shortcuts Qt delivers: noted and kept from acting
+        qApp->installEventFilter(&espia);
+        auto quita = qScopeGuard([&espia] { qApp->removeEventFilter(&espia); });
+        QStringList fallos;
+        int probadas = 0;
+        for (const clsDestinoComando& c : fTablaComandos()) {
+            if (!fComandoDisponible(c.id) || c.tipo == TipoComando::Propio) continue;
+            const QList<QMdiSubWindow*> antes = fArea()->subWindowList();
+            QList<QPointer<QWidget>> solas;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) solas << w;
+            QTimer modal;  // a modal dialog it opens is closed: only windows of the area count here
+            modal.setInterval(30);
+            connect(&modal, &QTimer::timeout, this, [&] {
+                if (QWidget* m = QApplication::activeModalWidget(); m && !solas.contains(m)) m->close();
+            });
+            modal.start();
+            pEjecutaOpcion(c.id);
+            QTest::qWait(60);
+            modal.stop();
+            for (QMdiSubWindow* sub : fArea()->subWindowList()) {
+                if (antes.contains(sub) || !sub->isVisible()) continue;
+                pAsienta();
+                // keys reach the active window only: the main window, as the user has it
+                m_principal->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(m_principal.get()));
+                fArea()->setActiveSubWindow(sub);
+                for (char l : QByteArrayLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+                    const QChar letra = QLatin1Char(l);
+                    QWidget* destino = fControlDeTecla(sub, letra);
+                    if (!destino) continue;
+                    QWidget* foco = QApplication::focusWidget();
+                    if (!foco || !sub->isAncestorOf(foco)) {
+                        sub->widget()->setFocus();
+                        foco = QApplication::focusWidget();
+                    }
+                    if (!foco || !sub->isAncestorOf(foco)) foco = sub->widget();
+                    alcanzado = nullptr;
+                    espia.pOlvida();
+                    QTest::keyClick(foco, Qt::Key(letra.unicode()), Qt::AltModifier);
+                    QCoreApplication::processEvents();
+                    QObject* llego = alcanzado ? alcanzado : espia.destino;
+                    if (auto* accion = qobject_cast<QAction*>(llego); accion && accion->associatedObjects().contains(destino))
+                        llego = destino;
+                    const bool menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()) ||
+                                      m_principal->menuBar()->activeAction();
+                    if (menu) {
+                        if (QWidget* p = QApplication::activePopupWidget()) p->close();
+                        m_principal->menuBar()->setActiveAction(nullptr);
+                    }
+                    ++probadas;
+                    // a disabled control keeps its letter: the key then does nothing
+                    if (!destino->isEnabled() && !llego) llego = destino;
+                    if (llego != destino || menu)
+                        fallos << S("%1 %2: Alt+%3 of %4 \"%5\" reached %6%7")
+                                      .arg(c.id)
+                                      .arg(c.tipo == TipoComando::Generico ? c.tabla : c.ventana, letra,
+                                           QString::fromLatin1(destino->metaObject()->className()),
+                                           destino->property("text").toString(),
+                                           llego ? QString::fromLatin1(llego->metaObject()->className()) + QLatin1Char(' ') +
+                                                       llego->property("text").toString()
+                                                 : S("nothing"),
+                                           menu ? S(" and opened a menu") : QString());
+                }
+            }
+            for (QMdiSubWindow* sub : fArea()->subWindowList())
+                if (!antes.contains(sub)) sub->close();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !solas.contains(w) && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                    w->close();
+            QTest::qWait(20);
+        }
+        QVERIFY(probadas > 100);
+        for (const QString& f : std::as_const(fallos)) qWarning("%s", qPrintable(f));
+        QVERIFY2(fallos.isEmpty(), qPrintable(S("%1 keys that did not reach their control (above)").arg(fallos.size())));
     }
 };
 

@@ -16,6 +16,7 @@ void clsMensajesGuion::pEncolaVarias(int veces, int respuesta) {
 
 int clsMensajesGuion::fMuestra(const clsDialogo& d) {
     m_dialogos.append(d);
+    if (pAlMostrar) pAlMostrar(d);
     if (UnidadTrabajo::fHayUnidadAbierta()) {
         // a dialog waiting here would keep the files locked for every other user
         const QByteArray aviso = QStringLiteral("dialog shown while a unit of work is open: [%1] %2 / %3")

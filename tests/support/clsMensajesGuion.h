@@ -3,6 +3,8 @@
 // A dialog that finds the queue empty fails the running test, and so does one shown while a unit
 // of work is open on any connection (it must be gathered and shown after the commit or rollback).
 
+#include <functional>
+
 #include <QList>
 #include <QStringList>
 
@@ -25,6 +27,8 @@ public:
     QStringList textos() const;   // the main texts, in order
     int pendientes() const { return m_cola.size(); }
     void pLimpia() { m_dialogos.clear(); m_cola.clear(); }
+    // Called as each dialog shows, before it is answered: what the window shows behind it.
+    std::function<void(const clsDialogo&)> pAlMostrar;
 
 private:
     IMensajes* m_anterior;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CuerpoConsulta.h"
 #include "breeding/ActualizaMadres.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -111,6 +112,7 @@ void frmActualiz::pActualiza() {
     m_enMarcha = false;
     if (!yo) return;
     for (QPushButton* b : ssBoton) b->setEnabled(true);
+    pTerminaProgreso(Progreso, correcto);
     if (correcto)
         fMuestraMensaje(S("Proceso Concluido Correctamente."), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

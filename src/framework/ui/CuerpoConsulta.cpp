@@ -210,6 +210,12 @@ void pAvanzaProgreso(QProgressBar* progreso, int hecho, int total) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void pTerminaProgreso(QProgressBar* progreso, bool hecho) {
+    if (!progreso) return;
+    progreso->setValue(hecho ? progreso->maximum() : progreso->minimum());
+    progreso->repaint();
+}
+
 void pPonColumnas(clsReportControl* grid, std::span<const clsColumnaConsulta> columnas, int twips,
                   std::initializer_list<int> derecha) {
     for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {

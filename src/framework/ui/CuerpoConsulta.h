@@ -112,6 +112,9 @@ void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int
 // The bar at `hecho` of `total` (no more than the total; a total of 0 counts as 1), painted at
 // once; the user's keys wait until the work is done.
 void pAvanzaProgreso(QProgressBar* progreso, int hecho, int total);
+// A bar whose work is done shows its end while it stays on screen (until the next run starts it
+// again at 0); one whose work failed goes back to 0.
+void pTerminaProgreso(QProgressBar* progreso, bool hecho);
 
 // A column of a query grid: its caption, its width in the units of the original grid, resizable,
 // and aligned on the right.

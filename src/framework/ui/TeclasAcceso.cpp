@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -287,7 +289,7 @@ bool fBotonDeQt(QWidget* b, QWidget* ambito) {
 }
 
 // The keys of the main window's menu bar, for the main window and the sub-windows of its
-// area: Alt and one of them opens a menu even while the focus is in a sub-window.
+// area: the keys the program gives a window's buttons leave them to the bar when they can.
 QSet<QChar> fTeclasBarraMenu(QWidget* ambito) {
     QSet<QChar> r;
     auto* principal = qobject_cast<QMainWindow*>(ambito->window());
@@ -366,12 +368,61 @@ void pAsigna(QWidget* ambito) {
     }
 }
 
+std::function<void(QWidget*)> gObservador;
+
+// The letter of Alt and a key (letters and digits only); a null QChar for any other key.
+QChar fLetraDeTecla(const QKeyEvent* k) {
+    if (k->modifiers() != Qt::AltModifier) return QChar();
+    return fLetraAtajo(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(k->key()))));
+}
+
+// What Qt does when a control's own key reaches it.
+void pActivaControl(QWidget* w, QChar letra) {
+    if (!w->isEnabled()) return;
+    if (auto* t = qobject_cast<QTabBar*>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i) && t->isTabEnabled(i) && fTeclaAcceso(t->tabText(i)) == letra) {
+                t->setCurrentIndex(i);
+                return;
+            }
+        return;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->animateClick();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        QWidget* amigo = l->buddy();
+        if (auto* b = qobject_cast<QAbstractButton*>(amigo)) b->animateClick();
+        if (amigo) amigo->setFocus(Qt::ShortcutFocusReason);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->isCheckable()) {
+            g->setChecked(!g->isChecked());
+            g->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        for (QWidget* h : g->findChildren<QWidget*>())
+            if (h->isVisible() && h->isEnabled() && (h->focusPolicy() & Qt::TabFocus)) {
+                h->setFocus(Qt::ShortcutFocusReason);
+                break;
+            }
+    }
+}
+
 class clsVigiaTeclas : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::ShortcutOverride) return fTeclaDeVentana(obj, static_cast<QKeyEvent*>(ev));
+        if (ev->type() == QEvent::KeyPress && m_tragada) {
+            // the key press that follows an override taken here: the control has had it
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->key() == m_tragada) {
+                if (obj == m_receptor) m_tragada = 0;
+                return true;
+            }
+            m_tragada = 0;
+        }
         if (ev->type() != QEvent::Show || !obj->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(obj);
         if (w->isWindow() || w->windowType() == Qt::SubWindow) {
@@ -393,6 +444,29 @@ protected:
 
 private:
     QSet<QWidget*> m_pendientes;
+    int m_tragada = 0;               // the key whose press is the window's, not the focused field's
+    QObject* m_receptor = nullptr;  // the widget that press goes to first
+
+    // Alt and a letter that the menu bar shares with a control of the focused sub-window: the
+    // override is taken (no shortcut runs, so no menu opens) and the control acts once the key
+    // is done with. A letter the bar does not have goes Qt's way, to the control's shortcut.
+    bool fTeclaDeVentana(QObject* obj, QKeyEvent* k) {
+        const QChar letra = fLetraDeTecla(k);
+        if (letra.isNull() || !obj->isWidgetType()) return false;
+        QWidget* ambito = fAmbito(static_cast<QWidget*>(obj));
+        if (!ambito || ambito->windowType() != Qt::SubWindow || !fTeclasBarraMenu(ambito).contains(letra)) return false;
+        QWidget* destino = fControlDeTecla(ambito, letra);
+        if (!destino) return false;
+        k->accept();
+        m_tragada = k->key();
+        m_receptor = obj;
+        QTimer::singleShot(0, this, [p = QPointer<QWidget>(destino), letra] {
+            if (!p) return;
+            if (gObservador) gObservador(p);
+            else pActivaControl(p, letra);
+        });
+        return true;
+    }
 };
 
 }  // namespace
@@ -410,3 +484,24 @@ void pInstalaTeclasAcceso() {
 }
 
 bool fTeclasAccesoInstaladas() { return gInstaladas; }
+
+QWidget* fControlDeTecla(QWidget* ambito, QChar letra) {
+    if (!ambito || letra.isNull()) return nullptr;
+    letra = letra.toUpper();
+    for (QWidget* w : ambito->findChildren<QWidget*>()) {
+        if (fAmbito(w) != ambito || !w->isVisibleTo(ambito)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (fTeclaAcceso(b->text()) == letra || (b->text().isEmpty() && fLetraAtajo(b->shortcut()) == letra)) return b;
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->buddy() && fTeclaAcceso(l->text()) == letra) return l;
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (fTeclaAcceso(g->title()) == letra) return g;
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && fTeclaAcceso(t->tabText(i)) == letra) return t;
+        }
+    }
+    return nullptr;
+}
+
+void pObservaTeclasVentana(std::function<void(QWidget*)> observador) { gObservador = std::move(observador); }

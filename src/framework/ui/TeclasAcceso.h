@@ -9,6 +9,10 @@
 // of a word or another of their letters (fConTeclasAcceso); never a letter another control of
 // the window already underlines nor, for a window in the main window's area, one of the menu
 // bar's. A key a window's code wrote in a caption is kept unless another control took it first.
+// Controls the program gives no keys (check boxes, labels, group boxes, tabs) keep theirs even
+// where the menu bar has the same letter: while their window has the focus they take the key.
+
+#include <functional>
 
 #include <QSet>
 #include <QString>
@@ -44,3 +48,14 @@ void pAsignaTeclasAcceso(QWidget* ventana);
 // shows later.
 void pInstalaTeclasAcceso();
 bool fTeclasAccesoInstaladas();
+
+// Alt and a letter while a window of the main window's area has the focus: the window's own
+// control that shows the letter takes it even where a menu of the bar has the same letter (the
+// menu opens from the main window itself, or from a window without that letter). A disabled
+// control keeps its letter: the key then does nothing. Installed with pInstalaTeclasAcceso.
+// The control of `ambito` (a window or MDI sub-window) whose key is `letra`: a button by its
+// caption or its Alt shortcut, a label's buddy, a group box, a tab; null when none shows it.
+QWidget* fControlDeTecla(QWidget* ambito, QChar letra);
+// For tests: `observador` is told the control a window's key reached, in place of acting on it
+// (an empty one restores the action).
+void pObservaTeclasVentana(std::function<void(QWidget*)> observador);

@@ -575,6 +575,7 @@ void frmExplotacion::LPBoton(int Index) {
     }
     if (!fVerificaCamposConsulta(*this, 44)) return;
     const bool nueva = laExplo.trimmed().isEmpty();
+    if (nueva && Campo[43]->text().trimmed().isEmpty() && !fGranjaDeNueva()) return;
     const double pagina = fNumeroDeTexto(Campo[17]->text()) > 0 ? fNumeroDeTexto(Campo[17]->text()) : 1;
     FilaExplotacion fila;
     for (int i = 0; i < 44; ++i) {
@@ -592,6 +593,31 @@ void frmExplotacion::LPBoton(int Index) {
         ok = fModificaExplotacion(laExplo.trimmed(), fila, Campo[43]->text().trimmed());
     if (ok && gEnganches().pExplotacionGrabada) gEnganches().pExplotacionGrabada();
     if (ok) fMarco()->close();
+}
+
+// A new farm without its farm unit ("Granja"): every purchase line of the farm would be refused
+// ("Explotación no pertenece a esta granja") until it had one. The one unit there is offered;
+// otherwise the user saves it without one or goes to the field.
+bool frmExplotacion::fGranjaDeNueva() {
+    QVector<QPair<QString, QString>> granjas;
+    fCodigosYTextos(S("Granjas"), S("Descripcion"), granjas);
+    if (granjas.size() == 1) {
+        const QString codigo = granjas.first().first.trimmed();
+        const QString pregunta = S("La explotación no tiene Granja. ¿Desea asignarle la Granja %1 %2 (S/N)?")
+                                     .arg(codigo, granjas.first().second.trimmed());
+        if (fMuestraMensaje(pregunta, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Si | Boton::No,
+                            Boton::Si) == Boton::Si) {
+            Campo[43]->setText(codigo);
+            return true;
+        }
+    }
+    if (fMuestraMensaje(S("La explotación no tiene Granja: las altas por compra piden la Granja de la explotación. "
+                          "¿Desea grabarla sin Granja (S/N)?"),
+                        S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Si | Boton::No, Boton::No) == Boton::Si)
+        return true;
+    pMuestraPagina(0);
+    Campo[43]->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool frmExplotacion::fImprime(const QString& listado) {

@@ -58,6 +58,7 @@ private:
     void pConstruye();
     void pCargaListas();
     void pFalla(int Index, const QString& mensaje, bool& Ack);
+    bool fGranjaDeNueva();
     bool fImprime(const QString& listado);
     // A warning that refuses nothing, shown beside the field.
     void pAvisaCampo(QLineEdit* campo, const QString& texto);

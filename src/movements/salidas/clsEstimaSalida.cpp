@@ -15,6 +15,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "reports/clsCrystal11.h"
+#include "framework/CriteriosListado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -93,7 +94,7 @@ const clsGrupoCriterioSalida* clsCriteriosSalida::fGrupoDe(int indice) {
 }
 
 QString clsCriteriosSalida::pListaCodigosSelector() {
-    const QStringList partes = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|").split(QLatin1Char('|'));
+    const QStringList partes = fOpcionesTDA().split(QLatin1Char('|'));
     QString r;
     for (int i = 2; i + 1 < partes.size(); i += 2) r += partes[i] + S("=") + partes[i + 1] + S(" / ");
     r.chop(2);

@@ -60,6 +60,7 @@ void clsVistaPaginas::pRecalcula() {
     const double anterior = m_zoom;
     if (m_modo == FitToWidth) m_zoom = zoomAncho;
     else if (m_modo == FitInView) m_zoom = qMin(zoomAncho, zoomAlto);
+    else if (m_modo == CienOAncho) m_zoom = qMin(1.0, zoomAncho);
     m_zoom = qBound(kZoomMinimo, m_zoom, kZoomMaximo);
     if (!qFuzzyCompare(anterior, m_zoom)) m_pintadas.clear();
     // keep the page at the top where it was

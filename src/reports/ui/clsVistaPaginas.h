@@ -14,7 +14,8 @@ class clsDocumentoInforme;
 class clsVistaPaginas : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    enum ModoZoom { Personalizado, FitToWidth, FitInView };
+    // CienOAncho: the page at 100 %, or as wide as the view when it is wider than that
+    enum ModoZoom { Personalizado, FitToWidth, FitInView, CienOAncho };
 
     explicit clsVistaPaginas(QWidget* parent = nullptr);
 

@@ -113,8 +113,9 @@ void frmCRViwer::pCarga() {
     if (CRREport && !CRREport->impresora.isEmpty()) m_impresora->setPrinterName(CRREport->impresora);
     pPreparaImpresora();
     CRViwer1->pPonDocumento(CRREport ? &CRREport->documento : nullptr);
-    // the first page, at its top, as wide as the window
-    CRViwer1->setZoomMode(clsVistaPaginas::FitToWidth);
+    // the first page, at its top, at 100 %; a page wider than the window as wide as the window,
+    // so that nothing of it is cut at the right
+    CRViwer1->setZoomMode(clsVistaPaginas::CienOAncho);
     CRViwer1->setCurrentPage(1);
     m_alPrincipio = true;
     m_primeraActivacion = true;

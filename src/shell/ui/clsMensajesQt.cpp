@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "common/Globales.h"
+#include "framework/ui/TeclasAcceso.h"
 
 namespace {
 
@@ -86,6 +88,19 @@ void pPonePie(QMessageBox& caja, const QString& pie) {
     rejilla->addWidget(fila, rejilla->rowCount(), 0, 1, rejilla->columnCount());
 }
 
+// The box is at least as wide as its title needs beside the window manager's icon and buttons,
+// so that the title is never shortened ("ATE… IÓN"): Qt sizes it to its texts only.
+void pAnchoDelTitulo(QMessageBox& caja) {
+    auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+    if (!rejilla || caja.windowTitle().isEmpty()) return;
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    constexpr int kDecoracion = 150;  // the frame's icon, its three buttons and their margins
+    const int ancho = QFontMetrics(letra).horizontalAdvance(caja.windowTitle()) + kDecoracion;
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), rejilla->rowCount(), 0, 1,
+                     rejilla->columnCount());
+}
+
 }  // namespace
 
 int clsMensajesQt::fMuestra(const clsDialogo& d) {
@@ -115,6 +130,13 @@ int clsMensajesQt::fMuestra(const clsDialogo& d) {
         codigos.insert(boton, propio.first);
         botones.insert(propio.first, boton);
     }
+    // every button shows its letter (Sí S, No N, Aceptar A, Cancelar C ...), none twice: the
+    // letter alone answers, as Alt and the letter does
+    const QList<QAbstractButton*> orden = caja.buttons();
+    QStringList textos;
+    for (QAbstractButton* b : orden) textos << b->text();
+    const QStringList conTecla = fConTeclasAcceso(textos);
+    for (int i = 0; i < orden.size(); ++i) orden[i]->setText(conTecla[i]);
     if (d.botonDefecto && botones.contains(d.botonDefecto))
         caja.setDefaultButton(qobject_cast<QPushButton*>(botones.value(d.botonDefecto)));
 
@@ -125,6 +147,7 @@ int clsMensajesQt::fMuestra(const clsDialogo& d) {
         }
     }
     if (!d.pie.isEmpty()) pPonePie(caja, d.pie);
+    pAnchoDelTitulo(caja);
 
     caja.exec();
     return codigos.value(caja.clickedButton(), 0);

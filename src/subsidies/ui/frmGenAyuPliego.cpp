@@ -21,6 +21,7 @@
 #include "framework/ui/TamanoFijo.h"
 #include "masters/GruposHistorico.h"
 #include "platform/clsConexionBD.h"
+#include "framework/CriteriosListado.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -34,7 +35,7 @@ const QVector<clsFilaCriterio> kFilas = {{2, "Raza.....................:"},   {7
 
 QVector<clsGrupoCriterio> fGruposAyudas() {
     using G = clsGrupoCriterio;
-    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString opciones = fOpcionesTDA();
     const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
         G m = fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));
         m.opciones = opciones;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "framework/ui/CuerpoConsulta.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -75,11 +76,12 @@ void frmCopia::pGeneraCopia() {
         hecha = fGeneraCopia(plan, gConfiguracion().Usuario, [this](int hechos, int total) { pAvance(hechos, total); },
                              resultado, error);
         m_carpeta = resultado.carpeta;
+        pTerminaProgreso(Progreso, hecha);
         if (hecha)
             fMuestraMensaje(S("Copia generada"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
         else
             fMuestraMensaje(fTextoError(error), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     }
     pHabilita(true);
-    Progreso->setValue(0);
+    if (!hecha) Progreso->setValue(0);
 }

@@ -289,7 +289,7 @@ void AActComp::pIncorpora() {
         Progreso->setValue(hechos);
         if (hechos % 50 == 0) QApplication::processEvents();
     });
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     pRellenaPendientes();
     if (!ok) return;  // the guide stays provisional, as it was; the window keeps it
     m_incorporado = true;

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
+#include "framework/ui/CuerpoConsulta.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -81,6 +82,6 @@ bool fGrabaAltasConProgreso(const tCabeceraAlta& c, const QVector<tLineaAlta>& l
         progreso->setValue(n);
         progreso->repaint();
     });
-    progreso->setValue(0);
+    pTerminaProgreso(progreso, ok);
     return ok;
 }
