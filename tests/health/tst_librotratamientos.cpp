@@ -308,7 +308,6 @@ private slots:
     void segundaGeneracionSinHoja() {
         QFETCH(bool, primeraPorAnimal);
         QFETCH(bool, unLote);
-        QFETCH(int, lineas);
         clsMensajesGuion guion;
         if (unLote) {
             for (int a = 0; a < 20; ++a) {
