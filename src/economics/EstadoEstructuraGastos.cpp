@@ -244,8 +244,9 @@ void clsConsulGastos::pCargaIngresosAnimalDia(const clsFilaEstructura& fila, con
     fCargaConceptosAnimal(ClaseConcepto::IngresoDia, fila, numIden, lineas);
 }
 
-clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QString& mNumIden) {
+clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QString& mNumIden, int* filasEstructura) {
     clsColeccion<clsEstructuraGastos> lineas;
+    if (filasEstructura) *filasEstructura = 0;
     const QString animal = mNumIden.trimmed();
     for (const char* tipo : {"G", "I"}) {
         const clsEstructuraLeida e = fLeeEstructura(S(tipo));
@@ -253,6 +254,7 @@ clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QStri
             pError(S("Ocurrió un error en la carga de la estructura de gastos"));
             continue;
         }
+        if (filasEstructura) *filasEstructura += int(e.filas.size());
         for (const clsFilaEstructura& f : e.filas) {
             if (f.seObtiene == QLatin1String("N")) {
                 const int antes = lineas.size();
@@ -272,8 +274,21 @@ clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QStri
 }
 
 void clsConsulGastos::pEstadoActualEstructuraGastos(const QString& mNumIden) {
-    const clsColeccion<clsEstructuraGastos> lineas = fLineasEstructura(mNumIden);
-    if (lineas.isEmpty()) return;
+    int filas = 0;
+    const clsColeccion<clsEstructuraGastos> lineas = fLineasEstructura(mNumIden, &filas);
+    if (lineas.isEmpty()) {
+        // nothing to state: the user is told why rather than left with a link that does nothing
+        fMuestraMensaje(filas == 0 ? S("La explotación no tiene estructura de gastos")
+                                   : S("La estructura de gastos no da ningún gasto ni ingreso para el animal ") +
+                                         mNumIden.trimmed(),
+                        S("ATENCIÓN"), Icono::Informacion,
+                        filas == 0 ? S("El balance económico de un animal se calcula sobre los grupos y subgrupos de la "
+                                       "estructura de gastos de la explotación (Estructura de Gastos).")
+                                   : S("Sus gastos e ingresos se cuentan en los subgrupos de la estructura que los "
+                                       "obtienen (Estructura de Gastos)."),
+                        QString(), Boton::Aceptar);
+        return;
+    }
     clsPeticionVentana p;
     p.ventana = S("frmEstadoGastosEstructurados");
     QObject* o = clsRegistroVentanas::fCrea(p);

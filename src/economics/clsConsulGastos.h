@@ -210,8 +210,10 @@ public:
     // The lines of the animal mCodigo over mFecIni to mFecFin, by the farm's structure: costs
     // then incomes, each subgroup's concepts or computed amount. A loader that fails says so
     // (title "Error") and the statement goes on.
-    clsColeccion<clsEstructuraGastos> fLineasEstructura(const QString& mNumIden);
-    // The same lines shown in "Balance Económico" (nothing shown when there is none).
+    // `filasEstructura`, when given, receives the number of the structure's subgroups read.
+    clsColeccion<clsEstructuraGastos> fLineasEstructura(const QString& mNumIden, int* filasEstructura = nullptr);
+    // The same lines shown in "Balance Económico"; with none, a notice says why (no structure,
+    // or none of its subgroups gives the animal an amount).
     void pEstadoActualEstructuraGastos(const QString& mNumIden);
     // A lot's block of rows appended to melGrid: its costs and incomes by the structure (iIni
     // 0 or 1 both, 2 incomes only; in settlement mode 0 or 1 the costs alone), with the query

@@ -115,18 +115,19 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
               S(" And HistGana.Alta_Baja = ? ORDER BY ") + corral + S(", ") + t + S(".Fecha, HistGana.Codigo");
         return;
     }
-    // the treatments of the medicine (within the dates when both are filled) join first
+    // the animals given the medicine (within the dates when both are filled) join first, once
+    // each however many times they were given it, so that no row is counted twice
     QString tratamientos;
     const QString medicamento = f.medicamento.trimmed();
     const bool conMedicamento = !medicamento.isEmpty();
     if (conMedicamento) {
-        tratamientos = S(" INNER JOIN Tratamientos ON Tratamientos.NumIden = IndiceTransf.CodAnimal"
-                         " AND Tratamientos.Medicamento = ?");
+        tratamientos = S(" INNER JOIN (SELECT DISTINCT NumIden, Medicamento FROM Tratamientos WHERE Medicamento = ?");
         valores << medicamento;
         if (f.fHayFechas()) {
-            tratamientos += S(" AND Tratamientos.FechaTratamiento >= ? AND Tratamientos.FechaFinTrata < ?");
+            tratamientos += S(" AND FechaTratamiento >= ? AND FechaFinTrata < ?");
             valores << f.fDesde() << f.fHasta().addDays(1);
         }
+        tratamientos += S(") Tratamientos ON Tratamientos.NumIden = IndiceTransf.CodAnimal");
     }
     valores << f.fAltaBaja();
     const QString condiciones = fCondicionesPesadas(f, con, valores);

@@ -1,6 +1,7 @@
 #include "feeding/IndiceTransf.h"
 
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 #include <cmath>
 
@@ -48,9 +49,20 @@ struct clsSerie {
     QVector<clsIndiceTransf> dias;  // by date
 };
 
+// The weighing an animal comes into a pen with: its last weighed day in another pen before the
+// first day of the series. A pen change made without a weighing in the new pen (a change of the
+// census) would else leave the new pen's series without the weight its gain starts from.
+struct clsLlegada {
+    QDate fecha;
+    double peso = 0;  // per animal
+    bool fValida() const { return fecha.isValid(); }
+};
+
 // The detail rows grouped by pen and animal, each series' rows summed per day, the days in
-// date order. The series in the order they first appear.
-QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle) {
+// date order. The series in the order they first appear. With `llegada` (the rows are one
+// series), the weighing the animal came into the pen with opens the series as a day of its own
+// that has no row.
+QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle, const clsLlegada& llegada = {}) {
     QVector<clsSerie> series;
     QHash<QString, int> dondeSerie;
     QVector<QHash<qint64, int>> dondeDia;
@@ -85,16 +97,25 @@ QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle) {
         }
         dia.filas.append(i);
     }
-    for (clsSerie& s : series)
+    for (clsSerie& s : series) {
         std::sort(s.dias.begin(), s.dias.end(),
                   [](const clsIndiceTransf& a, const clsIndiceTransf& b) { return a.mFecha < b.mFecha; });
+        if (llegada.fValida() && !s.dias.isEmpty() && llegada.fecha < s.dias.first().mFecha) {
+            clsIndiceTransf entrada;
+            entrada.mFecha = llegada.fecha;
+            entrada.mCod = s.animal;
+            entrada.dKilos = entrada.pesoPesado = llegada.peso;
+            entrada.dAnimales = entrada.animalesPesados = 1;
+            s.dias.prepend(entrada);
+        }
+    }
     return series;
 }
 
 // Each row's interval: from the next older day of its pen and animal (feed-only days included)
 // to its own day. The oldest day of a series keeps 0 and 0.
-void pCalculaIntervalos(QVector<clsFilaIndice>& detalle) {
-    for (const clsSerie& s : fSeries(detalle)) {
+void pCalculaIntervalos(QVector<clsFilaIndice>& detalle, const clsLlegada& llegada = {}) {
+    for (const clsSerie& s : fSeries(detalle, llegada)) {
         for (int i = 1; i < s.dias.size(); ++i) {
             const clsIndiceTransf& r = s.dias[i];
             const clsIndiceTransf& n = s.dias[i - 1];
@@ -102,7 +123,10 @@ void pCalculaIntervalos(QVector<clsFilaIndice>& detalle) {
             const double ganancia = r.fPeso() - n.fPeso();
             const qint64 dias = n.mFecha.daysTo(r.mFecha);
             const double diaria = dias > 0 ? ganancia / double(dias) : 0;
-            const double indice = ganancia != 0 ? pienso / ganancia : 0;
+            // from the weighing the animal came in with, the feed it ate is another pen's: the
+            // interval has its gain but no index
+            const bool llegada = n.filas.isEmpty();
+            const double indice = ganancia != 0 && !llegada ? pienso / ganancia : 0;
             for (int fila : r.filas) {
                 detalle[fila].evolucion = indice;
                 detalle[fila].pesoMedio = diaria;
@@ -193,6 +217,11 @@ struct clsSerieLeida {
     QVector<clsFilaIndice> filas;
     QVector<clsPienso> piensos;
 };
+
+// The summaries of one pen-and-animal series (pCalculaIndicesLote), the series opened by the
+// weighing the animal came into the pen with when it has one.
+void pCalculaIndicesSerie(const QVector<clsFilaIndice>& detalle, bool agrupado, const QDate& desde, const QDate& hasta,
+                          const clsLlegada& llegada, QVector<clsFilaIndice>& resumenes);
 
 // The generation, one animal at a time: the detail rows of each of its pen-and-animal series
 // (one per day and description of the weighings, the feed of that day put on them, or a
@@ -316,16 +345,48 @@ private:
                 solo.codAnimal = e.animal;
                 s.filas.append(solo);
             }
-            pCalculaIntervalos(s.filas);
+        }
+        for (int k = 0; k < m_abiertas; ++k) {
+            clsSerieLeida& s = m_series[k];
+            const clsLlegada llegada = fLlegada(k);
+            pCalculaIntervalos(s.filas, llegada);
             m_escritura += s.filas;
             if (m_f.vista != VistaPesadas::Lote)
-                pCalculaIndicesLote(s.filas, m_f.vista == VistaPesadas::Agrupado, m_f.fDesde(), m_f.fHasta(),
-                                    m_escritura);
-            s.filas.clear();
-            s.piensos.clear();
+                pCalculaIndicesSerie(s.filas, m_f.vista == VistaPesadas::Agrupado, m_f.fDesde(), m_f.fHasta(),
+                                     llegada, m_escritura);
+        }
+        for (int k = 0; k < m_abiertas; ++k) {
+            m_series[k].filas.clear();
+            m_series[k].piensos.clear();
         }
         m_abiertas = 0;
         return m_escritura.size() < kLoteEscritura || fVacia(error, numero);
+    }
+
+    // The open animal's last weighed day, in a pen other than series k's, before series k's
+    // first day: the weight the animal came into k's pen with.
+    clsLlegada fLlegada(int k) const {
+        clsLlegada r;
+        const QVector<clsFilaIndice>& propias = m_series[k].filas;
+        if (propias.isEmpty()) return r;
+        QDate primero = propias.first().fecha;
+        for (const clsFilaIndice& f : propias) primero = qMin(primero, f.fecha);
+        for (int j = 0; j < m_abiertas; ++j) {
+            if (j == k) continue;
+            QMap<QDate, QPair<double, double>> pesados;  // day -> kilos, weighings
+            for (const clsFilaIndice& f : m_series[j].filas)
+                if (f.peso != 0 && f.fecha < primero) {
+                    pesados[f.fecha].first += f.peso;
+                    pesados[f.fecha].second += f.numAnimales;
+                }
+            if (pesados.isEmpty()) continue;
+            const auto ultimo = std::prev(pesados.cend());
+            if (r.fValida() && ultimo.key() <= r.fecha) continue;
+            if (ultimo.value().second == 0) continue;
+            r.fecha = ultimo.key();
+            r.peso = ultimo.value().first / ultimo.value().second;
+        }
+        return r;
     }
 
     bool fVacia(QString& error, int& numero) {
@@ -372,10 +433,17 @@ void pCreaTablaIndice(const QString& tabla, bool& ok) {
 
 void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, const QDate& desde,
                          const QDate& hasta, QVector<clsFilaIndice>& resumenes) {
+    pCalculaIndicesSerie(detalle, agrupado, desde, hasta, {}, resumenes);
+}
+
+namespace {
+void pCalculaIndicesSerie(const QVector<clsFilaIndice>& detalle, bool agrupado, const QDate& desde, const QDate& hasta,
+                          const clsLlegada& llegada, QVector<clsFilaIndice>& resumenes) {
     const bool periodo = desde.isValid() && hasta.isValid();
-    for (const clsSerie& s : fSeries(detalle)) {
-        double peso = 0;
-        for (const clsIndiceTransf& d : s.dias) peso += d.dKilos;
+    for (const clsSerie& s : fSeries(detalle, llegada)) {
+        double peso = 0;  // of the pen's own rows (not the weighing the animal came in with)
+        for (const clsIndiceTransf& d : s.dias)
+            if (!d.filas.isEmpty()) peso += d.dKilos;
         if (peso == 0 || s.dias.isEmpty()) continue;
         const QDate fin = periodo ? hasta : s.dias.last().mFecha;
         const QDate inicio = periodo ? desde : s.dias.first().mFecha;
@@ -388,15 +456,18 @@ void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, c
         double ganancia = 0, consumido = 0;
         qint64 dias = 0;
         if (ultimo >= 0 && primero >= 0) {
-            const clsIndiceTransf& a = s.dias[primero];
             const clsIndiceTransf& b = s.dias[ultimo];
-            ganancia = b.fPesoPesado() - a.fPeso();
-            dias = a.mFecha.daysTo(b.mFecha);
-            if (ultimo == primero) {
+            ganancia = b.fPesoPesado() - s.dias[primero].fPeso();
+            dias = s.dias[primero].mFecha.daysTo(b.mFecha);
+            // the weighing the animal came in with starts the gain and the days; the feed is
+            // this pen's, from its first day of its own
+            const int desde = s.dias[primero].filas.isEmpty() ? primero + 1 : primero;
+            const clsIndiceTransf& a = s.dias[qMin(desde, int(s.dias.size()) - 1)];
+            if (ultimo == desde) {
                 consumido = a.fAcumulado() + a.fPienso();
-            } else if (ultimo > primero) {
+            } else if (ultimo > desde) {
                 consumido = a.fAcumulado() + a.fPienso() - b.fAcumulado();
-                for (int i = primero + 1; i < ultimo; ++i) consumido += s.dias[i].fPienso();
+                for (int i = desde + 1; i < ultimo; ++i) consumido += s.dias[i].fPienso();
             }
         }
         clsFilaIndice r;
@@ -412,6 +483,7 @@ void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, c
         resumenes.append(r);
     }
 }
+}  // namespace
 
 bool pCalculaIndicesSerieLote(clsConexionBD& con, const QString& farm, const clsFiltroPesadas& f,
                               QVector<clsFilaIndice>& resumenes, QString& error) {

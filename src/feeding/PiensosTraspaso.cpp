@@ -59,8 +59,11 @@ ResultadoTraspaso fGrabaPiensosTraspaso(const clsGrabacionTraspaso& g, QString& 
         const int divisor = g.destino.divisor > 0 ? g.destino.divisor : 1;
         const double medio = (g.pesoMovidos + g.pesoDestino) / divisor;
         QString codigo;
-        if (!clsPesadas::fDameCodPesada(con, codigo) ||
-            !con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+        if (!clsPesadas::fDameCodPesada(con, codigo)) {
+            error = clsPesadas::fErrorCodPesada(con);
+            return ResultadoTraspaso::FallanPesadas;
+        }
+        if (!con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                             "SELECT G.IdExp, G.Codigo, ?, ?, 'Pesada Cambio Corral', ?, G.NumLote FROM Ganado G "
                             "WHERE G.NumLote = ? AND G.IdExp = ?"),
                           {g.fechaCambio, medio, codigo, destino, fFarm()})) {

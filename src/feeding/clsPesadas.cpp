@@ -92,13 +92,25 @@ bool clsPesadas::fQuedanCodigos(clsConexionBD& con, int necesarios, int& libres)
     return libres >= necesarios;
 }
 
+namespace {
+QString fLimiteCodigos() { return S("La explotación ha llegado al límite de 9.999 pesadas"); }
+QString fDetalleSinCodigos(int libres, int necesarios) {
+    return S("El código de pesada tiene cuatro cifras. Quedan %1 códigos libres y se necesitan %2. "
+             "No se ha grabado nada.")
+        .arg(qMax(0, libres))
+        .arg(necesarios);
+}
+}  // namespace
+
 void clsPesadas::pAvisoSinCodigos(int libres, int necesarios) {
-    fMuestraMensaje(S("La explotación ha llegado al límite de 9.999 pesadas"), S("ERROR"), Icono::Error,
-                    S("El código de pesada tiene cuatro cifras. Quedan %1 códigos libres y se necesitan %2. "
-                      "No se ha grabado nada.")
-                        .arg(qMax(0, libres))
-                        .arg(necesarios),
-                    QString(), Boton::Aceptar);
+    fMuestraMensaje(fLimiteCodigos(), S("ERROR"), Icono::Error, fDetalleSinCodigos(libres, necesarios), QString(),
+                    Boton::Aceptar);
+}
+
+QString clsPesadas::fErrorCodPesada(const clsConexionBD& con) {
+    const QString descripcion = con.fUltimaDescripcion();
+    if (!descripcion.trimmed().isEmpty()) return descripcion;
+    return fLimiteCodigos() + S(". ") + fDetalleSinCodigos(0, 1);
 }
 
 bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
@@ -119,6 +131,8 @@ bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explota
 }
 
 void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
+    // no error of the database: every code is in use
+    if (descripcion.trimmed().isEmpty() || descripcion.startsWith(fLimiteCodigos())) return pAvisoSinCodigos(0, 1);
     fMuestraMensaje(descripcion, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
@@ -255,7 +269,7 @@ bool clsPesadas::fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const 
     QString codigo = codigoHallado;
     bool ok = unidad.fValida();
     if (ok && (!borrar || codigo.isEmpty()) && !fDameCodPesada(con, codigo)) {
-        errorCodigo = con.fUltimaDescripcion();
+        errorCodigo = fErrorCodPesada(con);
         return false;
     }
     if (!ok) return false;

@@ -115,8 +115,11 @@ public:
                                      double kilos, const QDate& fecAlta, const QString& guiaAlta);
     static bool fEsPrimera(const QString& descripcion);
     static bool fEsUltima(const QString& descripcion);
-    // The error of a code that could not be read (title "Error").
+    // The error of a code that could not be drawn (title "Error"): the database's description,
+    // or, when there is none, the refusal of a file whose codes are all in use.
     static void pAvisoCodPesada(const QString& descripcion);
+    // The same as one text, for a caller that shows it in its own message.
+    static QString fErrorCodPesada(const clsConexionBD& con);
 
 private:
     bool fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal, const QString& fecha,

@@ -151,9 +151,15 @@ bool clsPesos::fAnadePesos() {
                 ok = false;
                 mensaje = S("3º. Ocurrió un error en la Modificación Peso de Compra");
             }
-            ok = ok && fAjustaPesada(con, mCodigo, S("Primera Pesada"), dPesoCompra, mFecha, mCorral);
+            if (ok && !fAjustaPesada(con, mCodigo, S("Primera Pesada"), dPesoCompra, mFecha, mCorral)) {
+                ok = false;
+                mensaje = clsPesadas::fErrorCodPesada(con);
+            }
         }
-        if (ok && dPesoVivo != 0) ok = fAjustaPesada(con, mCodigo, S(kUltimaPesada), dPesoVivo, mFechaBaja, mCorral);
+        if (ok && dPesoVivo != 0 && !fAjustaPesada(con, mCodigo, S(kUltimaPesada), dPesoVivo, mFechaBaja, mCorral)) {
+            ok = false;
+            mensaje = clsPesadas::fErrorCodPesada(con);
+        }
         ok = ok && unidad.fConfirma();
     }
     if (!mensaje.isEmpty()) pError(mensaje);

@@ -214,6 +214,7 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
     clsConexionBD& con = gConFiches();
     bool ok = false;
     int guardadas = 0;  // the rows whose grading was stored
+    QStringList omitidas;  // the rows that stored none, and why
     QString causa;
     {
         UnidadTrabajo unidad(con);
@@ -225,6 +226,11 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
             mNumero = clsLibroCalculo::fTextoDe(libro->fCelda(r, 2)).trimmed();
             mCodigo = clsLibroCalculo::fTextoDe(libro->fCelda(r, 3)).trimmed();
             mCategoria = clsLibroCalculo::fTextoDe(libro->fCelda(r, 5)).trimmed();
+            // a row without an ear tag grades no animal: nothing of it is stored
+            if (mCodigo.isEmpty()) {
+                omitidas << S("Fila %1: sin crotal, no se ha grabado").arg(r);
+                continue;
+            }
             if (mFecha.trimmed().isEmpty()) {
                 mFecha = fFechaCelda(libro->fCelda(r, 1));
                 if (mFecha.isEmpty()) {
@@ -256,13 +262,21 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
             if (dPesoSalida == 0) dPesoSalida = pesoDefecto;
             ok = fGrabaConGuia();
             if (ok && dPesoCanal != 0) ++guardadas;
+            else if (ok) omitidas << S("Fila %1, crotal %2: sin peso de canal, no se ha grabado").arg(r).arg(mCodigo);
         }
         if (ok && antesDeConfirmar) antesDeConfirmar();
         ok = ok && unidad.fConfirma();
     }
     if (!ok) return fError(causa);
+    // the rows left out are named under the notice, the first twenty of them
+    QString detalle = S("Proceso finalizado correctamente");
+    if (!omitidas.isEmpty()) {
+        constexpr int kNombradas = 20;
+        detalle += QChar(13) + omitidas.mid(0, kNombradas).join(QChar(13));
+        if (omitidas.size() > kNombradas) detalle += QChar(13) + S("y %1 filas más").arg(omitidas.size() - kNombradas);
+    }
     fMuestraMensaje(S("Se han inctroducido ") + QString::number(guardadas) + S(" registros, en la captura de romaneo."),
-                    S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"), QString(), Boton::Aceptar);
+                    S("Atención"), Icono::Informacion, detalle, QString(), Boton::Aceptar);
     return true;
 }
 

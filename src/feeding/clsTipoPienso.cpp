@@ -193,3 +193,11 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
         error, antesDeConfirmar);
     return ok ? ResultadoTipoPienso::Correcto : ResultadoTipoPienso::FallaGrabacion;
 }
+
+bool clsTipoPienso::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino,
+                                        const QString& mIdExpDestino) {
+    clsPiensos p;
+    p.mIdExp = mIdExp;
+    p.mCodAnimal = mCodAnimal;
+    return p.pTraspasaPiensosExp(mConexOr, mConexDestino, mIdExpDestino);
+}

@@ -42,6 +42,10 @@ public:
     // false when a statement fails (after "Ocurrió un error en la asignación del contador" when
     // the number could not be drawn).
     bool pInsertaTipoPienso(const QVector<clsTipoPienso>& coleccion, const QString& idExp);
+    // Copies the feed rows (Piensos, not the feed-type rows) of mCodAnimal of farm mIdExp from
+    // mConexOr to mConexDestino under the farm mIdExpDestino, as clsPiensos::pTraspasaPiensosExp
+    // does: the dates the destination holds are skipped; false after its message on an error.
+    bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 };
 
 // One save of the feed-type dialog.

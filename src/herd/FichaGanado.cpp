@@ -295,7 +295,7 @@ bool Grabacion::fPrimeraPesada() {
     if (f.bPrimeraPesada) {
         QString codigo;
         if (!clsPesadas::fDameCodPesada(con, codigo))
-            return fFalla({con.fUltimaDescripcion(), S("Error"), QString(), Icono::Error});
+            return fFalla({clsPesadas::fErrorCodPesada(con), S("Error"), QString(), Icono::Error});
         const QString lote = c(f.numLote).isEmpty() ? S("1Pes") : c(f.numLote);
         if (!con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
                             "(?, ?, ?, ?, ?, ?, ?)"),

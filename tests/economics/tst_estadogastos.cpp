@@ -617,9 +617,24 @@ private slots:
         QTest::mouseClick(w->cmdAceptar, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!marco || !marco->isVisible());
-        // an animal with no line opens nothing
+        // an animal with no line opens nothing, and is told why
+        guion.pEncola(Boton::Aceptar);
         gEnganches().pEstadoActualEstructuraGastos(S("NADIE"), S("01/01/2024"), S("11/01/2024"), S("GA"));
         QVERIFY(!fVentanaAbierta<frmEstadoGastosEstructurados>());
+        QCOMPARE(guion.textos(), QStringList{S("La estructura de gastos no da ningún gasto ni ingreso para el animal NADIE")});
+    }
+
+    // A farm without a cost structure: the animal's balance, though it has costs, says so.
+    void balanceSinEstructura() {
+        clsMensajesGuion guion;
+        QVERIFY(fConcepto("GastoComun", "0001", "TRANSPORTE", "0001"));
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 1)));
+        QVERIFY(fImputa("ImpGastComun", S("ES1"), "0001", 40));
+        guion.pEncola(Boton::Aceptar);
+        gEnganches().pEstadoActualEstructuraGastos(S("ES1"), S("01/01/2024"), S("11/01/2024"), S("GA"));
+        QVERIFY(!fVentanaAbierta<frmEstadoGastosEstructurados>());
+        QCOMPARE(guion.textos(), QStringList{S("La explotación no tiene estructura de gastos")});
+        QVERIFY(guion.dialogos().first().texto.contains(S("Estructura de Gastos")));
     }
 
     // The census card's "Situación Actual" link opens the animal's balance up to today.
@@ -875,6 +890,9 @@ private slots:
             QCOMPARE(globo.fControl(), static_cast<QWidget*>(w->xpMenuSupKlimo1->fBoton(b)));
             QVERIFY(globo.fEsGlobo());
             QCOMPARE(globo.fTextoMostrado(), S(textos[b]));
+            // the empty tree's way to fill it is written on its button, not only in the balloon
+            QCOMPARE(w->xpMenuSupKlimo1->fBoton(b)->text(), S(textos[b]));
+            QCOMPARE(w->xpMenuSupKlimo1->fBoton(b)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         }
         QTest::mouseMove(w->tArbol->viewport());
         QVERIFY(!globo.fVentana());

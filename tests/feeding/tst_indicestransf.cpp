@@ -178,12 +178,15 @@ private slots:
     void tablaVacia();
     void tablaMuchas();
     void tablaSeries();
+    void cambioDeCorral();
     void resumenesLote();
     void consultaCondiciones();
     void consultaCodigo_data();
     void consultaCodigo();
     void consultaFechas();
     void consultaMedicamento();
+    void medicamentoDosVeces_data();
+    void medicamentoDosVeces();
     void gridLote();
     void gridDetallado();
     void gridAgrupado();
@@ -332,11 +335,12 @@ void tst_indicestransf::tablaSeries() {
         "0001|31/01/2024|30|0|230|30|7.6667|0|S|A",
         // B in 0001: 20 kg in 10 days, no feed
         "0001|01/01/2024|200|1|0|0|0|0|N|B", "0001|11/01/2024|220|1|0|0|0|2|N|B", "0001|11/01/2024|20|0|0|10|0|0|S|B",
-        // B in 0002: the two entries of 21/01 summed (40 in, 5 left); 26/01 fed only: 40 + 5 - 10
-        // over -230 kg in 5 days; 31/01: 50 + 10 - 15 over 250 kg; the period: 250 - 230 kg,
-        // 5 + 40 - 15 + 50 consumed
-        "0002|21/01/2024|230|1|40|5|0|0|N|B", "0002|26/01/2024|0|1|50|10|-0.1522|-46|N|B",
-        "0002|31/01/2024|250|1|20|15|0.18|50|N|B", "0002|31/01/2024|20|0|80|10|4|0|S|B",
+        // B in 0002, which it came into weighing 220 on 11/01: 21/01 gains 10 kg in 10 days from
+        // there, with no index (the feed it ate was 0001's); the two entries of 21/01 summed (40
+        // in, 5 left); 26/01 fed only: 40 + 5 - 10 over -230 kg in 5 days; 31/01: 50 + 10 - 15
+        // over 250 kg; the period: 250 - 220 kg in 20 days, 5 + 40 - 15 + 50 consumed
+        "0002|21/01/2024|230|1|40|5|0|1|N|B", "0002|26/01/2024|0|1|50|10|-0.1522|-46|N|B",
+        "0002|31/01/2024|250|1|20|15|0.18|50|N|B", "0002|31/01/2024|30|0|80|20|2.6667|0|S|B",
         // C: both rows of 21/01 take its feed and weigh 405 on average; 26/01: 60 + 10 - 8 over
         // -405; 31/01: 20 + 8 - 5 over 420; the period: 420 - 405 kg, 10 + 60 - 5 + 20 consumed
         "p3|21/01/2024|400|1|60|10|0|0|N|C", "p3|21/01/2024|410|1|60|10|0|0|N|C",
@@ -358,6 +362,38 @@ void tst_indicestransf::tablaSeries() {
     filas.sort();
     QCOMPARE(filas, esperadas);
     QVERIFY(guion.dialogos().isEmpty());
+}
+
+// An animal weighed on entry in pen 0001, moved to 0002 by a change of the census (no weighing
+// there) and weighed and fed in 0002 21 days later: its stay in 0002 starts from the weight it
+// came in with, so that the row and the summary show the 47,9 kg it gained in those days.
+void tst_indicestransf::cambioDeCorral() {
+    QVERIFY(fAnimal(S("D")));
+    QVERIFY(fPesada(S("D"), D("01/01/2024"), 300, S("Primera Pesada"), S("0001")));
+    QVERIFY(fPesada(S("D"), D("22/01/2024"), 347.9, S("PESADA"), S("0002")));
+    QVERIFY(fPienso(S("D"), D("22/01/2024"), 212.625, 0, S("0002")));
+    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    const auto fila = [](const char* resumen) {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        QVector<double> r;
+        if (gConFiches().fDameMatriz(S("SELECT Peso, Pienso, Acumulado, Evolucion, PesoMedio FROM IndiceTransf "
+                                       "WHERE CodAnimal = 'D' AND Lote = '0002' AND Resumen = ?"),
+                                     {S(resumen)}, m, n) &&
+            m.size() == 1)
+            for (const QVariant& v : m.first()) r << v.toDouble();
+        return r;
+    };
+    const QVector<double> detalle = fila("N");
+    QCOMPARE(detalle.size(), 5);
+    QCOMPARE(detalle[3], 0.0);  // the feed it ate before was 0001's
+    QVERIFY(qAbs(detalle[4] - 47.9 / 21) < 1e-9);
+    const QVector<double> resumen = fila("S");
+    QCOMPARE(resumen.size(), 5);
+    QVERIFY(qAbs(resumen[0] - 47.9) < 1e-9);
+    QCOMPARE(resumen[1], 212.625);
+    QCOMPARE(resumen[2], 21.0);
+    QVERIFY(qAbs(resumen[3] - 212.625 / 47.9) < 1e-9);
 }
 
 // The entry-lot view: one summary per lot whose rows span more than one date, numbered in the
@@ -534,6 +570,50 @@ void tst_indicestransf::consultaMedicamento() {
     const QVector<QStringList> lote = fFilasTexto(gConFiches(), sql, v);
     QVERIFY(!lote.isEmpty());
     QCOMPARE(lote[0][7], S("L1"));
+}
+
+// An animal given the medicine twice within the dates counts once: each index view gives the
+// rows and figures it gives for that animal alone (less the medicine's own column).
+void tst_indicestransf::medicamentoDosVeces_data() {
+    QTest::addColumn<int>("vista");
+    QTest::addColumn<int>("columnaMedicamento");  // -1: none
+    QTest::newRow("detailed") << int(VistaPesadas::Indices) << 11;
+    QTest::newRow("by date") << int(VistaPesadas::Fecha) << -1;
+    QTest::newRow("grouped") << int(VistaPesadas::Agrupado) << -1;
+    QTest::newRow("entry lot") << int(VistaPesadas::Lote) << 7;
+}
+
+void tst_indicestransf::medicamentoDosVeces() {
+    QFETCH(int, vista);
+    QFETCH(int, columnaMedicamento);
+    QVERIFY(fAnimalA() && fAnimal(S("B")));
+    QVERIFY(fPesada(S("B"), D("01/01/2024"), 100) && fPesada(S("B"), D("31/01/2024"), 120));
+    for (const char* dia : {"05/01/2024", "12/01/2024"})
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, FechaFintrata, "
+                                        "IdExp, NumReceta) VALUES ('A', 'M1', ?, ?, '01', 'R1')"),
+                                      {D(dia), D(dia).addDays(3)}));
+    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    const auto filas = [](const clsFiltroPesadas& f, int quita) {
+        QString sql;
+        QVariantList v;
+        fDameCriterioPesadas(f, gConFiches(), S("01"), sql, v);
+        QStringList r;
+        for (QStringList fila : fFilasTexto(gConFiches(), sql, v)) {
+            if (quita >= 0) fila.removeAt(quita);
+            r << fila.join(QLatin1Char('|'));
+        }
+        r.sort();
+        return r;
+    };
+    clsFiltroPesadas soloA = fFiltro(vista);
+    soloA.codigo = S("A");
+    clsFiltroPesadas conMedicamento = fFiltro(vista);
+    conMedicamento.medicamento = S("M1");
+    conMedicamento.desde = QDate(2024, 1, 1);
+    conMedicamento.hasta = QDate(2024, 1, 31);
+    const QStringList esperadas = filas(soloA, vista == VistaPesadas::Lote ? 7 : -1);
+    QVERIFY(!esperadas.isEmpty());
+    QCOMPARE(filas(conMedicamento, columnaMedicamento), esperadas);
 }
 
 // The lot view of A: days, weight and feed of the lot, I.T., G.M.D., mean consumption, and the

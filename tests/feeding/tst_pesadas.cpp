@@ -11,9 +11,12 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "feeding/clsPesadas.h"
+#include "feeding/clsPesos.h"
 #include "feeding/clsPiensos.h"
+#include "feeding/clsTipoPienso.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "platform/UnidadTrabajo.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ private slots:
     void codigo_data();
     void codigo();
     void codigoIlegible();
+    void sinCodigos_data();
+    void sinCodigos();
     void insercionesSimples();
     void modificacion();
     void masiva();
@@ -75,6 +80,7 @@ private slots:
     void piensosInsercion();
     void piensosReemplazoYExistencia();
     void piensosModificacion();
+    void traspasoPiensos_data();
     void traspasoPiensos();
     void traspasoDocumento_data();
     void traspasoDocumento();
@@ -176,6 +182,52 @@ void tst_pesadas::codigoIlegible() {
     QCOMPARE(mensajes.dialogos().first().titulo, S("Error"));
     QCOMPARE(mensajes.dialogos().first().icono, int(Icono::Error));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod FROM Pesadas")), QVector<QStringList>{});
+}
+
+// Every weighing code in use: each save of a weighing refuses with the limit, once, and writes
+// nothing (no "Error" without a text).
+void tst_pesadas::sinCodigos_data() {
+    QTest::addColumn<int>("guardado");  // 0 one weighing, 1 a mass weighing, 2 an exit weight
+    QTest::newRow("one weighing") << 0;
+    QTest::newRow("mass weighing") << 1;
+    QTest::newRow("exit weight") << 2;
+}
+
+void tst_pesadas::sinCodigos() {
+    QFETCH(int, guardado);
+    {
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        for (int i = 1; i <= clsPesadas::kCodigosPesada; ++i)
+            QVERIFY(gConFiches().fSentencia(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote) "
+                                              "VALUES ('05', 'X', ?, 1, ?, 'NO')"),
+                                            {D("01/01/2024").addDays(i), QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))}));
+        QVERIFY(unidad.fConfirma());
+    }
+    pAnimal(S("ES01"));
+    clsMensajesGuion mensajes;
+    mensajes.pEncola(Boton::Aceptar);
+    bool ok = true;
+    if (guardado == 0) {
+        clsPesadas p;
+        QString lote;
+        ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote);
+    } else if (guardado == 1) {
+        clsPesadas p;
+        ok = p.pInsertaPesadaMasiva({P(S("ES01"), "01/03/2024", 400), P(S("ES02"), "01/03/2024", 410)});
+    } else {
+        clsPesos p;
+        p.mCodigo = S("ES01");
+        p.mFechaBaja = S("01/03/2024");
+        p.dPesoVivo = 500;
+        ok = p.fAnadePesos();
+    }
+    QVERIFY(!ok);
+    QCOMPARE(mensajes.dialogos().size(), 1);
+    const QString texto = mensajes.textos().join(QLatin1Char(' ')) + QLatin1Char(' ') + mensajes.dialogos().first().texto;
+    QVERIFY2(texto.contains(S("La explotación ha llegado al límite de 9.999 pesadas")), qPrintable(texto));
+    QVERIFY2(texto.contains(S("No se ha grabado nada.")), qPrintable(texto));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE CodAnimal <> 'X'")), 0);
 }
 
 // One by one: consecutive codes; an empty pen becomes "NO"; a first weighing (in any case)
@@ -449,7 +501,15 @@ void tst_pesadas::piensosModificacion() {
     QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
 }
 
+// The copy of an animal's feed rows, through the feed rows and through the feed-type rows.
+void tst_pesadas::traspasoPiensos_data() {
+    QTest::addColumn<bool>("porTipo");
+    QTest::newRow("clsPiensos") << false;
+    QTest::newRow("clsTipoPienso") << true;
+}
+
 void tst_pesadas::traspasoPiensos() {
+    QFETCH(bool, porTipo);
     clsMensajesGuion mensajes;
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
                                     "(?, 'ES01', ?, NULL, NULL, NULL), (?, 'ES01', ?, 1, 2, 'C1'), (?, 'ES01', ?, 3, 4, 'C1')"),
@@ -457,10 +517,12 @@ void tst_pesadas::traspasoPiensos() {
     QVERIFY(m_destino->fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
                                   "('02', 'ES01', ?, 9, 9, 'Z')"),
                                 {D("03/03/2024")}));
-    clsPiensos p;
-    p.mIdExp = farm();
-    p.mCodAnimal = S("ES01");
-    QVERIFY(p.pTraspasaPiensosExp(gConFiches(), *m_destino, S("02")));
+    const auto copia = [&](auto p) {
+        p.mIdExp = farm();
+        p.mCodAnimal = S("ES01");
+        return p.pTraspasaPiensosExp(gConFiches(), *m_destino, S("02"));
+    };
+    QVERIFY(porTipo ? copia(clsTipoPienso()) : copia(clsPiensos()));
     QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos ORDER BY Fecha")),
              (QVector<QStringList>{{"02", "ES01", "01/03/2024", "0", "0", ""},
                                    {"02", "ES01", "02/03/2024", "1", "2", "C1"},

@@ -311,16 +311,21 @@ void tst_romaneo::celdaRechazada() {
     QCOMPARE(fVolcadoTablas(gConFiches(), kTablas), antes);
 }
 
-// The notice counts the gradings stored: a row whose carcass cell holds only blanks stores none.
+// The notice counts the gradings stored and names each row that stored none: a carcass cell
+// of blanks, a row without ear tag (which stores no grading under an empty code).
 void tst_romaneo::cuentaLoGuardado() {
-    QVector<clsCelda> c = fFilas(3);
+    QVector<clsCelda> c = fFilas(4);
     c[8] = clsCelda{14, 4, S("  ")};  // D14
+    c[12] = clsCelda{15, 3, S(" ")};  // C15
     QVERIFY(fLibro(fRuta("m.xlsx"), c));
     clsMensajesGuion guion;
     QVERIFY(fImporta(guion, fRuta("m.xlsx")));
     QCOMPARE(guion.textos(), QStringList{S("Se han inctroducido 2 registros, en la captura de romaneo.")});
+    QCOMPARE(guion.dialogos()[0].texto, S("Proceso finalizado correctamente\rFila 14, crotal R02: sin peso de canal, no "
+                                          "se ha grabado\rFila 15: sin crotal, no se ha grabado"));
     QCOMPARE(fRomaneo().size(), 2);
     QCOMPARE(fValor(S("SELECT COUNT(*) FROM Romaneo WHERE Codigo = 'R02'")), 0.0);
+    QCOMPARE(fValor(S("SELECT COUNT(*) FROM Romaneo WHERE Codigo = ''")), 0.0);
 }
 
 void tst_romaneo::noEsLibro() {

@@ -597,6 +597,36 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // A ticked group captures its members' own codes, whatever their length.
+    void miembrosDeCodigoCorto_data() {
+        QTest::addColumn<QString>("medicamento");
+        QTest::addColumn<QString>("grupo");
+        QTest::newRow("two characters") << S("12") << S("01");
+        QTest::newRow("one character") << S("7") << S("0006");
+        QTest::newRow("four characters") << S("0012") << S("1");
+    }
+    void miembrosDeCodigoCorto() {
+        QFETCH(QString, medicamento);
+        QFETCH(QString, grupo);
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) "
+                             "VALUES (?, 'Corto', 2, 'P001', 'N001')"),
+                           {medicamento}));
+        const auto borra = qScopeGuard([&] { t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = ?"), {medicamento}); });
+        QVERIFY(t.fEjecuta(S("INSERT INTO GrupoMed (Codigo, Descripcion, CodMed) VALUES (?, 'CORTO', ?)"),
+                           {grupo, medicamento}));
+        QVector<clsNodoMedicamento> nodos;
+        QVERIFY(fLeeArbolMedicamentos(nodos));
+        bool hay = false;
+        for (clsNodoMedicamento& n : nodos)
+            if (n.clave == S("G") + grupo + S(" CORTO")) {
+                n.imagen = 8;
+                hay = true;
+            }
+        QVERIFY(hay);
+        QCOMPARE(fMedicamentosMarcados(nodos), QStringList{medicamento});
+    }
+
     // "Medicamentos" of "Tablas Asociadas": a medicine made in the table it opens is in the tree
     // once that table closes, and what was ticked stays ticked.
     void tablaMedicamentos() {

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
@@ -272,6 +274,34 @@ private slots:
     }
 
     // ---- the record form ----
+
+    // The wheel turned over lists without the focus, the task panel's mass change and the
+    // entry year: the panel scrolls and no value changes; a list with the focus takes it.
+    void ruedaSobreListas() {
+        frmConstEnfermedades* w = fAbre();
+        QVERIFY(w);
+        auto* grupos = w->findChild<QScrollArea*>(S("GruposTaskPanel"));
+        QVERIFY(grupos);
+        // a panel lower than its links, as on a small screen
+        grupos->setMaximumHeight(grupos->widget()->sizeHint().height() / 3);
+        QTRY_VERIFY(grupos->verticalScrollBar()->maximum() > 0);
+        QVERIFY(grupos->isAncestorOf(w->cmdCambio));
+        for (QComboBox* lista : {w->cmdCambio, w->CmbAnio}) {
+            QVERIFY(!lista->hasFocus());
+            const int antes = lista->currentIndex();
+            const int desplazado = grupos->verticalScrollBar()->value();
+            usuario::pRueda(lista, -1);
+            QCOMPARE(lista->currentIndex(), antes);
+            if (lista == w->cmdCambio) QVERIFY(grupos->verticalScrollBar()->value() > desplazado);
+            usuario::pRueda(lista, 1);
+            QCOMPARE(lista->currentIndex(), antes);
+        }
+        w->CmbAnio->setFocus();
+        QTRY_VERIFY(w->CmbAnio->hasFocus());
+        const int antes = w->CmbAnio->currentIndex();
+        usuario::pRueda(w->CmbAnio, 1);
+        QCOMPARE(w->CmbAnio->currentIndex(), antes - 1);
+    }
 
     // A new record typed field by field: the empty date becomes today, no veterinarian is
     // stored empty, the kind "Otras" as "N"; the accept key at the end asks and saves, the form

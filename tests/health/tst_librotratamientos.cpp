@@ -294,6 +294,41 @@ private slots:
         QCOMPARE(fLineasPorHoja(), QList<int>{17});
     }
 
+    // A second generation in the same instance that completes no sheet leaves nothing to lock,
+    // whatever the first completed: fewer lines after a delete, or one batch line where the
+    // first run numbered the same twenty animals one by one.
+    void segundaGeneracionSinHoja_data() {
+        QTest::addColumn<bool>("primeraPorAnimal");
+        QTest::addColumn<bool>("unLote");
+        QTest::addColumn<QString>("primera");
+        QTest::addColumn<int>("lineas");
+        QTest::newRow("treatments deleted between") << false << false << S("34|2") << 10;
+        QTest::newRow("per animal, then per batch") << true << true << S("17|1") << 1;
+    }
+    void segundaGeneracionSinHoja() {
+        QFETCH(bool, primeraPorAnimal);
+        QFETCH(bool, unLote);
+        clsMensajesGuion guion;
+        if (unLote) {
+            for (int a = 0; a < 20; ++a) {
+                const QString codigo = S("ES2%1").arg(a, 5, 10, QLatin1Char('0'));
+                pEntrada(codigo, S("GUIA-VEINTE"), fDia(-5));
+                pTratamiento(codigo, fDia(1));
+            }
+        } else {
+            pLineasSueltas(40);
+        }
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, primeraPorAnimal));
+        QTEST(S("%1|%2").arg(t.dRegisActu()).arg(t.dHojaActu()), "primera");
+        if (!unLote) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden >= 'ES000010'")));
+        QVERIFY(fGenera(t, false, false));
+        QTEST(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos WHERE IdExp = '01'")), "lineas");
+        QCOMPARE(t.dHojaActu(), 0.0);
+        QCOMPARE(t.dRegisActu(), 0.0);
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // A lock another user took past these sheets is never moved back.
     void bloqueoNoRetrocede() {
         pLineasSueltas(40);

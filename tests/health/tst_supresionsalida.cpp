@@ -24,6 +24,7 @@
 #include "health/treatments/ui/frmManTratamiento.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "movements/salidas/ui/ABajas.h"
+#include "platform/ValoresBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -197,7 +198,7 @@ private slots:
                                             "DiasSupresion, Naturaleza, Proveedor, Cantidad, NumReceta, FecSupresion, "
                                             "NumOrden, NumHoja, FechaFintrata, IdExp) VALUES ('ES01', 'M005', ?, 5, "
                                             "'N001', 'P001', 1, 'R1', ?, 9999999, 9999999, ?, '99')"),
-                                          {QDate(2024, 2, 20), QDate(2024, 2, 25), QDate(2024, 2, 20)}));
+                                          {QDate(2024, 2, 20), QDate(2024, 2, 25), QDate(2024, 2, 27)}));
             pCambioMasivo(1, S("01/03/2024"), 2);
         }
         if (QTest::currentTestFailed()) return;
@@ -212,6 +213,27 @@ private slots:
                  (QVector<QStringList>{{S("M010"), S("10"), S("11/03/2024")}}));
         pSalida(S("11/03/2024"), true);
         pSalida(S("12/03/2024"), false);
+    }
+
+    // The exit check reads the withdrawal date the row keeps, as the queries and the book show
+    // it, on rows whose treatment lasted some days; a row of an older file that keeps none is
+    // judged by the rule from its own date and days.
+    void fechaGuardada_data() {
+        QTest::addColumn<QVariant>("guardada");
+        QTest::addColumn<QString>("ultimoDia");  // the last exit day that asks
+        QTest::newRow("kept past the rule") << QVariant(QDate(2024, 3, 13)) << S("13/03/2024");
+        QTest::newRow("none kept") << QVariant(QMetaType(QMetaType::QDate)) << S("06/03/2024");
+    }
+    void fechaGuardada() {
+        QFETCH(QVariant, guardada);
+        QFETCH(QString, ultimoDia);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, "
+                                        "DiasSupresion, Naturaleza, Proveedor, Cantidad, NumReceta, FecSupresion, "
+                                        "NumOrden, NumHoja, FechaFintrata, IdExp) VALUES ('ES01', 'M005', ?, 5, "
+                                        "'N001', 'P001', 1, 'R1', ?, 9999999, 9999999, ?, '99')"),
+                                      {QDate(2024, 3, 1), guardada, QDate(2024, 3, 8)}));
+        pSalida(ultimoDia, true);
+        pSalida(fFechaDeTexto(ultimoDia).addDays(1).toString(S("dd/MM/yyyy")), false);
     }
 };
 

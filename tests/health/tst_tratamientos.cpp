@@ -203,21 +203,40 @@ void tst_tratamientos::medicamentoInexistente() {
 
 void tst_tratamientos::periodoSupresion_data() {
     QTest::addColumn<QString>("fin");
-    QTest::addColumn<bool>("enPeriodo");
-    QTest::newRow("el dia de la supresion") << S("15/03/2009") << true;
-    QTest::newRow("un dia despues") << S("16/03/2009") << false;
-    QTest::newRow("antes") << S("06/03/2009") << true;
-    QTest::newRow("sin fecha") << QString() << false;
+    QTest::addColumn<int>("enPeriodo");  // -1: no answer
+    QTest::newRow("el dia de la supresion") << S("15/03/2009") << 1;
+    QTest::newRow("un dia despues") << S("16/03/2009") << 0;
+    QTest::newRow("antes") << S("06/03/2009") << 1;
+    QTest::newRow("sin fecha") << QString() << 0;
+    QTest::newRow("medicamentos ilegibles") << S("06/03/2009") << -1;
 }
 
+// In withdrawal or not on a day; when the medicine's waiting days cannot be read there is no
+// answer (never "in withdrawal" by default), the error is shown and the values stay.
 void tst_tratamientos::periodoSupresion() {
     QFETCH(QString, fin);
-    QFETCH(bool, enPeriodo);
+    QFETCH(int, enPeriodo);
+    clsMensajesGuion guion;
     clsTratamientos t = fTratamiento(S("ES01"));
     t.mFecFin = fin;
-    QString fecha;
-    double dias = 0;
-    QCOMPARE(t.fEsta_en_Periodo_Supre(fecha, dias), enPeriodo);
+    QString fecha = S("sin tocar");
+    double dias = -1;
+    clsConexionBD& tablas = gConTablas();
+    if (enPeriodo < 0) {
+        QVERIFY(tablas.fEjecuta(S("ALTER TABLE Medicamentos RENAME TO MedicamentosAparte")));
+        guion.pEncola(Boton::Aceptar);
+    }
+    const std::optional<bool> r = t.fEsta_en_Periodo_Supre(fecha, dias);
+    if (enPeriodo < 0) QVERIFY(tablas.fEjecuta(S("ALTER TABLE MedicamentosAparte RENAME TO Medicamentos")));
+    QCOMPARE(r.has_value(), enPeriodo >= 0);
+    if (enPeriodo < 0) {
+        QCOMPARE(guion.dialogos().size(), 1);
+        QVERIFY(!guion.textos().first().isEmpty());
+        QCOMPARE(fecha, S("sin tocar"));
+        QCOMPARE(dias, -1.0);
+        return;
+    }
+    QCOMPARE(*r, enPeriodo == 1);
     QCOMPARE(fecha, S("15/03/2009"));
     QCOMPARE(dias, 10.0);
 }

@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(fHojasImpresas(), (QStringList{S("1"), S("2")}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM TempLibroTratam")), 34);
     }
+
+    // A sheet typed with a decimal comma is written back as the user typed it and read the same
+    // at "Aceptar": 1,5 to 2 prints sheet 2.
+    void hojaConDecimales() {
+        clsTratamientos t;
+        QVERIFY(t.fGenera());
+        frmListaLibroTra* w = fAbreListado();
+        QVERIFY(w);
+        clsMensajesGuion guion;
+        usuario::pClic(w->Campo[0]);
+        w->Campo[0]->selectAll();
+        usuario::pTeclea(S("1,5"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), w->Campo[1]);
+        QCOMPARE(w->Campo[0]->text(), S("1,5"));
+        w->Campo[1]->selectAll();
+        usuario::pTeclea(S("2"));
+        usuario::pClic(w->Boton[2]);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(w->Campo[0]->text(), S("1,5"));
+        QCOMPARE(m_presentacion.mostrados, 1);
+        QCOMPARE(fHojasImpresas(), QStringList{S("2")});
+    }
 };
 
 int main(int argc, char** argv) {

@@ -22,6 +22,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "health/treatments/clsTratamientos.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "health/treatments/ui/frmCapCantiRecNew.h"
@@ -99,6 +100,7 @@ private slots:
 
     void partidaGuardada();
     void partidaCancelada();
+    void botonesActivos();
     void recetaPropuesta();
     void recetaAutomatica_data();
     void recetaAutomatica();
@@ -194,6 +196,21 @@ void tst_ventanastratamientos::partidaCancelada() {
     QVERIFY(!t.fPideCantiRece(S("01")));
     QCOMPARE(t.mReceta, QString());
     QVERIFY(guion.dialogos().isEmpty());
+}
+
+// "Salir" and "Grabar" are drawn as buttons that work, not in the grey of a disabled one.
+void tst_ventanastratamientos::botonesActivos() {
+    frmCapCantiRecNew* d = fAbreDialogo();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    const QPalette normal = QApplication::palette(d->Boton[0]);
+    for (int i : {0, 2}) {
+        QAbstractButton* b = d->Boton[i];
+        QCOMPARE(fSinTeclaAcceso(b->text()), i == 0 ? S("Salir") : S("Grabar"));
+        QVERIFY(b->isEnabled());
+        const QColor texto = b->palette().color(QPalette::Active, QPalette::ButtonText);
+        QCOMPARE(texto, normal.color(QPalette::Active, QPalette::ButtonText));
+        QVERIFY(texto != normal.color(QPalette::Disabled, QPalette::ButtonText));
+    }
 }
 
 void tst_ventanastratamientos::recetaPropuesta() {

@@ -9,6 +9,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "common/Globales.h"
 
@@ -59,6 +60,16 @@ void pClic(QWidget* w) {
     pAlDia();
     if (!w) return;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void pRueda(QWidget* w, int muescas) {
+    pAlDia();
+    if (!w) return;
+    const QPointF centro = QPointF(w->rect().center());
+    QWheelEvent e(centro, QPointF(w->mapToGlobal(w->rect().center())), QPoint(), QPoint(0, 120 * muescas), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+    pAlDia();
 }
 
 bool fEligeConTeclas(QComboBox* combo, int indice) {

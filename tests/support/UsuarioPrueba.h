@@ -30,6 +30,9 @@ void pTecleaCampos(const QStringList& textos);
 void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // A mouse click in the middle of a widget (a field, a button, a check box).
 void pClic(QWidget* w);
+// The mouse wheel turned `muescas` notches (positive: away from the user, up) with the pointer
+// in the middle of a widget.
+void pRueda(QWidget* w, int muescas);
 // The list of the focused combo opened with Alt+Down, item `indice` reached with the arrow keys
 // and taken with Return. False when the combo has not the focus or the item is not reached.
 bool fEligeConTeclas(QComboBox* combo, int indice);

@@ -60,6 +60,12 @@ frmConsEstructuraGastos::frmConsEstructuraGastos(QWidget* parent)
     xpMenuSupKlimo1->pAnadeBoton(fIcono(S("CANCELA_16_2")), S("Salir"), 0);
     xpMenuSupKlimo1->pAnadeBoton(fIcono(S("cancela_16")), S("Eliminar Datos"), 1);
     xpMenuSupKlimo1->pAnadeBoton(fIcono(S("COMPUTER_16")), S("Mostrar Datos"), 2);
+    // the tree stays empty until "Mostrar Datos": the buttons say what each does beside their picture
+    for (int i = 0; i < 3; ++i) {
+        QToolButton* b = xpMenuSupKlimo1->fBoton(i);
+        b->setText(b->accessibleName());
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, &frmConsEstructuraGastos::pBoton);
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this,
             [](bool, QWidget* boton, const QString& texto) { pMuestraGlobo(boton, texto); });

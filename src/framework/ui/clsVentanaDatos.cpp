@@ -19,6 +19,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/IconosPrograma.h"
+#include "framework/ui/RuedaControles.h"
 #include "framework/ui/clsDialogoFiltro.h"
 #include "platform/clsTablaBD.h"
 #include "common/Mensajes.h"
@@ -68,6 +69,7 @@ clsVentanaDatos::clsVentanaDatos(const QString& nombre, QWidget* parent) : QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     Boton.fill(nullptr, 8);
     connect(qApp, &QApplication::focusChanged, this, &clsVentanaDatos::pCambioFoco);
+    pInstalaRuedaControles();
 }
 
 clsVentanaDatos::~clsVentanaDatos() {

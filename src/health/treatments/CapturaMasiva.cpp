@@ -210,7 +210,8 @@ bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos) {
             claveGrupo = S("G") + g + QLatin1Char(' ') + f[1].toString();
             nodos.append({claveGrupo, g + QLatin1Char(' ') + f[1].toString(), S("ti"), 1});
         }
-        const QString miembro = S("T") + med + g;
+        // the medicine in its four places, so that a shorter code is read back without the group's
+        const QString miembro = S("T") + med.leftJustified(4, QLatin1Char(' ')) + g;
         nodos.append({miembro, med + QLatin1Char(' ') + f[3].toString(), claveGrupo, 5});
         fDetalle(miembro, g + med, i, f[4].toString(), f[6].toString(), f[5]);
     }

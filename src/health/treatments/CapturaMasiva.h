@@ -91,8 +91,9 @@ struct clsNodoMedicamento {
 // nature or supplier row is left out. False after a database error (shown, title "Atención"),
 // with the nodes read so far.
 bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos);
-// The medicine of a member or medicine node: the four characters after its kind letter.
-inline QString fMedicamentoDeClave(const QString& clave) { return clave.mid(1, 4); }
+// The medicine of a member or medicine node: the four characters after its kind letter (a member
+// key pads a shorter code with blanks).
+inline QString fMedicamentoDeClave(const QString& clave) { return clave.mid(1, 4).trimmed(); }
 // The medicines a run captures, in order, from the nodes in tree order with their ticks: each
 // member of a ticked group (the members up to the next group), each ticked plain medicine.
 QStringList fMedicamentosMarcados(const QVector<clsNodoMedicamento>& nodos);

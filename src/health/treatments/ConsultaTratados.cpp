@@ -24,11 +24,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 
-// The day of a stored date column, comparable with fDiaSQL.
-QString fDiaColumna(const clsConexionBD& con, const QString& columna) {
-    return con.fMotor() == MotorBD::PostgreSQL ? S("CAST(%1 AS date)").arg(columna) : S("date(%1)").arg(columna);
-}
-
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }

@@ -93,8 +93,8 @@ bool fLeeRecetaFicha(const QString& receta, tFichaTratamiento& ficha) {
 }
 
 QString fFechaSupresionFicha(const QString& fecha, double dias) {
-    const QDate d = fFechaDeTexto(fecha);
-    return d.isValid() ? d.addDays(static_cast<qint64>(dias)).toString(S("dd/MM/yyyy")) : QString();
+    const QDate d = fFechaSupresion(fFechaDeTexto(fecha), dias);
+    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
 }
 
 bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratamiento& anterior,

@@ -49,14 +49,17 @@ QVariant fFechaParaBD(const QString& texto) {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-QString fFechaMasDiasSQL(const clsConexionBD& con, const QString& columnaFecha, const QString& columnaDias) {
-    if (con.fMotor() == MotorBD::PostgreSQL)
-        return QStringLiteral("(CAST(%1 AS date) + CAST(trunc(%2) AS integer))").arg(columnaFecha, columnaDias);
-    return QStringLiteral("date(%1, printf('%+d days', CAST(%2 AS INTEGER)))").arg(columnaFecha, columnaDias);
+QDate fFechaSupresion(const QDate& tratamiento, double diasEspera) {
+    return tratamiento.isValid() ? tratamiento.addDays(static_cast<qint64>(diasEspera)) : QDate();
 }
 
 QString fDiaSQL(const clsConexionBD& con) {
     return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS date)") : QStringLiteral("date(?)");
+}
+
+QString fDiaColumna(const clsConexionBD& con, const QString& columna) {
+    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(%1 AS date)").arg(columna)
+                                               : QStringLiteral("date(%1)").arg(columna);
 }
 
 bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,

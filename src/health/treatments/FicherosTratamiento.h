@@ -54,11 +54,14 @@ bool fExisteTratamiento(const QString& animal, const QString& fecha, const QStri
 // false when there is no such line or the read failed.
 bool fNacimientoEntrada(const QString& animal, const QString& idExp, QVariant& nacimiento);
 
-// SQL expression, on the connection's back-end, of the day `columnaFecha` plus the whole days
-// of `columnaDias` (the fraction dropped), comparable with fDiaSQL.
-QString fFechaMasDiasSQL(const clsConexionBD& con, const QString& columnaFecha, const QString& columnaDias);
+// The withdrawal rule: the last day of a treatment's withdrawal, the treatment date plus the
+// medicine's whole waiting days (the fraction dropped); null for a null date. Every writer of
+// Tratamientos.FecSupresion keeps it by this routine, and every reader reads the stored column.
+QDate fFechaSupresion(const QDate& tratamiento, double diasEspera);
 // SQL expression of the day of the bound value `?` (a date).
 QString fDiaSQL(const clsConexionBD& con);
+// The day of a stored date column, comparable with fDiaSQL.
+QString fDiaColumna(const clsConexionBD& con, const QString& columna);
 
 // Inside the caller's unit: the prescription's purchase row of a farm (`compras`: its
 // ComprasMedica as fTablaDeExplotacion names it), numbered after that farm's greatest Id, with

@@ -103,6 +103,9 @@ bool clsTratamientos::fDameDatos() {
 }
 
 bool clsTratamientos::fGenera() {
+    // what an earlier run of this instance completed is no longer what the book holds: only the
+    // sheets this run completes may be locked after it
+    m_hojaActu = m_regisActu = 0;
     if (!fDameDatos()) return false;
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();

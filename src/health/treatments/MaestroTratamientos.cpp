@@ -19,14 +19,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaTratamiento;
 const QString kSeparador = S(" | ");
 
-// SQL of a date column moved by the whole days of `dias` (a column or a bound mark), kept in
-// the form the back-end stores dates in.
-QString fMasDias(const clsConexionBD& con, const QString& fecha, const QString& dias) {
-    if (con.fMotor() == MotorBD::PostgreSQL)
-        return S("(CAST(%1 AS timestamp) + CAST(trunc(CAST(%2 AS double precision)) AS integer) * INTERVAL '1 day')")
-            .arg(fecha, dias);
-    return S("datetime(%1, printf('%+d days', CAST(%2 AS INTEGER)))").arg(fecha, dias);
-}
+// A withdrawal date as the column takes it: null for none.
+QVariant fValorFechaSupresion(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
 }  // namespace
 
@@ -199,6 +193,7 @@ bool fCambioMasivoTratamientos(CambioTratamiento columna, const QString& valor, 
     QVariant nuevo;
     QString sql;
     QVariantList antes;
+    double espera = 0;  // the new medicine's waiting days
     switch (columna) {
     case CambioTratamiento::Medicamento: {
         // the new medicine's waiting days, and the withdrawal date that follows from them
@@ -208,17 +203,17 @@ bool fCambioMasivoTratamientos(CambioTratamiento columna, const QString& valor, 
             descripcion = gConTablas().fUltimaDescripcion();
             return false;
         }
-        const qint64 espera = qint64(dias.toDouble());
-        sql = S("UPDATE Tratamientos SET Medicamento = ?, DiasSupresion = ?, FecSupresion = ") +
-              fMasDias(f, S("FechaTratamiento"), S("?")) + clave;
-        antes = {valor.trimmed(), dias.isNull() ? 0.0 : dias.toDouble(), espera};
+        espera = dias.isNull() ? 0.0 : dias.toDouble();
+        // each row's withdrawal date, by the rule, from its own treatment date (bound below)
+        sql = S("UPDATE Tratamientos SET Medicamento = ?, DiasSupresion = ?, FecSupresion = ?") + clave;
+        antes = {valor.trimmed(), espera};
         break;
     }
     case CambioTratamiento::FechaTratamiento:
         nuevo = fFechaParaBD(valor);
-        sql = S("UPDATE Tratamientos SET FechaTratamiento = ?, FecSupresion = ") + fMasDias(f, S("?"), S("DiasSupresion")) +
-              clave;
-        antes = {nuevo, nuevo};
+        // each row's withdrawal date, by the rule, from its own waiting days (bound below)
+        sql = S("UPDATE Tratamientos SET FechaTratamiento = ?, FecSupresion = ?") + clave;
+        antes = {nuevo};
         break;
     case CambioTratamiento::Cantidad: {
         double v = 0;
@@ -264,9 +259,18 @@ bool fCambioMasivoTratamientos(CambioTratamiento columna, const QString& valor, 
             return unidad.fConfirma();
         }
         for (const tFilaTratamiento& r : filas) {
+            const QVariantList claveFila{r.numIden.trimmed(), r.medicamento.trimmed(), r.fecha, farm};
             QVariantList v = antes;
-            v << r.numIden.trimmed() << r.medicamento.trimmed() << r.fecha << farm;
-            if (!f.fEjecuta(sql, v)) return false;
+            if (columna == CambioTratamiento::Medicamento) {
+                v << fValorFechaSupresion(fFechaSupresion(r.fecha, espera));
+            } else if (columna == CambioTratamiento::FechaTratamiento) {
+                QVariant dias;
+                if (!f.fDameValorV(S("SELECT DiasSupresion FROM Tratamientos") + clave, claveFila, dias) &&
+                    f.fUltimoError() != ErrorBD::Ninguno)
+                    return false;
+                v << fValorFechaSupresion(fFechaSupresion(nuevo.toDate(), dias.toDouble()));
+            }
+            if (!f.fEjecuta(sql, v + claveFila)) return false;
         }
         return unidad.fConfirma();
     }();

@@ -92,15 +92,17 @@ bool clsTratamientos::fDameDescripciones() {
     return true;
 }
 
-bool clsTratamientos::fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera) {
+std::optional<bool> clsTratamientos::fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
-    if (!gConTablas().fDameMatriz(S("SELECT DiasEspera FROM Medicamentos WHERE Codigo = ?"), {mcodProd}, filas, n))
-        return true;
+    if (!gConTablas().fDameMatriz(S("SELECT DiasEspera FROM Medicamentos WHERE Codigo = ?"), {mcodProd}, filas, n) &&
+        gConTablas().fUltimoError() != ErrorBD::Ninguno) {
+        // no waiting days, no answer: a treatment is never taken as in or out of withdrawal blind
+        pError(S("Ocurrió un error en la búsqueda de los días de supresión del medicamento ") + mcodProd);
+        return std::nullopt;
+    }
     if (!filas.isEmpty()) diasEspera = filas[0][0].toDouble();
-    const QDate fecha = fFechaDeTexto(mFecha);
-    // whole days, the fraction dropped, as the withdrawal check adds them in the database
-    const QDate supresion = fecha.isValid() ? fecha.addDays(static_cast<qint64>(diasEspera)) : QDate();
+    const QDate supresion = fFechaSupresion(fFechaDeTexto(mFecha), diasEspera);
     fechaSupresion = supresion.isValid() ? supresion.toString(S("dd/MM/yyyy")) : QString();
     const QDate fin = fFechaDeTexto(mFecFin);
     return fin.isValid() && supresion.isValid() && supresion >= fin;
@@ -196,13 +198,12 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     mcodNatu = fila[0].toString();
     mcodProv = fila[1].toString();
     const double dias = fila[2].toDouble();
-    // the withdrawal date: the treatment date plus the whole waiting days
+    // the withdrawal date, by the rule
     if (sql.supresionDe != mFecha || sql.supresionDias != dias) {
-        const QDate tratada = sql.fDia(mFecha);
+        const QDate supresion = fFechaSupresion(sql.fDia(mFecha), dias);
         sql.supresionDe = mFecha;
         sql.supresionDias = dias;
-        sql.supresion = sql.fFecha(
-            f, tratada.isValid() ? tratada.addDays(static_cast<qint64>(dias)).toString(S("dd/MM/yyyy")) : QString());
+        sql.supresion = sql.fFecha(f, supresion.isValid() ? supresion.toString(S("dd/MM/yyyy")) : QString());
     }
     const QVariant fechaSupresion = sql.supresion;
 
@@ -257,14 +258,28 @@ bool clsTratamientos::fPideCantiRece(const QString& explotacion) {
 
 bool clsTratamientos::fTieneFechaSupresion(const QString& fechaSalida, bool mostrar) {
     clsConexionBD& f = gConFiches();
-    QVector<QVector<QVariant>> filas;
+    QVector<QVector<QVariant>> leidas;
     long n = 0;
-    const QString sql = S("SELECT FechaTratamiento, FecSupresion, Medicamento, Naturaleza, NumReceta FROM Tratamientos "
-                          "WHERE NumIden = ? AND %1 >= %2 ORDER BY FechaTratamiento, Medicamento")
-                            .arg(fFechaMasDiasSQL(f, S("FechaTratamiento"), S("DiasSupresion")), fDiaSQL(f));
-    if (!f.fDameMatriz(sql, {mNumIden, fFechaParaBD(fechaSalida)}, filas, n)) {
+    // the stored withdrawal date, as the queries and the book read it; a row of an older file
+    // that has none yet is judged by the rule from its own date and days
+    const QString sql = S("SELECT FechaTratamiento, FecSupresion, Medicamento, Naturaleza, NumReceta, DiasSupresion "
+                          "FROM Tratamientos WHERE NumIden = ? AND (%1 >= %2 OR FecSupresion IS NULL) "
+                          "ORDER BY FechaTratamiento, Medicamento")
+                            .arg(fDiaColumna(f, S("FecSupresion")), fDiaSQL(f));
+    const QVariant salida = fFechaParaBD(fechaSalida);
+    if (!f.fDameMatriz(sql, {mNumIden, salida}, leidas, n) && f.fUltimoError() != ErrorBD::Ninguno) {
         pError(S("Ocurrió un error en las busqueda de fechas de supresión"));
         return false;
+    }
+    const QDate dia = salida.toDate();
+    QVector<QVector<QVariant>> filas;
+    for (auto& fila : leidas) {
+        if (fila[1].isNull()) {
+            const QDate supresion = fFechaSupresion(fFechaDeValor(fila[0]), fila[5].toDouble());
+            if (!supresion.isValid() || !dia.isValid() || supresion < dia) continue;
+            fila[1] = supresion;
+        }
+        filas.append(fila);
     }
     if (filas.isEmpty()) return false;
     if (mostrar && !filas[0][0].isNull() && gEnganches().pMuesTratam) {

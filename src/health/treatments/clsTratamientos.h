@@ -11,6 +11,7 @@
 // when it fails, its rows are as they were. Dates travel as dd/mm/yyyy texts.
 
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -83,9 +84,10 @@ public:
     // Descriptions of the medicine, its nature and the supplier; false on a database error
     // while reading the medicine or the nature.
     bool fDameDescripciones();
-    // Withdrawal date (mFecha plus the medicine's waiting days) and waiting days; true when the
-    // withdrawal date is on or after mFecFin. A database error answers true, values untouched.
-    bool fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera);
+    // Withdrawal date (fFechaSupresion of mFecha and the medicine's waiting days) and waiting
+    // days; true when the withdrawal date is on or after mFecFin. When the waiting days cannot be
+    // read there is no answer (after the error's message), the values untouched.
+    std::optional<bool> fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera);
     // True when the working farm already has the treatment of this animal, medicine and date.
     bool fMismoTratam();
     // Writes the treatment row of mNumIden and, for the first animal of the prescription in

@@ -16,8 +16,16 @@ clsDialogoSanidad::clsDialogoSanidad(const QString& nombre, const QString& titul
     setWindowTitle(titulo);
     setWindowFlags(Qt::Dialog);
     pCreaBarras({0, 2}, false);
-    Boton[0]->setText(salir);
-    Boton[2]->setText(aceptar);
+    // the bar draws its picture buttons' text in grey; these two carry their caption, in the
+    // ordinary colour of a button that works
+    for (int i : {0, 2}) {
+        Boton[i]->setText(i == 0 ? salir : aceptar);
+        QPalette p = Boton[i]->palette();
+        const QPalette normal = QApplication::palette(Boton[i]);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::ButtonText, normal.color(g, QPalette::ButtonText));
+        Boton[i]->setPalette(p);
+    }
 }
 
 void clsDialogoSanidad::LPTecla(int tecla) {

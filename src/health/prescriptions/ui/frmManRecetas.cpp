@@ -106,8 +106,8 @@ void frmManRecetas::LPCargaDatos() {
 }
 
 void frmManRecetas::pFechaSupresion(double dias) {
-    const QDate d = fFechaDeTexto(Campo[kFecha]->text().trimmed());
-    if (d.isValid()) Campo[kSupresion]->setText(d.addDays(qint64(dias)).toString(S("dd/MM/yyyy")));
+    const QDate d = fFechaSupresion(fFechaDeTexto(Campo[kFecha]->text().trimmed()), dias);
+    if (d.isValid()) Campo[kSupresion]->setText(d.toString(S("dd/MM/yyyy")));
 }
 
 void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -12,6 +12,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
@@ -21,7 +22,6 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString fGeneral(double v) { return QString::number(v, 'g', 15); }
 
 QPushButton* fBoton(clsVentanaDatos* w, int indice, const QString& texto) {
     auto* b = new QPushButton(texto, w);
@@ -110,8 +110,8 @@ void frmLibroTratam::pCarga() {
 }
 
 void frmLibroTratam::pMuestraContadores() {
-    Label4->setText(fGeneral(m_tratamientos->dNumHoja()));
-    Label6->setText(fGeneral(double(m_tratamientos->dNumRecord())));
+    Label4->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
+    Label6->setText(fNumeroGeneral(double(m_tratamientos->dNumRecord())));
 }
 
 void frmLibroTratam::LPTecla(int tecla) {
@@ -148,7 +148,7 @@ void frmLibroTratam::pGenera() {
     // every unlocked sheet
     if (!t.fDameDatos()) return;
     t.mFormula.clear();
-    t.pImprimeLibro(fGeneral(t.dNumHoja() + 1), S("999999999"));
+    t.pImprimeLibro(fNumeroGeneral(t.dNumHoja() + 1), S("999999999"));
 }
 
 void frmLibroTratam::pActualiza() {
@@ -208,8 +208,8 @@ void frmListaLibroTra::pCarga() {
     m_tratamientos = std::make_unique<clsTratamientos>();
     if (m_tratamientos->fDameDatos()) {
         // the last locked sheet, as first and last
-        Campo[0]->setText(fGeneral(m_tratamientos->dNumHoja()));
-        Campo[1]->setText(fGeneral(m_tratamientos->dNumHoja()));
+        Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
+        Campo[1]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
     }
 }
 
@@ -231,7 +231,7 @@ void frmListaLibroTra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     QString mensaje;
     double v = 0;
     if (fNumeroTecleado(c->text(), v)) {
-        c->setText(fGeneral(v));
+        c->setText(fNumeroGeneral(v));
         double desde = 0;
         if (Index == 1 && fNumeroTecleado(Campo[0]->text(), desde) && desde > v)
             mensaje = S("La Hoja desde no puede ser mayor que la hoja Hasta");
