@@ -631,6 +631,7 @@ private slots:
     // code checked; a wrong tax number warned beside its field without a message box, which
     // would take the keys typed into the name meanwhile; the name stored whole.
     void paginaTitular() {
+        pGranjas({"G1"}, true);
         std::unique_ptr<QObject> objeto;
         frmConsExplota* lista = fMuestraLista(objeto);
         QVERIFY(lista);
