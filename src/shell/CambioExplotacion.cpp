@@ -78,12 +78,9 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
 
     // 3. The switch.
     clsSesion& s = gSesion();
-    s.con = std::move(nuevas);
     s.configuracion = cfg;
     s.otraExplotacion.reset();
-    const QString marca = cfg.MarcaServidor;
-    if (marca.isEmpty() || marca.at(0).unicode() <= 32) s.rutaServidor = s.con.rutaDatos;
-    s.esAccess = !clsConexionBD::fEsRutaServidor(s.con.rutaFiches);
+    pPonConexionesSesion(std::move(nuevas));
     pFormatosNumericos(cfg);
     if (fActualiza()) fActualiza()();
     if (s.esAccess) pVinculaExplotacion();

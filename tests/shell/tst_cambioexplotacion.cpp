@@ -399,6 +399,46 @@ private slots:
         pCierraSesionPrueba();
     }
 
+    // A data folder or a server location typed in the farm switch keeps its case (capitals are
+    // for the farm code and the names): the switch goes to it and the record holds it as typed.
+    void ventanaCaminoTecleado_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::newRow("folder") << false;
+        QTest::newRow("server location") << true;
+    }
+    void ventanaCaminoTecleado() {
+        QFETCH(bool, servidor);
+        if (servidor && !clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        clsDatosPrueba otra(servidor ? MotorBD::PostgreSQL : MotorBD::SQLite);
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        QVERIFY2(otra.fInstala(), qPrintable(otra.fError()));
+        QVERIFY(otra.fCarpeta() != otra.fCarpeta().toUpper());
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        w->Campo[0]->selectAll();
+        usuario::pTeclea("99");
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pClic(w->Campo[10]);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[10]));
+        w->Campo[10]->selectAll();
+        usuario::pTeclea(otra.fCarpeta());
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Campo[10]->text(), otra.fCarpeta());
+        QVERIFY(!w->Aplicar->isHidden());
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(gRutaFiches(), otra.fRuta("Fiches99.db"));
+        QCOMPARE(gConfiguracion().Explotacion, QString("99"));
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(fCaminoDatosCompleto(leida), otra.fCarpeta());
+        pCierraSesionPrueba();
+    }
+
     // The same on the server back-end: a farm without its schema is refused and the old farm
     // keeps working; a farm that is there is switched to.
     void servidor() {

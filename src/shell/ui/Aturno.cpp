@@ -19,6 +19,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
+#include "shell/AperturaInstalacion.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/DatosTurno.h"
 #include "common/Enganches.h"
@@ -239,7 +240,9 @@ void Aturno::pMiraAplicar() {
 void Aturno::VerifCamp(int indice, bool& correcto, bool haciaBoton) {
     correcto = true;
     if (indice < 0 || indice >= Campo.size()) return;
-    Campo[indice]->setText(Campo[indice]->text().toUpper());
+    // capitals for the codes and names; a data folder or server location keeps its own case
+    // (on this system a path or a server's user name in other capitals is another one)
+    if (indice != 10) Campo[indice]->setText(Campo[indice]->text().toUpper());
     if (indice != 0) return;
     const QString codigo = Campo[0]->text().trimmed();
     if (!fExisteExplotacionEn(fEmpresas(), fNumeroExplotacion(codigo))) {
@@ -263,8 +266,8 @@ void Aturno::pEligeCarpeta(const QString& carpeta) {
     Campo[10]->setText(c);
     Campo[0]->setText(QStringLiteral("99"));
     // the farms of that folder, read beside the farm in force
-    auto nueva = std::make_shared<clsConexionBD>();
-    if (nueva->fAbreBD(fRutaEnCarpeta(c, QStringLiteral("Empresas") + fExtensionBD()))) m_empresas = nueva;
+    QString error;
+    fAbreEmpresasUbicacion(c, m_empresas, error);
     pMiraAplicar();
 }
 
