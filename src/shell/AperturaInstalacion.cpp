@@ -29,7 +29,10 @@ EstadoUbicacion fAbreEmpresasUbicacion(const QString& ubicacionDada, std::shared
         return EstadoUbicacion::Abierta;
     }
     error = nueva->fUltimaDescripcion();
-    if (servidor && fServidorSinInstalacion(ubicacion)) return EstadoUbicacion::SinInstalacion;
+    // the server answered and the schema is not there (a refused password, a server out of
+    // reach or a role without rights are told as they are)
+    if (servidor && error.startsWith(QStringLiteral("No existe la base de datos ")) && fServidorSinInstalacion(ubicacion))
+        return EstadoUbicacion::SinInstalacion;
     return EstadoUbicacion::Error;
 }
 
