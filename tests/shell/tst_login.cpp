@@ -386,23 +386,29 @@ private slots:
         QCOMPARE(fBytesCab(), cab);
         QCOMPARE(gRutaFiches(), rutaFiches);
         QVERIFY(gGrupoUsuario().isEmpty());
-        // the owner's rights granted to the role, as the administrator is told to: it comes in
+        // the rights granted as the administrator is told to, either form: the role comes in
         clsConexionBD admin;
         QVERIFY(admin.fAbreBD(b.fRuta("Empresas.db")));
         QString duenyo;
         QVERIFY(admin.fDameValor("SELECT nspowner::regrole::text FROM pg_namespace WHERE nspname = 'empresas'", duenyo));
-        QVERIFY(admin.fEjecuta("GRANT " + duenyo + " TO " + rol));
-        {
-            clsMensajesGuion guion;
-            auto w = fVentana();
-            guion.pRespondeSiempre(Boton::Aceptar);
-            pEntraCon(*w, ubicacion, "ANA", "Clave#1");
-            QCOMPARE(guion.textos(), QStringList());
-            QCOMPARE(w->result(), int(QDialog::Accepted));
-            QCOMPARE(gRutaFiches(), fRutaEnCarpeta(ubicacion, "Fiches99.db"));
+        const QStringList formas{"GRANT USAGE, CREATE ON SCHEMA empresas, tablas, f99 TO " + rol + "; "
+                                 "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA empresas, tablas, f99 TO " + rol,
+                                 "GRANT " + duenyo + " TO " + rol};
+        for (const QString& forma : formas) {
+            for (const QString& orden : forma.split("; ")) QVERIFY2(admin.fEjecuta(orden), qPrintable(orden));
+            {
+                clsMensajesGuion guion;
+                auto w = fVentana();
+                guion.pRespondeSiempre(Boton::Aceptar);
+                pEntraCon(*w, ubicacion, "ANA", "Clave#1");
+                QVERIFY2(guion.textos().isEmpty(), qPrintable(forma + ": " + guion.textos().join('|')));
+                QCOMPARE(w->result(), int(QDialog::Accepted));
+                QCOMPARE(gRutaFiches(), fRutaEnCarpeta(ubicacion, "Fiches99.db"));
+            }
+            pCierraSesionPrueba();
+            QVERIFY(admin.fEjecuta("REVOKE " + duenyo + " FROM " + rol));
+            QVERIFY(admin.fEjecuta("DROP OWNED BY " + rol));
         }
-        pCierraSesionPrueba();
-        QVERIFY(admin.fEjecuta("REVOKE " + duenyo + " FROM " + rol));
         QVERIFY(admin.fEjecuta("DROP ROLE " + rol));
     }
 
