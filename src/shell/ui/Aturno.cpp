@@ -27,6 +27,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "shell/ui/frmEntradaInstalacion.h"
 
 
 namespace {
@@ -108,6 +109,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
         if (!cmbFuentes->currentText().isEmpty() && cmbTamano->currentIndex() <= 0)
             cmbTamano->setCurrentIndex(qMax(0, cmbTamano->findText(QString::number(qMax(6, font().pointSize())))));
     });
+    fMuestraEntrada = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
     connect(Aplicar, &QPushButton::clicked, this, &Aturno::pAplicar);
     connect(Refrescar, &QPushButton::clicked, this, &Aturno::pRefrescar);
     connect(Buscar, &QPushButton::clicked, this, [this] {
@@ -314,9 +316,19 @@ void Aturno::LPBoton(int Index) {
                             QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
             return;
         }
+        // another installation: its user and password first (a cancelled prompt switches nothing)
+        clsEntradaInstalacion entrada;
+        const bool otra = fEsOtraInstalacion(Campo[10]->text());
+        if (otra) {
+            frmEntradaInstalacion d(fTextoUbicacion(Campo[10]->text()), gConfiguracion().Usuario.trimmed(), this);
+            if (!fMuestraEntrada || !fMuestraEntrada(d)) return;
+            entrada.usuario = d.Campo[frmEntradaInstalacion::kUsuario]->text().trimmed();
+            entrada.clave = d.Campo[frmEntradaInstalacion::kClave]->text();
+        }
         // the new farm is opened completely before anything of the one in force is replaced;
         // a refused switch keeps the window with what the user typed
-        if (!fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(), Campo[2]->text())) {
+        if (!fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(), Campo[2]->text(),
+                                otra ? &entrada : nullptr)) {
             if (m_aplicar) {
                 m_aplicar = false;
                 Aplicar->show();
