@@ -73,22 +73,18 @@ bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codi
     return true;
 }
 
-void fAbreBasesDatos(const QString& codigoDado, bool& correcto) {
+bool fAbreExplotacionAparte(const QString& carpeta, const QString& codigoDado, clsConexionesExplotacion& nuevas) {
     const QString codigo = codigoDado.trimmed();
     if (codigo.toInt() <= 0) {
         fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
-        correcto = false;
-        return;
+        return false;
     }
-    const QString carpeta = fCarpetaDatos();
     // A path is built only from a two-digit code.
     if (!fCodigoExplotacionValido(codigo) ||
         !fFicheroExiste(fRutaEnCarpeta(carpeta, QStringLiteral("Fiches") + codigo + fExtensionBD()))) {
         fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
-        correcto = false;
-        return;
+        return false;
     }
-    clsConexionesExplotacion nuevas;
     QString error;
     if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas, &error)) {
         // The old set stays in force; the file that did not open is named and left as it is.
@@ -97,17 +93,25 @@ void fAbreBasesDatos(const QString& codigoDado, bool& correcto) {
                         QStringLiteral("No se ha abierto la explotación ") + codigo +
                             QStringLiteral(". No se ha creado ni modificado ningún fichero."),
                         QString(), Boton::Aceptar);
-        correcto = false;
-        return;
+        return false;
     }
+    return true;
+}
 
+void pPonConexionesSesion(clsConexionesExplotacion&& nuevas) {
     clsSesion& s = gSesion();
     s.con = std::move(nuevas);
     const QString marca = gConfiguracion().MarcaServidor;
     if (marca.isEmpty() || marca.at(0).unicode() <= 32) s.rutaServidor = s.con.rutaDatos;
     s.esAccess = !clsConexionBD::fEsRutaServidor(s.con.rutaFiches);
+}
+
+void fAbreBasesDatos(const QString& codigoDado, bool& correcto) {
+    clsConexionesExplotacion nuevas;
+    correcto = fAbreExplotacionAparte(fCarpetaDatos(), codigoDado, nuevas);
+    if (!correcto) return;
+    pPonConexionesSesion(std::move(nuevas));
     pVinculaExplotacion();
-    correcto = true;
 }
 
 void pBorraVinculos(clsConexionBD& conexion) {

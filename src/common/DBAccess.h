@@ -18,6 +18,12 @@ void fAbreBasesDatos(const QString& codigo, bool& correcto);
 // A file of the three that cannot be written is named in `error` before any is opened.
 bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codigo,
                                 struct clsConexionesExplotacion& nuevas, QString* error = nullptr);
+// fAbreBasesDatos in two steps: the farm's set opened on a given data folder beside the one in
+// force (its checks and messages as fAbreBasesDatos gives them), then put in force in the session
+// (the server path and the back-end follow it; the caller links the shared tables).
+bool fAbreExplotacionAparte(const QString& carpetaDatos, const QString& codigo,
+                            struct clsConexionesExplotacion& nuevas);
+void pPonConexionesSesion(struct clsConexionesExplotacion&& nuevas);
 
 // Shared tables seen from a farm file: the shared files are attached to the farm file's
 // connection; these keep the farm file's view of them in place.

@@ -211,6 +211,23 @@ clsErrorBD fNoAbre(MotorBD motor, const QSqlError& e) {
     return r;
 }
 
+// A schema of the server that the connection's role may use: it is there and the role holds
+// USAGE on it. Without USAGE the server would resolve every unqualified name past it and answer
+// "relation does not exist"; a name looked up in it makes the server say why instead.
+clsErrorBD fEsquemaUsable(const QSqlDatabase& db, const QString& esquema) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT has_schema_privilege(oid, 'USAGE') FROM pg_namespace WHERE nspname = ?"));
+    q.addBindValue(esquema);
+    if (!q.exec() || !q.next())
+        return clsErrorBD::fCon(ErrorBD::NoSePuedeAbrir, QStringLiteral("No existe la base de datos ") + esquema);
+    if (q.value(0).toBool()) return {};
+    QSqlQuery sonda(db);
+    sonda.prepare(QStringLiteral("SELECT to_regclass(?)"));
+    sonda.addBindValue(esquema + QStringLiteral(".usuarios"));
+    if (!sonda.exec()) return fNoAbre(MotorBD::PostgreSQL, sonda.lastError());
+    return clsErrorBD::fCon(ErrorBD::NoSePuedeAbrir, QStringLiteral("permission denied for schema ") + esquema);
+}
+
 clsErrorBD fVacio(const QString& ruta) {
     return {ErrorBD::FormatoNoReconocido,
             QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) + QStringLiteral(" está vacío")};
@@ -320,10 +337,8 @@ clsErrorBD clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             if (!q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + nucleo->esquemaPrincipal))
                 return clsErrorBD::fDe(MotorBD::PostgreSQL, q.lastError());
         } else {
-            q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
-            q.addBindValue(nucleo->esquemaPrincipal);
-            if (!q.exec() || !q.next())
-                return clsErrorBD::fCon(ErrorBD::NoSePuedeAbrir, QStringLiteral("No existe la base de datos ") + nucleo->esquemaPrincipal);
+            const clsErrorBD usable = fEsquemaUsable(db, nucleo->esquemaPrincipal);
+            if (usable.fHay()) return usable;
         }
         q.exec(QStringLiteral("SET lock_timeout = %1").arg(qMax(1, sEsperaBloqueoMs)));
         q.exec(QStringLiteral("SET client_min_messages = warning"));
@@ -444,10 +459,8 @@ clsErrorBD clsConexionBD::fAdjuntaFichero(const QString& rutaDada, QString* alia
         QString c, f;
         pPartesServidor(ruta, c, f);
         alias = fEsquemaDeFichero(ruta);
-        q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
-        q.addBindValue(alias);
-        if (!q.exec() || !q.next())
-            return clsErrorBD::fCon(ErrorBD::NoSePuedeAbrir, QStringLiteral("No existe la base de datos ") + alias);
+        const clsErrorBD usable = fEsquemaUsable(db, alias);
+        if (usable.fHay()) return usable;
     }
     m_nucleo->adjuntos.append({ruta, alias});
     m_nucleo->ponSearchPath();

@@ -6,6 +6,8 @@
 #include "common/Globales.h"
 #include "shell/Login.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "shell/PermisosMenu.h"
 
 namespace {
 FnActualizaEstructura& fActualiza() {
@@ -27,8 +29,10 @@ void pFormatosNumericos(const tConfiguracion& cfg) {
     s.formatoCantidad = fConDecimales(QStringLiteral("###,##0"), cfg.DecimalesCantidad);
 }
 
+bool fEsOtraInstalacion(const QString& carpeta) { return carpeta.trimmed() != fCarpetaDatos(); }
+
 bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, tConfiguracion cfg,
-                        const QString& nombreExplotacion) {
+                        const QString& nombreExplotacion, const clsEntradaInstalacion* entrada) {
     const int numero = codigoDado.trimmed().toInt();
     if (numero <= 0 || numero > 99) {
         fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
@@ -54,6 +58,26 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
                         Icono::Error, error, QString(), Boton::Aceptar);
         return false;
     }
+    // Another installation: nobody comes in without being one of its users.
+    const bool otra = fEsOtraInstalacion(carpeta);
+    QString nivel;
+    if (otra) {
+        clsConexionBD& empresas = *nuevas.empresas;
+        const ResultadoUsuario r = entrada ? fCompruebaUsuario(empresas, entrada->usuario, entrada->clave, nivel)
+                                           : ResultadoUsuario::NoExiste;
+        if (r != ResultadoUsuario::Correcto) {
+            if (r == ResultadoUsuario::Error)
+                pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"),
+                                empresas.fUltimaDescripcion());
+            else
+                fMuestraMensaje(r == ResultadoUsuario::NoExiste ? QStringLiteral("No existe Login de usuario")
+                                                                : QStringLiteral("Password incorrecto"),
+                                QStringLiteral("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            return false;
+        }
+        cfg.Usuario = entrada->usuario;
+    }
+
     QString id;
     if (!nuevas.empresas->fDameValor(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id = ?"),
                                      {QString::number(numero)}, id)) {
@@ -78,13 +102,14 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
 
     // 3. The switch.
     clsSesion& s = gSesion();
-    s.con = std::move(nuevas);
     s.configuracion = cfg;
     s.otraExplotacion.reset();
-    const QString marca = cfg.MarcaServidor;
-    if (marca.isEmpty() || marca.at(0).unicode() <= 32) s.rutaServidor = s.con.rutaDatos;
-    s.esAccess = !clsConexionBD::fEsRutaServidor(s.con.rutaFiches);
+    pPonConexionesSesion(std::move(nuevas));
     pFormatosNumericos(cfg);
+    if (otra) {
+        gGrupoUsuario() = nivel;
+        pCargaPermisosMenu(true);
+    }
     if (fActualiza()) fActualiza()();
     if (s.esAccess) pVinculaExplotacion();
     pCopiaLogotipo(cfg.Explotacion);

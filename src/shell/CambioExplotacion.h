@@ -17,8 +17,16 @@ void pInstalaActualizaEstructura(FnActualizaEstructura fn);
 // `carpeta`. `cfg` is the configuration record to keep for the new farm (the window's options
 // already in it); its data folder, farm code and farm name are set here. Shows why when it
 // refuses and returns false with nothing changed.
+// A data folder or server location other than the one in force is another installation: the
+// switch into it checks `usuario` and `clave` in that installation's Usuarios (refused with the
+// login's messages) and the session then belongs to that user, with its menu group.
+struct clsEntradaInstalacion {
+    QString usuario, clave;
+};
 bool fCambiaExplotacion(const QString& carpeta, const QString& codigo, tConfiguracion cfg,
-                        const QString& nombreExplotacion);
+                        const QString& nombreExplotacion, const clsEntradaInstalacion* entrada = nullptr);
+// True when `carpeta` names another installation than the data folder in force.
+bool fEsOtraInstalacion(const QString& carpeta);
 
 // The number formats of the session from the record's decimals.
 void pFormatosNumericos(const tConfiguracion& cfg);

@@ -140,40 +140,39 @@ bool fValidaCampoLogin(int indice, const QString& texto) {
     return true;
 }
 
-void pAbreExplotacionLogin(const clsDatosLogin& d, bool& ok) {
-    ok = true;
-    tConfiguracion& cfg = gConfiguracion();
-    const QString camino = d.camino.trimmed();
-    if (!fCaminoDatosCabe(camino)) {
-        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"));
-        ok = false;
+void pAbreExplotacionLogin(const clsDatosLogin& d, clsConexionesExplotacion& nuevas, bool& ok) {
+    ok = false;
+    const QString codigo = d.explotacion.left(2).trimmed();
+    clsConexionBD& empresas = *nuevas.empresas;
+    // The farm's row in the installation being opened: a read that fails (a server role
+    // without rights on its schemas) stops here with the server's words.
+    QString nombre;
+    empresas.pLimpiaError();
+    if (!empresas.fDameValor(QStringLiteral("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {fIdExplotacion(codigo)},
+                             nombre)) {
+        if (empresas.fUltimoError() != 0)
+            pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
+                   empresas.fUltimaDescripcion());
+        else
+            pAviso(QStringLiteral("No se encuentra la empresa Seleccionada"));
         return;
     }
-    const QString codigo = d.explotacion.left(2).trimmed();
-    pPonCaminoDatos(cfg, camino);
-    cfg.Explotacion = d.explotacion.left(2);
-    cfg.NombreExplotacion = d.explotacion.mid(2).trimmed();
-    cfg.Usuario = d.usuario;
+    // The record is read again from the file and takes the session's fields.
+    tConfiguracion& cfg = gConfiguracion();
+    tConfiguracion leida;
+    if (fLeeConfiguracion(fRutaConfiguracion(fCarpetaPrograma()), leida)) cfg = leida;
+    pPonCaminoDatos(cfg, d.camino.trimmed());
+    cfg.Explotacion = codigo;
+    cfg.NombreExplotacion = nombre;
     cfg.Ejercicio = d.ejercicio;
-
-    ok = false;  // fAbreBasesDatos leaves it as it finds it when a connection does not open
-    fAbreBasesDatos(codigo, ok);
-    if (ok) {
-        QString nombre;
-        if (gConEmpresas().fDameValor(QStringLiteral("SELECT Nombre FROM Explotaciones WHERE Id = ?"),
-                                      {fIdExplotacion(codigo)}, nombre)) {
-            pPonCaminoDatos(cfg, camino);
-            cfg.Explotacion = codigo;
-            cfg.NombreExplotacion = nombre;
-            cfg.Ejercicio = d.ejercicio;
-            cfg.Usuario = d.usuario;
-        }
-    } else {
-        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"));
-    }
+    cfg.Usuario = d.usuario;
+    gSesion().otraExplotacion.reset();
+    pPonConexionesSesion(std::move(nuevas));
+    pVinculaExplotacion();
+    ok = true;
 }
 
-bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, CamposLogin& campos) {
+bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos) {
     campo = -1;
     campos = CamposLogin::Nada;
     const QString textos[5] = {d.camino, QString(), d.ejercicio, d.usuario, d.clave};
@@ -182,6 +181,17 @@ bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, C
             campo = i;
             return false;
         }
+
+    // The installation being opened, beside the one in force: the user is checked in its own
+    // Usuarios, never in those of the installation open before. Nothing of the session changes
+    // until the user is in.
+    const QString camino = d.camino.trimmed();
+    clsConexionesExplotacion nuevas;
+    if (!fCaminoDatosCabe(camino) || !fAbreExplotacionAparte(camino, d.explotacion.left(2), nuevas)) {
+        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"));
+        return false;
+    }
+    clsConexionBD& empresas = *nuevas.empresas;
     QString nivel;
     switch (fCompruebaUsuario(empresas, d.usuario, d.clave, nivel)) {
     case ResultadoUsuario::NoExiste:
@@ -195,25 +205,22 @@ bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, C
         campos = CamposLogin::BorraUsuario;
         return false;
     case ResultadoUsuario::Error:
-        pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"));
+        pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"),
+                        empresas.fUltimaDescripcion());
         return false;
     case ResultadoUsuario::Correcto:
         break;
     }
 
-    // Open the farm: the record is read again from the file and written back only when the
-    // farm opened; on failure the session stays as it was.
-    const QString ruta = fRutaConfiguracion(fCarpetaPrograma());
+    // Open the farm and record the session; the record is written back only when it opened.
     const tConfiguracion anterior = gConfiguracion();
-    tConfiguracion leida;
-    if (fLeeConfiguracion(ruta, leida)) gConfiguracion() = leida;
     bool ok = false;
-    pAbreExplotacionLogin(d, ok);
+    pAbreExplotacionLogin(d, nuevas, ok);
     if (!ok) {
         gConfiguracion() = anterior;
         return false;
     }
-    if (!fGrabaConfiguracion(ruta, gConfiguracion()))
+    if (!fGrabaConfiguracion(fRutaConfiguracion(fCarpetaPrograma()), gConfiguracion()))
         pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
                QStringLiteral("Al asignar el turno"));
     gGrupoUsuario() = nivel;

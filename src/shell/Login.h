@@ -53,12 +53,16 @@ struct clsDatosLogin {
 // What the login window does with its fields after a refused accept.
 enum class CamposLogin { Nada, BorraUsuarioYClave, BorraUsuario };
 
-// Accept of the login window: checks the fields, the user and the password, opens the farm,
-// records the session in memory and in COMCTF32.CAB and loads the menu rights. True when the
-// user is in; otherwise campo holds the field to focus (-1 none) and campos what to clear.
-bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, CamposLogin& campos);
-// Records the session in the configuration record in memory and opens the farm's connections.
-void pAbreExplotacionLogin(const clsDatosLogin& d, bool& ok);
+// Accept of the login window: checks the fields, then opens the installation and farm typed
+// (data folder or server location) beside the one in force, checks the user and the password in
+// that installation's Usuarios, reads the farm's row there, records the session in memory and in
+// COMCTF32.CAB and loads the menu rights. True when the user is in; otherwise nothing of the
+// session has changed, campo holds the field to focus (-1 none) and campos what to clear.
+bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos);
+// The farm's row read on the connections `nuevas` (opened beside the session on d.camino); when
+// it is there the session is recorded in the configuration record in memory and `nuevas` put in
+// force. ok false, with the reason shown (the server's words for a failed read), otherwise.
+void pAbreExplotacionLogin(const clsDatosLogin& d, struct clsConexionesExplotacion& nuevas, bool& ok);
 
 // The farm's logo (Logotipo/<code>.jpg of the program folder) copied over Empresa.jpg.
 void pCopiaLogotipo(const QString& codigo);

@@ -23,6 +23,8 @@
 #include "shell/Login.h"
 #include "shell/ui/Aturno.h"
 #include "shell/ui/RegistroAcceso.h"
+#include "shell/ui/frmEntradaInstalacion.h"
+#include "common/ClavesUsuario.h"
 #include "UsuarioPrueba.h"
 
 class tst_cambioexplotacion : public QObject {
@@ -35,6 +37,34 @@ class tst_cambioexplotacion : public QObject {
     static bool fTieneNota(const QString& ruta, const QString& nota) {
         clsConexionBD f;
         return f.fAbreBD(ruta) && f.fExiste("SELECT Nota FROM Notas WHERE Nota = ?", {nota});
+    }
+
+    // A user in the farms file of an installation.
+    static void pAnadeUsuarioEn(const clsDatosPrueba& d, const QString& login, const QString& clave) {
+        clsConexionBD e;
+        QVERIFY(e.fAbreBD(d.fRuta("Empresas.db")));
+        const QString r = fResumenClave(clave);
+        QVERIFY(e.fEjecuta("INSERT INTO Usuarios (Login, Nombre, Nivel, Reserva2, Reserva, Pais) "
+                           "VALUES (?, ?, '00', ?, ?, 'ES')",
+                           {login, login, r, fSelloUsuario(login, r, "00")}));
+    }
+    // The prompt for another installation's user answered as a user types it; `veces` counts it.
+    static void pRespondeEntrada(Aturno& w, const QString& login, const QString& clave, int& veces) {
+        w.fMuestraEntrada = [login, clave, &veces](QDialog& dialogo) {
+            auto& d = static_cast<frmEntradaInstalacion&>(dialogo);
+            ++veces;
+            d.show();
+            QApplication::setActiveWindow(&d);
+            if (!QTest::qWaitForWindowActive(&d)) return false;
+            for (const auto& [campo, texto] : {std::pair{d.Campo[frmEntradaInstalacion::kUsuario], login},
+                                               std::pair{d.Campo[frmEntradaInstalacion::kClave], clave}}) {
+                usuario::pClic(campo);
+                campo->selectAll();
+                usuario::pTeclea(texto);
+            }
+            usuario::pClic(d.cmdAceptar);
+            return d.result() == QDialog::Accepted;
+        };
     }
 
 private slots:
@@ -388,8 +418,11 @@ private slots:
         clsDatosPrueba otra;
         QVERIFY(fPreparaInstalacion(otra, {}));  // a new installation: farm 99
         qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        pAnadeUsuarioEn(otra, "LUIS", "Luis#2");
         clsMensajesGuion guion;
         auto* w = new Aturno();
+        int preguntas = 0;
+        pRespondeEntrada(*w, "LUIS", "Luis#2", preguntas);
         w->pCarga();
         w->show();
         w->pEligeCarpeta(otra.fCarpeta() + "/");
@@ -403,9 +436,98 @@ private slots:
         QVERIFY(gRutaFiches().endsWith("Fiches01.db"));  // nothing switched yet
         w->pAplicar();
         QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(preguntas, 1);
         QVERIFY(w->isVisible());
         QVERIFY(gRutaFiches().startsWith(otra.fCarpeta()));
         QCOMPARE(gConfiguracion().Explotacion, QString("99"));
+        QCOMPARE(gConfiguracion().Usuario, QString("LUIS"));
+        pCierraSesionPrueba();
+    }
+
+    // A data folder or a server location typed in the farm switch keeps its case (capitals are
+    // for the farm code and the names): the switch goes to it and the record holds it as typed.
+    void ventanaCaminoTecleado_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::newRow("folder") << false;
+        QTest::newRow("server location") << true;
+    }
+    void ventanaCaminoTecleado() {
+        QFETCH(bool, servidor);
+        if (servidor && !clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        clsDatosPrueba otra(servidor ? MotorBD::PostgreSQL : MotorBD::SQLite);
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        QVERIFY2(otra.fInstala(), qPrintable(otra.fError()));
+        QVERIFY(otra.fCarpeta() != otra.fCarpeta().toUpper());
+        pAnadeUsuarioEn(otra, "LUIS", "Luis#2");
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        int preguntas = 0;
+        pRespondeEntrada(*w, "LUIS", "Luis#2", preguntas);
+        w->pCarga();
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        w->Campo[0]->selectAll();
+        usuario::pTeclea("99");
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pClic(w->Campo[10]);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[10]));
+        w->Campo[10]->selectAll();
+        usuario::pTeclea(otra.fCarpeta());
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Campo[10]->text(), otra.fCarpeta());
+        QVERIFY(!w->Aplicar->isHidden());
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(preguntas, 1);
+        QCOMPARE(gRutaFiches(), otra.fRuta("Fiches99.db"));
+        QCOMPARE(gConfiguracion().Explotacion, QString("99"));
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(fCaminoDatosCompleto(leida), otra.fCarpeta());
+        pCierraSesionPrueba();
+    }
+
+    // Into another installation only as one of its users: the switch asks for the user and
+    // password and checks them in that installation's Usuarios. A user it does not have, a wrong
+    // password or a cancelled prompt switch nothing; its own user comes in and the session is his.
+    void ventanaOtraInstalacionUsuario() {
+        clsDatosPrueba otra;
+        QVERIFY(fPreparaInstalacion(otra, {}));
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        pAnadeUsuarioEn(otra, "LUIS", "Luis#2");
+        const QString rutaFiches = gRutaFiches();
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->pEligeCarpeta(otra.fCarpeta());
+        const QList<QPair<QStringList, QString>> intentos{{{"PRUEBA", "x"}, "No existe Login de usuario"},
+                                                          {{"LUIS", "luis#2"}, "Password incorrecto"}};
+        for (const auto& [datos, mensaje] : intentos) {
+            clsMensajesGuion guion;
+            guion.pRespondeSiempre(Boton::Aceptar);
+            int preguntas = 0;
+            pRespondeEntrada(*w, datos[0], datos[1], preguntas);
+            usuario::pClic(w->Boton[2]);
+            QCOMPARE(preguntas, 1);
+            QCOMPARE(guion.textos(), QStringList{mensaje});
+            QVERIFY(w->isVisible());
+            QCOMPARE(gRutaFiches(), rutaFiches);
+        }
+        int vistas = 0;
+        w->fMuestraEntrada = [&vistas](QDialog&) { return ++vistas, false; };  // cancelled
+        clsMensajesGuion guion;
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(vistas, 1);
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(gRutaFiches(), rutaFiches);
+        int preguntas = 0;
+        pRespondeEntrada(*w, "LUIS", "Luis#2", preguntas);
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(gRutaFiches(), otra.fRuta("Fiches99.db"));
+        QCOMPARE(gConfiguracion().Usuario, QString("LUIS"));
+        QCOMPARE(gGrupoUsuario(), QString("00"));
         pCierraSesionPrueba();
     }
 

@@ -1,12 +1,16 @@
 // The login window on a data folder with two farms: field checks, unknown user, wrong
 // password, the session written and proposed again, the farm list, the first start of an
-// installation without users and a farm that cannot be opened.
+// installation without users and a farm that cannot be opened. Another installation typed at
+// the login: its own users checked, a server role without rights refused with the server's
+// words, and a new office made on an empty server database and joined from a second machine.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "clsDatosPrueba.h"
@@ -17,6 +21,8 @@
 #include "shell/Login.h"
 #include "shell/ui/PassUser.h"
 #include "shell/ui/frmUsuarioInicial.h"
+#include "UsuarioPrueba.h"
+#include "maintenance/copias/HerramientasServidor.h"
 
 class tst_login : public QObject {
     Q_OBJECT
@@ -28,11 +34,34 @@ class tst_login : public QObject {
         QFile f(fRutaCab());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void pAnadeUsuario(const QString& login, const QString& clave, const QString& nivel) {
+    static void pAnadeUsuario(const QString& login, const QString& clave, const QString& nivel,
+                              clsConexionBD& empresas = gConEmpresas()) {
         const QString r = fResumenClave(clave);
-        QVERIFY(gConEmpresas().fEjecuta("INSERT INTO Usuarios (Login, Nombre, Nivel, Reserva2, Reserva, Pais) "
-                                        "VALUES (?, ?, ?, ?, ?, 'ES')",
-                                        {login, login, nivel, r, fSelloUsuario(login, r, nivel)}));
+        QVERIFY(empresas.fEjecuta("INSERT INTO Usuarios (Login, Nombre, Nivel, Reserva2, Reserva, Pais) "
+                                  "VALUES (?, ?, ?, ?, ?, 'ES')",
+                                  {login, login, nivel, r, fSelloUsuario(login, r, nivel)}));
+    }
+    // The same in the farms file of another installation.
+    static void pAnadeUsuarioEn(const clsDatosPrueba& d, const QString& login, const QString& clave,
+                                const QString& nivel) {
+        clsConexionBD e;
+        QVERIFY2(e.fAbreBD(d.fRuta("Empresas.db")), qPrintable(e.fUltimaDescripcion()));
+        pAnadeUsuario(login, clave, nivel, e);
+    }
+    // What the user types into a field: a click in it (its text selected) and the keys.
+    static void pEscribeEn(QLineEdit* campo, const QString& texto) {
+        usuario::pClic(campo);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(campo));
+        campo->selectAll();
+        usuario::pTeclea(texto);
+        QCOMPARE(campo->text(), texto);
+    }
+    // The data folder typed and left for the user field; then the user, the password and Return.
+    static void pEntraCon(PassUser& w, const QString& ubicacion, const QString& login, const QString& clave) {
+        if (!ubicacion.isEmpty()) pEscribeEn(w.txtDatos[0], ubicacion);
+        pEscribeEn(w.txtDatos[3], login);
+        pEscribeEn(w.txtDatos[4], clave);
+        usuario::pTecla(Qt::Key_Return);
     }
     // A window shown and past its first activation.
     std::unique_ptr<PassUser> fVentana() {
@@ -274,6 +303,199 @@ private slots:
         QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(gGrupoUsuario(), QString("00"));
+    }
+
+    // Another installation typed in the data folder field: the farm list is its own, a user who
+    // exists only in the installation open before is refused and nothing of the session
+    // changes; the typed installation's own user comes in, and the session is on it.
+    void otraInstalacion_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::newRow("two embedded installations") << false;
+        QTest::newRow("embedded to a server installation") << true;
+    }
+    void otraInstalacion() {
+        QFETCH(bool, servidor);
+        if (servidor && !clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        pAnadeUsuario("INTRUSO", "Intruso#1", "00");
+        clsDatosPrueba b(servidor ? MotorBD::PostgreSQL : MotorBD::SQLite);
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        QVERIFY2(b.fInstala(), qPrintable(b.fError()));
+        pAnadeUsuarioEn(b, "LUIS", "Luis#2", "04");
+        const QByteArray cab = fBytesCab();
+        const QString rutaFiches = gRutaFiches();
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        guion.pRespondeSiempre(Boton::Aceptar);
+        pEntraCon(*w, b.fCarpeta(), "INTRUSO", "Intruso#1");
+        QCOMPARE(w->cmbEmpresa->count(), 1);
+        QCOMPARE(w->cmbEmpresa->currentText(), QString("99 EXPLOTACIÓN 99"));
+        QCOMPARE(guion.textos(), QStringList{"No existe Login de usuario"});
+        QVERIFY(w->isVisible());
+        QCOMPARE(fBytesCab(), cab);
+        QCOMPARE(gRutaFiches(), rutaFiches);
+        QVERIFY(gGrupoUsuario().isEmpty());
+
+        guion.pLimpia();
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->txtDatos[3]));
+        pEntraCon(*w, QString(), "LUIS", "Luis#2");
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(gRutaFiches(), b.fRuta("Fiches99.db"));
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(fCaminoDatosCompleto(leida), b.fCarpeta());
+        QCOMPARE(leida.Explotacion, QString("99"));
+        QCOMPARE(leida.Usuario, QString("LUIS"));
+        pCierraSesionPrueba();
+    }
+
+    // A server role without rights on the installation's schemas (a login role and nothing
+    // granted) is refused with the server's own words, when the location is left and when the
+    // login is accepted, though the user and password are right; nothing of the session changes.
+    void rolSinDerechos() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        clsDatosPrueba b(MotorBD::PostgreSQL);
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        QVERIFY2(b.fInstala(), qPrintable(b.fError()));
+        pAnadeUsuarioEn(b, "ANA", "Clave#1", "03");
+        const QString rol = QString("pradomar_sin_%1").arg(QCoreApplication::applicationPid());
+        {
+            clsConexionBD admin;
+            QVERIFY(admin.fAbreBD(b.fRuta("Empresas.db")));
+            admin.fEjecuta("DROP ROLE IF EXISTS " + rol);
+            QVERIFY2(admin.fEjecuta("CREATE ROLE " + rol + " LOGIN"), qPrintable(admin.fUltimaDescripcion()));
+        }
+        const QString ubicacion = QString(b.fCarpeta()).replace(QRegularExpression("user=\\S+"), "user=" + rol);
+        QVERIFY(ubicacion.contains("user=" + rol));
+        const QByteArray cab = fBytesCab();
+        const QString rutaFiches = gRutaFiches();
+        {
+            clsMensajesGuion guion;
+            auto w = fVentana();
+            guion.pRespondeSiempre(Boton::Aceptar);
+            pEntraCon(*w, ubicacion, "ANA", "Clave#1");
+            QCOMPARE(guion.textos(), (QStringList{"No se pudo realizar la conexión a la base de datos",
+                                                  "No se pudo realizar la conexión a la base de datos"}));
+            for (const clsDialogo& d : guion.dialogos())
+                QVERIFY2(d.texto.contains("permission denied for schema empresas"), qPrintable(d.texto));
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->result(), 0);
+        }
+        QCOMPARE(fBytesCab(), cab);
+        QCOMPARE(gRutaFiches(), rutaFiches);
+        QVERIFY(gGrupoUsuario().isEmpty());
+        // the rights granted as the administrator is told to, either form: the role comes in
+        clsConexionBD admin;
+        QVERIFY(admin.fAbreBD(b.fRuta("Empresas.db")));
+        QString duenyo;
+        QVERIFY(admin.fDameValor("SELECT nspowner::regrole::text FROM pg_namespace WHERE nspname = 'empresas'", duenyo));
+        const QStringList formas{"GRANT USAGE, CREATE ON SCHEMA empresas, tablas, f99 TO " + rol + "; "
+                                 "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA empresas, tablas, f99 TO " + rol,
+                                 "GRANT " + duenyo + " TO " + rol};
+        for (const QString& forma : formas) {
+            for (const QString& orden : forma.split("; ")) QVERIFY2(admin.fEjecuta(orden), qPrintable(orden));
+            {
+                clsMensajesGuion guion;
+                auto w = fVentana();
+                guion.pRespondeSiempre(Boton::Aceptar);
+                pEntraCon(*w, ubicacion, "ANA", "Clave#1");
+                QVERIFY2(guion.textos().isEmpty(), qPrintable(forma + ": " + guion.textos().join('|')));
+                QCOMPARE(w->result(), int(QDialog::Accepted));
+                QCOMPARE(gRutaFiches(), fRutaEnCarpeta(ubicacion, "Fiches99.db"));
+            }
+            pCierraSesionPrueba();
+            QVERIFY(admin.fEjecuta("REVOKE " + duenyo + " FROM " + rol));
+            QVERIFY(admin.fEjecuta("DROP OWNED BY " + rol));
+        }
+        QVERIFY(admin.fEjecuta("DROP ROLE " + rol));
+    }
+
+    // A new office: a server location typed at the login on an empty database offers to make
+    // the installation there (No makes nothing); Yes makes it and asks for its first user, who
+    // then comes in. A second machine (a program folder of its own) typing the same location
+    // finds the installation and comes in with that user.
+    void nuevaOficina() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        clsDatosPrueba vacia(MotorBD::PostgreSQL);
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        QVERIFY2(vacia.fValida(), qPrintable(vacia.fError()));
+        const auto fEsquemas = [&] {
+            clsConexionBD base;
+            QStringList esquemas;
+            if (base.fAbreBD(vacia.fRuta("public.db"))) fEsquemasServidor(base, esquemas);
+            return esquemas;
+        };
+        const QString pregunta = "No existe ninguna instalación en " +
+                                 QString(vacia.fCarpeta()).replace(QRegularExpression("\\s+"), " ").trimmed();
+        {
+            clsMensajesGuion guion;
+            auto w = fVentana();
+            guion.pEncola(Boton::No);
+            pEscribeEn(w->txtDatos[0], vacia.fCarpeta());
+            usuario::pClic(w->txtDatos[3]);
+            QCOMPARE(guion.textos(), QStringList{pregunta});
+            QCOMPARE(guion.dialogos().first().botones, Boton::SiNo);
+            QCOMPARE(fEsquemas(), QStringList());
+        }
+        const QString rutaFiches = gRutaFiches();
+        {
+            clsMensajesGuion guion;
+            auto w = fVentana();
+            w->fPideUsuarioInicial = [&](clsConexionBD& con) {
+                frmUsuarioInicial alta(con, w.get());
+                alta.show();
+                QApplication::setActiveWindow(&alta);
+                if (!QTest::qWaitForWindowActive(&alta)) return false;
+                pEscribeEn(alta.Campo[frmUsuarioInicial::kLogin], "JEFE");
+                pEscribeEn(alta.Campo[frmUsuarioInicial::kClave], "Jefe#77");
+                pEscribeEn(alta.Campo[frmUsuarioInicial::kConfirma], "Jefe#77");
+                usuario::pClic(alta.cmdAceptar);
+                // the window manager gives the login window back its activation
+                QApplication::setActiveWindow(w.get());
+                return alta.result() == QDialog::Accepted;
+            };
+            guion.pEncola(Boton::Si);
+            guion.pEncola(Boton::Aceptar);
+            pEscribeEn(w->txtDatos[0], vacia.fCarpeta());
+            usuario::pClic(w->txtDatos[3]);
+            QCOMPARE(guion.textos(), (QStringList{pregunta, "Debe definir los usuarios de la aplicación"}));
+            QCOMPARE(fEsquemas(), (QStringList{"empresas", "f99", "tablas"}));
+            QCOMPARE(gRutaFiches(), rutaFiches);  // made, not yet entered
+            QCOMPARE(w->cmbEmpresa->currentText(), QString("99 EXPLOTACIÓN 99"));
+            QCOMPARE(w->txtDatos[3]->text(), QString("JEFE"));
+            QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->txtDatos[4]));
+            usuario::pTeclea("Jefe#77");
+            usuario::pTecla(Qt::Key_Return);
+            QCOMPARE(guion.textos().size(), 2);
+            QCOMPARE(w->result(), int(QDialog::Accepted));
+            QCOMPARE(gGrupoUsuario(), QString("00"));
+            QCOMPARE(gRutaFiches(), vacia.fRuta("Fiches99.db"));
+        }
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(fCaminoDatosCompleto(leida), vacia.fCarpeta());
+
+        // the second machine: its own program folder and files, the office's location typed
+        pCierraSesionPrueba();
+        QTemporaryDir segunda;
+        qputenv("PRADOMAR_HOME", segunda.path().toUtf8());
+        QVERIFY(m_datos->fAbreSesion("01"));
+        gConfiguracion().Ejercicio = "2026";
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        auto w = fVentana();
+        pEntraCon(*w, vacia.fCarpeta(), "JEFE", "Jefe#77");
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(gRutaFiches(), vacia.fRuta("Fiches99.db"));
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(fCaminoDatosCompleto(leida), vacia.fCarpeta());
+        pCierraSesionPrueba();
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
     }
 
     void primerArranqueCancelado() {

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "clsDatosPrueba.h"
 #include "clsEspiaAtajos.h"
 #include "clsMensajesGuion.h"
 #include "framework/ui/TeclasAcceso.h"
@@ -49,6 +50,7 @@
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmIniEmpre.h"
 #include "schema/CreaInstalacion.h"
+#include "maintenance/copias/HerramientasServidor.h"
 
 namespace {
 
@@ -92,6 +94,15 @@ class tst_Principal : public QObject {
         auto* w = new MPrincipal;
         w->pCarga();
         return w;
+    }
+
+    // A start that opens no farm, every question answered No: the main window loaded and unloaded.
+    static void pCargaSinExplotacion(clsMensajesGuion& mensajes) {
+        mensajes.pRespondeSiempre(Boton::No);
+        MPrincipal w;
+        w.pCarga();
+        QVERIFY(!w.BootOK);
+        w.pDescargaSinPreguntar();
     }
 
 private slots:
@@ -352,13 +363,7 @@ private slots:
         }
         pRegistroEn(QStringLiteral("99"), datos);
         clsMensajesGuion mensajes;
-        mensajes.pRespondeSiempre(Boton::No);
-        {
-            MPrincipal w;
-            w.pCarga();
-            QVERIFY(!w.BootOK);
-            w.pDescargaSinPreguntar();
-        }
+        pCargaSinExplotacion(mensajes);
         QCOMPARE(m_actualizaciones, 0);
         QVERIFY2(!mensajes.textos().filter(fichero).isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('|'))));
         QVERIFY(!mensajes.textos().contains(QStringLiteral("Debe definir los usuarios de la aplicación")));
@@ -449,6 +454,45 @@ private slots:
         QCOMPARE(mensajes.dialogos()[i + 1].titulo, QStringLiteral("ERROR"));
         QCOMPARE(m_actualizaciones, 0);
         w.pDescargaSinPreguntar();
+    }
+
+    // On the server as on files: a start makes a new installation only in a database that holds
+    // none of its schemas (the first start on an empty one), never again over one that is there:
+    // a farm whose schema is gone is not made anew, and the start asks for another farm.
+    void servidorSinRehacer() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        clsDatosPrueba vacia(MotorBD::PostgreSQL);
+        qputenv("PRADOMAR_HOME", fCarpeta().toUtf8());
+        QVERIFY2(vacia.fValida(), qPrintable(vacia.fError()));
+        const auto fEsquemas = [&] {
+            clsConexionBD base;
+            QStringList esquemas;
+            if (base.fAbreBD(vacia.fRuta(QStringLiteral("public.db")))) fEsquemasServidor(base, esquemas);
+            return esquemas;
+        };
+        pRegistroEn(QStringLiteral("99"), vacia.fCarpeta());
+        {
+            clsMensajesGuion mensajes;
+            MPrincipal w;
+            w.pCarga();
+            QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('|'))));
+            QVERIFY(w.BootOK);
+            QCOMPARE(gRutaFiches(), vacia.fRuta(QStringLiteral("Fiches99.db")));
+            w.pDescargaSinPreguntar();
+        }
+        gSesion().con = clsConexionesExplotacion();
+        QCOMPARE(fEsquemas(), (QStringList{QStringLiteral("empresas"), QStringLiteral("f99"), QStringLiteral("tablas")}));
+        {
+            clsConexionBD e;
+            QVERIFY(e.fAbreBD(vacia.fRuta(QStringLiteral("Empresas.db"))));
+            QVERIFY(e.fEjecuta(QStringLiteral("DROP SCHEMA f99 CASCADE")));
+        }
+        clsMensajesGuion mensajes;
+        pCargaSinExplotacion(mensajes);
+        QVERIFY2(mensajes.textos().contains(QStringLiteral("No ha sido posible abrir la base de datos")),
+                 qPrintable(mensajes.textos().join(QLatin1Char('|'))));
+        QCOMPARE(fEsquemas(), (QStringList{QStringLiteral("empresas"), QStringLiteral("tablas")}));
+        gSesion().con = clsConexionesExplotacion();
     }
 
     void barrasDeComandos() {

@@ -19,6 +19,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
+#include "shell/AperturaInstalacion.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/DatosTurno.h"
 #include "common/Enganches.h"
@@ -26,6 +27,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "shell/ui/frmEntradaInstalacion.h"
 
 
 namespace {
@@ -107,6 +109,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
         if (!cmbFuentes->currentText().isEmpty() && cmbTamano->currentIndex() <= 0)
             cmbTamano->setCurrentIndex(qMax(0, cmbTamano->findText(QString::number(qMax(6, font().pointSize())))));
     });
+    fMuestraEntrada = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
     connect(Aplicar, &QPushButton::clicked, this, &Aturno::pAplicar);
     connect(Refrescar, &QPushButton::clicked, this, &Aturno::pRefrescar);
     connect(Buscar, &QPushButton::clicked, this, [this] {
@@ -239,7 +242,9 @@ void Aturno::pMiraAplicar() {
 void Aturno::VerifCamp(int indice, bool& correcto, bool haciaBoton) {
     correcto = true;
     if (indice < 0 || indice >= Campo.size()) return;
-    Campo[indice]->setText(Campo[indice]->text().toUpper());
+    // capitals for the codes and names; a data folder or server location keeps its own case
+    // (on this system a path or a server's user name in other capitals is another one)
+    if (indice != 10) Campo[indice]->setText(Campo[indice]->text().toUpper());
     if (indice != 0) return;
     const QString codigo = Campo[0]->text().trimmed();
     if (!fExisteExplotacionEn(fEmpresas(), fNumeroExplotacion(codigo))) {
@@ -263,8 +268,8 @@ void Aturno::pEligeCarpeta(const QString& carpeta) {
     Campo[10]->setText(c);
     Campo[0]->setText(QStringLiteral("99"));
     // the farms of that folder, read beside the farm in force
-    auto nueva = std::make_shared<clsConexionBD>();
-    if (nueva->fAbreBD(fRutaEnCarpeta(c, QStringLiteral("Empresas") + fExtensionBD()))) m_empresas = nueva;
+    QString error;
+    fAbreEmpresasUbicacion(c, m_empresas, error);
     pMiraAplicar();
 }
 
@@ -311,9 +316,19 @@ void Aturno::LPBoton(int Index) {
                             QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
             return;
         }
+        // another installation: its user and password first (a cancelled prompt switches nothing)
+        clsEntradaInstalacion entrada;
+        const bool otra = fEsOtraInstalacion(Campo[10]->text());
+        if (otra) {
+            frmEntradaInstalacion d(fTextoUbicacion(Campo[10]->text()), gConfiguracion().Usuario.trimmed(), this);
+            if (!fMuestraEntrada || !fMuestraEntrada(d)) return;
+            entrada.usuario = d.Campo[frmEntradaInstalacion::kUsuario]->text().trimmed();
+            entrada.clave = d.Campo[frmEntradaInstalacion::kClave]->text();
+        }
         // the new farm is opened completely before anything of the one in force is replaced;
         // a refused switch keeps the window with what the user typed
-        if (!fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(), Campo[2]->text())) {
+        if (!fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(), Campo[2]->text(),
+                                otra ? &entrada : nullptr)) {
             if (m_aplicar) {
                 m_aplicar = false;
                 Aplicar->show();

@@ -27,6 +27,9 @@ public:
     void pEligeCarpeta(const QString& carpeta);
     void pAplicar();
     void pRefrescar();
+    // Shows the prompt for the user and password of the installation the switch goes into when it
+    // is not the one in force (frmEntradaInstalacion), modally; true when accepted. Tests replace it.
+    std::function<bool(QDialog&)> fMuestraEntrada;
 
     QCheckBox* chkActuBaja = nullptr;
     QCheckBox* chkDiseno = nullptr;

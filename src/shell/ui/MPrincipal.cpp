@@ -37,7 +37,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/tConfiguracion.h"
-#include "schema/CreaInstalacion.h"
+#include "shell/Arranque.h"
 #include "shell/ui/frmBack.h"
 #include "platform/ui/Medidas.h"
 
@@ -48,8 +48,6 @@ QString fRutaRegistro() { return fRutaConfiguracion(fCarpetaPrograma()); }
 // A saved window this close to the whole work area was maximised (the window manager's frame
 // and panels take the rest).
 constexpr int kMargenMaximizada = 80;
-
-void pGrabaRegistro() { fGrabaConfiguracion(fRutaRegistro(), gConfiguracion()); }
 
 // The user's settings: window position under the program's title, command-bar arrangement
 // under "Pradomar" and the program's title.
@@ -90,14 +88,6 @@ void MPrincipal::pMuestraSesion() {
     if (m_fondo) m_fondo->pCarga(fDameComunidad());
 }
 
-bool MPrincipal::fAbreExplotacion() {
-    bool ok = false;
-    const QString explotacion = gConfiguracion().Explotacion.trimmed();
-    if (!fCodigoExplotacionValido(explotacion)) return false;
-    fAbreBasesDatos(explotacion, ok);
-    return ok;
-}
-
 void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
     abierta = false;
     seguir = true;
@@ -108,15 +98,9 @@ void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
             QString camino = fCaminoDatosCompleto(cfg), explotacion = cfg.Explotacion,
                     usuario = cfg.Usuario;
             gEnganches().fEligeEmpresaInicial(camino, explotacion, usuario);
-            // a cancelled choice (no farm given back) leaves the record as it was
-            if (!fTextoEnBlanco(explotacion)) {
-                pPonCaminoDatos(cfg, camino);
-                cfg.Explotacion = explotacion;
-                cfg.Usuario = usuario;
-                pGrabaRegistro();
-            }
+            pGuardaEleccionArranque(camino, explotacion, usuario);
         }
-        abierta = fAbreExplotacion();
+        abierta = fAbreExplotacionArranque();
         if (abierta) {
             fMuestraMensaje(QStringLiteral("Elija la elección de empresa de Trabajo "),
                             QStringLiteral("ATENCIÓN"), Icono::Informacion, QString(), QString(),
@@ -144,85 +128,29 @@ void MPrincipal::pCarga() {
     if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
     m_maximizada = true;
 
-    // 3. The configuration record. A program folder without one is a new installation: its
-    // first start works on the default farm in the default data folder.
-    const QString carpeta = fCarpetaPrograma();
-    QDir().mkpath(carpeta);
-    const QString marca = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
-    if (!QFileInfo::exists(fRutaRegistro()) && !QFileInfo::exists(marca)) {
-        QFile f(carpeta + QStringLiteral("/primeravez"));
-        if (f.open(QIODevice::WriteOnly)) f.close();
-    }
-    auto& cfg = gConfiguracion();
-    bool reparado = false;
-    fLeeConfiguracion(fRutaRegistro(), cfg, reparado);
+    // 3. The configuration record.
+    const bool reparado = fLeeRegistroArranque();
     if (reparado)
         fMuestraMensaje(QStringLiteral("El fichero de configuración ") + QDir::toNativeSeparators(fRutaRegistro()) +
                             QStringLiteral(" estaba dañado"),
                         QStringLiteral("ATENCIÓN"), Icono::Aviso,
                         QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto."), QString(),
                         Boton::Aceptar);
-    cfg.ColorFondo = double(0x8000000F);
-    cfg.ColorBarraSup = double(0xC0C0C0);
-    cfg.ColorBarraInf = double(0xC0C0C0);
-    cfg.Teclas(1) = 115;
 
-    // 4. First start.
-    const QString marcaActual = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
-    const bool primeraVez = QFileInfo::exists(marcaActual);
-    if (primeraVez) {
-        pPonCaminoDatos(cfg, carpeta + QStringLiteral("/BDatos"));
-        cfg.Explotacion = QStringLiteral("99");
-        QFile::remove(marcaActual);
-    }
-    // Only a data folder with none of the farms file, the shared tables and a farm file gets a
-    // new installation (the default farm "99"): a file that is there, damaged or not, is never
-    // made again. A folder that is not there is made only at the first start (the default
-    // folder); one the record names is never made from it.
-    const QString datos = fCaminoDatosCompleto(cfg);
-    const bool servidor = clsConexionBD::fEsRutaServidor(datos);
-    // A restore of the backups that did not end is undone before any file is opened, and an
-    // unfinished backup's folder removed.
-    if (!datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);
-    const auto fSinFicheros = [&]() {
-        const QDir d(datos);
-        return !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&
-               !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Tablas") + fExtensionBD())) &&
-               d.entryList({QStringLiteral("Fiches*") + fExtensionBD()}, QDir::Files | QDir::Hidden).isEmpty();
-    };
-    if (!datos.isEmpty() && (servidor || ((primeraVez || QFileInfo(datos).isDir()) && fSinFicheros())) &&
-        fCreaInstalacion(datos) && fTextoEnBlanco(cfg.Explotacion))
-        cfg.Explotacion = QStringLiteral("99");
-
-    // 5.
-    pGrabaRegistro();
+    // 4, 5. First start, a new installation, the record written.
+    pPreparaDatosArranque();
+    auto& cfg = gConfiguracion();
 
     // 6, 7. The working farm, or the initial farm choice.
-    bool abierta = !fTextoEnBlanco(cfg.Explotacion) && fAbreExplotacion();
+    bool abierta = !fTextoEnBlanco(cfg.Explotacion) && fAbreExplotacionArranque();
     bool seguir = true;
     if (!abierta) pEligeExplotacionInicial(abierta, seguir);
 
     if (seguir) {
-        // 8. Default data folder.
-        if (fTextoEnBlanco(cfg.CaminoDatos)) {
-            cfg.MarcaCamino = QStringLiteral("L");
-            pPonCaminoDatos(cfg, carpeta + QStringLiteral("/BDatos"));
-            pGrabaRegistro();
-        }
-        // 9. Number formats.
-        const clsFormatosNumero f =
-            fFormatosNumero(cfg.DecimalesPrecio, cfg.DecimalesImporte, cfg.DecimalesCantidad);
-        gSesion().formatoPrecio = f.precio;
-        gSesion().formatoImporte = f.importe;
-        gSesion().formatoCantidad = f.cantidad;
+        // 8, 9, 11. Default data folder, number formats, the connections again and the upgrade.
+        const bool ok = fCompletaArranque();
         // 10. Background picture.
         pCargaFondo();
-        // 11. The connections again; the upgrade only on a complete set of connections.
-        const bool ok = fAbreExplotacion();
-        if (ok) {
-            if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura();
-            if (gEnganches().pCreaTablasRecetas) gEnganches().pCreaTablasRecetas();
-        }
         // 12.
         if (ok) {
             pPonTitulo();
@@ -237,23 +165,12 @@ void MPrincipal::pCarga() {
         }
     }
 
-    // 13. The farm's logo for the report headers.
-    const QString logo = fRutaEnCarpeta(carpeta + QStringLiteral("/Logotipo"),
-                                        cfg.Explotacion.trimmed() + QStringLiteral(".JPG"));
-    if (!fTextoEnBlanco(cfg.Explotacion) && QFileInfo(logo).isFile()) {
-        QFile::remove(carpeta + QStringLiteral("/Empresa.jpg"));
-        QFile::copy(logo, carpeta + QStringLiteral("/Empresa.jpg"));
-    }
-
     // 14. Command bars, status bar and window position.
     booPrimeraVez = true;
     pPreparaMenu();
 
-    // 15.
-    cfg.ColorFondo = 14215660;
-
-    // 16. Embedded files or server (the shared tables are attached by the connections).
-    gEsAccess() = !gRutaFiches().isEmpty() && !clsConexionBD::fEsRutaServidor(gRutaFiches());
+    // 13, 15, 16. The logo, the session's background colour, embedded files or server.
+    pTerminaArranque();
     pCalculaAreaTrabajo();
 }
 

@@ -73,7 +73,6 @@ private:
     void pAplicaFuente();
     void pCalculaAreaTrabajo();
     void pCargaFondo();
-    bool fAbreExplotacion();
     void pEligeExplotacionInicial(bool& abierta, bool& seguir);
     QIcon fIcono(const QString& nombre) const;
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include "common/Globales.h"
+#include "schema/CreaInstalacion.h"
+#include "shell/AperturaInstalacion.h"
 #include "shell/Login.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -87,10 +89,9 @@ PassUser::PassUser(QWidget* parent) : QDialog(parent) {
 
     // The farms connection of the session, or one of this window on the configured folder.
     m_empresas = gSesion().con.empresas;
-    if (!fConexionAbierta() && !fTextoEnBlanco(gConfiguracion().CaminoDatos)) {
-        auto c = std::make_shared<clsConexionBD>();
-        if (c->fAbreBD(fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Empresas") + fExtensionBD()))) m_empresas = c;
-    }
+    m_ubicacion = fCarpetaDatos();
+    if (!fConexionAbierta() && !fTextoEnBlanco(gConfiguracion().CaminoDatos))
+        fAbreEmpresasUbicacion(m_ubicacion, m_empresas, m_errorUbicacion);
     fPideUsuarioInicial = [this](clsConexionBD& con) {
         frmUsuarioInicial alta(con, this);
         return alta.exec() == QDialog::Accepted;
@@ -116,7 +117,12 @@ bool PassUser::fAseguraUsuarios() {
     // An installation without users gets its first user before anybody comes in.
     bool error = false;
     if (fHayUsuarios(*m_empresas, &error)) return true;
-    if (error) return false;
+    if (error) {
+        // a table that cannot be read (a server role without rights) says so
+        pMensajeErrorBD(m_empresas->fUltimoError(), QStringLiteral("Introducción de password de usuario"),
+                        m_empresas->fUltimaDescripcion());
+        return false;
+    }
     fMuestraMensaje(QStringLiteral("Debe definir los usuarios de la aplicación"), kAtencion, Icono::Informacion,
                     QString(), QString(), Boton::Aceptar);
     return fPideUsuarioInicial && fPideUsuarioInicial(*m_empresas) && fHayUsuarios(*m_empresas);
@@ -132,8 +138,7 @@ void PassUser::pPrimeraActivacion() {
     txtDatos[0]->setText(fCaminoDatosCompleto(gConfiguracion()));
     if (!fConexionAbierta() || !m_empresas->fExisteTabla(QStringLiteral("Usuarios"))) {
         // nobody comes in without the users table: the user picks another folder
-        fMuestraMensaje(QStringLiteral("No se pudo realizar la conexión a la base de datos"), kAtencion, Icono::Error,
-                        QStringLiteral("Puede que no exista o esté dañada"), QString(), Boton::Aceptar);
+        pAvisaSinConexion(m_errorUbicacion);
         txtDatos[0]->setFocus();
         return;
     }
@@ -165,6 +170,8 @@ void PassUser::pValidaCampoLogin(int index, bool& ok) {
     ok = true;
     if (index == 0) {
         if (!txtDatos[0]->text().trimmed().isEmpty()) {
+            // another installation typed: its own farms and users
+            if (txtDatos[0]->text().trimmed() != m_ubicacion) fAbreUbicacion(txtDatos[0]->text());
             pCargaExplotacionesLogin();
         } else {
             for (QLineEdit* t : std::as_const(txtDatos)) t->clear();
@@ -202,21 +209,55 @@ void PassUser::pEligeCarpeta(const QString& carpeta) {
                         QString(), QString(), Boton::Aceptar);
         return;
     }
-    auto nueva = std::make_shared<clsConexionBD>();
-    const QString ruta = fRutaEnCarpeta(carpeta.trimmed(), QStringLiteral("Empresas") + fExtensionBD());
-    if ((!clsConexionBD::fEsRutaServidor(ruta) && !QFileInfo(ruta).isFile()) || !nueva->fAbreBD(ruta)) {
-        fMuestraMensaje(QStringLiteral("No se pudo realizar la conexión a la base de datos"), kAtencion, Icono::Error,
-                        QStringLiteral("Puede que no exista o esté dañada"), QString(), Boton::Aceptar);
-        return;
+    fAbreUbicacion(carpeta);
+}
+
+void PassUser::pAvisaSinConexion(const QString& error) {
+    fMuestraMensaje(QStringLiteral("No se pudo realizar la conexión a la base de datos"), kAtencion, Icono::Error,
+                    error.isEmpty() ? QStringLiteral("Puede que no exista o esté dañada") : error, QString(),
+                    Boton::Aceptar);
+}
+
+bool PassUser::fAbreUbicacion(const QString& texto) {
+    const QString ubicacion = texto.trimmed();
+    std::shared_ptr<clsConexionBD> nueva;
+    QString error;
+    EstadoUbicacion estado = fAbreEmpresasUbicacion(ubicacion, nueva, error);
+    bool creada = false;
+    if (estado == EstadoUbicacion::SinInstalacion) {
+        // a new office: the installation made on the server's empty database, with its first user
+        if (fMuestraMensaje(QStringLiteral("No existe ninguna instalación en ") + fTextoUbicacion(ubicacion), kAtencion,
+                            Icono::Aviso, QStringLiteral("¿Desea crear la instalación en esta base de datos?"),
+                            QString(), Boton::SiNo, Boton::No) != Boton::Si)
+            return false;
+        if (!fCreaInstalacion(ubicacion)) return false;  // it said why
+        creada = true;
+        estado = fAbreEmpresasUbicacion(ubicacion, nueva, error);
     }
-    m_empresas = nueva;
+    if (estado != EstadoUbicacion::Abierta) {
+        pAvisaSinConexion(error);
+        return false;
+    }
+    m_empresas = std::move(nueva);
+    m_ubicacion = ubicacion;
     pCargaExplotacionesLogin();
+    if (creada && fAseguraUsuarios()) {
+        txtDatos[3]->setText(fPrimerUsuario(*m_empresas).trimmed());
+        txtDatos[4]->setFocus();
+    }
+    return true;
 }
 
 bool PassUser::fAcepta() {
+    // the users asked for and checked are those of the installation typed, whether or not its
+    // field was left
+    m_validando = true;
+    const bool otra = !txtDatos[0]->text().trimmed().isEmpty() && txtDatos[0]->text().trimmed() != m_ubicacion;
+    const bool abierta = !otra || fAbreUbicacion(txtDatos[0]->text());
+    m_validando = false;
+    if (!abierta) return false;
     if (!fConexionAbierta()) {
-        fMuestraMensaje(QStringLiteral("No se pudo realizar la conexión a la base de datos"), kAtencion, Icono::Error,
-                        QStringLiteral("Puede que no exista o esté dañada"), QString(), Boton::Aceptar);
+        pAvisaSinConexion(m_errorUbicacion);
         return false;
     }
     if (!fAseguraUsuarios()) return false;
@@ -229,7 +270,7 @@ bool PassUser::fAcepta() {
     int campo = -1;
     CamposLogin borrar = CamposLogin::Nada;
     m_validando = true;  // the focus moves below are not the user's
-    const bool dentro = fAceptaLogin(*m_empresas, d, campo, borrar);
+    const bool dentro = fAceptaLogin(d, campo, borrar);
     if (!dentro) {
         if (borrar != CamposLogin::Nada) txtDatos[3]->clear();
         if (borrar == CamposLogin::BorraUsuarioYClave) txtDatos[4]->clear();

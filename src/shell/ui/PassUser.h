@@ -44,8 +44,15 @@ private:
     void pCompruebaExplotacion();
     bool fConexionAbierta() const;
     bool fAseguraUsuarios();
+    // Opens the farms file of the data folder or server location typed or chosen, which the
+    // farm list, the first user and the login then use; a server database without an
+    // installation is offered one. False (with the reason shown) when it does not open.
+    bool fAbreUbicacion(const QString& ubicacion);
+    void pAvisaSinConexion(const QString& error);
 
     std::shared_ptr<clsConexionBD> m_empresas;
+    QString m_ubicacion;       // the data folder or server location m_empresas belongs to
+    QString m_errorUbicacion;  // why the configured one did not open
     bool m_activado = false;
     bool m_validando = false;
     bool m_llenando = false;
