@@ -193,6 +193,12 @@ void pPaso104() {
     }
 }
 
+// 105. An exit guide's animals in the census and its lines in the history.
+void pPaso105() {
+    for (const QString& t : {QStringLiteral("Ganado"), QStringLiteral("HistGana")})
+        if (fExiste(Fichero::Explotacion, t)) fAseguraIndices(t, {QStringLiteral("GuiaSalida")});
+}
+
 }  // namespace
 
 void pCreaTablasBase() {
@@ -265,6 +271,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {102, "indice Cod de Pesadas", &pPaso102},
         {103, "indice Codigo de CLineGan", &pPaso103},
         {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
+        {105, "indices de las guias de salida del censo y del historico", &pPaso105},
     });
     return pasos;
 }

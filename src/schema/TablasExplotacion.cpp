@@ -37,6 +37,8 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         clsIndiceDecl censados = fIndice("Censados", {"IdExp", "Macho", "Provisional"}, true);
         censados.donde = QStringLiteral("Provisional <> 'P'");
         t.indices.append(censados);
+        // the animals of an exit document, in code order (exit, sale completion, transfer)
+        t.indices.append(fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true));
         tablas.append(t);
     }
     {
@@ -64,6 +66,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         clsIndiceDecl entradas = fIndice("GuiaEntrada", {"GuiaAlta", "IdExp"}, true);
         entradas.donde = QStringLiteral("Alta_Baja = 'A'");
         t.indices.append(entradas);
+        // an exit guide's lines; the code after the guide keeps a look-up of one animal of the
+        // guide bounded by the animal
+        t.indices.append(fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true));
         tablas.append(t);
     }
     {

@@ -89,6 +89,7 @@ private slots:
     void razaDeTrabajoSinTipoAnimal();
     void indicesDeLasFilasContadas_data();
     void indicesDeLasFilasContadas();
+    void indicesDeLasGuiasDeSalida();
 };
 
 void tst_pasos::codigoDeExplotacionEnCadaTabla() {
@@ -282,6 +283,26 @@ void tst_pasos::indicesDeLasFilasContadas() {
     QVERIFY(fCambiaTipoColumna(Con(F_), tabla, columna, TipoCampo::Texto, 30));
     QVERIFY(fExisteIndiceBD(Con(F_), tabla, indice));
     QVERIFY2(fDefinicionIndice(tabla, indice).endsWith(condicion), qPrintable(fDefinicionIndice(tabla, indice)));
+}
+
+// An exit guide's animals and lines are found through an index of the guide (then the animal),
+// from a new folder on and in an older file that the upgrade brings up, its rows kept.
+void tst_pasos::indicesDeLasGuiasDeSalida() {
+    clsCarpetaPrueba carpeta(m_motor);
+    QVERIFY(carpeta.fValida());
+    for (const QString& tabla : {S("Ganado"), S("HistGana")}) {
+        QVERIFY2(fExisteIndiceBD(Con(F_), tabla, S("GuiaSalida")), qPrintable(tabla));
+        QVERIFY2(fDefinicionIndice(tabla, S("GuiaSalida")).endsWith(S("guiabaja,idexp,codigo")),
+                 qPrintable(fDefinicionIndice(tabla, S("GuiaSalida"))));
+        QVERIFY(fBorraIndice(Con(F_), tabla, S("GuiaSalida")));
+        QVERIFY(!fExisteIndiceBD(Con(F_), tabla, S("GuiaSalida")));
+    }
+    QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, NumAbre, IdExp, GuiaBaja) VALUES ('ES1', '1', '99', 'G7')").arg(Q(F_, "Ganado"))));
+    pActualizaEstructura();
+    for (const QString& tabla : {S("Ganado"), S("HistGana")})
+        QVERIFY2(fExisteIndiceBD(Con(F_), tabla, S("GuiaSalida")), qPrintable(tabla));
+    QCOMPARE(fValor(F_, S("SELECT Codigo FROM %1 WHERE GuiaBaja = 'G7' AND IdExp = '99'").arg(Q(F_, "Ganado"))).toString(),
+             S("ES1"));
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,449 @@
+// The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
+// once on a small document while its statements are recorded. On the embedded back-end (no
+// planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
+// QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
+// auto_explain, its notices read through libpq), with the statistics a server gathers by
+// itself. A read of the whole census or history (a scan, and any sort over it), or on the
+// embedded back-end a statement that names the animal but is led by another index of theirs (a
+// walk of a whole guide or day for each animal), fails the test unless the statement is listed
+// below with its reason.
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GranjaCrecida.h"
+#include "clsGranjaGastos.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "economics/RegistrosGastos.h"
+#include "maintenance/copias/RetrocesoLibro.h"
+#include "movements/entradas/GrabaAltas.h"
+#include "movements/salidas/VentaDefinitiva.h"
+#include "movements/salidas/clsBajas.h"
+#include "movements/traslados/TraspasoExplotaciones.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kGranja = 100000;  // the farm's older animals
+constexpr int kDocumento = 20;   // the animals of each save
+const QString kNumero = S("000000000000000001");
+
+QString fCodigo(int i) { return S("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+
+// The document of the test made definitive.
+bool fBajaDocumento() {
+    clsBajas b;
+    b.mNumBajas = kNumero;
+    b.mFecBaja = S("10/05/2024");
+    b.iNumAni = kDocumento;
+    return b.fBajaDefi();
+}
+
+// Statements whose plan may read the census or the history whole, each with its reason.
+struct clsExcepcion {
+    const char* comienzo;  // the statement's text begins so (on the server after its PREPARE)
+    const char* razon;
+};
+const std::vector<clsExcepcion> kExcepciones = {
+    // the farm's male and female totals are the census counted after every movement: half the
+    // census each, which the server reads in one pass (the embedded files count the entries of
+    // their index of counted rows)
+    {"SELECT (SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the farm's totals counted"},
+    {"SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
+};
+
+bool fExceptuada(const QString& sql) {
+    static const QRegularExpression preparada(S(R"(^PREPARE \w+ AS )"));
+    const QString texto = QString(sql).remove(preparada);
+    for (const clsExcepcion& e : kExcepciones)
+        if (texto.startsWith(S(e.comienzo), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// The statements a connection runs while the object lives, each text once.
+class clsGrabadora {
+public:
+    explicit clsGrabadora(sqlite3* db) : m_db(db) {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &clsGrabadora::fAnota, this);
+    }
+    ~clsGrabadora() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    const std::set<std::string>& fSentencias() const { return m_sentencias; }
+
+private:
+    static int fAnota(unsigned, void* yo, void* p, void* x) {
+        const char* sql = static_cast<const char*>(x);
+        if (sql && sql[0] == '-' && sql[1] == '-') return 0;  // a trigger's statement
+        const char* texto = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (texto) static_cast<clsGrabadora*>(yo)->m_sentencias.insert(texto);
+        return 0;
+    }
+    sqlite3* m_db;
+    std::set<std::string> m_sentencias;
+};
+
+sqlite3* fSqlite() { return *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data()); }
+PGconn* fPg() { return *static_cast<PGconn**>(gConFiches().fBaseQt().driver()->handle().data()); }
+
+// The plans the server runs while the object lives: each statement's text and plan.
+class clsGrabadoraPg {
+public:
+    clsGrabadoraPg() : m_pg(fPg()) {
+        m_anterior = PQsetNoticeReceiver(m_pg, &clsGrabadoraPg::fRecibe, this);
+        pEjecuta("LOAD 'auto_explain'");
+        pEjecuta("SET auto_explain.log_level = notice");
+        pEjecuta("SET auto_explain.log_nested_statements = on");
+        pEjecuta("SET auto_explain.log_min_duration = 0");
+        // the plans come as notices, which the connection's own level may hold back
+        PGresult* r = PQexec(m_pg, "SHOW client_min_messages");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) m_nivel = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        pEjecuta("SET client_min_messages = notice");
+    }
+    ~clsGrabadoraPg() {
+        pEjecuta("SET auto_explain.log_min_duration = -1");
+        pEjecuta(("SET client_min_messages = " + m_nivel).c_str());
+        PQsetNoticeReceiver(m_pg, m_anterior, m_anteriorArg);
+    }
+    const QStringList& fPlanes() const { return m_planes; }
+    bool fBien() const { return m_bien; }
+
+private:
+    void pEjecuta(const char* sql) {
+        PGresult* r = PQexec(m_pg, sql);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            qWarning("%s: %s", sql, PQerrorMessage(m_pg));
+            m_bien = false;
+        }
+        PQclear(r);
+    }
+    static void fRecibe(void* yo, const PGresult* r) {
+        const char* m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        if (m && std::strstr(m, "Query Text:")) static_cast<clsGrabadoraPg*>(yo)->m_planes << QString::fromUtf8(m);
+    }
+    PGconn* m_pg;
+    PQnoticeReceiver m_anterior = nullptr;
+    void* m_anteriorArg = nullptr;
+    QStringList m_planes;
+    std::string m_nivel = "notice";
+    bool m_bien = true;
+};
+
+// A server plan's statement text and what is wrong with its plan (empty when nothing).
+QString fTextoPlanPg(const QString& plan) {
+    const int i = plan.indexOf(S("Query Text:"));
+    QString texto = plan.mid(i + 11).trimmed();
+    return texto.left(texto.indexOf(QLatin1Char('\n')));
+}
+QString fFaltaPlanPg(const QString& plan) {
+    static const QRegularExpression escaneo(S(R"(Seq Scan on (?:\w+\.)?(ganado|histgana)\b.*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString falta;
+    auto it = escaneo.globalMatch(plan);
+    while (it.hasNext()) falta += S("  ") + it.next().captured(0).trimmed() + S("\n");
+    return falta;
+}
+
+// The names a statement gives the census and the history (the tables and their aliases).
+QStringList fNombresTablas(const QString& sql) {
+    static const QRegularExpression tabla(S(R"x((?:^|[\s.,("])(Ganado|HistGana)"?(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)x"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QStringList palabras = {S("WHERE"), S("SET"), S("ON"), S("INNER"), S("LEFT"), S("JOIN"), S("ORDER"),
+                                         S("GROUP"), S("VALUES"), S("SELECT"), S("AND"), S("OR"), S("LIMIT"), S("WHEN"),
+                                         S("THEN"), S("UNION"), S("DEFAULT"), S("INDEXED"), S("NOT"), S("USING")};
+    QStringList r;
+    auto it = tabla.globalMatch(sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        r << m.captured(1).toLower();
+        const QString alias = m.captured(2);
+        if (!alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive)) r << alias.toLower();
+    }
+    r.removeDuplicates();
+    return r;
+}
+
+// What is wrong with a statement's plan on the embedded back-end (empty when nothing).
+QString fFaltaPlan(sqlite3* db, const QString& sql) {
+    const QStringList nombres = fNombresTablas(sql);
+    if (nombres.isEmpty()) return {};
+    sqlite3_stmt* plan = nullptr;
+    const QByteArray texto = (S("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+    if (sqlite3_prepare_v2(db, texto.constData(), -1, &plan, nullptr) != SQLITE_OK) return {};  // a session table gone
+    static const QRegularExpression paso(S(R"(^(SCAN|SEARCH) (\S+)(?: USING (?:COVERING )?INDEX (\S+))?(?: \((.*)\))?)"));
+    static const QRegularExpression porAnimal(S(R"((?:^|[\s.(])Codigo\s*=\s*(?:\?|[:@$]\w+))"), QRegularExpression::CaseInsensitiveOption);
+    QString falta;
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+        const QString detalle = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+        const auto m = paso.match(detalle);
+        if (!m.hasMatch() || !nombres.contains(m.captured(2).toLower())) continue;
+        if (m.captured(1) == QLatin1String("SCAN")) falta += S("  ") + detalle + S("\n");
+        else if (porAnimal.match(sql).hasMatch() && !m.captured(4).contains(S("Codigo="), Qt::CaseInsensitive))
+            falta += S("  ") + detalle + S(" (not by the animal)\n");
+    }
+    sqlite3_finalize(plan);
+    return falta;
+}
+
+}  // namespace
+
+class tst_planes : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_planes(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsGranjaGastos> m_granja;
+    clsMensajesGuion m_mensajes;
+
+    // Runs the save while its statements are recorded; fails on any statement whose plan reads
+    // the census or history whole.
+    void pCompruebaPlanes(const char* nombre, const std::function<bool()>& guarda) {
+        if (m_motor == MotorBD::PostgreSQL) return pCompruebaPlanesPg(nombre, guarda);
+        std::set<std::string> sentencias;
+        {
+            clsGrabadora grabadora(fSqlite());
+            m_mensajes.pLimpia();
+            QVERIFY2(guarda(), qPrintable(S(nombre) + fDialogos()));
+            sentencias = grabadora.fSentencias();
+        }
+        QVERIFY2(!sentencias.empty(), nombre);
+        QString faltas;
+        int leidas = 0;
+        for (const std::string& s : sentencias) {
+            const QString sql = QString::fromStdString(s);
+            if (fExceptuada(sql)) continue;
+            const QString falta = fFaltaPlan(fSqlite(), sql);
+            ++leidas;
+            if (!falta.isEmpty()) faltas += sql.left(300) + S("\n") + falta;
+        }
+        qInfo("%s: %d statements, %d plans read", nombre, int(sentencias.size()), leidas);
+        QVERIFY2(faltas.isEmpty(), qPrintable(S(nombre) + S(":\n") + faltas));
+    }
+
+    void pCompruebaPlanesPg(const char* nombre, const std::function<bool()>& guarda) {
+        QStringList planes;
+        {
+            clsGrabadoraPg grabadora;
+            QVERIFY(grabadora.fBien());
+            m_mensajes.pLimpia();
+            QVERIFY2(guarda(), qPrintable(S(nombre) + fDialogos()));
+            planes = grabadora.fPlanes();
+        }
+        QVERIFY2(!planes.isEmpty(), nombre);
+        QString faltas;
+        for (const QString& plan : planes) {
+            const QString sql = fTextoPlanPg(plan);
+            if (fExceptuada(sql)) continue;
+            const QString falta = fFaltaPlanPg(plan);
+            if (!falta.isEmpty() && !faltas.contains(sql.left(300))) faltas += sql.left(300) + S("\n") + falta;
+        }
+        qInfo("%s: %d plans on the server", nombre, int(planes.size()));
+        QVERIFY2(faltas.isEmpty(), qPrintable(S(nombre) + S(":\n") + faltas));
+    }
+
+    // What the save told the user (a failed save's reason).
+    QString fDialogos() const {
+        QString r;
+        for (const clsDialogo& d : m_mensajes.dialogos()) r += S("\n  ") + d.mensaje + S(" ") + d.texto;
+        return r;
+    }
+
+    // Farm 01 back to its grown animals: the rows of the saves (codes "ES...") go.
+    void pLimpia() {
+        clsConexionBD& f = gConFiches();
+        for (const char* sql : {"DELETE FROM Ganado WHERE Codigo LIKE 'ES%'", "DELETE FROM HistGana WHERE Codigo LIKE 'ES%'",
+                                "DELETE FROM CLineGan", "DELETE FROM CCabeGan", "DELETE FROM Corrales",
+                                "DELETE FROM Pesadas", "DELETE FROM PesosSalida", "DELETE FROM ImpGastComun"})
+            QVERIFY2(f.fEjecuta(S(sql)), sql);
+    }
+
+    // A provisional exit document of kDocumento census animals of farm 01, each with its entry
+    // line under guide GA.
+    void pDocumento() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        UnidadTrabajo u(f);
+        QVERIFY(f.fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Fecha, Causa, Destino, Situacion) "
+                             "VALUES (?, '2024', 'ES01', '01', ?, '01', '01', 'P')"),
+                           {kNumero, QDate(2024, 5, 10)}));
+        for (int i = 0; i < kDocumento; ++i) {
+            const QString c = fCodigo(i);
+            QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, FechaBaj, "
+                                 "CausaBaj, Destino, GuiaBaja, GuiaAlta, Provisional, NumLote, FechaLote, NumHojCens) "
+                                 "VALUES (?, ?, '01', 'M', '01', ?, ?, ?, '01', '01', ?, 'GA', 'A', 'L1', ?, 1)"),
+                               {c, c.right(6), QDate(2022, 1, 1), QDate(2023, 6, 1), QDate(2024, 5, 10), kNumero,
+                                QDate(2023, 6, 1)}));
+            QVERIFY(f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, "
+                                 "GuiaAlta, IdExp, Sexo, NumAbre) VALUES (9000, 1, ?, ?, 'A', ?, ?, 'GA', '01', 'M', ?)"),
+                               {500000 + i, c, QDate(2023, 6, 1), QDate(2023, 6, 1), c.right(6)}));
+            QVERIFY(f.fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, FechaAlt, GuiaAlta, "
+                                 "Peso, NumLote, Situacion, Sexo) VALUES (?, '2024', ?, '01', ?, ?, ?, 'GA', 0, 'L1', 'P', "
+                                 "'M')"),
+                               {kNumero, c, kNumero, QDate(2024, 5, 10), QDate(2023, 6, 1)}));
+            QVERIFY(f.fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', ?, '01')"),
+                               {c, QDate(2023, 6, 1)}));
+        }
+        QVERIFY(u.fConfirma());
+    }
+
+private slots:
+    void initTestCase() {
+        m_mensajes.pRespondeSiempre(Boton::Aceptar);
+        pInstalaMensajes(&m_mensajes);
+        m_granja = std::make_unique<clsGranjaGastos>(m_motor);
+        QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+        clsGranjaCrecida g;
+        g.animales = kGranja;
+        QVERIFY2(fCreceGranjaPrueba(gConFiches(), S("01"), g), qPrintable(gConFiches().fUltimaDescripcion()));
+        // the server gathers its statistics by itself (autovacuum): here at once, so the plans
+        // do not change while the test runs; the embedded files have none
+        if (m_motor == MotorBD::PostgreSQL)
+            for (const char* t : {"Ganado", "HistGana"}) QVERIFY(gConFiches().fEjecuta(S("ANALYZE ") + S(t)));
+        QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
+        // the book's counters after the grown lines
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')")));
+        QVERIFY(gConTablas().fEjecuta(
+            S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, NumMachos, "
+              "NumHembras) VALUES ('01', '2024', 5600, 0, 110000, 0, 50000, 40000), ('02', '2024', 1, 0, 0, 0, 0, 0)")));
+        clsConexionBD& e = gConEmpresas();
+        QVERIFY(e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('1', '2')")));
+        QVERIFY(e.fEjecuta(S("INSERT INTO Explotaciones (Id, Codigo_oficial, Nombre, TipoLibro, UltimoNumeroPagina, "
+                             "TotalMachos, TotalHembras) VALUES ('1', 'ES01', 'UNO', 'A', 1, 50000, 40000), "
+                             "('2', 'ES02', 'DOS', 'A', 1, 0, 0)")));
+        clsBajas::sPideDatos() = [](double& p, double& pr, double&, double&, bool&) {
+            p = 450.0 * kDocumento;
+            pr = 2;
+        };
+        clsBajas::sRutaExporta() = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
+    }
+
+    void cleanupTestCase() {
+        m_granja.reset();
+        pInstalaMensajes(nullptr);
+    }
+
+    void entradaDeGuia() {
+        pLimpia();
+        tCabeceraAlta c;
+        c.Granja = S("G001");
+        c.FechaAlt = S("05/03/2024");
+        c.SerieLote = S("G001/05-03-24/0001");
+        c.Procedencia = S("01");
+        c.CausaAlt = S("01");
+        c.PesoTotal = 300.0 * kDocumento;
+        c.Importe = 600.0 * kDocumento;
+        c.Definitiva = true;
+        c.PrimeraPesada = true;
+        QVector<tLineaAlta> lineas;
+        clsColeccion<clsGastosComunes> gastos;
+        for (int i = kDocumento - 1; i >= 0; --i) {
+            tLineaAlta l;
+            l.Codigo = fCodigo(i);
+            l.FechaNac = S("01/01/2024");
+            l.Sexo = i % 2 ? S("HEMBRA") : S("MACHO");
+            l.Raza = S("01");
+            l.NumLote = S("L1");
+            l.NumAbre = l.Codigo.right(4);
+            l.GuiaAlta = S("GUIA1");
+            l.IdExp = S("01");
+            lineas << l;
+            clsGastosComunes g;
+            g.mNumIden = l.Codigo;
+            g.mIdExp = l.IdExp;
+            g.mCodigo = S("GC1");
+            g.dImpor = 100;
+            gastos.fAnade(g, l.Codigo);
+        }
+        pCompruebaPlanes("entry guide", [&] { return pGrabaAltas(c, lineas, kDocumento, gastos); });
+    }
+
+    void salidaDefinitiva() {
+        pDocumento();
+        pCompruebaPlanes("definitive exit", &fBajaDocumento);
+    }
+
+    void ventaDefinitiva() {
+        pDocumento();
+        clsVentaDefinitiva v;
+        v.numero = kNumero;
+        v.fechaBaja = QDate(2024, 5, 12);
+        v.causa = v.destino = S("01");
+        v.guia = S("G-VENTA");
+        v.cabezas = kDocumento;
+        for (int i = 0; i < kDocumento; ++i) {
+            clsFilaVenta f;
+            f.codigo = fCodigo(i);
+            f.peso = S("450");
+            f.precio = S("2");
+            f.pesoVivo = S("460");
+            f.certi = S("N");
+            v.filas << f;
+        }
+        const QString ruta = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
+        pCompruebaPlanes("sale completion",
+                         [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; });
+    }
+
+    void traspaso() {
+        pDocumento();
+        tTraspaso t;
+        t.NumProvi = kNumero;
+        t.CausaBaja = S("05");
+        t.GuiaBaja = S("GT-1");
+        t.Destino = S("06");
+        t.Explotacion = S("02");
+        t.CausaAlta = S("02");
+        t.Corral = S("L2");
+        t.Procedencia = S("03");
+        t.PesoTotal = 450.0 * kDocumento;
+        t.PrecioKilo = 2;
+        pCompruebaPlanes("transfer", [&] { return fTraspasaExplotacion(t); });
+    }
+
+    // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each
+    // animal of a document) undone.
+    void retroceso() {
+        pDocumento();
+        pCompruebaPlanes("definitive exit", &fBajaDocumento);
+        clsRetroceso r;
+        r.fecha = QDate(2020, 1, 1);
+        pCompruebaPlanes("roll-back", [&] {
+            const bool hecho = fRetrocedeExplotacion(r) == ResultadoRetroceso::Hecho && r.lineas > 0;
+            if (!hecho) qWarning() << "roll-back:" << r.error << r.lineas;
+            return hecho;
+        });
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);  // the exit documents print
+    tst_planes embebido(MotorBD::SQLite);
+    int r = QTest::qExec(&embebido, argc, argv);
+    if (clsDatosPrueba::fHayServidor()) {
+        tst_planes servidor(MotorBD::PostgreSQL);
+        r |= QTest::qExec(&servidor, argc, argv);
+    } else {
+        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
+    }
+    return r;
+}
+
+#include "tst_planes.moc"
