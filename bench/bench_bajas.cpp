@@ -15,6 +15,7 @@
 
 #include "CrudoPg.h"
 #include "CrudoSqlite.h"
+#include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
 #include "LecturaCruda.h"
 #include "InformeRazon.h"
@@ -107,21 +108,7 @@ void BM_Venta(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    clsVentaDefinitiva v;
-    v.numero = kNumero;
-    v.fechaBaja = QDate(2024, 5, 12);
-    v.causa = v.destino = QStringLiteral("01");
-    v.guia = QStringLiteral("G-BENCH");
-    v.cabezas = kAnimales;
-    for (int i = 0; i < kAnimales; ++i) {
-        clsFilaVenta f;
-        f.codigo = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
-        f.peso = QStringLiteral("450");
-        f.precio = QStringLiteral("2");
-        f.pesoVivo = QStringLiteral("460");
-        f.certi = QStringLiteral("N");
-        v.filas << f;
-    }
+    const clsVentaDefinitiva v = fVentaPrueba(kNumero, QStringLiteral("G-BENCH"), kAnimales);
     const QString ruta = fProgramaBench().path() + QStringLiteral("/LSaliAct");
     for (auto _ : estado) {
         estado.PauseTiming();

@@ -15,7 +15,9 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
+#include "TrazaSentencias.h"
 #include "common/Globales.h"
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/copias/RetrocesoLibro.h"
@@ -116,6 +118,7 @@ void BM_Retroceso(benchmark::State& estado) {
         clsRetroceso r;
         r.fecha = fCorte();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(fSqliteDe(gConFiches()));
         if (fRetrocedeExplotacion(r) != ResultadoRetroceso::Hecho || r.lineas != kDeshechas) {
             std::fprintf(stderr, "%s\n", qPrintable(r.error));
             estado.SkipWithError("roll-back failed");

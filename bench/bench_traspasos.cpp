@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include "CrudoPg.h"
+#include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
 #include "InformeRazon.h"
 #include "TrazaSentencias.h"
@@ -123,20 +124,7 @@ void pDocumento() {
     u.fConfirma();
 }
 
-tTraspaso fDatos() {
-    tTraspaso t;
-    t.NumProvi = kNumero;
-    t.CausaBaja = S("05");
-    t.GuiaBaja = S("GT-1");
-    t.Destino = S("06");
-    t.Explotacion = S("02");
-    t.CausaAlta = S("02");
-    t.Corral = S("L2");
-    t.Procedencia = S("03");
-    t.PesoTotal = 450000;
-    t.PrecioKilo = 2;
-    return t;
-}
+tTraspaso fDatos() { return fTraspasoPrueba(kNumero, kAnimales); }
 
 void pMideTraspaso(benchmark::State& estado, int previos) {
     gPrevios = previos;

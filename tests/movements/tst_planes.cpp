@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
@@ -45,7 +46,7 @@ constexpr int kGranja = 100000;  // the farm's older animals
 constexpr int kDocumento = 20;   // the animals of each save
 const QString kNumero = S("000000000000000001");
 
-QString fCodigo(int i) { return S("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+QString fCodigo(int i) { return fCodigoDocumentoPrueba(i); }
 
 // The document of the test made definitive.
 bool fBajaDocumento() {
@@ -342,37 +343,11 @@ private slots:
 
     void entradaDeGuia() {
         pLimpia();
-        tCabeceraAlta c;
-        c.Granja = S("G001");
-        c.FechaAlt = S("05/03/2024");
-        c.SerieLote = S("G001/05-03-24/0001");
-        c.Procedencia = S("01");
-        c.CausaAlt = S("01");
-        c.PesoTotal = 300.0 * kDocumento;
-        c.Importe = 600.0 * kDocumento;
-        c.Definitiva = true;
-        c.PrimeraPesada = true;
         QVector<tLineaAlta> lineas;
         clsColeccion<clsGastosComunes> gastos;
-        for (int i = kDocumento - 1; i >= 0; --i) {
-            tLineaAlta l;
-            l.Codigo = fCodigo(i);
-            l.FechaNac = S("01/01/2024");
-            l.Sexo = i % 2 ? S("HEMBRA") : S("MACHO");
-            l.Raza = S("01");
-            l.NumLote = S("L1");
-            l.NumAbre = l.Codigo.right(4);
-            l.GuiaAlta = S("GUIA1");
-            l.IdExp = S("01");
-            lineas << l;
-            clsGastosComunes g;
-            g.mNumIden = l.Codigo;
-            g.mIdExp = l.IdExp;
-            g.mCodigo = S("GC1");
-            g.dImpor = 100;
-            gastos.fAnade(g, l.Codigo);
-        }
-        pCompruebaPlanes("entry guide", [&] { return pGrabaAltas(c, lineas, kDocumento, gastos); });
+        pLineasAltaPrueba(kDocumento, S("01"), 100, lineas, gastos);
+        pCompruebaPlanes("entry guide",
+                         [&] { return pGrabaAltas(fCabeceraAltaPrueba(kDocumento), lineas, kDocumento, gastos); });
     }
 
     void salidaDefinitiva() {
@@ -382,21 +357,7 @@ private slots:
 
     void ventaDefinitiva() {
         pDocumento();
-        clsVentaDefinitiva v;
-        v.numero = kNumero;
-        v.fechaBaja = QDate(2024, 5, 12);
-        v.causa = v.destino = S("01");
-        v.guia = S("G-VENTA");
-        v.cabezas = kDocumento;
-        for (int i = 0; i < kDocumento; ++i) {
-            clsFilaVenta f;
-            f.codigo = fCodigo(i);
-            f.peso = S("450");
-            f.precio = S("2");
-            f.pesoVivo = S("460");
-            f.certi = S("N");
-            v.filas << f;
-        }
+        const clsVentaDefinitiva v = fVentaPrueba(kNumero, S("G-VENTA"), kDocumento);
         const QString ruta = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
         pCompruebaPlanes("sale completion",
                          [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; });
@@ -404,17 +365,7 @@ private slots:
 
     void traspaso() {
         pDocumento();
-        tTraspaso t;
-        t.NumProvi = kNumero;
-        t.CausaBaja = S("05");
-        t.GuiaBaja = S("GT-1");
-        t.Destino = S("06");
-        t.Explotacion = S("02");
-        t.CausaAlta = S("02");
-        t.Corral = S("L2");
-        t.Procedencia = S("03");
-        t.PesoTotal = 450.0 * kDocumento;
-        t.PrecioKilo = 2;
+        const tTraspaso t = fTraspasoPrueba(kNumero, kDocumento);
         pCompruebaPlanes("transfer", [&] { return fTraspasaExplotacion(t); });
     }
 
