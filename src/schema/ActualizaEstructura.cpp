@@ -193,10 +193,13 @@ void pPaso104() {
     }
 }
 
-// 105. An exit guide's animals in the census and its lines in the history.
+// 105. An exit guide's animals in the census and its lines in the history; an entry guide's
+// animals in the census.
 void pPaso105() {
-    for (const QString& t : {QStringLiteral("Ganado"), QStringLiteral("HistGana")})
-        if (fExiste(Fichero::Explotacion, t)) fAseguraIndices(t, {QStringLiteral("GuiaSalida")});
+    if (fExiste(Fichero::Explotacion, QStringLiteral("Ganado")))
+        fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("GuiaSalida"), QStringLiteral("GuiaEntrada")});
+    if (fExiste(Fichero::Explotacion, QStringLiteral("HistGana")))
+        fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("GuiaSalida")});
 }
 
 }  // namespace
@@ -271,7 +274,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {102, "indice Cod de Pesadas", &pPaso102},
         {103, "indice Codigo de CLineGan", &pPaso103},
         {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
-        {105, "indices de las guias de salida del censo y del historico", &pPaso105},
+        {105, "indices de las guias del censo y de las salidas del historico", &pPaso105},
     });
     return pasos;
 }

@@ -37,8 +37,10 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         clsIndiceDecl censados = fIndice("Censados", {"IdExp", "Macho", "Provisional"}, true);
         censados.donde = QStringLiteral("Provisional <> 'P'");
         t.indices.append(censados);
-        // the animals of an exit document, in code order (exit, sale completion, transfer)
+        // the animals of an exit document, in code order (exit, sale completion, transfer), and
+        // of an entry guide (a provisional guide's incorporation)
         t.indices.append(fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true));
+        t.indices.append(fIndice("GuiaEntrada", {"GuiaAlta", "IdExp", "Codigo"}, true));
         tablas.append(t);
     }
     {

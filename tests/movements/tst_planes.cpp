@@ -1,5 +1,6 @@
 // The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
-// once on a small document while its statements are recorded. On the embedded back-end (no
+// once on a small document while its statements are recorded (the entry guide, the incorporation
+// of a provisional guide, the definitive exit, the sale completion, the transfer, the roll-back). On the embedded back-end (no
 // planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
 // QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
 // auto_explain, its notices read through libpq), with the statistics a server gathers by
@@ -32,6 +33,7 @@
 #include "economics/RegistrosGastos.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "movements/entradas/GrabaAltas.h"
+#include "movements/entradas/IncorporaAltas.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
@@ -348,6 +350,29 @@ private slots:
         pLineasAltaPrueba(kDocumento, S("01"), 100, lineas, gastos);
         pCompruebaPlanes("entry guide",
                          [&] { return pGrabaAltas(fCabeceraAltaPrueba(kDocumento), lineas, kDocumento, gastos); });
+    }
+
+    // A provisional guide GB of kDocumento census animals, nothing in the book, made definitive.
+    void incorporacion() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        {
+            UnidadTrabajo u(f);
+            for (int i = 0; i < kDocumento; ++i) {
+                const QString c = fCodigo(i);
+                QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, CausaAlt, "
+                                     "Procedencia, GuiaAlta, Provisional, NumLote, PesoCompra, TotalPeso) "
+                                     "VALUES (?, ?, '01', ?, '01', ?, ?, '01', '01', 'GB', 'P', 'L1', 250, 5000)"),
+                                   {c, c.right(4), i % 2 ? S("H") : S("M"), QDate(2023, 6, 1), QDate(2024, 3, 5)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        pCompruebaPlanes("incorporation", [] {
+            tGuiaProvisional c;
+            QVector<tAnimalProvisional> animales;
+            return fLeeGuiaProvisional(S("GB"), c, animales) && animales.size() == kDocumento &&
+                   pIncorporaProvisionales(c, animales);
+        });
     }
 
     void salidaDefinitiva() {

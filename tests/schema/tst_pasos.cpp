@@ -285,22 +285,26 @@ void tst_pasos::indicesDeLasFilasContadas() {
     QVERIFY2(fDefinicionIndice(tabla, indice).endsWith(condicion), qPrintable(fDefinicionIndice(tabla, indice)));
 }
 
-// An exit guide's animals and lines are found through an index of the guide (then the animal),
-// from a new folder on and in an older file that the upgrade brings up, its rows kept.
+// A guide's animals and lines are found through an index of the guide (then the animal), from a
+// new folder on and in an older file that the upgrade brings up, its rows kept.
 void tst_pasos::indicesDeLasGuiasDeSalida() {
     clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
-    for (const QString& tabla : {S("Ganado"), S("HistGana")}) {
-        QVERIFY2(fExisteIndiceBD(Con(F_), tabla, S("GuiaSalida")), qPrintable(tabla));
-        QVERIFY2(fDefinicionIndice(tabla, S("GuiaSalida")).endsWith(S("guiabaja,idexp,codigo")),
-                 qPrintable(fDefinicionIndice(tabla, S("GuiaSalida"))));
-        QVERIFY(fBorraIndice(Con(F_), tabla, S("GuiaSalida")));
-        QVERIFY(!fExisteIndiceBD(Con(F_), tabla, S("GuiaSalida")));
+    const struct {
+        const char *tabla, *indice, *columnas;
+    } indices[] = {{"Ganado", "GuiaSalida", "guiabaja,idexp,codigo"},
+                   {"HistGana", "GuiaSalida", "guiabaja,idexp,codigo"},
+                   {"Ganado", "GuiaEntrada", "guiaalta,idexp,codigo"}};
+    for (const auto& i : indices) {
+        QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
+        QVERIFY2(fDefinicionIndice(S(i.tabla), S(i.indice)).endsWith(S(i.columnas)),
+                 qPrintable(fDefinicionIndice(S(i.tabla), S(i.indice))));
+        QVERIFY(fBorraIndice(Con(F_), S(i.tabla), S(i.indice)));
+        QVERIFY(!fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)));
     }
     QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, NumAbre, IdExp, GuiaBaja) VALUES ('ES1', '1', '99', 'G7')").arg(Q(F_, "Ganado"))));
     pActualizaEstructura();
-    for (const QString& tabla : {S("Ganado"), S("HistGana")})
-        QVERIFY2(fExisteIndiceBD(Con(F_), tabla, S("GuiaSalida")), qPrintable(tabla));
+    for (const auto& i : indices) QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
     QCOMPARE(fValor(F_, S("SELECT Codigo FROM %1 WHERE GuiaBaja = 'G7' AND IdExp = '99'").arg(Q(F_, "Ganado"))).toString(),
              S("ES1"));
 }
