@@ -1,6 +1,7 @@
 // The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
 // once on a small document while its statements are recorded (the entry guide, the incorporation
-// of a provisional guide, the definitive exit, the sale completion, the transfer, the roll-back). On the embedded back-end (no
+// of a provisional guide, the definitive exit, the sale completion, the transfer, a movement
+// document, the roll-back). On the embedded back-end (no
 // planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
 // QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
 // auto_explain, its notices read through libpq), with the statistics a server gathers by
@@ -36,6 +37,7 @@
 #include "movements/entradas/IncorporaAltas.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
+#include "movements/traslados/MovimientosAnimales.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -392,6 +394,34 @@ private slots:
         pDocumento();
         const tTraspaso t = fTraspasoPrueba(kNumero, kDocumento);
         pCompruebaPlanes("transfer", [&] { return fTraspasaExplotacion(t); });
+    }
+
+    // A movement document of kDocumento animals of the grown census, read with its animals' costs
+    // as its window shows it and saved again.
+    void documentoMovimiento() {
+        clsConexionBD& f = gConFiches();
+        {
+            UnidadTrabajo u(f);
+            QVERIFY(f.fEjecuta(S("DELETE FROM LinSali")) && f.fEjecuta(S("DELETE FROM CabeSali")));
+            QVERIFY(f.fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, Peso, Precio, IdExp) VALUES "
+                                 "('000001', ?, 'VENTA', 9000, 2.1, '01')"),
+                               {QDate(2024, 9, 1)}));
+            for (int i = 1; i <= kDocumento; ++i) {
+                const QString codigo = S("FA%1").arg(1000000000000LL + i);  // a grown census animal
+                QVERIFY(f.fEjecuta(S("INSERT INTO LinSali (Codigo, NumCodigo, FechaNac, Sexo, Edad, DSOA, Raza, NumAbre, "
+                                     "Lote, IdExp) VALUES ('000001', ?, ?, 'M', 10, 'ES-G-1', '01', ?, '', '01')"),
+                                   {codigo, QDate(2014, 1, 1), codigo.right(4)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        clsDocumentoMovimiento d;
+        pCompruebaPlanes("movement document", [&] {
+            if (!fLeeMovimiento(S("000001"), d) || d.lineas.size() != kDocumento) return false;
+            QStringList crotales;
+            for (const clsLineaMovimiento& l : d.lineas) crotales << l.crotal;
+            fCostesLineasMovimiento(crotales, d.fecha);
+            return fGrabaMovimiento(d, false, false) == GrabaMovimiento::Grabado;
+        });
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each
