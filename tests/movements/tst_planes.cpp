@@ -1,7 +1,7 @@
 // The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
 // once on a small document while its statements are recorded (the entry guide, the incorporation
 // of a provisional guide, the definitive exit, the sale completion, the transfer, a movement
-// document, the roll-back). On the embedded back-end (no
+// document, the history regeneration, the roll-back). On the embedded back-end (no
 // planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
 // QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
 // auto_explain, its notices read through libpq), with the statistics a server gathers by
@@ -32,6 +32,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "economics/RegistrosGastos.h"
+#include "maintenance/RegeneraHistorico.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "movements/entradas/IncorporaAltas.h"
@@ -72,6 +73,13 @@ const std::vector<clsExcepcion> kExcepciones = {
     // their index of counted rows)
     {"SELECT (SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the farm's totals counted"},
     {"SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
+    // the history regeneration rebuilds the farm's history from its whole census: it counts and
+    // reads the census and the history once each (one pass, never once per animal)
+    {"SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the regeneration's count of the census"},
+    {"SELECT COUNT(*) FROM HistGana WHERE IdExp = ", "the regeneration's count of the history"},
+    {"SELECT Codigo FROM Ganado WHERE IdExp = ", "the regeneration's pass over the census"},
+    {"SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ", "the regeneration's pass over the history"},
+    {"SELECT G.Codigo, G.FechaAlt, G.CausaAlt, G.FechaNac, ", "the regeneration's cards without their entry line"},
 };
 
 bool fExceptuada(const QString& sql) {
@@ -422,6 +430,29 @@ private slots:
             fCostesLineasMovimiento(crotales, d.fecha);
             return fGrabaMovimiento(d, false, false) == GrabaMovimiento::Grabado;
         });
+    }
+
+    // The history regenerated from the documents and the census: kDocumento census cards lack
+    // their entry line.
+    void regeneracionHistorico() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        {
+            UnidadTrabajo u(f);
+            for (int i = 0; i < kDocumento; ++i) {
+                const QString c = fCodigo(i);
+                QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, CausaAlt, "
+                                     "Procedencia, GuiaAlta, Provisional, NumLote, NumHojCens) VALUES (?, ?, '01', 'M', "
+                                     "'01', ?, ?, '01', '01', 'GR', 'A', 'L1', 1)"),
+                                   {c, c.right(4), QDate(2023, 6, 1), QDate(2024, 3, 5)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        pCompruebaPlanes("history regeneration", [] {
+            const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
+            return !r.error && r.anadidos >= kDocumento;
+        });
+        QVERIFY(f.fEjecuta(S("DELETE FROM HistGana WHERE NumHoja >= 9000 AND Codigo LIKE 'ES%'")));
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each
