@@ -1,7 +1,7 @@
 // The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
 // once on a small document while its statements are recorded (the entry guide, the incorporation
 // of a provisional guide, the definitive exit, the sale completion, the transfer, a movement
-// document, the history regeneration, the roll-back). On the embedded back-end (no
+// document, the history regeneration, a mass treatment, the roll-back). On the embedded back-end (no
 // planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
 // QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
 // auto_explain, its notices read through libpq), with the statistics a server gathers by
@@ -31,7 +31,9 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "common/Enganches.h"
 #include "economics/RegistrosGastos.h"
+#include "health/treatments/CapturaMasiva.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "movements/entradas/GrabaAltas.h"
@@ -453,6 +455,43 @@ private slots:
             return !r.error && r.anadidos >= kDocumento;
         });
         QVERIFY(f.fEjecuta(S("DELETE FROM HistGana WHERE NumHoja >= 9000 AND Codigo LIKE 'ES%'")));
+    }
+
+    // A mass treatment of kDocumento animals of the grown census with one medicine (the batch
+    // dialog answered: its prescription, quantity and vet).
+    void capturaMasiva() {
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = '0001'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
+                             "('0001', 'Uno', 10, 'P001', 'N001')")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Veterinarios WHERE Codigo = 'V001'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')")));
+        gEnganches().fCapCantiRecNew = [n = 0](const QString&, double& cantidad, QString& receta, const QString&,
+                                               QString& colegiado, QString&, QString&, QString& excep, QString& fin,
+                                               const QString& fecha, QString& adq, QString& prov, QString&, double& env,
+                                               const QString&, const QString&, QString&, bool&) mutable {
+            receta = S("R%1").arg(++n);
+            cantidad = 2;
+            colegiado = S("V001");
+            excep = S("N");
+            fin = adq = fecha;
+            prov = S("P001");
+            env = 1;
+        };
+        clsCapturaMasiva c;
+        c.fecha = S("05/03/2024");
+        for (int i = 1; i <= kDocumento; ++i) c.animales.append({S("FA%1").arg(1000000000000LL + i), S("01/01/2014"), S("01"), true});
+        c.medicamentos << S("0001");
+        for (const char* tabla : {"Tratamientos", "ComprasMedica", "Recetas"})
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(tabla)));
+        pCompruebaPlanes("mass treatment", [&] {
+            pIniciaCaptura(c);
+            QVariant n;
+            gConFiches().fDameValorV(S("SELECT COUNT(*) FROM Tratamientos"), {}, n);
+            if (n.toInt() != kDocumento) qWarning() << "treatments" << n;
+            return n.toInt() == kDocumento;
+        });
+        gEnganches().fCapCantiRecNew = nullptr;
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each
