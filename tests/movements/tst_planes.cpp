@@ -466,18 +466,7 @@ private slots:
                              "('0001', 'Uno', 10, 'P001', 'N001')")));
         QVERIFY(t.fEjecuta(S("DELETE FROM Veterinarios WHERE Codigo = 'V001'")));
         QVERIFY(t.fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')")));
-        gEnganches().fCapCantiRecNew = [n = 0](const QString&, double& cantidad, QString& receta, const QString&,
-                                               QString& colegiado, QString&, QString&, QString& excep, QString& fin,
-                                               const QString& fecha, QString& adq, QString& prov, QString&, double& env,
-                                               const QString&, const QString&, QString&, bool&) mutable {
-            receta = S("R%1").arg(++n);
-            cantidad = 2;
-            colegiado = S("V001");
-            excep = S("N");
-            fin = adq = fecha;
-            prov = S("P001");
-            env = 1;
-        };
+        pRespondeLotesTratamientoPrueba();
         clsCapturaMasiva c;
         c.fecha = S("05/03/2024");
         for (int i = 1; i <= kDocumento; ++i) c.animales.append({S("FA%1").arg(1000000000000LL + i), S("01/01/2014"), S("01"), true});

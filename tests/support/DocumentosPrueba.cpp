@@ -1,5 +1,7 @@
 #include "DocumentosPrueba.h"
 
+#include "common/Enganches.h"
+
 QString fCodigoDocumentoPrueba(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 tCabeceraAlta fCabeceraAltaPrueba(int animales) {
@@ -70,4 +72,19 @@ tTraspaso fTraspasoPrueba(const QString& numero, int animales) {
     t.PesoTotal = 450.0 * animales;
     t.PrecioKilo = 2;
     return t;
+}
+
+void pRespondeLotesTratamientoPrueba() {
+    gEnganches().fCapCantiRecNew = [n = 0](const QString&, double& cantidad, QString& receta, const QString&,
+                                           QString& colegiado, QString&, QString&, QString& excep, QString& fin,
+                                           const QString& fecha, QString& adq, QString& prov, QString&, double& env,
+                                           const QString&, const QString&, QString&, bool&) mutable {
+        receta = QStringLiteral("R%1").arg(++n);
+        cantidad = 2;
+        colegiado = QStringLiteral("V001");
+        excep = QStringLiteral("N");
+        fin = adq = fecha;
+        prov = QStringLiteral("P001");
+        env = 1;
+    };
 }

@@ -26,3 +26,7 @@ clsVentaDefinitiva fVentaPrueba(const QString& numero, const QString& guia, int 
 
 // The transfer of document `numero` to farm 02 under guide GT-1 (pen L2), 450 kg at 2 a head.
 tTraspaso fTraspasoPrueba(const QString& numero, int animales);
+
+// The batch dialog of a mass treatment answered (the hook): 2 units a batch, prescriptions R1,
+// R2 ..., vet V001, supplier P001, no exception, the treatment's day as its end and purchase.
+void pRespondeLotesTratamientoPrueba();
