@@ -193,13 +193,13 @@ void pPaso104() {
     }
 }
 
-// 105. An exit guide's animals in the census and its lines in the history; an entry guide's
-// animals in the census.
+// 105. An exit guide's animals in the census, its lines in the history and in the exit
+// documents; an entry guide's animals in the census.
 void pPaso105() {
     if (fExiste(Fichero::Explotacion, QStringLiteral("Ganado")))
         fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("GuiaSalida"), QStringLiteral("GuiaEntrada")});
-    if (fExiste(Fichero::Explotacion, QStringLiteral("HistGana")))
-        fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("GuiaSalida")});
+    for (const QString& t : {QStringLiteral("HistGana"), QStringLiteral("CLineGan")})
+        if (fExiste(Fichero::Explotacion, t)) fAseguraIndices(t, {QStringLiteral("GuiaSalida")});
 }
 
 }  // namespace

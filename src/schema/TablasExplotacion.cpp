@@ -90,8 +90,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4), cT("NumLidia", 20).despues(),
              cT("CodPadre", 20).despues()},
             {"NumProvi", "Anio", "Codigo", "IdExp"}, QStringLiteral("Codigo"));
-        // the sale completion finds each animal's line by its code
-        t.indices = {fIndice("Codigo", {"Codigo"}, true)};
+        // the sale completion finds each animal's line by its code; a roll-back or a guide's
+        // deletion the lines of an exit guide
+        t.indices = {fIndice("Codigo", {"Codigo"}, true), fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true)};
         tablas.append(t);
     }
     {

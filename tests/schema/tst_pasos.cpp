@@ -294,6 +294,7 @@ void tst_pasos::indicesDeLasGuiasDeSalida() {
         const char *tabla, *indice, *columnas;
     } indices[] = {{"Ganado", "GuiaSalida", "guiabaja,idexp,codigo"},
                    {"HistGana", "GuiaSalida", "guiabaja,idexp,codigo"},
+                   {"CLineGan", "GuiaSalida", "guiabaja,idexp,codigo"},
                    {"Ganado", "GuiaEntrada", "guiaalta,idexp,codigo"}};
     for (const auto& i : indices) {
         QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
