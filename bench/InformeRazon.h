@@ -17,7 +17,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            const std::string& nombre = r.run_name.function_name;
+            // a benchmark of arguments by its name and argument ("BM_Venta/100000")
+            const std::string nombre =
+                r.run_name.args.empty() ? r.run_name.function_name : r.run_name.function_name + "/" + r.run_name.args;
             if (r.run_type == Run::RT_Aggregate) {
                 if (r.aggregate_name != "median") continue;
                 mediana.insert(nombre);

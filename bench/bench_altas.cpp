@@ -19,6 +19,7 @@
 
 #include "CrudoPg.h"
 #include "CrudoSqlite.h"
+#include "DocumentosPrueba.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "SesionBench.h"
@@ -123,20 +124,6 @@ bool fCreceGranja(int animales) {
     return true;
 }
 
-tCabeceraAlta fCabecera() {
-    tCabeceraAlta c;
-    c.Granja = QStringLiteral("G001");
-    c.FechaAlt = QStringLiteral("05/03/2024");
-    c.SerieLote = QStringLiteral("G001/05-03-24/0001");
-    c.Procedencia = QStringLiteral("01");
-    c.CausaAlt = QStringLiteral("01");
-    c.PesoTotal = 300.0 * kAnimales;
-    c.Importe = 600.0 * kAnimales;
-    c.Definitiva = true;
-    c.PrimeraPesada = true;
-    return c;
-}
-
 void pMideAltas(benchmark::State& estado, int previos) {
     if (!fPreparaSesion() || !fCreceGranja(previos)) {
         estado.SkipWithError("no data folder");
@@ -144,30 +131,13 @@ void pMideAltas(benchmark::State& estado, int previos) {
     }
     QVector<tLineaAlta> lineas;
     clsColeccion<clsGastosComunes> gastos;
-    for (int i = kAnimales - 1; i >= 0; --i) {
-        tLineaAlta l;
-        l.Codigo = fCodigo(i);
-        l.FechaNac = QStringLiteral("01/01/2024");
-        l.Sexo = i % 2 ? QStringLiteral("HEMBRA") : QStringLiteral("MACHO");
-        l.Raza = QStringLiteral("01");
-        l.NumLote = QStringLiteral("L1");
-        l.NumAbre = l.Codigo.right(4);
-        l.GuiaAlta = QStringLiteral("GUIA1");
-        l.IdExp = QStringLiteral("99");
-        lineas << l;
-        clsGastosComunes g;
-        g.mNumIden = l.Codigo;
-        g.mIdExp = l.IdExp;
-        g.mCodigo = QStringLiteral("GC1");
-        g.dImpor = 5000;
-        gastos.fAnade(g, l.Codigo);
-    }
+    pLineasAltaPrueba(kAnimales, QStringLiteral("99"), 5000, lineas, gastos);
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
         clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
-        if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) {
+        if (!pGrabaAltas(fCabeceraAltaPrueba(kAnimales), lineas, kAnimales, gastos)) {
             estado.SkipWithError("pGrabaAltas failed");
             break;
         }

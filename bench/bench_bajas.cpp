@@ -1,7 +1,9 @@
 // Cost of the definitive exit (fBajaDefi) and of the sale completion (fGrabaVenta, per-animal
 // mode) on a document of 1,000 animals (target under 1 s each), beside the same rows written by
-// raw prepared statements of the sqlite3 library in one transaction. With PRADOMAR_BENCH_PG the definitive exit again on
-// a server, beside the same rows written by raw libpq statements.
+// raw prepared statements of the sqlite3 library in one transaction; and both again on a farm that already holds 10,000
+// and 100,000 other animals (census rows and register-book lines), whose time should not grow with the farm (target:
+// within 1.3x of the empty farm). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
+// written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,8 @@
 
 #include "CrudoPg.h"
 #include "CrudoSqlite.h"
+#include "DocumentosPrueba.h"
+#include "GranjaCrecida.h"
 #include "LecturaCruda.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
@@ -30,6 +34,8 @@ constexpr int kAnimales = 1000;
 const QString kNumero = QStringLiteral("000000000000000001");
 
 bool gServidor = false;  // the session on the server data folder
+int gPrevios = 0;        // the other animals of the farm (raw rows, codes "FA...")
+int gCrecida = 0;        // the farm as grown now
 
 bool fPreparaSesion() {
     if (gServidor ? !fSesionServidorBench() : !fSesionBench()) return false;
@@ -40,8 +46,19 @@ bool fPreparaSesion() {
 // A provisional document of kAnimales animals in the census.
 void pDocumento() {
     clsConexionBD& f = gConFiches();
-    for (const char* t : {"Ganado", "CCabeGan", "CLineGan", "HistGana", "PesosSalida", "Pesadas"})
+    for (const char* t : {"CCabeGan", "CLineGan", "PesosSalida", "Pesadas"})
         f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    // the farm's other animals stay while its size does not change
+    const QString otros = gCrecida == gPrevios ? QStringLiteral(" WHERE Codigo NOT LIKE 'FA%'") : QString();
+    f.fEjecuta(QStringLiteral("DELETE FROM Ganado") + otros);
+    f.fEjecuta(QStringLiteral("DELETE FROM HistGana") + otros);
+    if (gCrecida != gPrevios) {
+        clsGranjaCrecida g;
+        g.animales = gPrevios;
+        g.primerRegistro = 100001;
+        if (!fCreceGranjaPrueba(f, QStringLiteral("99"), g)) std::fprintf(stderr, "farm not grown\n");
+        gCrecida = gPrevios;
+    }
     gConTablas().fEjecuta(
         QStringLiteral("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0 WHERE Explotacion = '99'"));
     UnidadTrabajo u(f);
@@ -61,7 +78,8 @@ void pDocumento() {
     u.fConfirma();
 }
 
-void BM_BajaDefinitiva(benchmark::State& estado) {
+void pMideBaja(benchmark::State& estado, int previos) {
+    gPrevios = previos;
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
@@ -82,26 +100,15 @@ void BM_BajaDefinitiva(benchmark::State& estado) {
     }
 }
 
+void BM_BajaDefinitiva(benchmark::State& estado) { pMideBaja(estado, int(estado.range(0))); }
+
 void BM_Venta(benchmark::State& estado) {
+    gPrevios = int(estado.range(0));
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
     }
-    clsVentaDefinitiva v;
-    v.numero = kNumero;
-    v.fechaBaja = QDate(2024, 5, 12);
-    v.causa = v.destino = QStringLiteral("01");
-    v.guia = QStringLiteral("G-BENCH");
-    v.cabezas = kAnimales;
-    for (int i = 0; i < kAnimales; ++i) {
-        clsFilaVenta f;
-        f.codigo = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
-        f.peso = QStringLiteral("450");
-        f.precio = QStringLiteral("2");
-        f.pesoVivo = QStringLiteral("460");
-        f.certi = QStringLiteral("N");
-        v.filas << f;
-    }
+    const clsVentaDefinitiva v = fVentaPrueba(kNumero, QStringLiteral("G-BENCH"), kAnimales);
     const QString ruta = fProgramaBench().path() + QStringLiteral("/LSaliAct");
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -112,6 +119,7 @@ void BM_Venta(benchmark::State& estado) {
 }
 
 void BM_Directo(benchmark::State& estado) {
+    gPrevios = 0;
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
@@ -150,6 +158,7 @@ void BM_Directo(benchmark::State& estado) {
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
     gServidor = true;
+    gPrevios = gCrecida = 0;
     if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
         const int linea = pg.fPrepara(fSqlPg("UPDATE CLineGan SET Peso = $1, PtsKilo = $2, Situacion = 'A', "
@@ -179,8 +188,9 @@ void BM_CrudoPg(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3);
+// the empty farm first, then the farm grown; the raw baseline on the empty farm
+BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
@@ -191,19 +201,27 @@ int main(int argc, char** argv) {
     pRegistraServidor("BM_BajaDefinitivaServidor",
                       [](benchmark::State& e) {
                           gServidor = true;
-                          BM_BajaDefinitiva(e);
+                          gCrecida = 0;
+                          pMideBaja(e, 0);
                       },
                       BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_BajaDefinitiva", "BM_Directo");
+    clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("definitive exit of 1,000 animals / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("definitive exit of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
-    const double venta = informe.fRazon("BM_Venta", "BM_Directo");
+    const double venta = informe.fRazon("BM_Venta/0", "BM_Directo");
     if (venta > 0) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
-        std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta"]);
+        std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
     }
+    for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
+        for (const char* n : {"10000", "100000"}) {
+            const double r = informe.fRazon(std::string(guarda) + "/" + n, std::string(guarda) + "/0");
+            if (r > 0)
+                std::printf("%s on a farm of %s animals / on an empty farm: %.2fx (target <= 1.3x)\n",
+                            guarda[3] == 'B' ? "definitive exit" : "sale completion", n, r);
+        }
     const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("definitive exit of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "DocumentosPrueba.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "common/DBAccess.h"
@@ -106,18 +107,7 @@ void pVacia() {
 }
 
 void BM_Captura(benchmark::State& estado) {
-    gEnganches().fCapCantiRecNew = [n = 0](const QString&, double& cantidad, QString& receta, const QString&,
-                                           QString& colegiado, QString&, QString&, QString& excep, QString& fin,
-                                           const QString& fecha, QString& adq, QString& prov, QString&, double& env,
-                                           const QString&, const QString&, QString&, bool&) mutable {
-        receta = QStringLiteral("R%1").arg(++n);
-        cantidad = 2;
-        colegiado = QStringLiteral("V001");
-        excep = QStringLiteral("N");
-        fin = adq = fecha;
-        prov = QStringLiteral("P001");
-        env = 1;
-    };
+    pRespondeLotesTratamientoPrueba();
     clsCapturaMasiva c;
     c.fecha = S("05/03/2024");
     for (int i = 0; i < kMarcados; ++i) c.animales.append({fAnimal(i), S("01/01/2019"), S("99"), true});

@@ -2,7 +2,8 @@
 // half exits of older animals, with their exit documents): the whole roll-back (safety copy of
 // the farm file and its counters, the lines undone, the registers cleaned, the recount, in one
 // unit of work) beside raw deletes of the same rows through the sqlite3 library in one
-// transaction, in the same run.
+// transaction, in the same run; the animals entered in guides of 100, and again in guides of
+// 10,000 (an exit undone finds its animal's entry line whatever the size of its guide).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,7 +15,9 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
+#include "TrazaSentencias.h"
 #include "common/Globales.h"
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/copias/RetrocesoLibro.h"
@@ -34,16 +37,22 @@ QString fRutaPlantilla() { return fProgramaBench().path() + QStringLiteral("/pla
 // The line n's exit (the lines after the cut alternate: an entry, then an exit of animal n - 90000).
 bool fEsSalida(int n) { return n > kLineas - kDeshechas && n % 2 == 0; }
 
-bool fPreparaGranja() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
+// The animals' entry guide.
+QString fGuiaAlta(int animal, int porGuia) { return QStringLiteral("G%1").arg(animal / porGuia); }
+
+bool fPreparaGranja(int porGuia) {
+    static int hecha = 0;
+    static bool bien = false;
+    if (hecha == porGuia) return bien;
+    hecha = porGuia;
+    bien = false;
     if (!fSesionBench()) return false;
     clsConexionBD& f = gConFiches();
+    for (const char* t : {"HistGana", "Ganado", "CLineGan"}) f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     f.fIniciaTransaccion();
     QSqlQuery h(f.fBaseQt()), g(f.fBaseQt()), d(f.fBaseQt());
     h.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, Fecha, FechaAlta, "
-                             "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras, NumAbre) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G1', ?, "
+                             "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras, NumAbre) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                              "'99', '99', 0, 0, ?)"));
     d.prepare(QStringLiteral("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja) VALUES (?, '2020', ?, '99', ?)"));
     QSet<int> fuera;
@@ -53,7 +62,7 @@ bool fPreparaGranja() {
         const QString guia = salida ? QStringLiteral("GB%1").arg(n / 100) : QString();
         const QVariantList v{1.0 + (n - 1) / 20, 1.0 + (n - 1) % 20, double(n), fCodigo(animal),
                              salida ? QStringLiteral("B") : QStringLiteral("A"), animal % 2 ? QStringLiteral("M") : QStringLiteral("H"),
-                             fTextoDia(n), fTextoDia(animal), guia, fCodigo(animal).right(10)};
+                             fTextoDia(n), fTextoDia(animal), fGuiaAlta(animal, porGuia), guia, fCodigo(animal).right(10)};
         for (int c = 0; c < v.size(); ++c) h.bindValue(c, v[c]);
         h.exec();
         if (salida) {
@@ -64,12 +73,13 @@ bool fPreparaGranja() {
             d.exec();
         }
     }
-    g.prepare(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, Macho, Provisional, GuiaAlta, IdExp) VALUES (?, ?, ?, 'A', 'G1', '99')"));
+    g.prepare(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, Macho, Provisional, GuiaAlta, IdExp) VALUES (?, ?, ?, 'A', ?, '99')"));
     for (int n = 1; n <= kLineas; ++n) {
         if (fEsSalida(n) || fuera.contains(n)) continue;
         g.bindValue(0, fCodigo(n));
         g.bindValue(1, fCodigo(n).right(10));
         g.bindValue(2, n % 2 ? QStringLiteral("M") : QStringLiteral("H"));
+        g.bindValue(3, fGuiaAlta(n, porGuia));
         g.exec();
     }
     f.fConfirmaTransaccion();
@@ -99,7 +109,7 @@ bool fIteracion(benchmark::State& estado) {
 }
 
 void BM_Retroceso(benchmark::State& estado) {
-    if (!fPreparaGranja()) {
+    if (!fPreparaGranja(int(estado.range(0)))) {
         estado.SkipWithError("no data folder");
         return;
     }
@@ -108,6 +118,7 @@ void BM_Retroceso(benchmark::State& estado) {
         clsRetroceso r;
         r.fecha = fCorte();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(fSqliteDe(gConFiches()));
         if (fRetrocedeExplotacion(r) != ResultadoRetroceso::Hecho || r.lineas != kDeshechas) {
             std::fprintf(stderr, "%s\n", qPrintable(r.error));
             estado.SkipWithError("roll-back failed");
@@ -117,7 +128,7 @@ void BM_Retroceso(benchmark::State& estado) {
 }
 
 void BM_BorradoDirecto(benchmark::State& estado) {
-    if (!fPreparaGranja()) {
+    if (!fPreparaGranja(int(estado.range(0)))) {
         estado.SkipWithError("no data folder");
         return;
     }
@@ -158,16 +169,23 @@ void BM_BorradoDirecto(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_Retroceso)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BorradoDirecto)->Unit(benchmark::kMillisecond)->Iterations(3);
+// guides of 100 entries, then of 10,000: each size's roll-back beside its raw deletes
+BENCHMARK(BM_Retroceso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100);
+BENCHMARK(BM_BorradoDirecto)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100);
+BENCHMARK(BM_Retroceso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
+BENCHMARK(BM_BorradoDirecto)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_Retroceso", "BM_BorradoDirecto");
+    clsInformeRazon informe("BM_Retroceso/100", "BM_BorradoDirecto/100");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("roll-back of 10,000 lines over 100,000 / raw deletes of the same rows", 5);
+    informe.pImprime("roll-back of 10,000 lines over 100,000 / raw deletes of the same rows", 3);
+    const double guia = informe.fRazon("BM_Retroceso/10000", "BM_BorradoDirecto/10000");
+    if (guia > 0)
+        std::printf("roll-back of 10,000 lines over 100,000, guides of 10,000 entries / raw deletes of the same rows: "
+                    "%.2fx (target <= 3.0x)\n", guia);
     return 0;
 }

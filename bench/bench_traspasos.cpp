@@ -1,6 +1,9 @@
 // Cost of a transfer between farms: fTraspasaExplotacion of a document of 1,000 animals, each
 // with two weighings, two feed rows and a pen period (target under 1 s), beside the same rows
-// copied by raw prepared statements of the sqlite3 library in one transaction over both files.
+// copied by raw prepared statements of the sqlite3 library in one transaction over both files; and
+// the transfer again between two farms that already hold 10,000 and 100,000 other animals each
+// (census rows and register-book lines), whose time should not grow with the farms (target:
+// within 1.3x of the empty farms).
 // With PRADOMAR_BENCH_PG the same transfer between two farms of a server, beside raw libpq
 // statements over both farm schemas.
 
@@ -14,6 +17,8 @@
 #include <sqlite3.h>
 
 #include "CrudoPg.h"
+#include "DocumentosPrueba.h"
+#include "GranjaCrecida.h"
 #include "InformeRazon.h"
 #include "TrazaSentencias.h"
 #include "clsGranjaGastos.h"
@@ -37,6 +42,7 @@ public:
 clsGranjaGastos* gGranjas[2] = {nullptr, nullptr};  // the data folders, embedded and on the server
 bool gServidor = false;                              // the session on the server's farms
 long long gSentencias = 0;  // statements of the last transfer on the embedded back-end
+int gPrevios = 0, gCrecida = 0;  // the other animals of each farm (codes "FA..."): wanted, and as grown now
 clsGranjaGastos* fGranja() { return gGranjas[gServidor ? 1 : 0]; }
 
 bool fPrepara() {
@@ -69,10 +75,22 @@ std::unique_ptr<clsConexionBD> fOtra() {
 void pDocumento() {
     clsConexionBD& f = gConFiches();
     auto otra = fOtra();
-    for (clsConexionBD* c : {&f, otra.get()})
-        for (const char* t : {"Ganado", "HistGana", "Corrales", "Pesadas", "Piensos", "CCabeGan", "CLineGan", "PesosSalida",
-                              "CabMadres", "LinMadres", "HistPartos"})
+    // the farms' other animals stay while their size does not change
+    const QString otros = gCrecida == gPrevios ? S(" WHERE Codigo NOT LIKE 'FA%'") : QString();
+    for (clsConexionBD* c : {&f, otra.get()}) {
+        for (const char* t : {"Corrales", "Pesadas", "Piensos", "CCabeGan", "CLineGan", "PesosSalida", "CabMadres",
+                              "LinMadres", "HistPartos"})
             c->fEjecuta(S("DELETE FROM ") + S(t));
+        for (const char* t : {"Ganado", "HistGana"}) c->fEjecuta(S("DELETE FROM ") + S(t) + otros);
+    }
+    if (gCrecida != gPrevios) {
+        clsGranjaCrecida g;
+        g.animales = gPrevios;
+        g.primerRegistro = 100001;
+        if (!fCreceGranjaPrueba(f, S("01"), g) || !fCreceGranjaPrueba(*otra, S("02"), g))
+            std::fprintf(stderr, "farms not grown\n");
+        gCrecida = gPrevios;
+    }
     gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')"));
     gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, "
                             "NumMachos, NumHembras) VALUES ('01', '2024', 50, 0, 1000, 0, 0, 0), "
@@ -106,22 +124,10 @@ void pDocumento() {
     u.fConfirma();
 }
 
-tTraspaso fDatos() {
-    tTraspaso t;
-    t.NumProvi = kNumero;
-    t.CausaBaja = S("05");
-    t.GuiaBaja = S("GT-1");
-    t.Destino = S("06");
-    t.Explotacion = S("02");
-    t.CausaAlta = S("02");
-    t.Corral = S("L2");
-    t.Procedencia = S("03");
-    t.PesoTotal = 450000;
-    t.PrecioKilo = 2;
-    return t;
-}
+tTraspaso fDatos() { return fTraspasoPrueba(kNumero, kAnimales); }
 
-void BM_Traspaso(benchmark::State& estado) {
+void pMideTraspaso(benchmark::State& estado, int previos) {
+    gPrevios = previos;
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -134,9 +140,12 @@ void BM_Traspaso(benchmark::State& estado) {
     }
 }
 
+void BM_Traspaso(benchmark::State& estado) { pMideTraspaso(estado, int(estado.range(0))); }
+
 // The same rows by raw statements: census row, entry line, pen period, weighings and feed into
 // the other file; exit line, census delete and document lines in the working file.
 void BM_Directo(benchmark::State& estado) {
+    gPrevios = 0;
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -196,6 +205,7 @@ void BM_Directo(benchmark::State& estado) {
 // The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas.
 void BM_CrudoPg(benchmark::State& estado) {
     gServidor = true;
+    gPrevios = gCrecida = 0;
     if (!fPrepara()) return estado.SkipWithError("no server data folder");
     std::unique_ptr<clsConexionBD> otra;
     pCrudoPg(
@@ -239,7 +249,8 @@ void BM_CrudoPg(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3);
+// the empty farms first, then the farms grown; the raw baseline on the empty farms
+BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
@@ -250,16 +261,21 @@ int main(int argc, char** argv) {
     pRegistraServidor("BM_TraspasoServidor",
                       [](benchmark::State& e) {
                           gServidor = true;
-                          BM_Traspaso(e);
+                          gCrecida = 0;
+                          pMideTraspaso(e, 0);
                       },
                       BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_Traspaso", "BM_Directo");
+    clsInformeRazon informe("BM_Traspaso/0", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
     if (gSentencias > 0)
         std::printf("transfer of 1,000 animals: %.1f statements per animal (raw: 8)\n", gSentencias / double(kAnimales));
+    for (const char* n : {"10000", "100000"}) {
+        const double r = informe.fRazon(std::string("BM_Traspaso/") + n, "BM_Traspaso/0");
+        if (r > 0) std::printf("transfer on farms of %s animals / on empty farms: %.2fx (target <= 1.3x)\n", n, r);
+    }
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("transfer of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);

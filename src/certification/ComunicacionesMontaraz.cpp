@@ -23,7 +23,6 @@ QString fFormatoCantidad() {
     return f.isEmpty() ? S("###,##0") : f;
 }
 QVariant fFechaONula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-QString fKindHistorico(QChar tipo) { return tipo == QLatin1Char('A') ? S("A") : S("B"); }
 
 }  // namespace
 
@@ -67,9 +66,9 @@ ResultadoComunicacion fGeneraComunicacion(tGeneracionComunicacion& g) {
         sql += S("INNER JOIN Ganado ON Ganado.Codigo = HistGana.Codigo AND Ganado.IdExp = HistGana.IdExp ");
     else if (tipo == QLatin1Char('B'))
         sql += S("INNER JOIN Procedencias ON Procedencias.Codigo = HistGana.Destino ");
-    sql += S("LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza WHERE HistGana.Codigo <> '' AND HistGana.IdExp = ? AND "
-             "HistGana.Alta_Baja = ? ");
-    valores << farm << (alta ? S("A") : S("B"));
+    sql += S("LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza WHERE HistGana.Codigo <> '' AND HistGana.IdExp = ? AND ") +
+           fCondicionAltaBaja(S("HistGana.Alta_Baja"), alta) + S(" ");
+    valores << farm;
     if (tipo == QLatin1Char('B')) sql += S("AND Procedencias.seCertifica = 'N' ");
     sql += S("AND NOT EXISTS (SELECT 1 FROM LineCertiMontaraz WHERE LineCertiMontaraz.Codigo = HistGana.Codigo AND "
              "LineCertiMontaraz.IdExp = HistGana.IdExp");
@@ -136,9 +135,9 @@ ResultadoComunicacion fGeneraComunicacion(tGeneracionComunicacion& g) {
                          codigoOficial.left(20), sexo, fFechaONula(fFechaDeValor(f.value(4))), f.value(7).toDouble(),
                          alta ? QVariant() : fFechaONula(fFechaDeValor(f.value(8))), motivo, raza.left(40), QString(tipo),
                          alta ? QString() : f.value(9).toString().trimmed().left(20), farm}) ||
-                    !con.fEjecutaEnCache(S("UPDATE HistGana SET FecCerti = ?, NumReg = ? WHERE Codigo = ? AND IdExp = ? "
-                                           "AND Alta_Baja = ?"),
-                                         {hoy, numero, codigo, farm, fKindHistorico(tipo)}))
+                    !con.fEjecutaEnCache(S("UPDATE HistGana SET FecCerti = ?, NumReg = ? WHERE Codigo = ? AND IdExp = ? AND ") +
+                                             fCondicionAltaBaja(S("Alta_Baja"), tipo == QLatin1Char('A')),
+                                         {hoy, numero, codigo, farm}))
                     return falla();
                 ++g.lineas;
             }
@@ -214,12 +213,13 @@ bool fBorraComunicacion(const QString& numero) {
         QString tipo;
         con.fDameValor(S("SELECT AltaBaja FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm},
                        tipo);
-        const QString kind = tipo.trimmed().toUpper() == S("A") ? S("A") : S("B");
+        const bool entradas = tipo.trimmed().toUpper() == S("A");
         return con.fEjecuta(S("DELETE FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' WHERE IdExp = ? AND "
-                              "NumReg = ? AND Alta_Baja = ? AND Codigo IN (SELECT Codigo FROM LineCertiMontaraz WHERE "
-                              "NumRegistro = ? AND IdExp = ?)"),
-                            {farm, numero, kind, numero, farm}) &&
+                              "NumReg = ? AND ") +
+                                fCondicionAltaBaja(S("Alta_Baja"), entradas) +
+                                S(" AND Codigo IN (SELECT Codigo FROM LineCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?)"),
+                            {farm, numero, numero, farm}) &&
                con.fEjecuta(S("DELETE FROM LineCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm});
     });
 }

@@ -16,6 +16,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fKind(QChar tipo) { return tipo == QLatin1Char('B') ? S("B") : S("A"); }
+// The history lines of that kind, as a condition.
+QString fLineasKind(QChar tipo) { return fCondicionAltaBaja(S("Alta_Baja"), tipo != QLatin1Char('B')); }
 
 // The marks of the registration's history rows: its number and its day.
 const char* const kMarcasDelRegistro = "NumReg = ? AND FecCerti >= ? AND FecCerti < ?";
@@ -232,9 +234,9 @@ bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
                con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.lineas),
                             {r.numReg, r.fecha, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' "
-                              "WHERE IdExp = ? AND Alta_Baja = ? AND ") +
-                                S(kMarcasDelRegistro),
-                            {farm, fKind(tipo), r.numReg, r.fecha, r.fecha.addDays(1)});
+                              "WHERE IdExp = ? AND ") +
+                                fLineasKind(tipo) + S(" AND ") + S(kMarcasDelRegistro),
+                            {farm, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
     if (!ok) pErrorAccion("Error en el borrado de certificados");
     return ok;
@@ -247,9 +249,9 @@ bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codig
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND Codigo = ? AND IdExp = ?").arg(t.lineas),
                             {r.numReg, r.fecha, codigo, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' "
-                              "WHERE IdExp = ? AND Alta_Baja = ? AND Codigo = ? AND ") +
-                                S(kMarcasDelRegistro),
-                            {farm, fKind(tipo), codigo, r.numReg, r.fecha, r.fecha.addDays(1)});
+                              "WHERE IdExp = ? AND ") +
+                                fLineasKind(tipo) + S(" AND Codigo = ? AND ") + S(kMarcasDelRegistro),
+                            {farm, codigo, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
     if (!ok) pErrorAccion("Error en el borrado de certificados");
     return ok;
@@ -268,9 +270,9 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
         if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND NumReg = ? AND Fecha = ?").arg(t.lineas) +
                               yCodigo,
                           conCod({flag, farm, r.numReg, r.fecha})) ||
-            !con.fEjecuta(S("UPDATE HistGana SET seCertifica = ? WHERE IdExp = ? AND Alta_Baja = ? AND ") +
+            !con.fEjecuta(S("UPDATE HistGana SET seCertifica = ? WHERE IdExp = ? AND ") + fLineasKind(tipo) + S(" AND ") +
                               S(kMarcasDelRegistro) + yCodigo,
-                          conCod({flag, farm, fKind(tipo), r.numReg, r.fecha, r.fecha.addDays(1)})))
+                          conCod({flag, farm, r.numReg, r.fecha, r.fecha.addDays(1)})))
             return false;
         if (tipo == QLatin1Char('B'))
             return !conCodigo || con.fEjecuta(S("UPDATE CLineGan SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?"),
@@ -297,8 +299,9 @@ bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const Q
             const QString codigo = c.trimmed();
             if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?").arg(t.lineas),
                               {flag, farm, codigo}) ||
-                !con.fEjecuta(S("UPDATE HistGana SET seCertifica = ? WHERE IdExp = ? AND Alta_Baja = ? AND Codigo = ?"),
-                              {flag, farm, fKind(tipo), codigo}) ||
+                !con.fEjecuta(S("UPDATE HistGana SET seCertifica = ? WHERE IdExp = ? AND ") + fLineasKind(tipo) +
+                                  S(" AND Codigo = ?"),
+                              {flag, farm, codigo}) ||
                 !con.fEjecuta(tipo == QLatin1Char('B') ? S("UPDATE CLineGan SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?")
                                                        : S("UPDATE Ganado SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?"),
                               {flag, farm, codigo}))

@@ -387,16 +387,17 @@ bool fRegeneraCertificaciones(const QDate& fecha, const ProgresoCerti& progreso)
         } else {
             pMarcaTransaccion(true);
             // An animal with lines in several registrations takes its latest one.
-            const auto marcaDesdeLineas = [&](const char* tipo, const char* lineas) {
+            const auto marcaDesdeLineas = [&](bool entradas, const char* lineas) {
                 const QString ultima = S("SELECT L.%1 FROM %2 L WHERE L.Codigo = HistGana.Codigo AND L.IdExp = ? "
                                          "ORDER BY L.Fecha DESC, L.NumReg DESC LIMIT 1");
                 return con.fEjecuta(S("UPDATE HistGana SET CausaCerti = 'A', FecCerti = (") +
                                         ultima.arg(S("Fecha"), S(lineas)) + S("), NumReg = (") +
                                         ultima.arg(S("NumReg"), S(lineas)) +
-                                        S(") WHERE IdExp = ? AND Alta_Baja = ? AND EXISTS (SELECT L.Codigo FROM %1 L "
-                                          "WHERE L.Codigo = HistGana.Codigo AND L.IdExp = ?)")
+                                        S(") WHERE IdExp = ? AND ") + fCondicionAltaBaja(S("Alta_Baja"), entradas) +
+                                        S(" AND EXISTS (SELECT L.Codigo FROM %1 L WHERE L.Codigo = HistGana.Codigo AND "
+                                          "L.IdExp = ?)")
                                             .arg(S(lineas)),
-                                    {farm, farm, farm, S(tipo), farm});
+                                    {farm, farm, farm, farm});
             };
             const std::function<bool()> pasos[] = {
                 [&] {
@@ -409,8 +410,8 @@ bool fRegeneraCertificaciones(const QDate& fecha, const ProgresoCerti& progreso)
                                           "WHERE IdExp = ? AND Fecha < ?"),
                                         {dia, farm, dia.addDays(1)});
                 },
-                [&] { return marcaDesdeLineas("B", "LineBajCerti"); },
-                [&] { return marcaDesdeLineas("A", "LineAltCerti"); },
+                [&] { return marcaDesdeLineas(false, "LineBajCerti"); },
+                [&] { return marcaDesdeLineas(true, "LineAltCerti"); },
             };
             const int total = int(std::size(pasos));
             bool ok = true;

@@ -82,10 +82,9 @@ EscrituraLinea fEscribeLineaCerti(const tLineaCerti& l, const QString& farm) {
         return EscrituraLinea::Rechazada;
     // Every entry (or exit) row of the animal takes the latest registration. A mark that is not
     // written would leave the row open for another line: it fails the line.
-    if (!con.fSentencia(S("UPDATE HistGana SET CausaCerti = ?, FecCerti = ?, NumReg = ? "
-                          "WHERE Codigo = ? AND Alta_Baja = ? AND IdExp = ?"),
-                        {QString(l.tipo), l.fecha, l.numReg, l.codigo.trimmed(),
-                         l.tipo == QLatin1Char('A') ? S("A") : S("B"), farm}))
+    if (!con.fSentencia(S("UPDATE HistGana SET CausaCerti = ?, FecCerti = ?, NumReg = ? WHERE Codigo = ? AND ") +
+                            fCondicionAltaBaja(S("Alta_Baja"), l.tipo == QLatin1Char('A')) + S(" AND IdExp = ?"),
+                        {QString(l.tipo), l.fecha, l.numReg, l.codigo.trimmed(), farm}))
         return EscrituraLinea::Error;
     return EscrituraLinea::Escrita;
 }

@@ -23,6 +23,10 @@ QString fEntreComillas(const QVariant& valor) {
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }
 
+QString fCondicionAltaBaja(const QString& columna, bool alta) {
+    return columna + (alta ? QStringLiteral(" = 'A'") : QStringLiteral(" = 'B'"));
+}
+
 QString fNumeroConPunto(double valor) {
     QString s = QString::number(valor, 'f', 3);
     // drop the trailing zeros of the three decimals, and the point of a whole number

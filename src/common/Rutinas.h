@@ -13,6 +13,10 @@ class clsConexionBD;
 
 // SQL text literal: the value between single quotes, inner quotes doubled.
 QString fEntreComillas(const QVariant& valor);
+// The condition that the register-book kind `columna` is an entry ('A', `alta`) or an exit ('B'),
+// the kind written in the text: a statement kept prepared needs no new plan at each run, which a
+// bound kind would (the index of a guide's entry lines holds entries only).
+QString fCondicionAltaBaja(const QString& columna, bool alta);
 // Number text with "." as decimal mark, up to three decimals, no thousands marks.
 QString fNumeroConPunto(double valor);
 

@@ -8,6 +8,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TiposBD.h"
 #include "platform/clsLectorFilas.h"
@@ -79,10 +80,7 @@ clsSeleccionGastos clsSeleccionGastos::fDeLote(const QString& lote, const QStrin
     clsSeleccionGastos s;
     s.m_consulta = S("SELECT Codigo, IdExp, Alta_Baja, FechaAlta, GuiaBaja, SerieLote FROM HistGana WHERE IdExp = ?");
     s.m_valores = {fExplotacionGastos()};
-    if (!altaBaja.isEmpty()) {
-        s.m_consulta += S(" AND Alta_Baja = ?");
-        s.m_valores.append(altaBaja);
-    }
+    if (!altaBaja.isEmpty()) s.m_consulta += S(" AND ") + fCondicionAltaBaja(S("Alta_Baja"), altaBaja.trimmed().toUpper() == S("A"));
     s.m_condicion = S(" and Hist.SerieLote = ?");
     s.m_valoresCondicion = {lote};
     return s;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/AnadeLibro.h"
 #include "platform/LibroCalculo.h"
@@ -62,8 +63,9 @@ bool fFilasExportaCenso(const tExportaCenso& e, QVector<QVector<QVariant>>& fila
         sql += S("INNER JOIN Ganado ON Ganado.Codigo = HistGana.Codigo AND Ganado.IdExp = HistGana.IdExp ");
     sql += S("LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza "
              "LEFT JOIN Paises ON Paises.Codigo = SUBSTR(HistGana.Codigo, 1, 2) "
-             "WHERE HistGana.Codigo <> '' AND HistGana.IdExp = ? AND HistGana.Alta_Baja = ?");
-    QVariantList valores{farm, e.altas ? S("A") : S("B")};
+             "WHERE HistGana.Codigo <> '' AND HistGana.IdExp = ? AND ") +
+           fCondicionAltaBaja(S("HistGana.Alta_Baja"), e.altas);
+    QVariantList valores{farm};
     sql += e.condiciones;
     valores << e.valores;
     if (!e.sexo.isEmpty()) {

@@ -106,8 +106,8 @@ void pCargaAnimalesCaptura(const clsFiltroCaptura& f, const clsConexionBD& con, 
           modo + condiciones + S(" ORDER BY H.Codigo, H.FechaAlta");
     valores << farm;
     valores += c.fValores();
-    criterio.sql = S(" and H.Alta_Baja = ?") + condiciones;
-    criterio.valores = QVariantList{m == QLatin1String("B") ? S("B") : S("A")} + c.fValores();
+    criterio.sql = S(" and ") + fCondicionAltaBaja(S("H.Alta_Baja"), m != QLatin1String("B")) + condiciones;
+    criterio.valores = c.fValores();
 }
 
 namespace {

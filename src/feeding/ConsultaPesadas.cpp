@@ -102,7 +102,6 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
         const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
         valores << farm;
         const QString condiciones = fCondicionesPesadas(f, con, valores);
-        valores << f.fAltaBaja();
         sql = S("SELECT HistGana.Codigo, ") + t + S(".Fecha, ") + medidas + S(", HistGana.Sexo, ") +
               fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") + S(", ") +
               fCodigoNombre(con, "HistGana.Procedencia", "Procedencias.Nombre") + S(", ") +
@@ -112,7 +111,7 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
                 " LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaAlta INNER JOIN ") +
               t + S(" ON ") + t + S(".CodAnimal = HistGana.Codigo AND ") + t +
               S(".IdExp = HistGana.IdExp WHERE HistGana.IdExp = ?") + condiciones +
-              S(" And HistGana.Alta_Baja = ? ORDER BY ") + corral + S(", ") + t + S(".Fecha, HistGana.Codigo");
+              S(" And ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) + S(" ORDER BY ") + corral + S(", ") + t + S(".Fecha, HistGana.Codigo");
         return;
     }
     // the animals given the medicine (within the dates when both are filled) join first, once
@@ -129,11 +128,11 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
         }
         tratamientos += S(") Tratamientos ON Tratamientos.NumIden = IndiceTransf.CodAnimal");
     }
-    valores << f.fAltaBaja();
     const QString condiciones = fCondicionesPesadas(f, con, valores);
     const QString desde = S(" FROM IndiceTransf INNER JOIN HistGana ON HistGana.Codigo = IndiceTransf.CodAnimal"
                             " AND HistGana.IdExp = IndiceTransf.IdExp") +
-                          tratamientos + S(" WHERE IndiceTransf.CodAnimal <> '' And HistGana.Alta_Baja = ?") + condiciones;
+                          tratamientos + S(" WHERE IndiceTransf.CodAnimal <> '' And ") +
+                          fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) + condiciones;
     const QString medidas = S("IndiceTransf.Peso, IndiceTransf.NumAnimales, IndiceTransf.Pienso, "
                               "IndiceTransf.Acumulado, IndiceTransf.Evolucion, IndiceTransf.PesoMedio");
     if (v == VistaPesadas::Indices) {

@@ -57,8 +57,6 @@ struct clsFiltroPesadas : clsFiltroLineasPesadas {
     bool soloBajas = false;   // chkPesada: the exit lines ('B') instead of the entry lines ('A')
     int vista = VistaPesadas::Pesadas;
 
-    // The history lines' kind, the window's exit flag: "B" or "A".
-    QString fAltaBaja() const { return soloBajas ? QStringLiteral("B") : QStringLiteral("A"); }
     // Both weighing or feed dates filled (and dates): the date range applies.
     bool fHayFechas() const;
     QDate fDesde() const;

@@ -209,9 +209,10 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
                          S("SELECT ") + corral + S(", ") + t + S(".Fecha, HistGana.SerieLote, COUNT(*), ") + sumas +
                              S(" FROM ") + t + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t +
                              S(".CodAnimal AND HistGana.IdExp = ") + t + S(".IdExp WHERE ") + t +
-                             S(".IdExp = ? AND HistGana.Alta_Baja = ? AND HistGana.SerieLote IS NOT NULL GROUP BY ") +
-                             corral + S(", ") + t + S(".Fecha, HistGana.SerieLote"),
-                         {farm, f.fAltaBaja()});
+                             S(".IdExp = ? AND ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) +
+                             S(" AND HistGana.SerieLote IS NOT NULL GROUP BY ") + corral + S(", ") + t +
+                             S(".Fecha, HistGana.SerieLote"),
+                         {farm});
         if (!q.fValida()) return falla(con.fUltimoError(), q.fError());
         while (q.fSiguiente()) {
             const QDate fecha = q.fFecha(1);

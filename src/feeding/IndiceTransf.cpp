@@ -176,10 +176,11 @@ QString fCondicionesMovimientos(const clsFiltroPesadas& f, const clsConexionBD& 
     c.pEntreFechas(t + S(".Fecha"), f.desde, f.hasta);
     QString condiciones;
     c.pUneCondiciones(condiciones);
-    valores += QVariantList{farm, f.fAltaBaja()};
+    valores += QVariantList{farm};
     valores += c.fValores();
     return S(" FROM ") + t + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t + S(".CodAnimal AND HistGana.IdExp = ") +
-           t + S(".IdExp WHERE ") + t + S(".IdExp = ? AND HistGana.Alta_Baja = ?") + condiciones;
+           t + S(".IdExp WHERE ") + t + S(".IdExp = ? AND ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) +
+           condiciones;
 }
 
 // The generation's one read: the weighings (kind 0: pen, date, animal, kilos, description) and
@@ -529,9 +530,10 @@ bool pCalculaIndicesSerieLote(clsConexionBD& con, const QString& farm, const cls
     QHash<QString, QString> animales;
     {
         clsLectorFilas q(con,
-                         S("SELECT SerieLote, MIN(Codigo) FROM HistGana WHERE IdExp = ? AND Alta_Baja = ? "
-                           "AND SerieLote IS NOT NULL GROUP BY SerieLote"),
-                         {farm, f.fAltaBaja()});
+                         S("SELECT SerieLote, MIN(Codigo) FROM HistGana WHERE IdExp = ? AND ") +
+                             fCondicionAltaBaja(S("Alta_Baja"), !f.soloBajas) +
+                             S(" AND SerieLote IS NOT NULL GROUP BY SerieLote"),
+                         {farm});
         if (!q.fValida()) {
             error = q.fError();
             return false;

@@ -9,6 +9,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/TraspasoFilas.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -118,7 +119,7 @@ bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explota
     // kept prepared: a guide runs them once per animal. The animal's lines are found by its
     // code: on the embedded back-end the entry date is kept off its index (a guide's animals
     // share that day, and its index would read every line of the day for each animal).
-    const QString fecha = con.fMotor() == MotorBD::SQLite ? S("+FechaAlta") : S("FechaAlta");
+    const QString fecha = fFueraDeIndiceSQL(con, S("FechaAlta"));
     bool ok = fecAlta.isValid()
                   ? con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ? AND "
                                           "GuiaAlta = ? AND %1 = ?")

@@ -111,10 +111,10 @@ bool fGeneraEstadistica(const clsCriteriosListado& c, const clsPeriodoEstadistic
     // The lines of a kind and year: F(kind, year) and its values.
     const auto filtro = [&](bool alta, int anio, QVariantList& valores) {
         const QString fecha = alta ? S("HistGana.FechaAlta") : S("HistGana.FechaBaja");
-        valores = {p.mesDesde, p.mesHasta, alta ? S("A") : S("B"), anio};
+        valores = {p.mesDesde, p.mesHasta, anio};
         valores << valoresCriterios << granja;
-        return S(" WHERE ") + fMesSQL(con, fecha) + S(" >= ? AND ") + fMesSQL(con, fecha) +
-               S(" <= ? AND HistGana.Alta_Baja = ? AND ") + fAnioSQL(con, fecha) + S(" = ?") + criterios +
+        return S(" WHERE ") + fMesSQL(con, fecha) + S(" >= ? AND ") + fMesSQL(con, fecha) + S(" <= ? AND ") +
+               fCondicionAltaBaja(S("HistGana.Alta_Baja"), alta) + S(" AND ") + fAnioSQL(con, fecha) + S(" = ?") + criterios +
                S(" AND HistGana.IdExp = ?");
     };
     const auto lee = [&](const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& m) {

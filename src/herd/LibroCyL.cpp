@@ -256,11 +256,17 @@ bool clsLibroCyL::pNumeraLibroCyL(int desde, double hasta, bool escribeLibro, bo
             const QString donde =
                 entrada ? S("FechaAlta = ? AND COALESCE(CausaAlta, '') = ? AND COALESCE(GuiaAlta, '') = ?")
                         : S("FechaBaja = ? AND COALESCE(CausaBaja, '') = ? AND COALESCE(GuiaBaja, '') = ?");
+            // an entry's or an exit's kind written in the text (no new plan at each line); another kind bound
+            const QString kind = ab.toUpper();
+            const bool conocida = kind == QLatin1String("A") || kind == QLatin1String("B");
+            QVariantList valores{hoja, i, double(balance), id, double(desde), hasta};
+            if (!conocida) valores << ab;
+            valores << r[0] << (entrada ? r[5] : r[6]) << (entrada ? r[7] : r[8]);
             if (!f.fEjecuta(S("UPDATE HistGana SET NumHoja = ?, NumLinea = ?, Machos = ? WHERE IdExp = ? AND "
-                              "NumHoja >= ? AND NumHoja <= ? AND Alta_Baja = ? AND ") +
-                                donde,
-                            {hoja, i, double(balance), id, double(desde), hasta, ab, r[0], entrada ? r[5] : r[6],
-                             entrada ? r[7] : r[8]}))
+                              "NumHoja >= ? AND NumHoja <= ? AND ") +
+                                (conocida ? fCondicionAltaBaja(S("Alta_Baja"), kind == QLatin1String("A")) : S("Alta_Baja = ?")) +
+                                S(" AND ") + donde,
+                            valores))
                 return false;
         }
         antes = balance;

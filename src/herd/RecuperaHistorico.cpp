@@ -51,12 +51,13 @@ void pRecuperaHistoricoGuias() {
     int total = 0;
     for (const QVector<QVariant>& l : lineas) {
         const QString crotal = l.value(0).toString().trimmed();
-        auto tiene = [&](const char* tipo) {
-            return f.fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = ?"), {crotal, S(tipo)});
+        auto tiene = [&](bool entrada) {
+            return f.fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND ") + fCondicionAltaBaja(S("Alta_Baja"), entrada),
+                             {crotal});
         };
         QString tipo;
-        if (!tiene("A")) tipo = S("A");
-        else if (!tiene("B")) tipo = S("B");
+        if (!tiene(true)) tipo = S("A");
+        else if (!tiene(false)) tipo = S("B");
         else continue;
         const QDate alta = fFechaDeValor(l.value(1)), baja = fFechaDeValor(l.value(7));
         UnidadTrabajo fila(f);

@@ -63,10 +63,9 @@ bool fExisteEnFicheros(const tBuscaFicheros& b) {
                              : QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?");
     sql = sql.arg(b.columna, b.tabla);
     QVariantList valores{b.contiene ? QVariant(fPatronContiene(b.valor.toString())) : b.valor};
-    if (!b.altaBaja.isEmpty()) {
-        sql += QStringLiteral(" AND Alta_Baja = ?");
-        valores << b.altaBaja;
-    }
+    if (!b.altaBaja.isEmpty())
+        sql += QStringLiteral(" AND ") +
+               fCondicionAltaBaja(QStringLiteral("Alta_Baja"), b.altaBaja.trimmed().toUpper() == QLatin1String("A"));
     if (!b.idExp.isEmpty()) {
         sql += QStringLiteral(" AND IdExp = ?");
         valores << b.idExp;

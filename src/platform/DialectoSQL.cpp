@@ -16,6 +16,10 @@ QString fDiasEntreSQL(const clsConexionBD& con, const QString& desde, const QStr
     return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);
 }
 
+QString fFueraDeIndiceSQL(const clsConexionBD& con, const QString& columna) {
+    return con.fMotor() == MotorBD::SQLite ? QStringLiteral("+") + columna : columna;
+}
+
 QString fMesSQL(const clsConexionBD& con, const QString& expresion) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expresion);
     return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(expresion);

@@ -193,6 +193,15 @@ void pPaso104() {
     }
 }
 
+// 105. An exit guide's animals in the census, its lines in the history and in the exit
+// documents; an entry guide's animals in the census.
+void pPaso105() {
+    if (fExiste(Fichero::Explotacion, QStringLiteral("Ganado")))
+        fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("GuiaSalida"), QStringLiteral("GuiaEntrada")});
+    for (const QString& t : {QStringLiteral("HistGana"), QStringLiteral("CLineGan")})
+        if (fExiste(Fichero::Explotacion, t)) fAseguraIndices(t, {QStringLiteral("GuiaSalida")});
+}
+
 }  // namespace
 
 void pCreaTablasBase() {
@@ -265,6 +274,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {102, "indice Cod de Pesadas", &pPaso102},
         {103, "indice Codigo de CLineGan", &pPaso103},
         {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
+        {105, "indices de las guias del censo y de las salidas del historico", &pPaso105},
     });
     return pasos;
 }

@@ -37,6 +37,10 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         clsIndiceDecl censados = fIndice("Censados", {"IdExp", "Macho", "Provisional"}, true);
         censados.donde = QStringLiteral("Provisional <> 'P'");
         t.indices.append(censados);
+        // the animals of an exit document, in code order (exit, sale completion, transfer), and
+        // of an entry guide (a provisional guide's incorporation)
+        t.indices.append(fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true));
+        t.indices.append(fIndice("GuiaEntrada", {"GuiaAlta", "IdExp", "Codigo"}, true));
         tablas.append(t);
     }
     {
@@ -64,6 +68,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         clsIndiceDecl entradas = fIndice("GuiaEntrada", {"GuiaAlta", "IdExp"}, true);
         entradas.donde = QStringLiteral("Alta_Baja = 'A'");
         t.indices.append(entradas);
+        // an exit guide's lines; the code after the guide keeps a look-up of one animal of the
+        // guide bounded by the animal
+        t.indices.append(fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true));
         tablas.append(t);
     }
     {
@@ -83,8 +90,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4), cT("NumLidia", 20).despues(),
              cT("CodPadre", 20).despues()},
             {"NumProvi", "Anio", "Codigo", "IdExp"}, QStringLiteral("Codigo"));
-        // the sale completion finds each animal's line by its code
-        t.indices = {fIndice("Codigo", {"Codigo"}, true)};
+        // the sale completion finds each animal's line by its code; a roll-back or a guide's
+        // deletion the lines of an exit guide
+        t.indices = {fIndice("Codigo", {"Codigo"}, true), fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true)};
         tablas.append(t);
     }
     {

@@ -89,6 +89,7 @@ private slots:
     void razaDeTrabajoSinTipoAnimal();
     void indicesDeLasFilasContadas_data();
     void indicesDeLasFilasContadas();
+    void indicesDeLasGuiasDeSalida();
 };
 
 void tst_pasos::codigoDeExplotacionEnCadaTabla() {
@@ -282,6 +283,31 @@ void tst_pasos::indicesDeLasFilasContadas() {
     QVERIFY(fCambiaTipoColumna(Con(F_), tabla, columna, TipoCampo::Texto, 30));
     QVERIFY(fExisteIndiceBD(Con(F_), tabla, indice));
     QVERIFY2(fDefinicionIndice(tabla, indice).endsWith(condicion), qPrintable(fDefinicionIndice(tabla, indice)));
+}
+
+// A guide's animals and lines are found through an index of the guide (then the animal), from a
+// new folder on and in an older file that the upgrade brings up, its rows kept.
+void tst_pasos::indicesDeLasGuiasDeSalida() {
+    clsCarpetaPrueba carpeta(m_motor);
+    QVERIFY(carpeta.fValida());
+    const struct {
+        const char *tabla, *indice, *columnas;
+    } indices[] = {{"Ganado", "GuiaSalida", "guiabaja,idexp,codigo"},
+                   {"HistGana", "GuiaSalida", "guiabaja,idexp,codigo"},
+                   {"CLineGan", "GuiaSalida", "guiabaja,idexp,codigo"},
+                   {"Ganado", "GuiaEntrada", "guiaalta,idexp,codigo"}};
+    for (const auto& i : indices) {
+        QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
+        QVERIFY2(fDefinicionIndice(S(i.tabla), S(i.indice)).endsWith(S(i.columnas)),
+                 qPrintable(fDefinicionIndice(S(i.tabla), S(i.indice))));
+        QVERIFY(fBorraIndice(Con(F_), S(i.tabla), S(i.indice)));
+        QVERIFY(!fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)));
+    }
+    QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, NumAbre, IdExp, GuiaBaja) VALUES ('ES1', '1', '99', 'G7')").arg(Q(F_, "Ganado"))));
+    pActualizaEstructura();
+    for (const auto& i : indices) QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
+    QCOMPARE(fValor(F_, S("SELECT Codigo FROM %1 WHERE GuiaBaja = 'G7' AND IdExp = '99'").arg(Q(F_, "Ganado"))).toString(),
+             S("ES1"));
 }
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "maintenance/copias/HerramientasServidor.h"
 #include "maintenance/copias/RestauraCopia.h"
 #include "masters/Explotaciones.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -268,6 +269,17 @@ bool pBorraPosteriores(clsRetroceso& r) {
                          "WHERE Fecha > ? AND IdExp = ? ORDER BY Fecha DESC, NumRegis DESC"),
                        {d, nn}, lineas, n))
         return falla(f);
+    // an exit's animal back into the census from its newest entry line of the guide, found by
+    // the animal: the guide's index would walk every entry of the guide for each animal
+    const QString vuelveAlCenso =
+        S("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
+          "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
+          "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, IdExp) "
+          "SELECT Codigo, FecNac, Sexo, Raza, FechaAlta, Procedencia, CausaAlta, FechaBaja, Destino, "
+          "CausaBaja, ClavControl, Observa, NumHoja, NumLote, FechaLote, NumAbre, 'A', GuiaAlta, GuiaBaja, "
+          "'', NULL, '', 'N', ? FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND %1 = ? "
+          "AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1")
+            .arg(fFueraDeIndiceSQL(f, S("GuiaAlta")));
     const int total = int(lineas.size()) + 1;
     if (r.progreso) r.progreso(0, total);
     double machos = 0, hembras = 0, hoja = 0, linea = 0;
@@ -282,15 +294,7 @@ bool pBorraPosteriores(clsRetroceso& r) {
             const QString g = l.value(2).toString().trimmed(), alta = l.value(3).toString().trimmed();
             if (!f.fSentencia(S("DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"), {c, g, nn})) return falla(f);
             if (!guias.contains(g)) guias << g;
-            if (!f.fSentencia(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
-                                "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
-                                "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, IdExp) "
-                                "SELECT Codigo, FecNac, Sexo, Raza, FechaAlta, Procedencia, CausaAlta, FechaBaja, Destino, "
-                                "CausaBaja, ClavControl, Observa, NumHoja, NumLote, FechaLote, NumAbre, 'A', GuiaAlta, GuiaBaja, "
-                                "'', NULL, '', 'N', ? FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND GuiaAlta = ? "
-                                "AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1"),
-                              {nn, c, alta, nn}))
-                return falla(f);
+            if (!f.fSentencia(vuelveAlCenso, {nn, c, alta, nn})) return falla(f);
         } else {
             // an entry: out of the census with its entry costs
             for (const char* sql : {"DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?",
@@ -353,9 +357,11 @@ bool pRecalculaContadores(const QDate& fecha, bool& correcto, QString& error) {
     };
     QVector<QVariant> fila;
     bool hay = false;
-    if (!f.fPrimeraFila(S("SELECT NumHoja, NumLinea, NumRegis FROM HistGana WHERE Fecha <= ? AND IdExp = ? "
-                          "ORDER BY Fecha DESC, NumRegis DESC LIMIT 1"),
-                        {fecha, nn}, fila, hay))
+    // the newest line kept: its day first, through the book's index of days (a read of every
+    // line up to the date sorted would grow with the farm), then the day's newest line
+    if (!f.fPrimeraFila(S("SELECT NumHoja, NumLinea, NumRegis FROM HistGana WHERE IdExp = ? AND Fecha = "
+                          "(SELECT MAX(Fecha) FROM HistGana WHERE Fecha <= ? AND IdExp = ?) ORDER BY NumRegis DESC LIMIT 1"),
+                        {nn, fecha, nn}, fila, hay))
         return falla(f);
     const double p = hay ? fila.value(0).toDouble() : 0;
     // no line kept, or the newest on a placeholder sheet of a repair: nothing to count from

@@ -16,18 +16,12 @@
 #include "herd/clsCorrales.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "registers/clsAnexoXI.h"
 
 namespace {
-
-// The document number of a line as a condition its key's index does not serve: on the embedded
-// back-end a line is found by its code (every line of the document shares the number once the
-// first animal moved them under the guide).
-QString fDocumentoFueraDeIndice(const clsConexionBD& con) {
-    return con.fMotor() == MotorBD::SQLite ? QStringLiteral("+NumProvi") : QStringLiteral("NumProvi");
-}
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
@@ -235,7 +229,9 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
                           "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
                           "WHERE %1 = ? AND Codigo = ? AND IdExp = ?")
-                            .arg(fDocumentoFueraDeIndice(con)),
+                            // found by its code: every line of the document shares the number
+                            // once the first animal moved them under the guide
+                            .arg(fFueraDeIndiceSQL(con, S("NumProvi"))),
                         {m_v.matadero.trimmed(), m_fechaBaja, peso, precio, m_v.causa.trimmed(),
                          m_v.destino.trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi"),
                          codigo, fExplo()}) ||

@@ -13,6 +13,7 @@
 #include "book/ServiciosLibro.h"
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -294,6 +295,8 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
             return false;
         }
     }
+    // an animal's entry line is found by the animal, never by walking its guide's entries
+    const QString guiaFueraDeIndice = fFueraDeIndiceSQL(f, S("GuiaAlta"));
     return fEjecutaBorrado([&](clsFallo& fallo) {
         QVector<QVector<QVariant>> lineas;
         long m = 0;
@@ -305,7 +308,8 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
         for (const auto& l : lineas) {
             const QString animal = l.value(0).toString().trimmed();
             QVariant alta;
-            if (!fPrimero(f, S("SELECT FechaAlta FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND GuiaAlta = ? AND IdExp = ?"),
+            if (!fPrimero(f, S("SELECT FechaAlta FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND %1 = ? AND IdExp = ?")
+                                 .arg(guiaFueraDeIndice),
                           {animal, l.value(1).toString().trimmed(), fExplo()}, alta))
                 return fallo.fPon(f.fUltimaDescripcion(), animal);
             const QDate desde = fFechaDeValor(alta);
@@ -358,7 +362,8 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
                                 "PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, Transporte, CodPadre, NumLidia, "
                                 "CodAsoc1, CodAsoc2, Ganancia, PesoSalida, IdExp, RazaTrabajo, TipoAnimal, ExplotaOrigen, "
                                 "ExplotaNacimiento, SerieLote, Granja FROM HistGana "
-                                "WHERE Codigo = ? AND Alta_Baja = 'A' AND GuiaAlta = ? AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1"),
+                                "WHERE Codigo = ? AND Alta_Baja = 'A' AND %1 = ? AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1")
+                                  .arg(guiaFueraDeIndice),
                               {animal, guiaAlta, fExplo()}) ||
                 f.fFilasAfectadas() != 1)
                 return fallo.fPon(S("Proceso finalizado con errores. La Actualización no se realizó"),

@@ -7,6 +7,7 @@
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/salidas/clsBajas.h"
 #include "masters/clsVisitaExplotacion.h"
+#include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
@@ -185,9 +186,12 @@ QVector<tAnimalGuia> fAnimalesGuia(const QString& guia, QChar tipo) {
 
 bool fLineaDeGuia(const QString& codigo, const QString& guia, QChar tipo) {
     const QString columna = tipo == QLatin1Char('A') ? S("GuiaAlta") : S("GuiaBaja");
-    return gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = ? AND ") + columna +
-                                    S(" = ? AND IdExp = ?"),
-                                {codigo.trimmed(), QString(tipo), guia.trimmed(), fExplo()});
+    // found by the animal, never by walking the guide's lines
+    clsConexionBD& f = gConFiches();
+    return f.fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND ") +
+                         fCondicionAltaBaja(S("Alta_Baja"), tipo == QLatin1Char('A')) + S(" AND ") +
+                         fFueraDeIndiceSQL(f, columna) + S(" = ? AND IdExp = ?"),
+                     {codigo.trimmed(), guia.trimmed(), fExplo()});
 }
 
 tCuentaGuia fCuentaGuia(const QString& guia, QChar tipo) {

@@ -1,0 +1,514 @@
+// The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
+// once on a small document while its statements are recorded (the entry guide, the incorporation
+// of a provisional guide, the definitive exit, the sale completion, the transfer, a movement
+// document, the history regeneration, a mass treatment, the roll-back). On the embedded back-end (no
+// planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
+// QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
+// auto_explain, its notices read through libpq), with the statistics a server gathers by
+// itself. A read of the whole census or history (a scan, and any sort over it), or on the
+// embedded back-end a statement that names the animal but is led by another index of theirs (a
+// walk of a whole guide or day for each animal), fails the test unless the statement is listed
+// below with its reason.
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DocumentosPrueba.h"
+#include "GranjaCrecida.h"
+#include "clsGranjaGastos.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "common/Enganches.h"
+#include "economics/RegistrosGastos.h"
+#include "health/treatments/CapturaMasiva.h"
+#include "maintenance/RegeneraHistorico.h"
+#include "maintenance/copias/RetrocesoLibro.h"
+#include "movements/entradas/GrabaAltas.h"
+#include "movements/entradas/IncorporaAltas.h"
+#include "movements/salidas/VentaDefinitiva.h"
+#include "movements/salidas/clsBajas.h"
+#include "movements/traslados/MovimientosAnimales.h"
+#include "movements/traslados/TraspasoExplotaciones.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kGranja = 100000;  // the farm's older animals
+constexpr int kDocumento = 20;   // the animals of each save
+const QString kNumero = S("000000000000000001");
+
+QString fCodigo(int i) { return fCodigoDocumentoPrueba(i); }
+
+// The document of the test made definitive.
+bool fBajaDocumento() {
+    clsBajas b;
+    b.mNumBajas = kNumero;
+    b.mFecBaja = S("10/05/2024");
+    b.iNumAni = kDocumento;
+    return b.fBajaDefi();
+}
+
+// Statements whose plan may read the census or the history whole, each with its reason.
+struct clsExcepcion {
+    const char* comienzo;  // the statement's text begins so (on the server after its PREPARE)
+    const char* razon;
+};
+const std::vector<clsExcepcion> kExcepciones = {
+    // the farm's male and female totals are the census counted after every movement: half the
+    // census each, which the server reads in one pass (the embedded files count the entries of
+    // their index of counted rows)
+    {"SELECT (SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the farm's totals counted"},
+    {"SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
+    // the history regeneration rebuilds the farm's history from its whole census: it counts and
+    // reads the census and the history once each (one pass, never once per animal)
+    {"SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the regeneration's count of the census"},
+    {"SELECT COUNT(*) FROM HistGana WHERE IdExp = ", "the regeneration's count of the history"},
+    {"SELECT Codigo FROM Ganado WHERE IdExp = ", "the regeneration's pass over the census"},
+    {"SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ", "the regeneration's pass over the history"},
+    {"SELECT G.Codigo, G.FechaAlt, G.CausaAlt, G.FechaNac, ", "the regeneration's cards without their entry line"},
+};
+
+bool fExceptuada(const QString& sql) {
+    static const QRegularExpression preparada(S(R"(^PREPARE \w+ AS )"));
+    const QString texto = QString(sql).remove(preparada);
+    for (const clsExcepcion& e : kExcepciones)
+        if (texto.startsWith(S(e.comienzo), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// The statements a connection runs while the object lives, each text once.
+class clsGrabadora {
+public:
+    explicit clsGrabadora(sqlite3* db) : m_db(db) {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &clsGrabadora::fAnota, this);
+    }
+    ~clsGrabadora() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    const std::set<std::string>& fSentencias() const { return m_sentencias; }
+
+private:
+    static int fAnota(unsigned, void* yo, void* p, void* x) {
+        const char* sql = static_cast<const char*>(x);
+        if (sql && sql[0] == '-' && sql[1] == '-') return 0;  // a trigger's statement
+        const char* texto = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (texto) static_cast<clsGrabadora*>(yo)->m_sentencias.insert(texto);
+        return 0;
+    }
+    sqlite3* m_db;
+    std::set<std::string> m_sentencias;
+};
+
+sqlite3* fSqlite() { return *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data()); }
+PGconn* fPg() { return *static_cast<PGconn**>(gConFiches().fBaseQt().driver()->handle().data()); }
+
+// The plans the server runs while the object lives: each statement's text and plan.
+class clsGrabadoraPg {
+public:
+    clsGrabadoraPg() : m_pg(fPg()) {
+        m_anterior = PQsetNoticeReceiver(m_pg, &clsGrabadoraPg::fRecibe, this);
+        pEjecuta("LOAD 'auto_explain'");
+        pEjecuta("SET auto_explain.log_level = notice");
+        pEjecuta("SET auto_explain.log_nested_statements = on");
+        pEjecuta("SET auto_explain.log_min_duration = 0");
+        // the plans come as notices, which the connection's own level may hold back
+        PGresult* r = PQexec(m_pg, "SHOW client_min_messages");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) m_nivel = PQgetvalue(r, 0, 0);
+        PQclear(r);
+        pEjecuta("SET client_min_messages = notice");
+    }
+    ~clsGrabadoraPg() {
+        pEjecuta("SET auto_explain.log_min_duration = -1");
+        pEjecuta(("SET client_min_messages = " + m_nivel).c_str());
+        PQsetNoticeReceiver(m_pg, m_anterior, m_anteriorArg);
+    }
+    const QStringList& fPlanes() const { return m_planes; }
+    bool fBien() const { return m_bien; }
+
+private:
+    void pEjecuta(const char* sql) {
+        PGresult* r = PQexec(m_pg, sql);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            qWarning("%s: %s", sql, PQerrorMessage(m_pg));
+            m_bien = false;
+        }
+        PQclear(r);
+    }
+    static void fRecibe(void* yo, const PGresult* r) {
+        const char* m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        if (m && std::strstr(m, "Query Text:")) static_cast<clsGrabadoraPg*>(yo)->m_planes << QString::fromUtf8(m);
+    }
+    PGconn* m_pg;
+    PQnoticeReceiver m_anterior = nullptr;
+    void* m_anteriorArg = nullptr;
+    QStringList m_planes;
+    std::string m_nivel = "notice";
+    bool m_bien = true;
+};
+
+// A server plan's statement text and what is wrong with its plan (empty when nothing).
+QString fTextoPlanPg(const QString& plan) {
+    const int i = plan.indexOf(S("Query Text:"));
+    QString texto = plan.mid(i + 11).trimmed();
+    return texto.left(texto.indexOf(QLatin1Char('\n')));
+}
+QString fFaltaPlanPg(const QString& plan) {
+    static const QRegularExpression escaneo(S(R"(Seq Scan on (?:\w+\.)?(ganado|histgana)\b.*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString falta;
+    auto it = escaneo.globalMatch(plan);
+    while (it.hasNext()) falta += S("  ") + it.next().captured(0).trimmed() + S("\n");
+    return falta;
+}
+
+// The names a statement gives the census and the history (the tables and their aliases).
+QStringList fNombresTablas(const QString& sql) {
+    static const QRegularExpression tabla(S(R"x((?:^|[\s.,("])(Ganado|HistGana)"?(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)x"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QStringList palabras = {S("WHERE"), S("SET"), S("ON"), S("INNER"), S("LEFT"), S("JOIN"), S("ORDER"),
+                                         S("GROUP"), S("VALUES"), S("SELECT"), S("AND"), S("OR"), S("LIMIT"), S("WHEN"),
+                                         S("THEN"), S("UNION"), S("DEFAULT"), S("INDEXED"), S("NOT"), S("USING")};
+    QStringList r;
+    auto it = tabla.globalMatch(sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        r << m.captured(1).toLower();
+        const QString alias = m.captured(2);
+        if (!alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive)) r << alias.toLower();
+    }
+    r.removeDuplicates();
+    return r;
+}
+
+// What is wrong with a statement's plan on the embedded back-end (empty when nothing).
+QString fFaltaPlan(sqlite3* db, const QString& sql) {
+    const QStringList nombres = fNombresTablas(sql);
+    if (nombres.isEmpty()) return {};
+    sqlite3_stmt* plan = nullptr;
+    const QByteArray texto = (S("EXPLAIN QUERY PLAN ") + sql).toUtf8();
+    if (sqlite3_prepare_v2(db, texto.constData(), -1, &plan, nullptr) != SQLITE_OK) return {};  // a session table gone
+    static const QRegularExpression paso(S(R"(^(SCAN|SEARCH) (\S+)(?: USING (?:COVERING )?INDEX (\S+))?(?: \((.*)\))?)"));
+    static const QRegularExpression porAnimal(S(R"((?:^|[\s.(])Codigo\s*=\s*(?:\?|[:@$]\w+))"), QRegularExpression::CaseInsensitiveOption);
+    QString falta;
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+        const QString detalle = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+        const auto m = paso.match(detalle);
+        if (!m.hasMatch() || !nombres.contains(m.captured(2).toLower())) continue;
+        if (m.captured(1) == QLatin1String("SCAN")) falta += S("  ") + detalle + S("\n");
+        else if (porAnimal.match(sql).hasMatch() && !m.captured(4).contains(S("Codigo="), Qt::CaseInsensitive))
+            falta += S("  ") + detalle + S(" (not by the animal)\n");
+    }
+    sqlite3_finalize(plan);
+    return falta;
+}
+
+}  // namespace
+
+class tst_planes : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_planes(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsGranjaGastos> m_granja;
+    clsMensajesGuion m_mensajes;
+
+    // Runs the save while its statements are recorded; fails on any statement whose plan reads
+    // the census or history whole.
+    void pCompruebaPlanes(const char* nombre, const std::function<bool()>& guarda) {
+        if (m_motor == MotorBD::PostgreSQL) return pCompruebaPlanesPg(nombre, guarda);
+        std::set<std::string> sentencias;
+        {
+            clsGrabadora grabadora(fSqlite());
+            m_mensajes.pLimpia();
+            QVERIFY2(guarda(), qPrintable(S(nombre) + fDialogos()));
+            sentencias = grabadora.fSentencias();
+        }
+        QVERIFY2(!sentencias.empty(), nombre);
+        QString faltas;
+        int leidas = 0;
+        for (const std::string& s : sentencias) {
+            const QString sql = QString::fromStdString(s);
+            if (fExceptuada(sql)) continue;
+            const QString falta = fFaltaPlan(fSqlite(), sql);
+            ++leidas;
+            if (!falta.isEmpty()) faltas += sql.left(300) + S("\n") + falta;
+        }
+        qInfo("%s: %d statements, %d plans read", nombre, int(sentencias.size()), leidas);
+        QVERIFY2(faltas.isEmpty(), qPrintable(S(nombre) + S(":\n") + faltas));
+    }
+
+    void pCompruebaPlanesPg(const char* nombre, const std::function<bool()>& guarda) {
+        QStringList planes;
+        {
+            clsGrabadoraPg grabadora;
+            QVERIFY(grabadora.fBien());
+            m_mensajes.pLimpia();
+            QVERIFY2(guarda(), qPrintable(S(nombre) + fDialogos()));
+            planes = grabadora.fPlanes();
+        }
+        QVERIFY2(!planes.isEmpty(), nombre);
+        QString faltas;
+        for (const QString& plan : planes) {
+            const QString sql = fTextoPlanPg(plan);
+            if (fExceptuada(sql)) continue;
+            const QString falta = fFaltaPlanPg(plan);
+            if (!falta.isEmpty() && !faltas.contains(sql.left(300))) faltas += sql.left(300) + S("\n") + falta;
+        }
+        qInfo("%s: %d plans on the server", nombre, int(planes.size()));
+        QVERIFY2(faltas.isEmpty(), qPrintable(S(nombre) + S(":\n") + faltas));
+    }
+
+    // What the save told the user (a failed save's reason).
+    QString fDialogos() const {
+        QString r;
+        for (const clsDialogo& d : m_mensajes.dialogos()) r += S("\n  ") + d.mensaje + S(" ") + d.texto;
+        return r;
+    }
+
+    // Farm 01 back to its grown animals: the rows of the saves (codes "ES...") go.
+    void pLimpia() {
+        clsConexionBD& f = gConFiches();
+        for (const char* sql : {"DELETE FROM Ganado WHERE Codigo LIKE 'ES%'", "DELETE FROM HistGana WHERE Codigo LIKE 'ES%'",
+                                "DELETE FROM CLineGan", "DELETE FROM CCabeGan", "DELETE FROM Corrales",
+                                "DELETE FROM Pesadas", "DELETE FROM PesosSalida", "DELETE FROM ImpGastComun"})
+            QVERIFY2(f.fEjecuta(S(sql)), sql);
+    }
+
+    // A provisional exit document of kDocumento census animals of farm 01, each with its entry
+    // line under guide GA.
+    void pDocumento() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        UnidadTrabajo u(f);
+        QVERIFY(f.fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Fecha, Causa, Destino, Situacion) "
+                             "VALUES (?, '2024', 'ES01', '01', ?, '01', '01', 'P')"),
+                           {kNumero, QDate(2024, 5, 10)}));
+        for (int i = 0; i < kDocumento; ++i) {
+            const QString c = fCodigo(i);
+            QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, FechaBaj, "
+                                 "CausaBaj, Destino, GuiaBaja, GuiaAlta, Provisional, NumLote, FechaLote, NumHojCens) "
+                                 "VALUES (?, ?, '01', 'M', '01', ?, ?, ?, '01', '01', ?, 'GA', 'A', 'L1', ?, 1)"),
+                               {c, c.right(6), QDate(2022, 1, 1), QDate(2023, 6, 1), QDate(2024, 5, 10), kNumero,
+                                QDate(2023, 6, 1)}));
+            QVERIFY(f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, "
+                                 "GuiaAlta, IdExp, Sexo, NumAbre) VALUES (9000, 1, ?, ?, 'A', ?, ?, 'GA', '01', 'M', ?)"),
+                               {500000 + i, c, QDate(2023, 6, 1), QDate(2023, 6, 1), c.right(6)}));
+            QVERIFY(f.fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, FechaAlt, GuiaAlta, "
+                                 "Peso, NumLote, Situacion, Sexo) VALUES (?, '2024', ?, '01', ?, ?, ?, 'GA', 0, 'L1', 'P', "
+                                 "'M')"),
+                               {kNumero, c, kNumero, QDate(2024, 5, 10), QDate(2023, 6, 1)}));
+            QVERIFY(f.fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', ?, '01')"),
+                               {c, QDate(2023, 6, 1)}));
+        }
+        QVERIFY(u.fConfirma());
+    }
+
+private slots:
+    void initTestCase() {
+        m_mensajes.pRespondeSiempre(Boton::Aceptar);
+        pInstalaMensajes(&m_mensajes);
+        m_granja = std::make_unique<clsGranjaGastos>(m_motor);
+        QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+        clsGranjaCrecida g;
+        g.animales = kGranja;
+        QVERIFY2(fCreceGranjaPrueba(gConFiches(), S("01"), g), qPrintable(gConFiches().fUltimaDescripcion()));
+        // the server gathers its statistics by itself (autovacuum): here at once, so the plans
+        // do not change while the test runs; the embedded files have none
+        if (m_motor == MotorBD::PostgreSQL)
+            for (const char* t : {"Ganado", "HistGana"}) QVERIFY(gConFiches().fEjecuta(S("ANALYZE ") + S(t)));
+        QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
+        // the book's counters after the grown lines
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')")));
+        QVERIFY(gConTablas().fEjecuta(
+            S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, NumMachos, "
+              "NumHembras) VALUES ('01', '2024', 5600, 0, 110000, 0, 50000, 40000), ('02', '2024', 1, 0, 0, 0, 0, 0)")));
+        clsConexionBD& e = gConEmpresas();
+        QVERIFY(e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('1', '2')")));
+        QVERIFY(e.fEjecuta(S("INSERT INTO Explotaciones (Id, Codigo_oficial, Nombre, TipoLibro, UltimoNumeroPagina, "
+                             "TotalMachos, TotalHembras) VALUES ('1', 'ES01', 'UNO', 'A', 1, 50000, 40000), "
+                             "('2', 'ES02', 'DOS', 'A', 1, 0, 0)")));
+        clsBajas::sPideDatos() = [](double& p, double& pr, double&, double&, bool&) {
+            p = 450.0 * kDocumento;
+            pr = 2;
+        };
+        clsBajas::sRutaExporta() = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
+    }
+
+    void cleanupTestCase() {
+        m_granja.reset();
+        pInstalaMensajes(nullptr);
+    }
+
+    void entradaDeGuia() {
+        pLimpia();
+        QVector<tLineaAlta> lineas;
+        clsColeccion<clsGastosComunes> gastos;
+        pLineasAltaPrueba(kDocumento, S("01"), 100, lineas, gastos);
+        pCompruebaPlanes("entry guide",
+                         [&] { return pGrabaAltas(fCabeceraAltaPrueba(kDocumento), lineas, kDocumento, gastos); });
+    }
+
+    // A provisional guide GB of kDocumento census animals, nothing in the book, made definitive.
+    void incorporacion() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        {
+            UnidadTrabajo u(f);
+            for (int i = 0; i < kDocumento; ++i) {
+                const QString c = fCodigo(i);
+                QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, CausaAlt, "
+                                     "Procedencia, GuiaAlta, Provisional, NumLote, PesoCompra, TotalPeso) "
+                                     "VALUES (?, ?, '01', ?, '01', ?, ?, '01', '01', 'GB', 'P', 'L1', 250, 5000)"),
+                                   {c, c.right(4), i % 2 ? S("H") : S("M"), QDate(2023, 6, 1), QDate(2024, 3, 5)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        pCompruebaPlanes("incorporation", [] {
+            tGuiaProvisional c;
+            QVector<tAnimalProvisional> animales;
+            return fLeeGuiaProvisional(S("GB"), c, animales) && animales.size() == kDocumento &&
+                   pIncorporaProvisionales(c, animales);
+        });
+    }
+
+    void salidaDefinitiva() {
+        pDocumento();
+        pCompruebaPlanes("definitive exit", &fBajaDocumento);
+    }
+
+    void ventaDefinitiva() {
+        pDocumento();
+        const clsVentaDefinitiva v = fVentaPrueba(kNumero, S("G-VENTA"), kDocumento);
+        const QString ruta = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
+        pCompruebaPlanes("sale completion",
+                         [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; });
+    }
+
+    void traspaso() {
+        pDocumento();
+        const tTraspaso t = fTraspasoPrueba(kNumero, kDocumento);
+        pCompruebaPlanes("transfer", [&] { return fTraspasaExplotacion(t); });
+    }
+
+    // A movement document of kDocumento animals of the grown census, read with its animals' costs
+    // as its window shows it and saved again.
+    void documentoMovimiento() {
+        clsConexionBD& f = gConFiches();
+        {
+            UnidadTrabajo u(f);
+            QVERIFY(f.fEjecuta(S("DELETE FROM LinSali")) && f.fEjecuta(S("DELETE FROM CabeSali")));
+            QVERIFY(f.fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, Peso, Precio, IdExp) VALUES "
+                                 "('000001', ?, 'VENTA', 9000, 2.1, '01')"),
+                               {QDate(2024, 9, 1)}));
+            for (int i = 1; i <= kDocumento; ++i) {
+                const QString codigo = S("FA%1").arg(1000000000000LL + i);  // a grown census animal
+                QVERIFY(f.fEjecuta(S("INSERT INTO LinSali (Codigo, NumCodigo, FechaNac, Sexo, Edad, DSOA, Raza, NumAbre, "
+                                     "Lote, IdExp) VALUES ('000001', ?, ?, 'M', 10, 'ES-G-1', '01', ?, '', '01')"),
+                                   {codigo, QDate(2014, 1, 1), codigo.right(4)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        clsDocumentoMovimiento d;
+        pCompruebaPlanes("movement document", [&] {
+            if (!fLeeMovimiento(S("000001"), d) || d.lineas.size() != kDocumento) return false;
+            QStringList crotales;
+            for (const clsLineaMovimiento& l : d.lineas) crotales << l.crotal;
+            fCostesLineasMovimiento(crotales, d.fecha);
+            return fGrabaMovimiento(d, false, false) == GrabaMovimiento::Grabado;
+        });
+    }
+
+    // The history regenerated from the documents and the census: kDocumento census cards lack
+    // their entry line.
+    void regeneracionHistorico() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        {
+            UnidadTrabajo u(f);
+            for (int i = 0; i < kDocumento; ++i) {
+                const QString c = fCodigo(i);
+                QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, CausaAlt, "
+                                     "Procedencia, GuiaAlta, Provisional, NumLote, NumHojCens) VALUES (?, ?, '01', 'M', "
+                                     "'01', ?, ?, '01', '01', 'GR', 'A', 'L1', 1)"),
+                                   {c, c.right(4), QDate(2023, 6, 1), QDate(2024, 3, 5)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        pCompruebaPlanes("history regeneration", [] {
+            const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
+            return !r.error && r.anadidos >= kDocumento;
+        });
+        QVERIFY(f.fEjecuta(S("DELETE FROM HistGana WHERE NumHoja >= 9000 AND Codigo LIKE 'ES%'")));
+    }
+
+    // A mass treatment of kDocumento animals of the grown census with one medicine (the batch
+    // dialog answered: its prescription, quantity and vet).
+    void capturaMasiva() {
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = '0001'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
+                             "('0001', 'Uno', 10, 'P001', 'N001')")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Veterinarios WHERE Codigo = 'V001'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')")));
+        pRespondeLotesTratamientoPrueba();
+        clsCapturaMasiva c;
+        c.fecha = S("05/03/2024");
+        for (int i = 1; i <= kDocumento; ++i) c.animales.append({S("FA%1").arg(1000000000000LL + i), S("01/01/2014"), S("01"), true});
+        c.medicamentos << S("0001");
+        for (const char* tabla : {"Tratamientos", "ComprasMedica", "Recetas"})
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(tabla)));
+        pCompruebaPlanes("mass treatment", [&] {
+            pIniciaCaptura(c);
+            QVariant n;
+            gConFiches().fDameValorV(S("SELECT COUNT(*) FROM Tratamientos"), {}, n);
+            if (n.toInt() != kDocumento) qWarning() << "treatments" << n;
+            return n.toInt() == kDocumento;
+        });
+        gEnganches().fCapCantiRecNew = nullptr;
+    }
+
+    // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each
+    // animal of a document) undone.
+    void retroceso() {
+        pDocumento();
+        pCompruebaPlanes("definitive exit", &fBajaDocumento);
+        clsRetroceso r;
+        r.fecha = QDate(2020, 1, 1);
+        pCompruebaPlanes("roll-back", [&] {
+            const bool hecho = fRetrocedeExplotacion(r) == ResultadoRetroceso::Hecho && r.lineas > 0;
+            if (!hecho) qWarning() << "roll-back:" << r.error << r.lineas;
+            return hecho;
+        });
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);  // the exit documents print
+    tst_planes embebido(MotorBD::SQLite);
+    int r = QTest::qExec(&embebido, argc, argv);
+    if (clsDatosPrueba::fHayServidor()) {
+        tst_planes servidor(MotorBD::PostgreSQL);
+        r |= QTest::qExec(&servidor, argc, argv);
+    } else {
+        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
+    }
+    return r;
+}
+
+#include "tst_planes.moc"

@@ -1,0 +1,51 @@
+#include "GranjaCrecida.h"
+
+#include <QDate>
+#include <QVariantList>
+
+#include "platform/DialectoSQL.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+bool fCreceGranjaPrueba(clsConexionBD& f, const QString& idExp, const clsGranjaCrecida& g) {
+    if (g.animales <= 0) return true;
+    const auto texto = [&](const QString& e) { return fConcatenaSQL(f, {QStringLiteral("''"), e}); };
+    const QString codigo = fConcatenaSQL(f, {QStringLiteral("'FA'"), QStringLiteral("(1000000000000 + n.i)")});
+    const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) ")
+                              .arg(g.animales);
+    const int porGuia = g.porGuia > 0 ? g.porGuia : 100;
+    const QString guiaAlta = fConcatenaSQL(f, {QStringLiteral("'GF'"), QStringLiteral("(n.i / %1)").arg(porGuia)});
+    const QString guiaBaja = fConcatenaSQL(f, {QStringLiteral("'GS'"), QStringLiteral("(n.i / %1)").arg(porGuia)});
+    const QString sexo = QStringLiteral("CASE WHEN n.i % 2 = 0 THEN 'M' ELSE 'H' END");
+    const QString fuera = g.cadaBaja > 0 ? QStringLiteral("n.i % %1 = 0").arg(g.cadaBaja) : QStringLiteral("1 = 0");
+    const QVariant alta = fValorParaBD(f.fMotor(), QDate(2015, 1, 1)), baja = fValorParaBD(f.fMotor(), QDate(2015, 6, 1));
+    UnidadTrabajo unidad(f);
+    if (!unidad.fValida()) return false;
+    const QString columnasLinea =
+        QStringLiteral("NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, Raza, Procedencia, CausaAlta, CausaBaja, "
+                       "Destino, Fecha, FechaAlta, FechaBaja, FecNac, GuiaAlta, GuiaBaja, NumLote, NumAbre, IdExp, "
+                       "Explotacion, Machos, Hembras");
+    // the entry lines, then the exit lines numbered after them
+    const bool bien =
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO HistGana (") + columnasLinea +
+                       QStringLiteral(") SELECT 1 + n.i / 20, 1 + n.i % 20, ? + n.i, ") + codigo + QStringLiteral(", 'A', ") +
+                       sexo + QStringLiteral(", '01', '01', '01', '', '', ?, ?, NULL, ?, ") + guiaAlta +
+                       QStringLiteral(", CASE WHEN ") + fuera + QStringLiteral(" THEN ") + guiaBaja +
+                       QStringLiteral(" ELSE '' END, 'L1', ") + texto(QStringLiteral("(n.i % 1000000)")) +
+                       QStringLiteral(", ?, ?, 0, 0 FROM n"),
+                   {g.primerRegistro, alta, alta, alta, idExp, idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO HistGana (") + columnasLinea +
+                       QStringLiteral(") SELECT 1 + n.i / 20, 1 + n.i % 20, ? + n.i, ") + codigo + QStringLiteral(", 'B', ") +
+                       sexo + QStringLiteral(", '01', '01', '', '01', '01', ?, ?, ?, ?, ") + guiaAlta + QStringLiteral(", ") +
+                       guiaBaja + QStringLiteral(", 'L1', ") + texto(QStringLiteral("(n.i % 1000000)")) +
+                       QStringLiteral(", ?, ?, 0, 0 FROM n WHERE ") + fuera,
+                   {g.primerRegistro + g.animales, baja, alta, baja, alta, idExp, idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, Procedencia, CausaAlt, "
+                                          "FechaNac, FechaAlt, GuiaAlta, GuiaBaja, Provisional, NumLote, FechaLote, "
+                                          "NumHojCens) SELECT ") +
+                       codigo + QStringLiteral(", ") + texto(QStringLiteral("(n.i % 1000000)")) + QStringLiteral(", ?, ") +
+                       sexo + QStringLiteral(", '01', '01', '01', ?, ?, ") + guiaAlta +
+                       QStringLiteral(", '', 'A', 'L1', ?, 1 + n.i / 20 FROM n WHERE NOT (") + fuera + QStringLiteral(")"),
+                   {idExp, alta, alta, alta});
+    return bien && unidad.fConfirma();
+}
