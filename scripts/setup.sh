@@ -31,6 +31,10 @@ export CCACHE_NOHASHDIR=1
 # The libraries and test programs compile with precompiled headers: ccache serves them only
 # when it may ignore the macros a header defines and __TIME__/__DATE__ in it.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PRADOMAR_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+# Under CI (CI set, not "false" or "0") the build keeps less debug information (CMakeLists.txt,
+# PRADOMAR_DEPURACION_MINIMA); PRADOMAR_DEPURACION_MINIMA=ON|OFF chooses it by hand.
+case "${CI:-}" in ""|false|0) depuracion_minima=OFF ;; *) depuracion_minima=ON ;; esac
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PRADOMAR_BUILD_TYPE:-RelWithDebInfo}" \
+  -DPRADOMAR_DEPURACION_MINIMA="${PRADOMAR_DEPURACION_MINIMA:-$depuracion_minima}" >/dev/null
 # PRADOMAR_TARGET builds one target only (scripts/paquete.sh: the program and its libraries).
 cmake --build "$BUILD" -j"${PRADOMAR_JOBS:-$(nproc)}" ${PRADOMAR_TARGET:+--target "$PRADOMAR_TARGET"}

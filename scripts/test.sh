@@ -16,7 +16,11 @@ cd "$BUILD"
 # The suite's time at the end: the wall time, and the time of every program summed.
 inicio=$(date +%s.%N)
 set +e
-ctest --output-on-failure -j"${PRADOMAR_JOBS:-$(nproc)}" "$@" 2>&1 | tee "$BUILD/ctest-ultima.log"
+# One test program a processor, and the end-to-end scenarios beside them: these spend nearly all
+# their time waiting for a window (a sixth of a processor each), so ctest runs four tests more
+# than there are processors (PRADOMAR_PRUEBAS_JOBS sets the number itself).
+jobs="${PRADOMAR_PRUEBAS_JOBS:-$((${PRADOMAR_JOBS:-$(nproc)} + 4))}"
+ctest --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$BUILD/ctest-ultima.log"
 rc=${PIPESTATUS[0]}
 set -e
 fin=$(date +%s.%N)
