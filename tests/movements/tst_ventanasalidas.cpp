@@ -423,9 +423,33 @@ private slots:
         QTRY_VERIFY(foco(4));
         QCOMPARE(fCodigosRejilla(v), (QStringList{S("ES02"), S("ES01")}));
         QCOMPARE(v->lblTotal->text(), S("2"));
+        // the declaration typed in its enlarged editor goes back to its field, the focus to the
+        // animal, and its head is kept for the farm
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM TextoBaja WHERE Explotacion = '99'")));
+        const QString declaracion = v->Campo[11]->text();
+        QVERIFY(!declaracion.isEmpty());
+        usuario::pClic(v->Campo[3]);  // back before the (empty) ear tag, which is not left forward
+        QTest::mouseDClick(v->Campo[11], Qt::LeftButton);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->ExteNom));
+        QCOMPARE(v->ExteNom->text(), declaracion);
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTeclea(S("Proceden de: la granja vecina"));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_VERIFY(foco(4));
+        QVERIFY(!v->ExteNom->isVisible());
+        QCOMPARE(v->Campo[11]->text(), S("Proceden de: la granja vecina"));
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Descripcion FROM TextoBaja WHERE Explotacion = '99'")),
+                 (QVector<QStringList>{{S("Proceden de:")}}));
+        QCOMPARE(fLeeCabezaTexto(), S("Proceden de:"));
+        // a save clicked straight from the declaration's field keeps its head too
+        usuario::pClic(v->Campo[3]);
+        usuario::pClic(v->Campo[11]);
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTeclea(S("Certificados de: otra"));
         QCOMPARE(mensajes.dialogos().size(), 0);
         usuario::pClic(v->Boton[2]);
         QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fLeeCabezaTexto(), S("Certificados de:"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, Causa, Destino FROM CCabeGan")),
                  (QVector<QStringList>{{S("000000000000000001"), S("P"), S("07"), S("55")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
