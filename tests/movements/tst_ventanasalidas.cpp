@@ -413,8 +413,12 @@ private slots:
         QCOMPARE(cabecera, (QStringList{S("10/05/2024"), S("07"), S("BAJA POR VENTA")}));
         QCOMPARE(v->Campo[3]->text(), S("55"));  // the code saved
         usuario::pClic(v->Campo[3]);
-        usuario::pTecla(Qt::Key_Tab);
-        QVERIFY(foco(4));
+        // from the destination the keys go on down the header as it stands: customer, text,
+        // observations, then the animal
+        for (int campo : {10, 11, 12, 4}) {
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+        }
         usuario::pTeclea(S("es01"));
         usuario::pTecla(Qt::Key_Tab);
         QTRY_VERIFY(foco(4));
@@ -428,7 +432,6 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM TextoBaja WHERE Explotacion = '99'")));
         const QString declaracion = v->Campo[11]->text();
         QVERIFY(!declaracion.isEmpty());
-        usuario::pClic(v->Campo[3]);  // back before the (empty) ear tag, which is not left forward
         QTest::mouseDClick(v->Campo[11], Qt::LeftButton);
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->ExteNom));
         QCOMPARE(v->ExteNom->text(), declaracion);
@@ -442,7 +445,6 @@ private slots:
                  (QVector<QStringList>{{S("Proceden de:")}}));
         QCOMPARE(fLeeCabezaTexto(), S("Proceden de:"));
         // a save clicked straight from the declaration's field keeps its head too
-        usuario::pClic(v->Campo[3]);
         usuario::pClic(v->Campo[11]);
         usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
         usuario::pTeclea(S("Certificados de: otra"));
@@ -483,7 +485,8 @@ private slots:
             QTRY_COMPARE(usuario::fFoco(), v->Campo[0]);
             usuario::pTecla(Qt::Key_Return);
             // the accepted animal waits for its weight
-            usuario::pTecleaCampos({S("10/05/2024"), S("01"), S("01"), S("ES01")});
+            // (customer, text and observations left as they are)
+            usuario::pTecleaCampos({S("10/05/2024"), S("01"), S("01"), QString(), QString(), QString(), S("ES01")});
             QTRY_COMPARE(usuario::fFoco(), v->Campo[16]);
         };
         vuelta.pGuarda = [&] {

@@ -154,6 +154,8 @@ void ABajas::pConstruye() {
     animal->addWidget(lblNombre[3], 2, 0, 1, 9);
     Campo[7]->setToolTip(S("M=Macho / H=Hembra"));
     pAnchoCrotal(Campo[4]);
+    // the entry and birth dates show whole
+    for (int k : {5, 6}) Campo[k]->setMinimumWidth(fAnchoParaCaracteres(Campo[k], 10));
     Grid = fNombrado<QTableWidget>("Grid", 0, 9, Fondo);
     Grid->setHorizontalHeaderLabels({S("Num. Identificativo"), S("F .Alta"), S("F. Nac"), S("Sexo"), S("Raza"),
                                      S("Corral"), S("Edad"), S("Certi"), S("Peso")});
@@ -220,6 +222,9 @@ void ABajas::pConstruye() {
     enlace(S("Contadores"), [this] { pAbreContadores(); });
     lado->addStretch(1);
     pCierraCampos();
+    // the header in the order it stands on the screen (customer, text and observations after the
+    // destination), then the animal being entered
+    pOrdenCampos({0, 1, 2, 3, 10, 11, 12, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16});
     // the pending list just before the number field (Shift+Tab from it): choosing one gives the
     // number field the focus, and Tab from the number goes on to the date
     QWidget* antes = Campo[0]->previousInFocusChain();
