@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
@@ -64,6 +65,13 @@ private:
         w->Campo[6]->setText(sexo);
         w->Campo[7]->setText(raza);
         pEscribe(4, codigo, 5);
+    }
+
+    // The real weights prompt for one test, the window active; the prompt goes with the guard.
+    [[nodiscard]] auto fConPesosReales() {
+        pRegistraVentanasPesos();
+        w->activateWindow();
+        return qScopeGuard([] { gEnganches().pCapMasivaPesos = nullptr; });
     }
 
 private slots:
@@ -286,11 +294,7 @@ private slots:
     // field; once it is accepted the keys go to the emptied ear tag, the only field painted as
     // focused, and a second animal typed over the carried-over birth date keeps the date typed.
     void pesosYFoco() {
-        pRegistraVentanasPesos();  // the real weights prompt, for this test only
-        struct Quita {
-            ~Quita() { gEnganches().pCapMasivaPesos = nullptr; }
-        } quita;
-        w->activateWindow();
+        const auto quita = fConPesosReales();
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
         const QColor fondoFoco = QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoFoco));
@@ -353,11 +357,7 @@ private slots:
     // Every field of a line typed through the keyboard, with the breed's weights prompt shown and
     // accepted, lands in its own column of the census row and of the register-book line.
     void cadaCampoEnSuColumna() {
-        pRegistraVentanasPesos();  // the real weights prompt, for this test only
-        struct Quita {
-            ~Quita() { gEnganches().pCapMasivaPesos = nullptr; }
-        } quita;
-        w->activateWindow();
+        const auto quita = fConPesosReales();
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
         QTRY_VERIFY(foco(0));
