@@ -178,6 +178,18 @@ bool fTieneFicha(const QString& codigo) {
                                {codigo.trimmed(), fFarm()});
 }
 
+bool fFecUltPartoGuardada(const QString& codigo, QDate& fecha) {
+    fecha = QDate();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConDatos().fPrimeraFila(S("SELECT FecUltParto FROM CabMadres WHERE Codigo = ? AND IdExp = ?"),
+                                  {codigo.trimmed(), fFarm()}, fila, hay) ||
+        !hay)
+        return false;
+    fecha = fFechaPuesta(fFechaDeValor(fila.value(0)));
+    return true;
+}
+
 bool fDatosCenso(const QString& codigo, clsDatosCenso& d) {
     d = clsDatosCenso();
     QVector<QVector<QVariant>> m;

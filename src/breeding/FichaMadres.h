@@ -65,6 +65,9 @@ bool fLeeNombres(QVector<clsNombre>& nombres);
 // Whether an animal stands in the census of the working farm, and whether it has a card.
 bool fEnCenso(const QString& codigo);
 bool fTieneFicha(const QString& codigo);
+// The last calving date stored on the dam's card (a calving saved elsewhere moves it); false
+// when the card was not read.
+bool fFecUltPartoGuardada(const QString& codigo, QDate& fecha);
 
 // The census row of a new dam, as the card shows it (dates dd/mm/yyyy, empty when null).
 struct clsDatosCenso {

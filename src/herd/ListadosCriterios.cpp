@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <tuple>
 
 #include "book/ColumnasHistorico.h"
@@ -313,13 +314,12 @@ ResultadoAnotacion fInsertaAnotaciones(const clsCriteriosListado& c, const QStri
         unidad.pAnula();
         return ResultadoAnotacion::SinCoincidencias;
     }
-    // the dams of the farm and the length of their card's remark
+    // the dams of the farm (both remarks are long texts: a long remark takes the text as any other)
     QVector<QVector<QVariant>> madres;
-    if (!con.fDameMatriz(S("SELECT Codigo, Observaciones FROM CabMadres WHERE IdExp = ?"), {granja}, madres, n))
+    if (!con.fDameMatriz(S("SELECT Codigo FROM CabMadres WHERE IdExp = ?"), {granja}, madres, n))
         return falla(con.fUltimaDescripcion());
-    QHash<QString, qsizetype> largoMadre;
-    for (const auto& m : madres) largoMadre.insert(m.value(0).toString(), m.value(1).toString().size());
-    const qsizetype largo = nota.size();
+    QSet<QString> esMadre;
+    for (const auto& m : madres) esMadre.insert(m.value(0).toString());
     const QString ganado = S("UPDATE Ganado SET Observa = ") +
                            fConcatenaSQL(con, {S("COALESCE(Observa, '')"), S("?")}) +
                            S(" WHERE Codigo = ? AND IdExp = ?");
@@ -333,11 +333,8 @@ ResultadoAnotacion fInsertaAnotaciones(const clsCriteriosListado& c, const QStri
         const QDate nacido = a.value(1).toDate();
         if (!codigo.trimmed().isEmpty() && nacido.isValid() &&
             fEdadAnotacion(c, static_cast<int>(fMesesEntre(hoy, nacido)))) {
-            const auto dama = largoMadre.constFind(codigo);
-            if (a.value(2).toString().size() + largo > 255 || (dama != largoMadre.cend() && *dama + largo > 255))
-                return falla(S("La observación de ") + codigo + S(" pasaría de 255 caracteres"));
             if (!con.fSentencia(ganado, {nota, codigo, granja})) return falla(con.fUltimaDescripcion());
-            if (dama != largoMadre.cend() && !con.fSentencia(madre, {nota, codigo, granja}))
+            if (esMadre.contains(codigo) && !con.fSentencia(madre, {nota, codigo, granja}))
                 return falla(con.fUltimaDescripcion());
             ++anotados;
         }

@@ -9,6 +9,7 @@
 // killed) and tst_partos --paralelo <folder> <dam> <first calf> (a save of three new calves).
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -346,6 +347,12 @@ private slots:
         QCOMPARE(f->Grid->fModelo()->fNumFilas(), 1);
         QCOMPARE(f->Grid->fModelo()->fTexto(0, 0), S("ES0101"));
         QCOMPARE(f->Grid->fModelo()->fTexto(0, 5), S("180,000"));
+        // the grid's columns headed as the calf's fields are
+        QStringList titulos;
+        for (int c = 0; c < 6; ++c) titulos << f->Grid->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titulos, (QStringList{S("Crotal"), S("Sexo"), S("D.S.O.A."), f->Label[18]->text(), S("Fec. Destete"),
+                                       S("Peso Destete")}));
+        QVERIFY(!f->Grid->header()->isHidden());
         QVERIFY(f->Campo[15]->text().isEmpty());
         QCOMPARE(fFoco(), f->Campo[15]);
         QVERIFY(guion.textos().isEmpty());
@@ -381,6 +388,11 @@ private slots:
         QCOMPARE(fValor(S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES01'")), S("28/12/2020"));
         QTRY_VERIFY(card->isEnabled());
         QCOMPARE(card->elGrid->fModelo()->fNumFilas(), 1);
+        // the card shows the stored last calving, and its next save keeps it
+        QCOMPARE(card->Campo[13]->text(), S("28/12/2020"));
+        guion.pLimpia();
+        pClic(card->Boton[2]);
+        QCOMPARE(fValor(S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES01'")), S("28/12/2020"));
     }
 
     // A new service saved without its type: the message, and the focus in the service type,

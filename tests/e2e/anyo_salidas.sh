@@ -94,6 +94,7 @@ esperaFoco si 100 || falla "the exit window did not open"
 hijo exit
 tecla Tab; sleep 0.5                    # the number proposed
 teclea 10/06/2025; tecla Tab; teclea 02; tecla Tab; teclea 02; tecla Tab
+tecla Tab Tab Tab                       # no customer; the text and the observations as they are
 sleep 0.5
 for crotal in ES041234567803 ES041234567805; do teclea "$crotal"; tecla Tab; sleep 0.8; done
 captura sacrificio
@@ -136,8 +137,8 @@ cerrada "Annex XI history"
 menu 185 215 251 600 295
 abierta "sale completion"
 sleep 1
-clic "$principal" 390 206; sleep 1     # the list of provisional documents, the only one clicked
-clic "$principal" 330 224
+clic "$principal" 330 194; sleep 1     # the list of provisional documents, the only one clicked
+clic "$principal" 250 212
 esperaFoco si 50 || falla "no document was loaded"
 sleep 0.5
 teclea 15/06/2025; tecla Tab            # exit date
@@ -160,9 +161,9 @@ animal() {
   captura "venta-animal"
   tecla Tab                             # past the price: "¿Conforme con los datos (S/N)?"
 }
-animal 587 320,5 1001 560 4,25
+animal 507 320,5 1001 560 4,25
 responde '^ATENCIÓN$' Tab space         # No: the next animal
-animal 617 290,25 1002 510 4,1
+animal 537 290,25 1002 510 4,1
 responde '^ATENCIÓN$' Return            # Yes: saved and printed
 exportaArriba SalidaSacrificio
 vuelve

@@ -115,6 +115,7 @@ cerrada incorporation
 documento() {
   tecla Tab; sleep 0.5                  # the number proposed, the focus on to the date
   teclea "$1"; tecla Tab; teclea "$2"; tecla Tab; teclea "$3"; tecla Tab
+  tecla Tab Tab Tab                     # no customer; the text and the observations as they are
   sleep 0.5
   shift 3
   local crotal
@@ -166,8 +167,8 @@ menu 185 215 251 600 295
 abierta "sale completion"
 sleep 1
 captura venta
-clic "$principal" 390 206; sleep 1     # the list of provisional documents, the first clicked
-clic "$principal" 330 224
+clic "$principal" 330 194; sleep 1     # the list of provisional documents, the first clicked
+clic "$principal" 250 212
 esperaFoco si 50 || falla "no document was loaded"
 sleep 0.5
 captura venta-documento

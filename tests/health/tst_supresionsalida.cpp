@@ -71,7 +71,8 @@ private:
         usuario::pTeclea(S("01"));
         usuario::pTecla(Qt::Key_Tab);
         usuario::pTeclea(S("01"));
-        usuario::pTecla(Qt::Key_Tab);
+        // on past the customer, the text and the observations to the animal
+        for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[4]));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         if (pregunta) guion.pEncola(Boton::No);

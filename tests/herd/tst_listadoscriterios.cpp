@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -136,6 +137,14 @@ void pTeclea(clsVentanaDatos* w, int i, const QString& texto) {
     if (c->hasSelectedText()) QTest::keyClick(c, Qt::Key_Delete);
     QTest::keyClicks(c, texto);
     QTest::keyClick(c, Qt::Key_Tab);
+}
+// The text to add typed into its box (after what it held, cleared) and left forward with Tab.
+void pTecleaTexto(frmAnota* w, const QString& texto) {
+    QTest::mouseClick(w->txtObserva->viewport(), Qt::LeftButton);
+    w->txtObserva->selectAll();
+    QTest::keyClick(w->txtObserva, Qt::Key_Delete);
+    QTest::keyClicks(w->txtObserva, texto);
+    QTest::keyClick(w->txtObserva, Qt::Key_Tab);
 }
 // The remarks of the census and of the dam cards, one line each.
 QString fObservaciones() {
@@ -817,7 +826,7 @@ private slots:
         pTeclea(w, 7, S(""));
         QCOMPARE(w->NomGen->text(), S("PROCEDENCIA/DESTINO : PROCEDENCIAS P1"));
         guion.pEncola(Boton::No);
-        pTeclea(w, 46, S("VACUNADO"));
+        pTecleaTexto(w, S("VACUNADO"));
         QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
         QCOMPARE(fFormulaAnotaciones(w->mCriterios),
                  S("({Ganado.Procedencia} ='P1' OR {Ganado.Destino} ='P1') AND ({Ganado.IdExp} = '99')"));
@@ -832,9 +841,22 @@ private slots:
         QCOMPARE(w->Progreso->value(), 0);
         // again, from the last field forward to the acceptance
         guion.pEncola(Boton::Si);
-        pTeclea(w, 46, S("VACUNADO"));
+        pTecleaTexto(w, S("VACUNADO"));
         QTRY_COMPARE(fObservaciones().section(QLatin1Char('\n'), 0, 0), S("ES01=ABCVACUNADOVACUNADO"));
         QCOMPARE(guion.dialogos().size(), 2);
+        // Enter breaks the line of the text, as a remark's lines are kept; nothing is asked
+        guion.pLimpia();
+        QTest::mouseClick(w->txtObserva->viewport(), Qt::LeftButton);
+        w->txtObserva->selectAll();
+        QTest::keyClick(w->txtObserva, Qt::Key_Delete);
+        QTest::keyClicks(w->txtObserva, S("DOSIS 1"));
+        QTest::keyClick(w->txtObserva, Qt::Key_Return);
+        QTest::keyClicks(w->txtObserva, S("DOSIS 2"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtObserva));
+        QVERIFY(guion.dialogos().isEmpty());
+        QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES02'")),
+                 (QVector<QStringList>{{S("VACUNADOVACUNADODOSIS 1\r\nDOSIS 2")}}));
     }
 
     // Ages 9 to 12: the animals of 9 to 12 whole months, never one without a birth date; no
@@ -855,8 +877,8 @@ private slots:
         QTest::mouseClick(w->Boton[2], Qt::LeftButton);
         QCOMPARE(guion.textos(), QStringList{S("Debe introducir algún texto en las observaciones")});
         QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[46]));
-        pTeclea(w, 46, S("X"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtObserva));
+        pTecleaTexto(w, S("X"));
         QTest::mouseClick(w->Boton[2], Qt::LeftButton);
         QCOMPARE(fObservaciones(), S("ES08=\nES09=X\nES12=X\nES13=\nES99="));
         guion.pLimpia();
@@ -870,34 +892,26 @@ private slots:
         QVERIFY(!QFile::exists(w->mRutaExporta + S(".pdf")));
     }
 
-    // All or nothing: a remark that would outgrow its 255 characters (the third of five) and a
-    // process killed in the middle leave the census and the dam cards as they were; the run
-    // after appends once.
+    // All or nothing: a process killed in the middle leaves the census and the dam cards as they
+    // were; the run after appends once, also to a remark (and a dam card's) already past 255
+    // characters: both are long texts.
     void anotacionesTodoONada() {
-        for (int i = 1; i <= 5; ++i)
-            QVERIFY(fAnimal(S("ES0%1").arg(i), {{S("Observa"), i == 3 ? QString(250, QLatin1Char('o')) : S("")}}));
+        const QString largo(300, QLatin1Char('o'));
+        for (int i = 1; i <= 5; ++i) QVERIFY(fAnimal(S("ES0%1").arg(i), {{S("Observa"), i == 3 ? largo : S("")}}));
         QVERIFY(fMadre("ES01", S("")));
+        QVERIFY(fMadre("ES03", largo));
         QVERIFY(fMadre("ES04", S("")));
-        const QString antes = fObservaciones();
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::No);
         QPointer<frmAnota> w = fAbreAnota();
         QVERIFY(w);
-        pTeclea(w, 46, S("VACUNADO"));
+        pTecleaTexto(w, S("VACUNADO"));
         w->mRutaExporta = fRuta("todo");
         QFile::remove(w->mRutaExporta + S(".pdf"));
-        guion.pLimpia();
-        guion.pRespondeSiempre(Boton::Aceptar);
-        QTest::mouseClick(w->Boton[2], Qt::LeftButton);
-        QCOMPARE(guion.textos(), QStringList{S("Se produjo un error en la inserción de Datos")});
-        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
-        QCOMPARE(fObservaciones(), antes);
-        QVERIFY(!QFile::exists(w->mRutaExporta + S(".pdf")));
 
         QObject padre;
         auto* p = new QProcess(&padre);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET Observa = '' WHERE Codigo = 'ES03'")));
         const QString limpio = fObservaciones();
         p->start(QCoreApplication::applicationFilePath(), {S("--anotador"), m_datos->fCarpeta()});
         QVERIFY(fEsperaLinea(p, "retenido"));
@@ -908,8 +922,9 @@ private slots:
         guion.pLimpia();
         QTest::mouseClick(w->Boton[2], Qt::LeftButton);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("\n"))));
-        QCOMPARE(fObservaciones(), S("ES01=VACUNADO\nES02=VACUNADO\nES03=VACUNADO\nES04=VACUNADO\nES05=VACUNADO\n"
-                                     "madre ES01=VACUNADO\nmadre ES04=VACUNADO"));
+        QCOMPARE(fObservaciones(), S("ES01=VACUNADO\nES02=VACUNADO\nES03=") + largo +
+                                       S("VACUNADO\nES04=VACUNADO\nES05=VACUNADO\nmadre ES01=VACUNADO\nmadre ES03=") +
+                                       largo + S("VACUNADO\nmadre ES04=VACUNADO"));
     }
 
     // The remarks' listing as its reference page.
@@ -920,7 +935,7 @@ private slots:
         guion.pRespondeSiempre(Boton::No);
         QPointer<frmAnota> w = fAbreAnota();
         QVERIFY(w);
-        pTeclea(w, 46, S("DESPARASITADO"));
+        pTecleaTexto(w, S("DESPARASITADO"));
         w->mRutaExporta = fRuta("listadoanota");
         QTest::mouseClick(w->Boton[2], Qt::LeftButton);
         const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));

@@ -218,6 +218,9 @@ private slots:
         QCOMPARE(w->fLineas().size(), 1);  // added at once
         QCOMPARE(w->fMachos(), 1);
         QCOMPARE(w->fLineas().first().Ganancia, 1.2);
+        // the gain and the final weight in the installation's decimal mark, as the older window shows them
+        QCOMPARE((QStringList{w->Grid->fModelo()->fTexto(0, 10), w->Grid->fModelo()->fTexto(0, 11)}),
+                 (QStringList{S("1,2"), S("550")}));
         QCOMPARE(w->Campo[10]->text(), QString());
         // the same tag again
         m_guion->pEncola(Boton::Aceptar);
@@ -1086,6 +1089,13 @@ private slots:
         for (const tLineaAlta& l : w->fLineas())
             if (l.Marca == QLatin1String("VERIFM90")) conMarca << l.Codigo;
         QCOMPARE(conMarca, marcadas);
+        // the grid shows the mark as its picture, not as a word
+        const clsModeloReport* m = w->Grid->fModelo();
+        for (int fila = 0; fila < m->fNumFilas(); ++fila) {
+            const QModelIndex i = m->fIndiceDe(fila, 16);
+            QCOMPARE(m->fTexto(fila, 16), QString());
+            QCOMPARE(!m->data(i, Qt::DecorationRole).value<QIcon>().isNull(), marcadas.contains(m->fTexto(fila, 0)));
+        }
         QCOMPARE(impresos, marcadas.isEmpty() ? 0 : 1);
         if (!marcadas.isEmpty()) {
             pdf.reset();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
@@ -65,6 +66,13 @@ private:
         w->Campo[6]->setText(sexo);
         w->Campo[7]->setText(raza);
         pEscribe(4, codigo, 5);
+    }
+
+    // The real weights prompt for one test, the window active; the prompt goes with the guard.
+    [[nodiscard]] auto fConPesosReales() {
+        pRegistraVentanasPesos();
+        w->activateWindow();
+        return qScopeGuard([] { gEnganches().pCapMasivaPesos = nullptr; });
     }
 
 private slots:
@@ -287,11 +295,7 @@ private slots:
     // field; once it is accepted the keys go to the emptied ear tag, the only field painted as
     // focused, and a second animal typed over the carried-over birth date keeps the date typed.
     void pesosYFoco() {
-        pRegistraVentanasPesos();  // the real weights prompt, for this test only
-        struct Quita {
-            ~Quita() { gEnganches().pCapMasivaPesos = nullptr; }
-        } quita;
-        w->activateWindow();
+        const auto quita = fConPesosReales();
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
         const QColor fondoFoco = QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoFoco));
@@ -349,6 +353,53 @@ private slots:
         QCOMPARE(w->Campo[4]->text(), S("ES3"));
         QVERIFY(w->Campo[5]->text().isEmpty());
         w->Campo[4]->clear();
+    }
+
+    // Every field of a line typed through the keyboard, with the breed's weights prompt shown and
+    // accepted, lands in its own column of the census row and of the register-book line.
+    void cadaCampoEnSuColumna() {
+        const auto quita = fConPesosReales();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        const QList<QPair<int, QString>> tecleado = {
+            {0, S("GUIA6")}, {1, S("05/03/2024")}, {2, S("C1")}, {3, S("P1")}, {13, S("LOTE DE MARZO")}, {14, QString()},
+            {15, QString()}, {17, QString()},      {4, S("ES0000000001")},    {5, S("15/01/2024")},
+            {6, S("H")},     {7, S("01")},         {8, S("L1")},              {9, S("7777")},
+            {10, S("K1")},   {12, S("ES0000000099")}};
+        for (const auto& [campo, texto] : tecleado) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            if (campo == 9) usuario::pTecla(Qt::Key_A, Qt::ControlModifier);  // over the short number offered
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(foco(18));
+        bool vistos = false;
+        {
+            const auto responde =
+                fRespondeModal<frmCapMasivaPesos>([](frmCapMasivaPesos* pesos) { usuario::pClic(pesos->Boton[2]); },
+                                                  &vistos);
+            usuario::pTeclea(S("ES060020000002"));
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(vistos);
+        QCOMPARE(w->fLineas().size(), 1);
+        usuario::pClic(w->chkHistor);
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);  // no listing
+        usuario::pClic(w->Boton[2]);
+        const QString columnas = S("Codigo, FechaNac, Macho, Raza, NumLote, NumAbre, ClavControl, %1, ExplotaOrigen, "
+                                   "Ganancia, PesoSalida, GuiaAlta, FechaAlt, CausaAlt%2, Procedencia, Observa, IdExp");
+        const QStringList esperado{S("ES0000000001"), S("15/01/2024"), S("H"),   S("01"),        S("L1"),
+                                   S("7777"),         S("K1"),         S("ES0000000099"),         S("ES060020000002"),
+                                   S("0.9"),          S("450"),        S("GUIA6"), S("05/03/2024"), S("C1"),
+                                   S("P1"),           S("LOTE DE MARZO"), S("01")};
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT ") + columnas.arg(S("codMadre"), QString()) + S(" FROM Ganado")),
+                 QVector<QStringList>{esperado});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT ") + columnas.arg(S("CodMadre"), S("a")).replace(S("Macho"), S("Sexo"))
+                                               .replace(S("FechaNac"), S("FecNac")).replace(S("FechaAlt, "), S("FechaAlta, ")) +
+                                               S(" FROM HistGana")),
+                 QVector<QStringList>{esperado});
     }
 
     // The register book takes the lines in the order the window shows them: by ear tag, or by

@@ -225,6 +225,9 @@ private slots:
         QCOMPARE(w->Grid->fModelo()->fNumFilas(), 0);
         QCOMPARE(w->Campo[0]->text(), QString());
         QCOMPARE(w->LabelTotal->text(), S("0"));
+        // the guide field waits, disabled, for a guide chosen again from the list, which has the focus
+        QVERIFY(!w->Campo[0]->isEnabled());
+        QVERIFY(w->Pendientes->isEnabled());
         QCOMPARE(fVolcado(), antes);
     }
 

@@ -642,9 +642,13 @@ private slots:
         pEjecutaOpcion(1079);
         ABajas* b = fVentanaAbierta<ABajas>();
         QVERIFY(b);
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        // (the number proposed on leaving it sends the first click on to the date)
+        for (int vez = 0; vez < 2 && fFoco() != b->Campo[11]; ++vez) pClic(b->Campo[11]);
+        QCOMPARE(fFoco(), static_cast<QWidget*>(b->Campo[11]));
         b->Campo[11]->setText(S("Certificados de: la granja vecina"));
-        bool ack = true;
-        b->LPVerifCampo(S("LostFocus"), 11, ack);
+        pClic(b->Campo[12]);
         pCierraVentanas<ABajas>(m_anfitrion);
         QFile f(fCarpetaPrograma() + S("/Texto.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -608,6 +608,10 @@ private slots:
         const QString pdf = ruta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
+        // each caption of the header stands apart from its value
+        for (const char* rotulo : {"Fecha:", "Destino:", "Matadero:"})
+            QVERIFY2(texto.contains(QRegularExpression(QRegularExpression::escape(S(rotulo)) + S(" +\\S"))),
+                     rotulo);
         const QString referencia = fRutaPrueba(S("movements/impresos/LSaliActVenta.txt"));
         if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS") && m_motor == MotorBD::SQLite) {
             QFile f(referencia);

@@ -413,8 +413,12 @@ private slots:
         QCOMPARE(cabecera, (QStringList{S("10/05/2024"), S("07"), S("BAJA POR VENTA")}));
         QCOMPARE(v->Campo[3]->text(), S("55"));  // the code saved
         usuario::pClic(v->Campo[3]);
-        usuario::pTecla(Qt::Key_Tab);
-        QVERIFY(foco(4));
+        // from the destination the keys go on down the header as it stands: customer, text,
+        // observations, then the animal
+        for (int campo : {10, 11, 12, 4}) {
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+        }
         usuario::pTeclea(S("es01"));
         usuario::pTecla(Qt::Key_Tab);
         QTRY_VERIFY(foco(4));
@@ -423,9 +427,31 @@ private slots:
         QTRY_VERIFY(foco(4));
         QCOMPARE(fCodigosRejilla(v), (QStringList{S("ES02"), S("ES01")}));
         QCOMPARE(v->lblTotal->text(), S("2"));
+        // the declaration typed in its enlarged editor goes back to its field, the focus to the
+        // animal, and its head is kept for the farm
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM TextoBaja WHERE Explotacion = '99'")));
+        const QString declaracion = v->Campo[11]->text();
+        QVERIFY(!declaracion.isEmpty());
+        QTest::mouseDClick(v->Campo[11], Qt::LeftButton);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->ExteNom));
+        QCOMPARE(v->ExteNom->text(), declaracion);
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTeclea(S("Proceden de: la granja vecina"));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_VERIFY(foco(4));
+        QVERIFY(!v->ExteNom->isVisible());
+        QCOMPARE(v->Campo[11]->text(), S("Proceden de: la granja vecina"));
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Descripcion FROM TextoBaja WHERE Explotacion = '99'")),
+                 (QVector<QStringList>{{S("Proceden de:")}}));
+        QCOMPARE(fLeeCabezaTexto(), S("Proceden de:"));
+        // a save clicked straight from the declaration's field keeps its head too
+        usuario::pClic(v->Campo[11]);
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTeclea(S("Certificados de: otra"));
         QCOMPARE(mensajes.dialogos().size(), 0);
         usuario::pClic(v->Boton[2]);
         QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fLeeCabezaTexto(), S("Certificados de:"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, Causa, Destino FROM CCabeGan")),
                  (QVector<QStringList>{{S("000000000000000001"), S("P"), S("07"), S("55")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
@@ -459,7 +485,8 @@ private slots:
             QTRY_COMPARE(usuario::fFoco(), v->Campo[0]);
             usuario::pTecla(Qt::Key_Return);
             // the accepted animal waits for its weight
-            usuario::pTecleaCampos({S("10/05/2024"), S("01"), S("01"), S("ES01")});
+            // (customer, text and observations left as they are)
+            usuario::pTecleaCampos({S("10/05/2024"), S("01"), S("01"), QString(), QString(), QString(), S("ES01")});
             QTRY_COMPARE(usuario::fFoco(), v->Campo[16]);
         };
         vuelta.pGuarda = [&] {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +45,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "common/tConfiguracion.h"
 #include "framework/RutinasForm.h"
+#include "movements/salidas/ui/AActuBaj.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "framework/ui/clsVentanaDatos.h"
@@ -445,6 +448,21 @@ private slots:
             QVERIFY(listas.first()->fFicha());
         });
         pSinDefectos(d);
+    }
+
+    // The sale completion, filling the work area of a screen 768 high, shows five animals of its
+    // grid without scrolling.
+    void ventaCincoFilas() {
+        pEjecutaOpcion(1134);
+        QTest::qWait(30);
+        const QList<AActuBaj*> ventanas = fArea()->findChildren<AActuBaj*>();
+        QVERIFY(!ventanas.isEmpty());
+        pAsienta();
+        const QTableWidget* g = ventanas.first()->Grid;
+        QVERIFY2(g->viewport()->height() >= 5 * g->verticalHeader()->defaultSectionSize(),
+                 qPrintable(S("%1 px for rows of %2").arg(g->viewport()->height()).arg(g->verticalHeader()->defaultSectionSize())));
+        for (QMdiSubWindow* sub : fArea()->subWindowList()) sub->close();
+        pAsienta();
     }
 
     // A breed made through F5 from the entry window's breed field: the breed window comes in

@@ -330,6 +330,11 @@ void frmMadres::LPCargaDatos() {
 }
 
 void frmMadres::pActualizaGrid() {
+    // a calving saved from the calvings window moved the last calving date of the stored card:
+    // the card shows it, so that its next save keeps it
+    QDate ultimo;
+    if (!fTieneBit(Tag, EstadoTag::Alta) && !fT(0).trimmed().isEmpty() && fFecUltPartoGuardada(fT(0), ultimo))
+        pPon(13, ultimo.isValid() ? ultimo.toString(S("dd/MM/yyyy")) : QString());
     clsModeloReport* m = elGrid->fModelo();
     elGrid->pBorraFilas();
     m->pBorraPie();

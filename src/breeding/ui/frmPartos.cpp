@@ -177,8 +177,10 @@ void frmPartos::pCreaColumnasCrias() {
     clsModeloReport* m = Grid->fModelo();
     m->pBorraColumnas();
     static const int anchos[kColumnas] = {135, 54, 135, 54, 64, 54};
+    // each column headed by the caption of the calf's field it is typed in, so that the grid's
+    // figures can be told apart
     for (int c = 0; c < kColumnas; ++c)
-        Grid->fAnadeColumna(QString(), anchos[c] * 15, true,
+        Grid->fAnadeColumna(Label[15 + c]->text(), anchos[c] * 15, true,
                             ((c == 3 || c == 5) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     pFormateaGrid(Grid);
 }

@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
@@ -36,10 +38,21 @@ frmAnota::frmAnota(QWidget* parent)
     QGridLayout* rejilla = fRejillaCriterios(raiz, kFilas);
     const int fila = rejilla->rowCount();
     rejilla->addWidget(new QLabel(S("Observaciones"), this), fila, 0);
-    Campo[kTexto]->setMaxLength(255);
-    rejilla->addWidget(Campo[kTexto], fila, 1, 1, 6);
-    pFilaCampo(kTexto);
+    // the text takes several lines: a text box of its own stands for the last field
+    Campo[kTexto]->hide();
+    txtObserva = fNombrado<QPlainTextEdit>("txtObserva", this);
+    txtObserva->setTabChangesFocus(true);
+    txtObserva->setFixedHeight(4 * txtObserva->fontMetrics().lineSpacing() + 12);
+    rejilla->addWidget(txtObserva, fila, 1, 1, 6);
     pOrdenCriterios();
+    QWidget::setTabOrder(Campo[35], txtObserva);
+    QWidget::setTabOrder(txtObserva, ElUltimo);
+    // leaving the text forward reaches the sentinel field, whose accept key asks to go on
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (antes != txtObserva || ahora != ElUltimo) return;
+        txtObserva->setFocus(Qt::OtherFocusReason);
+        pTeclaEstandar(this, gConfiguracion().Teclas(1));
+    });
     raiz->addWidget(NomGen);
     raiz->addStretch(1);
     Progreso = fNombrado<QProgressBar>("Progreso", this);
@@ -66,7 +79,7 @@ void frmAnota::pInsertaObservaciones(bool& hecho) {
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ResultadoAnotacion r = fInsertaAnotaciones(
-        mCriterios, Campo[kTexto]->text(), mHoy,
+        mCriterios, fTextoAnadir(), mHoy,
         [this, yo](int hechos, int total) {
             if (!yo) return;
             Progreso->setMaximum(total);
@@ -91,14 +104,23 @@ void frmAnota::pInsertaObservaciones(bool& hecho) {
 }
 
 void frmAnota::pImprime() {
-    if (Campo[kTexto]->text().trimmed().isEmpty()) {
+    if (fTextoAnadir().trimmed().isEmpty()) {
         fMuestraMensaje(S("Debe introducir algún texto en las observaciones"), S("ERROR"), Icono::Error, QString(),
                         QString(), Boton::Aceptar);
-        Campo[kTexto]->setFocus(Qt::OtherFocusReason);
+        txtObserva->setFocus(Qt::OtherFocusReason);
         return;
     }
     bool hecho = false;
     pInsertaObservaciones(hecho);
     if (!hecho) return;
-    fImprimeAnotaciones(mCriterios, Campo[kTexto]->text(), mRutaExporta);
+    fImprimeAnotaciones(mCriterios, fTextoAnadir(), mRutaExporta);
+}
+
+QString frmAnota::fTextoAnadir() const {
+    return txtObserva->toPlainText().replace(QLatin1Char('\n'), S("\r\n"));
+}
+
+void frmAnota::pSalidaDeCampo(int i, QWidget* ahora) {
+    // the text box stands after the last field: going into it is going forward
+    clsVentanaCriterios::pSalidaDeCampo(i, ahora == txtObserva ? ElUltimo : ahora);
 }

@@ -17,10 +17,16 @@ public:
     // Selects the animals and appends the text; `hecho` true when it ran to its end.
     void pInsertaObservaciones(bool& hecho);
 
+    // The text to add: several lines, Enter breaks the line; Tab leaves it for the acceptance.
+    QPlainTextEdit* txtObserva = nullptr;
     QProgressBar* Progreso = nullptr;
     QDate mHoy = QDate::currentDate();   // the day the ages are counted to
+
+    // The text to add as stored: its lines joined by a carriage return and line feed.
+    QString fTextoAnadir() const;
 
 protected:
     void pImprime() override;
     QString fPreguntaImprimir() const override { return QString(); }
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
 };

@@ -462,6 +462,70 @@ struct clsAnimalEstima {
     QDate nacimiento, alta;
     double compra = 0, salida = 0, ganancia = 0;
 };
+
+// The key of "entered together" of an entry line or an animal under the chosen grouping.
+class clsClaveGrupo {
+public:
+    clsClaveGrupo(const QString& grupo, const QDate& hoy) : m_hoy(hoy) {
+        if (grupo == QLatin1String("Guia")) m_grupo = Guia;
+        else if (grupo == QLatin1String("Lote")) m_grupo = Lote;
+        else if (grupo == QLatin1String("Edad")) m_grupo = Edad;
+        else if (grupo == QLatin1String("FNac")) m_grupo = FNac;
+    }
+    clsClaveAlta operator()(const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
+                            const QString& lote, const QDate& nacimiento) {
+        clsClaveAlta k;
+        k.dia = fDiaClave(alta);
+        k.compra = m_numero(compra);
+        k.salida = m_numero(salida);
+        k.ganancia = m_numero(ganancia);
+        if (m_grupo == Guia) k.texto = guia.toUpper();
+        else if (m_grupo == Lote) k.texto = lote.toUpper();
+        else if (m_grupo == Edad) k.numero = fEdadMeses(nacimiento, m_hoy);
+        else if (m_grupo == FNac) k.numero = fDiaClave(nacimiento);
+        return k;
+    }
+
+private:
+    enum { Guia, Lote, Edad, FNac, Ninguno } m_grupo = Ninguno;
+    QDate m_hoy;
+    clsNumeroClave m_numero;
+};
+
+// The animals that entered together, counted once per farm from its entry lines, by their key.
+bool pCuentaAltasGrupo(clsConexionBD& con, const QString& farm, clsClaveGrupo& clave, QHash<clsClaveAlta, int>& altas,
+                       QString& error) {
+    clsLectorFilas h(con, S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
+                            "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
+                     {farm});
+    bool bien = h.fValida();
+    while (bien && h.fSiguiente())
+        ++altas[clave(h.fFecha(0), h.fNumero(1), h.fNumero(2), h.fNumero(3), h.fTextoComun(4).trimmed(),
+                      h.fTextoComun(5).trimmed(), h.fFecha(6))];
+    if (!bien || !h.fError().isEmpty()) {
+        error = S("No se pudo obtener los datos del historico de total de animales");
+        return false;
+    }
+    return true;
+}
+
+// The estimated exit date of one animal; false when it has no gain, target weight or entry date,
+// or when the date falls outside the dates asked for.
+bool pEstimaSalidaAnimal(const clsAnimalEstima& a, const QDate& desde, const QDate& hasta, QDate& fecha) {
+    if (a.ganancia == 0 || a.salida == 0 || !a.alta.isValid()) return false;
+    fecha = a.alta.addDays(fDiasEstimaSalida(a.compra, a.salida, a.ganancia));
+    return fecha >= desde && fecha <= hasta;
+}
+
+// The listing's row of one animal, in the columns of tempEstimaSalida.
+void pRellenaEstimaSalida(const QString& farm, const clsAnimalEstima& a, const QDate& fecha, const QDate& hoy,
+                          const QString& nombreExplotacion, int numAlta, QVector<QVector<QVariant>>& filas) {
+    const double actual = a.compra + static_cast<double>(qMax<qint64>(0, a.alta.daysTo(hoy))) * a.ganancia;
+    filas.append({farm, a.codigo, a.numAbre, a.raza, a.nacimiento.isValid() ? QVariant(a.nacimiento) : QVariant(),
+                  a.alta, a.procedencia, a.causa, a.lote, a.sexo, fecha, static_cast<double>(fecha.daysTo(hoy)),
+                  a.serie, a.razaTra, a.guia, nombreExplotacion, static_cast<double>(numAlta),
+                  fEdadMeses(a.nacimiento, hoy), a.compra, actual, a.salida, a.ganancia});
+}
 }  // namespace
 
 bool clsEstimaSalida::fEstimaSalidaExplotacion(clsConexionBD& con, const QString& farm,
@@ -469,25 +533,7 @@ bool clsEstimaSalida::fEstimaSalidaExplotacion(clsConexionBD& con, const QString
                                                const QVariantList& valores, QVector<QVector<QVariant>>& filas,
                                                QString& error) const {
     const QDate hoy = mCriterios.mHoy, desde = mCriterios.fDesde(), hasta = mCriterios.fHasta();
-    enum { Guia, Lote, Edad, FNac, Ninguno } grupo = Ninguno;
-    if (mGrupo == S("Guia")) grupo = Guia;
-    else if (mGrupo == S("Lote")) grupo = Lote;
-    else if (mGrupo == S("Edad")) grupo = Edad;
-    else if (mGrupo == S("FNac")) grupo = FNac;
-    clsNumeroClave numero;
-    const auto fClave = [&](const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
-                            const QString& lote, const QDate& nacimiento) {
-        clsClaveAlta k;
-        k.dia = fDiaClave(alta);
-        k.compra = numero(compra);
-        k.salida = numero(salida);
-        k.ganancia = numero(ganancia);
-        if (grupo == Guia) k.texto = guia.toUpper();
-        else if (grupo == Lote) k.texto = lote.toUpper();
-        else if (grupo == Edad) k.numero = fEdadMeses(nacimiento, hoy);
-        else if (grupo == FNac) k.numero = fDiaClave(nacimiento);
-        return k;
-    };
+    clsClaveGrupo clave(mGrupo, hoy);
     // the animals
     QVector<clsAnimalEstima> animales;
     {
@@ -521,37 +567,19 @@ bool clsEstimaSalida::fEstimaSalidaExplotacion(clsConexionBD& con, const QString
             return false;
         }
     }
-    // the animals that entered together, counted once per farm from its entry lines (without a
-    // grouping the count is 0)
+    // (without a grouping the count is 0)
     QHash<clsClaveAlta, int> altas;
-    if (!mGrupo.isEmpty()) {
-        clsLectorFilas h(con, S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
-                                "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
-                         {farm});
-        bool bien = h.fValida();
-        while (bien && h.fSiguiente())
-            ++altas[fClave(h.fFecha(0), h.fNumero(1), h.fNumero(2), h.fNumero(3), h.fTextoComun(4).trimmed(),
-                           h.fTextoComun(5).trimmed(), h.fFecha(6))];
-        if (!bien || !h.fError().isEmpty()) {
-            error = S("No se pudo obtener los datos del historico de total de animales");
-            return false;
-        }
-    }
+    if (!mGrupo.isEmpty() && !pCuentaAltasGrupo(con, farm, clave, altas, error)) return false;
     int hechas = 0;
     for (const clsAnimalEstima& a : animales) {
         if (pProgreso) pProgreso(++hechas, animales.size());
-        if (a.ganancia == 0 || a.salida == 0 || !a.alta.isValid()) continue;
-        const QDate fecha = a.alta.addDays(fDiasEstimaSalida(a.compra, a.salida, a.ganancia));
-        if (fecha < desde || fecha > hasta) continue;
+        QDate fecha;
+        if (!pEstimaSalidaAnimal(a, desde, hasta, fecha)) continue;
         const int numAlta =
             mGrupo.isEmpty()
                 ? 0
-                : altas.value(fClave(a.alta, a.compra, a.salida, a.ganancia, a.guia, a.serie, a.nacimiento));
-        const double actual = a.compra + static_cast<double>(qMax<qint64>(0, a.alta.daysTo(hoy))) * a.ganancia;
-        filas.append({farm, a.codigo, a.numAbre, a.raza, a.nacimiento.isValid() ? QVariant(a.nacimiento) : QVariant(),
-                      a.alta, a.procedencia, a.causa, a.lote, a.sexo, fecha, static_cast<double>(fecha.daysTo(hoy)),
-                      a.serie, a.razaTra, a.guia, nombreExplotacion, static_cast<double>(numAlta),
-                      fEdadMeses(a.nacimiento, hoy), a.compra, actual, a.salida, a.ganancia});
+                : altas.value(clave(a.alta, a.compra, a.salida, a.ganancia, a.guia, a.serie, a.nacimiento));
+        pRellenaEstimaSalida(farm, a, fecha, hoy, nombreExplotacion, numAlta, filas);
     }
     return true;
 }

@@ -180,7 +180,8 @@ void AActComp::pCargaGuia(bool& Ack) {
         fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
         pVaciaCabecera();
         pRellenaGrid();
-        Campo[0]->setEnabled(true);
+        // the window waits for a guide chosen again from the list
+        Campo[0]->setEnabled(false);
         Pendientes->setFocus();
         return;
     }

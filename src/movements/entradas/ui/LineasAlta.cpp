@@ -8,6 +8,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/IconosPrograma.h"
 #include "platform/ui/clsReportControl.h"
 
 double clsCamposNumero::fNumero(int i, const QString& texto) const {
@@ -48,20 +49,26 @@ QVector<tLineaAlta> fLineasParaLibro(const QVector<tLineaAlta>& lineas, bool por
     return r;
 }
 
-void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
-                     const std::function<QStringList(const tLineaAlta&)>& textos) {
+QVector<int> pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
+                             const std::function<QStringList(const tLineaAlta&)>& textos) {
     const QVector<int> orden = fOrdenAltas(lineas, porAbre);
     clsModeloReport* m = grid->fModelo();
     m->pInicia();
     m->pBorraFilas();
     for (int i : orden) {
-        const QStringList t = textos(lineas[i]);
-        QVector<QVariant> valores;
-        for (int c = 0; c < t.size(); ++c) valores << (c + 1 == t.size() ? QVariant(i) : QVariant(t[c]));
-        m->fAnadeFila(valores, t.toVector());
+        QVector<QString> t = textos(lineas[i]).toVector();
+        QVector<QVariant> valores(t.begin(), t.end());
+        if (!t.isEmpty()) t.last().clear();  // the mark shows as its picture
+        m->fAnadeFila(valores, t);
     }
     m->pPuebla();
     grid->pRedibuja();
+    return orden;
+}
+
+void pMarcaLectorAltas(clsReportControl* grid, int columna) {
+    grid->fModelo()->pMarcaColumna(columna, QStringLiteral("VERIFM90"), fIconoRecurso(QStringLiteral("VERIFM90")),
+                                   QString());
 }
 
 bool fConfirmaGrabarAltas(int lineas) {

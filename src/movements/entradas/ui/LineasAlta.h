@@ -34,9 +34,12 @@ QVector<int> fOrdenAltas(const QVector<tLineaAlta>& lineas, bool porAbre);
 // book's numbers follow the order the user chose.
 QVector<tLineaAlta> fLineasParaLibro(const QVector<tLineaAlta>& lineas, bool porAbre);
 // Fills the grid with the lines by ear tag or, with `porAbre`, by short number; each row's
-// cells are `textos` of its line, and the last cell's value is the line's place in the list.
-void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
-                     const std::function<QStringList(const tLineaAlta&)>& textos);
+// cells are `textos` of its line, the last one (the reader-file mark) as value only, for the
+// grid's picture. Gives back the line's place in the list of each row.
+QVector<int> pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
+                             const std::function<QStringList(const tLineaAlta&)>& textos);
+// The picture the grid's last column shows for a line missing from the reader file.
+void pMarcaLectorAltas(clsReportControl* grid, int columna);
 
 // The two confirmations of an entry's save ("Va a incorporar en el Censo …", "Está Seguro de
 // la Incorporación"); true when both were answered Yes.

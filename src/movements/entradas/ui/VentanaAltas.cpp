@@ -18,6 +18,7 @@
 #include "common/Enganches.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
+#include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -147,6 +148,7 @@ QHBoxLayout* clsVentanaAltas::fFilaOpciones() {
 void clsVentanaAltas::pCreaGrid(const QVector<const char*>& columnas, const QVector<int>& anchos) {
     Grid = fNombrado<clsReportControl>("Grid", Fondo);
     for (int i = 0; i < columnas.size(); ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);
+    pMarcaLectorAltas(Grid, int(columnas.size()) - 1);
 }
 
 void clsVentanaAltas::pCreaPie(QVBoxLayout* fondo, const char* const rotulos[3], const QList<QWidget*>& otros) {
@@ -173,9 +175,14 @@ void clsVentanaAltas::pCuentas() {
 }
 
 // The grid shows the lines in the chosen order; the list keeps its own. The last column holds
-// the mark of the reader-file check and, as value, the line's place in the list.
+// the mark of the reader-file check.
 void clsVentanaAltas::pRellenaGrid() {
-    pLlenaGridAltas(Grid, m_lineas, optOrdena1 && optOrdena1->isChecked(), m_campos.celdas);
+    m_orden = pLlenaGridAltas(Grid, m_lineas, optOrdena1 && optOrdena1->isChecked(), m_campos.celdas);
+}
+
+int clsVentanaAltas::fLineaActual() const {
+    const int fila = Grid->fFilaActual();
+    return fila >= 0 && fila < m_orden.size() ? m_orden[fila] : -1;
 }
 
 void clsVentanaAltas::pVerificaMaestro(const char* tabla, const QString& texto, QLabel* etiqueta, const char* mensaje,
@@ -275,7 +282,7 @@ bool clsVentanaAltas::fCompruebaMadre(const QString& codigo, const QString& gran
 
 bool clsVentanaAltas::fEdadYLimites(const QString& granja) {
     const double edad = fMesesEntre(fFecha(fTexto(m_campos.FechaAlt)), fFecha(fTexto(m_campos.FechaNac)));
-    pPonTexto(m_campos.Edad, QString::number(edad));
+    pPonTexto(m_campos.Edad, fNumeroGeneral(edad));
     // the ear-tag and the birth-date checks both reach here for the same line
     const QString clave = fTexto(m_campos.Codigo).trimmed().toUpper() + QLatin1Char('|') +
                           fTexto(m_campos.FechaNac).trimmed() + QLatin1Char('|') + granja.trimmed() +
@@ -366,10 +373,7 @@ bool clsVentanaAltas::fAnadeLinea(tLineaAlta l, bool hayGanancia, bool preguntaP
 }
 
 bool clsVentanaAltas::fBorraLinea() {
-    const int fila = Grid->fFilaActual();
-    if (fila < 0) return false;
-    const int columna = int(m_campos.celdas(tLineaAlta()).size()) - 1;
-    const int posicion = Grid->fModelo()->fValor(fila, columna).toInt();
+    const int posicion = fLineaActual();
     if (posicion < 0 || posicion >= m_lineas.size()) return false;
     const QString codigo = m_lineas[posicion].Codigo;
     if (fMuestraMensaje(S("Desea realmente anular codigo ") + codigo, S("ATENCIÓN"), Icono::Aviso, QString(), QString(),

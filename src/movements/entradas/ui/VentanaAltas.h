@@ -117,6 +117,8 @@ protected:
     void pFalla(const QString& mensaje, bool& Ack);
     void pCuentas();
     void pRellenaGrid();
+    // The place in the list of the line of the grid's current row; -1 when none.
+    int fLineaActual() const;
 
     // A master code of the line or the header: its name in `etiqueta`, or the message.
     void pVerificaMaestro(const char* tabla, const QString& texto, QLabel* etiqueta, const char* mensaje,
@@ -166,6 +168,7 @@ protected:
 
     tCamposAlta m_campos;
     QVector<tLineaAlta> m_lineas;
+    QVector<int> m_orden;  // the place in the list of each row of the grid
     int m_machos = 0, m_hembras = 0;
     QString m_edadAceptada;  // the line (tag, birth date, farm, entry date) whose age was accepted
     clsCamposNumero m_numeros;  // number fields: text shown and its value

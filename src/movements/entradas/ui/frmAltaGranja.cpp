@@ -37,6 +37,7 @@
 #include "movements/entradas/ui/LineasAlta.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "common/NumeroGeneral.h"
 #include "masters/Explotaciones.h"
 #include "movements/entradas/GastosEntrada.h"
 #include "movements/entradas/ComprobacionLector.h"
@@ -62,8 +63,8 @@ const QVector<int> kOrdenTab = {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 22, 10, 11, 12, 1
 // The grid cells of a line, column by column (the last: the reader-file mark).
 QStringList fCeldasLinea(const tLineaAlta& l) {
     return {l.Codigo,      l.FechaNac,      l.Sexo,     l.Raza,     l.NumLote,  l.NumAbre,
-            l.ClavControl, QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia),
-            QString::number(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo, l.Marca};
+            l.ClavControl, fNumeroGeneral(l.Edad), l.CodMadre, l.ExplotaOrigen, fNumeroGeneral(l.Ganancia),
+            fNumeroGeneral(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo, l.Marca};
 }
 
 // The line's items in the window's fields: each line has its own guide and farm.
@@ -158,8 +159,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     connect(optOrdena0, &QRadioButton::clicked, this, [this] { pRellenaGrid(); });
     connect(optOrdena1, &QRadioButton::clicked, this, [this] { pRellenaGrid(); });
     connect(Grid, &QTreeView::doubleClicked, this, [this](const QModelIndex&) {
-        const int fila = Grid->fFilaActual();
-        if (fila >= 0) pCambiaLinea(Grid->fModelo()->fValor(fila, 16).toInt());
+        pCambiaLinea(fLineaActual());
     });
     resize(16155 / 15, 9840 / 15);
     fPideCodigoRaza = [this](const QString& nombre, const QString& propuesta, bool& aceptado) {
@@ -457,7 +457,7 @@ void frmAltaGranja::pCambiaLinea(int posicion) {
     if (posicion < 0 || posicion >= m_lineas.size()) return;
     const tLineaAlta& l = m_lineas[posicion];
     const QString valores[] = {l.Codigo, l.FechaNac, l.Sexo, l.Raza, l.NumLote, l.NumAbre, l.ClavControl,
-                               QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen};
+                               fNumeroGeneral(l.Edad), l.CodMadre, l.ExplotaOrigen};
     for (int i = 0; i < 10; ++i) pPonTexto(10 + i, valores[i]);
     pPonTexto(20, l.GuiaAlta);
     pPonTexto(22, l.IdExp);
@@ -572,7 +572,7 @@ void frmAltaGranja::pImportaExcelAltas(const QString& rutaDada) {
         pPonTexto(19, r.ExplotaOrigen);
         if (!r.Guia.isEmpty()) guia = r.Guia;
         pPonTexto(20, guia);
-        pPonTexto(17, QString::number(fMesesEntre(fFecha(fTexto(1)), fFecha(r.FechaNac))));
+        pPonTexto(17, fNumeroGeneral(fMesesEntre(fFecha(fTexto(1)), fFecha(r.FechaNac))));
         bool ack = true;
         LPVerifCampo(S("LostFocus"), 7, ack);
         pAnadeLineaAlta();

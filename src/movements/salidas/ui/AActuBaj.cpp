@@ -109,7 +109,7 @@ void AActuBaj::pConstruye() {
     pCreaBarras({0, 2, 7}, false);
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
-    izquierda->setSpacing(4);
+    izquierda->setSpacing(2);
     raiz->addLayout(izquierda, 1);
     pCabezaSalida(*this, izquierda, S("Actualización de Salidas"), kEtiquetas, 18);
     // the observation field holds several lines
@@ -120,12 +120,19 @@ void AActuBaj::pConstruye() {
     auto* pg = new QGridLayout(provisionales);
     CombGuia = fNombrado<QComboBox>("CombGuia", provisionales);
     CombGuia->setEditable(true);
-    pg->addWidget(CombGuia, 0, 2);
+    // the list of documents, where the number is typed or chosen, is the first box after its
+    // caption; the chosen number, never typed, stands beside it
+    pg->addWidget(CombGuia, 0, 1);
+    // as wide as a whole document number, whatever the list holds
+    CombGuia->addItem(QString(18, QLatin1Char('0')));
+    pAnchoLista(CombGuia);
+    CombGuia->clear();
+    pg->addWidget(Campo[0], 0, 2, Qt::AlignLeft);
     QLabel** nombres[] = {nullptr, nullptr, &lblCausa, &lblDestino, &lblclien, &lblMatadero, nullptr, &lblTipoImp};
     const char* objetos[] = {"", "", "lblCausa", "lblDestino", "lblclien", "lblMatadero", "", "lblTipoImp"};
     for (int i = 0; i <= 7; ++i) {
         pg->addWidget(Label[i], i, 0);
-        pg->addWidget(Campo[i], i, 1);
+        if (i > 0) pg->addWidget(Campo[i], i, 1);
         if (nombres[i]) {
             *nombres[i] = new clsEtiquetaNombre(provisionales);
             (*nombres[i])->setObjectName(S(objetos[i]));
@@ -133,10 +140,14 @@ void AActuBaj::pConstruye() {
             pg->addWidget(*nombres[i], i, 2);
         }
     }
-    // the fields as wide as a date (the document's whole number is in the list beside it)
+    // the fields as wide as a date (the document's whole number is in the list)
     for (int i = 0; i <= 7; ++i) pAnchoFijo(Campo[i], S("00/00/00000"));
+    // rows close together, so that the grid below shows five animals on a screen 768 high
+    pg->setVerticalSpacing(2);
+    pg->setContentsMargins(3, 2, 3, 2);
     arriba->addWidget(provisionales, 1);
     auto* derecha = new QGridLayout;
+    derecha->setVerticalSpacing(2);
     arriba->addLayout(derecha);
     QPalette pal = Label[8]->palette();
     pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
@@ -148,6 +159,8 @@ void AActuBaj::pConstruye() {
     derecha->addWidget(chkPesada, 4, 0, 1, 2);
     GroupBox1 = fNombrado<QGroupBox>("GroupBox1", S(" Operador Exportador"), Fondo);
     auto* og = new QGridLayout(GroupBox1);
+    og->setVerticalSpacing(2);
+    og->setContentsMargins(3, 2, 3, 2);
     cmbOperador = fNombrado<QComboBox>("cmbOperador", GroupBox1);
     og->addWidget(cmbOperador, 0, 0, 1, 2);
     int r = 1;
@@ -160,6 +173,8 @@ void AActuBaj::pConstruye() {
     // the official data of the animal being edited
     auto* oficiales = new QGroupBox(S("Datos Oficiales: "), Fondo);
     auto* og2 = new QGridLayout(oficiales);
+    og2->setVerticalSpacing(2);
+    og2->setContentsMargins(6, 2, 6, 2);
     lblIden = new clsEtiquetaNombre(oficiales);
     lblIden->setObjectName(S("lblIden"));
     pAnchoFijo(lblIden, S("ES012345678901"));
@@ -179,10 +194,17 @@ void AActuBaj::pConstruye() {
     lblRecti = fNombrado<QLabel>("lblRecti", oficiales);
     pAnchoFijo(lbl2Por, S(kMuestraCifra));
     pAnchoFijo(lblRecti, S(kMuestraCifra));
-    og2->addWidget(new QLabel(S("2 %:"), oficiales), 1, 0);
-    og2->addWidget(lbl2Por, 1, 1);
-    og2->addWidget(new QLabel(S("Rectif."), oficiales), 2, 0);
-    og2->addWidget(lblRecti, 2, 1);
+    // the 2 per cent weight and the rectified weight share the second row, under the animal
+    auto* dos = new QHBoxLayout;
+    dos->addWidget(new QLabel(S("2 %:"), oficiales));
+    dos->addWidget(lbl2Por);
+    dos->addStretch(1);
+    og2->addLayout(dos, 1, 0);
+    auto* recti = new QHBoxLayout;
+    recti->addWidget(new QLabel(S("Rectif."), oficiales));
+    recti->addWidget(lblRecti);
+    recti->addStretch(1);
+    og2->addLayout(recti, 1, 1);
     og2->setColumnStretch(6, 1);
     izquierda->addWidget(oficiales);
     // the grid

@@ -116,6 +116,12 @@ void ABajas::pConstruye() {
     }
     fila(5, 11);
     fila(6, 12);
+    ExteNom = fNombrado<QLineEdit>("ExteNom", Fondo);
+    ExteNom->hide();
+    connect(ExteNom, &QLineEdit::editingFinished, this, [this] {
+        // after the focus change that ended the editing has run
+        QTimer::singleShot(0, this, [this] { pCierraEditorTexto(); });
+    });
     auto* operador = fNombrado<QGroupBox>("grpOperador", S(" Operador de Transporte "), Fondo);
     auto* og = new QGridLayout(operador);
     cmbOperador = fNombrado<QComboBox>("cmbOperador", operador);
@@ -148,6 +154,8 @@ void ABajas::pConstruye() {
     animal->addWidget(lblNombre[3], 2, 0, 1, 9);
     Campo[7]->setToolTip(S("M=Macho / H=Hembra"));
     pAnchoCrotal(Campo[4]);
+    // the entry and birth dates show whole
+    for (int k : {5, 6}) Campo[k]->setMinimumWidth(fAnchoParaCaracteres(Campo[k], 10));
     Grid = fNombrado<QTableWidget>("Grid", 0, 9, Fondo);
     Grid->setHorizontalHeaderLabels({S("Num. Identificativo"), S("F .Alta"), S("F. Nac"), S("Sexo"), S("Raza"),
                                      S("Corral"), S("Edad"), S("Certi"), S("Peso")});
@@ -214,6 +222,9 @@ void ABajas::pConstruye() {
     enlace(S("Contadores"), [this] { pAbreContadores(); });
     lado->addStretch(1);
     pCierraCampos();
+    // the header in the order it stands on the screen (customer, text and observations after the
+    // destination), then the animal being entered
+    pOrdenCampos({0, 1, 2, 3, 10, 11, 12, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16});
     // the pending list just before the number field (Shift+Tab from it): choosing one gives the
     // number field the focus, and Tab from the number goes on to the date
     QWidget* antes = Campo[0]->previousInFocusChain();
@@ -431,12 +442,39 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
         return;
     }
-    case 11:
-        fGuardaCabezaTexto(c->text());
-        return;
     default:
         return;
     }
+}
+
+void ABajas::pSalidaDeCampo(int i, QWidget* ahora) {
+    // the head of the declaration is remembered whichever way its field is left
+    if (i == 11) fGuardaCabezaTexto(Campo[11]->text());
+    clsVentanaSalida::pSalidaDeCampo(i, ahora);
+}
+
+bool ABajas::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Campo.value(11) && ev->type() == QEvent::MouseButtonDblClick && Campo[11]->isEnabled()) {
+        // the whole text in a wider editor over the field
+        const QPoint p = Campo[11]->mapTo(Fondo, QPoint(0, 0));
+        ExteNom->setGeometry(p.x(), p.y(), qMax(Campo[11]->width(), Fondo->width() - p.x() - 6), Campo[11]->height());
+        ExteNom->setText(Campo[11]->text());
+        ExteNom->show();
+        ExteNom->raise();
+        ExteNom->setFocus();
+        return true;
+    }
+    return clsVentanaSalida::eventFilter(obj, ev);
+}
+
+void ABajas::pCierraEditorTexto() {
+    if (!ExteNom->isVisible()) return;
+    Campo[11]->setText(ExteNom->text());
+    ExteNom->hide();
+    Campo[4]->setFocus();
+    fGuardaCabezaTexto(Campo[11]->text());
+    if (!fGuardaTextoBaja(Campo[11]->text()))
+        pMensajeErrorBD(gConTablas().fUltimoError(), S("Texto de la Baja"), gConTablas().fUltimaDescripcion());
 }
 
 bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
@@ -683,6 +721,8 @@ void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
 }
 
 void ABajas::LPBoton(int Index) {
+    // a save clicked with the focus still in the declaration keeps its head as leaving it would
+    if (Index == 2) fGuardaCabezaTexto(Campo[11]->text());
     if (!fBotonSalida(*this, Index, QString(), 1, 3)) return;
     Boton[2]->setEnabled(false);
     clsSalidaProvisional d = fDocumento();

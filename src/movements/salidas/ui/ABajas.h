@@ -33,6 +33,8 @@ public:
     QLabel *lblHembras = nullptr, *lblMachos = nullptr, *lblTotal = nullptr, *lblEdad = nullptr, *lblCerti = nullptr;
     QLabel* lblNombre[4] = {};  // cause, destination, customer, breed or pen
     QLabel* lblGastos[6] = {};
+    // The enlarged editor of the declaration text (a double click on its field opens it).
+    QLineEdit* ExteNom = nullptr;
 
     // Where the prints go (tests export them); empty: the report class decides.
     static QString& sRutaExporta();
@@ -46,6 +48,9 @@ protected:
     void pCuentas() override;
     // The row's costs leave the totals.
     void pQuitaFila(int fila) override;
+    // The declaration head is kept whichever way its field is left.
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     void pConstruye();
@@ -57,6 +62,8 @@ private:
     void pLimpiaSalida(int desde);
     void pNuevaSalida();
     void pCargaPendientes();
+    // The enlarged editor left: its text back in the field, stored as the farm's declaration head.
+    void pCierraEditorTexto();
     QString fNombre(const QString& tabla, const QString& codigo, bool& existe);
     clsSalidaProvisional fDocumento() const;
 
