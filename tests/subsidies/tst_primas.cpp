@@ -290,6 +290,16 @@ private slots:
         QCOMPARE(fColumna(w, 0), QStringList{S("ES0001")});
     }
 
+    // An animal that left twice on one day: its exit is the later line of the book.
+    void dosSalidasElMismoDia() {
+        const QDate baja(2020, 6, 1);
+        QVERIFY(fSalida(S("ES0077"), baja.addMonths(-20), baja.addMonths(-6), baja, S("M"), S("01"), QVariant(), S("D1")));
+        QVERIFY(fSalida(S("ES0077"), baja.addMonths(-20), baja.addMonths(-6), baja, S("M"), S("01"), QVariant(), S("D2")));
+        clsLineaBajaPrima linea;
+        QVERIFY(fLineaBajaPrima(S("ES0077"), linea));
+        QCOMPARE(linea.destino, S("D2"));
+    }
+
     // The exit date's caption underlines its letter (no "&" shown): Alt+F takes the focus to
     // its mode field.
     void letraFechaBaja() {
