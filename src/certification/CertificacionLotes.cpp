@@ -113,7 +113,7 @@ bool fAnimalLote(const QString& codigo, tAnimalLote& animal) {
         sexo = f.value(1).toString().trimmed();
         fin = QDate::currentDate();
     } else if (con.fPrimeraFila(S("SELECT FechaAlta, Sexo, FechaBaja FROM HistGana WHERE Codigo = ? AND "
-                                  "Alta_Baja = 'B' AND IdExp = ? ORDER BY FechaBaja DESC"),
+                                  "Alta_Baja = 'B' AND IdExp = ? ORDER BY FechaBaja DESC, NumRegis DESC"),
                                 {codigo, fExplo()}, f, hay) &&
                hay) {
         alta = fFechaDeValor(f.value(0));
@@ -200,7 +200,7 @@ GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto,
                         causaAlta = f.value(0).toString().trimmed();
                     } else {
                         if (!con.fPrimeraFila(S("SELECT CausaAlta, CausaBaja, FechaBaja FROM HistGana WHERE Codigo = ? "
-                                                "AND Alta_Baja = 'B' AND IdExp = ? ORDER BY FechaBaja DESC"),
+                                                "AND Alta_Baja = 'B' AND IdExp = ? ORDER BY FechaBaja DESC, NumRegis DESC"),
                                               {l.numIden, farm}, f, hay))
                             return falla();
                         if (hay) {

@@ -134,8 +134,8 @@ QString fCertificaHistorico(QChar tipo, const QString& codigo) {
     long n = 1;
     gConFiches().fDameMatriz(tipo == QLatin1Char('B')
                                  ? S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' "
-                                     "ORDER BY FechaBaja DESC")
-                                 : S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY FechaAlta"),
+                                     "ORDER BY FechaBaja DESC, NumRegis DESC")
+                                 : S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY FechaAlta, NumRegis"),
                              {codigo.trimmed(), fExplo()}, m, n);
     return m.isEmpty() ? QString() : m[0].value(0).toString().trimmed();
 }
@@ -169,10 +169,10 @@ void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const Q
     const bool salida = tipo == QLatin1Char('B');
     const bool leida =
         salida ? con.fPrimeraFila(S("SELECT FechaBaja, GuiaBaja, Destino, FechaAlta FROM HistGana WHERE Codigo = ? "
-                                    "AND IdExp = ? AND Alta_Baja = 'B' ORDER BY FechaBaja DESC"),
+                                    "AND IdExp = ? AND Alta_Baja = 'B' ORDER BY FechaBaja DESC, NumRegis DESC"),
                                   {codigo.trimmed(), fExplo()}, f, hay)
                : con.fPrimeraFila(S("SELECT FechaAlta, GuiaAlta, Procedencia FROM HistGana WHERE Codigo = ? AND IdExp = ? "
-                                    "ORDER BY FechaAlta"),
+                                    "ORDER BY FechaAlta, NumRegis"),
                                   {codigo.trimmed(), fExplo()}, f, hay);
     if (!leida) {
         ok = false;

@@ -12,6 +12,7 @@ const QString kClaveFijaDefecto = QStringLiteral("PUERTA72#");
 const QString kClaveFija = QStringLiteral("Acceso/ClaveFija");
 const QString kRol = QStringLiteral("Servidor/RolUsuarios");
 const QString kCopias = QStringLiteral("CarpetasCopias");
+const QString kUltimaCopia = QStringLiteral("Copias/UltimaUbicacion");
 
 QSettings& fAjustes(std::unique_ptr<QSettings>& s) {
     s = std::make_unique<QSettings>(fRutaAjustesInstalacion(), QSettings::IniFormat);
@@ -70,5 +71,18 @@ void pAnotaCarpetaCopias(const QString& carpeta) {
     a.beginGroup(kCopias);
     if (a.value(clave).toString() == carpeta) return;
     a.setValue(clave, carpeta);
+    a.sync();
+}
+
+QString fUltimaUbicacionCopias() {
+    std::unique_ptr<QSettings> s;
+    return fAjustes(s).value(kUltimaCopia).toString();
+}
+
+void pAnotaUltimaUbicacionCopias(const QString& ubicacion) {
+    if (ubicacion.trimmed().isEmpty()) return;
+    std::unique_ptr<QSettings> s;
+    QSettings& a = fAjustes(s);
+    a.setValue(kUltimaCopia, ubicacion.trimmed());
     a.sync();
 }

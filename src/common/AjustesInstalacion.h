@@ -23,3 +23,8 @@ void pPonRolUsuariosServidor(const QString& rol);
 // start clears the backups a crash left unfinished there).
 QStringList fCarpetasCopias();
 void pAnotaCarpetaCopias(const QString& carpeta);
+
+// Where the last backup of this installation was made (the location chosen in the backup
+// window); empty before the first one.
+QString fUltimaUbicacionCopias();
+void pAnotaUltimaUbicacionCopias(const QString& ubicacion);

@@ -57,16 +57,28 @@ tRevisionExplotacion fRevisaExplotacion(clsConexionBD& con, const QString& codig
     tRevisionExplotacion r;
     r.codigo = codigo;
     QVector<QVector<QVariant>> m;
+    // a check that cannot read the farm finds it in error: its book is not known to be correct
+    const auto noLeida = [&](const char* titulo) {
+        r.problema += S(titulo) + CR + S("No se ha podido comprobar: ") + con.fUltimaDescripcion() + CR;
+    };
     for (const tComprobacion& c : kComprobaciones) {
         long n = 0;
         m.clear();
-        if (!con.fDameMatriz(S(c.sql), {codigo}, m, n) || m.isEmpty()) continue;
+        if (!con.fDameMatriz(S(c.sql), {codigo}, m, n)) {
+            noLeida(c.titulo);
+            continue;
+        }
+        if (m.isEmpty()) continue;
         r.problema += S(c.titulo) + CR;
         for (const auto& fila : m) r.problema += fila.value(0).toString() + CR;
     }
     long n = 0;
     m.clear();
-    if (!con.fDameMatriz(S(kDocumentos), {codigo}, m, n) || m.isEmpty()) return r;
+    if (!con.fDameMatriz(S(kDocumentos), {codigo}, m, n)) {
+        noLeida(kTituloDocumentos);
+        return r;
+    }
+    if (m.isEmpty()) return r;
     const int lineas = int(m.size());
     if (avance) avance(0, lineas);
     for (int i = 0; i < lineas; ++i) {

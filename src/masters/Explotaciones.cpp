@@ -13,6 +13,7 @@
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
 #include "common/Enganches.h"
+#include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -29,13 +30,6 @@ void pError(const QString& texto) {
 }
 
 bool fEsServidor() { return clsConexionBD::fEsRutaServidor(fCarpetaDatos()); }
-
-// The farm's premium folders below the data folder, parents before their subfolders.
-QStringList fCarpetasPrimas(const QString& codigo) {
-    return {S("PrimasMa"),          S("PrimasMa/") + codigo,          S("CopiaPri"),
-            S("CopiaPri/PrimasMa"), S("CopiaPri/PrimasMa/") + codigo, S("PrimasSa"),
-            S("PrimasSa/") + codigo, S("CopiaPri/PrimasSa"),          S("CopiaPri/PrimasSa/") + codigo};
-}
 
 QString fRutaFicheroExplotacion(const QString& codigo) {
     return fRutaDatos(fCarpetaDatos(), fNombreFicheroExplotacion(codigo));
@@ -129,11 +123,10 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
     }
     const bool servidor = fEsServidor();
     const bool habiaFichero = servidor ? fExisteEsquemaServidor(codigo) : QFileInfo::exists(fRutaFicheroExplotacion(codigo));
-    const QDir datos(fCarpetaDatos());
+    const QDir datos(fBaseCarpetasPrimas(fCarpetaDatos()));
     QStringList carpetasNuevas;  // the folders this save makes, to take them away on a failure
-    if (!servidor)
-        for (const QString& c : fCarpetasPrimas(codigo))
-            if (!QFileInfo(datos.filePath(c)).isDir()) carpetasNuevas << c;
+    for (const QString& c : fCarpetasPrimas(codigo))
+        if (!QFileInfo(datos.filePath(c)).isDir()) carpetasNuevas << c;
 
     // The farm row, its counter rows and its limits row go in one transaction: a failure
     // leaves none of them.
@@ -178,7 +171,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
                                                   : QFileInfo::exists(fRutaFicheroExplotacion(codigo)));
         if (ok && !ficheroHecho) ok = false;
     }
-    if (ok && !servidor) {
+    if (ok) {
         for (const QString& c : fCarpetasPrimas(codigo)) {
             if (QFileInfo(datos.filePath(c)).isDir()) continue;
             pError(S("No se ha podido crear la carpeta ") + QDir::toNativeSeparators(datos.filePath(c)));
@@ -261,9 +254,9 @@ bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const 
 
 bool pBorraCarpeta(const QString& relativa) {
     const QString r = QDir::fromNativeSeparators(relativa);
-    // only a path below the data folder
+    // only a path below the premium folders' base
     if (r.isEmpty() || QDir::isAbsolutePath(r) || r.split(QLatin1Char('/')).contains(S(".."))) return false;
-    const QDir carpeta(QDir(fCarpetaDatos()).filePath(r));
+    const QDir carpeta(QDir(fBaseCarpetasPrimas(fCarpetaDatos())).filePath(r));
     if (!carpeta.exists()) return true;
     bool ok = true;
     for (const QString& f : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System))

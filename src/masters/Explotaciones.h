@@ -50,8 +50,8 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
 bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja);
 
 // ---- deletion ----
-// Removes the folder below the data folder (a relative path such as "PrimasMa/07"): the files
-// in it, then the folder. A folder that does not exist is left alone.
+// Removes a premium folder (a path relative to the premium folders' base, such as "PrimasMa/07"):
+// the files in it, then the folder. A folder that does not exist is left alone.
 bool pBorraCarpeta(const QString& relativa);
 // The farm row of Explotaciones (Id as stored, its official code for the question): asks,
 // checks that it is not the working farm, asks again, and only then removes the row, the

@@ -1,10 +1,12 @@
 #include "platform/clsExcell.h"
 
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -179,6 +181,20 @@ QVariant clsExcell::fValor(int iFila, int iCol) const {
     return m_hojas[m_hoja].celdas.value(fClave(iFila, iCol)).valor;
 }
 
+namespace {
+// A text the spreadsheet takes for a date in the user's locale: day, month and year joined by
+// "/" or "-" (the same mark twice), the day and month of one or two digits, the year of two
+// (00-29 this century, 30-99 the last) or four.
+QDate fFechaCelda(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})([/-])(\\d{1,2})\\2(\\d{2}|\\d{4})$"));
+    const QRegularExpressionMatch m = re.match(texto);
+    if (!m.hasMatch()) return {};
+    int anio = m.captured(4).toInt();
+    if (m.captured(4).size() == 2) anio += anio < 30 ? 2000 : 1900;
+    return QDate(anio, m.captured(3).toInt(), m.captured(1).toInt());
+}
+}  // namespace
+
 void clsExcell::LPPonValor(int iFila, int iCol, const QString& mValor) {
     if (!m_abierto || iFila < 1 || iCol < 1) return;
     QString v = mValor;
@@ -188,7 +204,7 @@ void clsExcell::LPPonValor(int iFila, int iCol, const QString& mValor) {
     double d = 0;
     if (fLeeNumero) numero = !v.trimmed().isEmpty() && fLeeNumero(v, d);
     else d = QLocale().toDouble(v.trimmed(), &numero);
-    const QDate fecha = QDate::fromString(v.trimmed(), S("dd/MM/yyyy"));
+    const QDate fecha = fFechaCelda(v.trimmed());
     if (numero && std::isfinite(d)) c.valor = d;
     else if (fecha.isValid()) c.valor = fecha;
     else c.valor = v;  // a "%" text with its commas already turned into points

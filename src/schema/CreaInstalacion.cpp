@@ -10,6 +10,7 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/DBAccess.h"
+#include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/TextoFuente.h"
@@ -181,11 +182,7 @@ void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, 
             return;
         }
     }
-    if (!clsConexionBD::fEsRutaServidor(antes.carpetaDatos)) {
-        const QDir datos(antes.carpetaDatos);
-        for (const char* c : {"PrimasMa", "CopiaPri/PrimasMa", "PrimasSa", "CopiaPri/PrimasSa"})
-            fCreaCarpeta(datos.filePath(S(c) + QLatin1Char('/') + codigo));
-    }
+    fCreaCarpetasPrimas(antes.carpetaDatos, codigo);
     // 9, 10. Counter rows of the farm in the shared-tables file.
     clsConexionBD* t = antes.tablas;
     if (!t) {

@@ -7,6 +7,7 @@
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
 #include "schema/TablasPrimas.h"
+#include "common/CarpetasPrimas.h"
 #include "common/Mensajes.h"
 #include "common/TextoFuente.h"
 
@@ -175,13 +176,10 @@ QStringList fFicherosExplotacion(const QString& carpetaDatos) {
 }
 
 bool pCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos) {
-    QDir datos(carpetaDatos);
-    bool ok = true;
-    for (const QString& base : {nombre, S("CopiaPri/") + nombre}) {
-        ok = datos.mkpath(base) && ok;
-        for (const QString& codigo : codigos)
-            if (QRegularExpression(S("^[0-9]{2}$")).match(codigo).hasMatch()) ok = datos.mkpath(base + S("/") + codigo) && ok;
-    }
+    const QDir base(fBaseCarpetasPrimas(carpetaDatos));
+    bool ok = QDir().mkpath(base.filePath(nombre)) && QDir().mkpath(base.filePath(S("CopiaPri/") + nombre));
+    for (const QString& codigo : codigos)
+        if (QRegularExpression(S("^[0-9]{2}$")).match(codigo).hasMatch()) ok = fCreaCarpetasPrimas(carpetaDatos, codigo, nombre) && ok;
     return ok;
 }
 

@@ -22,6 +22,6 @@ QStringList fFicherosExplotacion(const QString& carpetaDatos);
 // (the closing panel is shown then). Messages as the utility gives them.
 bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& aviso = {});
 
-// Makes the folder `nombre` (PrimasMa, PrimasSa) of the data folder and its copy under
+// Makes the premium folder `nombre` (PrimasMa, PrimasSa) and its copy under
 // CopiaPri, each with one subfolder per farm code.
 bool pCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos);

@@ -74,7 +74,8 @@ QVector<clsDestinoComando> fConstruyeTabla() {
     G(1067, "TramosAltBaja", QStringLiteral("Ltramos"), ConexionComando::Tablas, QStringLiteral("Tramos de Verificacion"), "*", false, false, GuardaComando::Ninguna),
     G(1128, "PesoMaximo", QString(), ConexionComando::Tablas, QStringLiteral("Pesos Maximos"), "*", false, false, GuardaComando::Ninguna),
     G(1131, "GrupoRetencion", QStringLiteral("LGruRete"), ConexionComando::Tablas, QStringLiteral("Grupos Retencion de Sacrificio"), "*", false, false, GuardaComando::Ninguna),
-    G(1207, "GrupoPrimaSacri", QStringLiteral("LGrupoSa"), ConexionComando::Tablas, QStringLiteral("Grupos Primas de Sacrificio"), "*", false, false, GuardaComando::Ninguna),
+    // every farm's groups, the farm in the first column: the farm column of the table is its last
+    G(1207, "GrupoPrimaSacri", QStringLiteral("LGrupoSa"), ConexionComando::Tablas, QStringLiteral("Grupos Primas de Sacrificio"), "Empresa, Codigo, MesDesde, MesHasta, Descripcion, Abreviatura", false, false, GuardaComando::Ninguna),
     G(1084, "Medicamentos", QStringLiteral("LMedica"), ConexionComando::Tablas, QStringLiteral("Medicamentos"), "*", false, false, GuardaComando::Ninguna),
     G(1085, "naturaleza", QStringLiteral("LNaturaleza"), ConexionComando::Tablas, QStringLiteral("Naturaleza de Medicamentos"), "*", false, false, GuardaComando::Ninguna),
     G(1124, "Veterinarios", QStringLiteral("LVeter"), ConexionComando::Tablas, QStringLiteral("Veterinarios"), "*", false, false, GuardaComando::Ninguna),

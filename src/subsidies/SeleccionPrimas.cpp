@@ -180,7 +180,7 @@ bool fLineaBajaPrima(const QString& codigo, clsLineaBajaPrima& linea) {
     if (!gConFiches().fPrimeraFila(S("SELECT Codigo, NumAbre, Raza, FechaBaja, Sexo, FecNac, FechaAlta, CausaAlta, "
                                      "Procedencia, GuiaAlta, CausaBaja, Destino, GuiaBaja, seCertifica FROM HistGana "
                                      "WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' AND FechaBaja IS NOT NULL "
-                                     "ORDER BY FechaBaja DESC"),
+                                     "ORDER BY FechaBaja DESC, NumRegis DESC"),
                                    {codigo.trimmed(), fGranja()}, f, hay) ||
         !hay)
         return false;

@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include "book/ServiciosLibro.h"
+#include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -441,7 +442,7 @@ CopiaPrima fCopiaFicheroPrima(const QString& expedienteCampo, const QString& car
     static const QRegularExpression kGranja(S("^[0-9]{2}$")), kNumero(S("^[0-9]{18}$"));
     if (!kGranja.match(granja).hasMatch() || !kNumero.match(expediente).hasMatch()) return CopiaPrima::SinOrigen;
     const QString nombre = S("SacriExpte") + expediente + S(".Asc");
-    const QString origen = QDir(fCarpetaPrograma().trimmed()).filePath(S("PrimasSa/") + granja + S("/") + nombre);
+    const QString origen = QDir(fCarpetaPrimaExplotacion(fCarpetaDatos(), S("PrimasSa"), granja)).filePath(nombre);
     if (!QFileInfo(origen).isFile()) return CopiaPrima::SinOrigen;
     QString carpeta = carpetaDestino.trimmed();
     carpeta.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -2,7 +2,9 @@
 // the entry and exit batch dates, the values of its line.
 
 #include <QtTest>
+#include <tuple>
 
+#include "certification/ConsultaCertificados.h"
 #include "certification/clsCertifica.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
@@ -65,6 +67,19 @@ private slots:
         mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(c.fDameNumTramel(), QString());
         QCOMPARE(mensajes.textos(), QStringList{S("Buscando Número Tramel\r")});
+    }
+
+    // Two exits of an animal on one day (it left, came back and left again): the later line
+    // of the book is its exit, and the earlier entry line its entry.
+    void salidasDelMismoDia() {
+        for (const auto& [numero, alta, certifica] :
+             {std::tuple{1, "A", "S"}, std::tuple{2, "B", "N"}, std::tuple{3, "A", "N"}, std::tuple{4, "B", "S"}})
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, NumAbre, NumRegis, Alta_Baja, FechaAlta, FechaBaja, "
+                                            "seCertifica, IdExp) VALUES ('ES7', 'A7', ?, ?, '2024-03-01', '2024-03-01', ?, "
+                                            "'99')"),
+                                          {numero, S(alta), S(certifica)}));
+        QCOMPARE(fCertificaHistorico(QLatin1Char('B'), S("ES7")), S("S"));
+        QCOMPARE(fCertificaHistorico(QLatin1Char('A'), S("ES7")), S("S"));
     }
 };
 

@@ -127,10 +127,14 @@ esperaColor "$principal" 500 139 '#FFFFFF' 100 || falla "the food-chain history 
 compara "food-chain document" \
   "$(sql Fiches99 "SELECT date(Fecha), NumRegistro, Documento, Titular, DNIRespon, CargoRespon, Especie, NumAnimales, EdadAprox, DocTraslado, IdExp FROM CadAlimentaria")" \
   "2025-06-10|000000000000000003|REMO0001|Juan Gomez|12345678Z|Titular|BOVINO|DOS|14|000000000000000003|99"
-# the Annex XI history (1133): no declaration is made by any window of the farm
+# the Annex XI history (1133): no declaration yet, the exit document offered for its first one
 menu 185 215 251 600 273
-responde '^ERROR$' Return               # "No existen registros para consultar"
-cerrada "Annex XI history"
+esperaOtroColor "$principal" 500 139 '#FFFFFF' 150 || falla "the Annex XI history did not open"
+sleep 0.5
+captura anexoxi-historico
+clic "$principal" 28 103                # "Salir"
+esperaColor "$principal" 500 139 '#FFFFFF' 100 || falla "the Annex XI history stayed open"
+compara "Annex XI declarations" "$(sql Fiches99 "SELECT count(*) FROM HistAnexoXI")" "0"
 
 # ---- the sale completed (1134): slaughterhouse and slaughter line made through F5, a weight, a
 # slaughter number, a live weight and a price typed for each animal ----

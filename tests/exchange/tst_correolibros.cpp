@@ -271,8 +271,8 @@ private slots:
         for (const clsDialogo& d : m_e.guion->dialogos()) QVERIFY(!d.mensaje.contains(kClave) && !d.texto.contains(kClave));
     }
 
-    // A workbook kept outside the folder, added with "+" through the file dialog and nothing
-    // else clicked: it goes attached, byte for byte, with the one of the list clicked.
+    // A workbook kept outside the folder, added with "+" through the file dialog: it comes
+    // unchosen, and once clicked it goes attached, byte for byte, with the one of the list clicked.
     void adjuntoAnadido() {
         pLibros({S("registro.xlsx")});
         QTemporaryDir fuera;
@@ -299,7 +299,8 @@ private slots:
         }
         QVERIFY(vista);
         QCOMPARE(w->Lista->count(), 2);
-        QCOMPARE(fEnvia(w, S("oficina@certificadora.test"), S("Bajas"), S("Adjunto"), {0}), QStringList{S("Proceso Finalizado")});
+        QVERIFY(!w->Lista->item(1)->isSelected());
+        QCOMPARE(fEnvia(w, S("oficina@certificadora.test"), S("Bajas"), S("Adjunto"), {0, 1}), QStringList{S("Proceso Finalizado")});
         const QVector<tCorreoRecibido> r = m_smtp.fRecibidos();
         QCOMPARE(int(r.size()), antes + 1);
         QCOMPARE(r.last().adjuntos.keys(), (QStringList{S("Bajas 2026.xlsx"), S("registro.xlsx")}));

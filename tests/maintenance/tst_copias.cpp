@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
+#include <QSysInfo>
+#include <QLockFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QThread>
@@ -488,16 +490,17 @@ private slots:
 
     void copiaDeTodas() {
         pAcompanantes();
-        if (!fServidor()) {
-            QString error;
-            QVERIFY(fGuardaInterfac(fRutaInterfac(fDatos()), {fUbicacion(), QString(), QString(), QString(), QString()}, error));
-        }
+        // the hand-held folders name another place: the backup does not start there
+        QString error;
+        QVERIFY(fGuardaInterfac(fRutaInterfacDatos(), {QDir::homePath(), QString(), QString(), QString(), QString()}, error));
         const QMap<QString, QString> antes = fVolcados();
         {
             frmCopia* f = fAbre<frmCopia>(1116);
             QVERIFY(f);
-            // the location of the exchange-folders file, else the home folder
-            QCOMPARE(QDir::fromNativeSeparators(f->Unidad->text()), fServidor() ? QDir::homePath() : fUbicacion());
+            // before the first backup: a folder "Copias" beside the data (beside the program's
+            // folder on the server)
+            const QString junto = fServidor() ? fPrograma() : fDatos();
+            QCOMPARE(QDir::fromNativeSeparators(f->Unidad->text()), QFileInfo(junto).absolutePath() + S("/Copias"));
             QCOMPARE(f->cmbEmpre->itemText(0), S("TODAS LAS EXPLOTACIONES"));
             QVERIFY(f->cmbEmpre->findText(S("03 Tres")) > 0);
             pCierraVentanas();
@@ -505,6 +508,14 @@ private slots:
         const QString carpeta = fCopiaDesdeVentana();
         QVERIFY(!carpeta.isEmpty());
         QCOMPARE(fCopiasHechas(), QStringList{QFileInfo(carpeta).fileName()});
+        // then both windows start where it went, the restore on the backup just made
+        for (long comando : {1116L, 1198L}) {
+            auto* f = fAbre<clsVentanaCopias>(comando);
+            QVERIFY(f);
+            QCOMPARE(QDir::fromNativeSeparators(f->Unidad->text()), fUbicacion());
+            if (comando == 1198L) QVERIFY(f->cmbEmpre->count() > 0);
+            pCierraVentanas();
+        }
         QCOMPARE(fFilasCopias(), 1);
         QString usuario;
         QVERIFY(gConTablas().fDameValor(S("SELECT Usuario FROM Copias"), usuario));
@@ -531,7 +542,6 @@ private slots:
         QCOMPARE(fArbol(carpeta), esperados);
         QCOMPARE(fLee(carpeta + S("/Lector/03/B7.M90")), QByteArray("ES0333333333    \r\n"));
         clsManifiestoCopia m;
-        QString error;
         QVERIFY2(fLeeManifiesto(carpeta + S("/Copia.ini"), m, error), qPrintable(error));
         QCOMPARE(m.explotacion, QString());
         QCOMPARE(m.estructura, fNumeroEstructura());
@@ -694,12 +704,14 @@ private slots:
             QTest::newRow("volcado cortado") << S("volcado") << fNombreVolcado();
         }
         QTest::newRow("sin manifiesto") << S("manifiesto") << S("Copia.ini");
+        // a whole backup whose folder a kill left under its unfinished name
+        QTest::newRow("carpeta sin terminar") << S("sin terminar") << S("Copia.ini");
         QTest::newRow("estructura posterior") << S("estructura") << S("Copia.ini");
     }
     void copiaNoValida() {
         QFETCH(QString, caso);
         QFETCH(QString, fichero);
-        const QString carpeta = fCopia();
+        QString carpeta = fCopia();
         QVERIFY(!carpeta.isEmpty());
         const QString ruta = carpeta + S("/") + fichero;
         QByteArray contenido = fLee(ruta);
@@ -732,6 +744,9 @@ private slots:
             pVouch(fLee(ruta));
         } else if (caso == S("manifiesto")) {
             QVERIFY(QFile::remove(ruta));
+        } else if (caso == S("sin terminar")) {
+            QVERIFY(QDir().rename(carpeta, carpeta + S(".tmp")));
+            carpeta += S(".tmp");
         } else {
             QSettings s(ruta, QSettings::IniFormat);
             s.setValue(S("Copia/Estructura"), fNumeroEstructura() + 1);
@@ -895,6 +910,40 @@ private slots:
         QCOMPARE(fArranca().value(0), S("La restauración de la copia no terminó: las bases de datos quedan como estaban."));
         pComparaVolcados(fVolcados(), antes);
         QCOMPARE(fArbol(fDatos() + S("/Restauracion")), QStringList());
+    }
+
+    // What killed backups leave beside the folders, cleared by the next backup or start: a lock
+    // left empty (with or without its folder), the lock's removal lock of a process gone (or
+    // left empty); a backup under way keeps its folder and lock, and so does an empty lock just
+    // made (a backup taking it now).
+    void restosDeCopias() {
+        const QString base = fUbicacion() + S("/CopiaSegVacuno");
+        QVERIFY(QDir().mkpath(base));
+        const auto pon = [&](const QString& nombre, const QByteArray& contenido, bool viejo) {
+            const QString ruta = base + S("/") + nombre;
+            QVERIFY(fEscribe(ruta, contenido));
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (viejo) QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        };
+        QProcess muerto;
+        muerto.start(S("/bin/true"));
+        QVERIFY(muerto.waitForFinished());
+        const QByteArray deMuerto = QByteArray::number(muerto.processId()) + "\nprueba\n" +
+                                    QSysInfo::machineHostName().toUtf8() + "\n";
+        pon(S("20260101-100000.tmp.lock"), QByteArray(), true);
+        QVERIFY(fEscribe(base + S("/20260101-100001.tmp/Copia.ini"), "[Copia]\n"));
+        pon(S("20260101-100001.tmp.lock"), QByteArray(), true);
+        pon(S("20260101-100002.tmp.lock.rmlock"), deMuerto, true);
+        pon(S("20260101-100003.tmp.lock.rmlock"), QByteArray(), true);
+        pon(S("20260101-100005.tmp.lock"), QByteArray(), false);
+        QVERIFY(QDir().mkpath(base + S("/20260101-100004.tmp")));
+        QLockFile enCurso(base + S("/20260101-100004.tmp.lock"));
+        enCurso.setStaleLockTime(0);
+        QVERIFY(enCurso.tryLock(0));
+        QCOMPARE(fQuitaCopiasSinTerminar(base), 1);
+        QCOMPARE(QDir(base).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{S("20260101-100004.tmp"), S("20260101-100004.tmp.lock"), S("20260101-100005.tmp.lock")}));
     }
 
     // Backups of every farm killed at points spread over a whole run, the first held after its

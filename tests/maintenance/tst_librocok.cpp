@@ -165,6 +165,19 @@ private slots:
         QVERIFY(v.fAbre(S("01")));
         QCOMPARE(fRevisaExplotacion(v.fConexion(), S("01")).problema,
                  T1 + CR + S("ES01B") + CR + T2 + CR + S("ES01G") + CR);
+        // a farm whose checks cannot read its exit documents is not taken for a correct one (a
+        // copy of farm 02's file without them)
+        if (m_motor == MotorBD::SQLite) {
+            QTemporaryDir dir;
+            const QString copia = dir.filePath(S("Fiches02.db"));
+            QVERIFY(QFile::copy(m_datos->fRuta(S("Fiches02.db")), copia));
+            clsConexionBD c;
+            QVERIFY(c.fAbreBD(copia));
+            QVERIFY(c.fEjecuta(S("DROP TABLE CLineGan")));
+            const tRevisionExplotacion r = fRevisaExplotacion(c, S("02"));
+            QVERIFY(r.fErronea());
+            QVERIFY2(r.problema.startsWith(T4 + CR + S("No se ha podido comprobar: ")), qPrintable(r.problema));
+        }
     }
 
     // The user's run: question, a message per farm in error, the printed and filed listing, the

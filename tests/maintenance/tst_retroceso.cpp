@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -317,6 +318,29 @@ private:
         ::pCierraVentanas<frmLibroCyL>(m_anfitrion);
     }
     frmRetro* fAbre() { return fAbreComando<frmRetro>(m_anfitrion, 1199); }
+    // A child rolling farm 03 back to day 100 (held after three lines).
+    void pArrancaRetroceso(QProcess& hijo) {
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(S("PRADOMAR_HOME"), fCarpetaPrograma());
+        hijo.setProcessEnvironment(env);
+        hijo.start(QCoreApplication::applicationFilePath(), {S("--retrocede"), m_datos->fCarpeta(), fDia(100).toString(Qt::ISODate)});
+    }
+    // On the server, once every session of a child killed has ended; true at once on the files.
+    bool fSinSesionesHijo() {
+        if (!fServidor()) return true;
+        clsConexionBD vigia;
+        if (!vigia.fAbreBD(fRuta(S("Empresas.db")))) return false;
+        QString quedan = S("1");
+        for (int i = 0; i < 600 && quedan != S("0"); ++i) {
+            QTest::qWait(50);
+            if (!vigia.fDameValor(S("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                    "pid <> pg_backend_pid() AND backend_type = 'client backend'"),
+                                  quedan))
+                return false;
+        }
+        return quedan == S("0");
+    }
 
     // The restore panel opened by " Restaurar", the newest copy of its list chosen by a click
     // (or left as the panel offers it) and "Restaurar" pressed, the dialogs answered by the
@@ -626,11 +650,7 @@ private slots:
         if (matar) {
             pCierraSesionPrueba();
             QProcess hijo;
-            hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(S("PRADOMAR_HOME"), fCarpetaPrograma());
-            hijo.setProcessEnvironment(env);
-            hijo.start(QCoreApplication::applicationFilePath(), {S("--retrocede"), m_datos->fCarpeta(), fDia(100).toString(Qt::ISODate)});
+            pArrancaRetroceso(hijo);
             QVERIFY(fEsperaLinea(&hijo, "retenido"));
             hijo.kill();
             hijo.waitForFinished();
@@ -654,6 +674,43 @@ private slots:
         const QStringList copia = QDir(fCarpeta()).entryList({S("fiches03*")}, QDir::Files);
         QCOMPARE(copia.size(), 2);
         QCOMPARE(QFileInfo(fCarpeta() + S("/") + copia.first()).size(), 66);
+    }
+
+    // The roll-back killed the moment its safety copy shows in the copies' folder (a farm file
+    // large enough for the copy to take a while): the copy the restore panel then lists is
+    // whole, and puts the farm back.
+    void copiaMatadaAlEscribirse() {
+        if (fServidor())
+            QVERIFY(gConFiches().fEjecuta(S("CREATE TABLE relleno AS SELECT md5(random()::text) || repeat(md5(random()::text), "
+                                            "4000) AS x FROM generate_series(1, 120)")));
+        else
+            QVERIFY(gConFiches().fEjecuta(S("CREATE TABLE Relleno AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                            "FROM n WHERE i < 64) SELECT randomblob(1048576) AS x FROM n")));
+        pCierraSesionPrueba();
+        const QRegularExpression copia(S("^fiches03[0-9]{14}\\.(db|dump)$"));
+        const auto hayCopia = [&] {
+            for (const QString& n : QDir(fCarpeta()).entryList(QDir::Files))
+                if (copia.match(n).hasMatch()) return true;
+            return false;
+        };
+        QProcess hijo;
+        pArrancaRetroceso(hijo);
+        QVERIFY(hijo.waitForStarted());
+        bool vista = false;
+        while (hijo.state() == QProcess::Running && !(vista = hayCopia())) QThread::usleep(200);
+        hijo.kill();
+        hijo.waitForFinished();
+        QVERIFY(vista);
+        QVERIFY(fSinSesionesHijo());
+        QVERIFY(m_datos->fAbreSesion(S("03")));
+        const QVector<clsCopiaLibro> lista = pCargaCopiasLibro();
+        QCOMPARE(lista.size(), 1);
+        clsRestauracionLibro r;
+        r.fichero = lista.first().fichero;
+        QCOMPARE(pRestauraCopiaLibro(r), ResultadoRestauracionLibro::Hecho);
+        QString filas;
+        QVERIFY(gConFiches().fDameValor(S("SELECT count(*) FROM Relleno"), filas));
+        QCOMPARE(filas, fServidor() ? S("120") : S("64"));
     }
 
     // A row dated after the date saved by another user while a roll-back is half-way: the save
@@ -846,16 +903,7 @@ private slots:
             // the lock released: the server session of the tool killed finds no one to commit it
             QVERIFY(bloqueo.fAnulaTransaccion());
             bloqueo.pCierraBD();
-            clsConexionBD vigia;
-            QVERIFY(vigia.fAbreBD(fRuta(S("Empresas.db"))));
-            QString quedan = S("1");
-            for (int i = 0; i < 600 && quedan != S("0"); ++i) {
-                QTest::qWait(50);
-                QVERIFY(vigia.fDameValor(S("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
-                                           "pid <> pg_backend_pid() AND backend_type = 'client backend'"),
-                                         quedan));
-            }
-            QCOMPARE(quedan, S("0"));
+            QVERIFY(fSinSesionesHijo());
         }
         QVERIFY(m_datos->fAbreSesion(S("03")));
         pComparaVolcados(fVolcados(), antes);

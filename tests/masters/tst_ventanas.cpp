@@ -131,7 +131,7 @@ void tst_ventanas::comandosMaestros_data() {
         {1067, "TramosAltBaja", "Ltramos", 'T', "Tramos de Verificacion", 0},
         {1128, "PesoMaximo", "", 'T', "Pesos Maximos", 0},
         {1131, "GrupoRetencion", "LGruRete", 'T', "Grupos Retencion de Sacrificio", 0},
-        {1207, "GrupoPrimaSacri", "LGrupoSa", 'T', "Grupos Primas de Sacrificio", 0},
+        {1207, "GrupoPrimaSacri", "LGrupoSa", 'T', "Grupos Primas de Sacrificio", 2},
         {1084, "Medicamentos", "LMedica", 'T', "Medicamentos", 0},
         {1085, "naturaleza", "LNaturaleza", 'T', "Naturaleza de Medicamentos", 0},
         {1124, "Veterinarios", "LVeter", 'T', "Veterinarios", 0},

@@ -165,6 +165,12 @@ private slots:
         QTest::newRow("decimal corto") << S("0,25") << QVariant(0.25);
         QTest::newRow("entero") << S("12") << QVariant(12.0);
         QTest::newRow("fecha") << S("25/12/2010") << QVariant(QDate(2010, 12, 25));
+        QTest::newRow("fecha sin ceros") << S("5/3/2024") << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("fecha con guiones") << S("05-03-2024") << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("año de dos cifras") << S("5/3/24") << QVariant(QDate(2024, 3, 5));
+        QTest::newRow("año de dos cifras del siglo pasado") << S("31/12/99") << QVariant(QDate(1999, 12, 31));
+        QTest::newRow("fecha imposible") << S("31/2/2024") << QVariant(S("31/2/2024"));
+        QTest::newRow("marcas distintas") << S("5/3-2024") << QVariant(S("5/3-2024"));
         QTest::newRow("porcentaje") << S("12,5%") << QVariant(S("12.5%"));
         QTest::newRow("texto") << S("Lote 1") << QVariant(S("Lote 1"));
     }

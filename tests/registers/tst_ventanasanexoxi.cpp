@@ -526,6 +526,60 @@ private slots:
         QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
     }
 
+    // A farm with an exit document and no declaration yet: the history offers the document;
+    // print and delete say it has none; shown, it opens a new declaration gathered from the
+    // exit, typed and saved through the window; the list then holds it as a declaration.
+    void primeraDeclaracion() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fCabecera(kNumero));
+        QVERIFY(fLinea(kNumero, S("ES01"), QDate(2023, 1, 1)));
+        QVERIFY(fLinea(kNumero, S("ES02"), QDate(2023, 1, 1), kBaja, S("H")));
+        QPointer<CHistAnexoXI> h = fHistorial();
+        QVERIFY(h);
+        clsModeloReport* m = h->Lineas->fModelo();
+        QTRY_COMPARE(m->fNumFilas(), 1);
+        QVERIFY(h->isVisible());
+        QCOMPARE(m->fTexto(0, 1), kFecha);
+        QCOMPARE(m->fTexto(0, 5), S("2"));
+        QCOMPARE(m->fTexto(0, 6), kNumero);
+        h->Lineas->pSeleccionaFila(0);
+        const QString aviso = S("Este documento de salida no tiene Anexo XI: muéstrelo para rellenarlo");
+        for (int boton : {1, 3}) {
+            mensajes.pEncola(Boton::Aceptar);
+            QTest::mouseClick(h->xpMenuSupKlimo1->fBoton(boton), Qt::LeftButton);
+            QCOMPARE(mensajes.textos().last(), aviso);
+        }
+        QVERIFY(!QFile::exists(F::sRutaExporta() + S(".pdf")));
+        QTest::mouseClick(h->xpMenuSupKlimo1->fBoton(2), Qt::LeftButton);
+        QPointer<F> v = fVentanaAbierta<F>();
+        QVERIFY(v);
+        QTRY_VERIFY(!v->PrimeraVez);
+        QVERIFY(!v->fGuardada());
+        QCOMPARE(v->Campo[F::cNumProvi]->text(), kNumero);
+        QCOMPARE(v->elGrid->fNumLineas(), 2);
+        QCOMPARE(fFoco(), static_cast<QWidget*>(v->Campo[F::cRespExp]));
+        pEscribe(S("ANA PÉREZ"));
+        pEscribe(S("12345678Z"));
+        pEscribe(S("GERENTE"));
+        mensajes.pEncola(Boton::No);
+        QTest::mouseClick(v->Boton[2], Qt::LeftButton);
+        QTRY_VERIFY(!v || !v->isVisible());
+        QCOMPARE(mensajes.textos().last(), S("¿Desea Imprimir esta ficha?"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, FechBaj, RespExp FROM HistAnexoXI")),
+                 (QVector<QStringList>{{kNumero, kFecha, S("ANA PÉREZ")}}));
+        // the history opened again: the document's declaration, and no document without one
+        pCierraVentanas<clsVentanaDatos>(m_anfitrion);
+        h = fHistorial();
+        QVERIFY(h);
+        m = h->Lineas->fModelo();
+        QTRY_COMPARE(m->fNumFilas(), 1);
+        h->Lineas->pSeleccionaFila(0);
+        mensajes.pEncola(Boton::No);
+        QTest::mouseClick(h->xpMenuSupKlimo1->fBoton(3), Qt::LeftButton);
+        QCOMPARE(mensajes.textos().last(), S("¿Quiere eliminar esta ficha del Anexo XI?"));
+        QCOMPARE(mensajes.pendientes(), 0);
+    }
+
     void historial() {
         clsMensajesGuion mensajes;
         QVERIFY(fLinea(kNumero, S("ES01"), QDate(2023, 1, 1)));

@@ -520,6 +520,25 @@ private slots:
         QCOMPARE(mensajes.pendientes(), 0);
     }
 
+    // "Imprimir" on a document not saved yet saves it first, as "Aceptar" does, and prints it.
+    void imprimeSinGuardar() {
+        clsMensajesGuion mensajes;
+        const QString numero = S("000000000000000006");
+        D* d = fAbreDocumento(numero, S("10/05/2024"));
+        QVERIFY(d);
+        QVERIFY(d->fNuevo());
+        d->Campo[D::cTitular]->setText(S("ANA"));
+        frmDocCadAlimenta::sRutaExporta() = QDir(m_salida.path()).filePath(S("sin_guardar"));
+        mensajes.pEncola(Boton::Si);
+        QPointer<D> vigilada(d);
+        QTest::mouseClick(d->Boton[6], Qt::LeftButton);
+        QTRY_VERIFY(!vigilada || !vigilada->isVisible());
+        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Imprimir esta ficha?")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumRegistro, Titular FROM CadAlimentaria")),
+                 (QVector<QStringList>{{numero, S("ANA")}}));
+        QVERIFY(QFile::exists(frmDocCadAlimenta::sRutaExporta() + S(".pdf")));
+    }
+
     void historialVacio() {
         clsMensajesGuion mensajes;
         mensajes.pEncola(Boton::Aceptar);

@@ -99,6 +99,9 @@ private slots:
         QCOMPARE(fGrupos(), (QVector<QStringList>{{"05", "01", "1", "4", "Bovinos de uno a cuatro meses", "De 1 a 4"}}));
         QVERIFY(guion.dialogos().isEmpty());
         QTRY_COMPARE(g->elGrid->rowCount(), 1);
+        // the list holds every farm's groups: the farm stands in its first column
+        QCOMPARE(g->elGrid->horizontalHeaderItem(0)->text().toUpper(), S("EMPRESA"));
+        QCOMPARE(g->elGrid->item(0, 0)->text(), S("05"));
         g->close();
     }
 

@@ -290,6 +290,31 @@ private slots:
         QCOMPARE(fColumna(w, 0), QStringList{S("ES0001")});
     }
 
+    // An animal that left twice on one day: its exit is the later line of the book.
+    void dosSalidasElMismoDia() {
+        const QDate baja(2020, 6, 1);
+        QVERIFY(fSalida(S("ES0077"), baja.addMonths(-20), baja.addMonths(-6), baja, S("M"), S("01"), QVariant(), S("D1")));
+        QVERIFY(fSalida(S("ES0077"), baja.addMonths(-20), baja.addMonths(-6), baja, S("M"), S("01"), QVariant(), S("D2")));
+        clsLineaBajaPrima linea;
+        QVERIFY(fLineaBajaPrima(S("ES0077"), linea));
+        QCOMPARE(linea.destino, S("D2"));
+    }
+
+    // The exit date's caption underlines its letter (no "&" shown): Alt+F takes the focus to
+    // its mode field.
+    void letraFechaBaja() {
+        clsMensajesGuion guion;
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        QLabel* fecha = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == S("&Fecha Baja..:")) fecha = l;
+        QVERIFY(fecha);
+        QCOMPARE(fecha->buddy(), static_cast<QWidget*>(w->Campo[CampoPrima::Fecha]));
+        QTest::keyClick(usuario::fFoco(), Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(usuario::fFoco(), w->Campo[CampoPrima::Fecha]);
+    }
+
     // Leaving the title forward is the accept key: its question, then the accept's own.
     void tituloAcepta() {
         const QDate hoy = QDate::currentDate();

@@ -295,6 +295,12 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(f.write(datos), datos.size());
     }
+    // Where the farm's premium files go: the farm's PrimasSa folder below the data folder (below
+    // the program folder on the server, whose data folder is a database).
+    QString fFicheroPrima(const QString& nombre) const {
+        const QString base = m_motor == MotorBD::PostgreSQL ? m_datos->fCarpetaPrograma() : m_datos->fCarpeta();
+        return QDir(base).filePath(S("PrimasSa/99/") + nombre);
+    }
     static QByteArray fLee(const QString& ruta) {
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se puede leer>");
@@ -815,7 +821,9 @@ private slots:
         w->mCarpetas = QStringList{intercambio.path() + S("/")};
         const QString numero = w->Campo[CampoPrima::Expediente]->text();
         const QString nombre = S("SacriExpte") + numero + S(".Asc");
-        const QString origen = QDir(m_datos->fCarpetaPrograma()).filePath(S("PrimasSa/99/") + nombre);
+        const QString origen = fFicheroPrima(nombre);
+        // the folder the installation made for the farm's applications
+        if (m_motor == MotorBD::SQLite) QVERIFY(QFileInfo(QFileInfo(origen).path()).isDir());
         QFile::remove(origen);
 
         w->Campo[CampoPrima::Expediente]->clear();
@@ -1460,7 +1468,7 @@ private slots:
         QFile::remove(fRutaInterfacDatos());
         QVERIFY(fFila(fExp(13), "ES01", "D1", "01", 3, "G"));
         const QString nombre = S("SacriExpte") + fExp(13) + S(".Asc");
-        const QString origen = QDir(m_datos->fCarpetaPrograma()).filePath(S("PrimasSa/99/") + nombre);
+        const QString origen = fFicheroPrima(nombre);
         pEscribe(origen, "NUEVO\r\n");
         QTemporaryDir intercambio;
         clsMensajesGuion guion;
@@ -1491,7 +1499,7 @@ private slots:
         CPrimSac* h = fHistoricoEnFila(1141, fExp(12));
         QVERIFY(h);
         const QString nombre = S("SacriExpte") + fExp(12) + S(".Asc");
-        const QString origen = QDir(m_datos->fCarpetaPrograma()).filePath(S("PrimasSa/99/") + nombre);
+        const QString origen = fFicheroPrima(nombre);
         pEscribe(origen, "NUEVO\r\n");
         const auto copia = [&] {
             guion.pLimpia();

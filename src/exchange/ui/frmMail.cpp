@@ -108,9 +108,8 @@ void frmMail::pAnade() {
     const QString ruta = fPideFicheroAbrir(this, S("AdjuntoCorreo"), S("Ficheros Adjuntos"), S("Todos (*)"),
                                            fCarpetaLibros(true));
     if (ruta.isEmpty()) return;
-    // a file the user adds is one to send: it comes chosen
+    // the list's chosen entries are the attachments: an added file goes only once it is chosen
     Lista->addItem(ruta);
-    Lista->item(Lista->count() - 1)->setSelected(true);
 }
 
 bool frmMail::fCuenta() {

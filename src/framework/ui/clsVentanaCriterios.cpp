@@ -45,8 +45,11 @@ clsVentanaCriterios::clsVentanaCriterios(const QString& nombre, QVector<clsGrupo
 void clsVentanaCriterios::pFilaCriterio(QGridLayout* rejilla, int fila, const QString& rotulo, int k) {
     const clsGrupoCriterio* g = mCriterios.fGrupoDe(k);
     if (!g) return;
-    rejilla->addWidget(new QLabel(rotulo, this), fila, 0);
+    auto* etiqueta = new QLabel(rotulo, this);
+    rejilla->addWidget(etiqueta, fila, 0);
     QLineEdit* modo = Campo[k];
+    // a caption's "&" marks the letter that takes the focus to its mode field
+    etiqueta->setBuddy(modo);
     modo->setFixedWidth(fPixeles(400));
     rejilla->addWidget(modo, fila, 1);
     const QString pista = fPistaGrupo(g->clase);

@@ -230,12 +230,30 @@ std::function<qint64(const QString&)>& gEspacioLibreCopias() {
 
 int fQuitaCopiasSinTerminar(const QString& base) {
     int quitadas = 0;
+    const QDateTime ahora = QDateTime::currentDateTimeUtc();
+    // A lock file with nothing in it names no process: its backup died while taking it (a live
+    // one writes its process into the file as it makes it), so it goes once it is a while old.
+    const auto quitaVacio = [&](const QString& ruta) {
+        const QFileInfo f(ruta);
+        if (f.isFile() && f.size() == 0 && f.lastModified().toUTC().secsTo(ahora) > 30) QFile::remove(ruta);
+    };
     const QStringList nombres = QDir(base).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (QString nombre : nombres) {
+        // the lock's own removal lock, left by a process killed while it cleared a stale lock:
+        // it goes once the lock it guarded is gone (the library takes it as stale by its process)
+        if (nombre.endsWith(QLatin1String(".lock.rmlock"))) {
+            const QString ruta = base + QLatin1Char('/') + nombre;
+            if (!fEsCarpetaSinTerminar(nombre.chopped(12)) || QFileInfo::exists(ruta.chopped(7))) continue;
+            quitaVacio(ruta);
+            QLockFile resto(ruta);
+            if (QFileInfo::exists(ruta) && resto.tryLock(0)) resto.unlock();
+            continue;
+        }
         // a lock left without its folder goes too
         if (nombre.endsWith(QLatin1String(".lock"))) nombre.chop(5);
         if (!fEsCarpetaSinTerminar(nombre)) continue;
         const QString carpeta = base + QLatin1Char('/') + nombre;
+        quitaVacio(fBloqueoCopia(carpeta));
         QLockFile bloqueo(fBloqueoCopia(carpeta));
         bloqueo.setStaleLockTime(0);
         // a backup still writing it (its process alive) keeps it
@@ -434,5 +452,6 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
     }
     bloqueo.unlock();
     resultado.carpeta = final;
+    pAnotaUltimaUbicacionCopias(plan.ubicacion);
     return fAnotaCopia(momento, usuario, error);
 }

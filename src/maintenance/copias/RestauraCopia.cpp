@@ -311,6 +311,9 @@ QVector<clsFicheroCopia> fFicherosRestauracion(const clsManifiestoCopia& m, cons
 
 bool fVerificaCopia(const QString& carpeta, const QString& explotacion, clsManifiestoCopia& m, QString& fichero) {
     fichero = fNombreManifiesto();
+    // a backup's folder under its unfinished name was never finished, whatever it holds (or is
+    // being written now)
+    if (fEsCarpetaSinTerminar(QFileInfo(carpeta).fileName())) return false;
     QString texto;
     if (!fLeeManifiesto(fUnir(carpeta, fNombreManifiesto()), m, texto)) return false;
     const bool servidor = clsConexionBD::fEsRutaServidor(fCarpetaDatos());

@@ -18,6 +18,7 @@
 #include "maintenance/copias/RestauraCopia.h"
 #include "masters/Explotaciones.h"
 #include "platform/DialectoSQL.h"
+#include "platform/ReemplazoArchivo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -90,34 +91,46 @@ bool fLeeContadoresEnUnidad(const QString& codigo, clsContadoresRetroceso& c, bo
     return true;
 }
 
-// The farm's file, or on the server its schema, copied to `destino`; nothing is left of a
-// failed copy.
+// The farm's file, or on the server its schema, copied to `destino`: written whole under a
+// temporary name, flushed to the disk and only then renamed, so that the restore panel never
+// lists a copy cut short; nothing is left of a failed copy. The caller's unit holds the farm, so
+// no other roll-back of it writes meanwhile: what a killed copy of this farm left goes first.
 bool fCopiaExplotacion(const QString& codigo, const QString& destino, QString& error) {
     const QString datos = fCarpetaDatos();
+    const QString parcial = destino + S(".tmp");
+    const QString carpeta = QFileInfo(destino).absolutePath();
+    for (const QString& resto :
+         QDir(carpeta).entryList({S("fiches") + codigo + S("*.tmp"), S("fiches") + codigo + S("*.tmp-journal")}, QDir::Files))
+        QFile::remove(fUnir(carpeta, resto));
+    const auto pone = [&]() {
+        if (fReemplazaArchivo(parcial, destino, {})) return true;
+        error = S("No se puede escribir el fichero ") + QDir::toNativeSeparators(destino);
+        return false;
+    };
+    bool ok = false;
     if (fServidor()) {
         const QString esquema = QLatin1Char('f') + codigo;
         if (!fEsquemaValido(esquema)) {
             error = S("Nombre de esquema no válido: ") + esquema;
             return false;
         }
-        const QString parcial = destino + S(".tmp");
-        if (fEjecutaHerramienta(S("pg_dump"),
-                                {S("--format=custom"), S("--file=") + parcial, S("--schema=") + esquema,
-                                 S("--dbname=") + fConexionHerramientas(datos)},
-                                error)) {
-            QFile::remove(destino);
-            if (QFile::rename(parcial, destino)) return true;
-            error = S("No se puede escribir el fichero ") + QDir::toNativeSeparators(destino);
-        }
-        QFile::remove(parcial);
-        return false;
+        ok = fEjecutaHerramienta(S("pg_dump"),
+                                 {S("--format=custom"), S("--file=") + parcial, S("--schema=") + esquema,
+                                  S("--dbname=") + fConexionHerramientas(datos)},
+                                 error) &&
+             pone();
+    } else {
+        const QString origen = fRutaEnCarpeta(datos, S("Fiches") + codigo + fExtensionBD());
+        clsErrorCopia e;
+        ok = fCopiaEnLinea(origen, parcial, e);
+        if (!ok) error = e.descripcion;
+        ok = ok && pone();
     }
-    const QString origen = fRutaEnCarpeta(datos, S("Fiches") + codigo + fExtensionBD());
-    clsErrorCopia e;
-    if (fCopiaEnLinea(origen, destino, e)) return true;
-    QFile::remove(destino);
-    error = e.descripcion;
-    return false;
+    if (!ok) {
+        QFile::remove(parcial);
+        QFile::remove(parcial + S("-journal"));
+    }
+    return ok;
 }
 
 // The transaction flag, set while the roll-back's unit is open.

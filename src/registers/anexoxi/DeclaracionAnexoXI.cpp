@@ -331,18 +331,41 @@ bool fListaAnexoXI(QVector<clsFilaHistAnexoXI>& filas, clsErrorAnexo& error) {
     clsConexionBD& con = gConFiches();
     QVector<QVector<QVariant>> m;
     long n = 0;
-    if (!con.fDameMatriz(S("SELECT h.NumDocu, h.FechExp, h.DocuTrasl, h.NumProvi, h.FechBaj, "
-                           "(SELECT COUNT(*) FROM CLineGan c WHERE c.NumProvi = h.NumProvi AND c.IdExp = h.IdExp AND "
-                           "c.Sexo = 'M'), "
-                           "(SELECT COUNT(*) FROM CLineGan c WHERE c.NumProvi = h.NumProvi AND c.IdExp = h.IdExp AND "
-                           "c.Sexo = 'H') "
-                           "FROM HistAnexoXI h WHERE h.IdExp = ? ORDER BY h.FechBaj, h.NumProvi"),
+    // the male and female exit lines of a document's number, whatever their exit date
+    const auto cuentas = [](const char* numero, const char* granja) {
+        QString r;
+        for (const char* sexo : {"M", "H"})
+            r += S(", (SELECT COUNT(*) FROM CLineGan l WHERE l.NumProvi = %1 AND l.IdExp = %2 AND l.Sexo = '%3')")
+                     .arg(S(numero), S(granja), S(sexo));
+        return r;
+    };
+    if (!con.fDameMatriz(S("SELECT h.NumDocu, h.FechExp, h.DocuTrasl, h.NumProvi, h.FechBaj") +
+                             cuentas("h.NumProvi", "h.IdExp") +
+                             S(" FROM HistAnexoXI h WHERE h.IdExp = ? ORDER BY h.FechBaj, h.NumProvi"),
                          {fExplo()}, m, n))
         return fFallaAnexo(con, error);
     filas.reserve(m.size());
     for (const auto& f : m)
         filas.append({fTextoValor(f[0]), fFechaDeValor(f[1]), fTextoValor(f[2]), fTextoValor(f[3]), fFechaDeValor(f[4]),
                       f[5].toInt(), f[6].toInt()});
+    // the exit documents without a declaration of their number and date
+    m.clear();
+    n = 0;
+    if (!con.fDameMatriz(S("SELECT TRIM(c.NumProvi), c.Fecha") + cuentas("TRIM(c.NumProvi)", "c.IdExp") +
+                             S(" FROM CCabeGan c WHERE c.IdExp = ? AND c.Fecha IS NOT NULL AND TRIM(c.NumProvi) <> '' AND "
+                               "NOT EXISTS (SELECT 1 FROM HistAnexoXI h WHERE h.NumProvi = TRIM(c.NumProvi) AND "
+                               "h.FechBaj = c.Fecha AND h.IdExp = c.IdExp) ORDER BY c.Fecha, c.NumProvi"),
+                         {fExplo()}, m, n))
+        return fFallaAnexo(con, error);
+    for (const auto& f : m) {
+        clsFilaHistAnexoXI salida;
+        salida.numProvi = fTextoValor(f[0]);
+        salida.fechBaj = salida.fechExp = fFechaDeValor(f[1]);
+        salida.machos = f[2].toInt();
+        salida.hembras = f[3].toInt();
+        salida.guardada = false;
+        filas.append(salida);
+    }
     return true;
 }
 

@@ -111,7 +111,9 @@ bool fBorraAnexoXI(const QString& numero, const QString& fecha, clsErrorAnexo& e
 
 // ---- history ----
 // One declaration of the farm as the history lists it; the counts are of the exit lines of its
-// number, whatever their exit date.
+// number, whatever their exit date. After the declarations come the farm's exit documents that
+// have none yet (`guardada` false; their exit date stands as the expedition date): the way to a
+// document's first declaration.
 struct clsFilaHistAnexoXI {
     QString numDocu;
     QDate fechExp;
@@ -120,6 +122,7 @@ struct clsFilaHistAnexoXI {
     QDate fechBaj;
     int machos = 0;
     int hembras = 0;
+    bool guardada = true;
 };
 bool fListaAnexoXI(QVector<clsFilaHistAnexoXI>& filas, clsErrorAnexo& error);
 

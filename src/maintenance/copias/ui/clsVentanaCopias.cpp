@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/AjustesInstalacion.h"
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
@@ -20,6 +22,7 @@
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "masters/Fichas.h"
+#include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
 
 namespace {
@@ -95,11 +98,13 @@ QHBoxLayout* fBotonesCopias(clsVentanaDatos* v, QVector<QPushButton*>& cmbBoton,
 }
 
 QString clsVentanaCopias::fUbicacionInicial() {
-    QStringList valores;
-    QString error;
-    fLeeInterfac(fRutaInterfacDatos(), valores, error);
-    const QString unidad = valores.value(0).trimmed();
-    return unidad.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : unidad;
+    // where the last backup went; before the first, a folder "Copias" beside the data (beside
+    // the program's folder on the server, whose data folder is a database)
+    const QString ultima = fUltimaUbicacionCopias();
+    if (!ultima.isEmpty()) return ultima;
+    const QString datos = fCarpetaDatos();
+    const QString junto = clsConexionBD::fEsRutaServidor(datos) ? fCarpetaPrograma() : datos;
+    return QDir::toNativeSeparators(QFileInfo(QDir::cleanPath(junto)).absolutePath() + S("/Copias"));
 }
 
 QString clsVentanaCopias::fTextoError(const clsErrorCopia& error) {

@@ -33,7 +33,8 @@ public:
     void LPBoton(int Index) override;
     bool fTrabajando() const { return m_trabajando; }
 
-    // The location a window starts on: item 1 of INTERFAC.CAB, else the home folder.
+    // The location a window starts on: where the last backup went, else a folder "Copias" beside
+    // the data.
     static QString fUbicacionInicial();
     // The message of a failed backup or restore: the number, " Error al generar la copia de
     // seguridad", the hint for a missing medium or path, and the description.

@@ -110,7 +110,15 @@ bool CHistAnexoXI::fDeclaracionElegida() {
     // the declaration is kept by its number and exit date (the list shows its expedition date)
     mNumProvi = f->numProvi;
     mFechaBaja = f->fechBaj.isValid() ? f->fechBaj.toString(S("dd/MM/yyyy")) : QString();
+    m_guardada = f->guardada;
     return !mFechaBaja.isEmpty();
+}
+
+bool CHistAnexoXI::fSinDeclaracion() {
+    if (m_guardada) return false;
+    fMuestraMensaje(S("Este documento de salida no tiene Anexo XI: muéstrelo para rellenarlo"), S("ATENCIÓN"),
+                    Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    return true;
 }
 
 void CHistAnexoXI::pCargaCrotales() {
@@ -166,12 +174,13 @@ bool CHistAnexoXI::fDeclaracionGuardada(const char* palabra) {
 
 void CHistAnexoXI::pImprime() {
     // the declaration's print alone: its window is not opened
-    if (!fDeclaracionGuardada(" impresion ")) return;
+    if (fSinDeclaracion() || !fDeclaracionGuardada(" impresion ")) return;
     if (!fImprimeAnexoXI(mNumProvi, frmAnexoXI::sRutaExporta())) pErrorAccion(" impresion ");
 }
 
 void CHistAnexoXI::pMuestra() {
-    if (!fDeclaracionGuardada(" visualizacion ")) return;
+    // an exit document without a declaration opens its window on a new one
+    if (m_guardada && !fDeclaracionGuardada(" visualizacion ")) return;
     auto* v = new frmAnexoXI;
     v->mNumProvi = mNumProvi;
     v->mFechaBaja = mFechaBaja;
@@ -186,6 +195,7 @@ void CHistAnexoXI::pMuestra() {
 }
 
 void CHistAnexoXI::pBorra() {
+    if (fSinDeclaracion()) return;
     if (fMuestraMensaje(S("¿Quiere eliminar esta ficha del Anexo XI?"), S("ATENCIÓN"), Icono::Aviso,
                         S("Eliminación de una Ficha"), QString(), Boton::SiNo, Boton::No) == Boton::Si) {
         clsErrorAnexo error;

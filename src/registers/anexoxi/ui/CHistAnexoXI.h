@@ -3,6 +3,9 @@
 // filled again at every activation, the animals of the declaration clicked, and the bar that
 // closes the window, prints, shows or deletes the selected declaration. A double click on an
 // animal opens its history card. The declaration is kept by its number and exit date.
+// Below the declarations the list offers the exit documents that have none yet: shown, one
+// opens the declaration window on a new declaration of that document (the only way to a
+// document's first one); printed or deleted, a notice says it has none.
 
 #include <QString>
 #include <QVector>
@@ -31,12 +34,17 @@ public:
     // The declaration of the action under way: its number and exit date (dd/mm/yyyy).
     QString mNumProvi, mFechaBaja;
 
+private:
+    bool m_guardada = true;  // the chosen row is a stored declaration
+
 protected:
     void pAjustaControles() override;
 
 private:
     void pPreparaLineas();
     bool fDeclaracionElegida();
+    // The chosen row is an exit document without a declaration: the notice, and true.
+    bool fSinDeclaracion();
     // The chosen declaration is still stored; otherwise the action's error box and the list again.
     bool fDeclaracionGuardada(const char* palabra);
     void pErrorAccion(const char* palabra);

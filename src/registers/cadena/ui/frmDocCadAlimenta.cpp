@@ -644,8 +644,13 @@ void frmDocCadAlimenta::LPBoton(int Index) {
         break;
     }
     case 6:
-        // only a stored document prints
-        if (!m_nuevo) pImprime(Campo[cNumRegistro]->text().trimmed());
+        // only a stored document prints: one not saved yet is saved first, as "Aceptar" does
+        // (its checks, the save, the question to print it), and the window closes
+        if (m_nuevo) {
+            if (fGraba()) fMarco()->close();
+        } else {
+            pImprime(Campo[cNumRegistro]->text().trimmed());
+        }
         break;
     case 7:
         clsVentanaDatos::LPBoton(Index);
