@@ -28,6 +28,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/Comandos.h"
+#include "common/ModosPrivados.h"
 #include "common/ReparaConfiguracion.h"
 #include "common/DBAccess.h"
 #include "common/Enganches.h"
@@ -147,6 +148,7 @@ void MPrincipal::pCarga() {
     // 3. The configuration record. A program folder without one is a new installation: its
     // first start works on the default farm in the default data folder.
     const QString carpeta = fCarpetaPrograma();
+    pModosPrivados();  // what this start makes is the user's alone
     QDir().mkpath(carpeta);
     const QString marca = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
     if (!QFileInfo::exists(fRutaRegistro()) && !QFileInfo::exists(marca)) {
@@ -156,12 +158,18 @@ void MPrincipal::pCarga() {
     auto& cfg = gConfiguracion();
     bool reparado = false;
     fLeeConfiguracion(fRutaRegistro(), cfg, reparado);
-    if (reparado)
+    if (reparado) {
+        // the mended record is written back at once, and the notice says whether it could be
+        const bool escrito = fGrabaConfiguracion(fRutaRegistro(), cfg);
         fMuestraMensaje(QStringLiteral("El fichero de configuración ") + QDir::toNativeSeparators(fRutaRegistro()) +
                             QStringLiteral(" estaba dañado"),
                         QStringLiteral("ATENCIÓN"), Icono::Aviso,
-                        QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto."), QString(),
-                        Boton::Aceptar);
+                        escrito ? QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto.")
+                                : QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto "
+                                                 "para esta sesión, pero el fichero no se ha podido escribir: "
+                                                 "seguirá dañado en el próximo arranque."),
+                        QString(), Boton::Aceptar);
+    }
     cfg.ColorFondo = double(0x8000000F);
     cfg.ColorBarraSup = double(0xC0C0C0);
     cfg.ColorBarraInf = double(0xC0C0C0);
@@ -181,6 +189,9 @@ void MPrincipal::pCarga() {
     // folder); one the record names is never made from it.
     const QString datos = fCaminoDatosCompleto(cfg);
     const bool servidor = clsConexionBD::fEsRutaServidor(datos);
+    // The program's files are its user's alone: made so from here on, and those of an older
+    // installation narrowed.
+    pProtegeInstalacion(carpeta, datos);
     // A restore of the backups that did not end is undone before any file is opened, and an
     // unfinished backup's folder removed.
     if (!datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);
