@@ -491,12 +491,12 @@ private slots:
         QCOMPARE(avisos, 1);
     }
 
-    // A record cut short is told as damaged and written back whole; a damaged one that cannot be
-    // written is told so and left as it was (the notice does not claim it was mended on disk).
+    // A record cut short is told as damaged and written back whole; a damaged one that no one may
+    // write is told so and left as it was (the notice does not claim it was mended on disk).
     void registroCortadoOSoloLectura_data() {
         QTest::addColumn<bool>("soloLectura");
         QTest::newRow("la mitad de un registro") << false;
-        QTest::newRow("la mitad, de solo lectura") << true;
+        QTest::newRow("dañado, de solo lectura") << true;
     }
     void registroCortadoOSoloLectura() {
         QFETCH(bool, soloLectura);
@@ -507,6 +507,12 @@ private slots:
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::ReadOnly));
             mitad = f.read(kLongitudConfiguracion / 2);
+        }
+        if (soloLectura) {
+            // a whole record of random bytes
+            QRandomGenerator azar(822);
+            mitad = QByteArray(kLongitudConfiguracion, '\0');
+            for (char& c : mitad) c = char(azar.bounded(256));
         }
         {
             QFile f(ruta);
