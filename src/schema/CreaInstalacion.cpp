@@ -161,6 +161,8 @@ bool fActualizaNuevaExplotacion(const clsConexionesEsquema& antes, const QString
         pError(nueva.fUltimaDescripcion());
         return false;
     }
+    // the connections in use before, given back as they were (the session's when none were fixed)
+    const clsConexionesEsquema previas = fConexionesEsquemaFijadas() ? fConexionesEsquema() : clsConexionesEsquema();
     clsConexionesEsquema c = antes;
     c.fiches = &nueva;
     c.fiches2 = &nueva;
@@ -171,7 +173,7 @@ bool fActualizaNuevaExplotacion(const clsConexionesEsquema& antes, const QString
     QStringList faltan;
     for (const clsTablaDecl& t : fTablasDeclaradas())
         if (t.base && t.fichero == Fichero::Explotacion && !fExisteTablaBD(nueva, t.nombre)) faltan << t.nombre;
-    pFijaConexionesEsquema(antes);
+    pFijaConexionesEsquema(previas);
     nueva.pCierraBD();
     if (faltan.isEmpty()) return true;
     pError(S("Error al crear la tabla ") + faltan.join(S(", ")) + S(" de la explotación ") + codigo);
