@@ -5,7 +5,13 @@
 # resources inside the core library: the program writes them into the user's data folder when
 # it needs them, never under the install prefix.
 include(GNUInstallDirs)
-set(PRADOMAR_LIBDIR ${CMAKE_INSTALL_LIBDIR}/pradomar)
+# The private libraries go to the architecture's library folder (lib/x86_64-linux-gnu/pradomar on
+# Debian): no folder the dynamic linker searches, so the package runs no ldconfig.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(PRADOMAR_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/pradomar)
+else()
+  set(PRADOMAR_LIBDIR ${CMAKE_INSTALL_LIBDIR}/pradomar)
+endif()
 set_target_properties(pradomar PROPERTIES INSTALL_RPATH "$ORIGIN/../${PRADOMAR_LIBDIR}")
 set_target_properties(pradomar_core pradomar_ui PROPERTIES INSTALL_RPATH "$ORIGIN")
 
@@ -22,6 +28,32 @@ foreach(tamano ${PRADOMAR_TAMANOS_ICONO})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamano}x${tamano}/apps RENAME pradomar.png)
 endforeach()
 install(FILES ${ESCRITORIO}/pradomar.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The version is written once, in project(): the metainfo's latest release and the changelog's
+# latest entry must name the same one.
+set(PAQUETE ${CMAKE_SOURCE_DIR}/resources/paquete)
+file(STRINGS ${ESCRITORIO}/pradomar.metainfo.xml PRADOMAR_LANZAMIENTO REGEX "<release version=" LIMIT_COUNT 1)
+string(REGEX REPLACE ".*<release version=\"([^\"]*)\".*" "\\1" PRADOMAR_LANZAMIENTO "${PRADOMAR_LANZAMIENTO}")
+file(STRINGS ${PAQUETE}/changelog PRADOMAR_CAMBIOS LIMIT_COUNT 1)
+string(REGEX REPLACE "^pradomar \\(([^)]*)\\).*" "\\1" PRADOMAR_CAMBIOS "${PRADOMAR_CAMBIOS}")
+foreach(otra PRADOMAR_LANZAMIENTO PRADOMAR_CAMBIOS)
+  if(NOT ${otra} STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${otra} is ${${otra}}, the program is ${PROJECT_VERSION}")
+  endif()
+endforeach()
+
+# The changelog, the machine-readable copyright file and the manual page pradomar(1), the first
+# and the last compressed as Debian wants them (gzip -9n: no name, no date inside).
+set(PRADOMAR_DOC ${CMAKE_CURRENT_BINARY_DIR}/doc)
+add_custom_command(OUTPUT ${PRADOMAR_DOC}/changelog.gz ${PRADOMAR_DOC}/pradomar.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PRADOMAR_DOC}
+  COMMAND sh -c "gzip -9n -c '${PAQUETE}/changelog' > '${PRADOMAR_DOC}/changelog.gz'"
+  COMMAND sh -c "gzip -9n -c '${PAQUETE}/pradomar.1' > '${PRADOMAR_DOC}/pradomar.1.gz'"
+  DEPENDS ${PAQUETE}/changelog ${PAQUETE}/pradomar.1 VERBATIM)
+add_custom_target(pradomar_doc ALL DEPENDS ${PRADOMAR_DOC}/changelog.gz ${PRADOMAR_DOC}/pradomar.1.gz)
+add_dependencies(pradomar pradomar_doc)
+install(FILES ${PRADOMAR_DOC}/changelog.gz ${PAQUETE}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PRADOMAR_DOC}/pradomar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The package (cpack -G DEB, scripts/paquete.sh). dpkg-shlibdeps gives the libraries' packages;
 # the rest are what the program loads or runs itself: the database drivers (Qt plugins), the

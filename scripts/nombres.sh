@@ -25,7 +25,7 @@ DIR="$1"; shift
 [ -d "$DIR" ] || { echo "nombres: no folder $DIR"; exit 2; }
 [ -d "$ROOT/src" ] || { echo "nombres: no src/ in $ROOT"; exit 2; }
 
-exec python3 - "$ROOT" "$DIR" "$VERBOSO" "$@" <<'PY'
+exec /usr/bin/python3 - "$ROOT" "$DIR" "$VERBOSO" "$@" <<'PY'
 import os, re, sys
 
 root, docs, verboso, args = sys.argv[1], sys.argv[2], sys.argv[3] == "1", sys.argv[4:]

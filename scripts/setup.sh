@@ -2,6 +2,10 @@
 # Installs the Debian packages the build, the program and the tests need (when missing),
 # then configures and builds into build/. Sourced by run.sh, test.sh and bench.sh.
 set -euo pipefail
+# The system's own tools and interpreter only (/usr/bin/python3 with the modules installed
+# below), never another copy that comes first on the caller's PATH: what a fresh machine lacks
+# then fails here too.
+export PATH=/usr/sbin:/usr/bin:/sbin:/bin
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${PRADOMAR_BUILD:-$ROOT/build}"
 
@@ -10,7 +14,8 @@ PACKAGES=(cmake ninja-build ccache g++ pkg-config
   qt6-serialport-dev qt6-translations-l10n libgl-dev lld
   libxlsxwriter-dev libminizip-dev libfreexl-dev mdbtools-dev libcurl4-openssl-dev libssl-dev
   libbenchmark-dev libsqlite3-dev poppler-utils fonts-dejavu-core postgresql libpq-dev xvfb xauth xdotool imagemagick
-  sqlite3 openbox ckermit socat python3-aiosmtpd python3-pyftpdlib desktop-file-utils appstream dpkg-dev file librsvg2-bin)
+  sqlite3 openbox ckermit socat python3 python3-aiosmtpd python3-pyftpdlib python3-tk
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -12,6 +12,7 @@
 #include "common/Idioma.h"
 #include "shell/Inicio.h"
 #include "common/Mensajes.h"
+#include "common/ModosPrivados.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Splash.h"
@@ -77,6 +78,8 @@ MPrincipal* Main() {
 
 int main(int argc, char** argv) {
     int r = 0;
+    // every file and folder the program makes is its user's alone
+    pModosPrivados();
     {
         QApplication app(argc, argv);
         // The program ends with the main window's unload, never because the last visible window

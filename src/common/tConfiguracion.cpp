@@ -310,8 +310,9 @@ bool fLeeConfiguracion(const QString& rutaFichero, tConfiguracion& cfg, bool& re
     }
     cfg = fDesempaqueta(leidos);
     reparado = fReparaConfiguracion(cfg);
-    // a record that is there but empty has lost every value it held
-    if (leidos.isEmpty()) reparado = true;
+    // a record that is there but shorter than its layout (empty, or cut) has lost the values
+    // of its missing bytes
+    if (leidos.size() < kLongitudConfiguracion) reparado = true;
     return true;
 }
 
@@ -326,6 +327,9 @@ bool fGrabaConfiguracion(const QString& rutaFichero, const tConfiguracion& cfg) 
         actual.close();
         // an unchanged record is not written again
         if (todo.left(kLongitudConfiguracion) == fEmpaqueta(cfg)) return true;
+        // a record that this user cannot write, or whose mode lets no one write it, is left
+        // as it is (the same rule as the data files)
+        if (!clsConexionBD::fSePuedeEscribir(rutaFichero)) return false;
     } else {
         QDir().mkpath(QFileInfo(rutaFichero).absolutePath());
     }

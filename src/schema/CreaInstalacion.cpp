@@ -151,6 +151,37 @@ bool pCreaTablaHistPrimaGana(clsConexionBD& con) { return fCreaTablaExplotacion(
 bool pCreaTablaHistSacriGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistSacriGana"); }
 }  // namespace
 
+namespace {
+// The upgrade over the new farm's file alone (its own connection) and the caller's shared files.
+// False, with the reason told, when the file does not open or a declared table of a farm's file is
+// still missing after it.
+bool fActualizaNuevaExplotacion(const clsConexionesEsquema& antes, const QString& codigo, const QString& ruta) {
+    if (!antes.tablas || !antes.empresas) return true;
+    clsConexionBD nueva;
+    if (!nueva.fAbreBD(ruta)) {
+        pError(nueva.fUltimaDescripcion());
+        return false;
+    }
+    // the connections in use before, given back as they were (the session's when none were fixed)
+    const clsConexionesEsquema previas = fConexionesEsquemaFijadas() ? fConexionesEsquema() : clsConexionesEsquema();
+    clsConexionesEsquema c = antes;
+    c.fiches = &nueva;
+    c.fiches2 = &nueva;
+    c.codigoExplotacion = codigo;
+    c.rutaFiches = ruta;
+    pFijaConexionesEsquema(c);
+    pActualizaEstructura();
+    QStringList faltan;
+    for (const clsTablaDecl& t : fTablasDeclaradas())
+        if (t.base && t.fichero == Fichero::Explotacion && !fExisteTablaBD(nueva, t.nombre)) faltan << t.nombre;
+    pFijaConexionesEsquema(previas);
+    nueva.pCierraBD();
+    if (faltan.isEmpty()) return true;
+    pError(S("Error al crear la tabla ") + faltan.join(S(", ")) + S(" de la explotación ") + codigo);
+    return false;
+}
+}  // namespace
+
 void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, double machos, double hembras) {
     ok = true;
     if (!fCodigoValido(codigo)) {
@@ -224,6 +255,11 @@ void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, 
             ok = false;
         }
     }
+    // The new file at the current layout from the start, as its first opening would leave it: the
+    // upgrade runs on it with the shared files of the caller (inside the caller's unit; on a current
+    // installation their steps change nothing). Every reader of all farms' files then finds every
+    // table in a farm that was never opened.
+    if (ok) ok = fActualizaNuevaExplotacion(antes, codigo, ruta);
     // 11. The upgrade of the working farm.
     if (antes.fCompletas()) pActualizaEstructura();
 }

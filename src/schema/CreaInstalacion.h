@@ -38,7 +38,9 @@ QString fSqlInsert(const QString& tabla, const QString& campos, const QString& v
 QString fSqlUpdate(const QString& tabla, const QString& campos, const QString& valores);
 
 // A new farm's file with its six core tables, its premium folders and its counter rows in the
-// shared-tables file; then the upgrade of the working farm (when its connections are open).
+// shared-tables file, then brought to the current layout (the upgrade run on the new file with the
+// shared files of fConexionesEsquema, as its first opening would); then the upgrade of the working
+// farm (when its connections are open).
 // `ok` is false when the file was not created or a counter row was not written. The working
 // farm's connections are not touched: the new file is built on a connection of its own.
 void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina = 1, double machos = 0,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/ModosPrivados.h"
 #include "common/DBAccess.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -29,8 +30,9 @@ bool fSinFicheros(const QString& datos) {
 
 }  // namespace
 
-bool fLeeRegistroArranque() {
+bool fLeeRegistroArranque(bool& escrito) {
     const QString carpeta = fCarpetaPrograma();
+    pModosPrivados();  // what this start makes is the user's alone
     QDir().mkpath(carpeta);
     const QString marca = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
     if (!QFileInfo::exists(fRutaRegistro()) && !QFileInfo::exists(marca)) {
@@ -40,6 +42,7 @@ bool fLeeRegistroArranque() {
     auto& cfg = gConfiguracion();
     bool reparado = false;
     fLeeConfiguracion(fRutaRegistro(), cfg, reparado);
+    escrito = !reparado || fGrabaConfiguracion(fRutaRegistro(), cfg);
     cfg.ColorFondo = double(0x8000000F);
     cfg.ColorBarraSup = double(0xC0C0C0);
     cfg.ColorBarraInf = double(0xC0C0C0);
@@ -64,6 +67,9 @@ void pPreparaDatosArranque() {
     // folder); one the record names is never made from it.
     const QString datos = fCaminoDatosCompleto(cfg);
     const bool servidor = clsConexionBD::fEsRutaServidor(datos);
+    // The program's files are its user's alone: made so from here on, and those of an older
+    // installation narrowed.
+    pProtegeInstalacion(carpeta, datos);
     // A restore of the backups that did not end is undone before any file is opened, and an
     // unfinished backup's folder removed.
     if (!datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);

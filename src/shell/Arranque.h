@@ -7,8 +7,10 @@
 
 // Reads COMCTF32.CAB into the session (a program folder without one is a new installation: its
 // first-start marker is left), and sets the colours and the lookup key every start sets. True
-// when the record was damaged and has been mended in memory.
-bool fLeeRegistroArranque();
+// when the record was damaged and has been mended in memory; the mended record is then written
+// back at once, and `escrito` says whether it could be. What this start makes is the user's
+// alone (pModosPrivados).
+bool fLeeRegistroArranque(bool& escrito);
 
 // The first start (the marker: the default farm "99" in the program folder's BDatos), the undoing
 // of a restore that did not end, and a new installation in a data folder that holds none of its

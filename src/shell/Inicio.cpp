@@ -11,7 +11,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 
-QString fRevisionPrograma() { return QStringLiteral("1"); }
+QString fVersionPrograma() { return QStringLiteral(PRADOMAR_VERSION); }
+QString fRevisionPrograma() { return fVersionPrograma().section(QLatin1Char('.'), -1); }
 
 clsDatosFichero fDatosFichero(const QString& ruta) {
     clsDatosFichero d;
@@ -93,7 +94,7 @@ bool fDeseaRestructurar() {
 
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
                          const QString& codigoOficial) {
-    return QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() + textoGranja +
+    return QStringLiteral("Pradomar V.") + fVersionPrograma() + textoGranja +
            QStringLiteral(" Explotación: ") + nombreExplotacion.trimmed() + QStringLiteral("  ") +
            codigoOficial.trimmed();
 }

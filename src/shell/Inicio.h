@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
-// The program's revision number shown in the caption and the about window.
+// The program's version ("5.0.1", the one of the package and the metainfo) and its revision
+// number (its last part), shown in the caption, the splash and the about window.
+QString fVersionPrograma();
 QString fRevisionPrograma();
 
 // What the file system holds of a file: name ("Error" for a file that does not exist),

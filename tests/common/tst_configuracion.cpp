@@ -343,6 +343,14 @@ void tst_configuracion::grabacionFallidaSeDice() {
     // A folder in the way of the file.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("carpeta/COMCTF32.CAB")));
     QVERIFY(!fGrabaConfiguracion(fRuta(QStringLiteral("carpeta/COMCTF32.CAB")), fConfiguracionEnBlanco()));
+    // A record that no one may write (the same rule for root): refused, the file left as it was.
+    QVERIFY(fGrabaConfiguracion(fRuta(QStringLiteral("lectura.cab")), fConfiguracionEnBlanco()));
+    const QByteArray antes = fLeeBytes(fRuta(QStringLiteral("lectura.cab")));
+    QVERIFY(QFile::setPermissions(fRuta(QStringLiteral("lectura.cab")), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    tConfiguracion otro = fConfiguracionEnBlanco();
+    otro.Explotacion = QStringLiteral("07");
+    QVERIFY(!fGrabaConfiguracion(fRuta(QStringLiteral("lectura.cab")), otro));
+    QCOMPARE(fLeeBytes(fRuta(QStringLiteral("lectura.cab"))), antes);
     // A missing program folder is created.
     QVERIFY(fGrabaConfiguracion(fRuta(QStringLiteral("nueva/COMCTF32.CAB")), fConfiguracionEnBlanco()));
     QCOMPARE(QFileInfo(fRuta(QStringLiteral("nueva/COMCTF32.CAB"))).size(), qint64(kLongitudConfiguracion));
@@ -458,6 +466,10 @@ void tst_configuracion::ficheroDanado_data() {
     QTest::newRow("100 bytes") << aleatorio(100) << true << true;
     QTest::newRow("5000 bytes al azar") << aleatorio(5000) << true << true;
     QTest::newRow("10 MB") << aleatorio(10 * 1024 * 1024) << true << true;
+    // a sound record cut short: every field that is there is valid, the rest is lost
+    QTest::newRow("la mitad de un registro") << fRegistroAjeno(7).left(kLongitudConfiguracion / 2) << true << true;
+    QTest::newRow("sin su último byte") << fRegistroAjeno(7).left(kLongitudConfiguracion - 1) << true << true;
+    QTest::newRow("registro entero") << fRegistroAjeno(7) << true << false;
 }
 
 void tst_configuracion::ficheroDanado() {

@@ -124,7 +124,7 @@ sal "the year's economics"
 # ---- the workbook's totals against the farm file ----
 # the sheet's rows as text, cells separated by "|" (the grid's column 0 is sheet column A)
 LIBRO=$(ls "$TRABAJO"/libros/*.xlsx | head -1)
-python3 - "$LIBRO" >"$SALIDA/$ESCENARIO-liquidacion.txt" <<'PYEOF'
+/usr/bin/python3 - "$LIBRO" >"$SALIDA/$ESCENARIO-liquidacion.txt" <<'PYEOF'
 import re, sys, zipfile
 import xml.etree.ElementTree as ET
 n = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'

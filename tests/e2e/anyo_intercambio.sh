@@ -4,9 +4,8 @@
 # FTP server of this machine: each file the program wrote arrives there whole. Ends with Salir.
 ESCENARIO_ANTES=$ESCENARIO
 ESCENARIO=$ESCENARIO-intercambio
-PYTHON_FTP=""
-for p in python3 /usr/bin/python3; do "$p" -c 'import pyftpdlib' 2>/dev/null && { PYTHON_FTP=$p; break; }; done
-[ -n "$PYTHON_FTP" ] || falla "python3 with pyftpdlib is needed for the FTP server"
+PYTHON_FTP=/usr/bin/python3
+"$PYTHON_FTP" -c 'import pyftpdlib' 2>/dev/null || falla "/usr/bin/python3 with pyftpdlib (python3-pyftpdlib) is needed for the FTP server"
 mkdir -p "$TRABAJO/pda" "$TRABAJO/ftp/TPV"
 rm -f "$TRABAJO/ftp.puerto"
 "$PYTHON_FTP" "$DIR_E2E/servidor_ftp.py" "$TRABAJO/ftp.puerto" granja01 Pda.2025 "$TRABAJO/ftp" >"$TRABAJO/ftp.log" 2>&1 &

@@ -327,7 +327,7 @@ compara "farm 99 in the certification programme" \
 # attachment arrives whole ----
 # the workbook the user keeps in the program's workbook folder (XLS), a small .xlsx
 mkdir -p "$PRADOMAR_HOME/XLS"
-python3 - "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
+/usr/bin/python3 - "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
 import sys, zipfile
 x = 'xmlns="http://schemas.openxmlformats.org/'
 with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
@@ -338,7 +338,7 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
     z.writestr('xl/worksheets/sheet1.xml', '<?xml version="1.0"?><worksheet ' + x + 'spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>ES041234567803</t></is></c></row></sheetData></worksheet>')
 PYEOF
 rm -f "$TRABAJO/smtp.puerto" "$TRABAJO/correo.eml"
-python3 "$DIR_E2E/sumidero_smtp.py" "$TRABAJO/smtp.puerto" "$TRABAJO/correo.eml" >"$TRABAJO/smtp.log" 2>&1 &
+/usr/bin/python3 "$DIR_E2E/sumidero_smtp.py" "$TRABAJO/smtp.puerto" "$TRABAJO/correo.eml" >"$TRABAJO/smtp.log" 2>&1 &
 SUMIDERO=$!
 FINALES+=("kill $SUMIDERO 2>/dev/null")
 for ((i = 0; i < 50; i++)); do [ -s "$TRABAJO/smtp.puerto" ] && break; sleep 0.1; done
@@ -359,7 +359,7 @@ desaparece '^Cuenta de correo$'
 responde '^ATENCIÓN$' Return              # "Proceso Finalizado"
 cerrada mail
 wait "$SUMIDERO"
-compara "the message received" "$(python3 - "$TRABAJO/correo.eml" "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
+compara "the message received" "$(/usr/bin/python3 - "$TRABAJO/correo.eml" "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
 import email, sys
 m = email.message_from_bytes(open(sys.argv[1], 'rb').read())
 print(m['From'], m['To'], m['Subject'], sep='|')

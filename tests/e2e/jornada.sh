@@ -188,7 +188,7 @@ maestro() {
   esperaColor "$principal" 100 400 '#FFFFFF' 100 || falla "the $nombre window stayed open"
 }
 
-# The clipboard's text (python3's tkinter reads it); the text of the focused field (select all,
+# The clipboard's text (the system python3's tkinter reads it); the text of the focused field (select all,
 # copy) or of the current cell of a grid (copy).
 PORTAPAPELES_PY='import tkinter
 r = tkinter.Tk()
@@ -198,8 +198,8 @@ try:
 except tkinter.TclError:
     print("")'
 portapapeles() {
-  python3 -c 'import tkinter' 2>/dev/null || falla "python3 with tkinter is needed to read the fields"
-  timeout 10 python3 -c "$PORTAPAPELES_PY" 2>/dev/null
+  /usr/bin/python3 -c 'import tkinter' 2>/dev/null || falla "/usr/bin/python3 with tkinter (python3-tk) is needed to read the fields"
+  timeout 10 /usr/bin/python3 -c "$PORTAPAPELES_PY" 2>/dev/null
 }
 textoCampo() { tecla ctrl+a ctrl+c; sleep 0.3; portapapeles; }
 copiaCelda() { tecla ctrl+c; sleep 0.3; portapapeles; }

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 import socket, sys
 # a one-message SMTP sink on the loopback: the port it listens on goes to argv[1], the message
 # (its DATA, dot-unstuffed) to argv[2]; it serves one connection and ends, or gives up after 120 s

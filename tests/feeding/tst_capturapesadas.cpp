@@ -34,6 +34,7 @@
 #include "feeding/ui/frmCapPesadas.h"
 #include "feeding/ui/frmPesadas.h"
 #include "feeding/ui/frmPesoMax.h"
+#include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -331,6 +332,13 @@ void tst_capturapesadas::todaLaGranja() {
     QVERIFY(fAnimalPrueba(*m_granja, S("ES01")));
     QVERIFY(fAnimalPrueba(*m_granja, S("ES01"), S("C1"), {}, S("02")));
     QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C1"), {}, S("02")));
+    // a farm made in the farm window and never opened is read with the others
+    if (!fExisteBaseExplotacion(S("03"))) {
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);  // the working farm's own upgrade may tell of its counters
+        QVERIFY(fCreaExplotacion({{S("Id"), S("3")}, {S("Nombre"), S("NUNCA ABIERTA")}}, S("03"), 1, 0, 0));
+    }
+    clsMensajesGuion sinAvisos;  // a farm that cannot be read would be told here
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
     pMuestra(f);

@@ -147,8 +147,8 @@ private slots:
                                      QDateTime(QDate(2023, 5, 1), QTime(0, 0)), S("%1").arg(i, 4, 10, QLatin1Char('0')),
                                      S("l'observación %1").arg(i)}),
                          qPrintable(c.fUltimaDescripcion()));
-            QVERIFY(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E1', 'ES030000000000'), "
-                                 "('E1', 'ES030000000001')")));
+            QVERIFY(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES ('E1', 'ES030000000000', '03'), "
+                                 "('E1', 'ES030000000001', '03')")));
             QVERIFY(c.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, IdExp, Codigo, Alta_Baja) VALUES "
                                  "(5, 77, '03', 'ES030000000000', 'A')")));
         }

@@ -75,7 +75,7 @@ private slots:
                                  "('NUEVO1', 'EVO1', '03', 'M', '2024-03-01 00:00:00', 'd''origen'), "
                                  "('NUEVO2', 'EVO2', '03', 'H', '2024-03-02 00:00:00', NULL), "
                                  "('AJENO', 'JENO', '04', 'M', NULL, '')")), qPrintable(c.fUltimaDescripcion()));
-            QVERIFY2(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E1', 'NUEVO1')")), qPrintable(c.fUltimaDescripcion()));
+            QVERIFY2(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES ('E1', 'NUEVO1', '03')")), qPrintable(c.fUltimaDescripcion()));
             QVERIFY2(c.fEjecuta(S("INSERT INTO HistSacriGana (Expediente, Codigo, IdExp) VALUES ('S1', 'NUEVO1', '03')")), qPrintable(c.fUltimaDescripcion()));
         }
         {
@@ -107,7 +107,7 @@ private slots:
                                      S(farm), 1, 0, 0));
         pEn(S("03"), S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('VIEJO', 'IEJO', '03', 'M'), "
                            "('OTRO', 'OTRO', '07', 'H')"));
-        pEn(S("03"), S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E0', 'VIEJO')"));
+        pEn(S("03"), S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES ('E0', 'VIEJO', '03')"));
     }
     void cleanup() {
         for (auto& v : m_anfitrion.ventanas)

@@ -210,9 +210,29 @@ private slots:
         QCOMPARE(fCuenta(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '07'")), 1);
         clsConexionBD nueva;
         QVERIFY(nueva.fAbreBD(m_datos->fRuta(S("Fiches07.db"))));
-        QCOMPARE(fColumnasBD(nueva, S("CCabeGan")).size(), 19);
-        QCOMPARE(fCamposIndiceBD(nueva, S("CCabeGan"), S("PrimaryKey")),
-                 (QStringList{S("NumProvi"), S("Anio"), S("Explotacion")}));
+        // at the current layout from the start: every table, column and index of the working farm
+        // (upgraded when it was opened) is in the new file before it is ever opened
+        const auto fDisposicion = [](const clsConexionBD& con) {
+            QStringList r;
+            for (const QString& t : fTablasBD(con)) {
+                QStringList columnas, indices;
+                for (const clsColumnaBD& c : fColumnasBD(con, t)) columnas << c.nombre.toLower();
+                for (const clsIndiceBD& i : fIndicesBD(con, t)) indices << i.nombre.toLower() + S("(") + i.campos.join(S(",")).toLower() + S(")");
+                columnas.sort();
+                indices.sort();
+                r << t.toLower() + S(": ") + columnas.join(S(" ")) + S(" | ") + indices.join(S(" "));
+            }
+            r.sort();
+            return r;
+        };
+        clsConexionBD trabajo;
+        QVERIFY(trabajo.fAbreBD(m_datos->fRuta(S("Fiches99.db"))));
+        const QStringList esperada = fDisposicion(trabajo);
+        trabajo.pCierraBD();
+        const QStringList hecha = fDisposicion(nueva);
+        QVERIFY(esperada.size() > 80);
+        for (const QString& t : esperada) QVERIFY2(hecha.contains(t), qPrintable(t));
+        QCOMPARE(hecha.size(), esperada.size());
         nueva.pCierraBD();
         QVERIFY(gConFiches().mBaseDatos().endsWith(S("Fiches99.db"), Qt::CaseInsensitive));
     }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as a machine installs it: made by CPack from the build folder and unpacked
 # into a throw-away root (dpkg -x). Checks its control fields (the libraries' packages found by
-# dpkg-shlibdeps and the programs and drivers the program needs), its files (the program, its
-# two libraries found through its own run path, none from the build folder, the desktop entry,
-# the icons and the metainfo, which validate), then starts the installed program from the
+# dpkg-shlibdeps and the programs and drivers the program needs), what Debian's checker says of
+# it (lintian: no error, no warning), its files (the program, its two libraries found through its
+# own run path, none from the build folder, the desktop entry, the icons and the metainfo, which
+# validate, the changelog, the copyright file and the manual page), one version in the package,
+# the metainfo and the changelog, and no maintainer script (dpkg -r leaves nothing), then starts the installed program from the
 # desktop entry's Exec line (arranque.sh) and checks that nothing was written under the root.
 #
 #   tests/paquete/tst_paquete.sh BUILD_DIR [OUTPUT_DIR]
@@ -13,7 +15,7 @@ set -uo pipefail
 BUILD="$(cd "${1:?build folder}" && pwd)"
 SALIDA="${2:-$BUILD/paquete}"
 AQUI="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for herramienta in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf ldd file md5sum; do
+for herramienta in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture desktop-file-validate appstreamcli lintian readelf ldd file md5sum; do
   command -v "$herramienta" >/dev/null || { echo "SKIP: $herramienta is not installed"; exit 77; }
 done
 [ -f "$BUILD/CPackConfig.cmake" ] || { echo "FAIL: no CPackConfig.cmake in $BUILD"; exit 1; }
@@ -40,15 +42,16 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$BUILD/CPackCon
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 3 ] || falla "description without long text"
 [ "$(dpkg-deb -f "$deb" Description | sed -n 2p | sed 's/^ *//')" != "$(dpkg-deb -f "$deb" Description | head -1)" ] ||
   falla "the summary twice in the description"
-# the maintainer scripts (CPack's, for libraries under /usr/lib) only run ldconfig: dpkg -r
-# takes away exactly what was unpacked
+# no maintainer script: the private libraries are found through the run path (no ldconfig), and
+# without a postrm or a conffile dpkg -r leaves nothing of the package (no state "rc")
 mkdir -p "$TRABAJO/control"
 dpkg-deb -e "$deb" "$TRABAJO/control"
-for guion in "$TRABAJO"/control/{preinst,postinst,prerm,postrm}; do
-  [ -f "$guion" ] || continue
-  otras=$(grep -vE '^(#!/bin/sh|set -e|if \[ "\$1" = "[a-z]+" \]; then|[[:space:]]*ldconfig|fi|)$' "$guion")
-  [ -z "$otras" ] || falla "$(basename "$guion") does more than ldconfig: $otras"
+for guion in preinst postinst prerm postrm config conffiles triggers; do
+  [ -e "$TRABAJO/control/$guion" ] && falla "the package has a $guion: $(cat "$TRABAJO/control/$guion")"
 done
+# Debian's own checker, pedantic: informational notes only
+lintian --pedantic --tag-display-limit 0 --fail-on error,warning "$deb" >"$TRABAJO/lintian.log" 2>&1 ||
+  falla "lintian: $(grep -E '^[EW]: ' "$TRABAJO/lintian.log" || cat "$TRABAJO/lintian.log")"
 depende=$(dpkg-deb -f "$deb" Depends)
 # libqt6widgets6 and libsqlite3-0 come from the libraries (dpkg-shlibdeps), the rest are named
 for p in libqt6widgets6 libsqlite3-0 libxlsxwriter libqt6sql6-sqlite libqt6sql6-psql ckermit postgresql-client; do
@@ -58,9 +61,11 @@ grep -q pradomar <<<"$depende" && falla "the package depends on its own librarie
 
 # ---- files ----
 dpkg-deb -x "$deb" "$RAIZ" || { echo "FAIL: dpkg-deb -x"; exit 1; }
-esperados=(usr/bin/pradomar usr/lib/pradomar/libpradomar_core.so usr/lib/pradomar/libpradomar_ui.so
+privadas=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/pradomar
+esperados=(usr/bin/pradomar "$privadas/libpradomar_core.so" "$privadas/libpradomar_ui.so"
   usr/share/applications/pradomar.desktop usr/share/metainfo/es.pradomar.pradomar.metainfo.xml
-  usr/share/icons/hicolor/scalable/apps/pradomar.svg)
+  usr/share/icons/hicolor/scalable/apps/pradomar.svg usr/share/doc/pradomar/changelog.gz
+  usr/share/doc/pradomar/copyright usr/share/man/man1/pradomar.1.gz)
 for t in 16 22 24 32 48 64 128 256; do esperados+=("usr/share/icons/hicolor/${t}x${t}/apps/pradomar.png"); done
 for f in "${esperados[@]}"; do [ -f "$RAIZ/$f" ] || falla "missing /$f"; done
 hay=$(cd "$RAIZ" && find . -type f | sed 's|^\./||' | sort)
@@ -74,9 +79,14 @@ desktop-file-validate "$RAIZ/usr/share/applications/pradomar.desktop" || falla "
 appstreamcli validate --no-net "$RAIZ/usr/share/metainfo/es.pradomar.pradomar.metainfo.xml" >"$TRABAJO/as.log" 2>&1 ||
   { cat "$TRABAJO/as.log"; falla "appstreamcli validate"; }
 grep -qx 'Icon=pradomar' "$RAIZ/usr/share/applications/pradomar.desktop" || falla "the entry's icon is not the installed one"
+# one version: the package's, the metainfo's latest release, the changelog's latest entry
+lanzamiento=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$RAIZ/usr/share/metainfo/es.pradomar.pradomar.metainfo.xml" | head -1)
+[ "$lanzamiento" = "$version" ] || falla "metainfo release $lanzamiento, package $version"
+cambios=$(gzip -dc "$RAIZ/usr/share/doc/pradomar/changelog.gz" | sed -n '1s/^pradomar (\([^)]*\)).*/\1/p')
+[ "$cambios" = "$version" ] || falla "changelog $cambios, package $version"
 
 # the libraries through the run path only: relative to the program, nothing of the build folder
-for f in usr/bin/pradomar usr/lib/pradomar/libpradomar_core.so usr/lib/pradomar/libpradomar_ui.so; do
+for f in usr/bin/pradomar "$privadas/libpradomar_core.so" "$privadas/libpradomar_ui.so"; do
   camino=$(readelf -d "$RAIZ/$f" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
   [[ "$camino" == '$ORIGIN'* ]] || falla "/$f run path '$camino'"
   readelf -S "$RAIZ/$f" | grep -q '\.debug_info' && falla "/$f is not stripped"
@@ -85,7 +95,7 @@ enlaces=$(env -u LD_LIBRARY_PATH ldd "$RAIZ/usr/bin/pradomar")
 grep -q 'not found' <<<"$enlaces" && falla "unresolved libraries: $(grep 'not found' <<<"$enlaces")"
 for l in libpradomar_core.so libpradomar_ui.so; do
   ruta=$(awk -v l="$l" '$1 == l { print $3 }' <<<"$enlaces")
-  [ -n "$ruta" ] && [ "$(realpath "$ruta")" = "$(realpath "$RAIZ/usr/lib/pradomar/$l")" ] ||
+  [ -n "$ruta" ] && [ "$(realpath "$ruta")" = "$(realpath "$RAIZ/$privadas/$l")" ] ||
     falla "$l not from the root: $(grep "$l" <<<"$enlaces")"
 done
 grep -qF "$BUILD" <<<"$enlaces" && falla "a library from the build folder: $enlaces"

@@ -142,12 +142,6 @@ bool fExisteBase(const QString& ruta) {
     return ok;
 }
 
-QStringList fMinusculas(QStringList l) {
-    for (QString& x : l) x = x.toLower();
-    l.sort();
-    return l;
-}
-
 }  // namespace
 
 // The suite runs on the embedded back-end, and again on the server when a test server is set.
@@ -370,46 +364,32 @@ void tst_estructura::nuevaExplotacion07() {
         for (const char* c : {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"})
             QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
 
-    clsConexionBD nueva;
-    QVERIFY(nueva.fAbreBD(carpeta.fRuta(S("Fiches07.db"))));
-    QCOMPARE(fMinusculas(fTablasBD(nueva)), fMinusculas({S("CCabeGan"), S("CLineGan"), S("Ganado"), S("HistGana"),
-                                                         S("HistPrimaGana"), S("HistSacriGana")}));
-    const auto clave = [&nueva](const char* t) {
-        QStringList r;
-        for (const QString& c : fCamposIndiceBD(nueva, S(t), S("PrimaryKey"))) r << c.toLower();
-        return r.join(S(";"));
-    };
-    QCOMPARE(clave("Ganado"), S("codigo;numabre;idexp"));
-    QCOMPARE(clave("HistPrimaGana"), S("expediente;codigo"));
-    QCOMPARE(clave("HistSacriGana"), S("expediente;codigo"));
-    QCOMPARE(clave("CCabeGan"), S("numprovi;anio;explotacion"));
-    QVERIFY(!fExisteColumnaBD(nueva, S("HistPrimaGana"), S("IdExp")));
-    QCOMPARE(fColumnasBD(nueva, S("Ganado")).size(), 42);
-    QCOMPARE(fColumnasBD(nueva, S("HistGana")).size(), 49);
-    QCOMPARE(fColumnasBD(nueva, S("CLineGan")).size(), 48);
+    // The new file is at the current layout before it is ever opened: no upgrade runs on it here.
+    QVERIFY(carpeta.fAbreExplotacion(S("07")));
+    QStringList diferencias;
+    for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
+    QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
     // a census row with only its key reads the builder's defaults
-    QVERIFY(nueva.fEjecuta(S("INSERT INTO %1 (Codigo, NumAbre, IdExp) VALUES ('ES1', '1', '07')")
-                               .arg(fTablaCalificada(nueva, S("Ganado")))));
+    clsConexionBD& f07 = *fConexionFichero(Fichero::Explotacion);
+    QVERIFY(f07.fEjecuta(S("INSERT INTO %1 (Codigo, NumAbre, IdExp) VALUES ('ES1', '1', '07')")
+                                .arg(fTablaCalificada(f07, S("Ganado")))));
     QVector<QVector<QVariant>> m;
     long n = 0;
-    QVERIFY(nueva.fDameMatriz(S("SELECT NumHojCens, PesoCompra, FechaNac, FecCerti, Macho, Observa FROM %1")
-                                  .arg(fTablaCalificada(nueva, S("Ganado"))),
-                              m, n));
+    QVERIFY(f07.fDameMatriz(S("SELECT NumHojCens, PesoCompra, FechaNac, FecCerti, Macho, Observa FROM %1")
+                                   .arg(fTablaCalificada(f07, S("Ganado"))),
+                               m, n));
     QCOMPARE(m[0][0].toDouble(), 0.0);
     QCOMPARE(m[0][1].toDouble(), 0.0);
     QVERIFY(m[0][2].toString().startsWith(S("1900-01-01")));
     QVERIFY(m[0][3].toString().startsWith(S("1900-01-01")));
     QVERIFY(m[0][4].isNull());
     QVERIFY(m[0][5].isNull());
-    nueva.pCierraBD();
-
-    // Opening the new farm as the working farm completes its layout.
-    QVERIFY(carpeta.fAbreExplotacion(S("07")));
+    // and its first upgrade, when it is opened as the working farm, leaves it as it was
     pActualizaEstructura();
-    QStringList diferencias;
     for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
     QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM main.Ganado")).toString(), S("07"));
+    clsConexionBD nueva;
 
     // The same farm again: its file is kept and the creation fails.
     clsMensajesGuion guion;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QTest>
 #include <QToolBar>
+
+#include <sys/stat.h>
 
 #include "clsDatosPrueba.h"
 #include "clsEspiaAtajos.h"
@@ -208,6 +211,73 @@ private slots:
         QCOMPARE(otra->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
                                           QStringLiteral(" Granja.: Norte  Explotación: EXPLOTACIÓN 99  ES450190000099"));
         otra->pDescargaSinPreguntar();
+    }
+
+    // The program's files are its user's alone: a new installation's folders 0700 and files 0600,
+    // and an older one left with 0644/0755 narrowed at the start, told once in the log.
+    void modosPrivados_data() {
+        QTest::addColumn<bool>("antigua");
+        QTest::addColumn<bool>("datosFuera");  // the data folder outside the program folder
+        QTest::newRow("instalación nueva") << false << false;
+        QTest::newRow("antigua con 0644/0755") << true << false;
+        QTest::newRow("antigua, datos en otra carpeta") << true << true;
+    }
+    void modosPrivados() {
+        QFETCH(bool, antigua);
+        QFETCH(bool, datosFuera);
+        QTemporaryDir fuera;
+        const QString datos = datosFuera ? fuera.path() + QStringLiteral("/datos") : fCarpeta() + QStringLiteral("/BDatos");
+        const auto fEntradas = [](const QString& raiz) {
+            QStringList r{raiz};
+            QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) r << it.next();
+            return r;
+        };
+        QStringList raices{fCarpeta()};
+        if (datosFuera) raices << datos;
+        // the usual mask of a session: what the start makes must not depend on it
+        ::umask(022);
+        if (!antigua) {
+            // the layout file as the program writes it, once its mask is set, before the load
+            QVERIFY(QFile::setPermissions(fCarpeta() + QStringLiteral("/frmMenuPrin.xcb"),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else {
+            pInstalacionCopiada(datos);
+            pRegistroEn(QStringLiteral("99"), datos);
+            QDir().mkpath(datos + QStringLiteral("/PrimasMa/99"));
+            for (const QString& r : raices)
+                for (const QString& e : fEntradas(r))
+                    QVERIFY(::chmod(QFile::encodeName(e).constData(), QFileInfo(e).isDir() ? 0755 : 0644) == 0);
+        }
+        static int avisos = 0;
+        avisos = 0;
+        const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+            if (QByteArray(c.category) == "pradomar.modos" && m.contains(QStringLiteral("reducidos a los del usuario"))) ++avisos;
+        });
+        clsMensajesGuion mensajes;
+        for (int vez = 0; vez < 2; ++vez) {
+            gSesion().con = clsConexionesExplotacion();
+            MPrincipal w;
+            w.pCarga();
+            QVERIFY(w.BootOK);
+            w.pDescargaSinPreguntar();
+        }
+        qInstallMessageHandler(anterior);
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(avisos, antigua ? 1 : 0);  // the second start finds nothing to narrow
+        QVERIFY(QFile::exists(datos + QStringLiteral("/Empresas.db")));
+        int vistas = 0;
+        for (const QString& r : raices)
+            for (const QString& e : fEntradas(r)) {
+                struct stat st;
+                QVERIFY(::lstat(QFile::encodeName(e).constData(), &st) == 0);
+                const int esperado = S_ISDIR(st.st_mode) ? 0700 : 0600;
+                QVERIFY2(int(st.st_mode & 07777) == esperado,
+                         qPrintable(e + QStringLiteral(": ") + QString::number(st.st_mode & 07777, 8)));
+                ++vistas;
+            }
+        QVERIFY(vistas >= 6);  // the program folder, its record and layout, the data folder, its three files
     }
 
     // Under a window manager the main window is maximised by it (its title bar stays in sight),
@@ -425,6 +495,59 @@ private slots:
         QVERIFY(!reparado);
         const int avisos = int(mensajes.textos().filter(QStringLiteral("estaba dañado")).size());
         QCOMPARE(avisos, 1);
+    }
+
+    // A record cut short is told as damaged and written back whole; a damaged one that no one may
+    // write is told so and left as it was (the notice does not claim it was mended on disk).
+    void registroCortadoOSoloLectura_data() {
+        QTest::addColumn<bool>("soloLectura");
+        QTest::newRow("la mitad de un registro") << false;
+        QTest::newRow("dañado, de solo lectura") << true;
+    }
+    void registroCortadoOSoloLectura() {
+        QFETCH(bool, soloLectura);
+        pRegistroEn99();
+        const QString ruta = fRutaConfiguracion(fCarpeta());
+        QByteArray mitad;
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            mitad = f.read(kLongitudConfiguracion / 2);
+        }
+        if (soloLectura) {
+            // a whole record of random bytes
+            QRandomGenerator azar(822);
+            mitad = QByteArray(kLongitudConfiguracion, '\0');
+            for (char& c : mitad) c = char(azar.bounded(256));
+        }
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(mitad), qint64(mitad.size()));
+        }
+        if (soloLectura) QVERIFY(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::No);
+        {
+            MPrincipal w;
+            w.pCarga();
+            w.pDescargaSinPreguntar();
+        }
+        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QList<clsDialogo> avisos;
+        for (const clsDialogo& d : mensajes.dialogos())
+            if (d.mensaje.endsWith(QStringLiteral(" estaba dañado"))) avisos << d;
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(avisos[0].texto.contains(QStringLiteral("no se ha podido escribir")), soloLectura);
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray ahora = f.readAll();
+        if (soloLectura) {
+            QCOMPARE(ahora, mitad);
+        } else {
+            QCOMPARE(ahora.size(), qint64(kLongitudConfiguracion));
+            QCOMPARE(ahora.left(2), QByteArray("99"));
+        }
     }
 
     // The farm opens at the first try and is gone at the second: "La Empresa definida no es

@@ -1,15 +1,12 @@
 #include "ServidorPython.h"
 
-#include <QFileInfo>
-
 #include "RutasPrueba.h"
 
 bool fArrancaServidorPython(QProcess& proceso, const QString& script, const QStringList& argumentos, int& puerto,
                             QString& error) {
     proceso.setProcessChannelMode(QProcess::SeparateChannels);
-    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QStringLiteral("python3");
-    proceso.start(python, QStringList{fRutaPrueba(QStringLiteral("support/") + script)} + argumentos);
+    // the system's own interpreter, whose modules scripts/setup.sh installs
+    proceso.start(QStringLiteral("/usr/bin/python3"), QStringList{fRutaPrueba(QStringLiteral("support/") + script)} + argumentos);
     if (!proceso.waitForStarted(10000)) {
         error = proceso.errorString();
         return false;

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # An FTP server for the tests, on 127.0.0.1 only: one user whose home is the folder given (a
 # folder TPV made in it), passive transfers, no TLS. The password comes in the environment
 # variable PRADOMAR_FTP_CLAVE (never on the command line). Prints the port it listens on, then

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # A mail server for the tests, on 127.0.0.1 only: takes every message (login without TLS, one
 # user and password given on the command line) and keeps each in a folder of its own under the
 # folder given: mensaje.eml (as received), sobre.txt (sender, then one recipient a line),

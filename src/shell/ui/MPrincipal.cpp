@@ -28,6 +28,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/Comandos.h"
+#include "common/ModosPrivados.h"
 #include "common/ReparaConfiguracion.h"
 #include "common/DBAccess.h"
 #include "common/Enganches.h"
@@ -129,13 +130,17 @@ void MPrincipal::pCarga() {
     m_maximizada = true;
 
     // 3. The configuration record.
-    const bool reparado = fLeeRegistroArranque();
+    bool escrito = true;
+    const bool reparado = fLeeRegistroArranque(escrito);
     if (reparado)
         fMuestraMensaje(QStringLiteral("El fichero de configuración ") + QDir::toNativeSeparators(fRutaRegistro()) +
                             QStringLiteral(" estaba dañado"),
                         QStringLiteral("ATENCIÓN"), Icono::Aviso,
-                        QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto."), QString(),
-                        Boton::Aceptar);
+                        escrito ? QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto.")
+                                : QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto "
+                                                 "para esta sesión, pero el fichero no se ha podido escribir: "
+                                                 "seguirá dañado en el próximo arranque."),
+                        QString(), Boton::Aceptar);
 
     // 4, 5. First start, a new installation, the record written.
     pPreparaDatosArranque();

@@ -24,7 +24,7 @@ QPixmap fImagenSplash() {
     f.setBold(false);
     p.setFont(f);
     p.drawText(QRect(0, 120, px.width(), 30), Qt::AlignCenter,
-               QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma());
+               QStringLiteral("Pradomar V.") + fVersionPrograma());
     p.drawText(QRect(0, 150, px.width(), 30), Qt::AlignCenter, QStringLiteral("Estelar Klimo, S.L."));
     return px;
 }

@@ -18,7 +18,7 @@ frmAcercaDe::frmAcercaDe(QWidget* parent) : QDialog(parent) {
     empresa->setFont(f);
     v->addWidget(empresa, 0, Qt::AlignHCenter);
     v->addWidget(new QLabel(QStringLiteral("Pradomar Versión para Tierrafin."), this), 0, Qt::AlignHCenter);
-    lblVersion = new QLabel(QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma(), this);
+    lblVersion = new QLabel(QStringLiteral("Pradomar V.") + fVersionPrograma(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     v->addWidget(lblVersion, 0, Qt::AlignHCenter);
     auto* XpButton1 = new QPushButton(QStringLiteral("Aceptar"), this);

@@ -1,5 +1,5 @@
 # Writes the small BIFF8 workbook (.xls, inside an OLE compound file) of the census-import tests
-# from a list of cells [row, column, value] (from 0): python3 hazxls.py censo.json censo.xls
+# from a list of cells [row, column, value] (from 0): /usr/bin/python3 hazxls.py censo.json censo.xls
 import struct, sys
 
 def rec(t, data): return struct.pack('<HH', t, len(data)) + data
