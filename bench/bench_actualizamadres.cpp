@@ -17,12 +17,12 @@
 #include "breeding/ActualizaMadres.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kHembras = 5000;
 constexpr int kCrias = 4000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QDate kNacida = QDate::currentDate().addMonths(-40);
 
 QString fHembra(int i) { return S("ES%1").arg(i, 6, 10, QLatin1Char('0')); }

@@ -11,12 +11,12 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "registers/anexos/ComprasMedica.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kFilas = 50000;
 constexpr int kMedicamentos = 300;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fInserta(clsConexionBD& con, const QString& sql, int n, const std::function<QVariantList(int)>& fila) {
     UnidadTrabajo unidad(con);

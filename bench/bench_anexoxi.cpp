@@ -18,13 +18,13 @@
 #include "platform/UnidadTrabajo.h"
 #include "registers/anexoxi/ui/frmAnexoXI.h"
 #include "registers/ui/clsRejillaLineas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 2000, kTratamientos = 20;
 const QString kNumero = QStringLiteral("000000000000000007");
 const QDateTime kAhora(QDate(2024, 5, 20), QTime(10, 0));
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fPrepara() {
     if (!fSesionBench()) return false;

@@ -23,11 +23,11 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"
 #include "subsidies/AyudasPliego.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kPorGranja = 10000, kGranjas = 5;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

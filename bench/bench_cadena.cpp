@@ -16,12 +16,12 @@
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "registers/cadena/ui/frmDocCadAlimenta.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 2000, kTratamientos = 20;
 const QString kNumero = QStringLiteral("000000000000000007");
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fPrepara() {
     if (!fSesionBench()) return false;

@@ -14,12 +14,12 @@
 #include "health/diseases/CapturaEnfermedades.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kMarcados = 5000;
 const char* const kEnfermedades[] = {"E001", "E002"};
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 bool fPrepara() {

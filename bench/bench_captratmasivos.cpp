@@ -31,12 +31,12 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kMarcados = 5000, kCenso = 20000;
 const char* const kMedicamentos[] = {"0001", "0002", "0003"};
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {

@@ -31,11 +31,11 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 100000, kDosEstancias = 50000, kGuardados = 10000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 10, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {

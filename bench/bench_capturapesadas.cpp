@@ -30,11 +30,11 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kPorGranja = 20000, kGranjas = 5, kMarcados = 10000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

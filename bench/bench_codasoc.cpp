@@ -17,12 +17,12 @@
 #include "common/Globales.h"
 #include "book/ServiciosLibro.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kGranjas = 30;
 constexpr int kAnimales = 2000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QStringList gFicheros;  // the farm files in the order the farms are searched
 
 bool fPrepara() {

@@ -25,6 +25,7 @@
 #include "economics/clsConsulGastos.h"
 #include "platform/clsModeloReport.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int kAnimales = 100000;
 constexpr int kLotes = 200;
 constexpr int kPorLote = kAnimales / kLotes;
 constexpr int kBeneficio = 10000;  // the first 20 lots, entered from 01/01/2024 to 20/01/2024
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 8, 10, QLatin1Char('0')); }
 QString fLote(int i) { return QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0')); }
 QString fCodigo(int k) { return QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')); }

@@ -24,12 +24,12 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kMadres = 5000, kPartos = 3, kCrias = 3;
 const QDate kHoy(2024, 6, 15);
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {

@@ -24,11 +24,11 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 20000, kPorAnimal = 5;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

@@ -19,12 +19,12 @@
 #include "economics/clsConsulGastos.h"
 #include "platform/clsModeloReport.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 100000;
 constexpr int kDias = 60;  // 01/01/2024 to 01/03/2024
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 8, 10, QLatin1Char('0')); }
 QString fCodigo(int k) { return QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')); }
 QString g_fichero;

@@ -27,11 +27,11 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 100000, kPartidas = 2000, kGranjas = 10, kBajas = 20000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 QString fGranja(int g) { return QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')); }
 

@@ -20,11 +20,11 @@
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 10000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 8, 10, QLatin1Char('0')); }
 
 QSqlQuery fPrepara(const QString& sql) {

@@ -23,11 +23,11 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kFilas = 50000, kSubgrupos = 40, kGrupos = 8;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {

@@ -45,12 +45,12 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kGranjas = 5;
 int gAnimales = 100000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

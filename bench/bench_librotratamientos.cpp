@@ -21,11 +21,11 @@
 #include "health/treatments/clsTratamientos.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kLineas = 10000, kPorLinea = 10;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

@@ -11,12 +11,12 @@
 #include "common/Idioma.h"
 #include "economics/clsLiquida.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 100000;
 constexpr int kMuertos = 2000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The lot L1 of farm 99: every animal entered on one of two dates; the first 2,000 died, the
 // others left alive on one of three dates at one of two prices.

@@ -22,11 +22,11 @@
 #include "herd/ListadosCriterios.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 10000, kMadres = 1000, kSalidas = 100000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {

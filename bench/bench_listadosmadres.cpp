@@ -19,11 +19,11 @@
 #include "breeding/ListadosMadres.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kMadres = 5000, kCrias = 3;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 QTemporaryDir& fSalida() {

@@ -18,12 +18,12 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kServicios = 200;
 constexpr int kFechas = 20;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fPrepara() {
     if (!fSesionBench()) return false;

@@ -16,10 +16,10 @@
 #include "movements/traslados/MovimientosAnimales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr int kLineas = 1000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 std::unique_ptr<clsGranjaGastos>& fGranja() {
     static std::unique_ptr<clsGranjaGastos> g;

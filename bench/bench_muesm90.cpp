@@ -15,12 +15,12 @@
 #include "exchange/FicherosLector.h"
 #include "exchange/FicherosRecibidos.h"
 #include "movements/salidas/BajaLector.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr int kCenso = 100000;
 constexpr int kLeidos = 5000;
 constexpr int kSalida = 2000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fCarpeta() {
     QString base;

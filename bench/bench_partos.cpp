@@ -17,11 +17,11 @@
 #include "breeding/PartosMadre.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kCrias = 20;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fPrepara() {
     if (!fSesionBench()) return false;

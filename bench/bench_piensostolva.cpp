@@ -26,11 +26,11 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kPorGranja = 20000, kGranjas = 5, kFilasConsumo = 1000000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

@@ -18,11 +18,11 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "subsidies/SeleccionPrimas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kLineas = 50000, kAptas = 20000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Exit lines of farm 99: ten months old at exit, two in five after a stay of three months (they
 // qualify), the others after one month (below the band's retention of two).

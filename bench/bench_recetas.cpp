@@ -25,14 +25,13 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kLineas = 100000;
 const QDate kInicio(2010, 1, 1);
 const QString kDesde = QStringLiteral("01/01/2010"), kHasta = QStringLiteral("31/12/2019");
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

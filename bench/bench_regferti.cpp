@@ -10,11 +10,11 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "registers/RegistroFertilizacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kLineas = 20000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fPrepara() {
     if (!fSesionBench()) return false;

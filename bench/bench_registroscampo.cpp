@@ -13,11 +13,11 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "registers/RegistrosCampo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kLineas = 20000, kCodigos = 40;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(const char* letra, int i) { return S(letra) + QString::number(i % kCodigos); }
 
 bool fPrepara() {

@@ -31,11 +31,11 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/LibroCalculo.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kFilasPienso = 100000, kSalidas = 10000, kGraduadas = 988;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
 public:

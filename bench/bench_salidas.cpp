@@ -21,10 +21,10 @@
 #include "movements/salidas/clsPesosSalida.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr int kAnimales = 20000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 std::unique_ptr<clsGranjaGastos>& fGranja() {
     static std::unique_ptr<clsGranjaGastos> g;

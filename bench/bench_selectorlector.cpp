@@ -16,11 +16,11 @@
 
 #include "BenchLector.h"
 #include "exchange/SelectorLector.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr int kHistorico = 100000;
 constexpr int kLeidos = 2000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QStringList& fLecturas() {
     static QStringList l;

@@ -31,11 +31,11 @@
 #include "subsidies/HistoricoPrimas.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/TemporalesPrimas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 2000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kExpediente = S("000000000000000001");
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }

@@ -26,12 +26,12 @@
 #include "common/Mensajes.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kAnimales = 1000;
 const QString kNumero = QStringLiteral("000000000000000001");
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {

@@ -17,12 +17,12 @@
 #include "common/Globales.h"
 #include "health/masters/MaestrosSanidad.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 constexpr int kGranjas = 5;
 constexpr int kTratamientos = 100000;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QStringList gFicheros;
 
 bool fPrepara() {

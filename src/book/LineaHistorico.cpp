@@ -14,10 +14,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);

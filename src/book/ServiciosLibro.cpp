@@ -9,10 +9,9 @@
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A column of the working farm's row in Explotaciones; false when there is no row.
 bool fDatoExplotacion(const char* columna, QString& valor) {

@@ -11,7 +11,7 @@
 #include "platform/clsConexionBD.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace CodigosAsociados {
 

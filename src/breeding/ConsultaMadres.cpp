@@ -13,7 +13,7 @@
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }

@@ -6,7 +6,7 @@
 #include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 bool fCopiaFilas(clsConexionBD& org, clsConexionBD& dst, const QString& tabla, const QStringList& columnas,
                  const QString& filtro, const QString& valor, const QStringList& clave, const QString& idOrg,

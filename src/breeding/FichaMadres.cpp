@@ -12,7 +12,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace FichaMadres {
 

@@ -8,7 +8,7 @@
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 #include "framework/CriteriosListado.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace PartosMadre {
 

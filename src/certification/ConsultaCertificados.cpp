@@ -9,10 +9,10 @@
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fKind(QChar tipo) { return tipo == QLatin1Char('B') ? S("B") : S("A"); }

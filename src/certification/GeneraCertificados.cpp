@@ -10,10 +10,10 @@
 #include "common/modConexiones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 const QString kAtencion = QStringLiteral("ATENCIÓN");
 const QString kError = QStringLiteral("ERROR");

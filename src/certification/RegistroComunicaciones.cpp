@@ -12,9 +12,9 @@
 #include "platform/AnadeLibro.h"
 #include "platform/LibroCalculo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 QString fCarpetaRegistros() {

@@ -5,10 +5,10 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 
 QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }

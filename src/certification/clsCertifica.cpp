@@ -6,10 +6,9 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pErrorConsulta(const char* contexto, const QString& descripcion) {
     fMuestraMensaje(S(contexto) + QLatin1Char('\r') + descripcion, S("ERROR"), Icono::Error, QString(), QString(),

@@ -7,7 +7,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "platform/RegistroFijo.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

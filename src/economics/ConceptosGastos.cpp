@@ -7,9 +7,9 @@
 #include "economics/RegistrosGastos.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos) {

@@ -16,9 +16,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QString fErrorCon(const clsConexionBD& con) {
     const QString d = con.fUltimaDescripcion();

@@ -15,10 +15,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TiposBD.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 
 double fNumero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 

@@ -11,10 +11,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 
 const char* const kTablasConceptos[kNumClasesConcepto] = {"GastoComun", "GastoVariable", "GastoExtraordinario",
                                                           "IngresosFecha", "IngresoConstante"};

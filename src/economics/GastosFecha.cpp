@@ -7,9 +7,9 @@
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fItems(ClaseFecha c) { return c == ClaseFecha::Gastos ? S("ImpGastExtra") : S("ImporteIngresosFecha"); }
 QString fConceptos(ClaseFecha c) { return c == ClaseFecha::Gastos ? S("GastoExtraordinario") : S("IngresosFecha"); }

@@ -13,9 +13,9 @@
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaTemporal;
 
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }

@@ -6,9 +6,9 @@
 #include "common/Mensajes.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 QString fCodigoFichero(const QString& codigo) {

@@ -13,10 +13,9 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);

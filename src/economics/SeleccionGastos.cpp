@@ -10,9 +10,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // code + ' ' + name, Null when either is (the grid then shows nothing).
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {

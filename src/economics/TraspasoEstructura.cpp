@@ -10,9 +10,9 @@
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaMaestros.h"
 #include "schema/Esquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pErrorTraspaso(const QString& farm) {
     fMuestraMensaje(S("Se produjo un error en el traspaso de Estructuras, Esplotación..: ") + farm, S("Error"),

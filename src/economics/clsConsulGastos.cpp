@@ -12,10 +12,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TiposBD.h"
 #include "platform/clsLectorFilas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The first row of a query; ok false when it did not run.
 bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVariantList& fila, QString& error) {

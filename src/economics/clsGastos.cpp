@@ -7,9 +7,9 @@
 #include "common/Globales.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 double fNumero(const QString& sql, const QVariantList& valores, clsConexionBD& con = gConFiches()) {
     QVector<QVariant> fila;

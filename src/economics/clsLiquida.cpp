@@ -12,9 +12,9 @@
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kColumnas = 15;
 

@@ -4,9 +4,9 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 QString fRutaURLFtp() { return fRutaEnCarpeta(fCarpetaPrograma().trimmed(), S("URLFtp.Cab")); }

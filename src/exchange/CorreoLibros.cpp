@@ -5,10 +5,9 @@
 
 #include "common/AjustesInstalacion.h"
 #include "platform/Netrc.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 FnPideClaveCorreo& fPide() {
     static FnPideClaveCorreo fn;

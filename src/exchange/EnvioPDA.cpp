@@ -14,10 +14,9 @@
 #include "platform/RegistroFijo.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 using T = tCampoDat;
 

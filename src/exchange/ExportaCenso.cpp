@@ -9,10 +9,10 @@
 #include "platform/AnadeLibro.h"
 #include "platform/LibroCalculo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kColumnas = 9;
 
 QString fDia(const QVariant& v) {

@@ -13,10 +13,10 @@
 #include "platform/clsConexionBD.h"
 #include "platform/report/HojaTwips.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 const QString kFinLinea = QStringLiteral("\r\n");
 

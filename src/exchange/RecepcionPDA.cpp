@@ -9,10 +9,9 @@
 #include "common/modConexiones.h"
 #include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kCambioCorral = QStringLiteral("CAMBIOCORRAL");
 

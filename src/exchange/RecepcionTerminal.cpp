@@ -18,10 +18,9 @@
 #include "exchange/FicherosLector.h"
 #include "platform/Cp1252.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(clsAvisoRecepcion& aviso, const QString& texto) {
     aviso.mensaje = texto;

@@ -9,10 +9,9 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fInvertida(const QString& t) {
     QString r = t.toUpper();

@@ -5,10 +5,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/CodigoBarras.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pAviso(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 
 // The numeric value of the counter's leading digits (0 when it begins with none).

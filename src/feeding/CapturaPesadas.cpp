@@ -14,9 +14,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 

@@ -4,9 +4,9 @@
 #include "framework/CondicionesConsulta.h"
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // code, a blank and name, each part taken as empty when it is null
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {

@@ -4,9 +4,9 @@
 
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 struct clsDia {
     QDate fecha;

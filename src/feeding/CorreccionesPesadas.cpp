@@ -3,9 +3,9 @@
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The rows of the entry in `tabla`: its farm, its pen (`corral` the pen's column) and its day.
 struct clsCondicionEntrada {

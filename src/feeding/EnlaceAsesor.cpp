@@ -12,9 +12,9 @@
 #include "platform/Cp1252.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 enum { kCodigo, kNacimiento, kRaza, kSexo, kAlta, kPesoCompra, kBaja, kMuerte, kGuia, kCausa, kCampos };
 

@@ -11,9 +11,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kTabla = QStringLiteral("IndiceTransf");
 

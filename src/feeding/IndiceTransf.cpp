@@ -13,9 +13,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kTabla = QStringLiteral("IndiceTransf");
 

@@ -5,9 +5,9 @@
 #include "framework/RutinasForm.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 bool fAnimalesTolva(clsConexionBD& con, const QString& modo, const QDate& fecha, const QString& tolva,

@@ -9,9 +9,9 @@
 #include "masters/Fichas.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 QVector<clsPiensos> fDeGranja(const QVector<clsPiensos>& elementos, const QString& farm) {

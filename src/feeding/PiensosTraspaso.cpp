@@ -4,9 +4,9 @@
 #include "feeding/clsPesadas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 bool fGrabaEntrada(clsConexionBD& con, const clsEntradaPiensos& e) {

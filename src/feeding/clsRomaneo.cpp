@@ -11,10 +11,9 @@
 #include "platform/LibroCalculo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fFarm() { return gConfiguracion().Explotacion; }
 

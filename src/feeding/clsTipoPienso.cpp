@@ -10,9 +10,9 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"  // fSiguienteMayor
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QVariant fDia(const QString& texto) {
     const QDate d = fFechaDeTexto(texto.trimmed());

@@ -4,7 +4,7 @@
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 bool fCondicionFiltro(const QString& columna, int tipo, const QString& texto, QString& condicion,
                       QVariantList& valores) {

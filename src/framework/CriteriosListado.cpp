@@ -7,7 +7,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // A date typed as dd/mm/yyyy (completed from its short forms) written back; false when it is

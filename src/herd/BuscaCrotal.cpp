@@ -7,7 +7,7 @@
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 const QString kSalto = S("\r\n");

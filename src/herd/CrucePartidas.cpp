@@ -10,7 +10,7 @@
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 bool pCreaTempCruce(QString& error) {
     clsConexionBD& con = gConFiches2();

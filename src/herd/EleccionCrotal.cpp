@@ -6,7 +6,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 bool fCandidatosCrotal(const QString& terminacion, const QDate& hoy, QVector<clsCandidatoCrotal>& filas,
                        QString& error) {

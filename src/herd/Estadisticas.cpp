@@ -10,7 +10,7 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 #include "framework/CriteriosListado.h"
 
 namespace {

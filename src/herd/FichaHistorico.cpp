@@ -13,7 +13,7 @@
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace FichaHistor {
 

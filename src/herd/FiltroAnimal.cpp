@@ -3,7 +3,7 @@
 #include "common/Globales.h"
 #include "framework/CondicionesConsulta.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 const clsColumnasAnimal kColumnasCenso{"Ganado", "CausaAlt", "FechaNac", "FechaAlt", "Macho", "", false};
 const clsColumnasAnimal kColumnasHistorico{"HistGana", "CausaAlta", "FecNac", "FechaAlta", "Sexo", "FechaBaja", true};

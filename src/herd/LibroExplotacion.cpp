@@ -14,7 +14,7 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "book/ServiciosLibro.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

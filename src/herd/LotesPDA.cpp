@@ -12,7 +12,7 @@
 #include "platform/RegistroFijo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/RegistroFijo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 

@@ -8,9 +8,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "schema/UtilidadesBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kUltimoInicial = QStringLiteral("000000000000000000");
 }  // namespace
 

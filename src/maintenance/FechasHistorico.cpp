@@ -6,9 +6,9 @@
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion; }
 QString fTextoFecha(const QVariant& v) {
     if (v.isNull()) return QString();

@@ -10,10 +10,9 @@
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The columns of a register-book line, in the order in which they are written back.
 const char* const kColumnas[] = {

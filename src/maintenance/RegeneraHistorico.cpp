@@ -10,10 +10,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Every source (an exit-document line, a census card, a history line) is read into the same
 // columns, in this order.

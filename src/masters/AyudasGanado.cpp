@@ -3,7 +3,7 @@
 #include "common/Rutinas.h"
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 QString Q(const QString& valor) { return fEntreComillas(valor); }

@@ -17,7 +17,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 const char* const kOpcionesSexoExplotacion = "M/H/A|SELECCIONE EL SEXO DE LA EXPLOTACION|M|MACHOS |H|HEMBRAS |A|AMBOS|";
 const char* const kOpcionesCertificacion = "S/N|SELECCIONE CERTIFICACION|S|SI |N|NO |";

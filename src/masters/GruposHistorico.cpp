@@ -3,7 +3,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 #include "framework/CriteriosListado.h"
 
 QVector<clsGrupoCriterio> fGruposAltaHistorico(int k, const QString& opciones) {

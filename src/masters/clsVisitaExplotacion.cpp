@@ -8,7 +8,7 @@
 #include "masters/Explotaciones.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // True when the embedded back-end's connection already holds the file attached.

@@ -15,10 +15,9 @@
 #include "platform/PaqueteXlsx.h"
 #include "platform/ReemplazoArchivo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr qint64 kMaximoParte = 512LL * 1024 * 1024;
 

@@ -13,10 +13,9 @@
 #include <memory>
 
 #include "platform/ServidorRed.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fTieneControl(const QString& t) { return fTieneCaracterControl(t); }
 

@@ -17,10 +17,10 @@
 #include "platform/AnadeLibro.h"
 #include "platform/LibroCalculo.h"
 #include "platform/ReemplazoArchivo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 qint64 fClave(int fila, int col) { return (qint64(fila) << 20) | qint64(col); }
 
 // A colour number of the grids (blue high, red low) as libxlsxwriter's RGB; -1 none.

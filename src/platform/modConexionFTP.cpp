@@ -11,10 +11,9 @@
 #include "platform/Cp1252.h"
 #include "platform/Netrc.h"
 #include "platform/ServidorRed.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The one session of the process.
 struct tSesionFTP {

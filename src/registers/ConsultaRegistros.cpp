@@ -7,11 +7,11 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosRegistros() { Q_INIT_RESOURCE(registros); }
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The number or the day of a filter's text; false when it is neither.
 bool fNumeroFiltro(const QString& texto, double& n) { return fNumeroTecleado(texto, n); }

@@ -3,10 +3,9 @@
 #include <QRegularExpression>
 
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fEsIdentificador(const QString& nombre) {
     static const QRegularExpression re(S("^[A-Za-z_][A-Za-z0-9_]*$"));

@@ -5,9 +5,9 @@
 #include "masters/Fichas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fFalla(clsConexionBD& con, UnidadTrabajo& unidad, int& error, QString& descripcion) {
     if (!error) {

@@ -11,9 +11,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "registers/ConsultaRegistros.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 using T = TipoFiltroRegistro;

@@ -5,9 +5,9 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 bool clsAnexoXI::fActuBajaAnexo(QString& mNumGuia, QString& mFecGuia) {

@@ -3,7 +3,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

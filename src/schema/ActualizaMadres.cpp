@@ -2,7 +2,7 @@
 
 #include "common/Enganches.h"
 #include "schema/OperacionesEsquema.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 // Each change has its own guard, so that one that failed is made at a later start (a single
 // guard on the calf columns would leave the rest undone for good).

@@ -1,7 +1,7 @@
 #include "schema/ActualizaPesadas.h"
 
 #include "schema/OperacionesEsquema.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

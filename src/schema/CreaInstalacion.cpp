@@ -13,7 +13,7 @@
 #include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

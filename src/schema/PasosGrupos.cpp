@@ -11,7 +11,7 @@
 #include "schema/OperacionesEsquema.h"
 #include "schema/TablasOpciones.h"
 #include "schema/TablasPrimas.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "schema/TablasPrimas.h"
 #include "common/CarpetasPrimas.h"
 #include "common/Mensajes.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/clsExcell.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QString fError(clsConexionBD& con) {
     const QString d = con.fUltimaDescripcion();

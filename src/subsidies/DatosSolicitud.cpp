@@ -6,9 +6,9 @@
 #include "common/Globales.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 #include "platform/clsConexionBD.h"
 
 namespace TemporalPrima {

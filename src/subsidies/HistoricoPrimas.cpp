@@ -10,9 +10,9 @@
 #include "subsidies/PrimaCyL.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/TemporalesPrimas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 

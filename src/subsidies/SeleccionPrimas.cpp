@@ -8,9 +8,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "framework/CriteriosListado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 

@@ -20,9 +20,9 @@
 #include "subsidies/PrimaCyL.h"
 #include "subsidies/SeleccionPrimas.h"
 #include "subsidies/TemporalesPrimas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 
 QVariant fFechaONulo(const QVariant& v) {

@@ -11,10 +11,9 @@
 #include "book/ServiciosLibro.h"
 #include "masters/Explotaciones.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pExplotacion(const char* columna, const QString& valor) {
     QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET %1 = ? WHERE Id = '99'").arg(S(columna)), {valor}));

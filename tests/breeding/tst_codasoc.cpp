@@ -32,10 +32,10 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 

@@ -30,9 +30,9 @@
 #include "platform/report/clsFormulaInforme.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 const QVariant kNulo = QVariant(QMetaType::fromType<QDate>());
 

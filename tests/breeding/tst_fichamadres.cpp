@@ -39,10 +39,10 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 const QVariant kSinFecha = QVariant(QMetaType::fromType<QDate>());
 

@@ -41,9 +41,9 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 const QDate kHoy = QDate::currentDate();
 const QVariant kSinFecha = QVariant(QMetaType::fromType<QDate>());

@@ -13,10 +13,10 @@
 #include "common/Globales.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const char* const kTablas[] = {"CabMadres", "LinMadres", "HistPartos", "LinPrima", "LinSanea", "ParamMadres",

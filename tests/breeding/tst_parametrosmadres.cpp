@@ -26,10 +26,10 @@
 #include "framework/ui/GCalenda.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 

@@ -42,12 +42,12 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 using namespace usuario;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 
 const QStringList kTablasGranja{S("Ganado"),   S("HistGana"),   S("CabMadres"), S("LinMadres"),

@@ -9,9 +9,9 @@
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 class tst_certifica : public QObject {

@@ -31,10 +31,10 @@
 #include "certification/ui/VentanasCertificacion.h"
 #include "certification/ui/frmCertiVald.h"
 #include "common/Globales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m) { return QDate(2010, m, d); }
 using F = frmCertiVald;
 

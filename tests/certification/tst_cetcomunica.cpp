@@ -23,9 +23,9 @@
 #include "certification/ui/VentanasCertificacion.h"
 #include "certification/ui/frmCetiComunica.h"
 #include "common/Globales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m) { return QDate(2010, m, d); }
 
 // The register: its heading and 41 communications, order numbers 00001 to 00041.

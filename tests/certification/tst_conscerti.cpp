@@ -22,10 +22,10 @@
 #include "common/clsRegistroVentanas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m) { return QDate(2010, m, d); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 

@@ -27,10 +27,10 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m) { return QDate(2010, m, d); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 

@@ -27,9 +27,9 @@
 #include "certification/ui/frmLisCerti.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m, int a = 2010) { return QDate(a, m, d); }
 }  // namespace
 

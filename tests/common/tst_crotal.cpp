@@ -10,10 +10,9 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kFicheroRazas = S("RazaFra.Qen");
 

@@ -11,9 +11,9 @@
 #include "common/Mensajes.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pAviso(const char* texto) { fMuestraMensaje(S(texto), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar); }
 }  // namespace
 

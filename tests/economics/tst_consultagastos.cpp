@@ -46,10 +46,10 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fDia(const QDate& d) { return d.toString(S("dd/MM/yyyy")); }
 
 int gHoja = 0;

@@ -57,9 +57,9 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "common/Rutinas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m, int y = 2024) { return QDate(y, m, d); }
 
 const char* const kEstructura[] = {"GrupoGastos", "SubGrupoGastos", "GastoComun", "GastoVariable",

@@ -35,9 +35,9 @@
 #include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kTablas[] = {"GrupoGastos", "SubGrupoGastos", "GastoComun", "GastoVariable", "GastoExtraordinario",
                                "IngresoConstante", "IngresosFecha"};

@@ -19,9 +19,9 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m, int y = 2024) { return QDate(y, m, d); }
 
 clsColeccion<clsGastosComunes> fEntrada(const QList<std::tuple<QString, QString, double, QString>>& filas) {

@@ -46,9 +46,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m, int y = 2024) { return QDate(y, m, d); }
 namespace C = CeldaTemporal;
 

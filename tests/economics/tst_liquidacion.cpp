@@ -34,9 +34,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/xpMenuSupKlimo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m, int y = 2024) { return QDate(y, m, d); }
 
 const char* const kTablasPrueba[] = {"Piensos", "GrupoGastos", "SubGrupoGastos", "GastoComun", "GastoVariable",

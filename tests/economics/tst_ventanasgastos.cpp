@@ -16,9 +16,9 @@
 #include "economics/ui/clsRejillaGastos.h"
 #include "economics/ui/frmConsGastComunes.h"
 #include "economics/ui/frmGastosDia.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m, int y = 2024) { return QDate(y, m, d); }
 
 // Types into a cell: the first key opens the editor, the rest goes to it, Enter commits.

@@ -21,12 +21,11 @@
 #include "exchange/FicherosLector.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmBorRecuFic.h"
+#include "platform/TextoFuente.h"
 
 using namespace usuario;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fCarpeta() {
     QString base;

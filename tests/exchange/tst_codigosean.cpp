@@ -16,10 +16,9 @@
 #include "exchange/modEAN.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/CodigoBarras.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QList<int> fCodigos(const QString& t) {
     QList<int> r;

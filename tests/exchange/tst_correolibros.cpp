@@ -34,10 +34,10 @@
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmMail.h"
 #include "exchange/ui/frmOpenExcel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kUsuario = QStringLiteral("granja");
 const QString kClave = QStringLiteral("Secreto-Clave-9731");
 

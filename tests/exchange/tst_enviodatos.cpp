@@ -38,12 +38,12 @@
 #include "masters/Fichas.h"
 #include "platform/modConexionFTP.h"
 #include "shell/ui/DialogosAcceso.h"
+#include "platform/TextoFuente.h"
 
 using namespace usuario;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kUsuario = S("granja");
 const QString kClave = S("Pda-Clave,7731");
 

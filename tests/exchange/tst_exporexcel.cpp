@@ -30,10 +30,10 @@
 #include "exchange/ExportaCenso.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmExporExcel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The criteria typed: a field and its text.
 using tCampos = QVector<QPair<int, QString>>;
 QDate D(int d, int m) { return QDate(2010, m, d); }

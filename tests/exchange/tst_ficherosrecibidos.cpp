@@ -21,10 +21,9 @@
 #include "exchange/FicherosRecibidos.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsFormulaInforme.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A reader file of these codes (16-character records, CR LF).
 bool fFichero(const QString& ruta, const QStringList& codigos) {

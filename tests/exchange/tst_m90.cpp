@@ -33,12 +33,12 @@
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/salidas/ui/frmMuesM90.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 using namespace usuario;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QByteArray R(const QByteArray& c) { return c.leftJustified(21, ' ', true); }
 
 QByteArray fLee(const QString& ruta) {

@@ -15,10 +15,9 @@
 #include "exchange/FicherosLector.h"
 #include "exchange/RecepcionTerminal.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // One 21-byte transfer record.
 QByteArray R(const QByteArray& contenido) { return contenido.leftJustified(21, ' ', true); }

@@ -33,12 +33,12 @@
 #include "herd/ui/VentanasRebano.h"
 #include "masters/Fichas.h"
 #include "platform/modConexionFTP.h"
+#include "platform/TextoFuente.h"
 
 using namespace usuario;
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const QString kUsuario = QStringLiteral("granja");

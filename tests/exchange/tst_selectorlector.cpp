@@ -35,10 +35,10 @@
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/xpMenuSupKlimo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 // A reader file of these codes (18-byte records).

@@ -22,10 +22,10 @@
 #include "feeding/EnlaceAsesor.h"
 #include "feeding/ui/frmEnlaceExpert.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const QStringList kTablas = {S("HistGana"), S("Ganado"), S("PesosSalida"), S("Piensos")};

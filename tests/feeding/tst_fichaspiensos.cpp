@@ -25,9 +25,9 @@
 #include "feeding/ui/frmPesoMax.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 class tst_fichaspiensos : public QObject {

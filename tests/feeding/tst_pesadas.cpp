@@ -17,10 +17,10 @@
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const char* const kTablas[] = {"Pesadas", "Piensos", "Ganado", "HistGana", "DatosTipoPienso", "Compras"};

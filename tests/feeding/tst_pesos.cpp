@@ -25,10 +25,10 @@
 #include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 

@@ -38,10 +38,10 @@
 #include "feeding/ui/frmPiensosTraspaso.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const char* const kTablas[] = {"Ganado", "Pesadas", "Piensos"};

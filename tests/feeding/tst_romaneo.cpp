@@ -30,10 +30,10 @@
 #include "feeding/ui/frmCapRomaneo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const QStringList kTablas = {S("HistGana"), S("Ganado"), S("Romaneo"), S("PesosSalida")};

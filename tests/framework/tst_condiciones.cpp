@@ -17,9 +17,9 @@
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsFormulaInforme.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 struct Animal {

@@ -33,10 +33,10 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
 // One answer typed into the batch dialog: symptoms, measures, the veterinarian typed into its

@@ -52,10 +52,10 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
 // The run of a child process: `n` animals of the census (by code, no window) and the medicines

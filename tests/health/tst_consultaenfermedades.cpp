@@ -42,10 +42,10 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 namespace C = CeldaEnfermedad;
 

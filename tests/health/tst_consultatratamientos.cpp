@@ -46,10 +46,10 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsInformePreparado.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 const QDate kHoy = QDate::currentDate();
 

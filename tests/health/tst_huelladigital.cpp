@@ -11,9 +11,9 @@
 #include "health/masters/clsHuellaDigital.h"
 #include "health/masters/clsMD5.h"
 #include "platform/report/CodigoBarras.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QList<int> fCodigos(const QString& t) {
     QList<int> r;

@@ -28,10 +28,10 @@
 #include "health/vetreports/ui/VentanasInformesVeter.h"
 #include "health/vetreports/ui/frmGenCerVeter.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m) { return QDate(2010, m, d); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 

@@ -45,9 +45,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
 QVector<QStringList> fFilas(const char* sql) { return fFilasTexto(gConTablas(), S(sql)); }

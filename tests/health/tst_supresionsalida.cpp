@@ -29,9 +29,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kPregunta = QStringLiteral("Crotal en Tratamiento. Desea continuar (S/N)?");
 }  // namespace
 

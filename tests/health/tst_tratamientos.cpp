@@ -13,10 +13,10 @@
 #include "health/treatments/clsTratamientos.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
 clsTratamientos fTratamiento(const QString& animal, const QString& medicamento = S("M001"),

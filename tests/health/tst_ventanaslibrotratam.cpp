@@ -24,10 +24,10 @@
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsInformePreparado.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
 class clsPresentacionPrueba : public IPresentacionInformes {

@@ -32,10 +32,10 @@
 #include "platform/clsConexionBD.h"
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
 class clsPresentacionPrueba : public IPresentacionInformes {

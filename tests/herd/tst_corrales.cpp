@@ -25,10 +25,9 @@
 #include "schema/CreaInstalacion.h"
 #include "shell/Comandos.h"
 #include "shell/IAnfitrionComandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 struct Periodo {
     QString lote, alta, baja;

@@ -39,10 +39,10 @@
 #include "platform/ui/clsReportControl.h"
 #include "shell/Comandos.h"
 #include "shell/IAnfitrionComandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 const QVariant kFechaNula = QVariant(QMetaType::fromType<QDate>());
 

@@ -32,10 +32,9 @@
 #include "platform/ui/clsTaskPanel.h"
 #include <QCheckBox>
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
     QVariant r;

@@ -26,10 +26,9 @@
 #include "herd/RecuperaHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
     QVariant r;

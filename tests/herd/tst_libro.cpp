@@ -23,10 +23,9 @@
 #include "book/LineaHistorico.h"
 #include "book/ValoresHistorico.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
     QVariant r;

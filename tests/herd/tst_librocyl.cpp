@@ -18,10 +18,9 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "herd/LibroCyL.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 tLineaPrueba fMov(const QString& codigo, const QDate& d, const char* ab, const QString& guia, double registro) {
     tLineaPrueba l;

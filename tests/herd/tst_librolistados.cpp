@@ -18,10 +18,9 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "herd/LibroExplotacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fCarpetaReferencias() { return fRutaPrueba(S("herd/referencias")); }
 

@@ -21,10 +21,10 @@
 #include "herd/LotesPDA.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 // One record as a hand-held writes it: tag 20, pen 4, date 10, four more bytes, CR LF.

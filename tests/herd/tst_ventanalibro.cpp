@@ -33,10 +33,9 @@
 #include "reports/clsInformePreparado.h"
 #include "shell/Comandos.h"
 #include "shell/IAnfitrionComandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The viewer: records the listings shown; closing it is returning at once.
 class clsPresentacionPrueba : public IPresentacionInformes {

@@ -29,9 +29,9 @@
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "maintenance/ui/frmRegContaLibroTra.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 QString D(int d, int m = 1) { return QDate(2024, m, d).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 }  // namespace

@@ -47,10 +47,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "shell/EnganchesBase.h"
 #include "shell/ui/MPrincipal.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fEscribe(const QString& ruta, const QByteArray& contenido) {
     QDir().mkpath(QFileInfo(ruta).absolutePath());

@@ -19,9 +19,9 @@
 #include "maintenance/ui/frmCompFecha.h"
 #include "maintenance/ui/frmRegFechasHist.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QVariant D(int d, int m, int a = 2010) { return QDate(a, m, d).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 }  // namespace
 

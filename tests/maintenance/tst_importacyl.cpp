@@ -35,10 +35,10 @@
 #include "maintenance/ui/SelectorFicheros.h"
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "masters/Explotaciones.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 const QString kFin = QStringLiteral("Proceso finalizado correctamente\rAhora debe regenerar contadores para reorganizar registros");
 

@@ -37,10 +37,10 @@
 #include "masters/Explotaciones.h"
 #include "platform/LectorAccess.h"
 #include "schema/ConvierteOrigen.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 const QDateTime kAhora(QDate(2025, 2, 14), QTime(9, 30, 5));
 const QString kConfirma = S("¡¡¡¡ ATENCIÓN !!!!!\rESTA UTILIAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS EN ESTA NUEVA "

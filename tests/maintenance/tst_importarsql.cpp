@@ -23,9 +23,9 @@
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "masters/Explotaciones.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kT = QStringLiteral("¡¡¡¡ ATENCIÓN !!!!!   ");
 }  // namespace
 

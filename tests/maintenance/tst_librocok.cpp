@@ -29,9 +29,9 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QVariant D(int d, int m, int a) { return QDate(a, m, d).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 const QString CR = QStringLiteral("\r");
 const QString T1 = S("Tiene animales en el Histórico con Número de Hoja de Baja y no tiene el de Alta.");

@@ -16,10 +16,9 @@
 #include "common/tConfiguracion.h"
 #include "maintenance/Regenera.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 struct Linea {
     QString codigo;

@@ -27,10 +27,10 @@
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "maintenance/ui/frmRegenFinal.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString D(int d, int m, int a = 2024) { return QDate(a, m, d).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 
 // The rows of the two tables a run writes, as text, for comparing before and after.

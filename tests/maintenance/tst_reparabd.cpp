@@ -21,10 +21,9 @@
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/copias/ui/frmUtilBd.h"
 #include "maintenance/ui/VentanasMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QByteArray fLee(const QString& ruta) {
     QFile f(ruta);

@@ -39,10 +39,9 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/Esquema.h"
 #include "shell/EnganchesBase.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The book of farm 03: 146 lines, one a day from 01/01/2025, 20 a sheet (sheet 8 holds 6).
 // Entries of animal n but for the exits: line 100 (animal 8, guide GB0), 142 and 143 (animals

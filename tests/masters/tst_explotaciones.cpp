@@ -37,10 +37,9 @@
 #include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
 #include "common/clsRegistroVentanas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The main window as the dispatcher sees it: a count of open windows and the windows shown.
 class clsAnfitrionPrueba : public IAnfitrionComandos {

@@ -14,10 +14,10 @@
 #include "clsGranjaGastos.h"
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace salidas {
 
-inline QString S(const char* t) { return QString::fromUtf8(t); }
 inline QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 // The handle of a farm's file for the fixture's writes.

@@ -11,10 +11,9 @@
 #include "movements/entradas/GrabaAltas.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
+#include "platform/TextoFuente.h"
 
 namespace traspasos {
-
-inline QString S(const char* t) { return QString::fromUtf8(t); }
 
 inline QString fCodigo(int i) { return S("ES%1").arg(i, 10, 10, QLatin1Char('0')); }
 

@@ -51,10 +51,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fReferencia(const QString& nombre) {
     QFile f(fRutaPrueba(S("movements/altas/") + nombre));

@@ -27,9 +27,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 class tst_altcomp : public QObject {

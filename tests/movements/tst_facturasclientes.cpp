@@ -13,10 +13,9 @@
 #include "common/Globales.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 int fCuenta(const QString& sql, const QVariantList& v = {}) {
     QVector<QVector<QVariant>> m;

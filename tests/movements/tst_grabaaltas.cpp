@@ -24,10 +24,9 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "movements/entradas/GrabaAltas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 tCabeceraAlta fCabecera(bool definitiva) {
     tCabeceraAlta c;

@@ -16,10 +16,9 @@
 #include "common/Globales.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fCarpetaReferencias() { return fRutaPrueba(S("movements/impresos")); }
 

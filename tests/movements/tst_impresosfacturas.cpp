@@ -16,10 +16,9 @@
 #include "common/Globales.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "movements/traslados/MovimientosAnimales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fAnimal(const QString& codigo, const QString& sexo, const QDate& nac) {
     return gConFiches().fEjecuta(

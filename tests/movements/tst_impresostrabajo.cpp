@@ -26,10 +26,9 @@
 #include "movements/salidas/SalidasProvisionales.h"
 #include "reports/clsCrystal11.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Every animal of the farm, census and exits alike.
 QStringList fCodigos(const QString& sql, const QVariantList& v = {}) {

@@ -35,10 +35,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A provisional animal of farm 01 under the guide.
 bool fProvisional(const QString& codigo, const QString& guia, const QString& sexo = S("M"),

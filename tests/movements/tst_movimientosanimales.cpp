@@ -13,10 +13,9 @@
 #include "common/Globales.h"
 #include "movements/traslados/MovimientosAnimales.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fAnimal(const QString& codigo, const QVariant& nac, const QString& sexo = S("M"), double precio = 0,
              double transporte = 0) {

@@ -42,12 +42,11 @@
 #include "movements/salidas/ui/frmMuesM90.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 using namespace usuario;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fCarpetaLector() {
     QString base;

@@ -44,10 +44,9 @@
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kGranja = 100000;  // the farm's older animals
 constexpr int kDocumento = 20;   // the animals of each save

@@ -32,10 +32,9 @@
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
 #include "platform/TiposBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
     const auto f = fFilasTexto(con, sql, v);

@@ -24,9 +24,9 @@
 #include "movements/entradas/ui/VentanasEntradas.h"
 #include "movements/entradas/ui/frmTramos.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 class tst_tramos : public QObject {

@@ -27,9 +27,9 @@
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 // A census animal in a pen since a date, with an open pen period, the entry line of its

@@ -28,10 +28,9 @@
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsImpVenta.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
     const auto f = fFilasTexto(con, sql, v);

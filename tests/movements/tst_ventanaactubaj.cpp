@@ -35,10 +35,9 @@
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/salidas/ui/frmCapImpVenta.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fAnimal(const QString& codigo, const QString& sexo = S("M")) {
     return gConFiches().fEjecuta(

@@ -34,10 +34,9 @@
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fAnimal(const QString& codigo, const QString& provisional = S("A"), const QString& guiaAlta = S("GA1")) {
     return gConFiches().fEjecuta(

@@ -36,10 +36,10 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 
 bool fAnimal(const QString& codigo, const QVariant& nac, double precio) {

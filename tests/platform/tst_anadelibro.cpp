@@ -23,9 +23,9 @@
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "platform/AnadeLibro.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QByteArray fHuella(const QString& ruta) {
     QFile f(ruta);

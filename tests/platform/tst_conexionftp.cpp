@@ -17,9 +17,9 @@
 #include "BytesPrueba.h"
 #include "clsServidorFtpPrueba.h"
 #include "platform/modConexionFTP.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kUsuario = S("granja");
 const QString kClave = S("Cl4ve-FTP,secreta");
 

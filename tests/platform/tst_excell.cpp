@@ -23,10 +23,9 @@
 #include "platform/LibroCalculo.h"
 #include "platform/clsExcell.h"
 #include "shell/EnganchesBase.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QByteArray fBytes(const QString& ruta) {
     QFile f(ruta);

@@ -48,9 +48,9 @@
 #include "registers/anexos/ui/frmCompras.h"
 #include "registers/anexos/ui/frmComprasMedi.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace A = HojaCompras;
 namespace M = HojaComprasMedica;
 

@@ -39,9 +39,9 @@
 #include "registers/anexos/ui/frmResiduos.h"
 #include "registers/ui/frmMaestrosResiduos.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace H = HojaResiduos;
 
 bool fEntrega(double id, const QDate& fecha, const QString& gestor, const QString& observaciones,

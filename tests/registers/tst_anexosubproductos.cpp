@@ -38,9 +38,9 @@
 #include "registers/anexos/ui/frmResiduos.h"
 #include "registers/ui/frmMaestrosResiduos.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace H = HojaSubproductos;
 
 bool fSalida(double id, const QDate& fecha, const QString& naturaleza, double cantidad, const QString& documento,

@@ -13,10 +13,9 @@
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "registers/clsAnexoXI.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A declaration (header, one treated animal, one substance) of a farm under a number and date.
 bool fDeclaracion(const QString& farm, const QString& numero, const QDate& fecha) {

@@ -20,10 +20,10 @@
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "registers/cadena/DocCadAlimentaria.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kSalida = QStringLiteral("000000000000000007");
 
 bool fLinea(const QString& codigo, const QVariant& alta, const QDate& baja = QDate(2024, 5, 10),

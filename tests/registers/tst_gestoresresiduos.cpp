@@ -36,9 +36,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "registers/anexos/ui/frmResiduos.h"
 #include "registers/ui/frmMaestrosResiduos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 enum {
     kCodigo, kNombre, kAbrePostal, kDireccion, kNumero, kCodPos, kLocalidad, kSubCodPos, kProvincia, kTelefono,

@@ -16,10 +16,10 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "registers/cadena/DocCadAlimentaria.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kNumero = QStringLiteral("000000000000000042");
 
 }  // namespace

@@ -50,9 +50,9 @@
 #include "registers/anexos/ui/VentanasAnexos.h"
 #include "registers/anexos/ui/frmIncidencias.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace H = HojaIncidencias;
 
 // An incident of a farm.

@@ -41,9 +41,9 @@
 #include "registers/MaestrosRegistros.h"
 #include "registers/ui/VentanasRegistros.h"
 #include "registers/ui/frmMaestrosRegistros.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The child: saves a new plot of farm 99 once the parent writes a byte.
 int fEscritor(const QStringList& a) {

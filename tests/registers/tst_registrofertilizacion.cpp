@@ -44,6 +44,7 @@
 #include "registers/ui/frmConsRegFerti.h"
 #include "registers/ui/frmMaestrosRegistros.h"
 #include "registers/ui/frmRegFerti.h"
+#include "platform/TextoFuente.h"
 
 using registros::fClicFila;
 using registros::fColumna;
@@ -51,7 +52,6 @@ using registros::fFilas;
 using registros::pAccion;
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace F = RegFerti;
 
 const QString kColumnas = S("Prov, Mun, Agre, Zona, Pol, Par, Rec, Cultivo, Secano, Superficie, FechaSie, Tiseao, "

@@ -45,11 +45,11 @@
 #include "registers/ui/frmConsRegistrosCampo.h"
 #include "registers/ui/frmMaestrosRegistros.h"
 #include "registers/ui/frmRegistrosCampo.h"
+#include "platform/TextoFuente.h"
 
 using namespace registros;
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 bool fBio(const QString& codigo, const QString& finalidad, const QString& composicion, const QString& idExp = S("99")) {
     return gConFiches().fEjecuta(S("INSERT INTO RegProBio (Codigo, Finalidad, Composicion, IdExp) VALUES (?, ?, ?, ?)"),

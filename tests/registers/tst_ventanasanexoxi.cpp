@@ -41,10 +41,10 @@
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 using F = frmAnexoXI;
 
 // The moment of every test: the recent treatments are counted from it.

@@ -40,10 +40,10 @@
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "reports/ui/frmCRViwer.h"
 #include "shell/Comandos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fDia(int dias) { return QDate::currentDate().addDays(dias).toString(S("dd/MM/yyyy")); }
 using D = frmDocCadAlimenta;
 

@@ -17,10 +17,9 @@
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Globales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsConexionBD& Con(char fichero) { return *fConexionFichero(fichero); }
 

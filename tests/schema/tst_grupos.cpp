@@ -17,10 +17,9 @@
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
 #include "schema/TablasOpciones.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The tables of the groups of this module (the declarations in DeclaracionGrupos).
 const QStringList& fTablasGrupos() {

@@ -12,10 +12,9 @@
 #include "schema/ActualizaMaestros.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsConexionBD& Con(char f) { return *fConexionFichero(f); }
 QString Q(char f, const char* tabla) { return fTablaCalificada(Con(f), S(tabla)); }

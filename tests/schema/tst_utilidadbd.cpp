@@ -16,10 +16,9 @@
 #include "schema/OperacionesEsquema.h"
 #include "schema/UtilidadesBD.h"
 #include "schema/ui/UtilBDIn.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsConexionBD& Con(char f) { return *fConexionFichero(f); }
 QString Q(char f, const QString& t) { return fTablaCalificada(Con(f), t); }

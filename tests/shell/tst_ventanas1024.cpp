@@ -57,10 +57,9 @@
 #include "shell/TablaComandos.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Subsistemas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The screen, and the height a window manager's title bar takes from a maximised main window.
 const QSize kPantalla(1024, 768);

@@ -50,10 +50,10 @@
 #include "subsidies/ui/frmGenAyuPliego.h"
 #include "subsidies/ui/frmImporPliegos.h"
 #include "subsidies/ui/frmParamPliego.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(int d, int m) { return QDate(2010, m, d); }
 const QDateTime kMomento(QDate(2010, 4, 15), QTime(9, 30));
 

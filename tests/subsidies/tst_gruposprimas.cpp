@@ -27,9 +27,9 @@
 #include "subsidies/ui/VentanasPrimas.h"
 #include "subsidies/ui/fGrupoRe.h"
 #include "subsidies/ui/fGrupoSa.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 class tst_gruposprimas : public QObject {

@@ -46,9 +46,9 @@
 #include "subsidies/ui/APrimSac.h"
 #include "subsidies/ui/VentanasPrimas.h"
 #include "subsidies/ui/frmLisPrimSacCalidad.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 QString fAnio() { return QString::number(QDate::currentDate().year()); }

@@ -60,9 +60,9 @@
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include <QToolButton>
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 QString fExp(int n) { return QString::number(n).rightJustified(18, QLatin1Char('0')); }
 

@@ -4,9 +4,9 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "feeding/ui/frmPesoMax.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsFicheroGranja::clsFicheroGranja(clsGranjaGastos& g, const QString& farm) {

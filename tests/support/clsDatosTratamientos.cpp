@@ -2,9 +2,9 @@
 
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsDatosTratamientos::clsDatosTratamientos(MotorBD motor) : m_granja(std::make_unique<clsGranjaGastos>(motor)) {

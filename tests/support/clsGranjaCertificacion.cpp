@@ -14,9 +14,9 @@
 #include "clsTablasSistema.h"
 #include "common/Globales.h"
 #include "reports/clsInformePreparado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const char* const kTablasGranja[] = {"Ganado", "HistGana", "CLineGan", "CabeAltCerti", "LineAltCerti",
                                      "CabeBajCerti", "LineBajCerti", "CabeCertiVald", "LineCertiVald",
                                      "CabeCertiMontaraz", "LineCertiMontaraz", "CabeAltCertiVeter",

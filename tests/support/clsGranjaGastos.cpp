@@ -4,9 +4,9 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsGranjaGastos::clsGranjaGastos(MotorBD motor, const QStringList& granjas)

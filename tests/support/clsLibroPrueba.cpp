@@ -8,9 +8,9 @@
 #include "common/Globales.h"
 #include "book/ValoresHistorico.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 bool fInsertaLinea(const tLineaPrueba& l, const QString& idExp) {

@@ -5,9 +5,9 @@
 #include "common/Globales.h"
 #include "health/prescriptions/Rutinas.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 QDate fDiaPrueba(int n) { return QDate(2024, 1, 1).addDays(n); }

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "framework/ui/clsEnlaceRegistro.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 
 QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nombre, const QStringList& textos) {

@@ -18,7 +18,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr long kAlto = 4635, kAncho = 5055;

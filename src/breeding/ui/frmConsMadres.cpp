@@ -29,7 +29,7 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // Campo(0) ... Campo(33) of the filter panel

@@ -1,5 +1,5 @@
 #include "breeding/ui/frmLisAsoc.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 #include <QVBoxLayout>
 

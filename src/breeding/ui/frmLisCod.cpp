@@ -10,7 +10,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 QLabel* fTitulo(QWidget* padre, const char* texto) {

@@ -7,7 +7,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 frmLisParto::frmLisParto(QWidget* parent)
     : clsVentanaListadoMadres(S("frmLisParto"), fGruposLisParto(), kCamposLisParto, 6840, parent) {

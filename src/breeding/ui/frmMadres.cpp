@@ -40,7 +40,7 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 using namespace FichaMadres;
 

@@ -35,7 +35,7 @@
 #include "platform/clsTablaBD.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 using namespace PartosMadre;
 

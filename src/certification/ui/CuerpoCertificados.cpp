@@ -23,9 +23,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 QTreeWidgetItem* fNodoCerti(QTreeWidget* arbol, const QString& clave) {

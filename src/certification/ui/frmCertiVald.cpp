@@ -29,9 +29,9 @@
 #include "framework/ui/Formularios.h"
 #include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 constexpr int kColumnas = 8;
 const char* const kCabeceras[kColumnas] = {"Num. Identificativo", "QUORV", "Sexo", "P/M",

@@ -20,9 +20,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 6000, kAncho = 6330;
 
 void pAviso(const QString& texto, const QString& titulo, int icono) {

@@ -25,9 +25,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kClave = Qt::UserRole;
 QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 }  // namespace

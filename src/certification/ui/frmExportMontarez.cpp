@@ -17,9 +17,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/LibroDestino.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmExportMontarez::frmExportMontarez(QWidget* parent) : QDialog(parent) {

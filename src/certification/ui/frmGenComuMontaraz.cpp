@@ -5,9 +5,9 @@
 #include <QRadioButton>
 
 #include "framework/ui/LibroDestino.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmGenComuMontaraz::frmGenComuMontaraz(QWidget* parent)

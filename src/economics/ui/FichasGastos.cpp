@@ -19,9 +19,9 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 // A set of options in a frame under the fields; none chosen unless `marcada` >= 0.

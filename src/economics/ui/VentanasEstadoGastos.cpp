@@ -19,9 +19,9 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/ui/Medidas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr Qt::Alignment kIzq = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kDer = Qt::AlignRight | Qt::AlignVCenter;

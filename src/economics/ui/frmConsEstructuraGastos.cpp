@@ -28,9 +28,9 @@
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/xpMenuSupKlimo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QIcon fIcono(const QString& nombre) {
     QIcon i = fIconoRecurso(nombre);

@@ -14,9 +14,9 @@
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmConsGastComunes::frmConsGastComunes(QWidget* padre) : QDialog(padre) {

@@ -33,9 +33,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 namespace C = CeldaTemporal;
 enum { kConcepto, kDesde, kHasta, kGrupo, kSubGrupo, kCampos };

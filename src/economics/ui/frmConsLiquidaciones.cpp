@@ -29,9 +29,9 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/xpMenuSupKlimo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kColumnas = 15;
 constexpr int kAncho = 80, kAnchoLote = 200;  // pixels

@@ -15,9 +15,9 @@
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsVentanaGastosDia::clsVentanaGastosDia(const QString& nombre, const QString& titulo, const QString& cabecera,

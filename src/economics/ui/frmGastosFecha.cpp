@@ -10,9 +10,9 @@
 #include "economics/ui/clsRejillaGastos.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/RotuloNegrita.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kImporte = 2, kFecha = 3;
 

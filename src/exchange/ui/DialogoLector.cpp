@@ -8,9 +8,9 @@
 #include "common/Mensajes.h"
 #include "exchange/FicherosLector.h"
 #include "exchange/ui/VentanaLector.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsDialogoLector::clsDialogoLector(QWidget* parent, const char* nombre, const QString& titulo, const QIcon& icono,

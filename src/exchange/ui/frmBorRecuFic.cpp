@@ -24,10 +24,10 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kBorrado = QStringLiteral("Opción Borrado");
 const QString kRecuperar = QStringLiteral("Opción Recuperar");
 

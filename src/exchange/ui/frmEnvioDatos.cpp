@@ -22,9 +22,9 @@
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 }  // namespace
 

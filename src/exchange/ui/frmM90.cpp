@@ -27,10 +27,10 @@
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pMensaje(const clsAvisoRecepcion& a) {
     if (!a.mensaje.isEmpty()) fMuestraMensaje(a.mensaje, a.titulo, a.icono, QString(), QString(), Boton::Aceptar);
 }

@@ -23,10 +23,9 @@
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kClave = Qt::UserRole;
 constexpr int kMarca = Qt::UserRole + 1;

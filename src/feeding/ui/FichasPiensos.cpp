@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmTipoPienso::frmTipoPienso(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {

@@ -30,11 +30,11 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // Campo(0) ... Campo(16) of the filter panel (7 is not used)
 constexpr int kCampos = 17;
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 // The pen code of a "Corral" item: its text before the first blank.

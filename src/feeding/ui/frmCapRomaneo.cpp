@@ -12,9 +12,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 std::function<QString(QWidget*)>& frmCapRomaneo::sEligeLibro() {

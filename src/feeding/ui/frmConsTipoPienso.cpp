@@ -21,9 +21,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 enum { kCodigo, kLote, kCorral, kFechaDesde, kFechaHasta, kDocDesde, kDocHasta, kDocumento, kProveedor, kTipo, kCampos };
 

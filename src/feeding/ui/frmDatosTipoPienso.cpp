@@ -17,9 +17,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A number as plain text (no thousands marks), with the locale's decimal mark.
 QString fNumeroPlano(double v) {

@@ -17,9 +17,9 @@
 #include "framework/ui/VerificaCampo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fCarpetaCvs() { return QDir(fCarpetaPrograma()).filePath(S("CVS")); }
 

@@ -18,9 +18,9 @@
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& mensaje, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);

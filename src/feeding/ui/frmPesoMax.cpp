@@ -20,10 +20,9 @@
 #include "masters/Explotaciones.h"
 #include "feeding/clsPesos.h"
 #include "masters/Comprobaciones.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The farm code typed, as its two-character code (the text itself when it is no farm number).
 QString fCodigo(const QString& texto) {

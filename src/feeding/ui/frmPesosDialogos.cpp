@@ -21,10 +21,9 @@
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fFormato(const QString& formato) { return formato.isEmpty() ? S("###,###,##0.00") : formato; }
 

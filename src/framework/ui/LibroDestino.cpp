@@ -10,7 +10,7 @@
 #include "common/Mensajes.h"
 #include "framework/ui/CabezaVentana.h"
 #include "platform/ui/DialogosFichero.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 void pError(const QString& m, const QString& texto = QString()) {

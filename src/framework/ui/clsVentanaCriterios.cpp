@@ -18,7 +18,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 QString fPista(clsGrupoCriterio::Clase c) {

@@ -6,10 +6,9 @@
 #include "health/diseases/clsEnfermedades.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pAviso(const QString& mensaje, const QString& titulo, int icono) {
     fMuestraMensaje(mensaje, titulo, icono, QString(), QString(), Boton::Aceptar);

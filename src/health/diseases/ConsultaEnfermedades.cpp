@@ -15,9 +15,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaEnfermedad;
 const QString kSeparador = S(" | ");
 

@@ -12,9 +12,9 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The groups of the farm's infectious and parasitic records. A missing disease name, measure or
 // veterinarian groups as an empty text, as the line shows it.

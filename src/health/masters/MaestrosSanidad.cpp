@@ -5,9 +5,9 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 UsoMaestro fUsoEnTodas(const QString& tabla, const QString& columna, const QString& valor, QString& error) {
     bool ok = true;

@@ -11,10 +11,10 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaConsReceta;
 const QString kSeparador = S(" | ");
 

@@ -17,10 +17,10 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaReceta;
 const QString kEnvases = S("#,##0");
 const QString kMiligramos = S("#,##0.000");

@@ -10,10 +10,9 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 

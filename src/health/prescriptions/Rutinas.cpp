@@ -7,10 +7,9 @@
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Recetas.NumReceta holds up to 60 characters.
 constexpr int kAnchoNumero = 60;

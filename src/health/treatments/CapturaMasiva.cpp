@@ -15,10 +15,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pAviso(const QString& mensaje, const QString& titulo, int icono, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, titulo, icono, texto, QString(), Boton::Aceptar);

@@ -19,10 +19,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
 
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});

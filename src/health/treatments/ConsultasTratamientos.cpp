@@ -8,9 +8,9 @@
 #include "health/treatments/clsTratamientos.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fDescripcion(const QString& tabla, const QString& codigo) {
     QString valor;

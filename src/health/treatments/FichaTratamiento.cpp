@@ -8,10 +8,9 @@
 #include "platform/clsConexionBD.h"
 #include "common/Mensajes.h"
 #include "common/Globales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A row the record form writes is not in the treatment book yet.
 constexpr double kFueraDeLibro = 99999999;

@@ -25,12 +25,11 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosLibroTratamientos() { Q_INIT_RESOURCE(health); }
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);

@@ -12,10 +12,10 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "common/Globales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaTratamiento;
 const QString kSeparador = S(" | ");
 

@@ -12,13 +12,12 @@
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
 // Marker of the rows not yet numbered in the treatment book.
 constexpr double kSinLibro = 9999999;
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& mensaje, const QString& texto = QString(), const QString& titulo = S("ERROR")) {
     fMuestraMensaje(mensaje, titulo, Icono::Error, texto, QString(), Boton::Aceptar);

@@ -19,9 +19,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsConsultaSanidad::clsConsultaSanidad(const QString& nombre, QWidget* parent) : clsVentanaDatos(nombre, parent) {}

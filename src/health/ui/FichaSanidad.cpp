@@ -19,9 +19,9 @@
 #include "health/masters/MaestrosSanidad.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsFichaSanidad::clsFichaSanidad(const QString& nombre, QWidget* parent) : clsVentanaDatos(nombre, parent) {}

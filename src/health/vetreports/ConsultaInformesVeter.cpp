@@ -6,9 +6,9 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 }  // namespace
 

@@ -13,10 +13,10 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kError = QStringLiteral("ERROR");
 const QString kAtencion = QStringLiteral("ATENCIÓN");
 

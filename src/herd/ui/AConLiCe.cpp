@@ -16,7 +16,7 @@
 #include "herd/LibroExplotacion.h"
 #include "herd/ui/frmLibroCyL.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 bool fNumero(const QString& t, double& v) {

@@ -14,7 +14,7 @@
 #include "common/Mensajes.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr long kAlto = 7890, kAncho = 5985;

@@ -8,7 +8,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // The screen rows from top to bottom.

@@ -17,7 +17,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 ActCenso::ActCenso(QWidget* parent) : QWidget(parent) {
     setWindowTitle(S("Generar Libro de la Explotación."));

@@ -17,7 +17,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // The buttons "Cancelar" (0), "Aceptar" (2, prints) and "Ayuda" (7) of a control window.

@@ -30,7 +30,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 clsDisenoConsulta fDisenoConsulta(const char* tituloFalla, int iconoFalla) {

@@ -48,7 +48,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 #include "masters/AyudasGanado.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
 

@@ -16,7 +16,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr long kAlto = 9225, kAncho = 5355;

@@ -37,7 +37,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "schema/CopiaTablasBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr int kCampos = 28;  // Campo(7) is the bulk modification's value

@@ -17,7 +17,7 @@
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
 #include "herd/ui/frmLibroCyL.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 QString fEntero(double v) { return fFormatoNumero(v, QStringLiteral("###,##0")); }

@@ -15,7 +15,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/BuscaCrotal.h"
 #include "platform/ui/Medidas.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // The window keeps this size (twips).

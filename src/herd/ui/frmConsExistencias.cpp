@@ -28,7 +28,7 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 namespace C = CeldaExistencias;

@@ -35,7 +35,7 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr int kCampos = 30;  // Campo(7) is the bulk change's value

@@ -11,7 +11,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
 #include "platform/ui/clsReportControl.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr long kAlto = 7050, kAncho = 8235;

@@ -12,7 +12,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "herd/EleccionCrotal.h"
 #include "platform/ui/Medidas.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 // The dialog's size (twips).

@@ -20,7 +20,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/Medidas.h"
 #include "reports/clsCrystal11.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 QDate fDia(const QString& t) { return QDate::fromString(t.trimmed(), S("dd-MM-yyyy")); }

@@ -44,7 +44,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 #include "masters/AyudasGanado.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 using namespace FichaHistor;
 

@@ -15,7 +15,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* estado, QProgressBar* progreso) {
     tVentanaLibroCyL v;

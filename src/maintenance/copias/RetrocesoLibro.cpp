@@ -21,10 +21,10 @@
 #include "platform/ReemplazoArchivo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fUnir(const QString& carpeta, const QString& nombre) { return carpeta + QLatin1Char('/') + nombre; }
 bool fServidor() { return clsConexionBD::fEsRutaServidor(fCarpetaDatos()); }
 QString fExtensionCopia() { return fServidor() ? S(".dump") : S(".db"); }

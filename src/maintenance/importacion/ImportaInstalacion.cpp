@@ -16,9 +16,9 @@
 #include "schema/ConvierteOrigen.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 
 // NN of a farm's Id ("3" -> "03"); "" for an Id that is no farm number.

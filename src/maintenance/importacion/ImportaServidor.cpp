@@ -12,9 +12,9 @@
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 const QString kTitulo = QStringLiteral("¡¡¡¡ ATENCIÓN !!!!!");
 

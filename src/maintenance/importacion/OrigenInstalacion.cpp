@@ -10,9 +10,9 @@
 #include "platform/clsConexionBD.h"
 #include "schema/ConvierteOrigen.h"
 #include "schema/OperacionesEsquema.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QDateTime gRelojFijo;
 
 // A file of a folder matched without regard to case.

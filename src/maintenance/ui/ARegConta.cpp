@@ -12,9 +12,9 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/ContadoresLibro.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window: its name, caption and the size it keeps (twips).
 const clsDisenoTarea kDiseno{"ARegConta", "Regeneración de contadores....", 4965, 5370};
 }  // namespace

@@ -17,9 +17,9 @@
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/MensajesHistorico.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window: its name, caption and the size it keeps (twips).
 const clsDisenoTarea kDiseno{"AregHist", "Regeneración de Histórico.......", 3195, 4920};
 }  // namespace

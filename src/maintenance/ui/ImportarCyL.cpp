@@ -17,9 +17,9 @@
 #include "maintenance/ImportaCensoCyL.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/SelectorFicheros.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 // The window keeps this size (twips).
 constexpr long kAlto = 6105, kAncho = 4950;

@@ -12,9 +12,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window: its name, caption and the size it keeps (twips).
 const clsDisenoTarea kDiseno{"LibroCOK", "Comprobación de la Corrección del Libro.", 5595, 5430};
 }  // namespace

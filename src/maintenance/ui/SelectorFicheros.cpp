@@ -11,9 +11,9 @@
 #include <QListView>
 #include <QRegularExpression>
 #include <QTreeView>
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsSelectorFicheros::clsSelectorFicheros(QWidget* parent) : QWidget(parent) {

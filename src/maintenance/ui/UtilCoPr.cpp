@@ -13,9 +13,9 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/ContadoresPrimas.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window: its name, caption and the size it keeps (twips), closed by Esc.
 const clsDisenoTarea kDiseno{"UtilCoPr", "Generación de Contadores para Primas", 4740, 5640, true};
 }  // namespace

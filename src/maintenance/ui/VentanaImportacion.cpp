@@ -15,9 +15,9 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/SelectorFicheros.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 6390, kAncho = 4950;
 // a rebuilt installation's file or an older one's
 const char* const kPatron = "Empresas.mdb;Empresas.db";

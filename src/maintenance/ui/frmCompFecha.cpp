@@ -16,9 +16,9 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/FechasHistorico.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window: its name, caption and the size it keeps (twips).
 const clsDisenoTarea kDiseno{"frmCompFecha", "Comprobación de HistGana", 6120, 5130};
 }  // namespace

@@ -15,9 +15,9 @@
 #include "health/treatments/clsTratamientos.h"
 #include "maintenance/ContadoresLibro.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window: its name, caption and the size it keeps (twips), closed by Esc.
 const clsDisenoTarea kDiseno{"frmRegContaLibroTra", "Regeneración de contadores", 3465, 5490, true};
 }  // namespace

@@ -9,9 +9,9 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/FechasHistorico.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 // The window: its name, caption and the size it keeps (twips), closed by Esc.
 const clsDisenoTarea kDiseno{"frmRegFechasHist", "Regeneración de Fechas en Histórico", 3360, 4380, true};

@@ -16,9 +16,9 @@
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "maintenance/ui/MensajesHistorico.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window keeps this size (twips).
 constexpr long kAlto = 2445, kAncho = 4785;
 const char kTick[] = "ACEPT.bmp";

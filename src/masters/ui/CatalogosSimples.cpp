@@ -1,4 +1,5 @@
 #include "masters/ui/CatalogosSimples.h"
+#include "platform/TextoFuente.h"
 
 #include <cstring>
 
@@ -69,8 +70,6 @@ constexpr clsCatalogoSimple kCatalogos[] = {
      {{{"Codigo", "Código...............:", 4}, {"Descripcion", "Nombre.............:", 35, true}}},
      C::CodigoSiempre | C::SaltaDeshabilitados | C::FocoAlFallar | C::TituloError | C::ConDataMov | C::SinBorrar},
 };
-
-QString S(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
 
 }  // namespace
 

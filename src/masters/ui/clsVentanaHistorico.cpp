@@ -15,7 +15,7 @@
 #include "framework/ui/TamanoFijo.h"
 #include "masters/GruposHistorico.h"
 #include "masters/ui/FilasHistorico.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 constexpr long kAlto = 7515, kAncho = 7920;

@@ -14,7 +14,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 #include "common/Globales.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 frmConsExplota::frmConsExplota(QWidget* parent)
     : clsVentanaConsultaBase(QStringLiteral("frmConsExplota"), {.verificaAlAvanzar = false, .preguntaSalir = false},

@@ -28,7 +28,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosExplotaciones() { Q_INIT_RESOURCE(farms); }
 

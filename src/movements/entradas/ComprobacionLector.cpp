@@ -12,10 +12,9 @@
 #include "exchange/FicherosLector.h"
 #include "movements/entradas/GastosEntrada.h"
 #include "platform/report/HojaTwips.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The printed listing, in twips: 60 lines of 232 twips a page, line n at y = 232 x n.
 class clsHojaLector {

@@ -6,9 +6,9 @@
 
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fIdNumerico(const QString& explotacion) {
     bool ok = false;
     const int n = explotacion.trimmed().toInt(&ok);

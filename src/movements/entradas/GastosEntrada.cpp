@@ -7,10 +7,9 @@
 #include "common/Mensajes.h"
 #include "common/modConexiones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fTrabajo() { return fCodigoGranjaAlta(gConfiguracion().Explotacion); }
 

@@ -13,10 +13,9 @@
 #include "herd/clsCorrales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pError(const QString& mensaje, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);

@@ -7,10 +7,9 @@
 #include "common/Rutinas.h"
 #include "platform/LibroCalculo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fNombreCelda(int fila, int columna) {
     return QString(QChar(u'A' + columna - 1)) + QString::number(fila);

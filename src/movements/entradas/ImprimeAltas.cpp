@@ -11,6 +11,7 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosEntradas() { Q_INIT_RESOURCE(entradas); }
 
@@ -20,8 +21,6 @@ void pIniciaRecursos() {
     static const bool iniciados = (pIniciaRecursosEntradas(), true);
     Q_UNUSED(iniciados);
 }
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 double fEdad(const tLineaAlta& l, const QDate& alta) {
     const QDate nacimiento = QDate::fromString(l.FechaNac.trimmed(), S("dd/MM/yyyy"));

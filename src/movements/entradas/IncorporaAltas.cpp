@@ -17,10 +17,10 @@
 #include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
 // dd/mm/yyyy with its two-digit day and month (no other length is such a date); read by the
 // layer's reader of the fixed form, with no format parser per animal.

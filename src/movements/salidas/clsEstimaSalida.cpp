@@ -16,9 +16,9 @@
 #include "platform/clsLectorFilas.h"
 #include "reports/clsCrystal11.h"
 #include "framework/CriteriosListado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 using G = clsGrupoCriterioSalida;

@@ -17,9 +17,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsLectorFilas.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 // Text joined with + in the census query: empty when a part is missing.

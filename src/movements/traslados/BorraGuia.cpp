@@ -16,10 +16,10 @@
 #include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 
 void pMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto = QString()) {

@@ -11,6 +11,7 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosGuiasQrc() { Q_INIT_RESOURCE(guias); }
 
@@ -21,7 +22,6 @@ void pIniciaRecursosGuias() {
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QString fTextoFecha(const QDate& d) { return fTexto(d); }

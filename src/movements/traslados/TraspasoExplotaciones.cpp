@@ -28,10 +28,10 @@
 #include "registers/clsAnexoXI.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QVariant fFechaONulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }

@@ -1,7 +1,7 @@
 #include "registers/anexos/GestionResiduos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefHojaAnexo fResiduos() {
     namespace H = HojaResiduos;

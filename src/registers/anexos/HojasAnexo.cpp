@@ -14,11 +14,11 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosAnexos() { Q_INIT_RESOURCE(anexos); }
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 // The error of a failed statement or unit (3146 when the back-end gave none).

@@ -1,7 +1,7 @@
 #include "registers/anexos/Incidencias.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefHojaAnexo fDefinicion() {
     namespace H = HojaIncidencias;

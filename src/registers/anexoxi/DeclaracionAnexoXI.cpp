@@ -6,12 +6,12 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosAnexoXI() { Q_INIT_RESOURCE(anexoxi); }
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTextoFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QString fTextoValor(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }

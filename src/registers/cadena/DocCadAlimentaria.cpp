@@ -7,12 +7,12 @@
 #include "platform/clsConexionBD.h"
 #include "registers/LineasAnexo.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosCadena() { Q_INIT_RESOURCE(cadena); }
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTextoFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 

@@ -23,9 +23,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "registers/ui/clsFichaRegistro.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDisenoConsulta fDisenoRegistro() {
     clsDisenoConsulta d;

@@ -25,9 +25,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "registers/RegistroFertilizacion.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // the characters a field shows whole at least: a quantity as "9.999.999,000"
 constexpr int kLetrasVisibles = 13;
 }  // namespace

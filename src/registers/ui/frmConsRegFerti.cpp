@@ -17,9 +17,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "registers/ui/frmRegFerti.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace F = RegFerti;
 }  // namespace
 

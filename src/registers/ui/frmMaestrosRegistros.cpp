@@ -28,9 +28,9 @@
 #include "platform/clsConexionBD.h"
 #include "registers/MaestrosRegistros.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefCampo fCampo(const char* columna, const char* etiqueta, int max, bool obligatorio = false) {
     return fDefCampo(columna ? S(columna) : QString(), S(etiqueta), max, obligatorio);

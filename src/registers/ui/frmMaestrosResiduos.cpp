@@ -18,9 +18,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "registers/ui/frmMaestrosRegistros.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 enum {
     kCodigo, kNombre, kAbrePostal, kDireccion, kNumero, kCodPos, kLocalidad, kSubCodPos, kProvincia, kTelefono,

@@ -12,9 +12,9 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefRegistro fDefinicion() {
     return fDefRegistro(S("frmRegFerti"), S("Ficha de Registro de Fertilización."),

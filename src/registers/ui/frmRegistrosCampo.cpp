@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "registers/RegistrosCampo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefRegistro fDefProBio() {
     return fDefRegistro(S("frmRegProBio"), S("Ficha de Registro de Productos Biocidas."),

@@ -10,7 +10,7 @@
 
 #include "schema/Esquema.h"
 #include "schema/UtilidadesBD.h"
-#include "common/TextoFuente.h"
+#include "platform/TextoFuente.h"
 
 UtilBDIn::UtilBDIn(QWidget* padre) : QDialog(padre) {
     setObjectName(S("UtilBDIn"));

@@ -30,9 +30,9 @@
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/ui/CPrimSac.h"
 #include "subsidies/ui/frmCDPS.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kColCodigo = 0, kColRaza = 2, kColEdad = 4, kColSexo = 5, kColPeso = 7;
 

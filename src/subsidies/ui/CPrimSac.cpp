@@ -22,9 +22,9 @@
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/ui/frmCDPS.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const clsColumnaConsulta kColumnas[5] = {{"Nº Expediente", 200, true, false}, {"Fecha", 120, true, false},
                                          {"Machos", 80, true, true},          {"Hembras", 80, true, true},

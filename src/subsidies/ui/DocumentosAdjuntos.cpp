@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 void clsDocumentosAdjuntos::pCrea(QWidget* padre, QGridLayout* rejilla, int columnas) {

@@ -5,9 +5,9 @@
 
 #include "common/Globales.h"
 #include "subsidies/ui/fGrupoSa.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 fGrupoRe::fGrupoRe(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {

@@ -7,9 +7,9 @@
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 bool fMesHastaMayor(const QString& desde, const QString& hasta) {

@@ -16,9 +16,9 @@
 #include "framework/ui/Formularios.h"
 #include "reports/clsCrystal11.h"
 #include "subsidies/SolicitudPrimas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmCDPS::frmCDPS(QWidget* parent) : QDialog(parent) {

@@ -17,9 +17,9 @@
 #include "registers/ui/clsHistorialAnexo.h"
 #include "reports/clsCrystal11.h"
 #include "subsidies/ui/frmImporPliegos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 int fAviso(const QString& texto) {
     return fMuestraMensaje(texto, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo);

@@ -12,9 +12,9 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The documents of the session, as the last "Aceptar" left them (BovSac, HojaAper, Certif,
 // CopiaCert, CarCal, CertIndi).

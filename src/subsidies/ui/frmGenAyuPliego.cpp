@@ -22,9 +22,9 @@
 #include "masters/GruposHistorico.h"
 #include "platform/clsConexionBD.h"
 #include "framework/CriteriosListado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 6975, kAncho = 5715;
 QString fDia(const QDate& d) { return d.toString(S("dd/MM/yyyy")); }
 

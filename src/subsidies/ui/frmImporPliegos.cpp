@@ -18,9 +18,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "platform/ui/DialogosFichero.h"
 #include "subsidies/AyudasPliego.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& texto, const char* titulo = "ERROR") {
     fMuestraMensaje(texto, S(titulo), Icono::Error, QString(), QString(), Boton::Aceptar);
 }

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/clsReportControl.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmLisPrimSacCalidad::frmLisPrimSacCalidad(QWidget* parent)

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "subsidies/AyudasPliego.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmParamPliego::frmParamPliego(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}

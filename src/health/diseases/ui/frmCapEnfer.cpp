@@ -21,10 +21,10 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/VerificaCampo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kSeparador = QStringLiteral(" | ");
 
 }  // namespace

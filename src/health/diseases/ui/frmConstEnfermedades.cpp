@@ -34,9 +34,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaEnfermedad;
 // Campo(0) ... Campo(35); Campo(8) holds the mass change's value
 constexpr int kCampos = 36;

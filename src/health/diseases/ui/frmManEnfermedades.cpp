@@ -26,9 +26,9 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // Campo(6) and Campo(7) are out of sight: the kind and the farm, stored with the record.
 enum { kCodigo, kFecha, kSintomas, kTipo, kMedidas, kVeterinario, kClase, kExplotacion, kCampos };
 constexpr long kAlto = 6015, kAncho = 6030;

@@ -21,9 +21,9 @@
 #include "framework/ui/Formularios.h"
 #include "health/masters/MaestrosSanidad.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmGrupoMedicamentos::frmGrupoMedicamentos(QWidget* parent) : clsVentanaDatos(S("frmGrupoMedicamentos"), parent) {

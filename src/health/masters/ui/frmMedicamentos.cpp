@@ -8,9 +8,9 @@
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "health/masters/MaestrosSanidad.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmMedicamentos::frmMedicamentos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {

@@ -10,9 +10,9 @@
 #include "health/masters/clsHuellaDigital.h"
 #include "health/masters/ui/clsEtiquetaHuella.h"
 #include "platform/report/CodigoBarras.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmVeterinarios::frmVeterinarios(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {

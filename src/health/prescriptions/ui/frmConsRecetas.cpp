@@ -20,9 +20,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaConsReceta;
 enum { kAnimal, kDesde, kHasta, kColegiado, kMedicamento, kNumero, kCompraDesde, kCompraHasta, kCampos };
 

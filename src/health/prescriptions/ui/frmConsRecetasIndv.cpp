@@ -24,9 +24,9 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "schema/ActualizaRecetas.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaReceta;
 enum {
     kNumero, kDesde, kHasta, kMedicamento, kDps, kNaturaleza, kProveedor, kLaboratorio, kColegiado, kObservaciones,

@@ -22,9 +22,9 @@
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/clsConexionBD.h"
 #include "health/prescriptions/ConsultaRecetas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kEntero = S("#,##0");
 enum {
     kNumero, kFecha, kMedicamento, kDias, kSupresion, kProveedor, kDps, kColegiado, kObservaciones, kExcepcional,

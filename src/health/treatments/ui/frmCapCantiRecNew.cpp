@@ -25,10 +25,10 @@
 #include "health/ui/FichaSanidad.h"
 #include "health/treatments/clsTratamientos.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kFormato = QStringLiteral("###,##0.000");
 const QString kSeparador = QStringLiteral(" | ");
 

@@ -22,9 +22,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "health/treatments/ConsultasTratamientos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaTratamiento;
 enum {
     kAnimal, kDesde, kHasta, kReceta, kMedicamento, kNaturaleza, kProveedor, kAbreviado, kValor, kAltaDesde,

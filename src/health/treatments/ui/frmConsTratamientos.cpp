@@ -32,9 +32,9 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "health/treatments/ConsultasTratamientos.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr int kCampos = 32;  // 0 to 29 the filters, 30 and 31 the capture's date and medicine
 enum { cMarca, cCodigo, cFecNac, cSexo, cRaza, cFechaAlta, cNumAbre, cEdad, cFechaBaja, cMedicamento, cFechaTrat,

@@ -34,9 +34,9 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "health/treatments/ConsultasTratamientos.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // Campo(0) ... Campo(16) and Campo(23): the mass capture's animal filters; Campo(17) ...
 // Campo(22): the treatment's (medicine, nature, supplier, prescription, dates)

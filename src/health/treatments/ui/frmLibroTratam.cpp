@@ -19,9 +19,9 @@
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 #include "health/treatments/clsTratamientos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QPushButton* fBoton(clsVentanaDatos* w, int indice, const QString& texto) {
     auto* b = new QPushButton(texto, w);

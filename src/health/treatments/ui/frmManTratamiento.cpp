@@ -24,9 +24,9 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "health/treatments/ConsultasTratamientos.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kCantidad = QStringLiteral("###,##0.000");
 const QString kDias = QStringLiteral("#,##0");
 enum {

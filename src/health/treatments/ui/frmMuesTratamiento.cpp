@@ -14,11 +14,11 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "health/treatments/ConsultasTratamientos.h"
+#include "platform/TextoFuente.h"
 
 static void pIniciaRecursosTratamientos() { Q_INIT_RESOURCE(health); }
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmMuesTratamiento::frmMuesTratamiento(QWidget* parent)

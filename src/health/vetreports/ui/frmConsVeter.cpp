@@ -12,9 +12,9 @@
 #include "health/vetreports/InformesVeter.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kClave = Qt::UserRole;
 const QString kRaiz = QStringLiteral("ri");
 // The picture list: 1 the closed root, 2 a report, 3 the open root (from 1).

@@ -16,9 +16,9 @@
 #include "health/vetreports/InformesVeter.h"
 #include "masters/ui/PiezasFicha.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 // The window keeps this size (twips).
 constexpr long kAlto = 4275, kAncho = 5370;
 }  // namespace

@@ -24,9 +24,9 @@
 #include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo, const QString& cabecera,

@@ -12,9 +12,9 @@
 #include "maintenance/copias/CopiaSeguridad.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 }  // namespace
 

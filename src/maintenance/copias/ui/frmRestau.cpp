@@ -14,9 +14,9 @@
 #include "maintenance/copias/RestauraCopia.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 const char* const kTodas = "**TODAS LAS EXPLOTACIONES**";
 }  // namespace

@@ -25,9 +25,9 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/Medidas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QChar CR(QLatin1Char('\r'));
 // The window's size (twips).
 constexpr long kAlto = 5600, kAncho = 6900;

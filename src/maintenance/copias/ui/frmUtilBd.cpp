@@ -23,9 +23,9 @@
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmUtilBd::frmUtilBd(QWidget* parent) : clsVentanaDatos(S("frmUtilBd"), parent) {

@@ -26,10 +26,9 @@
 #include "movements/entradas/ui/VentanaAltas.h"
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 int fPregunta(const QString& mensaje) {
     return fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo);

@@ -37,10 +37,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pAviso(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);

@@ -28,10 +28,9 @@
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 void pAviso(const QString& mensaje, const QString& titulo = S("ERROR"), int icono = Icono::Error) {
     fMuestraMensaje(mensaje, titulo, icono, QString(), QString(), Boton::Aceptar);

@@ -44,10 +44,9 @@
 #include <QPrinter>
 #include "reports/clsCrystal11.h"
 #include "masters/AyudasGanado.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 int fRespuesta(const QString& mensaje, const QString& titulo, int icono, int botones, const QString& texto = QString()) {
     return fMuestraMensaje(mensaje, titulo, icono, texto, QString(), botones);

@@ -13,10 +13,9 @@
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
 #include "masters/Explotaciones.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kColumnas[] = {"Explotacion", "ContaAlta", "ContaBaja", "ContaReten",
                                  "ContaCerti", "MesesMinAlta", "MesesMinBaja"};

@@ -36,10 +36,10 @@
 #include "movements/salidas/ui/CamposSalida.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsEtiquetaNombre.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fFormato(const QString& f) { return f.trimmed().isEmpty() ? S("###,###,##0.00") : f; }
 QString fCantidad(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoCantidad)); }

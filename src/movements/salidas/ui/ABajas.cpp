@@ -45,10 +45,10 @@
 #include "reports/ui/frmCRViwer.h"
 #include "common/clsRegistroVentanas.h"
 #include "registers/cadena/DocCadAlimentaria.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fFormatoCantidad() {
     return gSesion().formatoCantidad.isEmpty() ? S("###,###,##0.00") : gSesion().formatoCantidad;

@@ -15,9 +15,9 @@
 #include "common/Rutinas.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& m) {
     fMuestraMensaje(m, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }

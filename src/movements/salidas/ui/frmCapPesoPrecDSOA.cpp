@@ -10,9 +10,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFormato(const QString& f, const char* defecto) { return f.isEmpty() ? S(defecto) : f; }
 }  // namespace
 

@@ -27,9 +27,9 @@
 #include "masters/Comprobaciones.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 const QColor kColorTeorico(21, 66, 139);
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "framework/ui/Formularios.h"
 #include "masters/Comprobaciones.h"
 #include "movements/salidas/SalidasProvisionales.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmContadorBaja::frmContadorBaja(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}

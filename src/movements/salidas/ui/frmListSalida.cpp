@@ -20,9 +20,9 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/ui/frmConsPesosSalida.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 struct Rotulo {
     int selector;

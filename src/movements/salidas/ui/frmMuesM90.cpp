@@ -39,10 +39,10 @@
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/CamposSalida.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 // The rows not in the census; false after the error's own text.

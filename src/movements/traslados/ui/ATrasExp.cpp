@@ -22,10 +22,10 @@
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 
 const char* const kEtiquetas[] = {"Explotacion Origen..:", "Causa de Baja.........:", "Guía de Baja...........:",

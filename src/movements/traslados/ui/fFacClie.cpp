@@ -19,10 +19,10 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFormato(const QString& f) { return f.isEmpty() ? S("###,###,##0.00") : f; }
 QString fFormatoImporte() { return fFormato(gSesion().formatoImporte); }
 QString fFormatoCantidad() { return fFormato(gSesion().formatoCantidad); }

@@ -14,9 +14,9 @@
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/Formularios.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 frmBorGuia::frmBorGuia(QWidget* parent) : clsVentanaDatos(S("frmBorGuia"), parent) {

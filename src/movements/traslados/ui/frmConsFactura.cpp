@@ -27,10 +27,10 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "framework/ConsultasCatalogo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFormato(const QString& f) { return f.isEmpty() ? S("###,###,##0.00") : f; }
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 const QString kTodos = QStringLiteral("Todos los Años");

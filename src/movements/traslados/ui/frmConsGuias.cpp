@@ -25,9 +25,9 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "masters/AyudasGanado.h"
 #include "movements/traslados/ConsultaGuias.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kClave = Qt::UserRole;
 }  // namespace
 

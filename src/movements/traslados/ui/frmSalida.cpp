@@ -25,10 +25,10 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ConsultasCatalogo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fFormato(const QString& f) { return f.isEmpty() ? S("###,###,##0.00") : f; }
 QString fFormatoImporte() { return fFormato(gSesion().formatoImporte); }

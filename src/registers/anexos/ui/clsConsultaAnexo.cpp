@@ -20,9 +20,9 @@
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "registers/anexos/ui/clsFichaAnexo.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
 clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)

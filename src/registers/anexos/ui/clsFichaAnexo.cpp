@@ -19,9 +19,9 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/ui/PiezasFicha.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 clsDefRegistro fDefinicion(const clsDefHojaAnexo& h) {
     clsDefRegistro d;

@@ -17,10 +17,9 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "registers/anexoxi/ui/frmAnexoXI.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The columns of the declaration list: caption, width, resizable, right-aligned.
 const clsColumnaConsulta kColumnas[7] = {{"Num Docum", 300, true, false}, {"Fecha", 200, true, false},

@@ -29,10 +29,10 @@
 #include "registers/ui/PaginasAnexo.h"
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 const QString kContextoCarga = QStringLiteral("AnexoXI (Form Load)");
 

@@ -14,10 +14,9 @@
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "registers/cadena/DocCadAlimentaria.h"
 #include "registers/cadena/ui/frmDocCadAlimenta.h"
+#include "platform/TextoFuente.h"
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // An icon of the program's icon folder, else the program's own.
 QIcon fIcono(const QString& nombre) {

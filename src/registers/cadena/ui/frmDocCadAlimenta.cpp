@@ -25,10 +25,10 @@
 #include "registers/ui/PaginasAnexo.h"
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
+#include "platform/TextoFuente.h"
 
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 const QString kContextoCarga = QStringLiteral("Documento de la Cadena Alimentaria (Form Load)");
 
