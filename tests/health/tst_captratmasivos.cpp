@@ -1069,7 +1069,8 @@ private slots:
             for (const auto& [campo, texto] : QList<QPair<int, QString>>{{1, S(dia)}, {2, S("01")}, {3, S("01")}}) {
                 QVERIFY(foco(campo));
                 usuario::pTeclea(texto);
-                usuario::pTecla(Qt::Key_Tab);
+                // from the destination on past the customer, the text and the observations
+                for (int i = 0; i < (campo == 3 ? 4 : 1); ++i) usuario::pTecla(Qt::Key_Tab);
                 QTRY_VERIFY2(foco(campo + 1), qPrintable(guion.textos().join(S(" / "))));
             }
             const bool retenido = QString::fromLatin1(dia) == QLatin1String("06/03/2024");
