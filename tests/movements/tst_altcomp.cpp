@@ -472,7 +472,7 @@ private slots:
             if (d.mensaje == S("¿Desea ver listado de altas?"))
                 barra = S("%1 de %2").arg(w->Progreso->value()).arg(w->Progreso->maximum());
         };
-        w->LPBoton(2);
+        usuario::pClic(w->Boton[2]);
         m_guion->pAlMostrar = nullptr;
         QCOMPARE(barra, S("2 de 2"));
         QCOMPARE(m_guion->textos(), (QStringList{S("Va a incorporar en el Censo 2 Animales"),

@@ -575,15 +575,24 @@ void pGlobosBarra(xpMenuSupKlimo* barra) {
     });
 }
 
-void pMuestraGlobo(QWidget* control, const QString& texto) {
+namespace {
+void pPreparaGlobo(QWidget* control, const QString& texto, int icono, const QString& titulo) {
     xpKlimoToolTip& tip = gToolTip();
     tip.setColorFondo(0xE1FFFF);
     tip.setColorFuente(0);
     tip.setEstilo(1);
-    tip.setIcono(1);
-    tip.setTitulo(QStringLiteral("Klimo "));
+    tip.setIcono(icono);
+    tip.setTitulo(titulo);
     tip.setTexto(texto);
     tip.Iniciar(control);
+}
+}  // namespace
+
+void pMuestraGlobo(QWidget* control, const QString& texto) { pPreparaGlobo(control, texto, 1, QStringLiteral("Klimo ")); }
+
+void pMuestraGloboError(QWidget* control, const QString& texto) {
+    pPreparaGlobo(control, texto, 3, QStringLiteral("ERROR"));
+    gToolTip().pMuestra();
 }
 
 QString fLeeDialogosXml() {

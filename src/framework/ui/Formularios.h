@@ -63,6 +63,8 @@ void pEstiloDialogo(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, lon
 // ---- pictures, tips and files ----
 // The program's pictures (fCargaIcono, fIconoRecurso, fIconoPrograma): IconosPrograma.h.
 void pMuestraGlobo(QWidget* control, const QString& texto);
+// The same balloon as a field's refusal: under "ERROR" with the error icon, shown at once.
+void pMuestraGloboError(QWidget* control, const QString& texto);
 // The balloons of a button bar: the text of a button the pointer enters, once, until the bar
 // reports the pointer leaving it.
 void pGlobosBarra(xpMenuSupKlimo* barra);

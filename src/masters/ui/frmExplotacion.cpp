@@ -21,7 +21,6 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/Formularios.h"
-#include "framework/ui/xpKlimoToolTip.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
 #include "common/Enganches.h"
@@ -495,7 +494,7 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         // The number is accepted all the same: the warning shows beside the field, where it takes
         // no keys, as the user is already typing into the next field (a message box would take
         // the first word typed there, and close on the blank after it).
-        if (!correcto) pAvisaCampo(c, Index == 25 ? S("Cif Empresa Incorrecto") : S("Cif Responsable Incorrecto"));
+        if (!correcto) pMuestraGloboError(c, Index == 25 ? S("Cif Empresa Incorrecto") : S("Cif Responsable Incorrecto"));
         return;
     }
     case 37:
@@ -519,18 +518,6 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         return;
     }
-}
-
-void frmExplotacion::pAvisaCampo(QLineEdit* campo, const QString& texto) {
-    xpKlimoToolTip& tip = gToolTip();
-    tip.setEstilo(1);
-    tip.setIcono(3);
-    tip.setColorFondo(0xE1FFFF);
-    tip.setColorFuente(0);
-    tip.setTitulo(S("ERROR"));
-    tip.setTexto(texto);
-    tip.Iniciar(campo);
-    tip.pMuestra();
 }
 
 void frmExplotacion::pSalidaDeCampo(int i, QWidget* ahora) {

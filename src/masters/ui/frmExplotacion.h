@@ -61,7 +61,6 @@ private:
     bool fGranjaDeNueva();
     bool fImprime(const QString& listado);
     // A warning that refuses nothing, shown beside the field.
-    void pAvisaCampo(QLineEdit* campo, const QString& texto);
 
     std::unique_ptr<clsTablaBD> LaTabla;
     QString m_codigo;        // two-character code of a new farm
