@@ -6,6 +6,7 @@
 // The program re-invokes itself as the incorporating process:
 // tst_incorporaaltas --incorporador <folder> <guide>.
 
+#include <QProgressBar>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -405,12 +406,20 @@ private slots:
         usuario::pTeclea(S(" revisada"));
         m_guion->pEncolaVarias(teclas ? 3 : 2, Boton::Si);  // with the keys, "¿Conforme ...?" first
         m_guion->pEncola(Boton::No);                        // no listing
+        // behind the question of the listing, the bar shows the incorporation's end
+        QString barra;
+        m_guion->pAlMostrar = [&](const clsDialogo& d) {
+            if (d.mensaje == S("¿Desea ver listado de altas?"))
+                barra = S("%1 de %2").arg(w->Progreso->value()).arg(w->Progreso->maximum());
+        };
         if (teclas) {
             usuario::clsTeclaFinal f4;
             usuario::pTecla(Qt::Key_Tab);
         } else {
             usuario::pClic(w->Boton[2]);
         }
+        m_guion->pAlMostrar = nullptr;
+        QCOMPARE(barra, S("2 de 2"));
         QVERIFY(w->fIncorporado());
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE GuiaAlta = 'G9' AND Provisional = 'A' AND "
                                          "FechaAlt = ? AND CausaAlt = 'C2' AND Observa = 'compra revisada'"),

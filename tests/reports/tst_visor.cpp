@@ -118,7 +118,7 @@ void tst_visor::zoomAlAbrir_data() {
     QTest::addColumn<bool>("cien");
     QTest::newRow("estrecha al cien") << QSizeF(100, 150) << false << true;
     QTest::newRow("A4 vertical mas ancha") << QSizeF(210, 297) << false << false;
-    QTest::newRow("A4 apaisada") << QSizeF(210, 297) << true << false;
+    QTest::newRow("A4 apaisada") << QSizeF(297, 210) << true << false;  // as a document across has it
 }
 void tst_visor::zoomAlAbrir() {
     QFETCH(QSizeF, pagina);
@@ -134,6 +134,8 @@ void tst_visor::zoomAlAbrir() {
     QTest::qWait(20);
     QAbstractScrollArea* vista = w.fVistaPaginas();
     QCOMPARE(vista->horizontalScrollBar()->maximum(), 0);
+    // the page is drawn in its document's shape: across for a sheet across
+    QCOMPARE(w.CRViwer1->fTamanoPaginaMm(), pagina);
     if (cien) QCOMPARE(w.CRViwer1->zoomFactor(), 1.0);
     else QVERIFY(w.CRViwer1->zoomFactor() < 1.0);
 }

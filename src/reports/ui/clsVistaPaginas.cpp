@@ -35,10 +35,10 @@ void clsVistaPaginas::updatePreview() {
 int clsVistaPaginas::pageCount() const { return m_doc ? m_doc->fNumPaginas() : 0; }
 
 QSizeF clsVistaPaginas::fTamanoPaginaMm() const {
+    // the document's page size is already the one of its orientation (a sheet across is wider
+    // than it is high): turning it again drew a page across as an upright one, cut at the right
     if (!m_doc) return QSizeF(210, 297);
-    QSizeF t = m_doc->tamanoPagina;
-    if (m_doc->apaisado) t.transpose();
-    return t;
+    return m_doc->tamanoPagina;
 }
 
 double clsVistaPaginas::fPixelesPorMm() const { return logicalDpiX() / 25.4; }

@@ -51,8 +51,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
 
+public:
+    QSizeF fTamanoPaginaMm() const;  // the page as drawn, in millimetres
+
 private:
-    QSizeF fTamanoPaginaMm() const;
     double fPixelesPorMm() const;  // at zoom 1
     QSize fTamanoPagina() const;   // at the current zoom, in pixels
     int fAltoPaso() const;         // a page and the gap below it
