@@ -193,6 +193,11 @@ bool Grabacion::pGeneraDocumentoSalida() {
 }
 
 bool Grabacion::pActualizaLineaSalida() {
+    // The same exit typed again on the card (the document's number retyped): the animal's line of
+    // that document stays as it is, with what the exit windows wrote into it, and the save goes on.
+    if (con.fExiste(S("SELECT Codigo FROM CLineGan WHERE NumProvi = ? AND Anio = ? AND Codigo = ? AND IdExp = ?"),
+                    {c(f.guiaBaja), c(f.fechaBaj).right(4), c(f.codigo), fFarm()}))
+        return true;
     const QString sexo = f.sexoCombo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
     const QVariantList v = {c(f.guiaBaja),        c(f.fechaBaj).right(4), c(f.codigo),         sexo,          c(f.raza),
                             fFecha(c(f.fechaNac)), fFecha(c(f.fechaAlt)),  c(f.procedencia),         c(f.causaAlt),          c(f.guiaAlta),
@@ -260,9 +265,10 @@ bool Grabacion::fGuardaCenso() {
     }
     pon(S("TotalPeso"), fNum(c(f.pesoCompra)));
     pon(S("TotalImpor"), fNum(c(f.precioCompra)));
-    // every field with its column, in index order: the purchase weight of field 31 wins
+    // every field with its column, in index order; then the purchase weight, price and transport
+    // as typed numbers: the weight as typed rather than its two-decimal copy beside the gains, so
+    // that the census row, its TotalPeso and the history line keep one weight
     for (const auto& [campo, columna] : kColumnas) pon(S(columna), fValorColumna(S(columna), f.*campo));
-    pon(S("PesoCompra"), fNum(c(f.pesoCopia).isEmpty() ? c(f.pesoCompra) : c(f.pesoCopia)));
     for (tCampoFicha campo : {&F::pesoCompra, &F::precioCompra, &F::transporte})
         pon(fColumnaGanado(campo), fNum(c(f.*campo)));
     pon(S("IdExp"), c(f.idExp).isEmpty() ? fFarm() : c(f.idExp));

@@ -10,7 +10,9 @@
 bool fGananciaReal(const QString& codigo, double& ganancia) {
     QVector<QVector<QVariant>> m;
     long n = 0;
-    if (!gConFiches().fDameMatriz(QStringLiteral("SELECT Fecha, Kilos FROM Pesadas WHERE CodAnimal = ? ORDER BY Fecha"),
+    // two weighings of one day (a change of pen, another farm): the one recorded first opens the
+    // span and the one recorded last closes it, by the weighing's code
+    if (!gConFiches().fDameMatriz(QStringLiteral("SELECT Fecha, Kilos FROM Pesadas WHERE CodAnimal = ? ORDER BY Fecha, Cod"),
                                   {codigo.trimmed()}, m, n) ||
         m.size() < 2)
         return false;

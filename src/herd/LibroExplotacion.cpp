@@ -146,6 +146,9 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
         return Resultado::Fallo;
     }
 
+    // The server numbers the open sheets too, in one statement, rather than the whole book from its
+    // first sheet: the sheets closed by a final update were printed and signed and keep their
+    // numbers, and the final update closes sheets on both back-ends alike.
     const bool numerado = fiches.fMotor() == MotorBD::PostgreSQL ? GeneraLibroCCMSQL() : fNumeraRecorriendo();
     if (!numerado) {
         pFalloGeneral();

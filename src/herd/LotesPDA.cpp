@@ -119,6 +119,8 @@ bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QStri
     int incorrecto = -1;
     bool hecho = false;
     QString descripcion;
+    // what a pen period refuses inside the unit is told once it has ended, before the error
+    clsMensajesRetenidos retenidos;
     {
         UnidadTrabajo unidad(fiches);
         if (unidad.fValida()) {
@@ -131,6 +133,7 @@ bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QStri
         }
         if (!hecho) descripcion = fiches.fUltimaDescripcion();
     }
+    retenidos.pSuelta();
     if (incorrecto >= 0) {
         pError(S("Registro ") + QString::number(incorrecto + 1) + S(" de ") + nombre + S(" incorrecto"));
         return false;

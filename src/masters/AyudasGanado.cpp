@@ -33,9 +33,11 @@ QString fAyudaAbreviadosCenso(const QString& explotacion) {
     return S("Select NumAbre, Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") + Q(explotacion);
 }
 
+// The farm's entry guides, newest first; the guides of one day by their number, so that the list
+// reads the same every time it opens.
 QString fAyudaGuiasAltaCenso(const QString& explotacion) {
     return S("Select GuiaAlta, FechaAlt, Procedencia From Ganado wHERE IdExp = ") + Q(explotacion) +
-           S(" Group by GuiaAlta, FechaAlt, Procedencia order by FechaAlt desc");
+           S(" Group by GuiaAlta, FechaAlt, Procedencia order by FechaAlt desc, GuiaAlta, Procedencia");
 }
 
 QString fAyudaFueraDeLoteCenso(const QString& lote, const QString& explotacion) {

@@ -28,6 +28,7 @@
 #include "health/diseases/ui/VentanasEnfermedades.h"
 #include "health/diseases/ui/frmCapEnfMasivas.h"
 #include "health/diseases/ui/frmCapEnfer.h"
+#include "framework/ui/frmHelp.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -450,6 +451,32 @@ private slots:
         pTeclea(w, 12, S("01032024"));
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
         QTRY_VERIFY(w->Campo[12]->hasFocus());
+    }
+
+    // The entry-guide lookup: the farm's guides newest first, and the guides of one day always
+    // in the same order (by number), however the rows were stored: 24 guides of two days,
+    // stored out of order, one animal each.
+    void ayudaGuias() {
+        QStringList esperadas[2];
+        for (int k = 0; k < 24; ++k) {
+            const int i = k * 7 % 24;
+            Animal animal(S("ES%1").arg(i, 2, 10, QLatin1Char('0')), i % 2 ? QDate(2024, 3, 5) : QDate(2024, 2, 1));
+            animal.guia = S("GA%1").arg(i, 2, 10, QLatin1Char('0'));
+            pAnimal(animal);
+        }
+        for (int i = 0; i < 24; ++i) esperadas[i % 2 ? 0 : 1] << S("GA%1").arg(i, 2, 10, QLatin1Char('0'));
+        QPointer<frmCapEnfMasivas> w = fAbre();
+        QVERIFY(w);
+        w->Campo[6]->setFocus();
+        QTest::keyClick(w->Campo[6], Qt::Key_F1);
+        frmHelp* h = nullptr;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<frmHelp*>(v); a && a->isVisible()) h = a;
+        QVERIFY(h);
+        QStringList guias;
+        for (int i = 0; i < h->linAyu->model()->rowCount(); ++i) guias << h->linAyu->model()->index(i, 0).data().toString();
+        h->close();
+        QCOMPARE(guias, esperadas[0] + esperadas[1]);
     }
 
     // One bound of a range adds nothing; exit fields filled and the switch cleared still filter

@@ -617,14 +617,23 @@ private slots:
         pVerifica(f, 35, S("651"), QString());
         QCOMPARE(f->Campo[50]->text(), S("17/09/2020"));
         QCOMPARE(fFechaEstimadaBaja(D("01/03/2020"), 350, 0, 650), QDate());
-        // one date only: no real gain
+        // two more weighings on the last day, in other pens, stored out of their order: the one
+        // recorded last closes the span, whatever the order the rows come back in
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('99', 'ES01', ?, 372, '', '0005', 'L2'), "
+                                        "('99', 'ES01', ?, 366, '', '0004', 'L3')"),
+                                      {D("31/01/2020"), D("31/01/2020")}));
         double g = 0;
+        QVERIFY(fGananciaReal(S("ES01"), g));
+        QCOMPARE(g, (372.0 - 300.0) / 30.0);
+        // one date only: no real gain
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Kilos <> 300")));
         QVERIFY(!fGananciaReal(S("ES01"), g));
     }
 
-    // The accepted proposal stores one first weighing with the save; a stored first weighing of
-    // other kilos is set to the purchase weight and the grid reloads.
+    // The accepted proposal stores one first weighing with the save, with the weight as last
+    // corrected; a stored first weighing of other kilos is set to the purchase weight and the
+    // grid reloads, on the card left open after a save too.
     void primeraPesada() {
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
         clsMensajesGuion guion;
@@ -639,14 +648,27 @@ private slots:
         QCOMPARE(guion.dialogos().first().titulo, S("¿Incluir?"));
         QVERIFY(f->fPrimeraPesada());
         QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+        // the weight corrected before the save: the proposed line takes it, nothing asked again
+        guion.pLimpia();
+        pVerifica(f, 24, S("410"), QString());
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+        QCOMPARE(f->elGrid->fModelo()->fTexto(0, 3), S("410"));
         guion.pEncola(Boton::Aceptar);
         f->LPBoton(2);
         QCOMPARE(fCuenta(S("Pesadas")), 1);
         QCOMPARE(fDia(S("SELECT Fecha FROM Pesadas")), D("01/03/2020"));
-        QCOMPARE(fTexto(S("SELECT Kilos FROM Pesadas")).toDouble(), 400.0);
+        QCOMPARE(fTexto(S("SELECT Kilos FROM Pesadas")).toDouble(), 410.0);
         QCOMPARE(fTexto(S("SELECT Descripcion FROM Pesadas")), S("Primera Pesada"));
         QCOMPARE(fTexto(S("SELECT Lote FROM Pesadas")), S("1Pes"));
-        QCOMPARE(fTexto(S("SELECT PesoCompra FROM HistGana")).toDouble(), 400.0);
+        QCOMPARE(fTexto(S("SELECT PesoCompra FROM HistGana")).toDouble(), 410.0);
+        // corrected again on the card left open after its save: the stored weighing follows
+        guion.pLimpia();
+        pVerifica(f, 24, S("405"), QString());
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(fCuenta(S("Pesadas")), 1);
+        QCOMPARE(fTexto(S("SELECT Kilos FROM Pesadas")).toDouble(), 405.0);
+        QCOMPARE(fTexto(S("SELECT PesoCompra FROM HistGana")).toDouble(), 405.0);
         f->close();
         // a described first weighing: nothing asked; a save aligns its kilos
         QVERIFY(gConFiches().fEjecuta(S("UPDATE Pesadas SET Kilos = 380")));

@@ -190,6 +190,13 @@ private:
         QApplication::processEvents();
         return f->Campo[campo]->hasFocus();
     }
+    // Types an exit into the card: its date, its document, cause M1 and destination P1.
+    static void pTecleaSalida(fGanado* f, const QString& fecha, const QString& documento) {
+        f->Campo[9]->setText(fecha);
+        f->Campo[10]->setText(documento);
+        f->Campo[11]->setText(S("M1"));
+        f->Campo[12]->setText(S("P1"));
+    }
     // Types a new animal into the empty card.
     void pTecleaNuevo(fGanado* f, const QString& codigo) {
         f->Campo[0]->setText(codigo);
@@ -647,10 +654,7 @@ private slots:
             clsMensajesGuion mensajes;
             QPointer<fGanado> f = fSobre(S(codigo));
             QVERIFY(f);
-            f->Campo[9]->setText(S("01/03/2024"));
-            f->Campo[10]->setText(S("000012"));
-            f->Campo[11]->setText(S("M1"));
-            f->Campo[12]->setText(S("P1"));
+            pTecleaSalida(f, S("01/03/2024"), S("000012"));
             f->LPBoton(2);
             QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
             f->close();
@@ -660,6 +664,32 @@ private slots:
                  1);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM CLineGan WHERE NumProvi = '000012'")), 2);
         QCOMPARE(fValor(gConFiches(), S("SELECT Sexo FROM CLineGan WHERE Codigo = 'ES0000000005'")).toString(), S("H"));
+    }
+
+    // The exit document retyped on the card left open after its save (the last digit rubbed out
+    // and typed again), with a remark changed: the save goes through, the animal keeps its one
+    // line in the document and the census row takes the remark.
+    void salidaTecleadaDeNuevo() {
+        pAnimal(S("ES0000000004"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000004"));
+        QVERIFY(f);
+        pTecleaSalida(f, S("01/03/2024"), S("000012"));
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE CLineGan SET Peso = 512 WHERE Codigo = 'ES0000000004'")));
+        f->Campo[10]->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(f->Campo[10], Qt::Key_End);
+        QTest::keyClick(f->Campo[10], Qt::Key_Backspace);
+        QTest::keyClicks(f->Campo[10], S("2"));
+        QCOMPARE(f->Campo[10]->text(), S("000012"));
+        f->Campo[15]->setText(S("REVISADO"));
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QCOMPARE(fFilas(S("SELECT NumProvi, Anio, Peso FROM CLineGan WHERE Codigo = 'ES0000000004'")),
+                 QStringList{S("000012|2024|512")});
+        QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES0000000004'")).toString(),
+                 S("REVISADO"));
     }
 
     void muerte() {
@@ -673,10 +703,7 @@ private slots:
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000006"));
         QVERIFY(f);
-        f->Campo[9]->setText(S("05/03/2024"));
-        f->Campo[10]->setText(S("=MUERTE"));
-        f->Campo[11]->setText(S("M1"));
-        f->Campo[12]->setText(S("P1"));
+        pTecleaSalida(f, S("05/03/2024"), S("=MUERTE"));
         f->LPBoton(2);
         QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000006'")), 0);
@@ -720,10 +747,7 @@ private slots:
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000007"));
         QVERIFY(f);
-        f->Campo[9]->setText(S("05/03/2024"));
-        f->Campo[10]->setText(S("=MUERTE"));
-        f->Campo[11]->setText(S("M1"));
-        f->Campo[12]->setText(S("P1"));
+        pTecleaSalida(f, S("05/03/2024"), S("=MUERTE"));
         clsConexionBD& con = enEmpresas ? gConEmpresas() : gConFiches();
         QVERIFY(fRechazaEscrituras(con, tabla, evento));
         mensajes.pRespondeSiempre(Boton::Aceptar);
@@ -783,8 +807,17 @@ private slots:
 
     // The purchase weight of a new animal, typed and left with Enter, offered as its first
     // weighing: Yes puts it into the grid on the entry date, and the save stores it with the
-    // next four-digit weighing code and the pen "1Pes" of an animal without pen.
+    // next four-digit weighing code and the pen "1Pes" of an animal without pen; a weight
+    // corrected before the save goes into that line without a second question, and is stored.
+    void pesoCompraPrimeraPesada_data() {
+        QTest::addColumn<QString>("correccion");
+        QTest::addColumn<double>("guardado");
+        QTest::newRow("tal cual") << QString() << 350.0;
+        QTest::newRow("corregido") << S("355") << 355.0;
+    }
     void pesoCompraPrimeraPesada() {
+        QFETCH(QString, correccion);
+        QFETCH(double, guardado);
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                                         "VALUES ('99', 'ES0000000098', '2023-12-01', 200, 'Primera Pesada', '0041', "
                                         "'1Pes')")));
@@ -803,13 +836,24 @@ private slots:
         QCOMPARE(f->Campo[31]->text(), fFormatoNumero(350, S("###,###,##0.00")));
         QCOMPARE(fRejilla(f), QStringList{S("10/01/2024|") + kilos + S("|Primera Pesada")});
         QVERIFY(f->bPrimeraPesada);
+        if (!correccion.isEmpty()) {
+            QVERIFY(fEnfoca(f, 22, 0));
+            f->Campo[22]->selectAll();
+            QTest::keyClicks(f->Campo[22], correccion);
+            QTest::keyClick(f->Campo[22], Qt::Key_Return);
+            QCOMPARE(mensajes.dialogos().size(), 1);
+            QCOMPARE(fRejilla(f), QStringList{S("10/01/2024|") + fFormatoNumero(guardado, S("###,###,##0.000")) +
+                                              S("|Primera Pesada")});
+            QVERIFY(f->bPrimeraPesada);
+        }
         mensajes.pEncola(Boton::No);
         f->LPBoton(2);
         QCOMPARE(mensajes.dialogos().size(), 2);
         QCOMPARE(fFilas(S("SELECT IdExp, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas WHERE CodAnimal = ?"),
                         {S("ES0000000043")}),
-                 QStringList{S("99|10/01/2024|350|Primera Pesada|0042|1Pes")});
-        QCOMPARE(fValor(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES0000000043'")).toDouble(), 350.0);
+                 QStringList{S("99|10/01/2024|%1|Primera Pesada|0042|1Pes").arg(guardado)});
+        QCOMPARE(fValor(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES0000000043'")).toDouble(),
+                 guardado);
         // the card is empty for the next animal, its grid too
         QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
         QVERIFY(!f->bPrimeraPesada);

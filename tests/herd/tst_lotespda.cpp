@@ -1,8 +1,8 @@
 // The pen changes of a hand-held posted into a farm on both back-ends: the census row, the
 // history lines and the pen periods; an empty file; a file refused by any wrong record before
 // anything is written; an animal gone from the census; the working farm and another farm's file;
-// a statement refused midway and a process killed before its commit leaving every table as it
-// was and the file in place.
+// a statement refused midway (its refusals told after the rollback) and a process killed before
+// its commit leaving every table as it was and the file in place.
 
 #include <QApplication>
 #include <QDir>
@@ -254,8 +254,25 @@ private slots:
         QVERIFY(!QFile::exists(fichero));
     }
 
-    // The second history update refused: every table as it was, the message, the file kept.
+    // A statement of the second animal refused: every table as it was, the file kept, and what
+    // was refused told once the work has been undone (the scripted dialogs fail a test on a
+    // dialog shown while a unit is open), the pen period's refusal before the error.
+    void rechazoAMitad_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QStringList>("textos");
+        const QString error = S("Ocurrió un al Generar Cambio de Lotes");
+        QTest::newRow("línea del histórico") << S("HistGana") << S("UPDATE") << QStringList{error};
+        QTest::newRow("periodo del corral")
+            << S("Corrales") << S("INSERT")
+            << QStringList{S("El Crotal...........: ES2\rNum Lote ...........: 0007\rCon Fecha de Alta...: 15/03/2010\r"
+                             "No se ha podido incluir en Dicho lote"),
+                           error};
+    }
     void rechazoAMitad() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        QFETCH(QStringList, textos);
         QVERIFY(fAnimal(F(), S("01"), S("ES1"), S("0003"), D("01/01/2010")));
         QVERIFY(fAnimal(F(), S("01"), S("ES2"), S("0003"), D("01/01/2010")));
         QVERIFY(fAnimal(F(), S("01"), S("ES3"), S("0003"), D("01/01/2010")));
@@ -263,13 +280,13 @@ private slots:
         QVERIFY(fEscribe(m_fichero, fRegistro(S("ES1"), S("0007"), S("15/03/2010")) +
                                         fRegistro(S("ES2"), S("0007"), S("15/03/2010")) +
                                         fRegistro(S("ES3"), S("0007"), S("15/03/2010"))));
-        QVERIFY(fRechazaEscrituras(F(), S("HistGana"), S("UPDATE"), S("NEW.Codigo = 'ES2'")));
+        QVERIFY(fRechazaEscrituras(F(), tabla, evento, S("NEW.Codigo = 'ES2'")));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
+        guion.pEncolaVarias(int(textos.size()), Boton::Aceptar);
         const bool hecho = pActualizaLotesPDA(F(), S("01"), m_fichero, nullptr);
-        pQuitaRechazo(F(), S("HistGana"));
+        pQuitaRechazo(F(), tabla);
         QVERIFY(!hecho);
-        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un al Generar Cambio de Lotes")});
+        QCOMPARE(guion.textos(), textos);
         QCOMPARE(fVolcado(F()), antes);
         QVERIFY(QFile::exists(m_fichero));
     }

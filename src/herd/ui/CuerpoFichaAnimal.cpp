@@ -98,8 +98,13 @@ void clsCuerpoFicha::pEliminaLinea(clsReportControl* grid) {
 }
 
 bool clsCuerpoFicha::fPropuestaPrimeraPesada(clsReportControl* grid, const QString& kilos,
-                                            const std::function<void()>& recarga) const {
+                                            const std::function<void()>& recarga, bool tomada) const {
     clsModeloReport* m = grid->fModelo();
+    if (tomada && m->fNumFilas() > 0 && m->fTexto(0, 4) == kPrimera) {
+        m->pPonValor(0, 3, kilos, kilos);
+        grid->pRedibuja();
+        return true;
+    }
     bool vaciada = false;
     if (m->fNumFilas() > 0) {
         const QDate primera = fFechaDeTexto(m->fTexto(0, 2));

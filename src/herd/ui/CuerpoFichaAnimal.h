@@ -65,8 +65,12 @@ public:
     static void pEliminaLinea(clsReportControl* grid);
     // The purchase weight `kilos` offered as the first weighing at the entry date; true when the
     // user took it. A grid whose first row is an undescribed weighing after the entry date is
-    // emptied first and `recarga` appends the stored weighings after the new one.
-    bool fPropuestaPrimeraPesada(clsReportControl* grid, const QString& kilos, const std::function<void()>& recarga) const;
+    // emptied first and `recarga` appends the stored weighings after the new one. When the card
+    // has already taken the purchase weight (`tomada`) and it still heads the grid, a corrected
+    // weight replaces its kilos without asking again, so that the first weighing stored is the
+    // purchase weight saved.
+    bool fPropuestaPrimeraPesada(clsReportControl* grid, const QString& kilos, const std::function<void()>& recarga,
+                                 bool tomada) const;
 
     // The real daily gain and its deviation from the expected gain (nothing without two dates).
     void pGananciaReal() const;

@@ -998,7 +998,8 @@ void fGanado::LPCargaGrid() {
 }
 
 void fGanado::pPesoCompraComoPrimera() {
-    if (m_cuerpo->fPropuestaPrimeraPesada(elGrid, fT(22), [this] { BDatosGrid(); })) bPrimeraPesada = true;
+    if (m_cuerpo->fPropuestaPrimeraPesada(elGrid, fT(22), [this] { BDatosGrid(); }, bPrimeraPesada))
+        bPrimeraPesada = true;
 }
 
 void fGanado::pBotLinea() { clsCuerpoFicha::pEliminaLinea(elGrid); }

@@ -613,7 +613,8 @@ void frmHistor::BDatosGrid() {
 }
 
 void frmHistor::pPropuestaPrimeraPesada() {
-    if (m_cuerpo->fPropuestaPrimeraPesada(elGrid, fLlano(fValorNumero(fT(24))), [this] { BDatosGrid(); }))
+    if (m_cuerpo->fPropuestaPrimeraPesada(elGrid, fLlano(fValorNumero(fT(24))), [this] { BDatosGrid(); },
+                                          m_primeraPesada))
         m_primeraPesada = true;
 }
 
@@ -712,6 +713,8 @@ void frmHistor::pGraba() {
         elGrid->pBorraFilas();
         BDatosGrid();
     }
+    // stored: a later save of the card, or of the next line, aligns it rather than adds it again
+    m_primeraPesada = false;
     // the set follows the stored line
     QString sql = fConsulta(ElCodigo.isEmpty() ? fSeleccionFichaHistoricoAnimal(fT(0)) : ElCodigo, GuiaAltaCons);
     if (fTieneBit(Tag, EstadoTag::Alta)) {
