@@ -25,13 +25,13 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
 
-// The FROM of the census query with its catalogues, LinMadres only for the weaning dates.
-QString fDesdeCenso(bool destete) {
-    QString r = S(" FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza"
-                  " LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia"
-                  " LEFT JOIN Causas ON Causas.Codigo = Ganado.CausaAlt");
-    if (destete) r += S(" LEFT JOIN LinMadres ON LinMadres.CodHijo = Ganado.Codigo AND LinMadres.IdExp = Ganado.IdExp");
-    return r + S(" LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote WHERE Ganado.IdExp = ?");
+// The FROM of the census query with its catalogues (one row per animal: the weaning dates are
+// asked through their own subquery, pCondicionesCenso).
+QString fDesdeCenso() {
+    return S(" FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza"
+             " LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia"
+             " LEFT JOIN Causas ON Causas.Codigo = Ganado.CausaAlt"
+             " LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote WHERE Ganado.IdExp = ?");
 }
 
 // ---- the changeable fields ----
@@ -77,7 +77,13 @@ bool fFiltraDestete(const clsFiltroCenso& f) { return f.desteteDesde.isValid() &
 void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
     c.mHoy = f.hoy;
     pCondicionesAnimal(f, kColumnasCenso, c);
-    if (fFiltraDestete(f)) c.pEntreFechas(S("LinMadres.FecDestete"), f.desteteDesde, f.desteteHasta);
+    // A calf may stand under two dams (two calf lines): it is one animal of the census, shown
+    // and counted once when either line's weaning date lies in the range.
+    if (fFiltraDestete(f))
+        c.pCondicion(S(" EXISTS (SELECT 1 FROM LinMadres WHERE LinMadres.CodHijo = Ganado.Codigo"
+                       " AND LinMadres.IdExp = Ganado.IdExp AND LinMadres.FecDestete >= ?"
+                       " AND LinMadres.FecDestete < ?) "),
+                     {f.desteteDesde, f.desteteHasta.addDays(1)});
     c.pContiene(S("Ganado.Observa"), f.observa);
 }
 
@@ -90,7 +96,7 @@ void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& val
           fCodigoNombre(con, "Ganado.CausaAlt", "Causas.Nombre") +
           S(", Ganado.GuiaAlta, Ganado.NumAbre, Ganado.CodAsoc1, Ganado.CodAsoc2, Ganado.NumHojCens, "
             "Ganado.ExplotaOrigen, Ganado.GuiaBaja, Ganado.SerieLote, ") +
-          fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
+          fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso() + condiciones;
 }
 
 bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
@@ -311,7 +317,7 @@ void pDameSQLSexoRaza(const clsFiltroCenso& filtro, QString& sql, QVariantList& 
     // every animal counts: a breed missing from Razas shows its code alone
     sql = S("SELECT Ganado.Macho, ") +
           fConcatenaSQL(con, {S("Ganado.Raza"), S("' '"), S("COALESCE(Razas.Nombre, '')")}) +
-          S(", COUNT(*)") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
+          S(", COUNT(*)") + fDesdeCenso() + condiciones;
 }
 
 QString fGrupoSexoRaza() { return S(" GROUP BY Ganado.Macho, Ganado.Raza, Razas.Nombre ORDER BY Ganado.Raza"); }

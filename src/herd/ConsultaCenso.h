@@ -32,7 +32,7 @@ struct clsFiltroCenso : clsFiltroAnimal {
 // The conditions of the filter panel: the animal filters on the census, then the weaning dates
 // and the remarks.
 void pCondicionesCenso(const clsFiltroCenso& filtro, clsCondicionesConsulta& c);
-// True when the weaning dates are given, so that the query joins LinMadres.
+// True when both weaning dates are given, so that the query asks for a calf line weaned between them.
 bool fFiltraDestete(const clsFiltroCenso& filtro);
 
 // The grid query: sixteen columns (code, birth date, sex, breed code and name, entry date,

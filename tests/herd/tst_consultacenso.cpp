@@ -553,6 +553,42 @@ private slots:
         QCOMPARE(fCodigosGrid(w), QStringList());
     }
 
+    // A calf standing under two dams is one animal of the census: shown once, counted once
+    // in the total and in the count by sex and breed, when either line's weaning date is in
+    // the range.
+    void desteteDosMadres() {
+        const QVector<QPair<const char*, QVector<const char*>>> crias = {
+            {"ES01", {"10/05/2023", "20/05/2023"}},  // both lines in the range
+            {"ES02", {"10/05/2023", "10/09/2023"}},  // one in, one out
+            {"ES03", {"10/09/2023"}},                // out
+        };
+        for (const auto& [codigo, destetes] : crias) {
+            QVERIFY(fAnimal(S(codigo)));
+            int madre = 0;
+            for (const char* d : destetes)
+                QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, Sexo, IdExp, FecDestete) "
+                                                "VALUES (?, ?, 'M', '99', ?)"),
+                                              {S("ESMADRE%1").arg(++madre), S(codigo), D(d)}));
+        }
+        clsMensajesGuion guion;
+        QPointer<frmConsCenso> w = fAbreConCenso();
+        QVERIFY(w);
+        pTeclea(w, 23, S("010523"));
+        pTeclea(w, 24, S("310523"));
+        QCOMPARE(fCodigosGrid(w), (QStringList{S("ES01"), S("ES02")}));
+        QCOMPARE(w->lblTotal->text(), S("Total 2"));
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton);
+        QPointer<frmConsultaCenso> c = fVentanaAbierta<frmConsultaCenso>();
+        QVERIFY(c);
+        const clsModeloReport* m = c->elGrid->fModelo();
+        QCOMPARE(m->fNumGrupos(), 1);
+        QCOMPARE(m->fCaptionGrupo(0), S("MACHOS   2"));
+        QCOMPARE(m->fTexto(0, 2), S("2"));
+        QTest::keyClick(c, Qt::Key_Escape);
+        QTRY_VERIFY(!c || !c->isVisible());
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("; "))));
+    }
+
     // Ages and months on the farm select by whole months to the day of the query, as the
     // grid's age shows them.
     void edadesYMeses() {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QPdfWriter>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "RutasPrueba.h"
@@ -240,6 +241,37 @@ private slots:
         QCOMPARE(w->fHembras(), 1);
         QCOMPARE(w->LabelTotal->text(), S("2"));
         QVERIFY(w->BotonDesel->isEnabled());
+    }
+
+    // The names the header's look-ups show beside the origin and the cause take the room left
+    // to them: the typed fields keep their widths however long a name is.
+    void nombresNoEstrechanCampos() {
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P9', ?)"),
+                                      {S("MERCADO GANADERO TORRELAVEGA")}));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C9', ?)"),
+                                      {S("COMPRA EN SUBASTA PUBLICA")}));
+        const auto borra = qScopeGuard([] {
+            gConTablas().fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = 'P9'"));
+            gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C9'"));
+        });
+        QWidget* marco = w->fMarco();
+        marco->resize(1024, 700);
+        pEscribe(0, S("G001"), 1);
+        pEscribe(1, S("05/03/2024"), 2);
+        QApplication::processEvents();
+        const auto fAnchos = [this] {
+            QVector<int> r;
+            for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9}) r << w->Campo[i]->width();
+            return r;
+        };
+        const QVector<int> antes = fAnchos();
+        pEscribe(3, S("P9"), 4);
+        pEscribe(4, S("C9"), 6);
+        QApplication::processEvents();
+        QCOMPARE(w->CampoLabel3->text().left(7), S("MERCADO"));
+        QCOMPARE(fAnchos(), antes);
+        for (QLabel* nombre : {w->CampoLabel3, w->CampoLabel4})  // the name's beginning is seen
+            QVERIFY(nombre->width() >= nombre->fontMetrics().horizontalAdvance(nombre->text().left(7)));
     }
 
     // The sex typed on a line is checked against the working farm's book, also while the line's

@@ -124,6 +124,33 @@ private slots:
         QCOMPARE(m_guion->pendientes(), 0);
     }
 
+    // The names of the cause and the origin take the room left to them: the typed fields keep
+    // their widths however long a name is, and the name's beginning is seen.
+    void nombresNoEstrechanCampos() {
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P9', 'MERCADO GANADERO TORRELAVEGA')")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C9', 'COMPRA EN SUBASTA PUBLICA')")));
+        const auto borra = qScopeGuard([] {
+            gConTablas().fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = 'P9'"));
+            gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C9'"));
+        });
+        w->fMarco()->resize(1024, 700);
+        pEscribe(0, S("GUIA9"), 1);
+        pEscribe(1, S("05/03/2024"), 2);
+        const auto fAnchos = [this] {
+            QVector<int> r;
+            for (int i : {0, 1, 2, 3, 14, 15, 16, 17}) r << w->Campo[i]->width();
+            return r;
+        };
+        const QVector<int> antes = fAnchos();
+        pEscribe(2, S("C9"), 3);
+        pEscribe(3, S("P9"), 13);
+        QCOMPARE(w->CampoLabel3->text().left(7), S("MERCADO"));
+        QCOMPARE(fAnchos(), antes);
+        for (QLabel* nombre : {w->CampoLabel2, w->CampoLabel3})
+            QVERIFY(nombre->width() >= nombre->fontMetrics().horizontalAdvance(nombre->text().left(7)));
+    }
+
+
     void guiaVacia() {
         QCOMPARE(w->windowTitle(), S("Entrada por Compras."));
         // the rest of the header is right; the focus never left the guide

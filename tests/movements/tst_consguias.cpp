@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "RutasPrueba.h"
@@ -417,6 +418,31 @@ private slots:
         w->mRutaExporta = QDir(m_salida.path()).filePath(S("LLisGuias"));
         w->pAccion(1);
         QVERIFY(clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf")).contains(S("TP")));
+    }
+
+    // The profit report when the animals' costs cannot be read: the reason is said and nothing
+    // is listed or printed (zero costs would read as a profit).
+    void beneficiosSinCostes() {
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("DELETE FROM HistGana WHERE GuiaAlta LIKE 'T%'")));
+        QVERIFY(fLinea(40, S("ES3201"), S("M"), S("TC"), D("01/03/2023"), S("TD"), D("15/09/2023"), 300));
+        QVERIFY(c.fEjecuta(S("ALTER TABLE ImpGastExtra RENAME TO ImpGastExtraFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE ImpGastExtraFuera RENAME TO ImpGastExtra")); });
+        QString error;
+        const QVector<tBeneficio> r = pInformeBeneficios(S("TempBenef"), S("TD"), QLatin1Char('B'), error);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(r.size(), 0);
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        QPointer<frmConsGuias> w = fAbre();
+        QVERIFY(w);
+        w->mRutaExporta = QDir(m_salida.path()).filePath(S("LLlisBenefSinCostes"));
+        pBusca(w, QString(), QString(), S("TD"));
+        w->pAccion(3);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.dialogos().first().mensaje.isEmpty());
+        QVERIFY(!QFile::exists(w->mRutaExporta + S(".pdf")));
     }
 
     // The profit report of an exit guide: each animal's figures as the calculator gives them

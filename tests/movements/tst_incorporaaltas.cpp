@@ -242,6 +242,8 @@ private slots:
         QVERIFY(w->cmdAnula->isEnabled());
         QCOMPARE(w->LabelMachos->text(), S("1"));
         QCOMPARE(w->CampoLabel2->text(), S("COMPRA"));
+        // the name has its room in the header
+        QVERIFY(w->CampoLabel2->width() >= w->CampoLabel2->fontMetrics().horizontalAdvance(S("COMPRA")));
         m_guion->pEncola(Boton::Si);
         w->cmdAnula->click();
         QCOMPARE(m_guion->dialogos().at(0).mensaje, S("Desea realmente anular codigo ES0000000003"));

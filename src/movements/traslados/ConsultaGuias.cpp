@@ -242,22 +242,31 @@ bool fImprimeListaGuias(const QString& desde, const QString& hasta, const QStrin
 QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guiaDada, QChar tipo, QString& error) {
     QVector<tBeneficio> r;
     const QString guia = guiaDada.trimmed();
+    error.clear();
+    // a read that fails is said and nothing is listed: a report of zero costs would read as
+    // figures
+    const auto falla = [&](const QString& descripcion) {
+        error = descripcion.isEmpty() ? S("No se pudieron leer los costes de la guía ") + guia : descripcion;
+        return r;
+    };
     QVector<QVector<QVariant>> m;
     long n = 0;
-    gConFiches().fDameMatriz(S("SELECT Codigo, Raza, Sexo, FechaAlta, FechaBaja FROM HistGana WHERE") +
-                                 fCondicionGuia(tipo) + S(" ORDER BY Codigo"),
-                             {guia, fExplo()}, m, n);
+    if (!gConFiches().fDameMatriz(S("SELECT Codigo, Raza, Sexo, FechaAlta, FechaBaja FROM HistGana WHERE") +
+                                      fCondicionGuia(tipo) + S(" ORDER BY Codigo"),
+                                  {guia, fExplo()}, m, n) &&
+        gConFiches().fUltimoError() != 0)
+        return falla(gConFiches().fUltimaDescripcion());
     const QString hoy = fTexto(QDate::currentDate());
-    // every animal's figures read in one pass over the guide's animals (a read that fails
-    // leaves them at 0, as the calculator does)
+    // every animal's figures read in one pass over the guide's animals
     clsCifrasAnimales cifras;
     QString fallo;
-    if (!m.isEmpty())
-        cifras.fLee(clsSeleccionGastos::fCompuesta(S("SELECT Codigo FROM HistGana WHERE") + fCondicionGuia(tipo),
-                                                   {guia, fExplo()}, QString(), {}),
-                    clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
-                        clsCifrasAnimales::DiariosHistor | clsCifrasAnimales::Extra | clsCifrasAnimales::Venta,
-                    fallo);
+    if (!m.isEmpty() &&
+        !cifras.fLee(clsSeleccionGastos::fCompuesta(S("SELECT Codigo FROM HistGana WHERE") + fCondicionGuia(tipo),
+                                                    {guia, fExplo()}, QString(), {}),
+                     clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                         clsCifrasAnimales::DiariosHistor | clsCifrasAnimales::Extra | clsCifrasAnimales::Venta,
+                     fallo))
+        return falla(fallo);
     QHash<QString, QString> razas;
     for (const auto& fila : m) {
         tBeneficio b;
@@ -290,11 +299,10 @@ QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guia
     return r;
 }
 
-bool fImprimeBeneficios(const QString& guiaDada, QChar tipo, const QString& rutaExporta) {
+bool fImprimeBeneficios(const QString& guiaDada, QChar tipo, QString& error, const QString& rutaExporta) {
     pIniciaRecursosGuias();
     const QString guia = guiaDada.trimmed();
     const tCuentaGuia c = fCuentaGuia(guia, tipo);
-    QString error;
     pInformeBeneficios(S("TempBenef"), guia, tipo, error);
     if (!error.isEmpty()) return false;
     clsCrystal11 informe;

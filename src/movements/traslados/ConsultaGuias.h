@@ -76,10 +76,12 @@ struct tBeneficio {
            porcenBene = 0, totalBene = 0;
 };
 // The profit of every line of the guide; each animal's costs from its entry to its exit (to
-// today while it has none). Rewrites the session's work table `tabla` with the rows.
+// today while it has none). Rewrites the session's work table `tabla` with the rows; a read
+// that fails gives no rows, leaves the table as it was and its text in `error`.
 QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guia, QChar tipo, QString& error);
-// The profit report of a guide (TempBenef, then LLlisBenef).
-bool fImprimeBeneficios(const QString& guia, QChar tipo, const QString& rutaExporta = QString());
+// The profit report of a guide (TempBenef, then LLlisBenef); nothing is printed when the
+// figures cannot be read or written (the reason in `error`).
+bool fImprimeBeneficios(const QString& guia, QChar tipo, QString& error, const QString& rutaExporta = QString());
 
 void pIniciaRecursosGuias();
 

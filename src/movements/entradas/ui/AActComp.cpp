@@ -55,6 +55,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     Pendientes->setMaximumHeight(90);
     cab->addWidget(lblPendientes, 0, 3);
     cab->addWidget(Pendientes, 1, 3, 4, 1);
+    pRepartoCabecera(cab, 2, {1, 3});
     fondo->addLayout(cab);
     pCierraCampos();
 

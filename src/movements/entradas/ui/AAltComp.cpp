@@ -80,6 +80,7 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaAltas(S("AAltComp"), kCampos, pa
     cab->addWidget(new QLabel(S("Importe.......:"), Fondo), 4, 3);
     lblImporte = fNombrado<QLabel>("lblImporte", S("0"), Fondo);
     cab->addWidget(lblImporte, 4, 4);
+    pRepartoCabecera(cab, 2, {1, 4});
     fondo->addLayout(cab);
 
     // two rows of line fields: three whole ear tags side by side do not fit a screen 1024 wide

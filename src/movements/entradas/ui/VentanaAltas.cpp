@@ -71,14 +71,26 @@ void pCuentasAltas(QHBoxLayout* pie, QWidget* padre, const char* const rotulos[3
     }
 }
 
+QLabel* fNombreCabecera(QWidget* padre) {
+    auto* l = new QLabel(padre);
+    // its share of the row whatever the name: a long name is cut, the fields keep their width
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return l;
+}
+
+void pRepartoCabecera(QGridLayout* cab, int nombres, const QVector<int>& campos) {
+    cab->setColumnStretch(nombres, 1);
+    for (int c : campos) cab->setColumnStretch(c, 2);
+}
+
 void pCabeceraGuiaAlta(QGridLayout* cab, QWidget* padre, const QVector<QLineEdit*>& campos, QLabel*& causa,
                        QLabel*& procedencia) {
     pRotulaCampos(cab, padre,
                   {"Nº. Docum. Sanitario....:", "Fecha de Alta...............:", "Causa...........................:",
                    "Procedencia.................:", "Observaciones..............:"},
                   campos.mid(0, 5), 0);
-    causa = new QLabel(padre);
-    procedencia = new QLabel(padre);
+    causa = fNombreCabecera(padre);
+    procedencia = fNombreCabecera(padre);
     cab->addWidget(causa, 2, 2);
     cab->addWidget(procedencia, 3, 2);
 }

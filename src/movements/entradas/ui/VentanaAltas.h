@@ -185,6 +185,10 @@ void pRotulaCampos(QGridLayout* cab, QWidget* padre, const QVector<const char*>&
 // The three counters (males, females, total) under their captions into `pie`.
 void pCuentasAltas(QHBoxLayout* pie, QWidget* padre, const char* const rotulos[3], QLabel*& machos, QLabel*& hembras,
                    QLabel*& total);
+// The label of a name the header's look-up shows beside its code.
+QLabel* fNombreCabecera(QWidget* padre);
+// The header's width shared out: each column of `campos` twice the column of the names.
+void pRepartoCabecera(QGridLayout* cab, int nombres, const QVector<int>& campos);
 // The header of one guide's entry: guide, date, cause, origin and observations under their
 // captions (`campos` in that order), the names of the cause and the origin beside them.
 void pCabeceraGuiaAlta(QGridLayout* cab, QWidget* padre, const QVector<QLineEdit*>& campos, QLabel*& causa,

@@ -83,8 +83,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
 
     auto* cab = new QGridLayout;
     pRotulaCampos(cab, Fondo, {"Granja..:", "Fecha..:", "Lote..:", "Procedencia..:", "Causa...:"}, Campo.mid(0, 5), 0);
-    CampoLabel3 = new QLabel(Fondo);
-    CampoLabel4 = new QLabel(Fondo);
+    CampoLabel3 = fNombreCabecera(Fondo);
+    CampoLabel4 = fNombreCabecera(Fondo);
     cab->addWidget(CampoLabel3, 3, 2);
     cab->addWidget(CampoLabel4, 4, 2);
     pRotulaCampos(cab, Fondo, {"Peso Total Kgs..:", "Precio Kg..:", "Importe..:", "Imp Total Transporte..:"},
@@ -98,6 +98,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     Observa->setMaximumHeight(48);
     Campo[5]->setVisible(false);
     cab->addWidget(Observa, 5, 1, 1, 4);
+    pRepartoCabecera(cab, 2, {1, 4});
     fondo->addLayout(cab);
     fondo->addWidget(new QLabel(S("* Campos Obligatorios"), Fondo));
 

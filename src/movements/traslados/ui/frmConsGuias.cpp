@@ -336,7 +336,9 @@ void frmConsGuias::pInformeBeneficios() {
     QString guia;
     QChar tipo;
     if (!fGuiaElegida(guia, tipo)) return;
-    fImprimeBeneficios(guia, tipo, mRutaExporta);
+    QString error;
+    if (!fImprimeBeneficios(guia, tipo, error, mRutaExporta) && !error.isEmpty())
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsGuias::pAccion(int posicion) {
