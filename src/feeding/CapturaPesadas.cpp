@@ -332,6 +332,8 @@ bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPes
     const QDate dia = fFecha(fecha);
     for (int i = 0; i < elementos.size(); ++i) {
         const double k = kilos.value(i);
+        // a weight left at 0 is no weighing: 0 kilos would read in the indices as the animal
+        // losing its whole weight (and, as a first weighing, set its purchase weight to 0)
         if (k == 0) continue;
         const clsPesadas& e = elementos[i];
         const QString farm = e.mIdExp.trimmed();

@@ -80,6 +80,7 @@ private slots:
     void lecturasYDias();
     void consulta();
     void capturaLote();
+    void capturaLoteRechazada();
     void capturaMasiva();
     void textoNoNumerico();
     void pesoMaximo_data();
@@ -89,6 +90,8 @@ private slots:
 private:
     QString farm() const { return QString::fromLatin1(kExplotacionPrueba); }
     void pAnimal(const QString& codigo, const QString& guia = {}, const QDate& alta = {}, const QDate& baja = {});
+    // ES01 to ES03 of guide GB1, in pen C1 from 01/01/2024 to 29/06/2024, stored and as the batch
+    QVector<clsPesos> fLoteTres();
     std::unique_ptr<clsDatosPrueba> m_datos;
     clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
@@ -133,6 +136,21 @@ void tst_pesos::pAnimal(const QString& codigo, const QString& guia, const QDate&
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, IdExp, Codigo, Alta_Baja, FechaAlta, "
                                         "FechaBaja, GuiaBaja, PesoCompra) VALUES (1, ?, ?, ?, 'B', ?, ?, ?, 300)"),
                                       {int(qHash(codigo) % 100000), farm(), codigo, alta, baja, guia}));
+}
+
+QVector<clsPesos> tst_pesos::fLoteTres() {
+    QVector<clsPesos> lote;
+    for (const char* c : {"ES01", "ES02", "ES03"}) {
+        pAnimal(S(c), S("GB1"), D("01/01/2024"), D("29/06/2024"));
+        clsPesos p;
+        p.mCodigo = S(c);
+        p.mGuiaB = S("GB1");
+        p.mFecha = S("01/01/2024");
+        p.mFechaBaja = S("29/06/2024");
+        p.mCorral = S("C1");
+        lote << p;
+    }
+    return lote;
 }
 
 void tst_pesos::reparto_data() {
@@ -337,17 +355,7 @@ void tst_pesos::consulta() {
 // number stay; the batch in one unit.
 void tst_pesos::capturaLote() {
     clsMensajesGuion mensajes;
-    QVector<clsPesos> lote;
-    for (const char* c : {"ES01", "ES02", "ES03"}) {
-        pAnimal(S(c), S("GB1"), D("01/01/2024"), D("29/06/2024"));
-        clsPesos p;
-        p.mCodigo = S(c);
-        p.mGuiaB = S("GB1");
-        p.mFecha = S("01/01/2024");
-        p.mFechaBaja = S("29/06/2024");
-        p.mCorral = S("C1");
-        lote << p;
-    }
+    QVector<clsPesos> lote = fLoteTres();
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
                                     "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3.5, 'S7', ?, 4.5)"),
                                   {farm()}));
@@ -379,6 +387,36 @@ void tst_pesos::capturaLote() {
         f->LPBoton(0);
     });
     frmCapPesos::pPrepara(lote, true);
+}
+
+// One animal of the batch whose last weighing cannot be written (another weighing of that day
+// in its pen): the whole batch is undone, and the refusal is told once the files are free, then
+// the batch's own error.
+void tst_pesos::capturaLoteRechazada() {
+    clsMensajesGuion mensajes;
+    QVector<clsPesos> lote = fLoteTres();
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                    "VALUES (?, 'ES02', ?, 470, 'Pesada', '0100', 'C1')"),
+                                  {farm(), D("29/06/2024")}));
+    bool visto = false;
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
+        visto = true;
+        f->Campo[0]->setText(S("1000"));
+        f->Campo[1]->setText(S("810"));
+        f->Campo[2]->setText(S("1440,5"));
+        mensajes.pEncolaVarias(2, Boton::Aceptar);
+        f->LPBoton(2);
+    });
+    frmCapPesos::pPrepara(lote, false);
+    QVERIFY(visto);
+    QCOMPARE(mensajes.dialogos().size(), 2);
+    QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(!mensajes.textos().first().trimmed().isEmpty());
+    QCOMPARE(mensajes.textos().last(), S("Ocurrió un error cargando los Pesos"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT SUM(PesoCompra) FROM Ganado")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Descripcion FROM Pesadas")),
+             (QVector<QStringList>{{"ES02", "Pesada"}}));
 }
 
 // The entry's weights prompt as a new installation shows it (formats without decimals): the

@@ -305,15 +305,19 @@ void tst_tratamientos::receta() {
     }
 }
 
+// The latest on or before the day; of several of one day, the greatest number (the last one the
+// sequence gave), whatever order the rows were stored in.
 void tst_tratamientos::recetaMasReciente() {
     clsMensajesGuion guion;
-    for (const auto& [num, dia] : {std::pair{"R-0102", 1}, std::pair{"R-1002", 10}})
+    for (const auto& [num, dia] : {std::pair{"R-0102", 1}, std::pair{"R-1002", 10}, std::pair{"R-1003", 10},
+                                   std::pair{"R-1001", 10}})
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Fecha, FecCompra) "
                                         "VALUES (?, '01', 'M001', ?, ?)"),
                                       {S(num), QDate(2009, 2, dia), QDate(2009, 2, dia)}));
     clsTratamientos t;
     QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01")), S("R-0102"));
-    QCOMPARE(t.fDameReceta(S("M001"), S("10/02/2009"), S("01")), S("R-1002"));
+    QCOMPARE(t.fDameReceta(S("M001"), S("10/02/2009"), S("01")), S("R-1003"));
+    QCOMPARE(fUltimaReceta(S("M001"), S("12/02/2009")), S("R-1003"));
     QVERIFY(guion.dialogos().isEmpty());
 }
 

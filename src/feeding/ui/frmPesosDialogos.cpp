@@ -260,9 +260,11 @@ void frmCapPesos::LPBoton(int Index) {
         p.dPesoCanal = clsPesos::fReparte(fValor(1), n);
         p.dPesoVivo = clsPesos::fReparte(fValor(2), n);
     }
-    // the whole batch in one unit; the row replaced keeps its prices and slaughter number
+    // the whole batch in one unit; the row replaced keeps its prices and slaughter number. What
+    // an animal's save tells is shown once the unit has been undone, before the batch's error.
     bool ok = false;
     {
+        clsMensajesRetenidos retenidos;
         UnidadTrabajo unidad(gConFiches());
         ok = unidad.fValida();
         for (const clsPesos& p : items) {

@@ -115,8 +115,9 @@ QString fUltimaReceta(const QString& medicamento, const QString& fecha) {
     const QDate limite = fFechaDeTexto(fecha);
     QVector<QVector<QVariant>> filas;
     long n = 1;
+    // of one day's, the greatest number, the last the sequence gave
     if (!gConFiches().fDameMatriz(S("SELECT NumReceta FROM Recetas WHERE Medicamento = ? AND Fecha < ? "
-                                    "ORDER BY Fecha DESC"),
+                                    "ORDER BY Fecha DESC, NumReceta DESC"),
                                   {medicamento, limite.isValid() ? QVariant(limite.addDays(1)) : QVariant()}, filas, n))
         return QString();
     if (!filas.isEmpty()) return filas[0][0].toString();

@@ -395,10 +395,11 @@ QString clsTratamientos::fDameReceta(const QString& medicamento, const QString& 
     const QDate limite = fFechaDeTexto(fecha);
     QVector<QVector<QVariant>> filas;
     long n = 1;
-    // on or before the day: before the next one, whatever the time stored
+    // on or before the day: before the next one, whatever the time stored; of one day's, the
+    // greatest number, the last the sequence gave
     const bool ok = !recetas.isEmpty() &&
                     f.fDameMatriz(S("SELECT NumReceta FROM %1 WHERE Medicamento = ? AND Fecha < ? AND IdExp = ? "
-                                    "ORDER BY Fecha DESC")
+                                    "ORDER BY Fecha DESC, NumReceta DESC")
                                       .arg(recetas),
                                   {medicamento, limite.isValid() ? QVariant(limite.addDays(1)) : QVariant(), explotacion.trimmed()},
                                   filas, n);
