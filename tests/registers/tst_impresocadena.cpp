@@ -1,7 +1,8 @@
 // The food-chain information document as printed (LCadAlimen), rendered to PDF on both
 // back-ends for a document with every answer: the text of every page (pdftotext -layout) and
-// the page count equal the reference beside this test; and a farm without its row prints
-// nothing. PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the reference from the current output instead.
+// the page count equal the reference beside this test; and a farm without its row, or a document
+// whose responsible person cannot be read, prints nothing. PRADOMAR_ESCRIBE_REFERENCIAS=1 writes
+// the reference from the current output instead.
 
 #include <QApplication>
 #include <QDate>
@@ -123,6 +124,21 @@ private slots:
         QVERIFY(!impreso);
         QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error a la hora de obtener los datos de la Explotación")});
         QCOMPARE(mensajes.dialogos().first().titulo, S("Atención"));
+        QVERIFY(!QFile::exists(ruta + S(".pdf")));
+    }
+
+    // The printed document's responsible person cannot be read: the database's text, no print.
+    void sinResponsable() {
+        clsMensajesGuion mensajes;
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CadAlimentaria RENAME COLUMN CargoRespon TO CargoAparte")));
+        const QString ruta = QDir(m_salida.path()).filePath(S("SinResponsable"));
+        mensajes.pEncola(Boton::Aceptar);
+        const bool impreso = fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta);
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CadAlimentaria RENAME COLUMN CargoAparte TO CargoRespon")));
+        QVERIFY(!impreso);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QVERIFY2(mensajes.textos().first().contains(S("CargoRespon"), Qt::CaseInsensitive), qPrintable(mensajes.textos().first()));
         QVERIFY(!QFile::exists(ruta + S(".pdf")));
     }
 };
