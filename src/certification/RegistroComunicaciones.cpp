@@ -93,10 +93,14 @@ Decodificacion fDecodificaLectura(const QString& lectura, const QString& ruta, t
         aviso = S("Ocurrió unn error en la apertura de la conexión ");
     } else {
         QVariant v;
-        if (visita.fConexion().fDameValorV(S("SELECT COUNT(*) FROM ") + (alta ? S("LineAltCerti") : S("LineBajCerti")) +
-                                               S(" WHERE Fecha = ? AND NumReg = ? AND IdExp = ?"),
-                                           {fFechaDeTexto(l.fecha), l.numReg, farm}, v))
-            lineas = v.toLongLong();
+        // lines that cannot be counted give no page count: the row would go with one page
+        if (!visita.fConexion().fDameValorV(S("SELECT COUNT(*) FROM ") + (alta ? S("LineAltCerti") : S("LineBajCerti")) +
+                                                S(" WHERE Fecha = ? AND NumReg = ? AND IdExp = ?"),
+                                            {fFechaDeTexto(l.fecha), l.numReg, farm}, v)) {
+            error = visita.fConexion().fUltimaDescripcion();
+            return Decodificacion::Error;
+        }
+        lineas = v.toLongLong();
     }
     r.observaciones = QString::number(fPaginasRegistro(lineas)) + S(" PÁGINAS");
     return Decodificacion::Hecha;

@@ -38,7 +38,8 @@ int fPaginasRegistro(long lineas);
 enum class Decodificacion { Hecha, SinFilas, LecturaMala, SinExplotacion, Error };
 // Decodes a reading against the register `ruta` (its next order number) and the sender's file
 // (the pages). `aviso` carries a notice to show with a decoding that still goes on (the
-// sender's file that cannot be opened: one page).
+// sender's file that cannot be opened: one page); lines that cannot be counted in an open file
+// are an Error with the database's text.
 Decodificacion fDecodificaLectura(const QString& lectura, const QString& ruta, tRegistroComunicacion& r,
                                   QString& error, QString& aviso);
 

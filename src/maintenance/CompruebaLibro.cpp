@@ -40,15 +40,18 @@ const char* const kTituloDocumentos =
     "Tiene animales en CCabeGan y CLineGan con Situación A y no está en Histórico de Ganado.";
 
 // The lines of the farm's confirmed exit documents, each with whether the book holds an entry
-// and an exit line of its animal.
+// and an exit line of its animal. The lines carry no destination farm, so two headers of one
+// number and year for different farms would join a line twice: each line is taken once when
+// any of its headers is confirmed.
 const char* const kDocumentos =
     "SELECT L.Codigo, "
     "CASE WHEN EXISTS (SELECT 1 FROM HistGana A WHERE A.IdExp = L.IdExp AND A.Codigo = L.Codigo "
     "AND A.Alta_Baja = 'A') THEN 1 ELSE 0 END, "
     "CASE WHEN EXISTS (SELECT 1 FROM HistGana B WHERE B.IdExp = L.IdExp AND B.Codigo = L.Codigo "
     "AND B.Alta_Baja = 'B') THEN 1 ELSE 0 END "
-    "FROM CLineGan L INNER JOIN CCabeGan C ON C.Anio = L.Anio AND C.NumProvi = L.NumProvi AND C.IdExp = L.IdExp "
-    "WHERE L.IdExp = ? AND C.Situacion = 'A' ORDER BY L.Anio, L.NumProvi, L.Codigo";
+    "FROM CLineGan L WHERE L.IdExp = ? AND EXISTS (SELECT 1 FROM CCabeGan C WHERE C.Anio = L.Anio "
+    "AND C.NumProvi = L.NumProvi AND C.IdExp = L.IdExp AND C.Situacion = 'A') "
+    "ORDER BY L.Anio, L.NumProvi, L.Codigo";
 
 }  // namespace
 

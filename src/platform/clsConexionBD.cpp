@@ -506,7 +506,8 @@ bool clsConexionBD::fAbreBDSobre(const clsConexionBD& base, const QString& rutaD
 // ---------------------------------------------------------------- transactions
 
 bool clsConexionBD::fIniciaTransaccion(bool bloqueoEscritura) {
-    if (!fEstaAbierta()) return false;
+    // a unit refused on a closed connection says why, not the text of an earlier statement
+    if (!fEstaAbierta()) return fAnota(clsErrorBD::fCerrada());
     QSqlDatabase db = m_nucleo->db();
     if (m_nucleo->profundidad == 0) {
         // SQLite: take the write lock at once (it covers every attached file), so a read made
@@ -572,7 +573,8 @@ bool clsConexionBD::fEjecutaPuntoGuardado(bool liberar, int nivel) {
 }
 
 bool clsConexionBD::fConfirmaTransaccion() {
-    if (!fEstaAbierta() || m_nucleo->profundidad == 0) return false;
+    if (!fEstaAbierta()) return fAnota(clsErrorBD::fCerrada());
+    if (m_nucleo->profundidad == 0) return false;
     QSqlDatabase db = m_nucleo->db();
     if (m_nucleo->profundidad > 1) {
         const bool ok = fEjecutaPuntoGuardado(true, m_nucleo->profundidad - 1);

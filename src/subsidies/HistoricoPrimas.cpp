@@ -172,6 +172,8 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
     const QString referencia = hasta.isEmpty() ? r.fechaFila : hasta;
     const QString anio = fAnioSolicitud(referencia);
     const QString orden = r.porFecha ? S("1") : QString();
+    // the farm's values as the first print gave them (holder, farm name), so that the reprinted
+    // papers are the ones the application was filed with
     const clsDatosGranjaPrima g = fDatosGranjaPrima();
     const QVector<clsGrupoSolicitud> grupos = fGruposSolicitud();
     const bool terceros = r.formato == 0 && r.terceros;

@@ -151,7 +151,8 @@ private slots:
                                              S("COMUNICACIÓN DE BAJA"), S("1 PÁGINAS")}));
     }
 
-    // An unknown farm, a short reading and a reading whose first part is no date: refused, no row.
+    // An unknown farm, a short reading, a reading whose first part is no date and lines that cannot
+    // be counted: refused, no row.
     void rechazos() {
         frmCetiComunica* w = fAbre();
         QVERIFY(w);
@@ -162,6 +163,13 @@ private slots:
                  QStringList{S("Debe introducir el código de barras en este campo")});
         QCOMPARE(fLee(w, S("registro.xlsx"), S("99/99/2010 ES123456789012 00042 A")),
                  QStringList{S("Debe introducir el código de barras en este campo")});
+        // the registration's lines cannot be counted on the sender's file: its error, no page count
+        QVERIFY(g().fGranja(S("01")).fEjecuta(S("ALTER TABLE LineAltCerti RENAME COLUMN NumReg TO NumRegAparte")));
+        const QStringList dichos = fLee(w, S("registro.xlsx"), S("10/03/2010 ES123456789012 00042 A"));
+        QVERIFY(g().fGranja(S("01")).fEjecuta(S("ALTER TABLE LineAltCerti RENAME COLUMN NumRegAparte TO NumReg")));
+        QCOMPARE(dichos.size(), 1);
+        QVERIFY2(dichos[0].contains(S("NumReg"), Qt::CaseInsensitive), qPrintable(dichos[0]));
+        QCOMPARE(m_e.guion->dialogos()[0].titulo, S("ERROR"));
         QCOMPARE(fHuella(m_registro), h);
         // no workbook chosen: the list takes the focus
         m_e.guion->pLimpia();

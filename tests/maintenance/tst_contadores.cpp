@@ -29,6 +29,7 @@
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "maintenance/ui/frmRegContaLibroTra.h"
 #include "shell/Comandos.h"
+#include "platform/ErroresBD.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -439,6 +440,27 @@ private slots:
         usuario::pClic(w->Boton[2]);
         QTRY_VERIFY(!vigia || !vigia->isVisible());
         QVERIFY(fContadoresPrimas(S("ConExptesCarCal")).isEmpty());
+    }
+
+    // The generation's unit cannot begin (the farm file is not open): the error names the reason,
+    // no success message follows and nothing is written.
+    void primasSinUnidad() {
+        clsMensajesGuion guion;
+        UtilCoPr* w = fAbreComando<UtilCoPr>(m_anfitrion, 1204);
+        QVERIFY(w);
+        QPointer<UtilCoPr> vigia(w);
+        const std::shared_ptr<clsConexionBD> abierta = gConFichesPtr();
+        gConFichesPtr() = std::make_shared<clsConexionBD>();
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(w->Boton[2]);
+        gConFichesPtr() = abierta;
+        QCOMPARE(guion.textos(), (QStringList{S("¿Quiere generar los contadores de Expedientes de Primas del Año actual?"),
+                                              S("Error en Tabla de Contadores de Expedientes de Primas")}));
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QCOMPARE(guion.dialogos()[1].texto, clsErrorBD::fCerrada().descripcion);
+        QTRY_VERIFY(!vigia || !vigia->isVisible());
+        for (const QString& t : fTablasContadoresPrimas()) QVERIFY(fContadoresPrimas(t).isEmpty());
     }
 
     // The farms the counters are made for: the farm files of the folder, or on the server the

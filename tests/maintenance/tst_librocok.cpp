@@ -180,6 +180,22 @@ private slots:
         }
     }
 
+    // A document number and year used by two headers of the farm (one for each destination farm):
+    // each of its lines is checked and listed once.
+    void documentoDeDosCabeceras() {
+        QVERIFY(fLibroCorrecto(S("02")));
+        QVERIFY(fDocumento(S("02"), S("P7"), S("2011"), S("A"), {S("ES02N")}));
+        QVERIFY(fLinea(S("02"), S("ES02N"), S("A"), D(5, 5, 2011)));
+        QVERIFY(fEn(S("02"), S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, Situacion, IdExp) VALUES (?, ?, ?, ?, ?)"),
+                    {S("P7"), S("2011"), S("ES0000OTRA"), S("A"), S("02")}));
+        clsVisitaExplotacion v;
+        QVERIFY(v.fAbre(S("02")));
+        int lineas = -1;
+        const tRevisionExplotacion r = fRevisaExplotacion(v.fConexion(), S("02"), [&](int, int n) { lineas = n; });
+        QCOMPARE(r.problema, T4 + S(" ") + CR + S("ES02N") + CR);
+        QCOMPARE(lineas, 2);  // D02's line and P7's
+    }
+
     // The user's run: question, a message per farm in error, the printed and filed listing, the
     // closing messages, and the window gone.
     void farmsErroneas() {

@@ -406,25 +406,31 @@ private slots:
         QTest::addColumn<bool>("acepta");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QStringList>("textos");
-        QTest::newRow("vacío") << QString() << QList<int>{} << true << S("000000000000000018") << QStringList();
-        QTest::newRow("18") << S("18") << QList<int>{} << true << S("000000000000000018") << QStringList();
-        QTest::newRow("25 sí") << S("25") << QList<int>{Boton::Si} << true << S("25")
-                               << QStringList{S("El número provisional anterior es 000000000000000017 Desea dejar el "
-                                                "digitado.?")};
+        QTest::addColumn<QString>("titulo");   // of the first message
+        QTest::addColumn<QString>("segunda");  // its second text
+        const QString pregunta = S("El número provisional anterior es 000000000000000017 Desea dejar el digitado.?");
+        QTest::newRow("vacío") << QString() << QList<int>{} << true << S("000000000000000018") << QStringList()
+                               << QString() << QString();
+        QTest::newRow("18") << S("18") << QList<int>{} << true << S("000000000000000018") << QStringList() << QString()
+                            << QString();
+        QTest::newRow("25 sí") << S("25") << QList<int>{Boton::Si} << true << S("25") << QStringList{pregunta}
+                               << S("ATENCIÓN") << S("Información");
         QTest::newRow("25 no") << S("25") << QList<int>{Boton::No, Boton::Aceptar} << false << S("25")
-                               << QStringList{S("El número provisional anterior es 000000000000000017 Desea dejar el "
-                                                "digitado.?"),
-                                              S("El número provisional anterior es 000000000000000017")};
+                               << QStringList{pregunta, S("El número provisional anterior es 000000000000000017")}
+                               << S("ATENCIÓN") << S("Información");
         QTest::newRow("definitivo") << S("000000000000000005") << QList<int>{Boton::Aceptar} << false
                                     << S("000000000000000005")
-                                    << QStringList{S("Numero ya ha sido utilizado anteriormente.\r\nUtilice Otro.....")};
+                                    << QStringList{S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro.....")}
+                                    << S("ATENCIÓN") << QString();
         QTest::newRow("provisional") << S("000000000000000006") << QList<int>{Boton::Aceptar} << true
-                                     << S("000000000000000006") << QStringList{S("¡¡Número Provisional Existe!!. ")};
+                                     << S("000000000000000006") << QStringList{S("¡¡Número Provisional Existe!!. ")}
+                                     << S("ATENCIÓN") << QString();
         QTest::newRow("letras") << S("AB12") << QList<int>{Boton::Aceptar} << false << S("AB12")
-                                << QStringList{S("El número provisional sólo admite cifras")};
+                                << QStringList{S("El número provisional sólo admite cifras")} << S("ERROR") << QString();
         QTest::newRow("19 cifras") << S("1234567890123456789") << QList<int>{Boton::Aceptar} << false
                                    << S("1234567890123456789")
-                                   << QStringList{S("El número provisional sólo admite cifras")};
+                                   << QStringList{S("El número provisional sólo admite cifras")} << S("ERROR")
+                                   << QString();
     }
     void numero() {
         QFETCH(QString, tecleado);
@@ -432,6 +438,8 @@ private slots:
         QFETCH(bool, acepta);
         QFETCH(QString, campo);
         QFETCH(QStringList, textos);
+        QFETCH(QString, titulo);
+        QFETCH(QString, segunda);
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Situacion) VALUES "
                                         "('000000000000000005', '2024', 'X', '99', 'A'), ('000000000000000006', '2024', "
                                         "'X', '99', 'P')")));
@@ -446,6 +454,10 @@ private slots:
         QCOMPARE(fVerifica(v, 0, tecleado), acepta);
         QCOMPARE(v->Campo[0]->text(), campo);
         QCOMPARE(mensajes.textos(), textos);
+        if (!textos.isEmpty()) {
+            QCOMPARE(mensajes.dialogos().first().titulo, titulo);
+            QCOMPARE(mensajes.dialogos().first().texto, segunda);
+        }
     }
 
     // The typed number is the counter's only when it is higher; the file is filed under its

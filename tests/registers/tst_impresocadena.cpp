@@ -1,7 +1,8 @@
 // The food-chain information document as printed (LCadAlimen), rendered to PDF on both
 // back-ends for a document with every answer: the text of every page (pdftotext -layout) and
-// the page count equal the reference beside this test; and a farm without its row prints
-// nothing. PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the reference from the current output instead.
+// the page count equal the reference beside this test; and a farm without its row, or a document
+// whose responsible person cannot be read, prints nothing. PRADOMAR_ESCRIBE_REFERENCIAS=1 writes
+// the reference from the current output instead.
 
 #include <QApplication>
 #include <QDate>
@@ -113,16 +114,38 @@ private slots:
         QCOMPARE(mensajes.dialogos().size(), 0);
     }
 
-    void sinExplotacion() {
+    // A print that cannot have its data prints nothing and says why: the farm without its row,
+    // the document's responsible person that cannot be read.
+    void sinImprimir_data() {
+        QTest::addColumn<bool>("empresas");   // the change is made on the farms file
+        QTest::addColumn<QString>("rompe");
+        QTest::addColumn<QString>("repara");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");   // the message holds it
+        QTest::newRow("sin explotación") << true << S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")
+                                         << S("UPDATE Explotaciones SET Id = '99' WHERE Id = '98'") << S("Atención")
+                                         << S("Ocurrió un error a la hora de obtener los datos de la Explotación");
+        QTest::newRow("sin responsable") << false << S("ALTER TABLE CadAlimentaria RENAME COLUMN CargoRespon TO CargoAparte")
+                                         << S("ALTER TABLE CadAlimentaria RENAME COLUMN CargoAparte TO CargoRespon")
+                                         << S("ERROR") << S("CargoRespon");
+    }
+    void sinImprimir() {
+        QFETCH(bool, empresas);
+        QFETCH(QString, rompe);
+        QFETCH(QString, repara);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        clsConexionBD& con = empresas ? gConEmpresas() : gConFiches();
         clsMensajesGuion mensajes;
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")));
-        const QString ruta = QDir(m_salida.path()).filePath(S("SinExplotacion"));
+        QVERIFY(con.fEjecuta(rompe));
+        const QString ruta = QDir(m_salida.path()).filePath(S("SinImprimir"));
         mensajes.pEncola(Boton::Aceptar);
         const bool impreso = fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta);
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '99' WHERE Id = '98'")));
+        QVERIFY(con.fEjecuta(repara));
         QVERIFY(!impreso);
-        QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error a la hora de obtener los datos de la Explotación")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("Atención"));
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(mensajes.dialogos().first().titulo, titulo);
+        QVERIFY2(mensajes.textos().first().contains(texto, Qt::CaseInsensitive), qPrintable(mensajes.textos().first()));
         QVERIFY(!QFile::exists(ruta + S(".pdf")));
     }
 };

@@ -237,7 +237,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
             nueva = true;
         } else if (existe && situacion.trimmed() == S("A")) {
             unidad.pAnula();
-            pAviso(S("Numero ya ha sido utilizado anteriormente.\r\nUtilice Otro....."));
+            pAviso(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."));
             return false;
         }
         d.numero = numero;

@@ -321,7 +321,7 @@ bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString&
     return false;
 }
 
-ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
+ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, bool lector) {
     propuesto = false;
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -344,7 +344,11 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
     }
     if (gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ? AND Situacion = 'A'"),
                              {fExplo(), valor})) {
-        pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+        if (lector)
+            fMuestraMensaje(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."), S("ATENCIÓN"),
+                            Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        else
+            pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
         return ResultadoNumero::Falla;
     }
     if (fNumeroProvisionalUsado(valor)) {
@@ -358,7 +362,8 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
         return ResultadoNumero::Nueva;
     }
     if (fMuestraMensaje(S("El número provisional anterior es ") + fNumero18(contador) + S(" Desea dejar el digitado.?"),
-                        S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si) {
+                        S("ATENCIÓN"), Icono::Aviso, lector ? S("Información") : QString(), QString(),
+                        Boton::SiNo) != Boton::Si) {
         pError(S("El número provisional anterior es ") + fNumero18(contador));
         return ResultadoNumero::Falla;
     }

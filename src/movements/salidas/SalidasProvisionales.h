@@ -101,9 +101,11 @@ bool fNumeroProvisionalUsado(const QString& numero);
 
 // The check of the number field. numero is rewritten as the field should show it. An empty
 // field proposes the next number not in use (propuesto), always a new document: only a typed
-// number of a provisional document reopens it (Reabre).
+// number of a provisional document reopens it (Reabre). lector: the reader-file exit window's
+// wording (a number already made definitive told as a notice, the question about a typed
+// number with its second text).
 enum class ResultadoNumero { Falla, Nueva, Reabre };
-ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto);
+ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, bool lector = false);
 
 // Loads a stored provisional document into doc (lines in stored order, ages from the exit
 // date). False with "Error al buscar en fichero de Cabecera de Ganado" when not found.

@@ -310,7 +310,12 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
     }
     QVector<QVector<QVariant>> d;
     long nd = 1;
-    gConFiches().fDameMatriz(sql, valores, d, nd);
+    // a document whose responsible person cannot be read is not printed without them
+    if (!gConFiches().fDameMatriz(sql, valores, d, nd)) {
+        fMuestraMensaje(gConFiches().fUltimaDescripcion(), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return false;
+    }
     auto responsable = [&](int c) { return nd > 0 ? d[0][c].toString().trimmed() : QString(); };
     auto explotacion = [&](int c) { return e[0][c].toString().trimmed(); };
     clsCrystal11 informe;

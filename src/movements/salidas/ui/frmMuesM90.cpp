@@ -464,7 +464,7 @@ void frmMuesM90::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (Tipo == S("Actua") && !t.isEmpty() && t == m_numeroAceptado) return;
         QString numero = t;
         bool propuesto = false;
-        const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto);
+        const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto, true);
         if (r == ResultadoNumero::Falla) {
             Ack = false;
             m_numeroAceptado.clear();
