@@ -46,12 +46,12 @@ bool fPreparaSesion() {
 // A provisional document of kAnimales animals in the census.
 void pDocumento() {
     clsConexionBD& f = gConFiches();
-    for (const char* t : {"CCabeGan", "CLineGan", "PesosSalida", "Pesadas"})
+    for (const char* t : {"CCabeGan", "PesosSalida", "Pesadas"})
         f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    // the farm's other animals stay while its size does not change
+    // the farm's other animals (and their exit documents' lines) stay while its size does not change
     const QString otros = gCrecida == gPrevios ? QStringLiteral(" WHERE Codigo NOT LIKE 'FA%'") : QString();
-    f.fEjecuta(QStringLiteral("DELETE FROM Ganado") + otros);
-    f.fEjecuta(QStringLiteral("DELETE FROM HistGana") + otros);
+    for (const char* t : {"Ganado", "HistGana", "CLineGan"})
+        f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) + otros);
     if (gCrecida != gPrevios) {
         clsGranjaCrecida g;
         g.animales = gPrevios;
