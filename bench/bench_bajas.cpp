@@ -17,6 +17,7 @@
 #include "CrudoSqlite.h"
 #include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
+#include "TrazaSentencias.h"
 #include "LecturaCruda.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
@@ -114,6 +115,7 @@ void BM_Venta(benchmark::State& estado) {
         estado.PauseTiming();
         pDocumento();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
         if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) estado.SkipWithError("fGrabaVenta failed");
     }
 }

@@ -74,7 +74,7 @@ const std::vector<clsExcepcion> kExcepciones = {
     // census each, which the server reads in one pass (the embedded files count the entries of
     // their index of counted rows)
     {"SELECT (SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the farm's totals counted"},
-    {"SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
+    {"SELECT COUNT(*) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
     // the history regeneration rebuilds the farm's history from its whole census: it counts and
     // reads the census and the history once each (one pass, never once per animal)
     {"SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the regeneration's count of the census"},
