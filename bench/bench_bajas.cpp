@@ -17,6 +17,7 @@
 #include "CrudoSqlite.h"
 #include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
+#include "TrazaSentencias.h"
 #include "LecturaCruda.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
@@ -46,12 +47,12 @@ bool fPreparaSesion() {
 // A provisional document of kAnimales animals in the census.
 void pDocumento() {
     clsConexionBD& f = gConFiches();
-    for (const char* t : {"CCabeGan", "CLineGan", "PesosSalida", "Pesadas"})
+    for (const char* t : {"CCabeGan", "PesosSalida", "Pesadas"})
         f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    // the farm's other animals stay while its size does not change
+    // the farm's other animals (and their exit documents' lines) stay while its size does not change
     const QString otros = gCrecida == gPrevios ? QStringLiteral(" WHERE Codigo NOT LIKE 'FA%'") : QString();
-    f.fEjecuta(QStringLiteral("DELETE FROM Ganado") + otros);
-    f.fEjecuta(QStringLiteral("DELETE FROM HistGana") + otros);
+    for (const char* t : {"Ganado", "HistGana", "CLineGan"})
+        f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) + otros);
     if (gCrecida != gPrevios) {
         clsGranjaCrecida g;
         g.animales = gPrevios;
@@ -114,6 +115,7 @@ void BM_Venta(benchmark::State& estado) {
         estado.PauseTiming();
         pDocumento();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
         if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) estado.SkipWithError("fGrabaVenta failed");
     }
 }

@@ -75,13 +75,13 @@ std::unique_ptr<clsConexionBD> fOtra() {
 void pDocumento() {
     clsConexionBD& f = gConFiches();
     auto otra = fOtra();
-    // the farms' other animals stay while their size does not change
+    // the farms' other animals (and their exit documents' lines) stay while their size does not change
     const QString otros = gCrecida == gPrevios ? S(" WHERE Codigo NOT LIKE 'FA%'") : QString();
     for (clsConexionBD* c : {&f, otra.get()}) {
-        for (const char* t : {"Corrales", "Pesadas", "Piensos", "CCabeGan", "CLineGan", "PesosSalida", "CabMadres",
-                              "LinMadres", "HistPartos"})
+        for (const char* t : {"Corrales", "Pesadas", "Piensos", "CCabeGan", "PesosSalida", "CabMadres", "LinMadres",
+                              "HistPartos"})
             c->fEjecuta(S("DELETE FROM ") + S(t));
-        for (const char* t : {"Ganado", "HistGana"}) c->fEjecuta(S("DELETE FROM ") + S(t) + otros);
+        for (const char* t : {"Ganado", "HistGana", "CLineGan"}) c->fEjecuta(S("DELETE FROM ") + S(t) + otros);
     }
     if (gCrecida != gPrevios) {
         clsGranjaCrecida g;

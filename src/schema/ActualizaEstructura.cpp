@@ -202,6 +202,12 @@ void pPaso105() {
         if (fExiste(Fichero::Explotacion, t)) fAseguraIndices(t, {QStringLiteral("GuiaSalida")});
 }
 
+// 106. An exit document's lines by the document's number.
+void pPaso106() {
+    if (fExiste(Fichero::Explotacion, QStringLiteral("CLineGan")))
+        fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Documento")});
+}
+
 }  // namespace
 
 void pCreaTablasBase() {
@@ -275,6 +281,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {103, "indice Codigo de CLineGan", &pPaso103},
         {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
         {105, "indices de las guias del censo y de las salidas del historico", &pPaso105},
+        {106, "indice de los documentos de salida", &pPaso106},
     });
     return pasos;
 }

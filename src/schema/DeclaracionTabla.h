@@ -59,7 +59,10 @@ clsColumnaDecl cV(const QString& nombre);              // VarBinary
 
 struct clsIndiceDecl {
     QString nombre;        // Jet index name ("PrimaryKey", "NumAbre" ...), unique per table
-    QStringList campos;    // field names; a leading '-' marks a descending field
+    // field names; a leading '-' marks a descending field. A field in parentheses is an
+    // expression of the row (the program's own SQL text, as the statements write it): only a
+    // condition on that same expression reads the index.
+    QStringList campos;
     bool unico = false;
     bool anadidoDespues = false;  // made by a later upgrade step, not at first creation
     // A partial index: the condition of the rows it holds (the program's own SQL text), empty

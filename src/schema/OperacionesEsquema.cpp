@@ -165,6 +165,10 @@ QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString
                    const QStringList& campos, bool unico, const QString& donde = QString()) {
     QStringList lista;
     for (QString c : campos) {
+        if (c.startsWith(QLatin1Char('('))) {  // an expression, written as it is
+            lista << c;
+            continue;
+        }
         const bool desc = c.startsWith(QLatin1Char('-'));
         if (c.startsWith(QLatin1Char('-')) || c.startsWith(QLatin1Char('+'))) c = c.mid(1);
         lista << fIdentificadorPara(con, c) + (desc ? QStringLiteral(" DESC") : QString());
@@ -173,6 +177,17 @@ QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString
            fIdentificadorPara(con, nombreFisico) + QStringLiteral(" ON ") + fIdentificadorPara(con, tabla) +
            QStringLiteral(" (") + lista.join(QStringLiteral(", ")) + QLatin1Char(')') +
            (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde);
+}
+
+// The fields an index of the file is made again with: as the file names them, but for an
+// expression, which the embedded back-end does not name (its field comes back empty): then as
+// the table's declaration writes the index.
+QStringList fCamposARehacer(const QString& tabla, const clsIndiceBD& indice) {
+    if (!indice.campos.contains(QString())) return indice.campos;
+    if (const clsTablaDecl* t = fTablaDeclarada(tabla))
+        for (const clsIndiceDecl& i : t->indices)
+            if (i.nombre.compare(indice.nombre, Qt::CaseInsensitive) == 0) return i.campos;
+    return indice.campos;
 }
 
 QString fBorraIndiceSql(const clsConexionBD& con, const QString& nombreFisico) {
@@ -625,7 +640,7 @@ bool fCambiaTipoColumna(clsConexionBD& con, const QString& tabla, const QString&
         for (const clsIndiceBD& i : indices) {
             if (!ok) break;
             if (i.nombreFisico.startsWith(QLatin1String("sqlite_autoindex"))) continue;
-            ok = fEjecutaEsquema(con, fIndiceSql(con, tabla, i.nombreFisico, i.campos, i.unico,
+            ok = fEjecutaEsquema(con, fIndiceSql(con, tabla, i.nombreFisico, fCamposARehacer(tabla, i), i.unico,
                                                  fCondicionIndice(tabla, i.nombre)));
         }
     }

@@ -93,6 +93,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         // the sale completion finds each animal's line by its code; a roll-back or a guide's
         // deletion the lines of an exit guide
         t.indices = {fIndice("Codigo", {"Codigo"}, true), fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true)};
+        // an exit document's lines, found by its number as the statements compare it (blanks
+        // trimmed), in code order; a look-up of one animal of the document goes by the animal
+        t.indices.append(fIndice("Documento", {"(TRIM(NumProvi))", "IdExp", "Codigo"}, true));
         tablas.append(t);
     }
     {

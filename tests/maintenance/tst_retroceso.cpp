@@ -419,9 +419,10 @@ private slots:
     }
 
     // The safety copy: the counters file as the record the test builds, the farm file as it
-    // stood; the copy stays after the run.
+    // stood (on the embedded back-end its very bytes); the copy stays after the run.
     void copiaDeSeguridad() {
         const QString granja = fVolcadoBD(fRuta(S("Fiches03.db")));
+        const QByteArray bytes = fServidor() ? QByteArray() : fLee(fRuta(S("Fiches03.db")));
         const QStringList textos = fRetrocede(fDia(144).toString(S("dd/MM/yyyy")));
         QCOMPARE(textos, (QStringList{S("¿Conforme con los Datos (S/N)?"), S("Se Creará un copia de la base de datos a fecha actual"),
                                       S("Proceso Finalizado correctamente")}));
@@ -445,6 +446,9 @@ private slots:
             QVERIFY(QString::fromUtf8(lista.readAllStandardOutput()).contains(S(" TABLE f03 histgana ")));
         } else {
             QCOMPARE(fVolcadoBD(base + S(".db")), granja);
+            const QByteArray copia = fLee(base + S(".db"));
+            QCOMPARE(copia.size(), bytes.size());
+            QVERIFY2(copia == bytes, "the copy is not the farm file's bytes");
         }
         QCOMPARE(QDir(fCarpeta()).entryList(QDir::Files), (QStringList{S("fiches0315122026103005"),
                                                                          S("fiches0315122026103005") + (fServidor() ? S(".dump") : S(".db"))}));

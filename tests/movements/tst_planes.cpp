@@ -5,10 +5,10 @@
 // planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
 // QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
 // auto_explain, its notices read through libpq), with the statistics a server gathers by
-// itself. A read of the whole census or history (a scan, and any sort over it), or on the
-// embedded back-end a statement that names the animal but is led by another index of theirs (a
-// walk of a whole guide or day for each animal), fails the test unless the statement is listed
-// below with its reason.
+// itself. A read of the whole census, history or exit documents' lines (a scan, and any sort over
+// it), or on the embedded back-end a statement that names the animal but is led by another index
+// of theirs (a walk of a whole guide, day or document for each animal), fails the test unless the
+// statement is listed below with its reason.
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -63,7 +63,8 @@ bool fBajaDocumento() {
     return b.fBajaDefi();
 }
 
-// Statements whose plan may read the census or the history whole, each with its reason.
+// Statements whose plan may read the census, the history or the exit documents' lines whole,
+// each with its reason.
 struct clsExcepcion {
     const char* comienzo;  // the statement's text begins so (on the server after its PREPARE)
     const char* razon;
@@ -73,7 +74,7 @@ const std::vector<clsExcepcion> kExcepciones = {
     // census each, which the server reads in one pass (the embedded files count the entries of
     // their index of counted rows)
     {"SELECT (SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the farm's totals counted"},
-    {"SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
+    {"SELECT COUNT(*) FROM Ganado WHERE Macho = ", "the farm's totals counted"},
     // the history regeneration rebuilds the farm's history from its whole census: it counts and
     // reads the census and the history once each (one pass, never once per animal)
     {"SELECT COUNT(*) FROM Ganado WHERE IdExp = ", "the regeneration's count of the census"},
@@ -81,6 +82,7 @@ const std::vector<clsExcepcion> kExcepciones = {
     {"SELECT Codigo FROM Ganado WHERE IdExp = ", "the regeneration's pass over the census"},
     {"SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ", "the regeneration's pass over the history"},
     {"SELECT G.Codigo, G.FechaAlt, G.CausaAlt, G.FechaNac, ", "the regeneration's cards without their entry line"},
+    {"SELECT L.Codigo, L.FechaAlt, L.CausaAlt, L.FechaNac, ", "the regeneration's pass over the exit documents"},
 };
 
 bool fExceptuada(const QString& sql) {
@@ -166,7 +168,7 @@ QString fTextoPlanPg(const QString& plan) {
     return texto.left(texto.indexOf(QLatin1Char('\n')));
 }
 QString fFaltaPlanPg(const QString& plan) {
-    static const QRegularExpression escaneo(S(R"(Seq Scan on (?:\w+\.)?(ganado|histgana)\b.*)"),
+    static const QRegularExpression escaneo(S(R"(Seq Scan on (?:\w+\.)?(ganado|histgana|clinegan)\b.*)"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString falta;
     auto it = escaneo.globalMatch(plan);
@@ -174,9 +176,10 @@ QString fFaltaPlanPg(const QString& plan) {
     return falta;
 }
 
-// The names a statement gives the census and the history (the tables and their aliases).
+// The names a statement gives the census, the history and the exit documents' lines (the tables
+// and their aliases).
 QStringList fNombresTablas(const QString& sql) {
-    static const QRegularExpression tabla(S(R"x((?:^|[\s.,("])(Ganado|HistGana)"?(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)x"),
+    static const QRegularExpression tabla(S(R"x((?:^|[\s.,("])(Ganado|HistGana|CLineGan)"?(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)x"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QStringList palabras = {S("WHERE"), S("SET"), S("ON"), S("INNER"), S("LEFT"), S("JOIN"), S("ORDER"),
                                          S("GROUP"), S("VALUES"), S("SELECT"), S("AND"), S("OR"), S("LIMIT"), S("WHEN"),
@@ -284,7 +287,7 @@ private:
     void pLimpia() {
         clsConexionBD& f = gConFiches();
         for (const char* sql : {"DELETE FROM Ganado WHERE Codigo LIKE 'ES%'", "DELETE FROM HistGana WHERE Codigo LIKE 'ES%'",
-                                "DELETE FROM CLineGan", "DELETE FROM CCabeGan", "DELETE FROM Corrales",
+                                "DELETE FROM CLineGan WHERE Codigo LIKE 'ES%'", "DELETE FROM CCabeGan", "DELETE FROM Corrales",
                                 "DELETE FROM Pesadas", "DELETE FROM PesosSalida", "DELETE FROM ImpGastComun"})
             QVERIFY2(f.fEjecuta(S(sql)), sql);
     }
@@ -330,7 +333,7 @@ private slots:
         // the server gathers its statistics by itself (autovacuum): here at once, so the plans
         // do not change while the test runs; the embedded files have none
         if (m_motor == MotorBD::PostgreSQL)
-            for (const char* t : {"Ganado", "HistGana"}) QVERIFY(gConFiches().fEjecuta(S("ANALYZE ") + S(t)));
+            for (const char* t : {"Ganado", "HistGana", "CLineGan"}) QVERIFY(gConFiches().fEjecuta(S("ANALYZE ") + S(t)));
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
         // the book's counters after the grown lines
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')")));

@@ -66,7 +66,8 @@ QString fDefinicionIndice(const QString& tabla, const QString& indice) {
                         {fisico}, v);
     return v.toString().toLower().remove(QLatin1Char(' ')).remove(QLatin1Char('"')).remove(QLatin1Char('(')).remove(
         QLatin1Char(')')).remove(S("::text")).remove(S("::citext"))
-        .remove(S("::charactervarying"));
+        .remove(S("::charactervarying"))
+        .replace(S("trimbothfrom"), S("trim"));  // the server writes TRIM(x) as TRIM(BOTH FROM x)
 }
 
 }  // namespace
@@ -262,14 +263,16 @@ void tst_pasos::razaDeTrabajoSinTipoAnimal() {
 void tst_pasos::indicesDeLasFilasContadas_data() {
     QTest::addColumn<QString>("tabla");
     QTest::addColumn<QString>("indice");
-    QTest::addColumn<QString>("condicion");
+    QTest::addColumn<QString>("condicion");  // how the index's definition ends: its condition or expression
     QTest::addColumn<QString>("columna");  // widened: the table is made again on the embedded back-end
     QTest::newRow("census totals") << S("Ganado") << S("Censados") << S("whereprovisional<>'p'") << S("GuiaAlta");
     QTest::newRow("guide entry lines") << S("HistGana") << S("GuiaEntrada") << S("wherealta_baja='a'") << S("GuiaBaja");
+    QTest::newRow("exit document lines") << S("CLineGan") << S("Documento") << S("trimnumprovi,idexp,codigo") << S("GuiaBaja");
 }
 
-// The indices of the rows one count or update reads hold those rows alone, from a new folder
-// on, and keep their condition when their table is made again.
+// The indices of the rows one count or update reads hold those rows alone (or the rows of one
+// value of an expression), from a new folder on, and keep their condition and expression when
+// their table is made again.
 void tst_pasos::indicesDeLasFilasContadas() {
     QFETCH(QString, tabla);
     QFETCH(QString, indice);
@@ -284,8 +287,9 @@ void tst_pasos::indicesDeLasFilasContadas() {
     QVERIFY2(fDefinicionIndice(tabla, indice).endsWith(condicion), qPrintable(fDefinicionIndice(tabla, indice)));
 }
 
-// A guide's animals and lines are found through an index of the guide (then the animal), from a
-// new folder on and in an older file that the upgrade brings up, its rows kept.
+// A guide's animals and lines are found through an index of the guide (then the animal), and an
+// exit document's lines through one of its number as the statements compare it, from a new folder
+// on and in an older file that the upgrade brings up, its rows kept.
 void tst_pasos::indicesDeLasGuiasDeSalida() {
     clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
@@ -294,7 +298,8 @@ void tst_pasos::indicesDeLasGuiasDeSalida() {
     } indices[] = {{"Ganado", "GuiaSalida", "guiabaja,idexp,codigo"},
                    {"HistGana", "GuiaSalida", "guiabaja,idexp,codigo"},
                    {"CLineGan", "GuiaSalida", "guiabaja,idexp,codigo"},
-                   {"Ganado", "GuiaEntrada", "guiaalta,idexp,codigo"}};
+                   {"Ganado", "GuiaEntrada", "guiaalta,idexp,codigo"},
+                   {"CLineGan", "Documento", "trimnumprovi,idexp,codigo"}};
     for (const auto& i : indices) {
         QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
         QVERIFY2(fDefinicionIndice(S(i.tabla), S(i.indice)).endsWith(S(i.columnas)),

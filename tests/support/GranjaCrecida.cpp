@@ -46,6 +46,13 @@ bool fCreceGranjaPrueba(clsConexionBD& f, const QString& idExp, const clsGranjaC
                        codigo + QStringLiteral(", ") + texto(QStringLiteral("(n.i % 1000000)")) + QStringLiteral(", ?, ") +
                        sexo + QStringLiteral(", '01', '01', '01', ?, ?, ") + guiaAlta +
                        QStringLiteral(", '', 'A', 'L1', ?, 1 + n.i / 20 FROM n WHERE NOT (") + fuera + QStringLiteral(")"),
-                   {idExp, alta, alta, alta});
+                   {idExp, alta, alta, alta}) &&
+        // each exit's line of its exit document (numbered as its guide)
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, GuiaAlta, Sexo, "
+                                          "Raza, FechaNac, FechaAlt, FechaBaj, NumLote, Situacion, Peso) SELECT ") +
+                       guiaBaja + QStringLiteral(", '2015', ") + codigo + QStringLiteral(", ?, ") + guiaBaja +
+                       QStringLiteral(", ") + guiaAlta + QStringLiteral(", ") + sexo +
+                       QStringLiteral(", '01', ?, ?, ?, 'L1', 'A', 450 FROM n WHERE ") + fuera,
+                   {idExp, alta, alta, baja});
     return bien && unidad.fConfirma();
 }

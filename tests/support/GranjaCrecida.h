@@ -2,9 +2,9 @@
 // A farm grown beside what a test or a benchmark puts in it: `animales` older animals (codes
 // "FA" + 13 digits), each with its census row and its entry line of the register book, in
 // guides of `porGuia` animals ("GF<n>"), entered years before (2015); every `cadaBaja`-th also left
-// (an exit line under guide "GS<n>", no census row). Written by one INSERT … SELECT a table, in
-// one unit: a farm of 100,000 animals in a second or two, on both back-ends. No planner statistics
-// are gathered (as in the users' embedded files).
+// (an exit line under guide "GS<n>" and its line of the exit document "GS<n>", no census row).
+// Written by one INSERT … SELECT a table, in one unit: a farm of 100,000 animals in a second or
+// two, on both back-ends. No planner statistics are gathered (as in the users' embedded files).
 
 #include <QString>
 

@@ -120,9 +120,10 @@ bool fCopiaExplotacion(const QString& codigo, const QString& destino, QString& e
                                  error) &&
              pone();
     } else {
+        // the file's bytes under its read lock, written whole and flushed to the disk
         const QString origen = fRutaEnCarpeta(datos, S("Fiches") + codigo + fExtensionBD());
         clsErrorCopia e;
-        ok = fCopiaEnLinea(origen, parcial, e);
+        ok = fCopiaAparte(origen, parcial, e);
         if (!ok) error = e.descripcion;
         ok = ok && pone();
     }

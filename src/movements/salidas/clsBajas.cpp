@@ -167,7 +167,9 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
 
 int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {
     const QString explo = gConfiguracion().Explotacion.trimmed();
-    const QString sql = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
+    // every row counts (the key's Codigo is never null): the entries of the census index of the
+    // animals counted are counted, no row read
+    const QString sql = S("SELECT COUNT(*) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
     etiqueta = S("6.- Al recuperar el Total de Machos ..: ") + sql;
     QVariant machos, hembras;
     if (!gConFiches().fDameValorV(sql, {S("M"), explo}, machos) || !machos.isValid()) {
