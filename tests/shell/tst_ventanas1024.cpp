@@ -9,6 +9,14 @@
 // Pictures of the ten largest windows go to the folder "ventanas_1024x768" beside the program.
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QAbstractSlider>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QAbstractSpinBox>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,6 +203,38 @@ QStringList fDefectos(QWidget* ventana) {
     return d;
 }
 
+// What the user reaches of a control without scrolling: its rectangle in the main window, cut by
+// every widget that holds it (a scrolled view's viewport, the work area's viewport, the frame).
+QRect fParteVisible(const QWidget* w, const QWidget* principal) {
+    QRect r(w->mapTo(principal, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != principal; p = p->parentWidget())
+        r &= QRect(p->mapTo(principal, QPoint(0, 0)), p->size());
+    return r & principal->rect();
+}
+
+// A control the user clicks or types into (not a bar of a scrolled view, not a part of a grid).
+bool fEsControl(const QWidget* w) {
+    if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QHeaderView*>(w) || w->width() <= 1 || w->height() <= 1)
+        return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w);
+}
+
+// The height of a data row of a grid: a table's rows, or a list's first row as its font and style draw it.
+int fAltoFila(const QAbstractItemView* vista) {
+    if (auto* t = qobject_cast<const QTableView*>(vista)) return t->verticalHeader()->defaultSectionSize();
+    if (vista->model() && vista->model()->rowCount() > 0) return vista->sizeHintForRow(0);
+    QTreeWidget medida;
+    medida.setStyle(vista->style());
+    medida.setFont(vista->font());
+    medida.setIconSize(vista->iconSize());
+    medida.addTopLevelItem(new QTreeWidgetItem(QStringList{S("Xy")}));
+    return medida.sizeHintForRow(0);
+}
+
 // The layouts still asked for run before a window is looked at (on a loaded machine a short
 // wait may end with some pending, and the window would be seen half laid out).
 void pAsienta() {
@@ -299,6 +339,39 @@ class tst_ventanas1024 : public QObject {
         return defectos;
     }
 
+    // The windows open before a command runs: what it opens is told apart from them.
+    struct clsAbiertas {
+        QList<QMdiSubWindow*> hijas;
+        QList<QPointer<QWidget>> solas;
+    };
+    clsAbiertas fAbiertas() const {
+        clsAbiertas a{fArea()->subWindowList(), {}};
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) a.solas << w;
+        return a;
+    }
+    // A command run as the menu runs it; a modal dialog it opens is closed (only the windows of
+    // the area count).
+    void pEjecutaSinDialogos(long id, const clsAbiertas& antes) {
+        QTimer modal;
+        modal.setInterval(30);
+        connect(&modal, &QTimer::timeout, this, [&antes] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && !antes.solas.contains(m)) m->close();
+        });
+        modal.start();
+        pEjecutaOpcion(id);
+        QTest::qWait(60);
+    }
+    // What was opened since `antes`, closed.
+    void pCierraNuevas(const clsAbiertas& antes) {
+        for (QMdiSubWindow* sub : fArea()->subWindowList())
+            if (!antes.hijas.contains(sub)) sub->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.solas.contains(w) && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
+                w->close();
+        QTest::qWait(20);
+    }
+
     // No defect in what was looked at.
     void pSinDefectos(const QStringList& d) { QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n')))); }
 
@@ -383,6 +456,97 @@ private slots:
         m_vistas.insert(c->ventana.toLower());
         const QString nombre = QString::number(id) + QLatin1Char('_') + (c->tipo == TipoComando::Generico ? c->tabla : c->ventana);
         pSinDefectos(fAbreYMira(nombre, [id] { pEjecutaOpcion(id); }));
+    }
+
+    // Every command's window, as the dispatcher opens it in the work area of a screen of 1024 x
+    // 768: each visible, enabled control lies whole in the part of the main window the user sees,
+    // without scrolling the work area, the window or a panel of it (only a grid's cells scroll),
+    // and each visible grid shows at least five data rows.
+    void alcance_data() { comandos_data(); }
+    void alcance() {
+        QFETCH(long, id);
+        const clsAbiertas antes = fAbiertas();
+        pEjecutaSinDialogos(id, antes);
+        const auto cierra = qScopeGuard([&] { pCierraNuevas(antes); });
+        QStringList defectos;
+        int controles = 0;
+        for (QMdiSubWindow* sub : fArea()->subWindowList()) {
+            if (antes.hijas.contains(sub) || !sub->isVisible() || !sub->widget()) continue;
+            pAsienta();
+            for (QWidget* w : sub->widget()->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->isWindow() || !fEsControl(w)) continue;
+                if (fVistaDesplazable(w, sub) && qobject_cast<const QAbstractItemView*>(fVistaDesplazable(w, sub))) continue;
+                if (auto* vista = qobject_cast<QAbstractItemView*>(w); vista && !qobject_cast<QCalendarWidget*>(w->parentWidget())) {
+                    const int fila = fAltoFila(vista);
+                    if (vista->viewport()->height() < 5 * fila)
+                        defectos << S("grid %1 shows %2 rows (%3 px for rows of %4)")
+                                        .arg(fNombre(vista)).arg(double(vista->viewport()->height()) / fila, 0, 'f', 1)
+                                        .arg(vista->viewport()->height()).arg(fila);
+                }
+                if (!w->isEnabled()) continue;
+                ++controles;
+                const QRect entero(w->mapTo(m_principal.get(), QPoint(0, 0)), w->size());
+                const QRect visto = fParteVisible(w, m_principal.get());
+                if (!visto.adjusted(-1, -1, 1, 1).contains(entero)) {
+                    QString texto = w->property("text").toString();
+                    if (auto* b = qobject_cast<QGroupBox*>(w->parentWidget()); b && texto.isEmpty()) texto = b->title();
+                    defectos << S("%1 \"%2\" out of reach (%3,%4 %5x%6, seen %7x%8)")
+                                    .arg(fNombre(w), fTextoVisible(texto)).arg(entero.x()).arg(entero.y())
+                                    .arg(entero.width()).arg(entero.height()).arg(visto.width()).arg(visto.height());
+                }
+            }
+        }
+        if (controles == 0) QSKIP("no window in the work area");
+        // still out of reach: task panels with more links than the window's height holds (the
+        // panel scrolls them), and the grids of the exit window and the quality premium listing,
+        // whose windows have no height left for five rows
+        static const QSet<long> pendientes = {1075, 1076, 1079, 1142, 1144, 1146, 1158, 1164,
+                                              1172, 1173, 1227, 1241, 1250, 1271, 1281};
+        if (pendientes.contains(id)) QEXPECT_FAIL("", "not yet in reach at 1024 x 768", Continue);
+        QVERIFY2(defectos.isEmpty(), qPrintable(defectos.join(QLatin1Char('\n'))));
+    }
+
+    // A window maximised in the work area puts its buttons in the menu bar's corners: every
+    // menu of the bar is still seen in it, none pushed into the bar's overflow; restored, the
+    // menus stand where they stood.
+    void menusConHijaMaximizada() {
+        QMenuBar* barra = m_principal->menuBar();
+        QList<QAction*> menus;
+        for (QAction* a : barra->actions())
+            if (a->isVisible() && !a->isSeparator()) menus << a;
+        QVERIFY(menus.size() > 5);
+        QList<QRect> antes;
+        for (QAction* a : menus) antes << barra->actionGeometry(a);
+        pEjecutaOpcion(1146);
+        QTest::qWait(60);
+        QMdiSubWindow* sub = fArea()->activeSubWindow();
+        QVERIFY(sub);
+        const auto cierra = qScopeGuard([&] {
+            for (QMdiSubWindow* s : fArea()->subWindowList()) s->close();
+            QTest::qWait(20);
+        });
+        sub->showMaximized();
+        QTest::qWait(30);
+        pAsienta();
+        QWidget* botones = barra->cornerWidget(Qt::TopRightCorner);
+        QVERIFY2(botones && botones->isVisible(), "the maximised window's buttons are not in the menu bar");
+        int derecha = barra->width();
+        derecha = qMin(derecha, botones->geometry().left());
+        int izquierda = 0;
+        if (QWidget* icono = barra->cornerWidget(Qt::TopLeftCorner); icono && icono->isVisible())
+            izquierda = icono->geometry().right();
+        QStringList fuera;
+        for (QAction* a : menus) {
+            const QRect r = barra->actionGeometry(a);
+            if (r.isEmpty() || r.left() < izquierda || r.right() > derecha)
+                fuera << S("%1 (%2..%3 of %4..%5)").arg(fTextoVisible(a->text())).arg(r.left()).arg(r.right())
+                             .arg(izquierda).arg(derecha);
+        }
+        QVERIFY2(fuera.isEmpty(), qPrintable(S("menus out of the bar: ") + fuera.join(S(", "))));
+        sub->showNormal();
+        QTest::qWait(30);
+        pAsienta();
+        for (int i = 0; i < menus.size(); ++i) QCOMPARE(barra->actionGeometry(menus[i]), antes[i]);
     }
 
     // A window that sizes and centres itself as it loads, opened by its command as the menu
@@ -635,21 +799,10 @@ private slots:
         int probadas = 0;
         for (const clsDestinoComando& c : fTablaComandos()) {
             if (!fComandoDisponible(c.id) || c.tipo == TipoComando::Propio) continue;
-            const QList<QMdiSubWindow*> antes = fArea()->subWindowList();
-            QList<QPointer<QWidget>> solas;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible()) solas << w;
-            QTimer modal;  // a modal dialog it opens is closed: only windows of the area count here
-            modal.setInterval(30);
-            connect(&modal, &QTimer::timeout, this, [&] {
-                if (QWidget* m = QApplication::activeModalWidget(); m && !solas.contains(m)) m->close();
-            });
-            modal.start();
-            pEjecutaOpcion(c.id);
-            QTest::qWait(60);
-            modal.stop();
+            const clsAbiertas antes = fAbiertas();
+            pEjecutaSinDialogos(c.id, antes);
             for (QMdiSubWindow* sub : fArea()->subWindowList()) {
-                if (antes.contains(sub) || !sub->isVisible()) continue;
+                if (antes.hijas.contains(sub) || !sub->isVisible()) continue;
                 pAsienta();
                 // keys reach the active window only: the main window, as the user has it
                 m_principal->activateWindow();
@@ -693,12 +846,7 @@ private slots:
                                            menu ? S(" and opened a menu") : QString());
                 }
             }
-            for (QMdiSubWindow* sub : fArea()->subWindowList())
-                if (!antes.contains(sub)) sub->close();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && !solas.contains(w) && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup)
-                    w->close();
-            QTest::qWait(20);
+            pCierraNuevas(antes);
         }
         QVERIFY(probadas > 100);
         for (const QString& f : std::as_const(fallos)) qWarning("%s", qPrintable(f));

@@ -30,6 +30,7 @@
 #include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "platform/ui/Medidas.h"
 
 namespace {
 const QChar CR(QLatin1Char('\r'));
@@ -104,6 +105,7 @@ void frmCertiVald::pConstruye() {
     grdLineas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLineas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdLineas->setFocusPolicy(Qt::ClickFocus);
+    pMuestraFilas(grdLineas);
     QStringList cabeceras;
     for (const char* c : kCabeceras) cabeceras << S(c);
     grdLineas->setHorizontalHeaderLabels(cabeceras);

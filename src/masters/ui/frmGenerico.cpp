@@ -151,7 +151,8 @@ void frmGenerico::pConstruye() {
                                            QStringLiteral("Valor")});
     const int anchos[4] = {18, 130, 130, 110};
     for (int i = 0; i < 4; ++i) GridSelect->setColumnWidth(i, anchos[i]);
-    GridSelect->setMaximumHeight(fPixeles(1800));
+    pMuestraFilas(GridSelect);
+    GridSelect->setMaximumHeight(GridSelect->minimumHeight());
     filtro->addWidget(GridSelect, 1, 0, 3, 3);
     filtro->addWidget(Suprimir, 1, 3);
     filtro->addWidget(aplicar, 2, 3);

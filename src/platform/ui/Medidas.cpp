@@ -15,9 +15,12 @@
 #include <QMdiSubWindow>
 #include <QComboBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QTableView>
+#include <QTreeView>
+#include <QStyleOptionViewItem>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QSet>
@@ -192,6 +195,30 @@ void pMosaicoHorizontal(QMdiArea* area) {
             s->setGeometry(x, y, ancho, zona.height() * (f + 1) / filas - y);
         }
     }
+}
+
+void pMuestraFilas(QAbstractItemView* grid, int filas) {
+    if (!grid) return;
+    int fila = 0, cabecera = 0;
+    if (auto* t = qobject_cast<QTableView*>(grid)) {
+        fila = t->verticalHeader()->defaultSectionSize();
+        if (!t->horizontalHeader()->isHidden()) cabecera = t->horizontalHeader()->sizeHint().height();
+    } else {
+        // a list's row: a line of text as the style draws an item of the view
+        QStyleOptionViewItem o;
+        o.initFrom(grid);
+        o.font = grid->font();
+        o.fontMetrics = QFontMetrics(o.font);
+        o.features = QStyleOptionViewItem::HasDisplay;
+        o.text = QStringLiteral("Xy");
+        o.decorationSize = grid->iconSize();
+        fila = grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), grid).height();
+        if (auto* a = qobject_cast<QTreeView*>(grid); a && !a->isHeaderHidden()) cabecera = a->header()->sizeHint().height();
+    }
+    int alto = filas * fila + cabecera + 2 * grid->frameWidth();
+    if (grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) alto += grid->horizontalScrollBar()->sizeHint().height();
+    grid->setMinimumHeight(qMax(grid->minimumHeight(), alto));
+    if (grid->maximumHeight() < alto) grid->setMaximumHeight(alto);
 }
 
 void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos, int maximo) {

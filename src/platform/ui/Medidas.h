@@ -12,6 +12,7 @@ class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QTableView;
+class QAbstractItemView;
 class QWidget;
 
 // A window in an MDI area never stands larger than the area or out of it: it is shrunk to the
@@ -42,6 +43,10 @@ void pMosaicoHorizontal(QMdiArea* area);
 // Each visible column as wide as its header and its contents (the first rows), at least
 // `minimos[c]` pixels where given and at most `maximo`; longer texts are elided.
 void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos = {}, int maximo = 320);
+
+// A grid never lower than `filas` data rows under its header (and its horizontal bar, where it
+// may show one): its layout may shrink it no further.
+void pMuestraFilas(QAbstractItemView* grid, int filas = 5);
 
 // A field that holds an ear tag (or a farm's official code) is never narrower than a whole tag
 // (16 characters: a Spanish tag has 14) in its font; it is marked with the property "crotal".

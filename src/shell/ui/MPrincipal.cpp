@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QScreen>
@@ -65,13 +66,41 @@ MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
-    // Every menu of the bar fits on a screen 1024 pixels wide.
+    // Every menu of the bar fits on a screen 1024 pixels wide (with a maximised window's buttons
+    // in its corners too).
     menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    menuBar()->installEventFilter(this);
     QFont fuenteMenu = menuBar()->font();
     if (fuenteMenu.pointSizeF() > 8) fuenteMenu.setPointSizeF(fuenteMenu.pointSizeF() - 1);
     menuBar()->setFont(fuenteMenu);
     m_fuenteBarras = fuenteMenu;
     pInstalaAnfitrion(this);
+}
+
+bool MPrincipal::eventFilter(QObject* o, QEvent* e) {
+    // a maximised window of the area puts its icon and buttons into the bar's corners (and takes
+    // them back when restored): the items narrow so that no menu goes into the overflow
+    if (o == menuBar() && !m_ajustePendiente &&
+        (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved || e->type() == QEvent::LayoutRequest ||
+         e->type() == QEvent::Resize)) {
+        m_ajustePendiente = true;
+        QTimer::singleShot(0, this, [this] {
+            m_ajustePendiente = false;
+            pAjustaMenusAEsquinas();
+        });
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MPrincipal::pAjustaMenusAEsquinas() {
+    QMenuBar* barra = menuBar();
+    bool esquinas = false;
+    for (Qt::Corner c : {Qt::TopLeftCorner, Qt::TopRightCorner})
+        if (QWidget* w = barra->cornerWidget(c); w && w->isVisibleTo(barra)) esquinas = true;
+    if (esquinas == m_menusEstrechos) return;
+    m_menusEstrechos = esquinas;
+    barra->setStyleSheet(esquinas ? QStringLiteral("QMenuBar::item { padding: 3px 2px; }")
+                                  : QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
 }
 
 MPrincipal::~MPrincipal() {

@@ -65,8 +65,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void pAjustaMenusAEsquinas();
     void pPreparaMenu();
     void pConstruyeBarras();
     void pConstruyeEstado();
@@ -85,5 +87,7 @@ private:
     bool m_maximizada = false;  // shown maximised by Display
     QFont m_fuenteBarras;       // the bars' font when the record chooses none
     bool m_sinPreguntar = false;
+    bool m_menusEstrechos = false;  // the bar's items narrowed beside a maximised window's buttons
+    bool m_ajustePendiente = false;
     bool m_descargada = false;
 };
