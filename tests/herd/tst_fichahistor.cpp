@@ -631,6 +631,35 @@ private slots:
         QVERIFY(!fGananciaReal(S("ES01"), g));
     }
 
+    // Text typed past a column's width into a free field of the card stops at the width, and the
+    // save goes through (it was refused by the file).
+    void camposAlAnchoDeSuColumna_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("documento de alta") << 6 << S("GuiaAlta") << 18;
+        QTest::newRow("número de lidia") << 29 << S("NumLidia") << 20;
+        QTest::newRow("serie") << 38 << S("SerieLote") << 18;
+    }
+    void camposAlAnchoDeSuColumna() {
+        QFETCH(int, campo);
+        QFETCH(QString, columna);
+        QFETCH(int, ancho);
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        const QString tecleado = S("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        f->Campo[campo]->setFocus(Qt::OtherFocusReason);
+        f->Campo[campo]->selectAll();
+        QTest::keyClicks(f->Campo[campo], tecleado);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                               "variado Fechas")});
+        QCOMPARE(fTexto(S("SELECT %1 FROM HistGana").arg(columna)), tecleado.left(ancho));
+    }
+
     // The accepted proposal stores one first weighing with the save, with the weight as last
     // corrected; a stored first weighing of other kilos is set to the purchase weight and the
     // grid reloads, on the card left open after a save too.

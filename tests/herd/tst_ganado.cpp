@@ -761,6 +761,35 @@ private slots:
         QCOMPARE(f->Campo[0]->text(), S("ES0000000007"));
     }
 
+    // Text typed past a column's width into a free field of the card (the entry document, the
+    // lidia number, the sire, the batch series) stops at the width, and the save goes through.
+    void camposAlAnchoDeSuColumna_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("documento de alta") << 6 << S("GuiaAlta") << 18;
+        QTest::newRow("número de lidia") << 27 << S("NumLidia") << 20;
+        QTest::newRow("padre") << 26 << S("CodPadre") << 20;
+        QTest::newRow("serie") << 42 << S("SerieLote") << 18;
+    }
+    void camposAlAnchoDeSuColumna() {
+        QFETCH(int, campo);
+        QFETCH(QString, columna);
+        QFETCH(int, ancho);
+        pAnimal(S("ES0000000009"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000009"));
+        QVERIFY(f);
+        const QString tecleado = S("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        f->Campo[campo]->setFocus(Qt::OtherFocusReason);
+        f->Campo[campo]->selectAll();
+        QTest::keyClicks(f->Campo[campo], tecleado);
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QCOMPARE(fValor(gConFiches(), S("SELECT %1 FROM Ganado WHERE Codigo = 'ES0000000009'").arg(columna)).toString(),
+                 tecleado.left(ancho));
+    }
+
     void historicoSinLineas() {
         pAnimal(S("ES0000000008"), S("A"));
         const QString antes = fFoto();

@@ -135,6 +135,8 @@ void fGanado::pConstruye() {
 
     for (int i = 0; i < kCamposGanado; ++i) fAnadeCampo(fColumnaCampo(i));
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->setObjectName(S("Campo%1").arg(i));
+    // what is typed fits the census row; the ear tag and the dam take a reader's whole string
+    clsCuerpoFicha::pAnchosDeColumnas(Campo, [this](int i) { return fDataField(i); }, S("Ganado"), {0, 24});
     // the ear tags (animal, dam, sire) and the farms' official codes show whole
     for (int i : {0, 24, 26, 30, 37}) pAnchoCrotal(Campo[i]);
     auto etiqueta = [this](int i) { return new QLabel(S(kEtiquetas[i]), Fondo); };

@@ -169,6 +169,9 @@ frmHistor::frmHistor(QWidget* parent)
         if (c.indice == 46 || (c.indice >= 48 && c.indice <= 50)) e->setReadOnly(true);
     }
     Campo[15]->setMinimumHeight(fPixeles(600));
+    // what is typed fits the history line; the ear tag and the dam take a reader's whole string,
+    // and the communication number shows the certification body's number as it comes
+    clsCuerpoFicha::pAnchosDeColumnas(Campo, [this](int i) { return fDataField(i); }, S("HistGana"), {0, 20, 27});
     // the ear tags (animal, dam, sire) and the farm of origin show whole
     for (int i : {0, 27, 28, 32}) pAnchoCrotal(Campo[i]);
     // and the lot code (farm, date and number: "G001/03-02-25/0001")
