@@ -182,7 +182,8 @@ private slots:
     // Only the entry line: it is shown, the exit fields stay empty, age and days run to today;
     // an empty entry date opens as today and an empty certified flag as "N".
     // The certification body's batch line, when the animal has one, gives the communications'
-    // numbers and dates; else the entry line's own.
+    // numbers and dates; else the entry line's own. A card showing the body's number is saved
+    // with the line's own number kept.
     void certificacion() {
         clsMensajesGuion guion;
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
@@ -204,6 +205,15 @@ private slots:
         QCOMPARE(g->Campo[20]->text(), S("000123"));
         QCOMPARE(g->Campo[21]->text(), S("06/05/2024"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        // saved as shown: the card's change is stored and the line keeps its own number (the
+        // body's six figures do not fit it: the save failed)
+        g->Campo[15]->setText(S("VISTO"));
+        guion.pEncola(Boton::Aceptar);
+        g->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                               "variado Fechas")});
+        QCOMPARE(fTexto(S("SELECT NumReg FROM HistGana")), S("R9"));
+        QCOMPARE(fTexto(S("SELECT Observa FROM HistGana")), S("VISTO"));
     }
 
     void soloAlta() {

@@ -366,6 +366,26 @@ private slots:
         QVERIFY(f->bSalidaTecleada);
     }
 
+    // A certified animal whose card shows the certification body's number (six figures, wider
+    // than the census row's own number) saves, keeping its own number.
+    void certificadoGuardado() {
+        pAnimal(S("ES0000000002"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET NumReg = 'R9' WHERE Codigo = 'ES0000000002'")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabeCertiVald (NumLote, Fecha, IdExp) VALUES ('L1', '2024-02-03', "
+                                        "'99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LineCertiVald (NumLote, NumIden, NumTramel, CausaBaja, IdExp) "
+                                        "VALUES ('L1', 'ES0000000002', '000123', '', '99')")));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000002"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[20]->text(), S("000123"));
+        f->Campo[15]->setText(S("VISTO"));
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QCOMPARE(fFilas(S("SELECT NumReg, Observa FROM Ganado WHERE Codigo = 'ES0000000002'")),
+                 QStringList{S("R9|VISTO")});
+    }
+
     void sexo() {
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fNueva();

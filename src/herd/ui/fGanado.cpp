@@ -386,6 +386,7 @@ void fGanado::LPIniciaTodo() {
     m_machoAnt.clear();
     m_numLoteAnt.clear();
     m_numRegAnt.clear();
+    m_numeroCertificacion.clear();
     m_numHojCensAnt = 0;
     if (elGrid) elGrid->pBorraFilas();
     if (elGridPiensos) elGridPiensos->pBorraFilas();
@@ -448,8 +449,10 @@ void fGanado::LPCargaDatos() {
     // certification
     clsCertifica certifica;
     certifica.mCodigo = fT(0).trimmed();
+    m_numeroCertificacion.clear();
     if (certifica.fHayCertVald()) {
-        pPon(20, certifica.fDameNumTramel());
+        m_numeroCertificacion = certifica.fDameNumTramel();
+        pPon(20, m_numeroCertificacion);
         pPon(21, certifica.fDameFechaAlta());
     } else {
         QDate fecCerti;
@@ -1035,6 +1038,9 @@ clsFichaGanado fGanado::fFicha() const {
     f.mMachoAnt = m_machoAnt;
     f.mNumLoteAnt = m_numLoteAnt;
     f.mNumRegAnt = m_numRegAnt;
+    // the certification body's number is shown, not stored: the row keeps its own (a number of
+    // the body is wider than the row's column, and the card could not be saved at all)
+    if (!m_numeroCertificacion.isEmpty() && f.numReg == m_numeroCertificacion) f.numReg = m_numRegAnt;
     f.dNumHojCensAnt = m_numHojCensAnt;
     clsModeloReport* m = elGrid->fModelo();
     f.bHayPesadas = m->fNumFilas() > 0;

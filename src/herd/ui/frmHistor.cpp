@@ -252,6 +252,8 @@ void frmHistor::pCarga() {
 
 void frmHistor::LPIniciaTodo() {
     for (int i = 0; i <= UltimoGrabado; ++i) Campo[i]->clear();
+    m_numRegLinea.clear();
+    m_numeroCertificacion.clear();
     for (QLabel* l : {Label1[2], Label1[3], Label1[4], Label1[5], Label1[6], lblRaza, lblClave, lblRazaTra,
                       lblTipoAinimal, lblEdad, lblDiasEstancia})
         if (l) l->clear();
@@ -317,8 +319,11 @@ void frmHistor::LPCargaDatos() {
     certifica.mCodigo = fT(0);
     QDate fecCerti;
     QVariant numReg;
+    m_numRegLinea = fT(20);
+    m_numeroCertificacion.clear();
     if (certifica.fHayCertVald()) {
         const QString numero = certifica.fDameNumTramel();
+        m_numeroCertificacion = numero;
         pPon(23, numero);
         pPon(22, certifica.fDameFechaAlta());
         pPon(20, numero);
@@ -690,6 +695,9 @@ void frmHistor::pGraba() {
     }
     clsGrabacion g;
     for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
+    // the certification body's number is shown, not stored: the line keeps its own (a number of
+    // the body is wider than the line's column, and the card could not be saved at all)
+    if (!m_numeroCertificacion.isEmpty() && fT(20) == m_numeroCertificacion) g.campos[20] = m_numRegLinea;
     g.linea = fLineaLeida();
     g.romaneo = m_romaneo;
     g.fVerificaActua = [this] { return fVerificaCamposConFoco(*this, UltimoGrabado + 1); };
