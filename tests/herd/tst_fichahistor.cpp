@@ -182,7 +182,8 @@ private slots:
     // Only the entry line: it is shown, the exit fields stay empty, age and days run to today;
     // an empty entry date opens as today and an empty certified flag as "N".
     // The certification body's batch line, when the animal has one, gives the communications'
-    // numbers and dates; else the entry line's own.
+    // numbers and dates; else the entry line's own. A card showing the body's number is saved
+    // with the line's own number kept.
     void certificacion() {
         clsMensajesGuion guion;
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
@@ -204,6 +205,15 @@ private slots:
         QCOMPARE(g->Campo[20]->text(), S("000123"));
         QCOMPARE(g->Campo[21]->text(), S("06/05/2024"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        // saved as shown: the card's change is stored and the line keeps its own number (the
+        // body's six figures do not fit it: the save failed)
+        g->Campo[15]->setText(S("VISTO"));
+        guion.pEncola(Boton::Aceptar);
+        g->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                               "variado Fechas")});
+        QCOMPARE(fTexto(S("SELECT NumReg FROM HistGana")), S("R9"));
+        QCOMPARE(fTexto(S("SELECT Observa FROM HistGana")), S("VISTO"));
     }
 
     void soloAlta() {
@@ -629,6 +639,35 @@ private slots:
         // one date only: no real gain
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Kilos <> 300")));
         QVERIFY(!fGananciaReal(S("ES01"), g));
+    }
+
+    // Text typed past a column's width into a free field of the card stops at the width, and the
+    // save goes through (it was refused by the file).
+    void camposAlAnchoDeSuColumna_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("documento de alta") << 6 << S("GuiaAlta") << 18;
+        QTest::newRow("número de lidia") << 29 << S("NumLidia") << 20;
+        QTest::newRow("serie") << 38 << S("SerieLote") << 18;
+    }
+    void camposAlAnchoDeSuColumna() {
+        QFETCH(int, campo);
+        QFETCH(QString, columna);
+        QFETCH(int, ancho);
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        const QString tecleado = S("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        f->Campo[campo]->setFocus(Qt::OtherFocusReason);
+        f->Campo[campo]->selectAll();
+        QTest::keyClicks(f->Campo[campo], tecleado);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                               "variado Fechas")});
+        QCOMPARE(fTexto(S("SELECT %1 FROM HistGana").arg(columna)), tecleado.left(ancho));
     }
 
     // The accepted proposal stores one first weighing with the save, with the weight as last

@@ -366,6 +366,26 @@ private slots:
         QVERIFY(f->bSalidaTecleada);
     }
 
+    // A certified animal whose card shows the certification body's number (six figures, wider
+    // than the census row's own number) saves, keeping its own number.
+    void certificadoGuardado() {
+        pAnimal(S("ES0000000002"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET NumReg = 'R9' WHERE Codigo = 'ES0000000002'")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabeCertiVald (NumLote, Fecha, IdExp) VALUES ('L1', '2024-02-03', "
+                                        "'99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LineCertiVald (NumLote, NumIden, NumTramel, CausaBaja, IdExp) "
+                                        "VALUES ('L1', 'ES0000000002', '000123', '', '99')")));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000002"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[20]->text(), S("000123"));
+        f->Campo[15]->setText(S("VISTO"));
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QCOMPARE(fFilas(S("SELECT NumReg, Observa FROM Ganado WHERE Codigo = 'ES0000000002'")),
+                 QStringList{S("R9|VISTO")});
+    }
+
     void sexo() {
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fNueva();
@@ -759,6 +779,35 @@ private slots:
         // the card still holds the animal, to be saved again
         QVERIFY(f);
         QCOMPARE(f->Campo[0]->text(), S("ES0000000007"));
+    }
+
+    // Text typed past a column's width into a free field of the card (the entry document, the
+    // lidia number, the sire, the batch series) stops at the width, and the save goes through.
+    void camposAlAnchoDeSuColumna_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("documento de alta") << 6 << S("GuiaAlta") << 18;
+        QTest::newRow("número de lidia") << 27 << S("NumLidia") << 20;
+        QTest::newRow("padre") << 26 << S("CodPadre") << 20;
+        QTest::newRow("serie") << 42 << S("SerieLote") << 18;
+    }
+    void camposAlAnchoDeSuColumna() {
+        QFETCH(int, campo);
+        QFETCH(QString, columna);
+        QFETCH(int, ancho);
+        pAnimal(S("ES0000000009"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000009"));
+        QVERIFY(f);
+        const QString tecleado = S("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        f->Campo[campo]->setFocus(Qt::OtherFocusReason);
+        f->Campo[campo]->selectAll();
+        QTest::keyClicks(f->Campo[campo], tecleado);
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QCOMPARE(fValor(gConFiches(), S("SELECT %1 FROM Ganado WHERE Codigo = 'ES0000000009'").arg(columna)).toString(),
+                 tecleado.left(ancho));
     }
 
     void historicoSinLineas() {

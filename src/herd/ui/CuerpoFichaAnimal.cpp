@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -17,6 +18,8 @@
 #include "herd/ui/frmVerCorral.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "schema/DeclaracionTabla.h"
+#include "schema/Esquema.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -155,6 +158,18 @@ bool clsCuerpoFicha::fPonGananciaRaza(const QString& sexo) const {
     pPon(m_forma.pesoSalida, m_forma.fNumero(pesoSalida));
     pFechaEstimada();
     return true;
+}
+
+void clsCuerpoFicha::pAnchosDeColumnas(const QVector<QLineEdit*>& campos, const std::function<QString(int)>& columna,
+                                       const QString& tabla, std::initializer_list<int> libres) {
+    const clsTablaDecl* t = fTablaDeclarada(tabla);
+    if (!t) return;
+    for (int i = 0; i < campos.size(); ++i) {
+        if (std::find(libres.begin(), libres.end(), i) != libres.end()) continue;
+        const QString nombre = columna(i);
+        const clsColumnaDecl* c = nombre.isEmpty() ? nullptr : t->fColumna(nombre);
+        if (c && c->tipo == TipoCampo::Texto && c->tamano > 0) campos[i]->setMaxLength(c->tamano);
+    }
 }
 
 QString clsCuerpoFicha::fTextoEstancia(const QDate& alta, const QDate& fin) {

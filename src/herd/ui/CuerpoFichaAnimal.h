@@ -83,6 +83,12 @@ public:
     // "N de días de estancia en al explotación ": from the entry date to `fin`.
     static QString fTextoEstancia(const QDate& alta, const QDate& fin);
 
+    // Each field bound (`columna`) to a text column of the declared table `tabla` takes at most
+    // that column's width, so that what is typed can be stored; the fields in `libres` (those
+    // that take a reader's whole string to split it, or show another file's number) keep none.
+    static void pAnchosDeColumnas(const QVector<QLineEdit*>& campos, const std::function<QString(int)>& columna,
+                                  const QString& tabla, std::initializer_list<int> libres);
+
     // The sex combo ("MACHO", "HEMBRA", none chosen), its keys seen by `filtro`.
     static QComboBox* fComboSexo(QWidget* padre, QObject* filtro);
     // The sex code of a combo text: "H" for HEMBRA, "M" for MACHO, else empty.

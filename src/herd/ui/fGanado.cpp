@@ -135,6 +135,8 @@ void fGanado::pConstruye() {
 
     for (int i = 0; i < kCamposGanado; ++i) fAnadeCampo(fColumnaCampo(i));
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->setObjectName(S("Campo%1").arg(i));
+    // what is typed fits the census row; the ear tag and the dam take a reader's whole string
+    clsCuerpoFicha::pAnchosDeColumnas(Campo, [this](int i) { return fDataField(i); }, S("Ganado"), {0, 24});
     // the ear tags (animal, dam, sire) and the farms' official codes show whole
     for (int i : {0, 24, 26, 30, 37}) pAnchoCrotal(Campo[i]);
     auto etiqueta = [this](int i) { return new QLabel(S(kEtiquetas[i]), Fondo); };
@@ -384,6 +386,7 @@ void fGanado::LPIniciaTodo() {
     m_machoAnt.clear();
     m_numLoteAnt.clear();
     m_numRegAnt.clear();
+    m_numeroCertificacion.clear();
     m_numHojCensAnt = 0;
     if (elGrid) elGrid->pBorraFilas();
     if (elGridPiensos) elGridPiensos->pBorraFilas();
@@ -446,8 +449,10 @@ void fGanado::LPCargaDatos() {
     // certification
     clsCertifica certifica;
     certifica.mCodigo = fT(0).trimmed();
+    m_numeroCertificacion.clear();
     if (certifica.fHayCertVald()) {
-        pPon(20, certifica.fDameNumTramel());
+        m_numeroCertificacion = certifica.fDameNumTramel();
+        pPon(20, m_numeroCertificacion);
         pPon(21, certifica.fDameFechaAlta());
     } else {
         QDate fecCerti;
@@ -1033,6 +1038,9 @@ clsFichaGanado fGanado::fFicha() const {
     f.mMachoAnt = m_machoAnt;
     f.mNumLoteAnt = m_numLoteAnt;
     f.mNumRegAnt = m_numRegAnt;
+    // the certification body's number is shown, not stored: the row keeps its own (a number of
+    // the body is wider than the row's column, and the card could not be saved at all)
+    if (!m_numeroCertificacion.isEmpty() && f.numReg == m_numeroCertificacion) f.numReg = m_numRegAnt;
     f.dNumHojCensAnt = m_numHojCensAnt;
     clsModeloReport* m = elGrid->fModelo();
     f.bHayPesadas = m->fNumFilas() > 0;

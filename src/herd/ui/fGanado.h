@@ -68,6 +68,7 @@ private:
 
     QVector<QWidget*> m_orden;  // the tab order
     QString m_codMadreAnt, m_machoAnt, m_numLoteAnt, m_numRegAnt;
+    QString m_numeroCertificacion;  // the certification body's number shown in field 20
     double m_numHojCensAnt = 0;
     QPointer<QWidget> m_vuelta;  // a field the focus must go back to after a check
     bool m_sexoComprobado = false;

@@ -169,6 +169,9 @@ frmHistor::frmHistor(QWidget* parent)
         if (c.indice == 46 || (c.indice >= 48 && c.indice <= 50)) e->setReadOnly(true);
     }
     Campo[15]->setMinimumHeight(fPixeles(600));
+    // what is typed fits the history line; the ear tag and the dam take a reader's whole string,
+    // and the communication number shows the certification body's number as it comes
+    clsCuerpoFicha::pAnchosDeColumnas(Campo, [this](int i) { return fDataField(i); }, S("HistGana"), {0, 20, 27});
     // the ear tags (animal, dam, sire) and the farm of origin show whole
     for (int i : {0, 27, 28, 32}) pAnchoCrotal(Campo[i]);
     // and the lot code (farm, date and number: "G001/03-02-25/0001")
@@ -249,6 +252,8 @@ void frmHistor::pCarga() {
 
 void frmHistor::LPIniciaTodo() {
     for (int i = 0; i <= UltimoGrabado; ++i) Campo[i]->clear();
+    m_numRegLinea.clear();
+    m_numeroCertificacion.clear();
     for (QLabel* l : {Label1[2], Label1[3], Label1[4], Label1[5], Label1[6], lblRaza, lblClave, lblRazaTra,
                       lblTipoAinimal, lblEdad, lblDiasEstancia})
         if (l) l->clear();
@@ -314,8 +319,11 @@ void frmHistor::LPCargaDatos() {
     certifica.mCodigo = fT(0);
     QDate fecCerti;
     QVariant numReg;
+    m_numRegLinea = fT(20);
+    m_numeroCertificacion.clear();
     if (certifica.fHayCertVald()) {
         const QString numero = certifica.fDameNumTramel();
+        m_numeroCertificacion = numero;
         pPon(23, numero);
         pPon(22, certifica.fDameFechaAlta());
         pPon(20, numero);
@@ -687,6 +695,9 @@ void frmHistor::pGraba() {
     }
     clsGrabacion g;
     for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
+    // the certification body's number is shown, not stored: the line keeps its own (a number of
+    // the body is wider than the line's column, and the card could not be saved at all)
+    if (!m_numeroCertificacion.isEmpty() && fT(20) == m_numeroCertificacion) g.campos[20] = m_numRegLinea;
     g.linea = fLineaLeida();
     g.romaneo = m_romaneo;
     g.fVerificaActua = [this] { return fVerificaCamposConFoco(*this, UltimoGrabado + 1); };

@@ -61,5 +61,7 @@ private:
     clsDatosRomaneo m_romaneo;
     bool m_refrescoGanancia = false;
     bool m_primeraPesada = false;
+    // the line's own communication number, and the certification body's number shown in its place
+    QString m_numRegLinea, m_numeroCertificacion;
     bool m_cargando = false;
 };
