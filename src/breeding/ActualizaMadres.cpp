@@ -77,10 +77,11 @@ bool clsActualizaMadres::fEjecuta() {
 bool clsActualizaMadres::fCreaMadresCenso() {
     QVector<QVector<QVariant>> hembras;
     long n = 0;
-    // with the birth date the census book holds for each (what the dam's age is counted from)
+    // with the birth date the census book holds for each, on her latest line (what the dam's
+    // age is counted from)
     if (!gConFiches().fDameMatriz(S("Select g.Codigo, g.FechaNac, (Select h.FecNac From HistGana h Where h.Codigo = "
-                                    "TRIM(g.Codigo) And h.IdExp = ? LIMIT 1) From Ganado g Where g.Macho = 'H' And "
-                                    "g.IdExp = ?"),
+                                    "TRIM(g.Codigo) And h.IdExp = ? Order By h.NumRegis Desc LIMIT 1) From Ganado g "
+                                    "Where g.Macho = 'H' And g.IdExp = ?"),
                                   {fExplotacion(), fExplotacion()}, hembras, n)) {
         pError(S("Ocurrió un error en la búsqueda de madres"));
         return false;

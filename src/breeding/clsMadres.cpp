@@ -148,7 +148,8 @@ int clsMadres::fEdadMadre() {
     QDate nac = m_nacimiento;
     bool hay = false;
     if (!m_nacimientoDado &&
-        !fPrimeraFecha(*con, S("select FecNac from HistGana where Codigo = ? And IdExp = ?"),
+        // the birth date of her latest line: an earlier stay's line may hold a date since corrected
+        !fPrimeraFecha(*con, S("select FecNac from HistGana where Codigo = ? And IdExp = ? Order By NumRegis Desc"),
                        {mCodMadre.trimmed(), fExplotacion()}, nac, hay)) {
         pMensajeError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
                       S("Error en la búsqueda de Fecha nacimiento del Código ") + mCodMadre);

@@ -192,6 +192,19 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
+    // A female's age is that of her latest history line: a line of an earlier stay stored first
+    // with an older birth date does not make a young female a dam.
+    void edadDeLaUltimaLinea() {
+        QVERIFY(fParametros(24));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, FecNac, Sexo, NumHoja, "
+                                        "NumLinea, NumRegis, IdExp, Fecha) VALUES ('ES40', 'A', ?, ?, 'H', 1, 1, 0, "
+                                        "'99', ?)"),
+                                      {fNacida(30), fNacida(30), fNacida(30)}));
+        QVERIFY(fHembra(S("ES40"), fNacida(12)));
+        QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
+        QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), QStringList());
+    }
+
     // A new card takes the dates its lines get: a premium whose line was there already stays off
     // the card, and a line refused leaves its date off the card with the error told.
     void lineasPrevias() {
