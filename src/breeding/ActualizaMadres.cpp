@@ -163,15 +163,17 @@ bool clsActualizaMadres::fRegeneraUltimosPartos() {
     }
     const int total = static_cast<int>(madres.size());
     pAvanza(0, total, QString());
+    // every dam is tried; one whose date could not be written makes the step end with errors
+    bool todas = true;
     const Recorrido r = fPorUnidades(total, mPorUnidad, nullptr, [&](int i) {
         clsMadres m;
         m.mCodMadre = madres[i].value(0).toString().trimmed();
-        m.pUtilFecUltParto();
+        todas = m.pUtilFecUltParto() && todas;
         pAvanza(i + 1, total, m.mCodMadre);
         return true;
     });
     pAvanza(0, total, QString());
-    if (r != Recorrido::Completo) {
+    if (r != Recorrido::Completo || !todas) {
         pError(S("Proceso finalizado con errores"));
         return false;
     }

@@ -447,26 +447,26 @@ bool clsMadres::fCreaMadreConFechas() {
     return true;
 }
 
-void clsMadres::pUtilFecUltParto() {
+bool clsMadres::pUtilFecUltParto() {
     clsConexionBD* con = fCon();
-    if (!con) return;
+    if (!con) return false;
     const QString madre = mCodMadre.trimmed();
     const QString farm = fExplotacion();
     QDate ultimo;
     bool hay = false;
     if (!fPrimeraFecha(*con, S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ?  Order by FecNac Desc"),
                        {madre, farm}, ultimo, hay))
-        return;
+        return false;
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(*con);
-    if (!unidad.fValida()) return;
+    if (!unidad.fValida()) return false;
     const bool ok =
         ultimo.isValid()
             ? fEjecutaPreparada(*con, S("Update CabMadres Set FecUltParto = ? Where Codigo = ? And IdExp = ?"),
                                 {ultimo, madre, farm})
             : fEjecutaPreparada(*con, S("Update CabMadres Set FecUltParto = FechaNac Where Codigo = ? And IdExp = ?"),
                                 {madre, farm});
-    if (ok) unidad.fConfirma();
+    return ok && unidad.fConfirma();
 }
 
 bool clsMadres::fActualizaMadre() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QThread>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
@@ -264,7 +265,8 @@ private slots:
     }
 
     // "Regenerar Fechas Ultimos Partos": a dam without calves takes her own birth date, one with
-    // calves her newest calf's; it runs even when the calves step fails, whose outcome is the run's.
+    // calves her newest calf's; it runs even when the calves step fails, whose outcome is the run's;
+    // a date that cannot be written is said.
     void ultimosPartos() {
         QVERIFY(fParametros(24));
         QVERIFY(fHembra(S("ES30"), fNacida(30)));
@@ -288,6 +290,17 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("HistPartos")), 0);
         // without the option the calves are not looked at: the dams step decides alone
         QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
+        pQuitaRechazo(gConFiches(), S("LinMadres"));  // one refusal at a time
+        // a last-calving date that cannot be written is said, the other dam's written all the same
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE CabMadres SET FecUltParto = ?"), {D("01/01/2000")}));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE"), S("NEW.Codigo = 'ES30'")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        clsActualizaMadres trabajo;
+        QVERIFY(!trabajo.fRegeneraUltimosPartos());
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado con errores")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, FecUltParto FROM CabMadres ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES30"), S("01/01/2000")}, {S("ES40"), S("07/07/2025")}}));
     }
 
     // A census without females, and a farm without dam parameters: aborted, nothing written.
