@@ -77,10 +77,11 @@ bool clsActualizaMadres::fEjecuta() {
 bool clsActualizaMadres::fCreaMadresCenso() {
     QVector<QVector<QVariant>> hembras;
     long n = 0;
-    // with the birth date the census book holds for each (what the dam's age is counted from)
+    // with the birth date the census book holds for each, on her latest line (what the dam's
+    // age is counted from)
     if (!gConFiches().fDameMatriz(S("Select g.Codigo, g.FechaNac, (Select h.FecNac From HistGana h Where h.Codigo = "
-                                    "TRIM(g.Codigo) And h.IdExp = ? LIMIT 1) From Ganado g Where g.Macho = 'H' And "
-                                    "g.IdExp = ?"),
+                                    "TRIM(g.Codigo) And h.IdExp = ? Order By h.NumRegis Desc LIMIT 1) From Ganado g "
+                                    "Where g.Macho = 'H' And g.IdExp = ?"),
                                   {fExplotacion(), fExplotacion()}, hembras, n)) {
         pError(S("Ocurrió un error en la búsqueda de madres"));
         return false;
@@ -162,15 +163,17 @@ bool clsActualizaMadres::fRegeneraUltimosPartos() {
     }
     const int total = static_cast<int>(madres.size());
     pAvanza(0, total, QString());
+    // every dam is tried; one whose date could not be written makes the step end with errors
+    bool todas = true;
     const Recorrido r = fPorUnidades(total, mPorUnidad, nullptr, [&](int i) {
         clsMadres m;
         m.mCodMadre = madres[i].value(0).toString().trimmed();
-        m.pUtilFecUltParto();
+        todas = m.pUtilFecUltParto() && todas;
         pAvanza(i + 1, total, m.mCodMadre);
         return true;
     });
     pAvanza(0, total, QString());
-    if (r != Recorrido::Completo) {
+    if (r != Recorrido::Completo || !todas) {
         pError(S("Proceso finalizado con errores"));
         return false;
     }

@@ -470,11 +470,12 @@ void pDameSQLArbolMadres(const clsFiltroMadres& f, QString& sql, QVariantList& v
     double desde = 0, hasta = 0;
     const bool meses = fMesesSinParto(f, desde, hasta);
     // the dams the joined filter finds, each once, with her details, her census mark, her
-    // latest calf and the birth date her history holds (her age when she has no calf)
+    // latest calf and the birth date her latest history line holds (her age when she has no calf)
     sql = S("SELECT m.Codigo, m.FechaNac, m.Raza, r.Nombre, m.FecAlta, m.DSOA, m.FecUltParto, "
             "CASE WHEN EXISTS (SELECT 1 FROM Ganado g WHERE g.Codigo = m.Codigo AND g.IdExp = m.IdExp) THEN 1 ELSE 0 END") +
           (meses ? S(", (SELECT MAX(l.FecNac) FROM LinMadres l WHERE l.Codigo = m.Codigo AND l.IdExp = m.IdExp), "
-                     "(SELECT MAX(h.FecNac) FROM HistGana h WHERE h.Codigo = m.Codigo AND h.IdExp = m.IdExp)")
+                     "(SELECT h.FecNac FROM HistGana h WHERE h.Codigo = m.Codigo AND h.IdExp = m.IdExp "
+                     "ORDER BY h.NumRegis DESC LIMIT 1)")
                  : QString()) +
           S(" FROM CabMadres m LEFT JOIN Razas r ON r.Codigo = m.Raza WHERE m.IdExp = ? AND m.Codigo IN "
             "(SELECT CabMadres.Codigo") +

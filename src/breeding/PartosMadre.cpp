@@ -251,7 +251,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
     clsPlanCenso plan;
     if (incluirCenso && !p.crias.isEmpty() && parto.isValid() && !fPlanCenso(p, plan, granjas)) return false;
 
-    enum class Fallo { Ninguno, BaseDatos, Cria, Codigo, Historico } fallo = Fallo::Ninguno;
+    enum class Fallo { Ninguno, BaseDatos, Cria, Codigo, Historico, UltimoParto } fallo = Fallo::Ninguno;
     int error = 0;
     QString descripcion, criaFallida;
     // the steps that failed and were let go (message, title, second text): shown after the unit
@@ -308,11 +308,11 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                   fHaz(con, S("UPDATE HistGana SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm})) ||
                  falla(con);
         }
-        // 4.5 her last-calving date
+        // 4.5 her last-calving date (not stored: nothing of the save is)
         if (ok) {
             clsMadres m;
             m.mCodMadre = madre;
-            m.pUtilFecUltParto();
+            ok = m.pUtilFecUltParto() || falla(con, Fallo::UltimoParto);
         }
         // 5. the calves into the census
         if (ok && plan.hacer) {
@@ -412,6 +412,9 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
     case Fallo::Historico:
         // the line writer has said why
         return false;
+    case Fallo::UltimoParto:
+        pMensaje(S("Ocurrió un error en la actualización de fecha último Parto"), S("ERROR"), descripcion);
+        return false;
     }
     return false;
 }
@@ -431,7 +434,7 @@ bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& part
         if (ok) {
             clsMadres m;
             m.mCodMadre = madre.trimmed();
-            m.pUtilFecUltParto();
+            ok = m.pUtilFecUltParto();
         }
         ok = ok && unidad.fConfirma();
     }

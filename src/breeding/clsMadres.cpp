@@ -148,7 +148,8 @@ int clsMadres::fEdadMadre() {
     QDate nac = m_nacimiento;
     bool hay = false;
     if (!m_nacimientoDado &&
-        !fPrimeraFecha(*con, S("select FecNac from HistGana where Codigo = ? And IdExp = ?"),
+        // the birth date of her latest line: an earlier stay's line may hold a date since corrected
+        !fPrimeraFecha(*con, S("select FecNac from HistGana where Codigo = ? And IdExp = ? Order By NumRegis Desc"),
                        {mCodMadre.trimmed(), fExplotacion()}, nac, hay)) {
         pMensajeError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
                       S("Error en la búsqueda de Fecha nacimiento del Código ") + mCodMadre);
@@ -446,26 +447,26 @@ bool clsMadres::fCreaMadreConFechas() {
     return true;
 }
 
-void clsMadres::pUtilFecUltParto() {
+bool clsMadres::pUtilFecUltParto() {
     clsConexionBD* con = fCon();
-    if (!con) return;
+    if (!con) return false;
     const QString madre = mCodMadre.trimmed();
     const QString farm = fExplotacion();
     QDate ultimo;
     bool hay = false;
     if (!fPrimeraFecha(*con, S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ?  Order by FecNac Desc"),
                        {madre, farm}, ultimo, hay))
-        return;
+        return false;
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(*con);
-    if (!unidad.fValida()) return;
+    if (!unidad.fValida()) return false;
     const bool ok =
         ultimo.isValid()
             ? fEjecutaPreparada(*con, S("Update CabMadres Set FecUltParto = ? Where Codigo = ? And IdExp = ?"),
                                 {ultimo, madre, farm})
             : fEjecutaPreparada(*con, S("Update CabMadres Set FecUltParto = FechaNac Where Codigo = ? And IdExp = ?"),
                                 {madre, farm});
-    if (ok) unidad.fConfirma();
+    return ok && unidad.fConfirma();
 }
 
 bool clsMadres::fActualizaMadre() {

@@ -53,7 +53,9 @@ public:
     bool fDesAsignaMadre();
     bool fMiraSexo();
     bool fYaTieneMadre();
-    void pUtilFecUltParto();
+    // Her last-calving date brought up to date; false when it could not be read or written (the
+    // date then stays as it was).
+    bool pUtilFecUltParto();
     bool fActualizaMadre();
 
     // The loaded parameters.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QThread>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
@@ -192,6 +193,19 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
+    // A female's age is that of her latest history line: a line of an earlier stay stored first
+    // with an older birth date does not make a young female a dam.
+    void edadDeLaUltimaLinea() {
+        QVERIFY(fParametros(24));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, FecNac, Sexo, NumHoja, "
+                                        "NumLinea, NumRegis, IdExp, Fecha) VALUES ('ES40', 'A', ?, ?, 'H', 1, 1, 0, "
+                                        "'99', ?)"),
+                                      {fNacida(30), fNacida(30), fNacida(30)}));
+        QVERIFY(fHembra(S("ES40"), fNacida(12)));
+        QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
+        QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), QStringList());
+    }
+
     // A new card takes the dates its lines get: a premium whose line was there already stays off
     // the card, and a line refused leaves its date off the card with the error told.
     void lineasPrevias() {
@@ -251,7 +265,8 @@ private slots:
     }
 
     // "Regenerar Fechas Ultimos Partos": a dam without calves takes her own birth date, one with
-    // calves her newest calf's; it runs even when the calves step fails, whose outcome is the run's.
+    // calves her newest calf's; it runs even when the calves step fails, whose outcome is the run's;
+    // a date that cannot be written is said.
     void ultimosPartos() {
         QVERIFY(fParametros(24));
         QVERIFY(fHembra(S("ES30"), fNacida(30)));
@@ -275,6 +290,17 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("HistPartos")), 0);
         // without the option the calves are not looked at: the dams step decides alone
         QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
+        pQuitaRechazo(gConFiches(), S("LinMadres"));  // one refusal at a time
+        // a last-calving date that cannot be written is said, the other dam's written all the same
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE CabMadres SET FecUltParto = ?"), {D("01/01/2000")}));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE"), S("NEW.Codigo = 'ES30'")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        clsActualizaMadres trabajo;
+        QVERIFY(!trabajo.fRegeneraUltimosPartos());
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado con errores")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, FecUltParto FROM CabMadres ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES30"), S("01/01/2000")}, {S("ES40"), S("07/07/2025")}}));
     }
 
     // A census without females, and a farm without dam parameters: aborted, nothing written.

@@ -219,8 +219,8 @@ private slots:
     }
 
     // Months without calving 6 to 12: a dam whose last calf is 9 months old is shown, 3 months
-    // not; a dam without calves by her age. The "to" month takes the "from"; from above to
-    // refused.
+    // not; a dam without calves by her age, counted from her latest history line. The "to" month
+    // takes the "from"; from above to refused.
     void mesesSinParto() {
         QVERIFY(fMadre(S("NUEVE")));
         QVERIFY(fCria(S("NUEVE"), S("C9"), m_hoy.addMonths(-9)));
@@ -228,6 +228,12 @@ private slots:
         QVERIFY(fCria(S("TRES"), S("C3"), m_hoy.addMonths(-3)));
         QVERIFY(fMadre(S("JOVEN"), m_hoy.addMonths(-8)));
         QVERIFY(fMadre(S("VIEJA"), m_hoy.addMonths(-40)));
+        // an earlier line says 8 months, her latest line 40
+        QVERIFY(fMadre(S("CORREGIDA"), m_hoy.addMonths(-8)));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, FecNac, Sexo, NumHoja, "
+                                        "NumLinea, NumRegis, IdExp, Fecha, Observa, SerieLote) VALUES ('CORREGIDA', 'A', "
+                                        "?, ?, 'H', 1, 2, 2, '99', ?, '', 'S1')"),
+                                      {D("10/03/2019"), m_hoy.addMonths(-40), D("10/03/2019")}));
         clsMensajesGuion guion;
         QPointer<frmConsMadres> w = fAbre();
         QVERIFY(w);

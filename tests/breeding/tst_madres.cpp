@@ -41,6 +41,7 @@ private slots:
     void otraExplotacion();
     void compruebaMadre_data();
     void compruebaMadre();
+    void edadDeLaUltimaLinea();
     void yaTieneMadre();
     void insertMadresTramos();
     void ultimoPartoYDatos();
@@ -269,6 +270,23 @@ void tst_madres::compruebaMadre() {
     QCOMPARE(mensajes.textos(), textos);
     for (const clsDialogo& d : mensajes.dialogos())
         QCOMPARE(d.titulo, d.mensaje.startsWith(S("Debe")) ? S("ERROR") : S("ATENCIÓN"));
+}
+
+// The dam's age counts from the birth date of her latest history line, whatever order the
+// lines were stored in: an earlier stay's line with another date does not count.
+void tst_madres::edadDeLaUltimaLinea() {
+    pParametros(24, 0);
+    pHistoria(S("ES01"), S("A"), D("15/03/2019"), S("G0"), D("01/06/2019"), S("H"), D("15/03/2019"));
+    pHistoria(S("ES01"), S("A"), D("15/03/2023"), S("G1"), {}, S("H"), D("15/03/2023"));
+    clsMensajesGuion mensajes;
+    mensajes.pEncola(Boton::No);
+    clsMadres m;
+    m.mCodMadre = S("ES01");
+    m.mFecAlta = S("10/08/2024");
+    QVERIFY(!m.fCompruebaMadre());
+    QCOMPARE(mensajes.textos(),
+             QStringList{S("¡ATENCIÓN! CROTAL SIN EDAD SUFICIENTE PARA ASIGNARLE UNA CRÍA.\nEDAD MÍNIMA 24, EDAD DE "
+                           "CROTAL Nº ES01 16 MESES \n¿DESEA CONTINUAR (S/N)?")});
 }
 
 void tst_madres::yaTieneMadre() {

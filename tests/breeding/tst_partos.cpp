@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTextStream>
 #include <QThread>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cstdio>
 
@@ -891,6 +892,20 @@ private slots:
         QTRY_VERIFY(!f);
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM Ganado WHERE Codigo IN ('ES0101', 'ES0102')")), S("2"));
         QCOMPARE(fValor(f02(), S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'ES0103'")), S("170"));
+    }
+
+    // The dam's last-calving date that cannot be written undoes the whole save, with its
+    // message: no service and no calf line stored beside an old date.
+    void ultimoPartoNoGrabado() {
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE")));
+        const auto quita = qScopeGuard([] { pQuitaRechazo(gConFiches(), S("CabMadres")); });
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(!PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150)}), false));
+        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error en la actualización de fecha último Parto")});
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistPartos")), S("0"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM LinMadres")), S("0"));
     }
 
     // A weighing or a copy that fails undoes only itself: its message once the save is

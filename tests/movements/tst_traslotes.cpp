@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
@@ -234,6 +235,16 @@ private slots:
         QCOMPARE(w->Grid->rowCount(), 0);
         QVERIFY(!fCampo(w, 7, S("VACI")));
         QCOMPARE(guion.textos().last(), S("No existen ningun Crotal en este Lote."));
+        {
+            // a census that cannot be read is said as such, not as an empty pen
+            QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE Ganado RENAME TO GanadoFuera")));
+            const auto vuelve = qScopeGuard([] { gConFiches().fEjecuta(S("ALTER TABLE GanadoFuera RENAME TO Ganado")); });
+            QVERIFY(fCampo(w, 0, S("DEST")));
+            QVERIFY(!fCampo(w, 7, S("A")));
+            QVERIFY(!guion.textos().last().isEmpty());
+            QVERIFY(guion.textos().last() != S("No existen ningun Crotal en este Lote."));
+            QCOMPARE(w->Grid->rowCount(), 0);
+        }
         QVERIFY(fCampo(w, 0, S("DEST")));
         QVERIFY(fCampo(w, 7, S("A")));
         QCOMPARE(w->Grid->rowCount(), 2);

@@ -33,14 +33,19 @@ bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea) {
     return true;
 }
 
-QVector<QString> fCodigosLote(const QString& lote) {
-    QVector<QString> r;
+bool fCodigosLote(const QString& lote, QVector<QString>& codigos, QString& error) {
+    codigos.clear();
+    error.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
-    if (gConFiches().fDameMatriz(S("SELECT Codigo FROM Ganado WHERE NumLote = ? AND IdExp = ?"), {lote.trimmed(), fExplo()},
-                                 m, n))
-        for (const auto& f : m) r << f[0].toString();
-    return r;
+    clsConexionBD& f = gConFiches();
+    if (!f.fDameMatriz(S("SELECT Codigo FROM Ganado WHERE NumLote = ? AND IdExp = ?"), {lote.trimmed(), fExplo()}, m, n)) {
+        if (f.fUltimoError() == 0) return true;  // no animal in the pen
+        error = f.fUltimaDescripcion().isEmpty() ? S("Error en fichero de Ganado") : f.fUltimaDescripcion();
+        return false;
+    }
+    for (const auto& fila : m) codigos << fila[0].toString();
+    return true;
 }
 
 bool fNombreLote(const QString& lote, QString& nombre) {

@@ -17,8 +17,9 @@ struct tLineaTraspaso {
 
 // The census data of an animal of the working farm; false when it is not in the census.
 bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea);
-// The codes of the census animals of a pen, in the order read.
-QVector<QString> fCodigosLote(const QString& lote);
+// The codes of the census animals of a pen, in the order read; false with the reason when they
+// cannot be read (an empty pen is no failure).
+bool fCodigosLote(const QString& lote, QVector<QString>& codigos, QString& error);
 // The name of a pen ("" when it does not exist).
 bool fNombreLote(const QString& lote, QString& nombre);
 

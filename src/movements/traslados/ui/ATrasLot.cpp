@@ -256,7 +256,12 @@ void ATrasLot::pCompruebaLoteCompleto(bool& Ack) {
         return;
     }
     Label2[1]->setText(nombre.toUpper().left(20));
-    const QVector<QString> codigos = fCodigosLote(lote);
+    QVector<QString> codigos;
+    QString error;
+    if (!fCodigosLote(lote, codigos, error)) {
+        fFalla(error, Ack);
+        return;
+    }
     if (codigos.isEmpty()) {
         fFalla(S("No existen ningun Crotal en este Lote."), Ack);
         return;
