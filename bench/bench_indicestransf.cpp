@@ -2,7 +2,7 @@
 // pens and 100 entry lots, each weighed on four days and fed on four (one of them a day without
 // a weighing). Each beside a raw baseline in the same run:
 // - the work table's generation in the detailed and in the entry-lot view, beside the same two
-//   reads (weighings and feed entries with their history lines) stepped by raw sqlite3 calls and
+//   reads (weighings and feed entries with the history line of their stay) stepped by raw sqlite3 calls and
 //   the same number of rows inserted by a raw prepared statement in one transaction (and, for the
 //   lot view, its query stepped raw) (target at most 3x);
 // - the grid filled in the detailed view, beside its query stepped raw reading every column
@@ -36,6 +36,7 @@
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "feeding/ConsultaPesadas.h"
 #include "feeding/GridIndices.h"
 #include "feeding/IndiceTransf.h"
@@ -152,7 +153,8 @@ bool fPasadaCruda(int vista, int filas) {
                        (pienso ? S("Piensos.Pienso, Piensos.Acumulado") : S("Pesadas.Kilos, Pesadas.Descripcion")) +
                        S(" FROM ") + tabla + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + tabla +
                        S(".CodAnimal AND HistGana.IdExp = ") + tabla + S(".IdExp WHERE ") + tabla +
-                       S(".IdExp = ? AND HistGana.Alta_Baja = ? ORDER BY ") + corral + S(", ") + tabla +
+                       S(".IdExp = ? AND HistGana.Alta_Baja = ? AND ") +
+                       fCondicionEstancia(S("HistGana"), tabla + S(".Fecha")) + S(" ORDER BY ") + corral + S(", ") + tabla +
                        S(".CodAnimal, ") + tabla + S(".Fecha"),
                    {S("01"), S("A")}, bien);
         if (!bien) return false;

@@ -27,6 +27,17 @@ QString fCondicionAltaBaja(const QString& columna, bool alta) {
     return columna + (alta ? QStringLiteral(" = 'A'") : QStringLiteral(" = 'B'"));
 }
 
+QString fCondicionEstancia(const QString& linea, const QString& fecha) {
+    // no other line of the animal and kind is a better stay for the day: one entered on or before
+    // it and later than this one (or this one entered after the day, or undated), or, when this
+    // one entered after the day, one entered after the day too but earlier
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM HistGana E WHERE E.Codigo = %1.Codigo AND E.IdExp = %1.IdExp "
+                          "AND E.Alta_Baja = %1.Alta_Baja AND ((E.FechaAlta <= %2 AND (%1.FechaAlta IS NULL OR "
+                          "%1.FechaAlta > %2 OR E.FechaAlta > %1.FechaAlta)) OR (%1.FechaAlta > %2 AND "
+                          "E.FechaAlta > %2 AND E.FechaAlta < %1.FechaAlta)))")
+        .arg(linea, fecha);
+}
+
 QString fNumeroConPunto(double valor) {
     QString s = QString::number(valor, 'f', 3);
     // drop the trailing zeros of the three decimals, and the point of a whole number

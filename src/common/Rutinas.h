@@ -17,6 +17,11 @@ QString fEntreComillas(const QVariant& valor);
 // the kind written in the text: a statement kept prepared needs no new plan at each run, which a
 // bound kind would (the index of a guide's entry lines holds entries only).
 QString fCondicionAltaBaja(const QString& columna, bool alta);
+// Of an animal's history lines of one kind (`linea`, the name the query gives HistGana), the one
+// of the stay that a row dated `fecha` (an SQL expression) belongs to: the latest entered on or
+// before that day, or the first of all when the row is older than every entry. An animal that
+// came back to the farm has a line per stay; joined through it, each row is read once.
+QString fCondicionEstancia(const QString& linea, const QString& fecha);
 // Number text with "." as decimal mark, up to three decimals, no thousands marks.
 QString fNumeroConPunto(double valor);
 

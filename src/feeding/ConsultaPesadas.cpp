@@ -111,7 +111,8 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
                 " LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaAlta INNER JOIN ") +
               t + S(" ON ") + t + S(".CodAnimal = HistGana.Codigo AND ") + t +
               S(".IdExp = HistGana.IdExp WHERE HistGana.IdExp = ?") + condiciones +
-              S(" And ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) + S(" ORDER BY ") + corral + S(", ") + t + S(".Fecha, HistGana.Codigo");
+              S(" And ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) + S(" And ") +
+              fCondicionEstancia(S("HistGana"), t + S(".Fecha")) + S(" ORDER BY ") + corral + S(", ") + t + S(".Fecha, HistGana.Codigo");
         return;
     }
     // the animals given the medicine (within the dates when both are filled) join first, once
@@ -132,7 +133,8 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
     const QString desde = S(" FROM IndiceTransf INNER JOIN HistGana ON HistGana.Codigo = IndiceTransf.CodAnimal"
                             " AND HistGana.IdExp = IndiceTransf.IdExp") +
                           tratamientos + S(" WHERE IndiceTransf.CodAnimal <> '' And ") +
-                          fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) + condiciones;
+                          fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) + S(" And ") +
+                          fCondicionEstancia(S("HistGana"), S("IndiceTransf.Fecha")) + condiciones;
     const QString medidas = S("IndiceTransf.Peso, IndiceTransf.NumAnimales, IndiceTransf.Pienso, "
                               "IndiceTransf.Acumulado, IndiceTransf.Evolucion, IndiceTransf.PesoMedio");
     if (v == VistaPesadas::Indices) {

@@ -210,6 +210,7 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
                              S(" FROM ") + t + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t +
                              S(".CodAnimal AND HistGana.IdExp = ") + t + S(".IdExp WHERE ") + t +
                              S(".IdExp = ? AND ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) +
+                             S(" AND ") + fCondicionEstancia(S("HistGana"), t + S(".Fecha")) +
                              S(" AND HistGana.SerieLote IS NOT NULL GROUP BY ") + corral + S(", ") + t +
                              S(".Fecha, HistGana.SerieLote"),
                          {farm});

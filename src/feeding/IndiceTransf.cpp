@@ -180,7 +180,7 @@ QString fCondicionesMovimientos(const clsFiltroPesadas& f, const clsConexionBD& 
     valores += c.fValores();
     return S(" FROM ") + t + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t + S(".CodAnimal AND HistGana.IdExp = ") +
            t + S(".IdExp WHERE ") + t + S(".IdExp = ? AND ") + fCondicionAltaBaja(S("HistGana.Alta_Baja"), !f.soloBajas) +
-           condiciones;
+           S(" AND ") + fCondicionEstancia(S("HistGana"), t + S(".Fecha")) + condiciones;
 }
 
 // The generation's one read: the weighings (kind 0: pen, date, animal, kilos, description) and

@@ -195,6 +195,8 @@ private slots:
     void gridPliegue();
     void falloGeneracion();
     void dosProcesos();
+    void vueltaAlaGranja_data();
+    void vueltaAlaGranja();
 
 private:
     std::unique_ptr<clsGranjaGastos> m_granja;
@@ -614,6 +616,52 @@ void tst_indicestransf::medicamentoDosVeces() {
     const QStringList esperadas = filas(soloA, vista == VistaPesadas::Lote ? 7 : -1);
     QVERIFY(!esperadas.isEmpty());
     QCOMPARE(filas(conMedicamento, columnaMedicamento), esperadas);
+}
+
+// An animal that came back to the farm has a history line per stay: a stay ended before its
+// weighings and feed adds nothing to the work table, to any view's rows or to the date totals.
+void tst_indicestransf::vueltaAlaGranja_data() {
+    QTest::addColumn<int>("vista");
+    QTest::newRow("weighings") << int(VistaPesadas::Pesadas);
+    QTest::newRow("feed") << int(VistaPesadas::Piensos);
+    QTest::newRow("detailed") << int(VistaPesadas::Indices);
+    QTest::newRow("by date") << int(VistaPesadas::Fecha);
+    QTest::newRow("grouped") << int(VistaPesadas::Agrupado);
+    QTest::newRow("entry lot") << int(VistaPesadas::Lote);
+}
+
+void tst_indicestransf::vueltaAlaGranja() {
+    QFETCH(int, vista);
+    QVERIFY(fAnimalA());
+    clsMensajesGuion guion;
+    const clsFiltroPesadas f = fFiltro(vista);
+    // the table, the view's rows and the grid's texts as they read
+    const auto lee = [&] {
+        QStringList r;
+        if (fEsVistaIndice(vista)) {
+            if (!pGeneraIndiceTransf(f)) return QStringList{S("generation failed")};
+            r << fFilas();
+        }
+        QString sql;
+        QVariantList v;
+        fDameCriterioPesadas(f, gConFiches(), S("01"), sql, v);
+        for (const QStringList& fila : fFilasTexto(gConFiches(), sql, v)) r << fila.join(QLatin1Char('|'));
+        clsGridPrueba g;
+        if (!g.grid.pCargaGridIndices(f, g.total)) return QStringList{S("fill failed")};
+        for (int i = 0; i < g.modelo.fNumFilas(); ++i)
+            for (int c = 0; c < g.modelo.fColumnas().size(); ++c) r << g.modelo.fTexto(i, c);
+        return r;
+    };
+    const QStringList unaEstancia = lee();
+    QVERIFY(unaEstancia.size() > 1);
+    clsAnimal antes;
+    antes.codigo = S("A");
+    antes.lote = S("L0");
+    antes.alta = QDate(2023, 1, 1);
+    antes.baja = QDate(2023, 6, 1);
+    QVERIFY(fAnimal(antes));
+    QCOMPARE(lee(), unaEstancia);
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 // The lot view of A: days, weight and feed of the lot, I.T., G.M.D., mean consumption, and the

@@ -383,6 +383,45 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // An animal that came back to the farm has an entry line per stay: a stay ended before its
+    // treatment changes neither the numbering nor the printed lines (no line per stay, no gap).
+    void vueltaAlaGranja_data() {
+        QTest::addColumn<bool>("porAnimal");
+        QTest::newRow("per batch") << false;
+        QTest::newRow("per animal") << true;
+    }
+    void vueltaAlaGranja() {
+        QFETCH(bool, porAnimal);
+        clsMensajesGuion guion;
+        for (const char* a : {"ES01", "ES02"}) {
+            pEntrada(S(a), S("GUIA-AHORA"), fDia(0));
+            pTratamiento(S(a), fDia(3), S("M005"), S("R-5"));
+        }
+        pEntrada(S("ES03"), S("GUIA-OTRA"), fDia(0));
+        pTratamiento(S("ES03"), fDia(5));
+        const auto libro = [&] {
+            QStringList r;
+            clsTratamientos t;
+            if (!fGenera(t, false, porAnimal)) return QStringList{S("generation failed")};
+            for (const QStringList& l : fFilasTexto(gConFiches(), S("SELECT NumIden, NumOrden, NumHoja FROM Tratamientos "
+                                                                    "ORDER BY NumIden")))
+                r << l.join(QLatin1Char('|'));
+            clsPresentacionPrueba presentacion;
+            pInstalaPresentacionInformes(&presentacion);
+            t.pImprimeLibro(S("1"), S("1"));
+            pInstalaPresentacionInformes(nullptr);
+            for (const QStringList& l : fFilasTexto(gConFiches2(), S("SELECT NroOrden, NumIden, Total FROM TempLibroTratam "
+                                                                     "ORDER BY NroOrden, NumIden")))
+                r << l.join(QLatin1Char('|'));
+            return r;
+        };
+        const QStringList unaEstancia = libro();
+        QVERIFY(unaEstancia.size() > 3);
+        pEntrada(S("ES01"), S("GUIA-ANTES"), fDia(-100));
+        QCOMPARE(libro(), unaEstancia);
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // Printing sheets 3 to 3 loads the lines of sheet 3 alone; a list of sheets takes its place.
     void hojasImpresas() {
         pLineasSueltas(40);

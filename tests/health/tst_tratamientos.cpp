@@ -77,6 +77,8 @@ private slots:
     void borraTratamiento();
     void explotacionDeLaEstancia_data();
     void explotacionDeLaEstancia();
+    void estanciaDelMismoDia_data();
+    void estanciaDelMismoDia();
     void todoONada();
     void fechaSupresion_data();
     void fechaSupresion();
@@ -403,6 +405,29 @@ void tst_tratamientos::explotacionDeLaEstancia() {
 
 // A run of 50 animals (one prescription each) in one unit: the 30th purchase insert fails; the
 // error is shown and the run's rollback leaves every table as it was.
+// Treated on the day it left one farm for the other: the farm of the stay that goes on.
+void tst_tratamientos::estanciaDelMismoDia_data() {
+    QTest::addColumn<QString>("sale");  // the farm it left that day; it stays in the other
+    QTest::newRow("left 01 for 02") << S("01");
+    QTest::newRow("left 02 for 01") << S("02");
+}
+
+void tst_tratamientos::estanciaDelMismoDia() {
+    if (m_motor != MotorBD::PostgreSQL) QSKIP("the farm of the stay is looked up on the server back-end only");
+    QFETCH(QString, sale);
+    clsMensajesGuion guion;
+    const QDate dia(2009, 3, 5);
+    const auto tabla = [](const QString& farm) { return farm == QLatin1String("02") ? D::fTabla02(S("HistGana")) : S("HistGana"); };
+    const QString queda = sale == QLatin1String("01") ? S("02") : S("01");
+    pEstancia(tabla(sale), S("ES78"), sale, dia, dia);
+    pEstancia(tabla(queda), S("ES78"), queda, dia);
+    clsTratamientos t = fTratamiento(S("ES78"));
+    QVERIFY(t.fAnadeTratam(false));
+    QVERIFY(guion.dialogos().isEmpty());
+    const QString tratamientos = queda == QLatin1String("02") ? D::fTabla02(S("Tratamientos")) : S("Tratamientos");
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM %1 WHERE NumIden = 'ES78' AND IdExp = ?").arg(tratamientos), {queda}), 1);
+}
+
 void tst_tratamientos::todoONada() {
     clsConexionBD& f = gConFiches();
     QVERIFY(f.fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES (1, ?, 'R0', 'M001', '01')"),

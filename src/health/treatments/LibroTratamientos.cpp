@@ -68,13 +68,14 @@ QString fColumnasLinea(bool porAnimal) {
 }
 
 // Each row of TempTratamientos that has an entry line, with the number of its book line
-// (1 for the first): rows of one line share it.
+// (1 for the first): rows of one line share it. A row is taken with the entry line of the stay
+// its treatment falls in, so that an animal that came back is one line, not one per stay.
 QString fLineasNumeradas(bool porAnimal) {
     return S("SELECT T.NumIden AS NumIden, T.Medicamento AS Medicamento, T.FechaTratamiento AS FechaTratamiento, "
              "DENSE_RANK() OVER (ORDER BY %1) AS Linea "
              "FROM TempTratamientos T INNER JOIN HistGana H ON H.Codigo = T.NumIden AND H.Alta_Baja = 'A' "
-             "AND H.IdExp = T.IdExp WHERE T.IdExp = ?")
-        .arg(fColumnasLinea(porAnimal));
+             "AND H.IdExp = T.IdExp WHERE T.IdExp = ? AND %2")
+        .arg(fColumnasLinea(porAnimal), fCondicionEstancia(S("H"), S("T.FechaTratamiento")));
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ bool clsTratamientos::fNumeraHojas() {
     if (grupos == 0) return false;
     const int porHoja = b20 ? 20 : 17;
     // line i (from 1) takes order R0 + i on sheet S0 + (i - 1) div lines-a-sheet; a row that
-    // belongs to several lines (an animal with several entry lines) takes the last
+    // would belong to several lines (entry lines of one animal on one day) takes the last
     const double orden0 = m_numOrden, hoja0 = m_numHoja;
     const QString actualiza =
         S("UPDATE TempTratamientos SET NumOrden = N.Orden, NumHoja = N.Hoja FROM "
@@ -282,8 +283,8 @@ void clsTratamientos::fCargaTempLibro(const QString& desde, const QString& hasta
           "FROM (Tratamientos T INNER JOIN HistGana H ON H.Codigo = T.NumIden AND H.IdExp = T.IdExp AND H.Alta_Baja = 'A') "
           "LEFT JOIN Recetas R ON R.IdExp = T.IdExp AND R.NumReceta = T.NumReceta "
           "WHERE H.IdExp = ? AND T.IdExp = ? AND T.FechaTratamiento IS NOT NULL AND T.FechaFintrata IS NOT NULL "
-          "AND H.FechaAlta IS NOT NULL") +
-        hojas + S(" GROUP BY ") + agrupa + S(" ORDER BY T.FechaTratamiento, T.NumHoja, T.NumOrden LIMIT ") +
+          "AND H.FechaAlta IS NOT NULL AND ") +
+        fCondicionEstancia(S("H"), S("T.FechaTratamiento")) + hojas + S(" GROUP BY ") + agrupa + S(" ORDER BY T.FechaTratamiento, T.NumHoja, T.NumOrden LIMIT ") +
         QString::number(kMaxImpresas);
     int numero = 0;
     QString error;

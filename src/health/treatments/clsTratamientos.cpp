@@ -135,13 +135,15 @@ QString clsTratamientos::fExplotacionDeEstancia() {
     }
     if (m_explotaciones.isEmpty()) return QString();
     // every entry line of the animal on or before the treatment date whose exit line (an
-    // entry without one leaves on 31/12/2050) is on or after it; the latest entry wins
+    // entry without one leaves on 31/12/2050) is on or after it; the latest entry wins, and of
+    // two entered that day (one farm left for another) the stay that goes on past it
     QStringList partes;
     QVariantList valores;
     const QVariant fecha = fFechaParaBD(mFecha);
     for (const QString& codigo : m_explotaciones) {
         const QString h = fTablaDeExplotacion(codigo, S("HistGana"));
-        partes << S("SELECT a.IdExp AS IdExp, a.FechaAlta AS FechaAlta FROM %1 a LEFT JOIN %1 b ON b.Codigo = a.Codigo "
+        partes << S("SELECT a.IdExp AS IdExp, a.FechaAlta AS FechaAlta, COALESCE(b.FechaBaja, CAST('2050-12-31' AS "
+                    "timestamp)) AS Salida FROM %1 a LEFT JOIN %1 b ON b.Codigo = a.Codigo "
                     "AND b.FechaAlta = a.FechaAlta AND b.GuiaAlta = a.GuiaAlta AND b.Alta_Baja = 'B' "
                     "WHERE a.Alta_Baja = 'A' AND a.Codigo = ? AND a.FechaAlta <= ? "
                     "AND COALESCE(b.FechaBaja, CAST('2050-12-31' AS timestamp)) >= ?")
@@ -150,7 +152,7 @@ QString clsTratamientos::fExplotacionDeEstancia() {
     }
     QVector<QVector<QVariant>> filas;
     long n = 1;
-    if (!f.fDameMatriz(partes.join(S(" UNION ALL ")) + S(" ORDER BY FechaAlta DESC"), valores, filas, n) ||
+    if (!f.fDameMatriz(partes.join(S(" UNION ALL ")) + S(" ORDER BY FechaAlta DESC, Salida DESC"), valores, filas, n) ||
         filas.isEmpty())
         return QString();
     return filas[0][0].toString().trimmed();
