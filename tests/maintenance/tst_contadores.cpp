@@ -3,7 +3,8 @@
 // already updated, the fields refused, a refused write leaving both counter tables as they were
 // and the book generation of the farm's region opened after a run; the treatment book's
 // counters (command 1118) for both sheet sizes, refused sheets and a refused write; and the
-// yearly premium counters (command 1204) made once per farm and table.
+// yearly premium counters (command 1204) made once per farm and table, and their unit that cannot
+// begin told with its reason.
 
 #include <QCheckBox>
 #include <QDate>
