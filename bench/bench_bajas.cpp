@@ -103,8 +103,8 @@ void pMideBaja(benchmark::State& estado, int previos) {
 
 void BM_BajaDefinitiva(benchmark::State& estado) { pMideBaja(estado, int(estado.range(0))); }
 
-void BM_Venta(benchmark::State& estado) {
-    gPrevios = int(estado.range(0));
+void pMideVenta(benchmark::State& estado, int previos) {
+    gPrevios = previos;
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
@@ -119,6 +119,8 @@ void BM_Venta(benchmark::State& estado) {
         if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) estado.SkipWithError("fGrabaVenta failed");
     }
 }
+
+void BM_Venta(benchmark::State& estado) { pMideVenta(estado, int(estado.range(0))); }
 
 void BM_Directo(benchmark::State& estado) {
     gPrevios = 0;
@@ -207,6 +209,16 @@ int main(int argc, char** argv) {
                           pMideBaja(e, 0);
                       },
                       BM_CrudoPg);
+    // the sale completion on the server's empty farm, beside the same raw libpq statements
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_VentaServidor",
+                                     [](benchmark::State& e) {
+                                         gServidor = true;
+                                         gCrecida = 0;
+                                         pMideVenta(e, 0);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -228,6 +240,10 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("definitive exit of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
                     servidor);
+    const double ventaServidor = informe.fRazon("BM_VentaServidor", "BM_CrudoPg");
+    if (ventaServidor > 0)
+        std::printf("sale completion of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    ventaServidor);
     pCierraServidorBench();
     return 0;
 }

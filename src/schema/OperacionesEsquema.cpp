@@ -179,17 +179,6 @@ QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString
            (donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + donde);
 }
 
-// The fields an index of the file is made again with: as the file names them, but for an
-// expression, which the embedded back-end does not name (its field comes back empty): then as
-// the table's declaration writes the index.
-QStringList fCamposARehacer(const QString& tabla, const clsIndiceBD& indice) {
-    if (!indice.campos.contains(QString())) return indice.campos;
-    if (const clsTablaDecl* t = fTablaDeclarada(tabla))
-        for (const clsIndiceDecl& i : t->indices)
-            if (i.nombre.compare(indice.nombre, Qt::CaseInsensitive) == 0) return i.campos;
-    return indice.campos;
-}
-
 QString fBorraIndiceSql(const clsConexionBD& con, const QString& nombreFisico) {
     return QStringLiteral("DROP INDEX ") + fIdentificadorPara(con, nombreFisico);
 }
@@ -357,6 +346,30 @@ bool fTipoColumnaBD(const clsConexionBD& con, const QString& tabla, const QStrin
     return false;
 }
 
+// The fields of an index as the file gives them, but an index declared with an expression read
+// as declared: the file does not name an expression (the embedded back-end gives an empty field,
+// the server none), so its named fields alone are compared with the declaration's.
+static QStringList fCamposComoDeclarados(const QString& tabla, const QString& indice, const QStringList& leidos) {
+    const clsTablaDecl* t = fTablaDeclarada(tabla);
+    if (!t) return leidos;
+    for (const clsIndiceDecl& i : t->indices) {
+        if (i.nombre.compare(indice, Qt::CaseInsensitive) != 0) continue;
+        QStringList nombrados;
+        for (QString c : i.campos) {
+            if (c.startsWith(QLatin1Char('('))) continue;
+            if (c.startsWith(QLatin1Char('-')) || c.startsWith(QLatin1Char('+'))) c = c.mid(1);
+            nombrados << c;
+        }
+        if (nombrados.size() == i.campos.size()) return leidos;
+        QStringList sinExpresion = leidos;
+        sinExpresion.removeAll(QString());
+        return sinExpresion.join(QLatin1Char(';')).compare(nombrados.join(QLatin1Char(';')), Qt::CaseInsensitive) == 0
+                   ? i.campos
+                   : leidos;
+    }
+    return leidos;
+}
+
 QVector<clsIndiceBD> fIndicesBD(const clsConexionBD& con, const QString& tabla) {
     const QString claveCache = fClaveTabla(con, tabla);
     if (gCache.activa) {
@@ -369,7 +382,7 @@ QVector<clsIndiceBD> fIndicesBD(const clsConexionBD& con, const QString& tabla) 
         clsIndiceBD x;
         x.nombreFisico = i.nombre;
         x.nombre = i.nombre.startsWith(prefijo, Qt::CaseInsensitive) ? i.nombre.mid(prefijo.size()) : i.nombre;
-        x.campos = i.campos;
+        x.campos = fCamposComoDeclarados(tabla, x.nombre, i.campos);
         x.unico = i.unico;
         r.append(x);
     }
@@ -640,7 +653,7 @@ bool fCambiaTipoColumna(clsConexionBD& con, const QString& tabla, const QString&
         for (const clsIndiceBD& i : indices) {
             if (!ok) break;
             if (i.nombreFisico.startsWith(QLatin1String("sqlite_autoindex"))) continue;
-            ok = fEjecutaEsquema(con, fIndiceSql(con, tabla, i.nombreFisico, fCamposARehacer(tabla, i), i.unico,
+            ok = fEjecutaEsquema(con, fIndiceSql(con, tabla, i.nombreFisico, i.campos, i.unico,
                                                  fCondicionIndice(tabla, i.nombre)));
         }
     }
