@@ -98,6 +98,7 @@ private slots:
     void listados();
     void medicamentoNuevo();
     void medicamentoGuardado();
+    void nombreLargoDesdeElPrincipio();
     void medicamentoEnOtraExplotacion();
     void grupoLineas();
     void grupoCodigoExistente();
@@ -377,6 +378,28 @@ void tst_maestrossanidad::listados() {
     QVERIFY(texto.contains(S("Total registros:")));
     QCOMPARE(clsFicherosInforme::fPaginasPdf(g->mRutaExporta + S(".pdf")), 1);
     g->close();
+}
+
+// A laboratory's name longer than its box beside the code is seen from its first letter.
+void tst_maestrossanidad::nombreLargoDesdeElPrincipio() {
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Laboratorios (Codigo, Nombre) VALUES ('L09', "
+                                    "'Laboratorios del Norte Peninsular y Cantabrico')")));
+    clsMensajesGuion guion;
+    QPointer<frmGenerico> g = fGenerico(1084);
+    QVERIFY(g);
+    QPointer<frmMedicamentos> f = fNueva<frmMedicamentos>(g);
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowExposed(f->window()));
+    f->Campo[8]->setFocus();
+    usuario::pTeclea(S("L09"));
+    usuario::pTecla(Qt::Key_Tab);
+    QLineEdit* nombre = f->lblLaboratorio;
+    QCOMPARE(nombre->text(), S("LABORATORIOS DEL NORTE PENINSULAR Y CANTABRICO"));
+    QVERIFY(nombre->fontMetrics().horizontalAdvance(nombre->text()) > nombre->width());
+    // the letter at the box's left edge, as it is drawn, is the name's first
+    nombre->grab();
+    QCOMPARE(nombre->cursorPositionAt(QPoint(nombre->contentsRect().left() + 4, nombre->height() / 2)), 0);
+    f->close();
 }
 
 // A new medicine typed field by field: the first free code, the required laboratory and

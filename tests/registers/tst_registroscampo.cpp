@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -438,6 +439,18 @@ private slots:
         for (int r = 0; r < filas.size(); ++r)
             for (int c = 0; c < captions.size(); ++c) QCOMPARE(m->fTexto(r, c), filas[r][c]);
         QCOMPARE(m->fValor(0, 3).toDouble(), 12.5);
+        // at 1024 pixels the quantity is seen beside the product without scrolling sideways, each
+        // column as wide as its header and its values
+        v->window()->resize(1024, v->window()->height());
+        QTest::qWait(20);
+        pFiltra(v, OriMed::FechaHasta, S("311210"));
+        const QHeaderView* cabecera = v->elGrid->header();
+        QVERIFY(cabecera->length() > 0);
+        QVERIFY2(cabecera->sectionViewportPosition(3) + cabecera->sectionSize(3) <= v->elGrid->viewport()->width(),
+                 qPrintable(S("Cantidad ends at %1 of %2 px").arg(cabecera->sectionViewportPosition(3) + cabecera->sectionSize(3))
+                                .arg(v->elGrid->viewport()->width())));
+        for (int c = 0; c < captions.size(); ++c)
+            QVERIFY(cabecera->sectionSize(c) >= qMax(cabecera->sectionSizeHint(c), static_cast<const QAbstractItemView*>(v->elGrid)->sizeHintForColumn(c)));
         // the quantity typed as the grid shows it finds its line
         pFiltra(v, OriMed::Cantidad, m->fTexto(0, 3));
         QCOMPARE(fColumna(v, OriMed::COrden), QStringList{S("A1")});

@@ -64,6 +64,7 @@
 #include "shell/Inicio.h"
 #include "shell/TablaComandos.h"
 #include "shell/ui/MPrincipal.h"
+#include "shell/ui/clsMensajesQt.h"
 #include "shell/ui/Subsistemas.h"
 #include "platform/TextoFuente.h"
 
@@ -547,6 +548,54 @@ private slots:
         QTest::qWait(30);
         pAsienta();
         for (int i = 0; i < menus.size(); ++i) QCOMPARE(barra->actionGeometry(menus[i]), antes[i]);
+    }
+
+    // The purchase window after its first lookup notice (a farm unit that does not exist), shown
+    // by the real message dialog and answered with Return: every field keeps the size it opened with.
+    void compraTrasElPrimerAviso() {
+        const long id = 1250;
+        clsMensajesQt reales;
+        IMensajes* guion = fMensajesInstalados();
+        pInstalaMensajes(&reales);
+        const auto restaura = qScopeGuard([guion] { pInstalaMensajes(guion); });
+        const clsAbiertas antes = fAbiertas();
+        pEjecutaOpcion(id);
+        QTest::qWait(60);
+        const auto cierra = qScopeGuard([&] { pCierraNuevas(antes); });
+        QMdiSubWindow* sub = fArea()->activeSubWindow();
+        QVERIFY(sub && !antes.hijas.contains(sub));
+        pAsienta();
+        QHash<QLineEdit*, QRect> medidas;
+        for (QLineEdit* c : sub->findChildren<QLineEdit*>())
+            if (c->isVisible()) medidas.insert(c, c->geometry());
+        QVERIFY(!medidas.isEmpty());
+        QWidget* campo = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(campo) && sub->isAncestorOf(campo));
+        int avisos = 0;
+        QStringList textos;
+        QTimer respuesta;  // the notice, seen and answered as the user does
+        respuesta.setInterval(30);
+        connect(&respuesta, &QTimer::timeout, this, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && !antes.solas.contains(m)) {
+                ++avisos;
+                for (QLabel* l : m->findChildren<QLabel*>()) textos << l->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+        });
+        respuesta.start();
+        QTest::keyClicks(campo, S("ZZ9"));
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QTRY_VERIFY(avisos > 0);
+        QVERIFY2(textos.contains(S("Código de Granja Incorrecta")), qPrintable(textos.join(QLatin1Char('|'))));
+        QTest::qWait(100);
+        respuesta.stop();
+        pAsienta();
+        QStringList cambiados;
+        for (auto i = medidas.cbegin(); i != medidas.cend(); ++i)
+            if (i.key()->isVisible() && i.key()->geometry().size() != i.value().size())
+                cambiados << S("%1 %2x%3 -> %4x%5").arg(fNombre(i.key())).arg(i.value().width()).arg(i.value().height())
+                                 .arg(i.key()->width()).arg(i.key()->height());
+        QVERIFY2(cambiados.isEmpty(), qPrintable(cambiados.join(S(", "))));
     }
 
     // A window that sizes and centres itself as it loads, opened by its command as the menu

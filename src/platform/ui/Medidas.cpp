@@ -221,6 +221,17 @@ void pMuestraFilas(QAbstractItemView* grid, int filas) {
     if (grid->maximumHeight() < alto) grid->setMaximumHeight(alto);
 }
 
+void pCabenColumnas(QTreeView* grid) {
+    if (!grid || !grid->model()) return;
+    QHeaderView* cabecera = grid->header();
+    if (cabecera->length() <= grid->viewport()->width()) return;
+    for (int c = 0; c < cabecera->count(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const int propio = qMax(cabecera->sectionSizeHint(c), static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(c));
+        if (propio < grid->columnWidth(c)) grid->setColumnWidth(c, propio);
+    }
+}
+
 void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos, int maximo) {
     if (!grid || !grid->model()) return;
     QHeaderView* cabecera = grid->horizontalHeader();

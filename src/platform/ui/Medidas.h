@@ -13,6 +13,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QTableView;
 class QAbstractItemView;
+class QTreeView;
 class QWidget;
 
 // A window in an MDI area never stands larger than the area or out of it: it is shrunk to the
@@ -47,6 +48,11 @@ void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos = {}, int max
 // A grid never lower than `filas` data rows under its header (and its horizontal bar, where it
 // may show one): its layout may shrink it no further.
 void pMuestraFilas(QAbstractItemView* grid, int filas = 5);
+
+// A list's columns at their own widths where they all fit its view; where they do not, each
+// narrowed to what it shows (its header and its rows), never widened, so that the columns on
+// the right are seen too.
+void pCabenColumnas(QTreeView* grid);
 
 // A field that holds an ear tag (or a farm's official code) is never narrower than a whole tag
 // (16 characters: a Spanish tag has 14) in its font; it is marked with the property "crotal".

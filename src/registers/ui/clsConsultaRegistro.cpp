@@ -24,6 +24,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "registers/ui/clsFichaRegistro.h"
 #include "platform/TextoFuente.h"
+#include "platform/ui/Medidas.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
     lblTotal->setText(S("Total ") + QString::number(ok ? n : 0));
     Progreso->setValue(0);
     elGrid->pRedibuja();
+    pCabenColumnas(elGrid);
 }
 
 int clsConsultaRegistro::fFilaFocal() const {

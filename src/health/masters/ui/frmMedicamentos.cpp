@@ -39,6 +39,8 @@ QLineEdit* frmMedicamentos::fEtiqueta(int campo, const char* nombre) {
     e->setObjectName(S(nombre));
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    // a name longer than the box shows its beginning (the text's end is where a typed text leaves it)
+    connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
     pPonJunto(campo, e);
     return e;
 }
