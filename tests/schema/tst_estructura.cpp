@@ -14,6 +14,7 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CargaFormularios.h"
 #include "schema/ColumnasAnimal.h"
+#include "book/LineaHistorico.h"
 #include "book/ValoresHistorico.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
@@ -594,6 +595,16 @@ void tst_estructura::columnasDelAnimal() {
         // the book's work copy names its columns as the book
         if (a.historico && !fTablaDeclarada(S("TempOrden"))->fColumna(S(a.historico)))
             faltas << S("TempOrden.") + S(a.historico) + S(" no declarada");
+        // the line writer's field of the column, of the column's kind (the certification date
+        // the line keeps as a text)
+        if (a.historico && qstrcmp(a.historico, "FecCerti") != 0) {
+            const clsCampoLinea campo = fCampoLinea(S(a.historico));
+            const int t = fTipoColumnaAnimal(TablaAnimal::Historico, S(a.historico));
+            const bool bien = t == TipoCampo::Fecha   ? campo.fecha && !campo.texto && !campo.numero
+                              : t == TipoCampo::Doble ? campo.numero && !campo.texto && !campo.fecha
+                                                      : campo.texto && !campo.fecha && !campo.numero;
+            if (!bien) faltas << S("tLineaHistorico sin campo de ") + S(a.historico);
+        }
     }
     // a census column that another table of the line declares under its name is one of the list
     const QStringList historico = fColumnasDeclaradasAnimal(TablaAnimal::Historico);
