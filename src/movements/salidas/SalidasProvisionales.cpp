@@ -15,8 +15,8 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "movements/salidas/LineaBaja.h"
 #include "platform/TextoFuente.h"
-#include "schema/ColumnasAnimal.h"
 
 namespace {
 
@@ -59,19 +59,14 @@ bool fBorraDocumento(const QString& numero) {
            gConFiches().fEjecuta(S("DELETE FROM CCabeGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"), v);
 }
 
-// The document's line of a census animal: the census row copied, the document's own values bound
-// in this order; the certification of the entry stays on the census row.
+// The document's line of a census animal: the document's own values bound in this order.
 const QString& fSqlLineaDocumento() {
-    static const QString sql = [] {
-        clsCopiaAnimal c(TablaAnimal::Censo, TablaAnimal::Documento);
-        c.fSin(S("CausaCerti")).fSin(S("FecCerti")).fSin(S("NumReg"));
-        for (const char* propia : {"NumProvi", "Anio", "Codigo", "IdExp", "GuiaBaja", "FechaBaj", "CausaBaj", "Destino",
-                                   "Sexo", "Raza", "Peso", "seCertifica", "Observa"})
-            c.fPon(S(propia), S("?"));
-        c.fPon(S("Situacion"), S("'P'")).fPon(S("Matadero"), S("''")).fPon(S("NumSacrif"), S("''")).fPon(S("PtsKilo"), S("0"));
-        return S("INSERT INTO CLineGan (%1) SELECT %2 FROM Ganado WHERE Codigo = ? AND IdExp = ?")
-            .arg(c.fDestino(), c.fOrigen());
-    }();
+    static const QString sql = fSqlLineaDocumentoCenso(
+        {{S("NumProvi"), S("?")}, {S("Anio"), S("?")}, {S("Codigo"), S("?")}, {S("IdExp"), S("?")},
+         {S("GuiaBaja"), S("?")}, {S("FechaBaj"), S("?")}, {S("CausaBaj"), S("?")}, {S("Destino"), S("?")},
+         {S("Sexo"), S("?")}, {S("Raza"), S("?")}, {S("Peso"), S("?")}, {S("seCertifica"), S("?")},
+         {S("Observa"), S("?")}, {S("Situacion"), S("'P'")}, {S("Matadero"), S("''")}, {S("NumSacrif"), S("''")},
+         {S("PtsKilo"), S("0")}});
     return sql;
 }
 
