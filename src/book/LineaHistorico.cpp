@@ -1,5 +1,6 @@
 #include "book/LineaHistorico.h"
 
+#include <QHash>
 #include <QVariantList>
 #include <QVector>
 #include <algorithm>
@@ -33,6 +34,39 @@ const QString& fSentenciaInsercion() {
     }();
     return sentencia;
 }
+
+}  // namespace
+
+clsCampoLinea fCampoLinea(const QString& columna) {
+    using L = tLineaHistorico;
+    static const QHash<QString, clsCampoLinea> campos = [] {
+        QHash<QString, clsCampoLinea> c;
+        const std::pair<const char*, QString L::*> textos[] = {
+            {"Codigo", &L::Codigo},         {"CausaAlta", &L::CausaAlta},     {"Procedencia", &L::Procedencia},
+            {"GuiaAlta", &L::GuiaAlta},     {"Sexo", &L::Sexo},               {"Raza", &L::Raza},
+            {"CausaBaja", &L::CausaBaja},   {"Destino", &L::Destino},         {"GuiaBaja", &L::GuiaBaja},
+            {"NumLote", &L::NumLote},       {"Observa", &L::Observa},         {"ClavControl", &L::ClavControl},
+            {"NumAbre", &L::NumAbre},       {"CausaCerti", &L::CausaCerti},   {"NumReg", &L::NumReg},
+            {"seCertifica", &L::seCertifica}, {"CodMadre", &L::CodMadre},     {"CodPadre", &L::CodPadre},
+            {"NumLidia", &L::NumLidia},     {"CodAsoc1", &L::CodAsoc1},       {"CodAsoc2", &L::CodAsoc2},
+            {"ExplotaOrigen", &L::ExplotaOrigen}, {"ExplotaNacimiento", &L::ExplotaNacimiento},
+            {"IdExp", &L::IdExp},           {"SerieLote", &L::SerieLote},     {"Granja", &L::Granja},
+            {"RazaTrabajo", &L::RazaTrabajo}, {"TipoAnimal", &L::TipoAnimal}};
+        for (const auto& [n, m] : textos) c[QString::fromLatin1(n).toLower()].texto = m;
+        const std::pair<const char*, QDate L::*> fechas[] = {
+            {"FechaAlta", &L::FechaAlta}, {"FecNac", &L::FecNac}, {"FechaBaja", &L::FechaBaja}, {"FechaLote", &L::FechaLote}};
+        for (const auto& [n, m] : fechas) c[QString::fromLatin1(n).toLower()].fecha = m;
+        const std::pair<const char*, double L::*> numeros[] = {
+            {"PesoCompra", &L::PesoCompra}, {"PrecioCompra", &L::PrecioCompra}, {"TotalPeso", &L::TotalPeso},
+            {"TotalImpor", &L::TotalImpor}, {"Transporte", &L::Transporte},     {"Ganancia", &L::Ganancia},
+            {"PesoSalida", &L::PesoSalida}};
+        for (const auto& [n, m] : numeros) c[QString::fromLatin1(n).toLower()].numero = m;
+        return c;
+    }();
+    return campos.value(columna.toLower());
+}
+
+namespace {
 
 // The values of a line in the order of fColumnasLibro, handed one by one to `v`:
 // v.texto(QString) (a null text is NULL), v.numero(double), v.fecha(QDate) (a null date is NULL).

@@ -59,6 +59,17 @@ struct tLineaHistorico {
     QString TipoAnimal;         // 4
 };
 
+// The field of a line that holds the book column `columna` (as HistGana names it): one of the
+// three kinds set, the others null; none for a column the writer fills itself (the sheet, line,
+// register number, farm number, kind of line, day and totals) and for the certification date,
+// which the line keeps as a text.
+struct clsCampoLinea {
+    QString tLineaHistorico::*texto = nullptr;
+    QDate tLineaHistorico::*fecha = nullptr;
+    double tLineaHistorico::*numero = nullptr;
+};
+clsCampoLinea fCampoLinea(const QString& columna);
+
 // The 49 columns of a book line (HistGana, and its work copy TempOrden), comma-separated.
 QString fColumnasLibro();
 

@@ -16,8 +16,10 @@ namespace {
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 
 // TempLisCert: a first column never filled, then the exit line's columns.
-constexpr auto kTempLisCert = fColumnasLineaHistorico("TempLisCert", 18);
-constexpr int kCamposTempLisCert = kColumnasLineaHistorico;
+const QVector<clsCampoTrabajo>& fTempLisCert() {
+    static const QVector<clsCampoTrabajo> campos = fColumnasLineaHistorico("TempLisCert", 18);
+    return campos;
+}
 }  // namespace
 
 QVector<clsGrupoCriterio> fGruposLisCerti() {
@@ -82,7 +84,7 @@ QString fFormulaLisCerti(const clsCriteriosListado& c) {
 }
 
 bool fCreaTempLisCert(QString& error) {
-    return fCreaTablaSesion(S("TempLisCert"), kTempLisCert.data(), kCamposTempLisCert, error);
+    return fCreaTablaSesion(S("TempLisCert"), fTempLisCert().data(), int(fTempLisCert().size()), error);
 }
 
 ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, QString& error,
@@ -108,7 +110,7 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
     donde += donde.isEmpty() ? S("HistGana.Alta_Baja = 'B'") : S(" AND HistGana.Alta_Baja = 'B'");
     donde += S(" AND HistGana.NumReg IS NOT NULL AND HistGana.NumReg <> '' AND HistGana.IdExp = ?");
     QStringList columnas;
-    for (int i = 1; i < kCamposTempLisCert; ++i) columnas << S("HistGana.") + S(kTempLisCert[i].nombre);
+    for (int i = 1; i < int(fTempLisCert().size()); ++i) columnas << S("HistGana.") + S(fTempLisCert()[i].nombre);
     const QString seleccion = S("SELECT ") + columnas.join(S(", ")) + S(" FROM HistGana WHERE ") + donde;
 
     QVector<QVector<QVariant>> filas;
@@ -142,7 +144,7 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
             filas.push_back(std::move(f));
         }
     }
-    if (!fInsertaTablaSesion(S("TempLisCert"), kTempLisCert.data(), kCamposTempLisCert, filas, error))
+    if (!fInsertaTablaSesion(S("TempLisCert"), fTempLisCert().data(), int(fTempLisCert().size()), filas, error))
         return ResultadoLisCerti::Error;
     if (fuera.size() == codigos.size()) {
         error = fuera.join(S(", "));

@@ -20,11 +20,6 @@
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
-// code + ' ' + name, Null when either is (as the grid shows it: empty).
-QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
-    return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
-}
-
 // The FROM of the census query with its catalogues (one row per animal: the weaning dates are
 // asked through their own subquery, pCondicionesCenso).
 QString fDesdeCenso() {
@@ -91,36 +86,63 @@ void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& val
     const clsConexionBD& con = gConFiches();
     const QString condiciones =
         fUneCondicionesGanado([&](clsCondicionesConsulta& c) { pCondicionesCenso(filtro, c); }, valores);
-    sql = S("SELECT Ganado.Codigo, Ganado.FechaNac, Ganado.Macho, ") + fCodigoNombre(con, "Ganado.Raza", "Razas.Nombre") +
-          S(", Ganado.FechaAlt, ") + fCodigoNombre(con, "Ganado.Procedencia", "Procedencias.Nombre") + S(", ") +
-          fCodigoNombre(con, "Ganado.CausaAlt", "Causas.Nombre") +
-          S(", Ganado.GuiaAlta, Ganado.NumAbre, Ganado.CodAsoc1, Ganado.CodAsoc2, Ganado.NumHojCens, "
-            "Ganado.ExplotaOrigen, Ganado.GuiaBaja, Ganado.SerieLote, ") +
-          fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso() + condiciones;
+    QStringList columnas;
+    for (const clsColumnaGridCenso& c : kGridCenso) {
+        if (!c.columna) continue;
+        const QString columna = S("Ganado.") + S(c.columna);
+        columnas << (c.catalogo ? fConcatenaSQL(con, {columna, S("' '"), S(c.catalogo)}) : columna);
+    }
+    sql = S("SELECT ") + columnas.join(S(", ")) + fDesdeCenso() + condiciones;
 }
 
 bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
                    int& leidas, QString& error, const std::function<void(int, int)>& progreso) {
     const QString macho = S("MACHO"), hembra = S("HEMBRA"), baja = S(".");
+    // each cell's column of the query's row, once
+    struct clsLectura {
+        int celda, columna;
+        CeldaLectura lectura;
+    };
+    QVector<clsLectura> lecturas;
+    int columna = 0;
+    for (int celda = 0; celda < CeldaCenso::Total; ++celda) {
+        const clsColumnaGridCenso& c = kGridCenso[celda];
+        if (c.lectura != CeldaLectura::Marca) lecturas.append({celda, c.columna ? columna : -1, c.lectura});
+        if (c.columna) ++columna;
+    }
     // the texts that repeat down the rows are made once: the days, the ages, the sheet numbers
     clsTextosRepetidos textos;
     return fLeeFilasGrid(gConFiches(), sql, valores, modelo, CeldaCenso::Total, CeldaCenso::Marca, false, leidas, error,
                          progreso, [&](const clsLectorFilas& q, const clsModeloReport::Celdas& fila) {
         // a text cell's text is its value's
-        const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
-        texto(CeldaCenso::Codigo, q.fTexto(0));
-        const QDate nacido = textos.fPonDia(fila, CeldaCenso::FechaNac, q.fFecha(1));
-        texto(CeldaCenso::Sexo,
-              q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == QLatin1String("H") ? hembra : macho));
-        texto(CeldaCenso::Raza, q.fTextoComun(3));
-        const QDate alta = textos.fPonDia(fila, CeldaCenso::FechaAlta, q.fFecha(4));
-        for (int c = 6; c <= 11; ++c) texto(c, q.fTextoComun(c - 1));
-        textos.pPonEntero(fila, CeldaCenso::Edad, nacido.isValid() && alta.isValid() ? fMeses(nacido, hoy) : 0);
-        if (!q.fNulo(11)) textos.pPonNumero(fila, 13, q.fNumero(11));
-        texto(14, q.fTextoComun(12));
-        texto(CeldaCenso::BajaProvisional, q.fTextoComun(13).trimmed().isEmpty() ? QString() : baja);
-        texto(CeldaCenso::Lote, q.fTextoComun(14));
-        texto(CeldaCenso::Corral, q.fTextoComun(15));
+        QDate nacido, alta;
+        for (const clsLectura& l : lecturas) {
+            const int i = l.columna;
+            switch (l.lectura) {
+            case CeldaLectura::Codigo: fila.pValor(l.celda, q.fTexto(i)); break;
+            case CeldaLectura::Texto: fila.pValor(l.celda, q.fTextoComun(i)); break;
+            case CeldaLectura::Dia: {
+                const QDate d = textos.fPonDia(fila, l.celda, q.fFecha(i));
+                if (l.celda == CeldaCenso::FechaNac) nacido = d;
+                else if (l.celda == CeldaCenso::FechaAlta) alta = d;
+                break;
+            }
+            case CeldaLectura::Sexo:
+                fila.pValor(l.celda, q.fNulo(i) ? QString()
+                                                 : (q.fTextoComun(i).trimmed() == QLatin1String("H") ? hembra : macho));
+                break;
+            case CeldaLectura::Edad:
+                textos.pPonEntero(fila, l.celda, nacido.isValid() && alta.isValid() ? fMeses(nacido, hoy) : 0);
+                break;
+            case CeldaLectura::Numero:
+                if (!q.fNulo(i)) textos.pPonNumero(fila, l.celda, q.fNumero(i));
+                break;
+            case CeldaLectura::Baja:
+                fila.pValor(l.celda, q.fTextoComun(i).trimmed().isEmpty() ? QString() : baja);
+                break;
+            case CeldaLectura::Marca: break;
+            }
+        }
     });
 }
 

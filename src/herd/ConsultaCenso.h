@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <iterator>
 #include <span>
 
 #include "herd/FiltroAnimal.h"
@@ -35,18 +36,76 @@ void pCondicionesCenso(const clsFiltroCenso& filtro, clsCondicionesConsulta& c);
 // True when both weaning dates are given, so that the query asks for a calf line weaned between them.
 bool fFiltraDestete(const clsFiltroCenso& filtro);
 
-// The grid query: sixteen columns (code, birth date, sex, breed code and name, entry date,
-// origin code and name, cause code and name, entry guide, short number, associated codes 1
-// and 2, census sheet, farm of origin, exit guide, purchase batch, pen code and name) of the
-// working farm's census, with the filter's conditions.
+// The grid of the census query, one line a column in the grid's order: its heading, width,
+// whether it resizes, how its cell is filled and the census column it shows (with the name of
+// its catalogue row beside the code where one is named). The SELECT, the reading of its rows and
+// the window's headings are all made from this table.
+enum class CeldaLectura {
+    Marca,   // the selection mark: no column
+    Codigo,  // a text of its own in every row
+    Texto,   // a text that repeats down the rows
+    Dia,     // a date
+    Sexo,    // "MACHO" or "HEMBRA"
+    Edad,    // months from the birth date to the query's day (no column: the birth and entry days)
+    Numero,  // a number
+    Baja,    // the provisional-exit marker (".") when the column is not blank
+};
+struct clsColumnaGridCenso {
+    const char* titulo;
+    int ancho;
+    bool redimensiona;
+    CeldaLectura lectura;
+    const char* columna = nullptr;   // the Ganado column
+    // the catalogue's name column shown after the code (code + ' ' + name, empty when either is)
+    const char* catalogo = nullptr;
+};
+inline constexpr clsColumnaGridCenso kGridCenso[] = {
+    {"", 18, false, CeldaLectura::Marca},
+    {"Codigo", 100, true, CeldaLectura::Codigo, "Codigo"},
+    {"F. Nac", 70, true, CeldaLectura::Dia, "FechaNac"},
+    {"Sexo", 50, true, CeldaLectura::Sexo, "Macho"},
+    {"Raza", 150, true, CeldaLectura::Texto, "Raza", "Razas.Nombre"},
+    {"F.Alta", 70, true, CeldaLectura::Dia, "FechaAlt"},
+    {"Procedencia", 150, true, CeldaLectura::Texto, "Procedencia", "Procedencias.Nombre"},
+    {"Causa", 100, true, CeldaLectura::Texto, "CausaAlt", "Causas.Nombre"},
+    {"Guia Alta", 100, true, CeldaLectura::Texto, "GuiaAlta"},
+    {"N. Abre", 50, true, CeldaLectura::Texto, "NumAbre"},
+    {"Cod As.1", 50, true, CeldaLectura::Texto, "CodAsoc1"},
+    {"Cod As.2", 50, true, CeldaLectura::Texto, "CodAsoc2"},
+    {"Edad", 50, true, CeldaLectura::Edad},
+    {"Hoja", 40, true, CeldaLectura::Numero, "NumHojCens"},
+    {"Explot. Origen", 80, true, CeldaLectura::Texto, "ExplotaOrigen"},
+    {"Lote", 120, true, CeldaLectura::Texto, "SerieLote"},
+    {"Corral", 100, true, CeldaLectura::Texto, "NumLote", "Lotes.Nombre"},
+    {"", 18, false, CeldaLectura::Baja, "GuiaBaja"},
+};
+
+// The grid query: the columns of kGridCenso, in their order, of the working farm's census with
+// the filter's conditions.
 void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores);
 
-// The cells of a grid row, by the column they stand in: the selection mark, the 14 cells of
-// the animal, then the purchase batch and the pen, and last the provisional-exit marker (".").
+// The cells of a grid row by what they show: the position of its line in kGridCenso.
 namespace CeldaCenso {
-constexpr int Marca = 0, Codigo = 1, FechaNac = 2, Sexo = 3, Raza = 4, FechaAlta = 5, Edad = 12, Lote = 15,
-              Corral = 16, BajaProvisional = 17, Total = 18;
+constexpr int fDeColumna(const char* columna) {
+    for (int i = 0; i < int(std::size(kGridCenso)); ++i) {
+        const char* a = kGridCenso[i].columna;
+        const char* b = columna;
+        if (!a) continue;
+        while (*a && *a == *b) ++a, ++b;
+        if (*a == *b) return i;
+    }
+    return -1;
 }
+constexpr int fDeLectura(CeldaLectura lectura) {
+    for (int i = 0; i < int(std::size(kGridCenso)); ++i)
+        if (kGridCenso[i].lectura == lectura) return i;
+    return -1;
+}
+constexpr int Marca = fDeLectura(CeldaLectura::Marca), Codigo = fDeColumna("Codigo"), FechaNac = fDeColumna("FechaNac"),
+              Sexo = fDeColumna("Macho"), Raza = fDeColumna("Raza"), FechaAlta = fDeColumna("FechaAlt"),
+              Edad = fDeLectura(CeldaLectura::Edad), Lote = fDeColumna("SerieLote"), Corral = fDeColumna("NumLote"),
+              BajaProvisional = fDeLectura(CeldaLectura::Baja), Total = int(std::size(kGridCenso));
+}  // namespace CeldaCenso
 // Reads the grid query and appends its rows to the model (ticked), as one load of the model.
 // leidas: the rows read. False with the error's text (the model keeps what it had before).
 bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,

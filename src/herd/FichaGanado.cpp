@@ -22,6 +22,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
@@ -43,17 +44,9 @@ const std::pair<tCampoFicha, const char*> kColumnas[] = {
     {&F::idExp, "IdExp"}, {&F::serieLote, "SerieLote"}, {&F::razaTrabajo, "RazaTrabajo"},
     {&F::tipoAnimal, "TipoAnimal"}};
 
-bool fEsFecha(const QString& c) {
-    for (const char* f : {"FechaNac", "FechaAlt", "FechaBaj", "FechaLote", "FecCerti"})
-        if (c.compare(S(f), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-bool fEsNumero(const QString& c) {
-    for (const char* f : {"NumHojCens", "PesoCompra", "PrecioCompra", "TotalPeso", "TotalImpor", "Transporte",
-                          "Ganancia", "PesoSalida"})
-        if (c.compare(S(f), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
+// The schema's type of a census column.
+bool fEsFecha(const QString& c) { return fTipoColumnaAnimal(TablaAnimal::Censo, c) == TipoJet::Fecha; }
+bool fEsNumero(const QString& c) { return fTipoColumnaAnimal(TablaAnimal::Censo, c) == TipoJet::Doble; }
 
 // A message kept until the unit has ended.
 struct Aviso {
@@ -105,6 +98,9 @@ private:
     bool pActualizaHistoricoAlta();
     bool fGuardaCenso();
     bool fPrimeraPesada();
+    void pCamposEn(TablaAnimal tabla, const QList<std::pair<QString, QVariant>>& propias, QStringList& columnas,
+                   QVariantList& valores, const QStringList& fuera = {}) const;
+    QString fSexo() const;
 };
 
 bool Grabacion::fHistor(const QString& altaBaja) {
@@ -192,48 +188,67 @@ bool Grabacion::pGeneraDocumentoSalida() {
     return true;
 }
 
+// The card's fields under their columns in another table of the animal's line, each value as a
+// line stores it (a text '' when empty, a number 0), save the columns `fuera`, then `propias` in
+// place of or beside them.
+void Grabacion::pCamposEn(TablaAnimal tabla, const QList<std::pair<QString, QVariant>>& propias, QStringList& columnas,
+                          QVariantList& valores, const QStringList& fuera) const {
+    const auto pon = [&](const QString& columna, const QVariant& v) {
+        const qsizetype i = fPosicionColumna(columnas, columna);
+        if (i >= 0) valores[i] = v;
+        else {
+            columnas << columna;
+            valores << v;
+        }
+    };
+    for (const auto& [campo, censo] : kColumnas) {
+        const QString columna = fColumnaAnimalEn(TablaAnimal::Censo, S(censo), tabla);
+        // the first field of a column gives its value (the purchase weight's copy does not)
+        if (columna.isEmpty() || columnas.contains(columna, Qt::CaseInsensitive) ||
+            fuera.contains(columna, Qt::CaseInsensitive))
+            continue;
+        const QString t = c(f.*campo);
+        pon(columna, fEsFecha(S(censo)) ? fFecha(t) : fEsNumero(S(censo)) ? QVariant(fNum(t)) : QVariant(t));
+    }
+    for (const auto& [columna, v] : propias) pon(columna, v);
+}
+
+QString Grabacion::fSexo() const {
+    return f.sexoCombo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
+}
+
 bool Grabacion::pActualizaLineaSalida() {
     // The same exit typed again on the card (the document's number retyped): the animal's line of
     // that document stays as it is, with what the exit windows wrote into it, and the save goes on.
     if (con.fExiste(S("SELECT Codigo FROM CLineGan WHERE NumProvi = ? AND Anio = ? AND Codigo = ? AND IdExp = ?"),
                     {c(f.guiaBaja), c(f.fechaBaj).right(4), c(f.codigo), fFarm()}))
         return true;
-    const QString sexo = f.sexoCombo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
-    const QVariantList v = {c(f.guiaBaja),        c(f.fechaBaj).right(4), c(f.codigo),         sexo,          c(f.raza),
-                            fFecha(c(f.fechaNac)), fFecha(c(f.fechaAlt)),  c(f.procedencia),         c(f.causaAlt),          c(f.guiaAlta),
-                            fFecha(c(f.fechaBaj)), c(f.destino),         c(f.causaBaj),        c(f.clavControl),          c(f.observa),
-                            f.dNumHojCensAnt, c(f.numLote),     fFecha(c(f.fechaLote)), c(f.numAbre),         c(f.seCertifica),
-                            fNum(c(f.pesoCompra)),  fNum(c(f.precioCompra)),   fNum(c(f.pesoCompra)),  fNum(c(f.precioCompra)),   c(f.codMadre),
-                            fNum(c(f.transporte)),  c(f.codPadre),         c(f.numLidia),        c(f.codAsoc1),         c(f.codAsoc2),
-                            c(f.explotaOrigen),        c(f.explotaNacimiento),         fNum(c(f.ganancia)),  fNum(c(f.pesoSalida)),   fFarm(),
-                            c(f.serieLote),        c(f.granja),         c(f.razaTrabajo),        c(f.tipoAnimal),         c(f.guiaBaja)};
-    if (!con.fEjecuta(S("INSERT INTO CLineGan (Matadero, NumProvi, Anio, Codigo, Peso, NumSacrif, PtsKilo, Sexo, Raza, "
-                        "FechaNac, FechaAlt, Procedencia, CausaAlt, GuiaAlta, FechaBaj, Destino, CausaBaj, ClavControl, "
-                        "Observa, NumHojCens, NumLote, FechaLote, NumAbre, Situacion, seCertifica, PesoCompra, "
-                        "PrecioCompra, TotalPeso, TotalImpor, CodMadre, Transporte, CodPadre, NumLidia, CodAsoc1, "
-                        "CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, PesoSalida, IdExp, SerieLote, Granja, "
-                        "RazaTrabajo, TipoAnimal, GuiaBaja) VALUES ('', ?, ?, ?, 0, '', 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                        "?, ?, ?, ?, ?, ?, ?, 'P', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      v))
-        return fFalla(fErrorBD(con));
+    QStringList columnas;
+    QVariantList v;
+    pCamposEn(TablaAnimal::Documento,
+              {{S("Matadero"), S("")}, {S("NumProvi"), c(f.guiaBaja)}, {S("Anio"), c(f.fechaBaj).right(4)},
+               {S("Peso"), 0.0}, {S("NumSacrif"), S("")}, {S("PtsKilo"), 0.0}, {S("Situacion"), S("P")},
+               {S("Sexo"), fSexo()}, {S("NumHojCens"), f.dNumHojCensAnt}, {S("TotalPeso"), fNum(c(f.pesoCompra))},
+               {S("TotalImpor"), fNum(c(f.precioCompra))}, {S("IdExp"), fFarm()}},
+              columnas, v);
+    if (!con.fEjecuta(fInsercionSql(S("CLineGan"), columnas), v)) return fFalla(fErrorBD(con));
     return true;
 }
 
 bool Grabacion::pActualizaHistoricoAlta() {
-    const QString sexo = f.sexoCombo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
-    if (!con.fEjecuta(S("UPDATE HistGana SET FechaAlta = ?, ClavControl = ?, Fecha = ?, CausaAlta = ?, Destino = '', "
-                        "GuiaAlta = ?, FecNac = ?, Sexo = ?, Raza = ?, FechaBaja = NULL, CausaBaja = '', "
-                        "Procedencia = ?, GuiaBaja = '', NumLote = ?, FechaLote = ?, Observa = ?, PesoCompra = ?, "
-                        "TotalPeso = ?, PrecioCompra = ?, TotalImpor = ?, CodMadre = ?, Transporte = ?, CodPadre = ?, "
-                        "NumLidia = ?, CodAsoc1 = ?, CodAsoc2 = ?, ExplotaOrigen = ?, ExplotaNacimiento = ?, "
-                        "Ganancia = ?, PesoSalida = ?, IdExp = ?, SerieLote = ?, Granja = ?, RazaTrabajo = ?, "
-                        "TipoAnimal = ? WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                      {fFecha(c(f.fechaAlt)), c(f.clavControl),        fFecha(c(f.fechaAlt)), c(f.causaAlt),         c(f.guiaAlta),         fFecha(c(f.fechaNac)),
-                       sexo,         c(f.raza),        c(f.procedencia),         c(f.numLote),        fFecha(c(f.fechaLote)), c(f.observa),
-                       fNum(c(f.pesoCompra)),  fNum(c(f.pesoCompra)), fNum(c(f.precioCompra)),  fNum(c(f.precioCompra)),  c(f.codMadre),        fNum(c(f.transporte)),
-                       c(f.codPadre),        c(f.numLidia),       c(f.codAsoc1),        c(f.codAsoc2),        c(f.explotaOrigen),        c(f.explotaNacimiento),
-                       fNum(c(f.ganancia)),  fNum(c(f.pesoSalida)), fFarm(),      c(f.serieLote),        c(f.granja),        c(f.razaTrabajo),
-                       c(f.tipoAnimal),        c(f.codigo),        fFarm()}))
+    // the entry line takes the card as an entry: no exit, the code, tag and certification kept
+    QStringList columnas;
+    QVariantList v;
+    pCamposEn(TablaAnimal::Historico,
+              {{S("Fecha"), fFecha(c(f.fechaAlt))}, {S("Destino"), S("")}, {S("FechaBaja"), fFecha(QString())},
+               {S("CausaBaja"), S("")}, {S("GuiaBaja"), S("")}, {S("Sexo"), fSexo()},
+               {S("TotalPeso"), fNum(c(f.pesoCompra))}, {S("TotalImpor"), fNum(c(f.precioCompra))}, {S("IdExp"), fFarm()}},
+              columnas, v, {S("Codigo"), S("NumAbre"), S("seCertifica")});
+    QStringList sets;
+    for (const QString& columna : columnas) sets << columna + S(" = ?");
+    v << c(f.codigo) << fFarm();
+    if (!con.fEjecuta(S("UPDATE HistGana SET ") + sets.join(S(", ")) + S(" WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                      v))
         return fFalla(fErrorBD(con));
     // the animal's own dam card keeps the remarks
     if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"), {c(f.observa), c(f.codigo), fFarm()}))

@@ -120,8 +120,10 @@ bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, cons
 
 namespace {
 // TempGana: the exit line's columns, the first named "NumHoja".
-constexpr auto kTempGana = fColumnasLineaHistorico("NumHoja", 4);
-constexpr int kCamposTempGana = kColumnasLineaHistorico;
+const QVector<clsCampoTrabajo>& fTempGana() {
+    static const QVector<clsCampoTrabajo> campos = fColumnasLineaHistorico("NumHoja", 4);
+    return campos;
+}
 }  // namespace
 
 QVector<clsGrupoCriterio> fGruposListadoHistorico() {
@@ -174,17 +176,18 @@ QString fSeleccionListadoHistorico(const clsCriteriosListado& c, MuertesHistoric
     donde += S(" AND HistGana.IdExp = ?");
     valores << fGranja();
     QStringList columnas;
-    for (const clsCampoTrabajo& campo : kTempGana) columnas << S("HistGana.") + S(campo.nombre);
+    for (const clsCampoTrabajo& campo : fTempGana()) columnas << S("HistGana.") + S(campo.nombre);
     return S("SELECT ") + columnas.join(S(", ")) +
            S(" FROM HistGana LEFT OUTER JOIN Causas ON Causas.Codigo = HistGana.CausaBaja WHERE ") + donde;
 }
 
 bool fLlenaTempGana(const clsCriteriosListado& c, MuertesHistorico muertes, bool& creada, QString& error) {
-    creada = fCreaTablaSesion(S("TempGana"), kTempGana.data(), kCamposTempGana, error);
+    creada = fCreaTablaSesion(S("TempGana"), fTempGana().data(), int(fTempGana().size()), error);
     if (!creada) return false;
     QVariantList valores;
     const QString seleccion = fSeleccionListadoHistorico(c, muertes, valores);
-    return fInsertaTablaSesionConsulta(S("TempGana"), kTempGana.data(), kCamposTempGana, seleccion, valores, error);
+    return fInsertaTablaSesionConsulta(S("TempGana"), fTempGana().data(), int(fTempGana().size()), seleccion, valores,
+                                       error);
 }
 
 QString fFormulaListadoHistorico(const clsCriteriosListado& c) {

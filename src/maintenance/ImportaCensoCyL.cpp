@@ -16,6 +16,7 @@
 #include "platform/clsConexionBD.h"
 #include "schema/Esquema.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 const QChar CR(QLatin1Char('\r'));
@@ -153,6 +154,38 @@ struct clsInsercion {
 };
 
 QVariant fFechaBD(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+// The census card of a workbook's animal: the values bound in this order, the census sheet 1, the
+// rest empty.
+const QString& fSqlCenso() {
+    static const QString sql = [] {
+        clsCopiaAnimal c = clsCopiaAnimal::fVacia(TablaAnimal::Censo);
+        for (const char* propia : {"Codigo", "NumAbre", "FechaNac", "Macho", "Raza", "FechaAlt", "Procedencia", "CausaAlt",
+                                   "GuiaAlta", "NumLote", "CodMadre", "PesoCompra", "TotalPeso", "PrecioCompra", "TotalImpor",
+                                   "NumLidia", "IdExp", "ExplotaOrigen", "ExplotaNacimiento", "RazaTrabajo", "TipoAnimal",
+                                   "SerieLote", "Granja"})
+            c.fPon(S(propia), S("?"));
+        c.fPon(S("NumHojCens"), S("1")).fPon(S("Provisional"), S("'A'"));
+        return S("INSERT INTO Ganado (%1) VALUES (%2)").arg(c.fDestino(), c.fValoresMarcados());
+    }();
+    return sql;
+}
+
+// Its entry line in the book: the values bound in this order, the rest empty.
+const QString& fSqlLibro() {
+    static const QString sql = [] {
+        clsCopiaAnimal c = clsCopiaAnimal::fVacia(TablaAnimal::Historico);
+        for (const char* propia : {"NumHoja", "FechaAlta", "CausaAlta", "Procedencia", "GuiaAlta", "Codigo", "FecNac", "Sexo",
+                                   "Raza", "NumLote", "NumRegis", "Explotacion", "Fecha", "NumAbre", "CodMadre", "PesoCompra",
+                                   "TotalPeso", "PrecioCompra", "TotalImpor", "NumLidia", "IdExp", "ExplotaOrigen",
+                                   "ExplotaNacimiento", "RazaTrabajo", "TipoAnimal", "Granja", "SerieLote"})
+            c.fPon(S(propia), S("?"));
+        for (const char* cero : {"NumUltHoj", "NumLinea", "Machos", "Hembras"}) c.fPon(S(cero), S("0"));
+        c.fPon(S("Alta_Baja"), S("'A'"));
+        return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(c.fDestino(), c.fValoresMarcados());
+    }();
+    return sql;
+}
+
 }  // namespace
 
 QString fBuscaRazaCyL(const QString& nombre, bool& correcto) {
@@ -317,22 +350,8 @@ tResultadoCyL fImportaLibroCyL(const tLibroCyL& libro, const tAvanceCyL& avance)
                 ok = false;
                 error = con->fUltimaDescripcion();
             }
-            clsInsercion insGanado{S("INSERT INTO Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, "
-                              "GuiaAlta, FechaBaj, Destino, CausaBaj, GuiaBaja, ClavControl, Observa, FechaLote, CausaCerti, "
-                              "FecCerti, NumReg, seCertifica, CodPadre, CodAsoc1, CodAsoc2, NumHojCens, NumLote, "
-                              "Provisional, CodMadre, transporte, Ganancia, PesoSalida, PesoCompra, TotalPeso, "
-                              "PrecioCompra, TotalImpor, NumLidia, IdExp, ExplotaOrigen, ExplotaNacimiento, RazaTrabajo, "
-                              "TipoAnimal, SerieLote, Granja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', '', '', "
-                              "NULL, '', NULL, '', '', '', '', '', 1, ?, 'A', ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
-            clsInsercion insHistorico{S("INSERT INTO HistGana (NumHoja, NumUltHoj, NumLinea, Machos, Hembras, Transporte, Ganancia, "
-                              "PesoSalida, FechaAlta, CausaAlta, Procedencia, GuiaAlta, Codigo, FecNac, Sexo, Raza, "
-                              "Alta_Baja, FechaBaja, CausaBaja, Destino, GuiaBaja, FechaLote, Observa, ClavControl, "
-                              "CausaCerti, FecCerti, NumReg, seCertifica, CodPadre, CodAsoc1, CodAsoc2, NumLote, NumRegis, "
-                              "Explotacion, Fecha, NumAbre, CodMadre, PesoCompra, TotalPeso, PrecioCompra, TotalImpor, "
-                              "NumLidia, IdExp, ExplotaOrigen, ExplotaNacimiento, RazaTrabajo, TipoAnimal, Granja, "
-                              "SerieLote) VALUES (?, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, 'A', NULL, '', '', '', "
-                              "NULL, '', '', '', NULL, '', '', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?)")};
+            clsInsercion insGanado{fSqlCenso()};
+            clsInsercion insHistorico{fSqlLibro()};
             for (const tFilaCyL* r : filas) {
                 if (!ok) break;
                 const QString numAbre = r->codigo.right(4);

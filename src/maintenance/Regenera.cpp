@@ -11,36 +11,32 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
-// The columns of a register-book line, in the order in which they are written back.
-const char* const kColumnas[] = {
-    "NumHoja",    "FechaAlta",  "CausaAlta",   "Destino",      "Codigo",       "FecNac",        "Sexo",
-    "Raza",       "Alta_Baja",  "FechaBaja",   "CausaBaja",    "Procedencia",  "NumLinea",      "NumRegis",
-    "Explotacion", "NumLote",   "FechaLote",   "Observa",      "NumUltHoj",    "Fecha",         "Machos",
-    "Hembras",    "ClavControl", "GuiaAlta",   "GuiaBaja",     "NumAbre",      "CausaCerti",    "FecCerti",
-    "NumReg",     "seCertifica", "PesoCompra", "PrecioCompra", "TotalPeso",    "TotalImpor",    "CodMadre",
-    "Transporte", "NumLidia",   "CodPadre",    "CodAsoc1",     "CodAsoc2",     "SerieLote",     "Granja",
-    "RazaTrabajo", "TipoAnimal", "Ganancia",   "PesoSalida",   "ExplotaOrigen", "ExplotaNacimiento", "IdExp"};
-constexpr int kNumColumnas = sizeof(kColumnas) / sizeof(kColumnas[0]);
-
-int fColumna(const char* nombre) {
-    for (int i = 0; i < kNumColumnas; ++i)
-        if (qstrcmp(kColumnas[i], nombre) == 0) return i;
-    return -1;
+// The columns of a register-book line, as the schema declares them: read and written back whole.
+const QStringList& fColumnas() {
+    static const QStringList columnas = fColumnasDeclaradasAnimal(TablaAnimal::Historico);
+    return columnas;
 }
 
-const int cHoja = fColumna("NumHoja"), cCodigo = fColumna("Codigo"), cSexo = fColumna("Sexo"),
-          cAltaBaja = fColumna("Alta_Baja"), cLinea = fColumna("NumLinea"), cRegis = fColumna("NumRegis"),
-          cUltHoj = fColumna("NumUltHoj"), cMachos = fColumna("Machos"), cHembras = fColumna("Hembras"),
-          cGuiaAlta = fColumna("GuiaAlta"), cIdExp = fColumna("IdExp");
+int fColumna(const char* nombre) { return int(fPosicionColumna(fColumnas(), S(nombre))); }
 
-QString fListaColumnas() {
-    QStringList l;
-    for (const char* c : kColumnas) l << S(c);
-    return l.join(S(", "));
+// The positions of the columns the renumbering works on, found at the first use (the schema's
+// declarations are not to be read while the program's statics are still being made).
+struct clsPosiciones {
+    int hoja = fColumna("NumHoja"), codigo = fColumna("Codigo"), sexo = fColumna("Sexo"),
+        altaBaja = fColumna("Alta_Baja"), linea = fColumna("NumLinea"), regis = fColumna("NumRegis"),
+        ultHoj = fColumna("NumUltHoj"), machos = fColumna("Machos"), hembras = fColumna("Hembras"),
+        guiaAlta = fColumna("GuiaAlta"), idExp = fColumna("IdExp");
+};
+const clsPosiciones& fPos() {
+    static const clsPosiciones p;
+    return p;
 }
+
+QString fListaColumnas() { return fColumnas().join(S(", ")); }
 
 QString fClave(const QVariant& codigo, const QVariant& guia) {
     return codigo.toString().trimmed().toUpper() + QLatin1Char('\x1f') + guia.toString().trimmed().toUpper();
@@ -49,13 +45,13 @@ QString fClave(const QVariant& codigo, const QVariant& guia) {
 // One line of the work copy: the running totals after it (an entry adds its sex, any other line
 // takes it away; another sex changes neither) and the working farm.
 void pCopiaRegistroTempOrden(QVector<QVariant>& l, double& machos, double& hembras, const QString& farm) {
-    const QString sexo = l[cSexo].toString().trimmed().toUpper();
-    const int signo = l[cAltaBaja].toString().trimmed().toUpper() == QLatin1String("A") ? 1 : -1;
+    const QString sexo = l[fPos().sexo].toString().trimmed().toUpper();
+    const int signo = l[fPos().altaBaja].toString().trimmed().toUpper() == QLatin1String("A") ? 1 : -1;
     if (sexo == QLatin1String("M")) machos += signo;
     else if (sexo == QLatin1String("H")) hembras += signo;
-    l[cMachos] = machos;
-    l[cHembras] = hembras;
-    l[cIdExp] = farm;
+    l[fPos().machos] = machos;
+    l[fPos().hembras] = hembras;
+    l[fPos().idExp] = farm;
 }
 
 // After the rebuilt lines are written: each exit line points at its entry's sheet (it keeps its
@@ -68,9 +64,9 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
     // then the sheets before them
     QHash<QString, double> hojaAlta;
     for (const QVector<QVariant>& l : lineas)
-        if (l[cAltaBaja].toString().trimmed().toUpper() == QLatin1String("A")) {
-            const QString k = fClave(l[cCodigo], l[cGuiaAlta]);
-            if (!hojaAlta.contains(k)) hojaAlta.insert(k, l[cHoja].toDouble());
+        if (l[fPos().altaBaja].toString().trimmed().toUpper() == QLatin1String("A")) {
+            const QString k = fClave(l[fPos().codigo], l[fPos().guiaAlta]);
+            if (!hojaAlta.contains(k)) hojaAlta.insert(k, l[fPos().hoja].toDouble());
         }
     QVector<QVector<QVariant>> anteriores;
     long na = 0;
@@ -88,11 +84,11 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
     const QString cambia = S("UPDATE HistGana SET NumUltHoj = ? WHERE IdExp = ? AND NumHoja = ? AND NumRegis = ? AND "
                              "Codigo = ? AND Alta_Baja = 'B'");
     for (QVector<QVariant>& l : lineas) {
-        if (l[cAltaBaja].toString().trimmed().toUpper() != QLatin1String("B")) continue;
-        const auto it = hojaAlta.constFind(fClave(l[cCodigo], l[cGuiaAlta]));
-        if (it == hojaAlta.constEnd() || l[cUltHoj].toDouble() == it.value()) continue;
-        l[cUltHoj] = it.value();
-        if (!fiches.fSentencia(cambia, {it.value(), farm, l[cHoja], l[cRegis], l[cCodigo]})) {
+        if (l[fPos().altaBaja].toString().trimmed().toUpper() != QLatin1String("B")) continue;
+        const auto it = hojaAlta.constFind(fClave(l[fPos().codigo], l[fPos().guiaAlta]));
+        if (it == hojaAlta.constEnd() || l[fPos().ultHoj].toDouble() == it.value()) continue;
+        l[fPos().ultHoj] = it.value();
+        if (!fiches.fSentencia(cambia, {it.value(), farm, l[fPos().hoja], l[fPos().regis], l[fPos().codigo]})) {
             avisa(S("Error al Regenerar el Histórico.\r") + fiches.fUltimaDescripcion());
             ok = false;
             return;
@@ -198,9 +194,9 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
     double hoja = primera;
     for (QVector<QVariant>& l : lineas) {
         ++linea;
-        l[cRegis] = orden;
-        l[cLinea] = linea;
-        l[cHoja] = hoja;
+        l[fPos().regis] = orden;
+        l[fPos().linea] = linea;
+        l[fPos().hoja] = hoja;
         pCopiaRegistroTempOrden(l, machos, hembras, farm);
         if (linea == 20) {
             linea = 0;
@@ -216,10 +212,7 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
         avisa(S("Error en Fichero de Histórico de Ganado"));
         return ResultadoRegenera::Fallo;
     }
-    QStringList marcas;
-    for (int i = 0; i < kNumColumnas; ++i) marcas << S("?");
-    const QString insercion =
-        S("INSERT INTO HistGana (") + fListaColumnas() + S(") VALUES (") + marcas.join(QLatin1Char(',')) + S(")");
+    const QString insercion = fInsercionSql(S("HistGana"), fColumnas());
     int hechas = 0;
     for (const QVector<QVariant>& l : lineas) {
         if (!fiches.fSentencia(insercion, QVariantList(l.cbegin(), l.cend())))

@@ -11,27 +11,44 @@
 #include "platform/clsLectorFilas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
+// The animal's columns every source and both tables have under the same name, save those the
+// passes name themselves (below) and the remark, which a regenerated line does not carry.
+const QStringList& fColumnasComunes() {
+    static const QStringList comunes = [] {
+        const QStringList propias = {S("Codigo"),   S("Raza"),       S("Procedencia"), S("NumLote"),  S("FechaLote"),
+                                     S("GuiaAlta"), S("NumAbre"),    S("ClavControl"), S("Destino"),  S("GuiaBaja"),
+                                     S("CausaCerti"), S("FecCerti"), S("NumReg"),      S("seCertifica"), S("Observa")};
+        QStringList l;
+        for (const clsColumnaAnimal& c : fColumnasAnimal()) {
+            if (!c.censo || !c.historico || !c.documento) continue;
+            const QString n = S(c.censo);
+            if (n.compare(S(c.historico), Qt::CaseInsensitive) != 0 || n.compare(S(c.documento), Qt::CaseInsensitive) != 0 ||
+                fPosicionColumna(propias, n) >= 0)
+                continue;
+            l << n;
+        }
+        return l;
+    }();
+    return comunes;
+}
+
 // Every source (an exit-document line, a census card, a history line) is read into the same
-// columns, in this order.
+// columns, in this order: those it names in its own way, the common ones, the history's own.
 enum Col {
     cCodigo, cFechaAlta, cCausaAlta, cFecNac, cSexo, cRaza, cProcedencia, cNumLote, cFechaLote, cGuiaAlta,
     cNumAbre, cClavControl, cFechaBaja, cCausaBaja, cDestino, cGuiaBaja,
-    cComunes,  // the columns every source and both tables have under the same name
-    cNumHoja = cComunes + 19, cCausaCerti, cFecCerti, cNumReg, cSeCertifica, cTotal
+    cComunes  // the first of the common columns
 };
-
-const char* const kComunes[] = {"PesoCompra", "PrecioCompra", "TotalPeso",   "TotalImpor",  "CodMadre",
-                                "Transporte", "CodPadre",     "NumLidia",    "CodAsoc1",    "CodAsoc2",
-                                "ExplotaOrigen", "ExplotaNacimiento", "Ganancia", "PesoSalida", "IdExp",
-                                "SerieLote",  "Granja",       "RazaTrabajo", "TipoAnimal"};
-static_assert(sizeof(kComunes) / sizeof(kComunes[0]) == cNumHoja - cComunes);
+const int cNumHoja = cComunes + int(fColumnasComunes().size()), cCausaCerti = cNumHoja + 1, cFecCerti = cNumHoja + 2,
+          cNumReg = cNumHoja + 3, cSeCertifica = cNumHoja + 4, cTotal = cNumHoja + 5;
 
 QString fComunes(const QString& alias) {
     QStringList l;
-    for (const char* c : kComunes) l << alias + S(c);
+    for (const QString& c : fColumnasComunes()) l << alias + c;
     return l.join(S(", "));
 }
 
@@ -77,7 +94,7 @@ QStringList fColumnasLinea() {
                      S("Sexo"),     S("Raza"),      S("Procedencia"), S("NumLote"),  S("FechaLote"), S("GuiaAlta"),
                      S("NumAbre"),  S("ClavControl"), S("Fecha"),   S("FechaBaja"),  S("CausaBaja"), S("Destino"),
                      S("GuiaBaja")};
-    for (const char* x : kComunes) c << S(x);
+    c << fColumnasComunes();
     c << S("CausaCerti") << S("FecCerti") << S("NumReg") << S("seCertifica");
     return c;
 }
@@ -86,7 +103,7 @@ QStringList fColumnasFicha() {
     QStringList c = {S("FechaAlt"), S("CausaAlt"),   S("Codigo"),     S("FechaNac"), S("Macho"),      S("Raza"),
                      S("Procedencia"), S("NumLote"), S("FechaLote"),  S("NumHojCens"), S("GuiaAlta"), S("NumAbre"),
                      S("ClavControl"), S("CausaCerti"), S("FecCerti"), S("NumReg"),   S("seCertifica")};
-    for (const char* x : kComunes) c << S(x);
+    c << fColumnasComunes();
     c << S("Provisional") << S("FechaBaj") << S("CausaBaj") << S("Destino") << S("GuiaBaja");
     return c;
 }

@@ -23,7 +23,6 @@
 #include "platform/clsTransaccionBD.h"
 
 int clsConexionBD::sEsperaBloqueoMs = 5000;
-QString clsConexionBD::sUsuarioServidor;
 QString clsConexionBD::sClaveServidor;
 
 namespace {
@@ -309,17 +308,13 @@ clsErrorBD clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             else if (clave == QLatin1String("user")) db.setUserName(valor);
             else if (clave != QLatin1String("password")) opciones << clave + QLatin1Char('=') + valor;
         }
-        if (!mServidor.isEmpty()) db.setHostName(mServidor);
-        const QString usuario = !mUsuario.isEmpty() ? mUsuario : sUsuarioServidor;
-        if (!usuario.isEmpty()) db.setUserName(usuario);
-        const QString clave = !mClave.isEmpty() ? mClave : sClaveServidor;
-        if (!clave.isEmpty()) db.setPassword(clave);
+        if (!sClaveServidor.isEmpty()) db.setPassword(sClaveServidor);
         if (!opciones.isEmpty()) db.setConnectOptions(opciones.join(QLatin1Char(';')));
         // Without a password of its own the server library takes it from its own sources
         // (~/.pgpass or PGPASSFILE, the service file, PGPASSWORD). When the server still asks
         // for one, it is asked once in a password field and kept in memory only.
         bool abierta = db.open();
-        if (!abierta && mClave.isEmpty() && fEsErrorDeClave(db.lastError().text())) {
+        if (!abierta && fEsErrorDeClave(db.lastError().text())) {
             QString tecleada;
             if (sClaveServidor.isEmpty() && gPideClave && gPideClave(fTextoServidor(ruta), tecleada) && !tecleada.isEmpty()) {
                 sClaveServidor = tecleada;

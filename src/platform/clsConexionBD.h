@@ -40,9 +40,6 @@ public:
     clsConexionBD(const clsConexionBD&) = delete;
     clsConexionBD& operator=(const clsConexionBD&) = delete;
 
-    // Server log-on, set before opening on the server back-end. The password is never logged.
-    QString mServidor, mUsuario, mClave;
-
     // Opens the file `ruta` (it must exist) on a connection of its own. A path that starts with
     // the server prefix (see fEsRutaServidor) opens the schema named after the file instead.
     bool fAbreBD(const QString& ruta);
@@ -180,8 +177,9 @@ public:
     // Milliseconds a statement waits for a lock held by another connection before it
     // reports error 3260.
     static int sEsperaBloqueoMs;
-    // Server log-on used when a handle opens a server path and has no mUsuario/mClave of its own.
-    static QString sUsuarioServidor, sClaveServidor;
+    // The server password asked once at a server's refusal (the host, port, database and user
+    // come from the path); kept in memory only, never logged.
+    static QString sClaveServidor;
 
     static bool fEsRutaServidor(const QString& ruta);
     // A database file the program is to write: false, with error 3051 and a text naming it,

@@ -128,9 +128,6 @@ QString fTextoInforme(const clsInformePreparado& informe) {
 
 // Another session on the farm file, as a second process has it.
 bool fOtraSesion(clsConexionBD& otra) {
-    otra.mServidor = gConFiches().mServidor;
-    otra.mUsuario = gConFiches().mUsuario;
-    otra.mClave = gConFiches().mClave;
     return otra.fAbreBD(gSesion().con.rutaFiches);
 }
 

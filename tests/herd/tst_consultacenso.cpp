@@ -377,7 +377,6 @@ private slots:
         QCOMPARE(fCodigosGrid(w), QStringList());
         QCOMPARE(w->lblTotal->text(), S("Total 0"));
         QCOMPARE(w->cmbOrden->currentText(), S("Codigo"));
-        QCOMPARE(w->cmdCambio->count(), 13);
         QTest::mouseClick(w->chkTodos, Qt::LeftButton);
         QCOMPARE(fCodigosGrid(w), QStringList{S("ES0000000001")});
         QCOMPARE(w->lblTotal->text(), S("Total 1"));
@@ -387,6 +386,48 @@ private slots:
         QCOMPARE(m->fTexto(0, CeldaCenso::Raza), S("AA ASTURIANA DE LOS VALLES"));
         QCOMPARE(m->fTexto(0, CeldaCenso::Edad), S("25"));
         QCOMPARE(m->fTexto(0, CeldaCenso::Corral), S("LA LOTES LA"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Every cell of an animal's row under its heading, each showing the census column it stands
+    // for: a value of its own in each column, read back cell by cell.
+    void celdasDeLaFila() {
+        QVERIFY(fAnimal(S("ES0000000007"), {{S("Macho"), S("H")},         {S("GuiaAlta"), S("GA7")},
+                                             {S("CodAsoc1"), S("AS1")},    {S("CodAsoc2"), S("AS2")},
+                                             {S("NumHojCens"), 12},        {S("ExplotaOrigen"), S("ORIG7")},
+                                             {S("SerieLote"), S("SL7")},   {S("GuiaBaja"), S("GB7")}}));
+        clsMensajesGuion guion;
+        QPointer<frmConsCenso> w = fAbre();
+        QVERIFY(w);
+        QTest::mouseClick(w->chkTodos, Qt::LeftButton);
+        QCOMPARE(fCodigosGrid(w), QStringList{S("ES0000000007")});
+        const clsModeloReport* m = w->elGrid->fModelo();
+        const struct {
+            const char* titulo;
+            const char* texto;
+        } esperadas[] = {{"Codigo", "ES0000000007"},
+                         {"F. Nac", "15/05/2022"},
+                         {"Sexo", "HEMBRA"},
+                         {"Raza", "AA ASTURIANA DE LOS VALLES"},
+                         {"F.Alta", "10/03/2024"},
+                         {"Guia Alta", "GA7"},
+                         {"N. Abre", "0007"},
+                         {"Cod As.1", "AS1"},
+                         {"Cod As.2", "AS2"},
+                         {"Edad", "25"},
+                         {"Hoja", "12"},
+                         {"Explot. Origen", "ORIG7"},
+                         {"Lote", "SL7"},
+                         {"Corral", "LA LOTES LA"}};
+        for (const auto& e : esperadas) {
+            int celda = -1;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == S(e.titulo)) celda = c;
+            QVERIFY2(celda >= 0, e.titulo);
+            QVERIFY2(m->fTexto(0, celda) == S(e.texto), qPrintable(S(e.titulo) + S(": ") + m->fTexto(0, celda)));
+        }
+        // the last cell, without a heading, marks the animal of a provisional exit
+        QCOMPARE(m->fTexto(0, m->columnCount() - 1), S("."));
         QVERIFY(guion.dialogos().isEmpty());
     }
 

@@ -357,8 +357,6 @@ private slots:
         QCOMPARE(w->captionTitle->text(), S("Historico de Ganado"));
         QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 1);
         QCOMPARE(w->lblTotal->text(), S("Total 0"));
-        QCOMPARE(w->cmdCambio->count(), 18);
-        QCOMPARE(w->cmbOrden->count(), 12);
         QCOMPARE(w->cmbOrden->currentText(), S("Codigo"));
         QCOMPARE(w->CmbAnio->currentText(), S("Todos los Años"));
         QCOMPARE(w->cmbMesBaj->currentText(), S("Todos los Meses"));

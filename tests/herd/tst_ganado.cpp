@@ -10,12 +10,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -710,6 +712,72 @@ private slots:
                  QStringList{S("000012|2024|512")});
         QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES0000000004'")).toString(),
                  S("REVISADO"));
+    }
+
+    // Every column of the lines a card writes, as the stored dump of the same saves: the entry
+    // line an edited card rewrites and the exit document's line of an animal that leaves by its
+    // card, both carrying the card's codes, weights and remarks. PRADOMAR_ESCRIBE_FILAS=1 writes
+    // the dump again.
+    void filasDeLaFichaComoLasGuardadas() {
+        pAnimal(S("ES0000000031"), S("A"), S("H"), S("2024-01-10"), 3);
+        pLinea(S("ES0000000031"), S("A"), 3, 1, 1, S("H"));
+        pAnimal(S("ES0000000032"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(
+            S("UPDATE Ganado SET CodAsoc1 = 'AS1', CodAsoc2 = 'AS2', CodMadre = 'ES0000000090', CodPadre = 'ES0000000091', "
+              "NumLidia = 'L7', ExplotaOrigen = 'EO1', ExplotaNacimiento = 'EN1', SerieLote = 'SL1', Observa = 'NOTA', "
+              "PesoCompra = 250.5, PrecioCompra = 800, Transporte = 12, Ganancia = 1.25, PesoSalida = 480 "
+              "WHERE IdExp = '99'")));
+        {
+            clsMensajesGuion mensajes;
+            QPointer<fGanado> f = fSobre(S("ES0000000031"));
+            QVERIFY(f);
+            f->Campo[2]->setText(S("02/06/2023"));
+            f->LPBoton(2);
+            QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+            f->close();
+        }
+        {
+            clsMensajesGuion mensajes;
+            QPointer<fGanado> f = fSobre(S("ES0000000032"));
+            QVERIFY(f);
+            f->Campo[9]->setText(S("01/03/2024"));
+            f->Campo[10]->setText(S("000013"));
+            f->Campo[11]->setText(S("M1"));
+            f->Campo[12]->setText(S("P1"));
+            f->LPBoton(2);
+            QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+            f->close();
+        }
+        // each row's columns by name, a NULL told from an empty text
+        QStringList filas;
+        for (const char* sql : {"SELECT * FROM HistGana WHERE IdExp = '99' ORDER BY Codigo, Alta_Baja",
+                                "SELECT * FROM CLineGan ORDER BY Codigo", "SELECT * FROM Ganado ORDER BY Codigo"}) {
+            filas << S(sql);
+            bool ok = false;
+            QSqlQuery q = gConFiches().fConsulta(S(sql), {}, ok);
+            QVERIFY(ok);
+            while (q.next()) {
+                QStringList l;
+                for (int i = 0; i < q.record().count(); ++i) {
+                    const QVariant x = q.value(i);
+                    const QString valor = x.isNull() ? S("NULL")
+                                          : x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Int ||
+                                                  x.typeId() == QMetaType::LongLong
+                                              ? QString::number(x.toDouble(), 'g', 10)
+                                          : x.typeId() == QMetaType::QDateTime || x.typeId() == QMetaType::QDate ||
+                                                  QRegularExpression(S("^\\d{4}-\\d{2}-\\d{2}")).match(x.toString()).hasMatch()
+                                              ? fFechaDeValor(x).toString(S("dd/MM/yyyy"))
+                                              : S("'") + x.toString() + S("'");
+                    l << q.record().fieldName(i).toLower() + S("=") + valor;
+                }
+                filas << l.join(S(" "));
+            }
+        }
+        const QString hoy = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        const QString texto = filas.join(QLatin1Char('\n')).replace(hoy, S("HOY")) + QLatin1Char('\n');
+        const QString diferencia = fDiferenciaFilasGuardadas(
+            texto, S("herd/filas-ficha-%1.txt").arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor")));
+        QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
 
     void muerte() {

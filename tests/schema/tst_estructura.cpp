@@ -13,6 +13,9 @@
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CargaFormularios.h"
+#include "schema/ColumnasAnimal.h"
+#include "book/LineaHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
@@ -171,6 +174,8 @@ private slots:
     void textosSql_data();
     void textosSql();
     void formularios();
+    void columnasDelAnimal();
+    void copiaDelAnimal();
 };
 
 void tst_estructura::nuevaCarpetaTieneTodoLoDeclarado() {
@@ -572,4 +577,97 @@ int main(int argc, char** argv) {
     }
     return r;
 }
+void tst_estructura::columnasDelAnimal() {
+    if (fServidor()) QSKIP("no database: run once");
+    const TablaAnimal tablas[] = {TablaAnimal::Censo, TablaAnimal::Historico, TablaAnimal::Documento};
+    QStringList faltas;
+    for (const clsColumnaAnimal& a : fColumnasAnimal()) {
+        // each table that carries the attribute declares its column, all of one type
+        int tipo = -1;
+        for (TablaAnimal t : tablas) {
+            if (!a.fNombre(t)) continue;
+            const QString c = fTablaAnimal(t) + S(".") + S(a.fNombre(t));
+            const int este = fTipoColumnaAnimal(t, S(a.fNombre(t)));
+            if (este < 0) faltas << c + S(" no declarada");
+            else if (tipo >= 0 && este != tipo) faltas << c + S(" de otro tipo");
+            if (este >= 0) tipo = este;
+        }
+        // the book's work copy names its columns as the book
+        if (a.historico && !fTablaDeclarada(S("TempOrden"))->fColumna(S(a.historico)))
+            faltas << S("TempOrden.") + S(a.historico) + S(" no declarada");
+        // the line writer's field of the column, of the column's kind (the certification date
+        // the line keeps as a text)
+        if (a.historico && qstrcmp(a.historico, "FecCerti") != 0) {
+            const clsCampoLinea campo = fCampoLinea(S(a.historico));
+            const int t = fTipoColumnaAnimal(TablaAnimal::Historico, S(a.historico));
+            const bool bien = t == TipoCampo::Fecha   ? campo.fecha && !campo.texto && !campo.numero
+                              : t == TipoCampo::Doble ? campo.numero && !campo.texto && !campo.fecha
+                                                      : campo.texto && !campo.fecha && !campo.numero;
+            if (!bien) faltas << S("tLineaHistorico sin campo de ") + S(a.historico);
+        }
+    }
+    // a census column that another table of the line declares under its name is one of the list
+    const QStringList historico = fColumnasDeclaradasAnimal(TablaAnimal::Historico);
+    const QStringList documento = fColumnasDeclaradasAnimal(TablaAnimal::Documento);
+    for (const QString& c : fColumnasDeclaradasAnimal(TablaAnimal::Censo))
+        if ((historico.contains(c, Qt::CaseInsensitive) || documento.contains(c, Qt::CaseInsensitive)) &&
+            fColumnaAnimalEn(TablaAnimal::Censo, c, TablaAnimal::Censo).isEmpty())
+            faltas << S("Ganado.") + c + S(" fuera de la lista");
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(S("\n"))));
+}
+
+void tst_estructura::copiaDelAnimal() {
+    clsCarpetaPrueba carpeta(m_motor);
+    QVERIFY(carpeta.fValida());
+    // a census row with a value of its own in every column of the list
+    QStringList columnas;
+    QVariantList valores;
+    QVector<int> tipos;
+    int i = 0;
+    for (const clsColumnaAnimal& a : fColumnasAnimal()) {
+        const clsColumnaDecl* d = fTablaDeclarada(S("Ganado"))->fColumna(S(a.censo));
+        QVERIFY(d);
+        ++i;
+        columnas << d->nombre;
+        tipos << d->tipo;
+        if (d->nombre == QLatin1String("IdExp")) valores << S("99");
+        else if (d->tipo == TipoCampo::Fecha) valores << fFechaBD(QDate(2020, 1, i));
+        else if (d->tipo == TipoCampo::Doble) valores << i + 0.5;
+        else if (d->tamano == 1) valores << QString(QLatin1Char(char('A' + i % 26)));
+        else valores << QString::number(i);
+    }
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (%1, Provisional) VALUES (%2, 'A')")
+                                          .arg(columnas.join(S(", ")), fMarcasSql(columnas.size())),
+                valores));
+    // into an exit document's line and into a book line, each value under its column there
+    clsCopiaAnimal linea(TablaAnimal::Censo, TablaAnimal::Documento);
+    linea.fPon(S("NumProvi"), S("'G1'")).fPon(S("Anio"), S("'2020'")).fPon(S("Situacion"), S("'P'"));
+    clsCopiaAnimal libro(TablaAnimal::Censo, TablaAnimal::Historico);
+    libro.fPon(S("NumHoja"), S("7")).fPon(S("NumRegis"), S("1")).fPon(S("Alta_Baja"), S("'A'")).fSin(S("Observa"));
+    for (const auto& [tabla, copia] : {std::pair{S("CLineGan"), &linea}, std::pair{S("HistGana"), &libro}})
+        QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.%1 (%2) SELECT %3 FROM main.Ganado G WHERE G.Codigo = ?")
+                                              .arg(tabla, copia->fDestino(), copia->fOrigen(S("G."))),
+                    {valores.first()}));
+    i = 0;
+    for (const clsColumnaAnimal& a : fColumnasAnimal()) {
+        const int tipo = tipos[i];
+        const QVariant censo = valores[i++];
+        for (const auto& [t, tabla] : {std::pair{TablaAnimal::Documento, S("CLineGan")},
+                                       std::pair{TablaAnimal::Historico, S("HistGana")}}) {
+            if (!a.fNombre(t)) continue;
+            const QVariant v = fValor(Fichero::Explotacion, S("SELECT %1 FROM main.%2").arg(S(a.fNombre(t)), tabla));
+            if (tabla == QLatin1String("HistGana") && qstrcmp(a.historico, "Observa") == 0) {
+                QVERIFY2(v.toString().isEmpty(), "Observa left out of the copy");
+                continue;
+            }
+            const bool igual = tipo == TipoCampo::Doble   ? qFuzzyCompare(v.toDouble(), censo.toDouble())
+                               : tipo == TipoCampo::Fecha ? fFechaDeValor(v) == fFechaDeValor(censo)
+                                                          : v.toString() == censo.toString();
+            QVERIFY2(igual, qPrintable(tabla + S(".") + S(a.fNombre(t)) + S(": ") + v.toString()));
+        }
+    }
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHoja FROM main.HistGana")).toDouble(), 7.0);
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumProvi FROM main.CLineGan")).toString(), S("G1"));
+}
+
 #include "tst_estructura.moc"

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 #include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
@@ -63,15 +65,13 @@ const clsCatalogoFiltro kCatalogos[] = {
     {19, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
 };
 
-// The grid's columns: caption, width, resizable. The last one, narrow and captionless, holds
-// the provisional-exit marker.
-const clsColumnaConsulta kColumnas[CeldaCenso::Total] = {
-    {"", 18, false},         {"Codigo", 100, true},  {"F. Nac", 70, true},     {"Sexo", 50, true},
-    {"Raza", 150, true},     {"F.Alta", 70, true},   {"Procedencia", 150, true}, {"Causa", 100, true},
-    {"Guia Alta", 100, true}, {"N. Abre", 50, true}, {"Cod As.1", 50, true},  {"Cod As.2", 50, true},
-    {"Edad", 50, true},      {"Hoja", 40, true},     {"Explot. Origen", 80, true}, {"Lote", 120, true},
-    {"Corral", 100, true},   {"", 18, false},
-};
+// The grid's columns as the census query declares them: caption, width, resizable.
+const auto kColumnas = [] {
+    std::array<clsColumnaConsulta, CeldaCenso::Total> c{};
+    for (int i = 0; i < CeldaCenso::Total; ++i)
+        c[i] = {kGridCenso[i].titulo, kGridCenso[i].ancho, kGridCenso[i].redimensiona};
+    return c;
+}();
 
 // The provisional-exit picture of the legend and of the marker cell.
 QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }

@@ -15,14 +15,6 @@
 
 namespace {
 
-// A value of a connection text between quotes, its quotes and backslashes escaped.
-QString fValorConexion(const QString& valor) {
-    QString v = valor;
-    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
-}
-
 // A field of a pgpass line, its colons and backslashes escaped.
 QString fCampoPgpass(const QString& valor) {
     QString v = valor;
@@ -77,10 +69,6 @@ QString fConexionHerramientas(const QString& carpetaServidor) {
     // the file part that the data layer's paths carry
     static const QRegularExpression fichero(QStringLiteral("/[^/\\s=]+\\.db$"), QRegularExpression::CaseInsensitiveOption);
     resto.remove(fichero);
-    resto = resto.trimmed();
-    static const QRegularExpression usuario(QStringLiteral("(^|\\s)user\\s*="));
-    if (!clsConexionBD::sUsuarioServidor.isEmpty() && !usuario.match(resto).hasMatch())
-        resto += QStringLiteral(" user=") + fValorConexion(clsConexionBD::sUsuarioServidor);
     return resto.trimmed();
 }
 

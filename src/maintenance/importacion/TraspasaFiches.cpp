@@ -18,6 +18,7 @@
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 const QChar CR(QLatin1Char('\r'));
@@ -37,6 +38,22 @@ QString fRutaLog() {
     const QString f = fFicheroPrograma(S("Fiches.Q5s"));
     return f.isEmpty() ? QDir(fCarpetaPrograma()).filePath(S("Fiches.Q5s")) : f;
 }
+// An entry line of the new book from a census card: the values bound in this order (the card's,
+// the line's register number, the book's farm number and the farm), on sheet 1, the rest empty.
+const QString& fSqlLineaEntrada() {
+    static const QString sql = [] {
+        clsCopiaAnimal c = clsCopiaAnimal::fVacia(TablaAnimal::Historico);
+        for (const char* propia : {"FechaAlta", "Fecha", "CausaAlta", "Procedencia", "GuiaAlta", "Codigo", "Raza", "Destino",
+                                   "GuiaBaja", "NumLote", "FechaLote", "Observa", "ClavControl", "NumAbre", "FecNac", "Sexo",
+                                   "FechaBaja", "CausaBaja", "NumRegis", "Explotacion", "IdExp"})
+            c.fPon(S(propia), S("?"));
+        c.fPon(S("NumHoja"), S("1")).fPon(S("Alta_Baja"), S("'A'"));
+        for (const char* cero : {"NumUltHoj", "NumLinea", "Machos", "Hembras"}) c.fPon(S(cero), S("0"));
+        return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(c.fDestino(), c.fValoresMarcados());
+    }();
+    return sql;
+}
+
 }  // namespace
 
 clsLogFiches::clsLogFiches(const QString& explotacion) : m_explotacion(explotacion) {}
@@ -209,14 +226,7 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                                        censo, todas) ||
                      nueva.fUltimoError() == 0 || fFalla(". Abriendo HistGana. fichero ");
             }
-            const QString insercion = S(
-                "INSERT INTO HistGana (NumHoja, NumUltHoj, FechaAlta, Fecha, CausaAlta, Procedencia, GuiaAlta, Codigo, Raza, "
-                "Destino, GuiaBaja, NumLote, FechaLote, Observa, ClavControl, NumAbre, FecNac, Sexo, Alta_Baja, FechaBaja, "
-                "CausaBaja, NumLinea, NumRegis, Explotacion, Machos, Hembras, CausaCerti, NumReg, seCertifica, CodMadre, "
-                "CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, RazaTrabajo, TipoAnimal, SerieLote, Granja, FecCerti, "
-                "PesoCompra, PrecioCompra, TotalPeso, TotalImpor, Transporte, Ganancia, PesoSalida, IdExp) VALUES "
-                "(1, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', ?, ?, 0, ?, ?, 0, 0, '', '', '', '', '', '', '', "
-                "'', '', '', '', '', '', NULL, 0, 0, 0, 0, 0, 0, 0, ?)");
+            const QString& insercion = fSqlLineaEntrada();
             const QString explotacion = QString::number(nn.toInt());
             const int total = int(censo.size());
             clsCorrales corral;

@@ -14,6 +14,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
@@ -27,19 +28,28 @@ QVariant fFechaONulo(const QString& texto) {
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-const char* kInsertaGanado =
-    "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, ClavControl, GuiaAlta, "
-    "FechaAlt, CausaAlt, Procedencia, FechaBaj, Destino, CausaBaj, GuiaBaja, Observa, seCertifica, Provisional, "
-    "CausaCerti, NumReg, FecCerti, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, transporte, CodMadre, NumLidia, "
-    "CodPadre, CodAsoc1, CodAsoc2, ExplotaOrigen, Ganancia, PesoSalida, IdExp, TipoAnimal, RazaTrabajo, SerieLote, "
-    "Granja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, 'N', ?, '', '', NULL, ?, ?, ?, ?, ?, ?, "
-    "'', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?)";
-
+// A new animal's census row: the entry's values bound in this order (its census sheet last, when
+// the entry gives it), no exit, no certification, every other column empty (the birth farm as
+// the table has it).
+QString fSqlAltaCenso(bool conHoja) {
+    clsCopiaAnimal c = clsCopiaAnimal::fVacia(TablaAnimal::Censo);
+    c.fSin(S("ExplotaNacimiento")).fSin(S("NumHojCens"));
+    for (const char* propia : {"Codigo", "FechaNac", "Macho", "Raza", "NumLote", "FechaLote", "NumAbre", "ClavControl",
+                               "GuiaAlta", "FechaAlt", "CausaAlt", "Procedencia", "Observa", "Provisional", "PesoCompra",
+                               "PrecioCompra", "TotalPeso", "TotalImpor", "Transporte", "CodMadre", "ExplotaOrigen",
+                               "Ganancia", "PesoSalida", "IdExp", "TipoAnimal", "RazaTrabajo", "SerieLote", "Granja"})
+        c.fPon(S(propia), S("?"));
+    c.fPon(S("seCertifica"), S("'N'"));
+    if (conHoja) c.fPon(S("NumHojCens"), S("?"));
+    return S("INSERT INTO Ganado (%1) VALUES (%2)").arg(c.fDestino(), c.fValoresMarcados());
+}
+const QString& fInsertaGanado() {
+    static const QString sql = fSqlAltaCenso(false);
+    return sql;
+}
 // The same row with its census sheet.
-QString fInsertaConHoja() {
-    static const QString sql = QString::fromLatin1(kInsertaGanado)
-                                   .replace(QLatin1String(", Granja) VALUES"), QLatin1String(", Granja, NumHojCens) VALUES"))
-                                   .replace(QLatin1String("?, ?)"), QLatin1String("?, ?, ?)"));
+const QString& fInsertaConHoja() {
+    static const QString sql = fSqlAltaCenso(true);
     return sql;
 }
 
@@ -249,7 +259,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                           l.RazaTrabajo, c.SerieLote.trimmed(), c.Granja.trimmed()};
         if (hojaEnFila) fila << h.NumHoja;
         // (the statements stay prepared on the farm's connection, line after line)
-        if (!con.fEjecutaEnCache(hojaEnFila ? fInsertaConHoja() : S(kInsertaGanado), fila) ||
+        if (!con.fEjecutaEnCache(hojaEnFila ? fInsertaConHoja() : fInsertaGanado(), fila) ||
             con.fFilasAfectadas() != 1) {
             const QString d = con.fUltimaDescripcion();
             return falla(d.isEmpty() ? S("No se ha podido añadir el animal al censo") : d, codigo);

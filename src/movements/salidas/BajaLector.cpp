@@ -11,6 +11,7 @@
 #include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
 #include "herd/TramosAltBaja.h"
+#include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -30,11 +31,17 @@ QVariant fFechaBD(const QString& texto) {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-const char* kColumnasCenso =
-    "FechaNac, FechaAlt, FechaLote, Procedencia, CausaAlt, NumLote, Granja, RazaTrabajo, TipoAnimal, GuiaAlta, "
-    "SerieLote, ClavControl, NumAbre, CodMadre, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, "
-    "ExplotaNacimiento, NumHojCens, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, Transporte, Ganancia, "
-    "PesoSalida";
+// The document's line of a census animal: the reader's values bound in this order, the sex and
+// breed the census row's.
+const QString& fSqlLineaLector() {
+    static const QString sql = fSqlLineaDocumentoCenso(
+        {{S("NumProvi"), S("?")}, {S("Anio"), S("?")}, {S("Codigo"), S("?")}, {S("GuiaBaja"), S("?")},
+         {S("FechaBaj"), S("?")}, {S("CausaBaj"), S("?")}, {S("Destino"), S("?")},
+         {S("Sexo"), S("CASE WHEN TRIM(Macho) = 'M' THEN 'M' ELSE 'H' END")}, {S("Peso"), S("0")},
+         {S("seCertifica"), S("?")}, {S("Observa"), S("?")}, {S("Situacion"), S("'P'")}, {S("Matadero"), S("''")},
+         {S("NumSacrif"), S("''")}, {S("PtsKilo"), S("0")}});
+    return sql;
+}
 
 // One accepted animal: its line, its dam card's remarks and its census marks. escrita false:
 // the census row had gone, or (omitido) another document took the animal's stay since it was
@@ -66,14 +73,8 @@ bool fEscribeLinea(const tDatosBajaLector& d, const QString& codigo, const QStri
         else
             certi = QLatin1String("");
     }
-    const QString sql =
-        S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, CausaBaj, Destino, Sexo, Raza, "
-          "Peso, seCertifica, Observa, Situacion, Matadero, NumSacrif, PtsKilo, %1) "
-          "SELECT ?, ?, ?, IdExp, ?, ?, ?, ?, CASE WHEN TRIM(Macho) = 'M' THEN 'M' ELSE 'H' END, Raza, 0, ?, ?, 'P', "
-          "'', '', 0, %1 FROM Ganado WHERE Codigo = ? AND IdExp = ?")
-            .arg(S(kColumnasCenso));
-    if (!f.fEjecutaEnCache(sql, {numero, anio, codigo, numero, fFechaBD(d.fecha), d.causa.trimmed(), d.destino.trimmed(),
-                                 certi, d.observa, codigo, explo})) {
+    if (!f.fEjecutaEnCache(fSqlLineaLector(), {numero, anio, codigo, numero, fFechaBD(d.fecha), d.causa.trimmed(),
+                                               d.destino.trimmed(), certi, d.observa, codigo, explo})) {
         error = f.fUltimaDescripcion();
         return false;
     }

@@ -38,42 +38,35 @@ bool fLeeFilasCenso(clsConexionBD& con, const QString& sql, const QVariantList& 
     return true;
 }
 
+clsCopiaALinea::clsCopiaALinea(TablaAnimal de, const QStringList& fuera) {
+    for (const clsColumnaAnimal& c : fColumnasAnimal()) {
+        const char* origen = c.fNombre(de);
+        if (!origen || !c.historico || fPosicionColumna(fuera, QString::fromLatin1(origen)) >= 0) continue;
+        const clsCampoLinea campo = fCampoLinea(QString::fromLatin1(c.historico));
+        if (campo.texto || campo.fecha || campo.numero) m_pasos.append({origen, campo});
+    }
+}
+
+QString fSqlLineaDocumentoCenso(const QList<std::pair<QString, QString>>& propias) {
+    clsCopiaAnimal c(TablaAnimal::Censo, TablaAnimal::Documento);
+    c.fSin(QStringLiteral("CausaCerti")).fSin(QStringLiteral("FecCerti")).fSin(QStringLiteral("NumReg"));
+    for (const auto& [columna, expresion] : propias) c.fPon(columna, expresion);
+    return QStringLiteral("INSERT INTO CLineGan (%1) SELECT %2 FROM Ganado WHERE Codigo = ? AND IdExp = ?")
+        .arg(c.fDestino(), c.fOrigen());
+}
+
 tLineaHistorico fLineaBajaCenso(const clsFilaCenso& g) {
+    // the exit's own date, cause, destination and guide are the caller's; the entry's
+    // certification stays with the entry line
+    static const clsCopiaALinea copia(TablaAnimal::Censo,
+                                      {QStringLiteral("FechaBaj"), QStringLiteral("CausaBaj"), QStringLiteral("Destino"),
+                                       QStringLiteral("GuiaBaja"), QStringLiteral("CausaCerti"), QStringLiteral("NumReg")});
     tLineaHistorico l;
-    l.Codigo = g.t("Codigo");
-    l.FechaAlta = g.f("FechaAlt");
-    l.CausaAlta = g.t("CausaAlt");
-    l.Procedencia = g.t("Procedencia");
-    l.GuiaAlta = g.t("GuiaAlta");
-    l.Sexo = g.t("Macho");
-    l.FecNac = g.f("FechaNac");
-    l.Raza = g.t("Raza");
+    copia.pCopia(g, l);
     l.AltaBaja = QStringLiteral("B");
-    l.Observa = g.t("Observa").trimmed();
+    l.Observa = l.Observa.trimmed();
     l.NumUltHoj = g.d("NumHojCens");
-    l.NumAbre = g.t("NumAbre").trimmed();
-    l.ClavControl = g.t("ClavControl");
-    l.NumLote = g.t("NumLote");
+    l.NumAbre = l.NumAbre.trimmed();
     l.seCertifica = QStringLiteral("N");
-    l.FechaLote = g.f("FechaLote");
-    l.PesoCompra = g.d("PesoCompra");
-    l.PrecioCompra = g.d("PrecioCompra");
-    l.TotalPeso = g.d("TotalPeso");
-    l.TotalImpor = g.d("TotalImpor");
-    l.Transporte = g.d("Transporte");
-    l.Ganancia = g.d("Ganancia");
-    l.PesoSalida = g.d("PesoSalida");
-    l.CodMadre = g.t("CodMadre");
-    l.CodPadre = g.t("CodPadre");
-    l.NumLidia = g.t("NumLidia");
-    l.CodAsoc1 = g.t("CodAsoc1");
-    l.CodAsoc2 = g.t("CodAsoc2");
-    l.ExplotaOrigen = g.t("ExplotaOrigen");
-    l.ExplotaNacimiento = g.t("ExplotaNacimiento");
-    l.SerieLote = g.t("SerieLote");
-    l.IdExp = g.t("IdExp");
-    l.Granja = g.t("Granja");
-    l.RazaTrabajo = g.t("RazaTrabajo");
-    l.TipoAnimal = g.t("TipoAnimal");
     return l;
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "book/LineaHistorico.h"
+#include "schema/ColumnasAnimal.h"
 
 class clsConexionBD;
 
@@ -43,6 +45,35 @@ struct clsFilaCenso {
     double d(const char* n) const { return c(n).toDouble(); }
     QDate f(const char* n) const;
 };
+
+// The copy of a row of a table of the animal's line (read by name) into a book line: every animal
+// column the table and the book both carry, save those named in `fuera` (the table's names),
+// resolved once.
+class clsCopiaALinea {
+public:
+    clsCopiaALinea(TablaAnimal de, const QStringList& fuera);
+    // `fila` reads a column by name: t (text), f (date), d (number).
+    template <class Fila>
+    void pCopia(const Fila& fila, tLineaHistorico& l) const {
+        for (const Paso& p : m_pasos) {
+            if (p.campo.texto) l.*p.campo.texto = fila.t(p.columna);
+            else if (p.campo.fecha) l.*p.campo.fecha = fila.f(p.columna);
+            else l.*p.campo.numero = fila.d(p.columna);
+        }
+    }
+
+private:
+    struct Paso {
+        const char* columna;  // the row's
+        clsCampoLinea campo;
+    };
+    QVector<Paso> m_pasos;
+};
+
+// The exit document's line of a census animal, an INSERT … SELECT from its census row (bound last:
+// the code and the farm): the census columns copied, the entry's certification left out, the
+// `propias` (column, SQL expression) given in this order.
+QString fSqlLineaDocumentoCenso(const QList<std::pair<QString, QString>>& propias);
 
 // The rows of a query; false when it did not run.
 bool fLeeFilasCenso(clsConexionBD& con, const QString& sql, const QVariantList& valores, QVector<clsFilaCenso>& filas);

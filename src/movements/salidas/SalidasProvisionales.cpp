@@ -15,6 +15,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "movements/salidas/LineaBaja.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -58,11 +59,16 @@ bool fBorraDocumento(const QString& numero) {
            gConFiches().fEjecuta(S("DELETE FROM CCabeGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"), v);
 }
 
-const char* kColumnasCenso =
-    "FechaNac, FechaAlt, FechaLote, Procedencia, CausaAlt, NumLote, Granja, RazaTrabajo, TipoAnimal, GuiaAlta, "
-    "SerieLote, ClavControl, NumAbre, CodMadre, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, "
-    "ExplotaNacimiento, NumHojCens, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, Transporte, Ganancia, "
-    "PesoSalida";
+// The document's line of a census animal: the document's own values bound in this order.
+const QString& fSqlLineaDocumento() {
+    static const QString sql = fSqlLineaDocumentoCenso(
+        {{S("NumProvi"), S("?")}, {S("Anio"), S("?")}, {S("Codigo"), S("?")}, {S("IdExp"), S("?")},
+         {S("GuiaBaja"), S("?")}, {S("FechaBaj"), S("?")}, {S("CausaBaj"), S("?")}, {S("Destino"), S("?")},
+         {S("Sexo"), S("?")}, {S("Raza"), S("?")}, {S("Peso"), S("?")}, {S("seCertifica"), S("?")},
+         {S("Observa"), S("?")}, {S("Situacion"), S("'P'")}, {S("Matadero"), S("''")}, {S("NumSacrif"), S("''")},
+         {S("PtsKilo"), S("0")}});
+    return sql;
+}
 
 // One line of the document and the census marks of its animal. aviso: the animal was already
 // on this document (skipped). False with the error text.
@@ -84,13 +90,8 @@ bool pGrabaLineaBaja(const clsSalidaProvisional& doc, const clsLineaSalida& l, c
         return false;
     }
     const QString sexo = l.sexo.trimmed() == S("MACHO") ? S("M") : S("H");
-    const QString sql =
-        S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, CausaBaj, Destino, Sexo, Raza, "
-          "Peso, seCertifica, Observa, Situacion, Matadero, NumSacrif, PtsKilo, %1) "
-          "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', '', '', 0, %1 FROM Ganado WHERE Codigo = ? AND IdExp = ?")
-            .arg(S(kColumnasCenso));
     const double peso = l.peso.trimmed().isEmpty() ? 0.0 : fNumeroDeTexto(l.peso.trimmed());
-    if (!f.fEjecuta(sql, {numero, anio, codigo, fExplo(), numero, fFechaBD(doc.fecha), doc.causa.trimmed(),
+    if (!f.fEjecuta(fSqlLineaDocumento(), {numero, anio, codigo, fExplo(), numero, fFechaBD(doc.fecha), doc.causa.trimmed(),
                           doc.destino.trimmed(), sexo, l.raza.trimmed(), peso, l.certi.trimmed(), doc.observa,
                           codigo, fExplo()})) {
         error = S("Error al grabar la línea de ") + codigo;

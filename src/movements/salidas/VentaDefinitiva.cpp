@@ -14,6 +14,7 @@
 #include "framework/RutinasForm.h"
 #include "book/LineaHistorico.h"
 #include "herd/clsCorrales.h"
+#include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/DialectoSQL.h"
@@ -130,41 +131,18 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     }
     m_r.base += peso * precio;
     // the register-book line from the completed line
+    // the document line's animal columns; the census gives the tag, remark and sheet below
+    static const clsCopiaALinea copia(TablaAnimal::Documento,
+                                      {S("ClavControl"), S("Observa"), S("NumAbre"), S("CausaCerti"), S("NumReg"),
+                                       S("seCertifica")});
     tLineaHistorico h;
+    copia.pCopia(l, h);
     h.Codigo = codigo;
-    h.FechaAlta = l.f("FechaAlt");
-    h.CausaAlta = l.t("CausaAlt");
-    h.Procedencia = l.t("Procedencia");
-    h.GuiaAlta = l.t("GuiaAlta");
-    h.FecNac = l.f("FechaNac");
-    h.Sexo = l.t("Sexo");
-    h.Raza = l.t("Raza");
     h.AltaBaja = S("B");
     h.FechaBaja = m_fechaBaja;
     h.CausaBaja = m_v.causa.trimmed();
     h.Destino = m_v.destino.trimmed();
     h.GuiaBaja = m_guia;
-    h.NumLote = l.t("NumLote");
-    h.FechaLote = l.f("FechaLote");
-    h.PesoCompra = l.d("PesoCompra");
-    h.PrecioCompra = l.d("PrecioCompra");
-    h.TotalPeso = l.d("TotalPeso");
-    h.TotalImpor = l.d("TotalImpor");
-    h.Transporte = l.d("Transporte");
-    h.CodMadre = l.t("CodMadre");
-    h.CodPadre = l.t("CodPadre");
-    h.NumLidia = l.t("NumLidia");
-    h.CodAsoc1 = l.t("CodAsoc1");
-    h.CodAsoc2 = l.t("CodAsoc2");
-    h.ExplotaOrigen = l.t("ExplotaOrigen");
-    h.ExplotaNacimiento = l.t("ExplotaNacimiento");
-    h.Ganancia = l.d("Ganancia");
-    h.PesoSalida = l.d("PesoSalida");
-    h.SerieLote = l.t("SerieLote");
-    h.IdExp = l.t("IdExp");
-    h.Granja = l.t("Granja");
-    h.RazaTrabajo = l.t("RazaTrabajo");
-    h.TipoAnimal = l.t("TipoAnimal");
     // last weighing
     const QString lote = l.t("NumLote");
     if (m_v.ultimaPesada && peso != 0) {

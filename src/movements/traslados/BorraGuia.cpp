@@ -17,6 +17,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
@@ -24,6 +25,29 @@ QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 
 void pMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, titulo, icono, texto, QString(), Boton::Aceptar);
+}
+
+// The animal back into the census from its latest entry line (the guide's column is the text's
+// %1): every column the line carries, the exit's left empty and the certification not given.
+const QString& fSqlVuelveAlCenso() {
+    static const QString sql = [] {
+        clsCopiaAnimal c(TablaAnimal::Historico, TablaAnimal::Censo);
+        c.fPon(S("Codigo"), S("TRIM(Codigo)"))
+            .fPon(S("FechaBaj"), S("NULL"))
+            .fPon(S("Destino"), S("''"))
+            .fPon(S("CausaBaj"), S("''"))
+            .fPon(S("GuiaBaja"), S("''"))
+            .fPon(S("CausaCerti"), S("''"))
+            .fPon(S("FecCerti"), S("NULL"))
+            .fPon(S("NumReg"), S("''"))
+            .fPon(S("seCertifica"), S("'N'"))
+            .fPon(S("NumHojCens"), S("NumHoja"))
+            .fPon(S("Provisional"), S("'A'"));
+        return S("INSERT INTO Ganado (%1) SELECT %2 FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND %3 = ? "
+                 "AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1")
+            .arg(c.fDestino(), c.fOrigen(), S("%1"));
+    }();
+    return sql;
 }
 
 // The animal filter of the statements: " AND Codigo = ?" with its value when a code is given.
@@ -352,18 +376,7 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
                                          {id}))
                 return fallo.fPon(gConEmpresas().fUltimaDescripcion(), animal);
             // back into the census as its entry line left it
-            if (!f.fSentencia(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
-                                "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
-                                "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, PesoCompra, PrecioCompra, "
-                                "TotalPeso, TotalImpor, CodMadre, transporte, CodPadre, NumLidia, CodAsoc1, CodAsoc2, Ganancia, "
-                                "PesoSalida, IdExp, RazaTrabajo, TipoAnimal, ExplotaOrigen, ExplotaNacimiento, SerieLote, Granja) "
-                                "SELECT TRIM(Codigo), FecNac, Sexo, Raza, FechaAlta, Procedencia, CausaAlta, NULL, '', '', "
-                                "ClavControl, Observa, NumHoja, NumLote, FechaLote, NumAbre, 'A', GuiaAlta, '', '', NULL, '', 'N', "
-                                "PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, Transporte, CodPadre, NumLidia, "
-                                "CodAsoc1, CodAsoc2, Ganancia, PesoSalida, IdExp, RazaTrabajo, TipoAnimal, ExplotaOrigen, "
-                                "ExplotaNacimiento, SerieLote, Granja FROM HistGana "
-                                "WHERE Codigo = ? AND Alta_Baja = 'A' AND %1 = ? AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1")
-                                  .arg(guiaFueraDeIndice),
+            if (!f.fSentencia(fSqlVuelveAlCenso().arg(guiaFueraDeIndice),
                               {animal, guiaAlta, fExplo()}) ||
                 f.fFilasAfectadas() != 1)
                 return fallo.fPon(S("Proceso finalizado con errores. La Actualización no se realizó"),

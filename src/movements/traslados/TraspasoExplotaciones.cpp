@@ -29,6 +29,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
@@ -52,13 +53,34 @@ struct clsFallo {
     }
 };
 
-const char* kInsertaGanado =
-    "INSERT INTO Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, GuiaAlta, FechaBaj, "
-    "Destino, CausaBaj, GuiaBaja, ClavControl, Observa, NumHojCens, NumLote, seCertifica, FechaLote, CausaCerti, "
-    "FecCerti, NumReg, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, transporte, CodPadre, "
-    "NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, PesoSalida, SerieLote, Granja, "
-    "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, ?, ?, 'N', ?, '', NULL, "
-    "'', 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// The census row in the destination: the origin's row copied column for column (bound first, a
+// number as a number), then the entry's own values bound in the order below; no exit, no
+// certification.
+struct clsAltaDestino {
+    QString sql;
+    QVector<const char*> copiadas;
+    QVector<bool> numeros;
+};
+const clsAltaDestino& fAltaDestino() {
+    static const clsAltaDestino a = [] {
+        clsCopiaAnimal c(TablaAnimal::Censo, TablaAnimal::Censo);
+        for (const char* propia :
+             {"Codigo", "FechaAlt", "Procedencia", "CausaAlt", "GuiaAlta", "NumHojCens", "NumLote", "FechaLote", "IdExp"})
+            c.fPon(S(propia), S("?"));
+        c.fPon(S("FechaBaj"), S("NULL")).fPon(S("Destino"), S("''")).fPon(S("CausaBaj"), S("''")).fPon(S("GuiaBaja"), S("''"));
+        c.fPon(S("seCertifica"), S("'N'")).fPon(S("CausaCerti"), S("''")).fPon(S("FecCerti"), S("NULL")).fPon(S("NumReg"), S("''"));
+        c.fPon(S("Provisional"), S("'A'"));
+        clsAltaDestino a;
+        for (int i = 0; i < c.fCuenta(); ++i)
+            if (const char* fuente = c.fFuente(i)) {
+                a.copiadas << fuente;
+                a.numeros << (fTipoColumnaAnimal(TablaAnimal::Censo, S(fuente)) == TipoJet::Doble);
+            }
+        a.sql = S("INSERT INTO Ganado (%1) VALUES (%2)").arg(c.fDestino(), c.fValoresMarcados());
+        return a;
+    }();
+    return a;
+}
 
 // The male and female totals of the farm into its row of Explotaciones.
 bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo) {
@@ -302,14 +324,14 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 10. the census row in the destination, on the sheet of its entry line
-    if (!dst.fEjecutaEnCache(S(kInsertaGanado),
-                        {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
-                         t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
-                         e.NumHoja, corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
-                         g.c("CodMadre"), g.d("Transporte"), g.c("CodPadre"), g.c("NumLidia"), g.c("CodAsoc1"),
-                         g.c("CodAsoc2"), g.c("ExplotaOrigen"), g.c("ExplotaNacimiento"), g.d("Ganancia"),
-                         g.d("PesoSalida"), g.c("SerieLote"), g.c("Granja"), g.c("RazaTrabajo"), g.c("TipoAnimal"),
-                         destino}))
+    const clsAltaDestino& alta = fAltaDestino();
+    QVariantList valores;
+    valores.reserve(alta.copiadas.size() + 9);
+    for (int i = 0; i < alta.copiadas.size(); ++i)
+        valores << (alta.numeros[i] ? QVariant(g.d(alta.copiadas[i])) : g.c(alta.copiadas[i]));
+    valores << codigo << fecha << t.Procedencia.trimmed() << t.CausaAlta.trimmed() << guia << e.NumHoja << corral << fecha
+            << destino;
+    if (!dst.fEjecutaEnCache(alta.sql, valores))
         return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
     // 11. dam, calf and calving records
