@@ -20,6 +20,8 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "feeding/clsPesos.h"
+#include "platform/UnidadTrabajo.h"
+#include "feeding/clsPesadas.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "masters/ui/VentanasMaestros.h"
@@ -80,6 +82,7 @@ private slots:
     void lecturasYDias();
     void consulta();
     void capturaLote();
+    void capturaLoteRechazada();
     void capturaMasiva();
     void textoNoNumerico();
     void pesoMaximo_data();
@@ -379,6 +382,48 @@ void tst_pesos::capturaLote() {
         f->LPBoton(0);
     });
     frmCapPesos::pPrepara(lote, true);
+}
+
+// A batch whose second animal cannot take its first weighing (no weighing code is left) stores
+// nothing, the first animal's purchase weight and weighing neither; the refusal and the batch's
+// failure are told in that order once the save's unit has closed.
+void tst_pesos::capturaLoteRechazada() {
+    {
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        for (int i = 1; i <= clsPesadas::kCodigosPesada; ++i)
+            QVERIFY(gConFiches().fSentencia(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote, Descripcion) "
+                                              "VALUES (?, ?, ?, 1, ?, 'C1', ?)"),
+                                            {farm(), i == 1 ? S("ES01") : S("X"), D("01/01/2024").addDays(i),
+                                             QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                                             i == 1 ? S("Primera Pesada") : S("Otra")}));
+        QVERIFY(unidad.fConfirma());
+    }
+    QVector<clsPesos> lote;
+    for (const char* c : {"ES01", "ES02"}) {
+        pAnimal(S(c));
+        clsPesos p;
+        p.mCodigo = S(c);
+        p.mFecha = S("01/01/2024");
+        p.mCorral = S("C1");
+        lote << p;
+    }
+    clsMensajesGuion mensajes;  // fails the test on a dialog shown while a unit is open
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
+        usuario::pClic(f->Campo[0]);
+        usuario::pTeclea(S("1000"));
+        mensajes.pEncola(Boton::Aceptar);
+        mensajes.pEncola(Boton::Aceptar);
+        usuario::pClic(f->Boton[2]);
+    });
+    frmCapPesos::pPrepara(lote, true);
+    QCOMPARE(mensajes.textos().size(), 2);
+    QVERIFY2(mensajes.textos().first().contains(S("9.999")), qPrintable(mensajes.textos().first()));
+    QCOMPARE(mensajes.textos().last(), S("Ocurrió un error cargando los Pesos"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, PesoCompra FROM Ganado ORDER BY Codigo")),
+             (QVector<QStringList>{{"ES01", "0"}, {"ES02", "0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'ES01'")),
+             (QVector<QStringList>{{"1"}}));
 }
 
 // The entry's weights prompt as a new installation shows it (formats without decimals): the
