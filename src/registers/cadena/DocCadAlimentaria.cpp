@@ -330,4 +330,8 @@ QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, c
     return S(" Where NumRegistro = ") + fEntreComillas(numero) + S(" And Fecha = ") + con.fFechaSQL(fecha);
 }
 
+QString fSeleccionDocCadAlimentaria(const QString& numero, const QDate& fecha) {
+    return fSeleccionDocCadAlimentaria(gConFiches(), numero, fecha);
+}
+
 QString fSeleccionDocCadAlimentariaNuevo() { return S(" Where NumRegistro = '' And Fecha = Null "); }

@@ -98,4 +98,6 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
 // The record selection of the document `numero` of `fecha` (its date written for `con`), and of
 // a new document (no row).
 QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, const QDate& fecha);
+// The same with its date written for the session's connection.
+QString fSeleccionDocCadAlimentaria(const QString& numero, const QDate& fecha);
 QString fSeleccionDocCadAlimentariaNuevo();

@@ -162,7 +162,7 @@ bool frmConsDocCadAlimen::fDocumentoGuardado(const char* palabra) {
 
 void frmConsDocCadAlimen::pVer() {
     if (!fDocumentoGuardado(" visualizacion ")) return;
-    pAbreDocumento(fSeleccionDocCadAlimentaria(gConFiches(), mNumero, fFechaDeTexto(mFecha)));
+    pAbreDocumento(fSeleccionDocCadAlimentaria(mNumero, fFechaDeTexto(mFecha)));
 }
 
 void frmConsDocCadAlimen::pAbreDocumento(const QString& elCodigo) {
