@@ -102,7 +102,8 @@ private slots:
     void documento() {
         clsMensajesGuion mensajes;
         const QString ruta = QDir(m_salida.path()).filePath(S("LCadAlimen"));
-        QVERIFY(fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta));
+        QString fallo;
+        QVERIFY2(fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta, fallo), qPrintable(fallo));
         const QString pdf = ruta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
@@ -117,12 +118,13 @@ private slots:
         clsMensajesGuion mensajes;
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")));
         const QString ruta = QDir(m_salida.path()).filePath(S("SinExplotacion"));
-        mensajes.pEncola(Boton::Aceptar);
-        const bool impreso = fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta);
+        QString error;
+        const bool impreso = fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta, error);
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '99' WHERE Id = '98'")));
         QVERIFY(!impreso);
-        QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error a la hora de obtener los datos de la Explotación")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("Atención"));
+        // the core shows nothing: the window tells the error it gives back
+        QCOMPARE(error, S("Ocurrió un error a la hora de obtener los datos de la Explotación"));
+        QCOMPARE(mensajes.dialogos().size(), 0);
         QVERIFY(!QFile::exists(ruta + S(".pdf")));
     }
 };

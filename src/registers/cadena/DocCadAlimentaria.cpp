@@ -1,7 +1,6 @@
 #include "registers/cadena/DocCadAlimentaria.h"
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -286,7 +285,8 @@ bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error) {
     return true;
 }
 
-bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta) {
+bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta,
+                               QString& error) {
     pIniciaRecursosCadena();
     const QString explo = fExplo(), num = numero.trimmed();
     QVector<QVector<QVariant>> e;
@@ -296,8 +296,7 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
           "TelfEmpre, Telefono_1 FROM Explotaciones WHERE Id = ?"),
         {QString::number(explo.toInt())}, e, n);
     if (!leida || n == 0) {
-        fMuestraMensaje(S("Ocurrió un error a la hora de obtener los datos de la Explotación"), S("Atención"),
-                        Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        error = S("Ocurrió un error a la hora de obtener los datos de la Explotación");
         return false;
     }
     // the responsible person of the printed document

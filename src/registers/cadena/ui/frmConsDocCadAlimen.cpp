@@ -184,7 +184,7 @@ void frmConsDocCadAlimen::pAbreDocumento(const QString& elCodigo) {
 void frmConsDocCadAlimen::pImprime() {
     // the document's print alone: its window is not opened
     if (!fDocumentoGuardado(" impresion ")) return;
-    fImprimeDocCadAlimentaria(mNumero, mFecha, frmDocCadAlimenta::sRutaExporta());
+    frmDocCadAlimenta::fImprimeDocumento(mNumero, mFecha);
 }
 
 void frmConsDocCadAlimen::pBorra() {

@@ -709,8 +709,14 @@ bool frmDocCadAlimenta::fGraba() {
     return true;
 }
 
-bool frmDocCadAlimenta::pImprime(const QString& numero) {
-    return fImprimeDocCadAlimentaria(numero, Campo[cFecha]->text().trimmed(), sRutaExporta());
+bool frmDocCadAlimenta::pImprime(const QString& numero) { return fImprimeDocumento(numero, Campo[cFecha]->text().trimmed()); }
+
+bool frmDocCadAlimenta::fImprimeDocumento(const QString& numero, const QString& fecha) {
+    QString error;
+    if (fImprimeDocCadAlimentaria(numero, fecha, sRutaExporta(), error)) return true;
+    if (!error.isEmpty())
+        fMuestraMensaje(error, S("Atención"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    return false;
 }
 
 // ---- keys and focus ----
