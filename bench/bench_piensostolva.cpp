@@ -79,12 +79,12 @@ void BM_TolvaTodas(benchmark::State& estado) {
         entrega.fecha = QDate(2025, 1, 1).addDays(dia++).toString(S("dd/MM/yyyy"));
         QVector<clsPiensos> elementos = seleccion;
         QStringList sin;
-        QString error;
+        clsErrorBD error;
         const int total = fCuentaTolvaTodas(elementos, entrega, sin, error);
         if (total != kPorGranja * kGranjas) return estado.SkipWithError("count");
         fRepartePiensoTolva(elementos, entrega.fecha, entrega.acumulado, entrega.pienso, total);
         if (!fEscribePiensosTolva(elementos, true, true, false, false, error))
-            return estado.SkipWithError(qPrintable(error));
+            return estado.SkipWithError(qPrintable(error.descripcion));
     }
 }
 
@@ -163,8 +163,8 @@ void BM_Consumo(benchmark::State& estado) {
     if (!fPreparaConsumo()) return estado.SkipWithError("no feed rows");
     for (auto _ : estado) {
         QVector<clsConsumoTolva> tolvas;
-        QString error;
-        if (!fConsumoTolvas(gConFiches(), QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), tolvas, error) ||
+        clsErrorBD error;
+        if (!fConsumoTolvas(QDate(2024, 1, 1), QDate(2024, 12, 31), QString(), tolvas, error) ||
             tolvas.size() != 5)
             return estado.SkipWithError("consumption");
         benchmark::DoNotOptimize(tolvas);

@@ -75,7 +75,7 @@ void BM_Carga(benchmark::State& estado) {
     const clsCriteriosListado criterios = fCriterios();
     QVector<clsAnimalPrima> animales;
     for (auto _ : estado) {
-        QString error;
+        clsErrorBD error;
         if (fCargaPrima(fPrimaSacrificio(), criterios, {}, animales, error) != CargaPrima::Listados)
             estado.SkipWithError("load failed");
         benchmark::DoNotOptimize(animales.size());

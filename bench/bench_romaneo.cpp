@@ -123,7 +123,7 @@ void BM_Consulta(benchmark::State& estado) {
     pCreaColumnasTipoPienso(m);
     for (auto _ : estado) {
         int n = 0;
-        QString error;
+        clsErrorBD error;
         if (!pPonTotalesTipoPienso(m, {}, n, error) || n != kFilasPienso) estado.SkipWithError("load failed");
         benchmark::DoNotOptimize(m.fNumFilas());
     }

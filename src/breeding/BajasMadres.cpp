@@ -5,6 +5,7 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -100,6 +101,12 @@ bool pActualizaBajasMadres(clsConexionBD& con, const QString& idExpDado) {
 }
 
 bool pActualizaBajasMadres() { return pActualizaBajasMadres(gConFiches(), gConfiguracion().Explotacion); }
+
+bool pActualizaBajasMadres(clsErrorBD& error) {
+    if (pActualizaBajasMadres()) return true;
+    error = fErrorConexion(gConFiches());
+    return false;
+}
 
 void pInstalaEnganchesCria() {
     gEnganches().pActualizaBajasMadres = [](clsConexionBD& fiches, const QString& idExp) {

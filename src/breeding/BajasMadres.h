@@ -5,6 +5,7 @@
 #include <QString>
 
 class clsConexionBD;
+struct clsErrorBD;
 
 // Recomputes the exit dates of the dam cards of farm `idExp` in the file `fiches` addresses,
 // in one unit of work; a statement that fails is skipped (it rolls back alone) and the others
@@ -12,6 +13,8 @@ class clsConexionBD;
 bool pActualizaBajasMadres(clsConexionBD& fiches, const QString& idExp);
 // The same on the working farm.
 bool pActualizaBajasMadres();
+// The same, false with the farm connection's error.
+bool pActualizaBajasMadres(clsErrorBD& error);
 
 // Installs the breeding herd's hooks (the upgrade's exit-date recompute).
 void pInstalaEnganchesCria();

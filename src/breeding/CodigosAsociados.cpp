@@ -9,6 +9,7 @@
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
 #include "platform/TextoFuente.h"
@@ -211,4 +212,13 @@ QString fSeleccionCodAsoc(const QString& elCodigo) {
 
 QString fConsultaCodAsoc(const QString& elCodigo, const QString& idExp) {
     return QStringLiteral("Select * From CodAsoc ") + elCodigo + QStringLiteral(" And IdExp = ") + fEntreComillas(idExp);
+}
+
+bool fAbreCodAsoc(clsTablaBD& tabla, const QString& elCodigo, const QString& idExp) {
+    tabla.mBaseDatos = &gConDatos();
+    tabla.mBaseDatosEmpresas = &gConEmpresas();
+    tabla.mTabla = QStringLiteral("CodAsoc");
+    tabla.mSQL = fConsultaCodAsoc(elCodigo, idExp);
+    tabla.mModoApertura = 0;
+    return tabla.fAbre();
 }

@@ -9,10 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+class clsTablaBD;
+
 // The record selection of the window (" Where ...", as it was opened; a window opened without
 // a row names a new one), and the SELECT of its rows in the farm.
 QString fSeleccionCodAsoc(const QString& elCodigo);
 QString fConsultaCodAsoc(const QString& elCodigo, const QString& idExp);
+// The window's rows opened into `tabla` on the farm's data file.
+bool fAbreCodAsoc(clsTablaBD& tabla, const QString& elCodigo, const QString& idExp);
 // The look-up of the window's code: the females of a farm's census (the farm whose file the
 // window has open).
 QString fSqlAyudaHembras(const QString& idExp);

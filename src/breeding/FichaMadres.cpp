@@ -4,6 +4,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/DBAccess.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
@@ -12,6 +13,7 @@
 #include "platform/clsModeloReport.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "platform/TextoFuente.h"
 
 namespace FichaMadres {
@@ -75,6 +77,21 @@ QString fConsulta(const QString& madre, QVariantList& valores) {
     }
     valores = {madre.trimmed(), fFarm()};
     return S("Select * From CabMadres Where codigo = ? And IdExp = ?");
+}
+
+bool fAbreFichaMadres(std::unique_ptr<clsTablaBD>& tabla, const QString& madre, clsErrorBD& error) {
+    QVariantList valores;
+    const QString sql = fConsulta(madre, valores);
+    if (fAbreTablaBD(tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores)) return true;
+    error = tabla ? clsErrorBD::fCon(tabla->fUltimoError(), tabla->fUltimaDescripcion()) : clsErrorBD{};
+    return false;
+}
+
+void pConectaAyudasMadres(clsTablaBD& tablas, clsTablaBD& fiches) {
+    tablas.mBaseDatos = &gConTablas();
+    tablas.mBaseDatosEmpresas = &gConEmpresas();
+    fiches.mBaseDatos = &gConFiches();
+    fiches.mBaseDatosEmpresas = &gConEmpresas();
 }
 
 bool fCargaServicios(const QString& madre, clsModeloReport& rejilla) {

@@ -11,8 +11,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
+
+#include "platform/ErroresBD.h"
 
 class clsModeloReport;
+class clsTablaBD;
 
 namespace FichaMadres {
 
@@ -36,6 +40,12 @@ const QVector<clsCampo>& fCampos();
 
 // The SELECT of the card: the dam of the working farm, or every dam of the farm for a new one.
 QString fConsulta(const QString& madre, QVariantList& valores);
+// The card's rows (those of fConsulta) opened into `tabla` on the farm's data file; false with
+// the record set's error (none when it was not made).
+bool fAbreFichaMadres(std::unique_ptr<clsTablaBD>& tabla, const QString& madre, clsErrorBD& error);
+// The look-up record sets of the dam windows: `tablas` on the shared tables, `fiches` on the farm
+// file, both with the companies file beside them.
+void pConectaAyudasMadres(clsTablaBD& tablas, clsTablaBD& fiches);
 // The look-up of the card's code: the farm's census.
 QString fSqlAyudaMadres(const QString& idExp);
 // The holder's name and the official code of the farm, for the card's print ("" when not read).

@@ -10,6 +10,7 @@
 #include "breeding/clsMadres.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/DBAccess.h"
 #include "common/Rutinas.h"
 #include "common/modConexiones.h"
 #include "feeding/clsPesadas.h"
@@ -18,6 +19,7 @@
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "platform/TextoFuente.h"
 
 namespace PartosMadre {
@@ -450,6 +452,15 @@ QString fConsultaPartos(const QString& madre, const QDate& cubricion, bool nueva
                         QVariantList& valores) {
     valores = {madre.trimmed(), nueva ? fFechaBD(QDate()) : fFechaBD(cubricion), idExp};
     return QStringLiteral("SELECT * FROM HistPartos WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?");
+}
+
+bool fAbrePartos(std::unique_ptr<clsTablaBD>& tabla, const QString& madre, const QDate& cubricion, bool nueva,
+                 const QString& idExp, clsErrorBD& error) {
+    QVariantList valores;
+    const QString sql = fConsultaPartos(madre, cubricion, nueva, idExp, valores);
+    if (fAbreTablaBD(tabla, gConFiches(), gConEmpresas(), sql, QStringLiteral("HistPartos"), valores)) return true;
+    error = tabla ? clsErrorBD::fCon(tabla->fUltimoError(), tabla->fUltimaDescripcion()) : clsErrorBD{};
+    return false;
 }
 
 QString fSeleccionServicioNuevo() { return QStringLiteral(" Where NumMadre IS NULL"); }

@@ -21,11 +21,16 @@
 #include "breeding/FichaMadres.h"
 
 class clsConexionBD;
+class clsTablaBD;
 
 // The SELECT of the calving window: the service of the dam on that date in the farm's history of
 // calvings (a new service: none).
 QString fConsultaPartos(const QString& madre, const QDate& cubricion, bool nueva, const QString& idExp,
                         QVariantList& valores);
+// That service's rows opened into `tabla` on the farm file; false with the record set's error
+// (none when it was not made).
+bool fAbrePartos(std::unique_ptr<clsTablaBD>& tabla, const QString& madre, const QDate& cubricion, bool nueva,
+                 const QString& idExp, clsErrorBD& error);
 // The record selection the dam card opens the calving window with: a new service, or the service
 // of `madre` on `cubricion` (an invalid date selects the service with no date).
 QString fSeleccionServicioNuevo();

@@ -34,6 +34,15 @@ clsConexionBD& gConDatos() { return fDe(gSesion().con.datos); }
 clsConexionBD& gConEmpresas() { return fDe(gSesion().con.empresas); }
 clsConexionBD& gConFiches2() { return fDe(gSesion().con.fiches2); }
 clsConexionBD& gConOtraExplotacion() { return fDe(gSesion().otraExplotacion); }
+
+void pCierraConexionesSesion() {
+    for (clsConexionBD* c : {&gConTablas(), &gConFiches(), &gConDatos(), &gConEmpresas()})
+        if (c->fEstaAbierta()) c->pCierraBD();
+}
+
+bool fTablasAbiertas() { return gConTablas().fEstaAbierta(); }
+
+clsConexionBD& fEmpresasOSesion(clsConexionBD* aparte) { return aparte ? *aparte : gConEmpresas(); }
 std::shared_ptr<clsConexionBD>& gConFichesPtr() { return gSesion().con.fiches; }
 std::shared_ptr<clsConexionBD>& gConFiches2Ptr() { return gSesion().con.fiches2; }
 std::shared_ptr<clsConexionBD>& gConOtraExplotacionPtr() { return gSesion().otraExplotacion; }

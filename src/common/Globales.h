@@ -30,6 +30,13 @@ clsSesion& gSesion();
 // it after its last window and before the application object ends, so that no connection
 // outlives the database drivers.
 void pLiberaSesion();
+// Closes the session's open connections (the shared tables, the farm, its data and the farms
+// file), the main window's last step.
+void pCierraConexionesSesion();
+// Whether the session's shared tables' file is open.
+bool fTablasAbiertas();
+// `aparte` (a farms file opened beside the session's), or the session's own farms file.
+clsConexionBD& fEmpresasOSesion(clsConexionBD* aparte);
 
 tConfiguracion& gConfiguracion();
 clsConexionBD& gConTablas();

@@ -13,6 +13,7 @@
 
 #include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
 #include "platform/clsTransaccionBD.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -90,6 +91,12 @@ void pMensajeErrorBD(long numero, const QString& /*contexto*/, const QString& de
     fMuestraMensaje(fTextoErrorBD(numero, descripcion), QStringLiteral("ERROR"), Icono::Error,
                     QString(), QString(), Boton::No, 0);
 }
+
+void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto) {
+    pMensajeErrorBD(error.numero, contexto, error.descripcion);
+}
+
+clsErrorBD fErrorConexion(const clsConexionBD& con) { return clsErrorBD::fCon(con.fUltimoError(), con.fUltimaDescripcion()); }
 
 // ---- value helpers ----
 

@@ -10,6 +10,7 @@
 
 class QObject;
 class clsConexionBD;
+struct clsErrorBD;
 
 // SQL text literal: the value between single quotes, inner quotes doubled.
 QString fEntreComillas(const QVariant& valor);
@@ -37,6 +38,10 @@ QString fTextoErrorBD(long numero, const QString& descripcion = QString());
 // Shows the error in the message dialog, title "ERROR". The context is accepted and not shown.
 void pMensajeErrorBD(long numero, const QString& contexto = QString(),
                      const QString& descripcion = QString());
+// The same for the error a core routine gave back.
+void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto = QString());
+// The error of the last call that failed on `con` (its number and text), for a core routine to give back.
+clsErrorBD fErrorConexion(const clsConexionBD& con);
 
 // ---- value helpers ----
 // Dates typed in short forms (ddmmyy, d/mm/yy, dd/mm/yy, ddmmyyyy, d/mm/yyyy) are completed to

@@ -10,9 +10,8 @@
 #include "platform/TextoFuente.h"
 
 namespace {
-}  // namespace
 
-bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos) {
+bool fLeeComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos) {
     conceptos.clear();
     clsConexionBD& con = gConFiches();
     bool ok = false;
@@ -30,6 +29,15 @@ bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tCon
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos,
+                       clsErrorBD& error) {
+    if (fLeeComunes(idExp, animal, conceptos)) return true;
+    error = fErrorConexion(gConFiches());
+    return false;
 }
 
 bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, const QVector<tConceptoGasto>& lineas) {
@@ -54,12 +62,13 @@ QVector<QPair<QString, QString>> fConceptosGranja(const QString& tabla, const QS
     return lista;
 }
 
-bool fLeeGastosVariables(const QString& idExp, QVector<tConceptoGasto>& conceptos) {
+bool fLeeGastosVariables(const QString& idExp, QVector<tConceptoGasto>& conceptos, clsErrorBD& error) {
     conceptos.clear();
     bool ok = false;
     QSqlQuery q = gConFiches().fConsulta(
         S("SELECT Codigo, Nombre, Importe FROM GastoVariable WHERE IdExp = ? ORDER BY Codigo"), {idExp}, ok);
     while (ok && q.next()) conceptos.append({q.value(0).toString(), q.value(1).toString(), q.value(2), QVariant()});
+    if (!ok) error = fErrorConexion(gConFiches());
     return ok;
 }
 

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/ErroresBD.h"
+
 // A concept and what is stored for it; `importe` and `observaciones` null when nothing is.
 struct tConceptoGasto {
     QString codigo, nombre;
@@ -16,8 +18,9 @@ struct tConceptoGasto {
 
 // The farm's entry-cost concepts in code order; with `animal` given, each with the amount and
 // note stored for that animal. False when a read failed: the concepts read so far are kept
-// (the amounts of the later ones null), the connection's error tells what failed.
-bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos);
+// (the amounts of the later ones null), with the farm connection's error in `error`.
+bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos,
+                       clsErrorBD& error);
 // The animal's entry-cost rows replaced by one per concept (its amount as a number, 0 too, and
 // its note) in one unit; false after the error's message, with the former rows kept.
 bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, const QVector<tConceptoGasto>& lineas);
@@ -25,8 +28,9 @@ bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, cons
 // The codes and names of the farm's rows of a concepts table `tabla` (the program's own name) in
 // code order; none when they could not be read.
 QVector<QPair<QString, QString>> fConceptosGranja(const QString& tabla, const QString& idExp);
-// The farm's per-day concepts in code order, each with its rate. False when the read failed.
-bool fLeeGastosVariables(const QString& idExp, QVector<tConceptoGasto>& conceptos);
+// The farm's per-day concepts in code order, each with its rate. False with the error when the
+// read failed.
+bool fLeeGastosVariables(const QString& idExp, QVector<tConceptoGasto>& conceptos, clsErrorBD& error);
 // The rates of the per-day concepts (a number in `importe` each) saved in one unit; false after
 // the error's message, with no rate changed.
 bool fGrabaTasasGastosVariables(const QString& idExp, const QVector<tConceptoGasto>& tasas);

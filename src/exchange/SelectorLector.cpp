@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
@@ -25,6 +26,13 @@ void clsTerminacionesHistorico::pAnade(const QString& invertida, const QString& 
     m_entradas.append({qint32(m_textos.size()), qint32(invertida.size()), qint32(codigo.size())});
     m_textos.append(reinterpret_cast<const char16_t*>(invertida.constData()), invertida.size());
     m_textos.append(reinterpret_cast<const char16_t*>(codigo.constData()), codigo.size());
+}
+
+bool clsTerminacionesHistorico::fCargaPropia(QString& error) {
+    clsConexionBD& con = gConFiches();
+    if (fCarga(con, gConfiguracion().Explotacion.trimmed())) return true;
+    error = con.fUltimaDescripcion();
+    return false;
 }
 
 bool clsTerminacionesHistorico::fCarga(clsConexionBD& con, const QString& idExp) {

@@ -21,6 +21,8 @@ public:
     // The tags (trimmed, each once without regard to case) of the entry lines (Alta_Baja 'A')
     // of farm `idExp`. False when the read fails.
     bool fCarga(clsConexionBD& con, const QString& idExp);
+    // The same of the working farm; false with the read's error text in `error`.
+    bool fCargaPropia(QString& error);
     // The tags that end with `final` (compared without regard to case), at most `maximo`.
     QStringList fTerminanEn(const QString& final, int maximo = 2) const;
     int fNumero() const { return static_cast<int>(m_entradas.size()); }

@@ -309,7 +309,7 @@ bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado) {
     return true;
 }
 
-bool fCuentaCorral(const QString& modo, const QString& corral, int& numero) {
+bool fCuentaCorral(const QString& modo, const QString& corral, int& numero, clsErrorBD& error) {
     numero = 0;
     const QString m = modo.trimmed().toUpper();
     QString sql = S("SELECT COUNT(*) FROM HistGana H WHERE H.IdExp = ? AND H.NumLote = ?");
@@ -322,7 +322,10 @@ bool fCuentaCorral(const QString& modo, const QString& corral, int& numero) {
         sql += S(" AND H.Alta_Baja = 'A'");
     QVector<QVariant> fila;
     bool hay = false;
-    if (!gConFiches().fPrimeraFila(sql, {fFarm(), corral.trimmed()}, fila, hay)) return false;
+    if (!gConFiches().fPrimeraFila(sql, {fFarm(), corral.trimmed()}, fila, hay)) {
+        error = fErrorConexion(gConFiches());
+        return false;
+    }
     numero = fila.value(0).toInt();
     return true;
 }

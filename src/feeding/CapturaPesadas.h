@@ -17,6 +17,8 @@
 #include "feeding/clsPesadas.h"
 
 class clsCondicionesConsulta;
+#include "platform/ErroresBD.h"
+
 class clsConexionBD;
 class clsModeloReport;
 class clsGranjasUnidad;
@@ -92,7 +94,7 @@ int fRepartePesada(QVector<clsPesadas>& elementos, const QStringList& presentes,
 bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado);
 // The history lines of the pen in the working farm by mode ("A" entry lines of census animals,
 // "B" exit lines, "T" entry lines). False when the read fails.
-bool fCuentaCorral(const QString& modo, const QString& corral, int& numero);
+bool fCuentaCorral(const QString& modo, const QString& corral, int& numero, clsErrorBD& error);
 
 // The individual weighings: for each element with kilos other than 0, in its own farm's file,
 // on `fecha`: "Primera Pesada" (and the purchase weight) for an animal the file holds no

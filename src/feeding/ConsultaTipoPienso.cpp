@@ -76,7 +76,7 @@ void pCreaColumnasTipoPienso(clsModeloReport& m) {
     m.pAgrupa(QVector<int>{C::Fecha, C::Totales});
 }
 
-bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, int& filas, QString& error,
+bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, int& filas, clsErrorBD& error,
                            const std::function<void(int, int)>& progreso) {
     filas = 0;
     m.pBorraFilas();
@@ -92,7 +92,7 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
                            "FROM DatosTipoPienso WHERE idExp = ? GROUP BY Fecha, TipoPienso"),
                          {gConfiguracion().Explotacion});
         if (!t.fValida()) {
-            error = t.fError();
+            error = clsErrorBD::fCon(gConFiches().fUltimoError(), t.fError());
             return false;
         }
         while (t.fSiguiente()) {
@@ -103,7 +103,7 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
             totales.insert(fClave(t.fFecha(0), t.fTexto(1).trimmed()), linea);
         }
         if (!t.fError().isEmpty()) {
-            error = t.fError();
+            error = clsErrorBD::fCon(gConFiches().fUltimoError(), t.fError());
             return false;
         }
     }
@@ -113,7 +113,7 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
     pDameSQLTipoPienso(con, filtro, sql, valores);
     clsLectorFilas r(con, sql, valores);
     if (!r.fValida()) {
-        error = r.fError();
+        error = clsErrorBD::fCon(gConFiches().fUltimoError(), r.fError());
         return false;
     }
     const int total = r.fTotal();
@@ -147,7 +147,7 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
     if (!r.fError().isEmpty()) {
         m.pDescarta();
         filas = 0;
-        error = r.fError();
+        error = clsErrorBD::fCon(gConFiches().fUltimoError(), r.fError());
         return false;
     }
     m.pPuebla();

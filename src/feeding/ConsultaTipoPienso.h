@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <functional>
 
+#include "platform/ErroresBD.h"
+
 class clsConexionBD;
 class clsModeloReport;
 
@@ -41,7 +43,7 @@ void pDameSQLTipoPienso(const clsConexionBD& con, const tFiltroTipoPienso& filtr
 void pCreaColumnasTipoPienso(clsModeloReport& m);
 
 // Loads the grid: the rows of the filters, each with the totals of its date and feed type (one
-// grouped query). `progreso` follows the rows (done, total). False with the database's text in
+// grouped query). `progreso` follows the rows (done, total). False with the database's error in
 // `error` (the grid left empty).
-bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, int& filas, QString& error,
+bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, int& filas, clsErrorBD& error,
                            const std::function<void(int, int)>& progreso = {});

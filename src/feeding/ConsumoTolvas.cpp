@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "common/Globales.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/TextoFuente.h"
@@ -14,10 +15,11 @@ struct clsDia {
 };
 }  // namespace
 
-bool fConsumoTolvas(clsConexionBD& con, const QDate& desde, const QDate& hasta, const QString& tolva,
-                    QVector<clsConsumoTolva>& tolvas, QString& error) {
+bool fConsumoTolvas(const QDate& desde, const QDate& hasta, const QString& tolva, QVector<clsConsumoTolva>& tolvas,
+                    clsErrorBD& error) {
+    clsConexionBD& con = gConFiches();
     tolvas.clear();
-    error.clear();
+    error = {};
     const QString t = tolva.trimmed();
     // the hoppers with their pens
     QVariantList valores;
@@ -33,7 +35,7 @@ bool fConsumoTolvas(clsConexionBD& con, const QDate& desde, const QDate& hasta, 
     {
         clsLectorFilas q(con, sql + S(" ORDER BY L.Tolva, L.Codigo"), valores);
         if (!q.fValida()) {
-            error = q.fError();
+            error = clsErrorBD::fCon(con.fUltimoError(), q.fError());
             return false;
         }
         while (q.fSiguiente()) {
@@ -50,7 +52,7 @@ bool fConsumoTolvas(clsConexionBD& con, const QDate& desde, const QDate& hasta, 
             tolvas[*it].corrales << q.fTexto(2).trimmed() + S("|") + q.fTexto(3).trimmed();
         }
         if (!q.fError().isEmpty()) {
-            error = q.fError();
+            error = clsErrorBD::fCon(con.fUltimoError(), q.fError());
             tolvas.clear();
             return false;
         }
@@ -74,7 +76,7 @@ bool fConsumoTolvas(clsConexionBD& con, const QDate& desde, const QDate& hasta, 
     {
         clsLectorFilas q(con, sql + S(" GROUP BY L.Tolva, P.Fecha ORDER BY L.Tolva, P.Fecha"), valores);
         if (!q.fValida()) {
-            error = q.fError();
+            error = clsErrorBD::fCon(con.fUltimoError(), q.fError());
             tolvas.clear();
             return false;
         }
@@ -89,7 +91,7 @@ bool fConsumoTolvas(clsConexionBD& con, const QDate& desde, const QDate& hasta, 
             d.last().acumulado += q.fNumero(3);
         }
         if (!q.fError().isEmpty()) {
-            error = q.fError();
+            error = clsErrorBD::fCon(con.fUltimoError(), q.fError());
             tolvas.clear();
             return false;
         }

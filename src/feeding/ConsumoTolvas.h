@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/ErroresBD.h"
+
 class clsConexionBD;
 
 struct clsConsumoTolva {
@@ -24,6 +26,6 @@ struct clsConsumoTolva {
 
 // The hoppers of the pens (only `tolva` when given, else every hopper named by a pen) that have
 // feed rows in the period (both dates given: between them, both included; else every date),
-// in hopper order, read on the farm connection `con`. False with the error's text.
-bool fConsumoTolvas(clsConexionBD& con, const QDate& desde, const QDate& hasta, const QString& tolva,
-                    QVector<clsConsumoTolva>& tolvas, QString& error);
+// in hopper order, read in the working farm's file. False with the back-end's error.
+bool fConsumoTolvas(const QDate& desde, const QDate& hasta, const QString& tolva, QVector<clsConsumoTolva>& tolvas,
+                    clsErrorBD& error);

@@ -169,8 +169,12 @@ bool fCuentaTolvaGranja(clsConexionBD& con, const QString& farm, const clsEntreg
     return true;
 }
 
+bool fCuentaTolvaPropia(const clsEntregaTolva& entrega, QVector<clsPiensos>& elementos, int& filas, int& contados) {
+    return fCuentaTolvaGranja(gConFiches(), fFarm(), entrega, elementos, filas, contados);
+}
+
 int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& entrega, QStringList& sinAnimales,
-                      QString& error) {
+                      clsErrorBD& error) {
     sinAnimales.clear();
     for (clsPiensos& e : elementos) e.mFecha.clear();
     int total = 0;
@@ -182,7 +186,8 @@ int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& ent
         clsConexionBD& con = propia ? gConFiches() : visita.fConexion();
         int filas = 0, contados = 0;
         if (!fCuentaTolvaGranja(con, farm, entrega, elementos, filas, contados)) {
-            error = con.fUltimaDescripcion();
+            // (the number as the working farm's connection holds it, the text of the farm's own)
+            error = clsErrorBD::fCon(gConFiches().fUltimoError(), con.fUltimaDescripcion());
             return -1;
         }
         if (filas == 0) sinAnimales << farm;
@@ -192,9 +197,9 @@ int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& ent
 }
 
 bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribePropia, bool borrarPropia,
-                          bool bBorraImportePienso, bool esRetro, QString& error,
+                          bool bBorraImportePienso, bool esRetro, clsErrorBD& error,
                           const std::function<void()>& antesDeConfirmar) {
-    error.clear();
+    error = {};
     const QString actual = fFarm();
     QStringList farms;
     for (const clsPiensos& e : elementos) {
@@ -202,7 +207,8 @@ bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribeProp
         if (e.mFecha.trimmed().isEmpty() || farms.contains(f) || (f == actual && !escribePropia)) continue;
         farms << f;
     }
-    return fEscribeEnGranjas(
+    QString texto;
+    const bool ok = fEscribeEnGranjas(
         farms,
         [&](clsGranjasUnidad& granjas, QString& e) {
             for (const QString& farm : farms) {
@@ -215,7 +221,9 @@ bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribeProp
             }
             return true;
         },
-        error, antesDeConfirmar);
+        texto, antesDeConfirmar);
+    if (!ok) error = clsErrorBD::fCon(gConFiches().fUltimoError(), texto);
+    return ok;
 }
 
 bool fParametroTickPieso() {

@@ -61,6 +61,8 @@ struct clsEntregaTolva {
 // query's rows (-1 without a mode); false when the read fails.
 bool fCuentaTolvaGranja(clsConexionBD& con, const QString& farm, const clsEntregaTolva& entrega,
                         QVector<clsPiensos>& elementos, int& filas, int& contados);
+// The same of the working farm.
+bool fCuentaTolvaPropia(const clsEntregaTolva& entrega, QVector<clsPiensos>& elementos, int& filas, int& contados);
 
 // Whether the farms file's Parametro holds the row "TickPieso" (the feed-type box then starts unticked).
 bool fParametroTickPieso();
@@ -69,14 +71,14 @@ QString fRotuloCorral(const QString& corral);
 
 // The hopper feed of every farm: the first pass dates and counts each farm's animals (the
 // elements of a farm without a file get none); `sinAnimales` lists the farms whose hopper query
-// found nothing. The total counted; -1 when a read fails (error's text).
+// found nothing. The total counted; -1 when a read fails (its error).
 int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& entrega, QStringList& sinAnimales,
-                      QString& error);
+                      clsErrorBD& error);
 // The write of every farm group's dated elements in one unit over their files, each farm's
 // stored rows of those animals and dates replaced; the working farm's written only when
-// `escribePropia` (replacing only with `borrarPropia`). False with the error's text (empty when
+// `escribePropia` (replacing only with `borrarPropia`). False with the error (its text empty when
 // a farm's file could not be joined: its message shown); nothing written then.
 // `antesDeConfirmar` runs with everything written, right before the commit.
 bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribePropia, bool borrarPropia,
-                          bool bBorraImportePienso, bool esRetro, QString& error,
+                          bool bBorraImportePienso, bool esRetro, clsErrorBD& error,
                           const std::function<void()>& antesDeConfirmar = {});

@@ -124,6 +124,28 @@ bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia
     return unidad.fConfirma();
 }
 
+bool clsPesos::fGrabaReparto(const QVector<clsPesos>& lote) {
+    clsMensajesRetenidos retenidos;  // an animal's refusal told once the unit has ended
+    UnidadTrabajo unidad(gConFiches());
+    bool ok = unidad.fValida();
+    for (const clsPesos& p : lote) {
+        if (!ok) break;
+        clsPesos pesos;
+        pesos.mCodigo = p.mCodigo.trimmed();
+        pesos.mGuiaA = p.mGuiaA.trimmed();
+        pesos.mGuiaB = p.mGuiaB.trimmed();
+        ok = pesos.fDamePesos();
+        pesos.dPesoCanal = p.dPesoCanal;
+        pesos.dPesoVivo = p.dPesoVivo;
+        pesos.dPesoCompra = p.dPesoCompra;
+        pesos.mFecha = p.mFecha;
+        pesos.mFechaBaja = p.mFechaBaja;
+        pesos.mCorral = p.mCorral;
+        ok = ok && pesos.fAnadePesos();
+    }
+    return ok && unidad.fConfirma();
+}
+
 bool clsPesos::fAnadePesos() {
     clsConexionBD& con = gConFiches();
     QString mensaje;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class clsPesos {
 public:
@@ -39,6 +40,11 @@ public:
 
     // total / n brought to 3 decimals, halves to the even digit (the batch split).
     static double fReparte(double total, int n);
+    // The batch's weights stored in one unit: each animal's row (found by code and guides) read,
+    // its three weights and its dates and pen taken from the batch, the row replaced keeping its
+    // prices and slaughter number. False with nothing stored when one step failed (its refusal
+    // told after the unit has ended).
+    static bool fGrabaReparto(const QVector<clsPesos>& lote);
 };
 
 // The maximum admitted weight per head of the working farm applied to a weight of `cabezas`

@@ -12,6 +12,21 @@ bool fExisteCodigo(clsConexionBD& con, const QString& tabla, const QString& codi
 
 bool fExisteCatalogo(const QString& tabla, const QString& codigo) { return fExisteCodigo(gConTablas(), tabla, codigo); }
 
+clsConexionBD& fConexionAyuda(int tipo) {
+    switch (tipo) {
+    case 1: return gConEmpresas();
+    case 2: return gConTablas();
+    case 4: return gConDatos();
+    default: return gConFiches();
+    }
+}
+
+bool fExisteCodigoDeAyuda(int tipo, const QString& tabla, const QString& codigo) {
+    clsConexionBD& con = tipo == 3 ? gConFiches() : gConTablas();
+    if (!con.fEstaAbierta()) return false;
+    return fExisteCodigo(con, tabla, codigo);
+}
+
 bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre) {
     QVariant v;
     if (!gConTablas().fDameValorV(QStringLiteral("SELECT Nombre FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),

@@ -13,6 +13,12 @@ class clsConexionBD;
 bool fExisteCodigo(clsConexionBD& con, const QString& tabla, const QString& codigo);
 // Whether the shared table `tabla` has a row under `codigo`.
 bool fExisteCatalogo(const QString& tabla, const QString& codigo);
+// The connection a lookup list of kind `tipo` reads: 1 the companies file, 2 the shared tables,
+// 4 the farm's data file, any other the farm file.
+clsConexionBD& fConexionAyuda(int tipo);
+// Whether the lookup table `tabla` of a window whose lookups are of kind `tipo` (3 the farm file,
+// any other the shared tables) has a row under `codigo`; false when that file is not open.
+bool fExisteCodigoDeAyuda(int tipo, const QString& tabla, const QString& codigo);
 // The name of `codigo` in the shared table `tabla`; false when it has none.
 bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre);
 // The column `columna` of the row of `codigo` in the shared table `tabla` (empty when null);

@@ -13,6 +13,7 @@
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "platform/TextoFuente.h"
 
 namespace FichaHistor {
@@ -129,6 +130,13 @@ QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons) {
     const QString baja = S("SELECT * FROM HistGana Where alta_Baja = 'B' ") + resto;
     if (gConFiches().fExiste(baja)) return baja;
     return S("SELECT * FROM HistGana Where alta_Baja = 'A' ") + resto;
+}
+
+bool fAbreFichaHistorico(std::unique_ptr<clsTablaBD>& tabla, const QString& elCodigo, const QString& guiaAltaCons,
+                         clsErrorBD& error) {
+    if (fAbreTablaBD(tabla, gConFiches(), gConEmpresas(), fConsulta(elCodigo, guiaAltaCons), S("HistGana"))) return true;
+    error = tabla ? clsErrorBD::fCon(tabla->fUltimoError(), tabla->fUltimaDescripcion()) : clsErrorBD{};
+    return false;
 }
 
 Resultado fGraba(clsGrabacion& g, QString& error) {

@@ -6,6 +6,7 @@
 // the entry line, the shown line and the exit document line as one. Neither renumbers the book.
 
 #include "herd/GananciasAnimal.h"
+#include "platform/ErroresBD.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ QStringList fPaginas();
 // The SELECT of the card and its values: a condition holding "WHERE" stands on its own, else the
 // exit line of the farm, or the entry line when the animal has no exit line.
 QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons);
+// The card's rows (those of fConsulta) opened into `tabla` on the farm file; false with the
+// record set's error (none when it was not made).
+bool fAbreFichaHistorico(std::unique_ptr<clsTablaBD>& tabla, const QString& elCodigo, const QString& guiaAltaCons,
+                         clsErrorBD& error);
 // Opens the breeds table the card keeps at hand while it is open (as fAbreTablaBDModo2).
 bool fAbreRazas(std::unique_ptr<clsTablaBD>& razas);
 

@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "book/ValoresHistorico.h"
 #include "platform/UnidadTrabajo.h"
@@ -147,6 +148,10 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
     if (!unidad.fValida() || !pAnadeCorral(lote, codigo, fecAlta, con)) return false;
     if (!cerrado && !pBorraCorral(m_lote, codigo, m_fecAlta, fecAlta, con)) return false;
     return unidad.fConfirma();
+}
+
+bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPeriodoCorral>& periodos) {
+    return fPeriodosCorral(codigo, idExp, periodos, gConFiches());
 }
 
 bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPeriodoCorral>& periodos,

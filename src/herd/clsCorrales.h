@@ -58,3 +58,5 @@ struct tPeriodoCorral {
 // The animal's stays in the farm `idExp` in the order it entered them; false when the read failed.
 bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPeriodoCorral>& periodos,
                      clsConexionBD& con);
+// The same in the working farm's file.
+bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPeriodoCorral>& periodos);

@@ -42,6 +42,24 @@ bool fValorDeCodigo(clsConexionBD& con, const QString& tabla, const QString& col
     return true;
 }
 
+bool fExisteEnCatalogo(const QString& tabla, const QVariant& valor, const QString& columna) {
+    return fExisteCodigo(gConTablas(), tabla, valor, columna);
+}
+
+bool fValorCatalogo(const QString& tabla, const QString& columna, const QVariant& codigo, QVariant& valor,
+                    const QString& clave) {
+    return fValorDeCodigo(gConTablas(), tabla, columna, codigo, valor, clave);
+}
+
+bool fValorCatalogo(const QString& tabla, const QString& columna, const QVariant& codigo, QString& valor,
+                    const QString& clave) {
+    return fValorDeCodigo(gConTablas(), tabla, columna, codigo, valor, clave);
+}
+
+QVector<QPair<QString, QString>> fListaCatalogo(const QString& tabla, bool ordenados, const QString& columna, bool* ok) {
+    return fListaCodigos(gConTablas(), tabla, ordenados, columna, ok);
+}
+
 QVector<QPair<QString, QString>> fListaCodigos(clsConexionBD& con, const QString& tabla, bool ordenados,
                                                const QString& columna, bool* ok) {
     QVector<QPair<QString, QString>> lista;

@@ -30,6 +30,15 @@ bool fValorDeCodigo(clsConexionBD& con, const QString& tabla, const QString& col
 bool fValorDeCodigo(clsConexionBD& con, const QString& tabla, const QString& columna, const QVariant& codigo,
                     QString& valor, const QString& clave = QStringLiteral("Codigo"));
 
+// Whether the shared tables' file's `tabla` holds a row whose `columna` is `valor`.
+bool fExisteEnCatalogo(const QString& tabla, const QVariant& valor, const QString& columna = QStringLiteral("Codigo"));
+// The value of a column of a code's row in the shared tables' file (the catalogues: medicines,
+// suppliers, veterinarians ...), as fValorDeCodigo.
+bool fValorCatalogo(const QString& tabla, const QString& columna, const QVariant& codigo, QVariant& valor,
+                    const QString& clave = QStringLiteral("Codigo"));
+bool fValorCatalogo(const QString& tabla, const QString& columna, const QVariant& codigo, QString& valor,
+                    const QString& clave = QStringLiteral("Codigo"));
+
 // The record selection that opens an animal's census card on its row of the farm.
 QString fSeleccionCenso(const QString& codigo, const QString& idExp);
 
@@ -37,6 +46,9 @@ QString fSeleccionCenso(const QString& codigo, const QString& idExp);
 // them or ordered by code; none when the read failed (`ok` false then, when given).
 QVector<QPair<QString, QString>> fListaCodigos(clsConexionBD& con, const QString& tabla, bool ordenados = false,
                                                const QString& columna = QStringLiteral("Nombre"), bool* ok = nullptr);
+// The same of a table of the shared tables' file.
+QVector<QPair<QString, QString>> fListaCatalogo(const QString& tabla, bool ordenados = false,
+                                                const QString& columna = QStringLiteral("Nombre"), bool* ok = nullptr);
 
 // A row of a table of the farm file (the history HistGana unless told) looked for by one column.
 struct tBuscaFicheros {

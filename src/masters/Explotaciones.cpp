@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "masters/Comprobaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsTablaBD.h"
 #include "platform/clsConexionBD.h"
@@ -351,6 +352,11 @@ QString fSqlListaExplotaciones() {
     return QStringLiteral("Select ID,Codigo_oficial, Nombre, Direccion_1, Localidad, Provincia, Telefono_1 From Explotaciones");
 }
 
+bool fLeeListaExplotaciones(QVector<QVector<QVariant>>& filas) {
+    long n = 0;
+    return gConEmpresas().fDameMatriz(fSqlListaExplotaciones(), filas, n);
+}
+
 bool fAbreFichaExplotacion(clsTablaBD& tabla, const QString& id) {
     tabla.mBaseDatos = &gConEmpresas();
     tabla.mBaseDatosEmpresas = &gConEmpresas();
@@ -404,7 +410,21 @@ bool fNombreExplotacion(const QString& codigo, QString& nombre) {
     return gConEmpresas().fDameValor(S("Select Nombre From Explotaciones Where id = ?"), {fIdExplotacion(codigo)}, nombre);
 }
 
-bool fIdsYNombresExplotaciones(QVector<QVector<QVariant>>& filas) {
+bool fNombreDeIdExplotacion(const QVariant& id, QString& nombre) {
+    return fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), id, nombre, S("Id"));
+}
+
+bool fCodigoOficialExplotacion(const QString& id, QString& codigoOficial) {
+    return fCodigoOficialExplotacion(gConEmpresas(), id, codigoOficial);
+}
+
+bool fColumnasExplotacion(const QString& id, const QStringList& columnas, QVector<QVariant>& fila) {
+    return fColumnasExplotacion(gConEmpresas(), id, columnas, fila);
+}
+
+bool fIdsYNombresExplotaciones(QVector<QVector<QVariant>>& filas, clsErrorBD& error) {
     long n = 0;
-    return gConEmpresas().fDameMatriz(S("select id, Nombre From Explotaciones"), filas, n);
+    if (gConEmpresas().fDameMatriz(S("select id, Nombre From Explotaciones"), filas, n)) return true;
+    error = fErrorConexion(gConEmpresas());
+    return false;
 }

@@ -11,6 +11,7 @@
 
 class QAbstractItemModel;
 class clsConexionBD;
+struct clsErrorBD;
 class clsTablaBD;
 
 // Options of the farm window's fixed-option fields.
@@ -61,6 +62,8 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial);
 // ---- the farm rows the windows read ----
 // The query of the farms' list: Id, official code, name, address, town, province and telephone.
 QString fSqlListaExplotaciones();
+// The rows of that query; false when it could not be read.
+bool fLeeListaExplotaciones(QVector<QVector<QVariant>>& filas);
 // Opens `tabla` on the farm's row of Explotaciones (`id` as stored), for the farm window.
 bool fAbreFichaExplotacion(clsTablaBD& tabla, const QString& id);
 // A farm row stored under either form of its number ("7" or "07").
@@ -69,15 +72,22 @@ bool fExisteIdExplotacion(const QString& id, const QString& codigo);
 bool fExisteCodigoOficial(const QString& codigoOficial);
 // The name and official code of the farm `id`; false when there is no such row.
 bool fNombreYCodigoOficial(int id, QString& nombre, QString& codigoOficial);
-// The official code of the farm `id` in the companies file `empresas`; false when there is no such row.
+// The official code of the farm `id` in the companies file `empresas` (without it, the session's);
+// false when there is no such row.
 bool fCodigoOficialExplotacion(clsConexionBD& empresas, const QString& id, QString& codigoOficial);
+bool fCodigoOficialExplotacion(const QString& id, QString& codigoOficial);
 // The columns `columnas` (names of the program's own) of the farm `id`'s row in `empresas`;
 // false when there is no such row or it could not be read.
 bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStringList& columnas, QVector<QVariant>& fila);
+// The same in the session's companies file.
+bool fColumnasExplotacion(const QString& id, const QStringList& columnas, QVector<QVariant>& fila);
 // A farm row under `id` in `empresas`.
 bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id);
 // The name of the farm of file code `codigo`; false when there is no such row or it could not be read.
 bool fNombreExplotacion(const QString& codigo, QString& nombre);
-// Every farm's id and name as stored (the backup window's list); false when it could not be read
-// (the connection keeps the error).
-bool fIdsYNombresExplotaciones(QVector<QVector<QVariant>>& filas);
+// The name of the farm row whose Id is `id` (bound as given; "" for a null name); false when there
+// is no such row or it could not be read.
+bool fNombreDeIdExplotacion(const QVariant& id, QString& nombre);
+// Every farm's id and name as stored (the backup window's list); false with the error when it
+// could not be read.
+bool fIdsYNombresExplotaciones(QVector<QVector<QVariant>>& filas, clsErrorBD& error);

@@ -11,6 +11,8 @@
 #include "platform/Cp1252.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
+#include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 
@@ -250,6 +252,34 @@ bool fExisteEnFicha(clsConexionBD& con, const QString& tabla, const QString& col
                         columna + QStringLiteral(" = ?");
     if (deLaExplotacion) return con.fExiste(sql + QStringLiteral(" AND IdExp = ?"), {valor, idExp});
     return con.fExiste(sql, {valor});
+}
+
+namespace {
+clsConexionBD& fConexionCatalogo(bool deLaExplotacion) { return deLaExplotacion ? gConFiches() : gConTablas(); }
+QString fExplotacionCatalogo() { return gConfiguracion().Explotacion.trimmed(); }
+}  // namespace
+
+bool fAbreFichaCatalogo(std::unique_ptr<clsTablaBD>& registros, const QString& select, const QString& tabla,
+                        const QString& elCodigo, bool deLaExplotacion, clsErrorBD& error) {
+    const QString sql = fConsultaFicha(select, tabla, elCodigo, deLaExplotacion, fExplotacionCatalogo());
+    clsConexionBD& con = fConexionCatalogo(deLaExplotacion);
+    if (fAbreTablaBD(registros, con, gConEmpresas(), sql, tabla)) return true;
+    error = registros ? clsErrorBD::fCon(registros->fUltimoError(), registros->fUltimaDescripcion()) : fErrorConexion(con);
+    return false;
+}
+
+bool fExisteEnFichaCatalogo(const QString& tabla, const QString& columna, const QString& valor, bool deLaExplotacion) {
+    return fExisteEnFicha(fConexionCatalogo(deLaExplotacion), tabla, columna, valor, deLaExplotacion,
+                          fExplotacionCatalogo());
+}
+
+bool fGuardaFichaCatalogo(const QString& tabla, const QString& elCodigo, bool deLaExplotacion, bool reemplaza, bool nuevo,
+                          const QStringList& columnas, const QVariantList& valores, int& error, QString& descripcion) {
+    if (deLaExplotacion)
+        return fGuardaFichaExplotacion(gConFiches(), tabla, elCodigo, fExplotacionCatalogo(), columnas, valores, error,
+                                       descripcion);
+    if (reemplaza) return fReemplazaFicha(gConTablas(), tabla, elCodigo, columnas, valores, error, descripcion);
+    return fGuardaFicha(gConTablas(), tabla, elCodigo, nuevo, columnas, valores, error, descripcion);
 }
 
 bool fExisteTipoImpuesto(const QString& codigo, const QDate& desde) {

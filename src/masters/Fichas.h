@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <memory>
+
+#include "platform/ErroresBD.h"
 
 class clsConexionBD;
 class clsTablaBD;
@@ -49,6 +52,16 @@ QString fConsultaFicha(const QString& select, const QString& tabla, const QStrin
 // True when a row of `tabla` on `con` holds `valor` in `columna` (of the farm `idExp` for a farm table).
 bool fExisteEnFicha(clsConexionBD& con, const QString& tabla, const QString& columna, const QString& valor,
                     bool deLaExplotacion, const QString& idExp);
+// The same three for a catalogue window of a table of the shared tables' file, or of the farm
+// file (`deLaExplotacion`: the rows of the working farm): its rows (those of fConsultaFicha)
+// opened into `registros`, false with the error; whether a row holds `valor` in `columna`; and
+// the save of its row (a farm table's by fGuardaFichaExplotacion, else by fReemplazaFicha when
+// `reemplaza`, else by fGuardaFicha).
+bool fAbreFichaCatalogo(std::unique_ptr<clsTablaBD>& registros, const QString& select, const QString& tabla,
+                        const QString& elCodigo, bool deLaExplotacion, clsErrorBD& error);
+bool fExisteEnFichaCatalogo(const QString& tabla, const QString& columna, const QString& valor, bool deLaExplotacion);
+bool fGuardaFichaCatalogo(const QString& tabla, const QString& elCodigo, bool deLaExplotacion, bool reemplaza, bool nuevo,
+                          const QStringList& columnas, const QVariantList& valores, int& error, QString& descripcion);
 // A type of tax (TipoImp) with that code already in force from that day.
 bool fExisteTipoImpuesto(const QString& codigo, const QDate& desde);
 

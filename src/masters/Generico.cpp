@@ -7,6 +7,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "common/DBAccess.h"
+#include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "schema/NombresColumnas.h"
 
@@ -187,6 +188,17 @@ QString fConsultaEnOrden(const QString& consulta, const QStringList& clave, cons
             }
     if (orden.isEmpty()) orden << QStringLiteral("1");
     return consulta + QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
+}
+
+QStringList fClaveTabla(const QString& tabla) { return fClaveTabla(gConEmpresas(), tabla); }
+
+QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
+                      const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD* literales) {
+    return pDameElCodigo(clave, campos, fila, nuevo, literales ? *literales : gConTablas());
+}
+
+QVector<clsCampoGenerico> fCamposGenerico(clsConexionBD& con, const QString& elCrite, const QString& tabla) {
+    return fCamposGenerico(con, gConEmpresas(), elCrite, tabla);
 }
 
 QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla) {

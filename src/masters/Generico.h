@@ -66,6 +66,8 @@ QString fConsultaEnOrden(const QString& consulta, const QStringList& clave, cons
 // The key of a table in the catalogue Tablas (read on `empresas`), its columns in order;
 // empty when the table has no row there or its key is blank.
 QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla);
+// The same in the session's companies file.
+QStringList fClaveTabla(const QString& tabla);
 
 // The record selection of a grid row (" Where A = 1 And B = 'x'"), from the key columns:
 // for a new record each key column "Is NULL"; otherwise each key column's value in the row
@@ -73,6 +75,9 @@ QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla);
 // Empty when there is no key.
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
+// The same with the literals of `literales`, or of the shared tables' file when it is nullptr.
+QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
+                      const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD* literales);
 // The condition of one key column (" And A = 1"; "" when the row has no value of it written by type).
 QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>& campos,
                         const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
@@ -89,3 +94,5 @@ int fTamanoDeclarado(const QString& declarado);
 // table's declaration), in the criterion's order. Empty when the criterion does not run.
 QVector<clsCampoGenerico> fCamposGenerico(clsConexionBD& con, clsConexionBD& empresas,
                                           const QString& elCrite, const QString& tabla);
+// The same with the declarations read in the session's companies file.
+QVector<clsCampoGenerico> fCamposGenerico(clsConexionBD& con, const QString& elCrite, const QString& tabla);

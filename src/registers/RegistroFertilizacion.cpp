@@ -169,8 +169,13 @@ bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripc
     return fBorraLineasRegistro(S("RegFerti"), QStringList{S("FechaSie")} + kClave, v, error, descripcion);
 }
 
-bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& tabla, const QString& elCodigo) {
-    return fAbreFilasTabla(registros, gConFiches(), tabla, elCodigo + S(" And IdExp = ") + fEntreComillas(fFarm()));
+bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& tabla, const QString& elCodigo,
+                         clsErrorBD& error) {
+    if (fAbreFilasTabla(registros, gConFiches(), tabla, elCodigo + S(" And IdExp = ") + fEntreComillas(fFarm())))
+        return true;
+    error = registros ? clsErrorBD::fCon(registros->fUltimoError(), registros->fUltimaDescripcion())
+                      : fErrorConexion(gConFiches());
+    return false;
 }
 
 bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,

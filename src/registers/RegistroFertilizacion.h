@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ErroresBD.h"
+
 class clsModeloReport;
 class clsTablaBD;
 
@@ -64,8 +66,10 @@ QString fElCodigoNuevoRegFerti();
 // the Jet error number and the back-end's text.
 bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripcion);
 // Opens the working farm's lines of `tabla` that a register's record form walks: those of the
-// selection `elCodigo` the form was opened on. As fAbreFilasTabla.
-bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& tabla, const QString& elCodigo);
+// selection `elCodigo` the form was opened on. As fAbreFilasTabla, false with the record set's
+// error (the farm connection's when it was not made).
+bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& tabla, const QString& elCodigo,
+                         clsErrorBD& error);
 // Stores a register line from its record form in one unit of work on the farm file: the line the
 // form was opened on (elCodigo) is deleted unless the form is in new-record mode, and the line
 // is inserted whole with the working farm's IdExp. False with the Jet error number and the

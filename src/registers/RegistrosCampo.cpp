@@ -360,3 +360,7 @@ QString fElCodigoNuevoMovimiento() { return S(" where FECHA IS NULL"); }
 QString fConsultaNombreMaestro(const QString& tabla, const QString& columna) {
     return S("Select ") + columna + S(" From ") + tabla + S(" Where codigo = ?");
 }
+
+bool fNombreMaestroRegistro(const QString& consulta, const QString& codigo, QString& nombre) {
+    return gConTablas().fDameValor(consulta, {codigo}, nombre);
+}

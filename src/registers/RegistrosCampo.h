@@ -107,3 +107,6 @@ QString fElCodigoNuevoMovimiento();
 // The query of the record forms' master check: `columna` of the row of `tabla` whose code is
 // the bound value.
 QString fConsultaNombreMaestro(const QString& tabla, const QString& columna);
+// The name that such a query (`consulta`, run on the shared tables) gives `codigo`; false when
+// there is none.
+bool fNombreMaestroRegistro(const QString& consulta, const QString& codigo, QString& nombre);

@@ -3,14 +3,13 @@
 #include <QDate>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
 namespace {
 }  // namespace
 
-bool clsAnexoXI::fActuBajaAnexo(QString& mNumGuia, QString& mFecGuia) {
+bool clsAnexoXI::fActuBajaAnexo(QString& mNumGuia, QString& mFecGuia, QString& error) {
     clsConexionBD& con = gConFiches();
     const QString explo = gConfiguracion().Explotacion.trimmed();
     const QString guia = mNumGuia.trimmed();
@@ -31,8 +30,7 @@ bool clsAnexoXI::fActuBajaAnexo(QString& mNumGuia, QString& mFecGuia) {
                             "AND IdExp = ?"),
                           {guia, hasta, numero, desde, explo});
     if (!ok) {
-        fMuestraMensaje(S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará"), S("ERROR"),
-                        Icono::Error, QString(), QString(), Boton::Aceptar);
+        error = S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará");
         return false;
     }
     return true;

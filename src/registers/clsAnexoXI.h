@@ -15,7 +15,8 @@ public:
 
     // Moves the working farm's rows of (mNumAnexo, mFecAnexo) to (mNumGuia, mFecGuia): the
     // guide (trimmed) and the final date dd/mm/yyyy. Anio and ContHist keep their values.
-    // True when the three statements ran (also when no row matched); false after the message
-    // "Ocurrió un error en la actualización de los anexos" / "Este no se actualizará".
-    bool fActuBajaAnexo(QString& mNumGuia, QString& mFecGuia);
+    // True when the three statements ran (also when no row matched); false with the message to
+    // show in `error` ("Ocurrió un error en la actualización de los anexos" / "Este no se
+    // actualizará"), which the caller tells once its unit has ended.
+    bool fActuBajaAnexo(QString& mNumGuia, QString& mFecGuia, QString& error);
 };

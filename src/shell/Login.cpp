@@ -72,6 +72,12 @@ void pRegistraTablaUsuarios(clsConexionBD& e) {
                                   "VALUES ('Usuarios', 'E', 'Login', 'Nombre', ';Login')"));
 }
 
+bool fAbreUsuariosSesion(clsTablaBD& tabla, const QString& elCodigo) {
+    clsConexionBD& e = gConEmpresas();
+    pRegistraTablaUsuarios(e);
+    return fAbreUsuarios(tabla, e, elCodigo);
+}
+
 bool fAbreUsuarios(clsTablaBD& tabla, clsConexionBD& empresas, const QString& elCodigo) {
     tabla.mBaseDatos = &empresas;
     tabla.mBaseDatosEmpresas = &empresas;

@@ -28,6 +28,8 @@ bool fUsuarioGuardado(const QString& login, const QString& resumenClave);
 // and `tabla` opened on the users of the record selection `elCodigo` (" Where ...").
 void pRegistraTablaUsuarios(clsConexionBD& empresas);
 bool fAbreUsuarios(clsTablaBD& tabla, clsConexionBD& empresas, const QString& elCodigo);
+// The same two in the session's farms file, in one step.
+bool fAbreUsuariosSesion(clsTablaBD& tabla, const QString& elCodigo);
 // Creates the first user of an installation whose Usuarios is empty: group "00", the password
 // typed twice. Shows why when it refuses; false when nothing was written.
 bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& login, const QString& clave,

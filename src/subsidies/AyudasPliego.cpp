@@ -241,9 +241,9 @@ ResultadoAyudas fGeneraAyudas(tGeneracionAyudas& g) {
 
 // ---- the query ----
 
-bool fInscripcionesAyuda(QVector<tInscripcionAyuda>& inscripciones) {
+bool fInscripcionesAyuda(QVector<tInscripcionAyuda>& inscripciones, clsErrorBD& error) {
     inscripciones.clear();
-    return gConTablas().fLeeFilas(
+    const bool ok = gConTablas().fLeeFilas(
         S("SELECT NumReg, Fecha, Hora, NIF, Denominacion, Enviado FROM CabeAyuPAC ORDER BY NumReg"), {},
         [&](const clsFilaLeida& f) {
             tInscripcionAyuda c;
@@ -256,12 +256,14 @@ bool fInscripcionesAyuda(QVector<tInscripcionAyuda>& inscripciones) {
             inscripciones << c;
             return true;
         });
+    if (!ok) error = fErrorConexion(gConTablas());
+    return ok;
 }
 
-bool fLineasAyuda(const QString& numero, QVector<tLineaAyuda>& lineas) {
+bool fLineasAyuda(const QString& numero, QVector<tLineaAyuda>& lineas, clsErrorBD& error) {
     lineas.clear();
     QString anterior, nombre;
-    return gConTablas().fLeeFilas(
+    const bool ok = gConTablas().fLeeFilas(
         S("SELECT Orden, Codigo, CodRega, NIF, FechaBaja, NumCerti FROM LineAyuPAC WHERE NumReg = ? ORDER BY CodRega, "
           "Codigo"),
         {numero}, [&](const clsFilaLeida& f) {
@@ -286,6 +288,8 @@ bool fLineasAyuda(const QString& numero, QVector<tLineaAyuda>& lineas) {
             lineas << l;
             return true;
         });
+    if (!ok) error = fErrorConexion(gConTablas());
+    return ok;
 }
 
 bool fBorraInscripcion(const QString& numero) {

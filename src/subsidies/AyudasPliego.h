@@ -17,6 +17,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include "platform/ErroresBD.h"
 
 class clsOrigenTablas;
 
@@ -63,7 +64,8 @@ struct tInscripcionAyuda {
     QString hora, nif, denominacion, enviado;
 };
 // Every inscription, by number.
-bool fInscripcionesAyuda(QVector<tInscripcionAyuda>& inscripciones);
+// False with the shared tables' error.
+bool fInscripcionesAyuda(QVector<tInscripcionAyuda>& inscripciones, clsErrorBD& error);
 
 struct tLineaAyuda {
     QString granja;  // the farm's name (its official code when Explotaciones has none)
@@ -72,7 +74,8 @@ struct tLineaAyuda {
     QDate fechaBaja;
 };
 // The lines of an inscription by official code and ear tag, each with its farm's name.
-bool fLineasAyuda(const QString& numero, QVector<tLineaAyuda>& lineas);
+// False with the shared tables' error.
+bool fLineasAyuda(const QString& numero, QVector<tLineaAyuda>& lineas, clsErrorBD& error);
 
 // Header and lines of the inscription; one unit. False (nothing changed) on failure.
 bool fBorraInscripcion(const QString& numero);

@@ -93,9 +93,10 @@ const clsBandaPrima* clsBandasPrima::fGrupo(int edad) const { return fBandaDe(gr
 
 int fMesesPrima(const QDate& fin, const QDate& inicio) { return static_cast<int>(fMesesEntre(fin, inicio)); }
 
-CargaPrima fCargaPrima(const clsTablasPrima& tablas, const clsCriteriosListado& criterios, const clsFiltroPrima& filtro,
-                       QVector<clsAnimalPrima>& animales, QString& error,
-                       const std::function<void(int, int)>& avance) {
+namespace {
+
+CargaPrima fCargaTexto(const clsTablasPrima& tablas, const clsCriteriosListado& criterios, const clsFiltroPrima& filtro,
+                       QVector<clsAnimalPrima>& animales, QString& error, const std::function<void(int, int)>& avance) {
     animales.clear();
     clsBandasPrima bandas;
     if (!bandas.fLee(error)) return CargaPrima::Error;
@@ -172,6 +173,17 @@ CargaPrima fCargaPrima(const clsTablasPrima& tablas, const clsCriteriosListado& 
     if (avance) avance(hechas, hechas);
     if (!hayFilas) return CargaPrima::SinFilas;
     return animales.isEmpty() ? CargaPrima::NingunApto : CargaPrima::Listados;
+}
+
+}  // namespace
+
+CargaPrima fCargaPrima(const clsTablasPrima& tablas, const clsCriteriosListado& criterios, const clsFiltroPrima& filtro,
+                       QVector<clsAnimalPrima>& animales, clsErrorBD& error,
+                       const std::function<void(int, int)>& avance) {
+    QString texto;
+    const CargaPrima r = fCargaTexto(tablas, criterios, filtro, animales, texto, avance);
+    if (r == CargaPrima::Error) error = clsErrorBD::fCon(gConFiches().fUltimoError(), texto);
+    return r;
 }
 
 bool fLineaBajaPrima(const QString& codigo, clsLineaBajaPrima& linea) {

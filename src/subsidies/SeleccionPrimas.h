@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "framework/CriteriosListado.h"
+#include "platform/ErroresBD.h"
 
 // The tables one kind of application works on.
 struct clsTablasPrima {
@@ -95,9 +96,9 @@ struct clsFiltroPrima {
 // The load: the working farm's exit lines that meet the criteria and are in no saved
 // application of the kind, by ear tag; an animal is listed when its stay reaches the retention
 // of the band of its age and its age falls in an age group of the farm. `avance` is told of the
-// rows examined (hechas, total).
+// rows examined (hechas, total). Error with the back-end's error.
 CargaPrima fCargaPrima(const clsTablasPrima& tablas, const clsCriteriosListado& criterios, const clsFiltroPrima& filtro,
-                       QVector<clsAnimalPrima>& animales, QString& error,
+                       QVector<clsAnimalPrima>& animales, clsErrorBD& error,
                        const std::function<void(int hechas, int total)>& avance = {});
 
 // The exit line of an animal of the farm (with an exit date): what an added animal's grid row and

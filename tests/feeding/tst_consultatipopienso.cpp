@@ -253,8 +253,8 @@ void tst_consultatipopienso::totalesExactos() {
                       0.01 * (i + 1), 0.07 * (i % 13), 0.03 * (i % 7)));
     clsModeloReport m;
     int filas = 0;
-    QString error;
-    QVERIFY2(pPonTotalesTipoPienso(m, {}, filas, error), qPrintable(error));
+    clsErrorBD error;
+    QVERIFY2(pPonTotalesTipoPienso(m, {}, filas, error), qPrintable(error.descripcion));
     QCOMPARE(filas, 300);
     for (const QStringList& r :
          fFilasTexto(gConFiches(), S("SELECT Fecha, TipoPienso, COUNT(*), SUM(Kilos), SUM(CosteKilos), SUM(CostePortes) "

@@ -20,6 +20,8 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "feeding/clsPesos.h"
+#include "platform/UnidadTrabajo.h"
+#include "feeding/clsPesadas.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "masters/ui/VentanasMaestros.h"
@@ -81,6 +83,7 @@ private slots:
     void consulta();
     void capturaLote();
     void capturaLoteRechazada();
+    void capturaLoteDiaOcupado();
     void capturaMasiva();
     void textoNoNumerico();
     void pesoMaximo_data();
@@ -392,7 +395,7 @@ void tst_pesos::capturaLote() {
 // One animal of the batch whose last weighing cannot be written (another weighing of that day
 // in its pen): the whole batch is undone, and the refusal is told once the files are free, then
 // the batch's own error.
-void tst_pesos::capturaLoteRechazada() {
+void tst_pesos::capturaLoteDiaOcupado() {
     clsMensajesGuion mensajes;
     QVector<clsPesos> lote = fLoteTres();
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
@@ -417,6 +420,48 @@ void tst_pesos::capturaLoteRechazada() {
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT SUM(PesoCompra) FROM Ganado")), (QVector<QStringList>{{"0"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Descripcion FROM Pesadas")),
              (QVector<QStringList>{{"ES02", "Pesada"}}));
+}
+
+// A batch whose second animal cannot take its first weighing (no weighing code is left) stores
+// nothing, the first animal's purchase weight and weighing neither; the refusal and the batch's
+// failure are told in that order once the save's unit has closed.
+void tst_pesos::capturaLoteRechazada() {
+    {
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        for (int i = 1; i <= clsPesadas::kCodigosPesada; ++i)
+            QVERIFY(gConFiches().fSentencia(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote, Descripcion) "
+                                              "VALUES (?, ?, ?, 1, ?, 'C1', ?)"),
+                                            {farm(), i == 1 ? S("ES01") : S("X"), D("01/01/2024").addDays(i),
+                                             QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                                             i == 1 ? S("Primera Pesada") : S("Otra")}));
+        QVERIFY(unidad.fConfirma());
+    }
+    QVector<clsPesos> lote;
+    for (const char* c : {"ES01", "ES02"}) {
+        pAnimal(S(c));
+        clsPesos p;
+        p.mCodigo = S(c);
+        p.mFecha = S("01/01/2024");
+        p.mCorral = S("C1");
+        lote << p;
+    }
+    clsMensajesGuion mensajes;  // fails the test on a dialog shown while a unit is open
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
+        usuario::pClic(f->Campo[0]);
+        usuario::pTeclea(S("1000"));
+        mensajes.pEncola(Boton::Aceptar);
+        mensajes.pEncola(Boton::Aceptar);
+        usuario::pClic(f->Boton[2]);
+    });
+    frmCapPesos::pPrepara(lote, true);
+    QCOMPARE(mensajes.textos().size(), 2);
+    QVERIFY2(mensajes.textos().first().contains(S("9.999")), qPrintable(mensajes.textos().first()));
+    QCOMPARE(mensajes.textos().last(), S("Ocurrió un error cargando los Pesos"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, PesoCompra FROM Ganado ORDER BY Codigo")),
+             (QVector<QStringList>{{"ES01", "0"}, {"ES02", "0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'ES01'")),
+             (QVector<QStringList>{{"1"}}));
 }
 
 // The entry's weights prompt as a new installation shows it (formats without decimals): the

@@ -63,7 +63,7 @@ int fHijo(const QStringList& a) {
         elementos += fElementosPienso({S("K") + S(farm)}, S("01/03/2024"), S("01/01/2024"), S(farm));
     for (clsPiensos& e : elementos) e.dPienso = 50;
     QTextStream salida(stdout);
-    QString error;
+    clsErrorBD error;
     fEscribePiensosTolva(elementos, true, true, true, false, error, [&] {
         salida << "retenido\n";
         salida.flush();

@@ -517,7 +517,8 @@ private slots:
         int error = 0;
         QString descripcion;
         tReceta r;
-        QVERIFY(fLeeReceta(S("RK"), r));
+        clsErrorBD leida;
+        QVERIFY(fLeeReceta(S("RK"), r, leida));
         QCOMPARE(fGuardaReceta(r, false, error, descripcion), GuardaReceta::Guardada);
         QCOMPARE(fFila(S("RK"), S("NumAnimales")), S("1"));
     }

@@ -227,6 +227,7 @@ private slots:
     void cleanup() {
         pQuitaRechazoBorrado();
         pQuitaRechazo(gConFiches(), S("PesosSalida"));
+        pQuitaRechazo(gConFiches(), S("HistAnexoXI"));
         gConfiguracion().Explotacion = S("99");
     }
 
@@ -465,6 +466,26 @@ private slots:
         if (guiaTomada) QCOMPARE(mensajes.dialogos().first().texto, S("Utilice Otro....."));
         QCOMPARE(fVolcado(), antes);
         QVERIFY(!QFile::exists(fRuta("rechazo") + S(".pdf")));
+    }
+
+    // The exit's declaration refuses its move to the guide: nothing of the save remains, and its
+    // message, titled "ERROR", shows once the unit has rolled back (a dialog inside it fails).
+    void rechazoAnexo() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        const QString numero = fProvisional({S("ES01")});
+        QVERIFY(fDeclaracion(numero));
+        const QStringList antes = fVolcado();
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistAnexoXI"), S("UPDATE")));
+        mensajes.pEncola(Boton::Aceptar);
+        const clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
+        QVERIFY(fGrabaVenta(v, {}, fRuta("anexo")).resultado == ResultadoVenta::Falla);
+        pQuitaRechazo(gConFiches(), S("HistAnexoXI"));
+        QCOMPARE(mensajes.textos(),
+                 QStringList{S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará")});
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(fVolcado(), antes);
+        QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
     }
 
     // The third animal's census row refuses its delete: nothing of the save remains.

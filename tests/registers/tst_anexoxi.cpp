@@ -83,8 +83,8 @@ private slots:
         clsAnexoXI a;
         a.mNumAnexo = S("000000000000000007");
         a.mFecAnexo = S("30/12/2023");
-        QString guia = S(" G-55 "), fecha = S("02/01/2024");
-        QVERIFY(a.fActuBajaAnexo(guia, fecha));
+        QString guia = S(" G-55 "), fecha = S("02/01/2024"), error;
+        QVERIFY(a.fActuBajaAnexo(guia, fecha, error));
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fVolcado(),
                  (QStringList{S("HistAnexoXI: 000000000000000007|29/12/2023|2023|99 ; "
@@ -102,35 +102,31 @@ private slots:
         clsAnexoXI a;
         a.mNumAnexo = S("5");
         a.mFecAnexo = S("10/05/2024");
-        QString guia = S("G1"), fecha = S("10/05/2024");
-        QVERIFY(a.fActuBajaAnexo(guia, fecha));
+        QString guia = S("G1"), fecha = S("10/05/2024"), error;
+        QVERIFY(a.fActuBajaAnexo(guia, fecha, error));
         QCOMPARE(fVolcado(), antes);
         QCOMPARE(mensajes.dialogos().size(), 0);
     }
 
-    // The header refuses the change: the message, false, and the caller's rollback puts the
-    // line tables, already moved, back.
+    // The header refuses the change: false with the message for the caller, nothing shown, and
+    // the caller's rollback puts the line tables, already moved, back.
     void rechazoDentroDeLaUnidad() {
-        clsMensajesGuion mensajes;
+        clsMensajesGuion mensajes;  // fails the test on any dialog, inside the unit too
         QVERIFY(fDeclaracion(S("99"), S("5"), QDate(2024, 5, 10)));
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistAnexoXI"), S("UPDATE")));
-        mensajes.pEncola(Boton::Aceptar);
+        QString error;
         {
-            // the caller's save gathers what is told inside its unit, shown after the rollback
-            clsMensajesRetenidos retenidos;
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
             clsAnexoXI a;
             a.mNumAnexo = S("5");
             a.mFecAnexo = S("10/05/2024");
             QString guia = S("G1"), fecha = S("11/05/2024");
-            QVERIFY(!a.fActuBajaAnexo(guia, fecha));
-            QVERIFY(mensajes.dialogos().isEmpty());
+            QVERIFY(!a.fActuBajaAnexo(guia, fecha, error));
         }
-        QCOMPARE(mensajes.textos(),
-                 QStringList{S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(error, S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará"));
+        QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fVolcado(), antes);
     }
 };

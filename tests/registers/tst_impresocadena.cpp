@@ -103,7 +103,8 @@ private slots:
     void documento() {
         clsMensajesGuion mensajes;
         const QString ruta = QDir(m_salida.path()).filePath(S("LCadAlimen"));
-        QVERIFY(fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta));
+        QString fallo, tituloFallo;
+        QVERIFY2(fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta, fallo, tituloFallo), qPrintable(fallo));
         const QString pdf = ruta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
@@ -139,13 +140,14 @@ private slots:
         clsMensajesGuion mensajes;
         QVERIFY(con.fEjecuta(rompe));
         const QString ruta = QDir(m_salida.path()).filePath(S("SinImprimir"));
-        mensajes.pEncola(Boton::Aceptar);
-        const bool impreso = fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta);
+        QString error, tituloDado;
+        const bool impreso = fImprimeDocCadAlimentaria(kNumero, S("10/05/2024"), ruta, error, tituloDado);
         QVERIFY(con.fEjecuta(repara));
         QVERIFY(!impreso);
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QCOMPARE(mensajes.dialogos().first().titulo, titulo);
-        QVERIFY2(mensajes.textos().first().contains(texto, Qt::CaseInsensitive), qPrintable(mensajes.textos().first()));
+        // the core shows nothing: the window tells the error it gives back, under its title
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(tituloDado, titulo);
+        QVERIFY2(error.contains(texto, Qt::CaseInsensitive), qPrintable(error));
         QVERIFY(!QFile::exists(ruta + S(".pdf")));
     }
 };

@@ -489,8 +489,8 @@ private slots:
         clsAnexoXI anexo;
         anexo.mNumAnexo = provisional;
         anexo.mFecAnexo = S("30/12/2010");
-        QString numero = guia, fecha = S("02/01/2011");
-        QVERIFY(anexo.fActuBajaAnexo(numero, fecha));
+        QString numero = guia, fecha = S("02/01/2011"), fallo;
+        QVERIFY2(anexo.fActuBajaAnexo(numero, fecha, fallo), qPrintable(fallo));
         CHistAnexoXI* h = fHistorial();
         QVERIFY(h);
         clsModeloReport* m = h->Lineas->fModelo();

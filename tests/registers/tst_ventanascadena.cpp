@@ -520,8 +520,16 @@ private slots:
         QCOMPARE(mensajes.pendientes(), 0);
     }
 
-    // "Imprimir" on a document not saved yet saves it first, as "Aceptar" does, and prints it.
+    // "Imprimir" on a document not saved yet saves it first, as "Aceptar" does, and prints it;
+    // without the farm's row in the farms file the print is refused with its message and no page.
+    void imprimeSinGuardar_data() {
+        QTest::addColumn<bool>("conExplotacion");
+        QTest::newRow("printed") << true;
+        QTest::newRow("farm row missing") << false;
+    }
+
     void imprimeSinGuardar() {
+        QFETCH(bool, conExplotacion);
         clsMensajesGuion mensajes;
         const QString numero = S("000000000000000006");
         D* d = fAbreDocumento(numero, S("10/05/2024"));
@@ -529,14 +537,23 @@ private slots:
         QVERIFY(d->fNuevo());
         d->Campo[D::cTitular]->setText(S("ANA"));
         frmDocCadAlimenta::sRutaExporta() = QDir(m_salida.path()).filePath(S("sin_guardar"));
+        QFile::remove(frmDocCadAlimenta::sRutaExporta() + S(".pdf"));
         mensajes.pEncola(Boton::Si);
+        if (!conExplotacion) {
+            QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")));
+            mensajes.pEncola(Boton::Aceptar);
+        }
         QPointer<D> vigilada(d);
         QTest::mouseClick(d->Boton[6], Qt::LeftButton);
-        QTRY_VERIFY(!vigilada || !vigilada->isVisible());
-        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Imprimir esta ficha?")});
+        QTRY_VERIFY(!vigilada || !vigilada->isVisible() || mensajes.pendientes() == 0);
+        if (!conExplotacion) QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '99' WHERE Id = '98'")));
+        QStringList esperados{S("¿Desea Imprimir esta ficha?")};
+        if (!conExplotacion) esperados << S("Ocurrió un error a la hora de obtener los datos de la Explotación");
+        QCOMPARE(mensajes.textos(), esperados);
+        if (!conExplotacion) QCOMPARE(mensajes.dialogos().last().titulo, S("Atención"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumRegistro, Titular FROM CadAlimentaria")),
                  (QVector<QStringList>{{numero, S("ANA")}}));
-        QVERIFY(QFile::exists(frmDocCadAlimenta::sRutaExporta() + S(".pdf")));
+        QCOMPARE(QFile::exists(frmDocCadAlimenta::sRutaExporta() + S(".pdf")), conExplotacion);
     }
 
     void historialVacio() {

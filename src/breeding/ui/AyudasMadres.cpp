@@ -1,16 +1,13 @@
 #include "breeding/ui/AyudasMadres.h"
 
-#include "common/Globales.h"
+#include "breeding/FichaMadres.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
 
 clsAyudasMadres::clsAyudasMadres(int tipoFiches)
     : m_tipoFiches(tipoFiches), m_tablas(std::make_unique<clsTablaBD>()), m_fiches(std::make_unique<clsTablaBD>()) {
-    m_tablas->mBaseDatos = &gConTablas();
-    m_tablas->mBaseDatosEmpresas = &gConEmpresas();
-    m_fiches->mBaseDatos = &gConFiches();
-    m_fiches->mBaseDatosEmpresas = &gConEmpresas();
+    FichaMadres::pConectaAyudasMadres(*m_tablas, *m_fiches);
 }
 
 clsAyudasMadres::~clsAyudasMadres() = default;

@@ -115,12 +115,7 @@ void frmCodAsoc::pCarga() {
     // a window opened without a row names a new one
     ElCodigo = fSeleccionCodAsoc(ElCodigo);
     m_tabla = std::make_unique<clsTablaBD>();
-    m_tabla->mBaseDatos = &gConDatos();
-    m_tabla->mBaseDatosEmpresas = &gConEmpresas();
-    m_tabla->mTabla = S("CodAsoc");
-    m_tabla->mSQL = fConsultaCodAsoc(ElCodigo, fExplotacion());
-    m_tabla->mModoApertura = 0;
-    if (m_tabla->fAbre()) {
+    if (fAbreCodAsoc(*m_tabla, ElCodigo, fExplotacion())) {
         ElUltimo->move(ElUltimo->x(), fPixeles(99999));
         NomListado = S("LCodAso");
         PrimeraVez = true;

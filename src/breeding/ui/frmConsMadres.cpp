@@ -278,7 +278,7 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 4:
     case 19:
     case 8:
-        if (!fExisteCodigo(gConTablas(), Index == 8 ? S("Procedencias") : S("Razas"), t))
+        if (!fExisteEnCatalogo(Index == 8 ? S("Procedencias") : S("Razas"), t))
             pFalla(S("Código no Existe"), Ack);
         return;
     case 13:
@@ -301,7 +301,7 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 24:
-        if (!fExisteCodigo(gConTablas(), S("TipoCubricion"), t))
+        if (!fExisteEnCatalogo(S("TipoCubricion"), t))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 31:

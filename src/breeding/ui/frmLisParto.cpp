@@ -26,9 +26,8 @@ frmLisParto::frmLisParto(QWidget* parent)
 
 void frmLisParto::pCarga() {
     // the exit dates first, so that "En Vida" leaves out the dams that have gone
-    if (!pActualizaBajasMadres())
-        pMensajeErrorBD(gConFiches().fUltimoError(), S("Listado de Madres sin Parto (Form Load)"),
-                        gConFiches().fUltimaDescripcion());
+    if (clsErrorBD error; !pActualizaBajasMadres(error))
+        pMensajeErrorBD(error, S("Listado de Madres sin Parto (Form Load)"));
     clsVentanaListadoMadres::pCarga();
 }
 

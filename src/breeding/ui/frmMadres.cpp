@@ -216,15 +216,12 @@ void frmMadres::pCarga() {
         pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)), Qt::WindowMaximized | Qt::WindowMinimized);
     // the lookups' record sets, on the shared tables and on the farm file
     m_ayudas = std::make_unique<clsAyudasMadres>(5);
-    QVariantList valores;
-    const QString sql = fConsulta(mCodMad, valores);
-    if (fAbreTablaBD(m_tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores)) {
+    if (clsErrorBD error; fAbreFichaMadres(m_tabla, mCodMad, error)) {
         ElUltimo->move(-1000, -1000);
         PrimeraVez = true;
         pCreaPanelFicha();
     } else {
-        pMensajeErrorBD(m_tabla ? m_tabla->fUltimoError() : 0, S("Maestro de Madres"),
-                        m_tabla ? m_tabla->fUltimaDescripcion() : QString());
+        pMensajeErrorBD(error, S("Maestro de Madres"));
     }
     pCreaColumnasPartos();
     if (leLlaman && fForm) fForm->setEnabled(false);
@@ -556,9 +553,8 @@ void frmMadres::pGraba() {
     f.saneamientos = fLista(cmbSanea);
     if (!fGraba(f)) return;
     pRefrescaLlamador();
-    QVariantList valores;
-    const QString sql = fConsulta(f.nueva ? QString() : f.campos.value(0), valores);
-    fAbreTablaBD(m_tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores);
+    clsErrorBD leida;
+    fAbreFichaMadres(m_tabla, f.nueva ? QString() : f.campos.value(0), leida);
     if (f.nueva) {
         LPIniciaTodo();
         Campo[0]->setFocus(Qt::OtherFocusReason);

@@ -291,7 +291,7 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (k.campo != Index) continue;
         if (t.trimmed().isEmpty()) return;
         QVariant nombre;
-        if (!fValorDeCodigo(gConTablas(), S(k.tabla), S(k.columna), t.trimmed(), nombre))
+        if (!fValorCatalogo(S(k.tabla), S(k.columna), t.trimmed(), nombre))
             pFalla(S(k.mensaje), Ack);
         return;
     }

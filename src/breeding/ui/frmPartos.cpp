@@ -156,11 +156,8 @@ void frmPartos::pCarga() {
     // the service of the dam on that date (none for a new one); values bound
     const QDate cubricion = fFechaDeTexto(LaFecha);
     const bool nueva = ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive);
-    QVariantList valores;
-    const QString sql = fConsultaPartos(laMadre, cubricion, nueva, fFarm(), valores);
-    if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistPartos"), valores))
-        pMensajeErrorBD(m_tabla ? m_tabla->fUltimoError() : 0, S("Historico Partos"),
-                        m_tabla ? m_tabla->fUltimaDescripcion() : QString());
+    if (clsErrorBD error; !fAbrePartos(m_tabla, laMadre, cubricion, nueva, fFarm(), error))
+        pMensajeErrorBD(error, S("Historico Partos"));
     pPon(0, laMadre);
     Campo[0]->setEnabled(false);
     ElUltimo->move(-1000, -1000);

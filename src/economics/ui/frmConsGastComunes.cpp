@@ -49,12 +49,13 @@ void frmConsGastComunes::pCargaGastos() {
     pPreparaGrid();
     const QString animal = mCodigo.trimmed();
     QVector<tConceptoGasto> conceptos;
-    const bool ok = fLeeGastosComunes(mIdExp.trimmed(), esUno ? &animal : nullptr, conceptos);
+    clsErrorBD error;
+    const bool ok = fLeeGastosComunes(mIdExp.trimmed(), esUno ? &animal : nullptr, conceptos, error);
     for (const tConceptoGasto& c : conceptos)
         m_rejilla->pAnadeFila({c.codigo, c.nombre,
                                clsRejillaGastos::fFormatoImporte(c.importe.isNull() ? 0 : c.importe.toDouble()),
                                c.observaciones.isNull() ? QString() : c.observaciones.toString()});
-    if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), QString(), gConFiches().fUltimaDescripcion());
+    if (!ok) pMensajeErrorBD(error);
     setWindowTitle(S("Gastos de Entrada") + (esUno ? S(" Num...: ") + mCodigo : S(" Guia...: ") + m_guia));
     if (m_rejilla->rowCount() > 0) m_rejilla->setCurrentCell(0, 2);
     m_rejilla->setFocus();

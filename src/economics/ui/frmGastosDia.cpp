@@ -54,13 +54,14 @@ void clsVentanaGastosDia::pPreparaGrid() {
 void clsVentanaGastosDia::pCarga(bool conTasas) {
     pPreparaGrid();
     QVector<tConceptoGasto> conceptos;
-    const bool ok = fLeeGastosVariables(fExplotacionGastos(), conceptos);
+    clsErrorBD error;
+    const bool ok = fLeeGastosVariables(fExplotacionGastos(), conceptos, error);
     for (const tConceptoGasto& c : conceptos) {
         QString importe = clsRejillaGastos::fFormatoImporte(0);
         if (conTasas) importe = c.importe.isNull() ? QString() : clsRejillaGastos::fFormatoImporte(c.importe.toDouble());
         m_rejilla->pAnadeFila({c.codigo, c.nombre, importe});
     }
-    if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), QString(), gConFiches().fUltimaDescripcion());
+    if (!ok) pMensajeErrorBD(error);
     if (m_rejilla->rowCount() > 0) m_rejilla->setCurrentCell(0, 2);
     m_rejilla->setFocus();
 }

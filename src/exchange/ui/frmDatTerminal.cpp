@@ -132,9 +132,8 @@ void frmDatTerminal::pElementoActual(QTreeWidgetItem* item, bool arbol) {
 
 bool frmDatTerminal::fCargaHistorico() {
     if (m_historico) return true;
-    clsConexionBD& con = gConFiches();
-    if (!m_terminaciones.fCarga(con, gConfiguracion().Explotacion.trimmed())) {
-        pError(con.fUltimaDescripcion());
+    if (QString error; !m_terminaciones.fCargaPropia(error)) {
+        pError(error);
         return false;
     }
     m_historico = true;

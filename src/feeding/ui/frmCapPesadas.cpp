@@ -474,8 +474,8 @@ void frmCapPesadas::pEntradaCorral() {
     if (fFechaDeTexto(Campo[15]->text().trimmed()).isValid()) {
         numero = fNumAnimales();
         modo.clear();
-    } else if (!fCuentaCorral(mModo, corral, numero)) {
-        pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), gConFiches().fUltimaDescripcion());
+    } else if (clsErrorBD error; !fCuentaCorral(mModo, corral, numero, error)) {
+        pMensajeErrorBD(error, S("Error Pienso"));
         return;
     }
     if (numero != fNumAnimales() &&

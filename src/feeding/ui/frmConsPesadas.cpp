@@ -490,7 +490,7 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 20: {
         if (t.isEmpty()) return;
         QVariant v;
-        if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), t, v) || v.isNull()) {
+        if (!fValorCatalogo(S("Medicamentos"), S("Descripcion"), t, v) || v.isNull()) {
             DescMed->clear();
             pRechazaCampo(S("Medicamento NO Existe"), Ack);
             return;

@@ -152,8 +152,8 @@ void frmConsTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty()) return;
         QVariant nombre;
-        const bool hay = Index == kProveedor ? fValorDeCodigo(gConTablas(), S("Proveedor"), S("Nombre"), codigo, nombre)
-                                             : fValorDeCodigo(gConTablas(), S("TipoPienso"), S("Descripcion"), codigo, nombre);
+        const bool hay = Index == kProveedor ? fValorCatalogo(S("Proveedor"), S("Nombre"), codigo, nombre)
+                                             : fValorCatalogo(S("TipoPienso"), S("Descripcion"), codigo, nombre);
         if (!hay) {
             pFalla(Index == kProveedor ? S("Proveedor no Existe") : S("Tipode Pienso NO Existe"), Ack);
             return;
@@ -169,7 +169,7 @@ void frmConsTipoPienso::pTrasCampo(int i) {
 void frmConsTipoPienso::pPonTotalesTipoPienso() {
     clsModeloReport* m = elGrid->fModelo();
     int filas = 0;
-    QString error;
+    clsErrorBD error;
     Progreso->setValue(0);
     const bool ok = ::pPonTotalesTipoPienso(*m, fFiltro(), filas, error, [this](int hechas, int total) {
         Progreso->setMaximum(total);
@@ -179,7 +179,7 @@ void frmConsTipoPienso::pPonTotalesTipoPienso() {
     lblTotal->setText(S("Total ") + QString::number(filas));
     elGrid->pRedibuja();
     if (!ok) {
-        pMensajeErrorBD(gConFiches().fUltimoError(), S("Consulta de Imputación de Piensos"), error);
+        pMensajeErrorBD(error, S("Consulta de Imputación de Piensos"));
         return;
     }
     // the dates open, the feed types inside them folded: one totals line a type

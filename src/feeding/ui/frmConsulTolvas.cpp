@@ -121,7 +121,7 @@ void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         CampoLabel2->clear();
         if (t.isEmpty()) return;
         QVariant nombre;
-        if (!fValorDeCodigo(gConTablas(), S("Tolvas"), S("Descripcion"), t, nombre)) {
+        if (!fValorCatalogo(S("Tolvas"), S("Descripcion"), t, nombre)) {
             pRechazaCampo(S("Tolva NO Existe"), Ack);
             return;
         }
@@ -145,9 +145,9 @@ void frmConsulTolvas::pCalculaConsumoTolva() {
         return;  // a hopper that does not exist: an empty grid
     }
     QVector<clsConsumoTolva> tolvas;
-    QString error;
-    if (!fConsumoTolvas(gConFiches(), desde, hasta, tolva, tolvas, error)) {
-        pMensajeErrorBD(gConFiches().fUltimoError(), S("Consulta Consumo Tolvas"), error);
+    clsErrorBD error;
+    if (!fConsumoTolvas(desde, hasta, tolva, tolvas, error)) {
+        pMensajeErrorBD(error, S("Consulta Consumo Tolvas"));
         elGrid->pRedibuja();
         return;
     }

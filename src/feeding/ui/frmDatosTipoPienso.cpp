@@ -100,7 +100,7 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     const auto nombre = [&](const char* tabla, const char* columna, QLabel* etiqueta, const char* noExiste) {
         etiqueta->clear();
         QVariant valor;
-        if (!fValorDeCodigo(gConTablas(), S(tabla), S(columna), t, valor)) {
+        if (!fValorCatalogo(S(tabla), S(columna), t, valor)) {
             pRechazaCampo(S(noExiste), Ack);
             return;
         }

@@ -70,7 +70,7 @@ void frmPesoMax::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         }
         const QString id = fIdExplotacion(codigo);
         QString nombre;
-        if (id.isEmpty() || !fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), id.toInt(), nombre, S("Id"))) {
+        if (id.isEmpty() || !fNombreDeIdExplotacion(id.toInt(), nombre)) {
             pPonTexto(1, QString());
             pFalla(Tipo, Index, S("Este código no existe"), Ack);
             return;

@@ -19,8 +19,6 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
-#include "platform/UnidadTrabajo.h"
-#include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -262,28 +260,7 @@ void frmCapPesos::LPBoton(int Index) {
     }
     // the whole batch in one unit; the row replaced keeps its prices and slaughter number. What
     // an animal's save tells is shown once the unit has been undone, before the batch's error.
-    bool ok = false;
-    {
-        clsMensajesRetenidos retenidos;
-        UnidadTrabajo unidad(gConFiches());
-        ok = unidad.fValida();
-        for (const clsPesos& p : items) {
-            if (!ok) break;
-            clsPesos pesos;
-            pesos.mCodigo = p.mCodigo.trimmed();
-            pesos.mGuiaA = p.mGuiaA.trimmed();
-            pesos.mGuiaB = p.mGuiaB.trimmed();
-            ok = pesos.fDamePesos();
-            pesos.dPesoCanal = p.dPesoCanal;
-            pesos.dPesoVivo = p.dPesoVivo;
-            pesos.dPesoCompra = p.dPesoCompra;
-            pesos.mFecha = p.mFecha;
-            pesos.mFechaBaja = p.mFechaBaja;
-            pesos.mCorral = p.mCorral;
-            ok = ok && pesos.fAnadePesos();
-        }
-        ok = ok && unidad.fConfirma();
-    }
+    const bool ok = clsPesos::fGrabaReparto(items);
     if (ok)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

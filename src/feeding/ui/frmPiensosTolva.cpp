@@ -102,7 +102,7 @@ void frmPiensosTolva::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         QVariant nombre;
-        if (!fValorDeCodigo(gConTablas(), S("Tolvas"), S("Descripcion"), t, nombre)) {
+        if (!fValorCatalogo(S("Tolvas"), S("Descripcion"), t, nombre)) {
             falla("Tolva NO Existe");
             return;
         }
@@ -134,7 +134,7 @@ void frmPiensosTolva::pGrabaUna() {
     QVector<clsPiensos> elementos = mColeccion;
     for (clsPiensos& e : elementos) e.mFecha.clear();
     int filas = 0, contados = 0;
-    const bool leido = fCuentaTolvaGranja(gConFiches(), fFarm(), entrega, elementos, filas, contados);
+    const bool leido = fCuentaTolvaPropia(entrega, elementos, filas, contados);
     if (leido && filas == 0) pAvisoSinAnimales();
     if (!leido || contados == 0) {
         fMuestraMensaje(S("Se produjo un Error en el Recuento de Animales"), S("ERROR"), Icono::Aviso, QString(),
@@ -161,10 +161,10 @@ void frmPiensosTolva::pGrabaTodas() {
     const clsEntregaTolva entrega = fEntrega();
     QVector<clsPiensos> elementos = mColeccion;
     QStringList sinAnimales;
-    QString error;
+    clsErrorBD error;
     const int total = fCuentaTolvaTodas(elementos, entrega, sinAnimales, error);
     if (total < 0) {
-        pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), error);
+        pMensajeErrorBD(error, S("Error Pienso"));
         return;
     }
     for (int i = 0; i < sinAnimales.size(); ++i) pAvisoSinAnimales();
@@ -186,7 +186,7 @@ void frmPiensosTolva::pGrabaTodas() {
     }
     const bool tipo = chkTipo->isChecked();
     if (!fEscribePiensosTolva(elementos, escribePropia, borrarPropia, tipo, mRetro, error)) {
-        if (!error.isEmpty()) pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), error);
+        if (!error.descripcion.isEmpty()) pMensajeErrorBD(error, S("Error Pienso"));
         return;
     }
     if (tipo)

@@ -405,9 +405,7 @@ bool fExisteCodigoAyuda(clsVentanaDatos* f, const QString& texto) {
     if (!f) return false;
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identificador.match(f->TablaAyuda.trimmed()).hasMatch()) return false;
-    clsConexionBD& con = f->TipoHelp == 3 ? gConFiches() : gConTablas();
-    if (!con.fEstaAbierta()) return false;
-    return fExisteCodigo(con, f->TablaAyuda.trimmed(), texto);
+    return fExisteCodigoDeAyuda(f->TipoHelp, f->TablaAyuda.trimmed(), texto);
 }
 
 // ---- toolbar modes ----

@@ -69,12 +69,7 @@ QWidget* frmHelp::fMarco() {
 clsConexionBD* frmHelp::fConexion() const {
     // the asking window's own connection lives as long as that window
     if (mConexion) return mVentana ? mConexion : nullptr;
-    switch (inTipoAyu) {
-    case 1: return &gConEmpresas();
-    case 2: return &gConTablas();
-    case 4: return &gConDatos();
-    default: return &gConFiches();
-    }
+    return &fConexionAyuda(inTipoAyu);
 }
 
 bool frmHelp::hayReg() {

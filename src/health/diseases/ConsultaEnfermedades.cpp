@@ -14,6 +14,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
+#include "platform/clsTablaBD.h"
 #include "reports/clsCrystal11.h"
 #include "platform/TextoFuente.h"
 
@@ -209,6 +210,38 @@ bool fEjecutaPorClave(const QString& sql, const QVariantList& antes, const QVect
     return fCierraUnidad(ok, unidad, error, descripcion);
 }
 }  // namespace
+
+bool fAbreFichaEnfermedad(std::unique_ptr<clsTablaBD>& registros, const tClaveEnfermedad& clave, const QString& idExp,
+                          int& error, QString& descripcion) {
+    QVariantList valores;
+    const QString sql = fConsultaEnfermedad(clave, idExp, valores);
+    if (fAbreTablaBD(registros, gConFiches(), gConEmpresas(), sql, S("MantEnferme"), valores)) return true;
+    error = registros ? registros->fUltimoError() : gConFiches().fUltimoError();
+    descripcion = registros ? registros->fUltimaDescripcion() : gConFiches().fUltimaDescripcion();
+    return false;
+}
+
+bool fGrabaFichaEnfermedad(const std::function<bool()>& graba, int& error, QString& descripcion) {
+    clsConexionBD& f = gConFiches();
+    UnidadTrabajo unidad(f);
+    error = 0;
+    if (unidad.fValida()) {
+        if (!graba()) return false;  // refused, and told so by the save itself
+        if (unidad.fConfirma()) return true;
+    }
+    error = f.fUltimoError();
+    descripcion = f.fUltimaDescripcion();
+    return false;
+}
+
+bool fBorraFichaEnfermedad(clsTablaBD& registros, int& error, QString& descripcion) {
+    clsConexionBD& f = gConFiches();
+    UnidadTrabajo unidad(f);
+    if (unidad.fValida() && registros.fBorra() && unidad.fConfirma()) return true;
+    error = registros.fUltimoError() ? registros.fUltimoError() : f.fUltimoError();
+    descripcion = registros.fUltimoError() ? registros.fUltimaDescripcion() : f.fUltimaDescripcion();
+    return false;
+}
 
 bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QString& descripcion,
                         const std::function<void(int)>& paso) {

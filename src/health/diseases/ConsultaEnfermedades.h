@@ -11,9 +11,11 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class clsModeloReport;
+class clsTablaBD;
 
 // The key of one disease record of the working farm.
 struct tClaveEnfermedad {
@@ -27,6 +29,18 @@ struct tClaveEnfermedad {
 // keeps it), and the SELECT that reads it by its key with its values bound (a new record: none).
 QString fSeleccionEnfermedad(const tClaveEnfermedad& clave, const QString& idExp);
 QString fConsultaEnfermedad(const tClaveEnfermedad& clave, const QString& idExp, QVariantList& valores);
+// That record opened into `registros` on the farm's file (no row for a new one). False with the
+// back-end's error number and text.
+bool fAbreFichaEnfermedad(std::unique_ptr<clsTablaBD>& registros, const tClaveEnfermedad& clave, const QString& idExp,
+                          int& error, QString& descripcion);
+// The record window's save: `graba` (the window's fields stored into its record set; false when
+// it stored nothing, its refusal already told) run in one unit of work. False with nothing kept:
+// `error` 0 when `graba` refused, else the back-end's error (the unit could not begin, or the
+// commit was refused).
+bool fGrabaFichaEnfermedad(const std::function<bool()>& graba, int& error, QString& descripcion);
+// The record window's delete: the current row of `registros` deleted in one unit. False with the
+// back-end's error, nothing deleted then.
+bool fBorraFichaEnfermedad(clsTablaBD& registros, int& error, QString& descripcion);
 
 // The filter panel as the user left it. A text blank adds nothing; a range adds nothing unless
 // both ends are given.

@@ -2,9 +2,12 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "masters/Comprobaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -96,6 +99,13 @@ clsLineaGrupoMed fLinea(const QVector<QVariant>& f) {
     return l;
 }
 }  // namespace
+
+bool fAbreGruposMedicamentos(std::unique_ptr<clsTablaBD>& registros, const QString& elCodigo, clsErrorBD& error) {
+    if (fAbreFilasTabla(registros, gConTablas(), S("GrupoMed"), elCodigo)) return true;
+    error = registros ? clsErrorBD::fCon(registros->fUltimoError(), registros->fUltimaDescripcion())
+                      : fErrorConexion(gConTablas());
+    return false;
+}
 
 bool fLineaGrupoMed(const QString& medicamento, clsLineaGrupoMed& linea) {
     QVector<QVector<QVariant>> m;

@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
+
+#include "platform/ErroresBD.h"
+
+class clsTablaBD;
 
 class clsConexionBD;
 
@@ -46,6 +51,10 @@ struct tDatosMedicamento {
 };
 // False when the medicine does not exist or the read failed.
 bool fLeeMedicamento(const QString& codigo, tDatosMedicamento& m);
+
+// The medicine groups' rows the group window walks (those of its record selection `elCodigo`,
+// every row when empty) opened into `registros`; false with the back-end's error.
+bool fAbreGruposMedicamentos(std::unique_ptr<clsTablaBD>& registros, const QString& elCodigo, clsErrorBD& error);
 
 // One line of a medicine group: the medicine's code, description, nature ("code | name") and
 // withdrawal days. False when the medicine, or its nature, does not exist.

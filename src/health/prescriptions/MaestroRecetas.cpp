@@ -155,7 +155,7 @@ bool fBorraRecetasSinUso(const QStringList& numeros, int& borradas, int& error, 
         if (!unidad.fValida()) return false;
         for (const QString& numero : numeros) {
             bool usada = false;
-            if (!fRecetaUsada(numero, usada)) return false;
+            if (clsErrorBD leida; !fRecetaUsada(numero, usada, leida)) return false;
             if (usada) continue;
             if (!f.fEjecuta(S("DELETE FROM Recetas WHERE NumReceta = ? AND IdExp = ?"), {numero, farm}) ||
                 !f.fEjecuta(S("DELETE FROM ComprasMedica WHERE Receta = ? AND IdExp = ?"), {numero, farm}))
@@ -168,12 +168,16 @@ bool fBorraRecetasSinUso(const QStringList& numeros, int& borradas, int& error, 
     return fCierraUnidad(ok, unidad, error, descripcion);
 }
 
-bool fLlenaTempRecetas(const QStringList& numeros, QString& error) {
+bool fLlenaTempRecetas(const QStringList& numeros, clsErrorBD& error) {
     static const clsCampoTrabajo campos[] = {{"Receta", TipoJet::Texto, 60}};
     QVector<QVector<QVariant>> filas;
     filas.reserve(numeros.size());
     for (const QString& n : numeros) filas.append({n});
-    return fLlenaTablaTrabajo(S("TempRecetas"), campos, 1, filas, error);
+    QString texto;
+    error = {};
+    if (fLlenaTablaTrabajo(S("TempRecetas"), campos, 1, filas, texto)) return true;
+    error = clsErrorBD::fCon(gConFiches2().fUltimoError(), texto);
+    return false;
 }
 
 QStringList fDatosExplotacion(const QString& columnas, int n) {

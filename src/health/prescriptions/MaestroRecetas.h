@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include "platform/ErroresBD.h"
 #include <QVariantList>
 #include <functional>
 
@@ -45,7 +47,8 @@ QStringList fRecetasMarcadas(const clsModeloReport& m);
 bool fBorraRecetasSinUso(const QStringList& numeros, int& borradas, int& error, QString& descripcion);
 
 // The session's work table TempRecetas (one column Receta) made anew with one row per number.
-bool fLlenaTempRecetas(const QStringList& numeros, QString& error);
+// False with the error (its number as the second farm handle holds it).
+bool fLlenaTempRecetas(const QStringList& numeros, clsErrorBD& error);
 
 // The working farm's row of the farms table (Id = the farm code as a number): the `n`
 // columns asked, each empty when Null or when the row is missing.

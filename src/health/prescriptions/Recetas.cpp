@@ -18,15 +18,18 @@ QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString()
 
 }  // namespace
 
-bool fLeeReceta(const QString& numero, tReceta& r) {
+bool fLeeReceta(const QString& numero, tReceta& r, clsErrorBD& error) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
+    error = {};
     if (numero.trimmed().isEmpty() ||
         !gConFiches().fDameMatriz(S("SELECT NumReceta, Fecha, Medicamento, Proveedor, Dps, Colegiado, Observaciones, "
                                     "Excepcional, Envases FROM Recetas WHERE NumReceta = ? AND IdExp = ?"),
                                   {numero.trimmed(), fExplotacionActual()}, filas, n) ||
-        filas.isEmpty())
+        filas.isEmpty()) {
+        error = fErrorConexion(gConFiches());
         return false;
+    }
     const auto& f = filas[0];
     r.numero = fTexto(f[0]);
     r.fecha = fTextoDeFechaBD(f[1]);
@@ -40,15 +43,18 @@ bool fLeeReceta(const QString& numero, tReceta& r) {
     return true;
 }
 
-bool fExisteReceta(const QString& numero) {
-    return gConFiches().fExiste(S("SELECT NumReceta FROM Recetas WHERE NumReceta = ? AND IdExp = ?"),
-                                {numero.trimmed(), fExplotacionActual()});
+bool fExisteReceta(const QString& numero, clsErrorBD& error) {
+    const bool hay = gConFiches().fExiste(S("SELECT NumReceta FROM Recetas WHERE NumReceta = ? AND IdExp = ?"),
+                                          {numero.trimmed(), fExplotacionActual()});
+    error = fErrorConexion(gConFiches());
+    return hay;
 }
 
-bool fRecetaUsada(const QString& numero, bool& usada) {
+bool fRecetaUsada(const QString& numero, bool& usada, clsErrorBD& error) {
     clsConexionBD& f = gConFiches();
     const bool hay = f.fExiste(S("SELECT NumIden FROM Tratamientos WHERE NumReceta = ? AND IdExp = ?"),
                                {numero.trimmed(), fExplotacionActual()});
+    error = fErrorConexion(f);
     if (!hay && f.fUltimoError() != ErrorBD::Ninguno) return false;
     usada = hay;
     return true;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/ErroresBD.h"
+
 // What the record form holds (the date dd/mm/yyyy).
 struct tReceta {
     QString numero, fecha, medicamento, proveedor, dps, colegiado, observaciones, excepcional;
@@ -15,14 +17,15 @@ struct tReceta {
 // How a save ended.
 enum class GuardaReceta { Guardada, YaExiste, SinNumero, Error };
 
-// The prescription of that number in the working farm; false when there is none (or on error).
-bool fLeeReceta(const QString& numero, tReceta& receta);
-// Whether the working farm holds a prescription of that number; false too on error (see
-// the connection's last error).
-bool fExisteReceta(const QString& numero);
+// The prescription of that number in the working farm; false when there is none or on error (the
+// farm connection's last error in `error`: none when the row is not there).
+bool fLeeReceta(const QString& numero, tReceta& receta, clsErrorBD& error);
+// Whether the working farm holds a prescription of that number; false too on error (then in
+// `error`, which holds none otherwise).
+bool fExisteReceta(const QString& numero, clsErrorBD& error);
 // Whether a treatment of the working farm names the prescription; false with `usada` untouched
-// when the read failed.
-bool fRecetaUsada(const QString& numero, bool& usada);
+// and the error in `error` when the read failed.
+bool fRecetaUsada(const QString& numero, bool& usada, clsErrorBD& error);
 
 // Saves the prescription in one unit. A new one (`nueva`) is refused (YaExiste, nothing
 // written) when the farm holds its number by the time the unit writes, unless the number is

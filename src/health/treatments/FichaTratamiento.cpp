@@ -8,6 +8,7 @@
 #include "platform/clsConexionBD.h"
 #include "common/Mensajes.h"
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -46,9 +47,10 @@ bool fCierraUnidad(bool ok, UnidadTrabajo& unidad, int& error, QString& descripc
     return ok;
 }
 
-bool fLeeFichaTratamiento(const tClaveTratamiento& clave, tFichaTratamiento& ficha) {
+bool fLeeFichaTratamiento(const tClaveTratamiento& clave, tFichaTratamiento& ficha, clsErrorBD& error) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
+    error = {};
     if (!clave.fValida() ||
         !gConFiches().fDameMatriz(S("SELECT NumIden, FechaTratamiento, Medicamento, Naturaleza, Proveedor, Cantidad, "
                                     "NumReceta, DiasSupresion, FecSupresion, FechaFintrata FROM Tratamientos "
@@ -56,8 +58,10 @@ bool fLeeFichaTratamiento(const tClaveTratamiento& clave, tFichaTratamiento& fic
                                   {clave.numIden.trimmed(), clave.medicamento.trimmed(), clave.fecha,
                                    fExplotacionActual()},
                                   filas, n) ||
-        filas.isEmpty())
+        filas.isEmpty()) {
+        error = fErrorConexion(gConFiches());
         return false;
+    }
     const auto& r = filas[0];
     ficha.numIden = fTexto(r[0]);
     ficha.fecha = fTextoDeFechaBD(r[1]);

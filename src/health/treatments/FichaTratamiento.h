@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QString>
+
+#include "platform/ErroresBD.h"
 #include <QVariant>
 
 class clsConexionBD;
@@ -29,8 +31,9 @@ struct tFichaTratamiento {
     bool recetaPropuesta = false;  // the prescription number is the one the form made
 };
 
-// The treatment row of that key in the working farm; false when there is none (or on error).
-bool fLeeFichaTratamiento(const tClaveTratamiento& clave, tFichaTratamiento& ficha);
+// The treatment row of that key in the working farm; false when there is none or on error (the
+// farm connection's last error in `error`: none when the row is not there).
+bool fLeeFichaTratamiento(const tClaveTratamiento& clave, tFichaTratamiento& ficha, clsErrorBD& error);
 // The prescription's part of the form (veterinarian, dosage, observations, exceptional flag,
 // purchase date and document) from its row in the working farm; false when there is none.
 bool fLeeRecetaFicha(const QString& receta, tFichaTratamiento& ficha);

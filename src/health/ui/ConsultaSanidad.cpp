@@ -232,9 +232,9 @@ void clsConsultaSanidad::pRechaza(bool& Ack, const QString& mensaje) {
     Ack = false;
 }
 
-void clsConsultaSanidad::pErrorTemporal(const QString& error) {
+void clsConsultaSanidad::pErrorTemporal(const clsErrorBD& error) {
     pError(S("Ha ocurrido un error al General el Temporal.") + QLatin1Char('\r') + S("Error Nº..: ") +
-           QString::number(gConFiches2().fUltimoError()) + QLatin1Char(' ') + error);
+           QString::number(error.numero) + QLatin1Char(' ') + error.descripcion);
 }
 
 void clsConsultaSanidad::pImprimeInforme(const QString& plantilla, const QString& formula, const QString& ruta,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/ui/ClasesQt.h"
+#include "platform/ErroresBD.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
@@ -127,7 +128,7 @@ protected:
     // A field refused by its check: the refusal shown, `Ack` false.
     static void pRechaza(bool& Ack, const QString& mensaje);
     // The work table of a print could not be filled: the error, and the print goes on.
-    static void pErrorTemporal(const QString& error);
+    static void pErrorTemporal(const clsErrorBD& error);
     // The listing `plantilla` of the program folder under `formula`, to the PDF file `ruta`
     // (without ".pdf") when it is set, else previewed; its parameters and its order.
     static void pImprimeInforme(const QString& plantilla, const QString& formula, const QString& ruta,

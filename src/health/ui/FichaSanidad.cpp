@@ -72,9 +72,8 @@ void clsFichaSanidad::pPonTamano(long ancho, long alto) {
     if (leLlaman && fForm) fForm->setEnabled(false);
 }
 
-void clsFichaSanidad::pErrorLectura() {
-    if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
-        pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+void clsFichaSanidad::pErrorLectura(const clsErrorBD& error) {
+    if (error.fHay()) pMensajeErrorBD(error, S("Tratamientos (Form Load)"));
 }
 
 void clsFichaSanidad::pAbreClaves(std::initializer_list<int> claves, bool abiertas) {
@@ -156,7 +155,7 @@ bool clsFichaSanidad::fMedicamentoFicha(const QString& codigo, tDatosMedicamento
 bool clsFichaSanidad::fNombreFicha(const QString& tabla, const QString& columna, const QString& codigo, QLabel* etiqueta,
                                    bool borra) {
     QVariant nombre;
-    if (!fValorDeCodigo(gConTablas(), tabla, columna, codigo, nombre)) {
+    if (!fValorCatalogo(tabla, columna, codigo, nombre)) {
         if (borra) etiqueta->clear();
         return false;
     }

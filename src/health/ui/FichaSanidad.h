@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/ui/ClasesQt.h"
+#include "platform/ErroresBD.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "framework/ui/clsVentanaDatos.h"
 
@@ -64,14 +65,14 @@ protected:
     // "Excepcional" unmarked.
     void pIniciaFicha(std::initializer_list<int> claves, std::initializer_list<QLabel*> nombres);
     // A stored record: its key fields `claves` locked, `r` read by `lee` and put in the window by
-    // `enlace`; false, the read's error shown, when the read failed.
+    // `enlace`; false, the read's error shown (when it gave one), when the read failed.
     template <class R>
-    bool fCargaFicha(std::initializer_list<int> claves, R& r, const std::function<bool(R&)>& lee,
+    bool fCargaFicha(std::initializer_list<int> claves, R& r, const std::function<bool(R&, clsErrorBD&)>& lee,
                      const clsEnlaceRegistro<R>& enlace) {
         m_nueva = false;
         pAbreClaves(claves, false);
-        if (!lee(r)) {
-            pErrorLectura();
+        if (clsErrorBD error; !lee(r, error)) {
+            pErrorLectura(error);
             return false;
         }
         enlace.pPonEnVentana(r);
@@ -100,8 +101,8 @@ protected:
     void pCierraFicha(QVBoxLayout* raiz, QGridLayout* rejilla, int excepcional, const QVector<int>& orden);
     // The window of a fixed size (in twips) centred, its caller disabled while it is open.
     void pPonTamano(long ancho, long alto);
-    // A read of the record that failed for the database: its error shown.
-    static void pErrorLectura();
+    // A read of the record that failed for the database: its error shown (none: nothing shown).
+    static void pErrorLectura(const clsErrorBD& error);
     // The field that `Tipo` checks, nullptr when there is none or it is disabled (but on
     // loading, "Carga", which fills the names of a stored record).
     QLineEdit* fCampoFicha(const QString& Tipo, int Index) const;

@@ -87,7 +87,7 @@ const char* const kEtiquetas[kCamposGanado] = {
 bool fNombreMaestro(const char* tabla, const QString& codigo, QString& nombre) {
     nombre.clear();
     QString leido;
-    if (!fValorDeCodigo(gConTablas(), S(tabla), S("Nombre"), codigo.toUpper(), leido)) return false;
+    if (!fValorCatalogo(S(tabla), S("Nombre"), codigo.toUpper(), leido)) return false;
     nombre = leido.toUpper().left(29);
     return true;
 }
@@ -338,7 +338,7 @@ void fGanado::pConstruye() {
     for (int k = 0; k < 2; ++k)
         connect(btExplotacion[k], &QPushButton::clicked, this, [this, k] {
             QString oficial;
-            fCodigoOficialExplotacion(gConEmpresas(), fIdExplotacion(fFarm()), oficial);
+            fCodigoOficialExplotacion(fIdExplotacion(fFarm()), oficial);
             pPon(k == 0 ? 30 : 37, oficial);
         });
     connect(BotLinea, &QPushButton::clicked, this, &fGanado::pBotLinea);

@@ -231,10 +231,8 @@ void frmHistor::pCarga() {
     fMarco()->resize(fPixeles(12405), fPixeles(9930));
     pCentraForm(this);
     fAbreRazas(m_ayuda);
-    const QString sql = fConsulta(ElCodigo, GuiaAltaCons);
-    if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistGana")))
-        pMensajeErrorBD(m_tabla ? m_tabla->fUltimoError() : 0, S("Maestro Control Histórico"),
-                        m_tabla ? m_tabla->fUltimaDescripcion() : QString());
+    if (clsErrorBD error; !fAbreFichaHistorico(m_tabla, ElCodigo, GuiaAltaCons, error))
+        pMensajeErrorBD(error, S("Maestro Control Histórico"));
     pPreparaPanelTareas();
     if (leLlaman && fForm) fForm->setEnabled(false);
     LPPreparaGrid();
@@ -727,13 +725,14 @@ void frmHistor::pGraba() {
     // stored: a later save of the card, or of the next line, aligns it rather than adds it again
     m_primeraPesada = false;
     // the set follows the stored line
-    QString sql = fConsulta(ElCodigo.isEmpty() ? fSeleccionFichaHistoricoAnimal(fT(0)) : ElCodigo, GuiaAltaCons);
+    const QString seleccion = ElCodigo.isEmpty() ? fSeleccionFichaHistoricoAnimal(fT(0)) : ElCodigo;
     if (fTieneBit(Tag, EstadoTag::Alta)) {
         LPIniciaTodo();
         Campo[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistGana"));
+    clsErrorBD leida;
+    fAbreFichaHistorico(m_tabla, seleccion, GuiaAltaCons, leida);
 }
 
 void frmHistor::pBorra() {

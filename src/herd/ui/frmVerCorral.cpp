@@ -72,7 +72,7 @@ void frmVerCorral::pTomaCrie(const QString& codigo, const QString& lote) {
 
     QVector<tPeriodoCorral> periodos;
     m_filaArriba = -1;
-    if (!fPeriodosCorral(codigo, explotacion, periodos, gConFiches()))
+    if (!fPeriodosCorral(codigo, explotacion, periodos))
         return;  // the grid stays hidden as the filling did not end
     m_rejilla->hide();
     const QColor fondo = palette().color(QPalette::Window), alterno(235, 240, 240);

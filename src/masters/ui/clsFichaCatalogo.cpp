@@ -101,15 +101,9 @@ void clsFichaCatalogo::pNotaDeCampo(int i, QLineEdit* c) {
     m_rejilla->addWidget(fNotaDeCampo(c, Fondo, QStringLiteral("txtNota%1").arg(i)), i, 1);
 }
 
-clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }
-
 void clsFichaCatalogo::pCarga() {
-    const QString sql =
-        fConsultaFicha(m_def.select, m_def.tabla, ElCodigo, m_def.deLaExplotacion, gConfiguracion().Explotacion.trimmed());
-    clsConexionBD& con = fConexionFicha();
-    if (!fAbreTablaBD(m_registros, con, gConEmpresas(), sql, m_def.tabla)) {
-        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : con.fUltimoError(), m_def.contexto,
-                        m_registros ? m_registros->fUltimaDescripcion() : con.fUltimaDescripcion());
+    if (clsErrorBD error; !fAbreFichaCatalogo(m_registros, m_def.select, m_def.tabla, ElCodigo, m_def.deLaExplotacion, error)) {
+        pMensajeErrorBD(error, m_def.contexto);
     }
     if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();
     mTabla = m_registros.get();
@@ -151,8 +145,7 @@ void clsFichaCatalogo::pVuelveAlCampo(QLineEdit* c) {
 }
 
 bool clsFichaCatalogo::fExisteEnTabla(const QString& columna, const QString& valor) const {
-    return fExisteEnFicha(fConexionFicha(), m_def.tabla, columna, valor, m_def.deLaExplotacion,
-                          gConfiguracion().Explotacion.trimmed());
+    return fExisteEnFichaCatalogo(m_def.tabla, columna, valor, m_def.deLaExplotacion);
 }
 
 void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -265,11 +258,8 @@ void clsFichaCatalogo::LPBoton(int Index) {
 
 bool clsFichaCatalogo::fGuardaFila(const QStringList& columnas, const QVariantList& valores, bool nuevo, int& error,
                                    QString& descripcion) {
-    if (m_def.deLaExplotacion)
-        return fGuardaFichaExplotacion(gConFiches(), m_def.tabla, ElCodigo, gConfiguracion().Explotacion.trimmed(),
-                                       columnas, valores, error, descripcion);
-    if (m_def.reemplaza) return fReemplazaFicha(gConTablas(), m_def.tabla, ElCodigo, columnas, valores, error, descripcion);
-    return fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
+    return fGuardaFichaCatalogo(m_def.tabla, ElCodigo, m_def.deLaExplotacion, m_def.reemplaza, nuevo, columnas, valores,
+                                error, descripcion);
 }
 
 bool clsFichaCatalogo::LPDataMov(int Index) {

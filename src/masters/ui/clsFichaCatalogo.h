@@ -143,8 +143,6 @@ protected:
     // True when a row with that value in the column exists in the window's table (of the
     // working farm for a farm table).
     bool fExisteEnTabla(const QString& columna, const QString& valor) const;
-    // The connection of the window's table.
-    clsConexionBD& fConexionFicha() const;
     // True when the window was opened on a new row (its selection names none).
     bool fAbiertaEnNuevo() const { return ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive); }
     // Prints the template `listado` (its name, without ".RPT") on the rows of `formula`; an

@@ -73,11 +73,10 @@ void frmConsExplota::pPrimeraActivacion() {
     pMaximizaForm(this);
 }
 
-void frmConsExplota::pCargaGridExplotaciones(const QString& sql) {
+void frmConsExplota::pCargaGridExplotaciones() {
     elGrid->pBorraFilas();
     QVector<QVector<QVariant>> matriz;
-    long filas = 0;
-    if (gConEmpresas().fDameMatriz(sql, matriz, filas)) {
+    if (fLeeListaExplotaciones(matriz)) {
         for (const QVector<QVariant>& fila : matriz) {
             QVector<QVariant> valores;
             QVector<QString> textos;
@@ -93,7 +92,7 @@ void frmConsExplota::pCargaGridExplotaciones(const QString& sql) {
 }
 
 void frmConsExplota::pActualizaGrid() {
-    pCargaGridExplotaciones(fSqlListaExplotaciones());
+    pCargaGridExplotaciones();
 }
 
 void frmConsExplota::pAbreFicha(const QString& id) {

@@ -29,7 +29,7 @@ protected:
 private:
     void pConstruye();
     void pCreaColumnasGrid();
-    void pCargaGridExplotaciones(const QString& sql);
+    void pCargaGridExplotaciones();
     void pAbreFicha(const QString& id);
     QPointer<frmExplotacion> m_ficha;
 };

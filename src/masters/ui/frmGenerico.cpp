@@ -189,8 +189,8 @@ void frmGenerico::pPrimeraActivacion() {
 
 void frmGenerico::pPreparaColumnas() {
     m_campos.clear();
-    if (DBAux && DBAux->fEstaAbierta()) m_campos = fCamposGenerico(*DBAux, gConEmpresas(), elCrite, LaTabla);
-    m_clave = fClaveTabla(gConEmpresas(), LaTabla);
+    if (DBAux && DBAux->fEstaAbierta()) m_campos = fCamposGenerico(*DBAux, elCrite, LaTabla);
+    m_clave = fClaveTabla(LaTabla);
     cmbCampos->clear();
     elGrid->clear();
     elGrid->setColumnCount(m_campos.size());
@@ -374,7 +374,7 @@ void frmGenerico::pAbreFicha(bool nuevo) {
     if (!nuevo && (elGrid->rowCount() == 0 || elGrid->currentRow() < 0)) return;
     clsVentanaDatos* ficha = pEligeFormularioTabla(LaTabla);
     if (!ficha) return;
-    const QStringList clave = fClaveTabla(gConEmpresas(), LaTabla);
+    const QStringList clave = fClaveTabla(LaTabla);
     QHash<QString, QVariant> fila;
     if (!nuevo) {
         const int f = elGrid->currentRow();
@@ -384,7 +384,7 @@ void frmGenerico::pAbreFicha(bool nuevo) {
             if (h) fila.insert(h->text(), i ? i->data(kValor) : QVariant());
         }
     }
-    const QString elCodigo = pDameElCodigo(clave, m_campos, fila, nuevo, DBAux ? *DBAux : gConTablas());
+    const QString elCodigo = pDameElCodigo(clave, m_campos, fila, nuevo, DBAux);
     if (elCodigo.isEmpty()) {
         // without a key no row can be named: opening the window would edit another row
         delete ficha;

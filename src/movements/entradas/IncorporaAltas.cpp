@@ -80,6 +80,13 @@ QStringList fGuiasPendientes() {
     return guias;
 }
 
+bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVector<tAnimalProvisional>& animales,
+                         QString& error) {
+    if (fLeeGuiaProvisional(guia, cabecera, animales)) return true;
+    error = gConFiches().fUltimaDescripcion();
+    return false;
+}
+
 bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVector<tAnimalProvisional>& animales) {
     animales.clear();
     cabecera = tGuiaProvisional();

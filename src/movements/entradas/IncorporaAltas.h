@@ -36,6 +36,9 @@ QStringList fGuiasPendientes();
 // The provisional animals of the guide in the working farm, by ear tag, and the header the
 // first of them carries (entry date, cause, origin, observations). False when the read failed.
 bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVector<tAnimalProvisional>& animales);
+// The same, the read's error text in `error` when it failed.
+bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVector<tAnimalProvisional>& animales,
+                         QString& error);
 // The first animal whose sex the working farm's book does not admit: false with the message
 // of the book check followed by its lines about the animal; true when every animal passes.
 bool pCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje);

@@ -284,13 +284,17 @@ QString fLeeCabezaTexto() {
     return fDeCp1252(f.read(255)).trimmed();
 }
 
-bool fGuardaTextoBaja(const QString& texto) {
-    UnidadTrabajo unidad(gConFiches());
-    return unidad.fValida() &&
-           gConTablas().fEjecuta(S("DELETE FROM TextoBaja WHERE Explotacion = ?"), {fExplo()}) &&
-           gConTablas().fEjecuta(S("INSERT INTO TextoBaja (Explotacion, Descripcion) VALUES (?, ?)"),
-                                 {fExplo(), fCabezaTexto(texto)}) &&
-           unidad.fConfirma();
+bool fGuardaTextoBaja(const QString& texto, clsErrorBD& error) {
+    const bool ok = [&] {
+        UnidadTrabajo unidad(gConFiches());
+        return unidad.fValida() &&
+               gConTablas().fEjecuta(S("DELETE FROM TextoBaja WHERE Explotacion = ?"), {fExplo()}) &&
+               gConTablas().fEjecuta(S("INSERT INTO TextoBaja (Explotacion, Descripcion) VALUES (?, ?)"),
+                                     {fExplo(), fCabezaTexto(texto)}) &&
+               unidad.fConfirma();
+    }();
+    if (!ok) error = fErrorConexion(gConTablas());
+    return ok;
 }
 
 QString fMezclaObservaciones(const QString& censo, const QString& documento) {

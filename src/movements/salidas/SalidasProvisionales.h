@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/ErroresBD.h"
+
 class UnidadTrabajo;
 
 // One animal of the exit window's grid, as the grid shows it.
@@ -48,8 +50,8 @@ QString fCabezaTexto(const QString& texto);
 // Record 1 of Texto.txt in the program folder: the head padded to 255 characters, Windows-1252.
 bool fGuardaCabezaTexto(const QString& texto);
 QString fLeeCabezaTexto();
-// The head stored as the farm's TextoBaja row (one unit).
-bool fGuardaTextoBaja(const QString& texto);
+// The head stored as the farm's TextoBaja row (one unit); false with the shared tables' error.
+bool fGuardaTextoBaja(const QString& texto, clsErrorBD& error);
 
 // The census observations with the document's observations merged after the marker "@-".
 QString fMezclaObservaciones(const QString& censo, const QString& documento);

@@ -288,7 +288,10 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         anexo.mFecAnexo = fFecha(fFechaDeValor(fecha));
         anexo.mNumAnexo = m_numero;
         QString guia = m_guia, fechaBaja = fFecha(m_fechaBaja);
-        if (!anexo.fActuBajaAnexo(guia, fechaBaja)) return m_r;
+        if (QString error; !anexo.fActuBajaAnexo(guia, fechaBaja, error)) {
+            pError(error);  // (held until the unit has ended)
+            return m_r;
+        }
         m_r.base = m_r.iva = m_r.total = 0;
         const int fallida = pCompruebaLineas(m_v);
         if (fallida >= 0) {

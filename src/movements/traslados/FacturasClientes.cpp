@@ -112,6 +112,13 @@ bool fDatosCliente(const QString& codigo, clsDatosCliente& c) {
     return true;
 }
 
+bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f, clsErrorBD& error) {
+    if (fLeeFactura(anio, numero, f)) return true;
+    clsConexionBD& con = gConFiches();
+    error = clsErrorBD::fCon(con.fUltimoError() ? con.fUltimoError() : ErrorBD::RegistroBorrado, con.fUltimaDescripcion());
+    return false;
+}
+
 bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f) {
     f = clsFactura();
     clsConexionBD& con = gConFiches();
@@ -288,6 +295,12 @@ bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, cons
                              S("Cif"), S("Mostrar")},
                             {gConfiguracion().NombreExplotacion.trimmed(), valores[0], valores[1], valores[2], valores[3],
                              valores[4], valores[5], valores[6], logo ? S("S") : S("N")});
+}
+
+bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QString>>& clientes, QString& error) {
+    if (fClientesConFacturas(f, clientes)) return true;
+    error = gConFiches().fUltimaDescripcion();
+    return false;
 }
 
 bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QString>>& clientes) {

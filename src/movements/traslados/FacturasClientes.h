@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/ErroresBD.h"
+
 // At most this many lines a document (the line numbers have three digits).
 constexpr int kMaxLineasFactura = 999;
 
@@ -50,6 +52,8 @@ bool fDatosCliente(const QString& codigo, clsDatosCliente& c);
 
 // A stored document with every line (by line number); false when it is not there.
 bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f);
+// The same, with the error when it is not there: the read's, or "the row is no longer there".
+bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f, clsErrorBD& error);
 
 // Saves a document in one unit of work: the header's key checked first (a new document's
 // number must be free in its year; a proposed one that another user took meanwhile is drawn
@@ -76,6 +80,8 @@ struct clsFiltroFacturas {
 QString fSqlAyudaClientes();
 // The customers with documents of the working farm whose lines meet the filters (code, name).
 bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QString>>& clientes);
+// The same, the read's error text in `error` when it failed.
+bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QString>>& clientes, QString& error);
 // The lines of one customer's documents under the filters: Documento, Anio, NroFactura,
 // Articulo, Cantidad, PVP, Importe, Nombre, Fecha; newest document first.
 bool fLineasFacturasCliente(const clsFiltroFacturas& f, const QString& cliente, QVector<QVector<QVariant>>& filas);

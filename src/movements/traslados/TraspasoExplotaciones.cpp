@@ -499,7 +499,9 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
                 anexo.mNumAnexo = numero;
                 anexo.mFecAnexo = fTexto(fFechaDeValor(dia));
                 QString guia = t.GuiaBaja.trimmed(), fechaAnexo = anexo.mFecAnexo;
-                ok = anexo.fActuBajaAnexo(guia, fechaAnexo);
+                QString error;
+                ok = anexo.fActuBajaAnexo(guia, fechaAnexo, error);
+                if (!ok) pError(error);  // (held until the unit has ended)
             }
             ok = ok && (pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: ")));
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);

@@ -1,7 +1,6 @@
 #include "registers/cadena/DocCadAlimentaria.h"
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -286,7 +285,9 @@ bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error) {
     return true;
 }
 
-bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta) {
+bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta,
+                               QString& error, QString& titulo) {
+    titulo = S("Atención");
     pIniciaRecursosCadena();
     const QString explo = fExplo(), num = numero.trimmed();
     QVector<QVector<QVariant>> e;
@@ -296,8 +297,7 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
           "TelfEmpre, Telefono_1 FROM Explotaciones WHERE Id = ?"),
         {QString::number(explo.toInt())}, e, n);
     if (!leida || n == 0) {
-        fMuestraMensaje(S("Ocurrió un error a la hora de obtener los datos de la Explotación"), S("Atención"),
-                        Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        error = S("Ocurrió un error a la hora de obtener los datos de la Explotación");
         return false;
     }
     // the responsible person of the printed document
@@ -312,8 +312,8 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
     long nd = 1;
     // a document whose responsible person cannot be read is not printed without them
     if (!gConFiches().fDameMatriz(sql, valores, d, nd)) {
-        fMuestraMensaje(gConFiches().fUltimaDescripcion(), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        error = gConFiches().fUltimaDescripcion();
+        titulo = S("ERROR");
         return false;
     }
     auto responsable = [&](int c) { return nd > 0 ? d[0][c].toString().trimmed() : QString(); };
@@ -333,6 +333,10 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
 
 QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, const QDate& fecha) {
     return S(" Where NumRegistro = ") + fEntreComillas(numero) + S(" And Fecha = ") + con.fFechaSQL(fecha);
+}
+
+QString fSeleccionDocCadAlimentaria(const QString& numero, const QDate& fecha) {
+    return fSeleccionDocCadAlimentaria(gConFiches(), numero, fecha);
 }
 
 QString fSeleccionDocCadAlimentariaNuevo() { return S(" Where NumRegistro = '' And Fecha = Null "); }

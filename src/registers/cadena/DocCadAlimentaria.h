@@ -90,12 +90,17 @@ bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error);
 // ---- print ----
 // Prints the stored document of the working farm with that number (and that date when given):
 // the farm's row of Explotaciones (the farms connection) and the document's responsible person
-// fill the listing's parameters. Without the farm's row: "Ocurrió un error a la hora de obtener
-// los datos de la Explotación" and nothing is printed. rutaExporta not empty: a PDF there
-// (without ".pdf"). False when nothing was printed.
-bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta);
+// fill the listing's parameters. Without the farm's row nothing is printed and `error` holds
+// "Ocurrió un error a la hora de obtener los datos de la Explotación" under `titulo` "Atención";
+// a responsible person that cannot be read gives the database's text under "ERROR" and nothing is
+// printed without them. rutaExporta not empty: a PDF there (without ".pdf"). False when nothing
+// was printed (`error` empty when the report told why itself).
+bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta,
+                               QString& error, QString& titulo);
 
 // The record selection of the document `numero` of `fecha` (its date written for `con`), and of
 // a new document (no row).
 QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, const QDate& fecha);
+// The same with its date written for the session's connection.
+QString fSeleccionDocCadAlimentaria(const QString& numero, const QDate& fecha);
 QString fSeleccionDocCadAlimentariaNuevo();

@@ -122,7 +122,7 @@ void clsConsultaRegistro::pActivacion() {
 void clsConsultaRegistro::pVerificaExiste(int Index, const QString& tabla, const QString& columna, const QString& mensaje,
                                           bool& Ack) {
     const QString t = Campo[Index]->text().trimmed();
-    if (!t.isEmpty() && !fExisteCodigo(gConTablas(), tabla, t, columna)) pFalla(mensaje, Ack);
+    if (!t.isEmpty() && !fExisteEnCatalogo(tabla, t, columna)) pFalla(mensaje, Ack);
 }
 
 bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {

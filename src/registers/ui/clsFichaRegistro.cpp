@@ -25,6 +25,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "registers/RegistroFertilizacion.h"
+#include "registers/RegistrosCampo.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -90,9 +91,8 @@ void clsFichaRegistro::pMonta(QWidget* cuerpo) {
 }
 
 void clsFichaRegistro::pCarga() {
-    if (!fAbreLineasRegistro(m_registros, m_def.tabla, ElCodigo))
-        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConFiches().fUltimoError(), m_def.contexto,
-                        m_registros ? m_registros->fUltimaDescripcion() : gConFiches().fUltimaDescripcion());
+    if (clsErrorBD error; !fAbreLineasRegistro(m_registros, m_def.tabla, ElCodigo, error))
+        pMensajeErrorBD(error, m_def.contexto);
     if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();
     mTabla = m_registros.get();
     ElUltimo->move(ElUltimo->x(), 10000);
@@ -173,7 +173,7 @@ void clsFichaRegistro::pVerificaMaestro(const QString& Tipo, int Index, const QS
         return;
     }
     QString nombre;
-    if (gConTablas().fDameValor(sql, {codigo}, nombre)) {
+    if (fNombreMaestroRegistro(sql, codigo, nombre)) {
         etiqueta->setText(nombre);
         return;
     }

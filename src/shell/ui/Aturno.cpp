@@ -121,7 +121,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
 
 Aturno::~Aturno() = default;
 
-clsConexionBD& Aturno::fEmpresas() { return m_empresas ? *m_empresas : gConEmpresas(); }
+clsConexionBD& Aturno::fEmpresas() { return fEmpresasOSesion(m_empresas.get()); }
 
 void Aturno::pCarga() {
     if (leLlaman && fForm) fForm->setEnabled(false);
@@ -132,7 +132,7 @@ void Aturno::pCarga() {
         fGrabaConfiguracion(ruta, m_cfg);
     }
     m_empresas = gSesion().con.empresas;
-    Boton[7]->setVisible(gConTablas().fEstaAbierta());
+    Boton[7]->setVisible(fTablasAbiertas());
     if (!fTextoEnBlanco(m_cfg.Explotacion)) {
         QString oficial;
         if (fCodigoOficialExplotacion(fEmpresas(), fNumeroExplotacion(m_cfg.Explotacion), oficial)) {
@@ -356,7 +356,7 @@ void Aturno::pAplicar() {
     m_aplicar = true;
     Aplicar->hide();
     LPBoton(2);
-    if (gConTablas().fEstaAbierta()) Boton[7]->show();
+    if (fTablasAbiertas()) Boton[7]->show();
 }
 
 void Aturno::pRefrescar() {

@@ -545,8 +545,7 @@ void MPrincipal::closeEvent(QCloseEvent* e) {
     }
     // 5. The connections.
     m_area->closeAllSubWindows();
-    for (clsConexionBD* c : {&gConTablas(), &gConFiches(), &gConDatos(), &gConEmpresas()})
-        if (c->fEstaAbierta()) c->pCierraBD();
+    pCierraConexionesSesion();
     pLiberaSesion();
     m_descargada = true;
     e->accept();

@@ -119,10 +119,8 @@ fUsuario::fUsuario(QWidget* parent) : clsVentanaDatos(QStringLiteral("fUsuario")
 fUsuario::~fUsuario() = default;
 
 void fUsuario::pCarga() {
-    clsConexionBD& e = gConEmpresas();
-    pRegistraTablaUsuarios(e);
     m_usuarios = std::make_unique<clsTablaBD>();
-    if (fAbreUsuarios(*m_usuarios, e, ElCodigo)) {
+    if (fAbreUsuariosSesion(*m_usuarios, ElCodigo)) {
         mTabla = m_usuarios.get();
     } else {
         fMuestraMensaje(QStringLiteral("No se han podido recuperar los datos de los usuarios"), QStringLiteral("ERROR"),

@@ -382,7 +382,7 @@ void APrimSac::LPCargaDatos(bool& Resultado) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!yo) return;
     QVector<clsAnimalPrima> animales;
-    QString error;
+    clsErrorBD error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CargaPrima r = fCargaPrima(m_tablas, mCriterios, fFiltro(), animales, error, [this](int hechas, int total) {
         Progreso->setMaximum(qMax(total, hechas));
@@ -404,7 +404,7 @@ void APrimSac::LPCargaDatos(bool& Resultado) {
         return;
     case CargaPrima::Error:
         m_cargaDetenida = true;
-        pMensajeErrorBD(gConFiches().fUltimoError(), windowTitle() + S(" (Form Load)"), error);
+        pMensajeErrorBD(error, windowTitle() + S(" (Form Load)"));
         return;
     case CargaPrima::NingunApto:
     case CargaPrima::Listados:

@@ -5,6 +5,7 @@
 
 #include "subsidies/SeleccionPrimas.h"
 #include "masters/Comprobaciones.h"
+#include "masters/Explotaciones.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/TextoFuente.h"
@@ -60,7 +61,7 @@ void fGrupoSa::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         const int id = codigo.toInt(&numero);
         QString nombre;
         if (!numero ||
-            !fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), QString::number(id), nombre, S("Id"))) {
+            !fNombreDeIdExplotacion(QString::number(id), nombre)) {
             pPonTexto(6, QString());
             pFalla(Tipo, Index, S("Este código no existe"), Ack);
             return;

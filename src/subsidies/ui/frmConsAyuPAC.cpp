@@ -120,8 +120,8 @@ QTreeWidgetItem* frmConsAyuPAC::fItem(const QString& numero) const {
 void frmConsAyuPAC::pCargaEnvios() {
     lLista->clear();
     QVector<tInscripcionAyuda> inscripciones;
-    if (!fInscripcionesAyuda(inscripciones)) {
-        pErrorLectura();
+    if (clsErrorBD error; !fInscripcionesAyuda(inscripciones, error)) {
+        pErrorLectura(error);
         return;
     }
     for (const tInscripcionAyuda& c : inscripciones) {
@@ -133,18 +133,16 @@ void frmConsAyuPAC::pCargaEnvios() {
     }
 }
 
-void frmConsAyuPAC::pErrorLectura() {
-    pMensajeErrorBD(gConTablas().fUltimoError(), windowTitle(), gConTablas().fUltimaDescripcion());
-}
+void frmConsAyuPAC::pErrorLectura(const clsErrorBD& error) { pMensajeErrorBD(error, windowTitle()); }
 
 void frmConsAyuPAC::pCargaLineas(const QString& numero) {
     elGrid->pBorraFilas();
     mLineas.clear();
     QVector<tLineaAyuda> lineas;
     // a read that fails is told, never shown as an inscription without animals
-    if (!fLineasAyuda(numero, lineas)) {
+    if (clsErrorBD error; !fLineasAyuda(numero, lineas, error)) {
         lblTotal->clear();
-        pErrorLectura();
+        pErrorLectura(error);
         return;
     }
     Progreso->setMaximum(qMax(1, int(lineas.size())));

@@ -27,7 +27,7 @@ public:
     void pAcomoda();
     void pCargaEnvios();
     // The failed read of the list or the grid, reported.
-    void pErrorLectura();
+    void pErrorLectura(const clsErrorBD& error);
     void pCargaLineas(const QString& numero);
     void pBorraInscripcion();
     void pGeneraFicheroAdministracion();

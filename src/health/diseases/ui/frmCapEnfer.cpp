@@ -97,7 +97,7 @@ void frmCapEnfer::pInicia(const QString& nombreEnfermedad) {
         QSignalBlocker bloqueo(cmbColegiados);
         cmbColegiados->clear();
         cmbColegiados->addItem(QString());
-        for (const auto& f : fListaCodigos(gConTablas(), S("Veterinarios"))) cmbColegiados->addItem(f.first + kSeparador + f.second);
+        for (const auto& f : fListaCatalogo(S("Veterinarios"))) cmbColegiados->addItem(f.first + kSeparador + f.second);
         cmbColegiados->setCurrentIndex(0);
     }
     for (QRadioButton* b : lblEnferme) {
@@ -141,7 +141,7 @@ void frmCapEnfer::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         const QString codigo = Campo[2]->text();
         QString nombre;
         if (!codigo.isEmpty() &&
-            !fValorDeCodigo(gConTablas(), S("Veterinarios"), S("Nombre"), codigo, nombre))
+            !fValorCatalogo(S("Veterinarios"), S("Nombre"), codigo, nombre))
             mensaje = S("Colegiado no exite en la tabla");
     }
     if (mensaje.isEmpty()) return;

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "masters/Comprobaciones.h"
-#include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -22,8 +21,6 @@
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
-#include "platform/UnidadTrabajo.h"
-#include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "masters/AyudasGanado.h"
 #include "platform/TextoFuente.h"
@@ -84,12 +81,10 @@ clsTablaBD* frmManEnfermedades::fTablaDatos() { return m_registros.get(); }
 void frmManEnfermedades::pCarga() {
     ElCodigo = fSeleccionEnfermedad(mClave, fExplotacionActual());
     // the record read by its key, every value bound
-    QVariantList valores;
-    const QString sql = fConsultaEnfermedad(mClave, fExplotacionActual(), valores);
-    if (!fAbreTablaBD(m_registros, gConFiches(), gConEmpresas(), sql, S("MantEnferme"), valores)) {
-        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConFiches().fUltimoError(),
-                        S("Enfermedades (Form Load)"),
-                        m_registros ? m_registros->fUltimaDescripcion() : gConFiches().fUltimaDescripcion());
+    int error = 0;
+    QString descripcion;
+    if (!fAbreFichaEnfermedad(m_registros, mClave, fExplotacionActual(), error, descripcion)) {
+        pMensajeErrorBD(error, S("Enfermedades (Form Load)"), descripcion);
     } else if (m_registros->fHayRegistros()) {
         m_registros->pPrimero();
     }
@@ -196,22 +191,21 @@ void frmManEnfermedades::LPBoton(int Index) {
         if (!m_registros || !m_registros->fEstaAbierta()) return;
         Campo[kExplotacion]->setText(fExplotacionActual());
         Campo[kClase]->setText(lblEnferme[0]->isChecked() ? S("I") : lblEnferme[1]->isChecked() ? S("P") : S("N"));
-        clsConexionBD& f = gConFiches();
+        int error = 0;
+        QString descripcion;
         bool guardado = false;
         {
-            clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
-            UnidadTrabajo unidad(f);
-            if (!unidad.fValida()) {
-                pMensajeErrorBD(f.fUltimoError(), S("Mantenimiento Enfermedades"), f.fUltimaDescripcion());
-                return;
-            }
-            mCodigoGrabado.clear();
-            pBotonEstandar(this, m_registros.get(), 2, kExplotacion);
-            // the standard save names the stored row's code; a refused store shows its error
-            guardado = !mCodigoGrabado.isEmpty() && unidad.fConfirma();
-            if (!guardado && !mCodigoGrabado.isEmpty())
-                pMensajeErrorBD(f.fUltimoError(), S("Mantenimiento Enfermedades"), f.fUltimaDescripcion());
+            clsMensajesRetenidos retenidos;  // the save's notices shown after the commit or rollback
+            guardado = fGrabaFichaEnfermedad(
+                [this] {
+                    mCodigoGrabado.clear();
+                    pBotonEstandar(this, m_registros.get(), 2, kExplotacion);
+                    // the standard save names the stored row's code; a refused store shows its error
+                    return !mCodigoGrabado.isEmpty();
+                },
+                error, descripcion);
         }
+        if (!guardado && error) pMensajeErrorBD(error, S("Mantenimiento Enfermedades"), descripcion);
         if (guardado) pCierra();
         return;
     }
@@ -220,17 +214,14 @@ void frmManEnfermedades::LPBoton(int Index) {
         if (fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
                             Boton::SiNo) != Boton::Si)
             return;
-        clsConexionBD& f = gConFiches();
+        int error = 0;
+        QString descripcion;
         bool borrado = false;
         {
-            clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
-            UnidadTrabajo unidad(f);
-            borrado = unidad.fValida() && m_registros->fBorra() && unidad.fConfirma();
-            if (!borrado)
-                pMensajeErrorBD(m_registros->fUltimoError() ? m_registros->fUltimoError() : f.fUltimoError(),
-                                S("Mantenimiento Enfermedades"),
-                                m_registros->fUltimoError() ? m_registros->fUltimaDescripcion() : f.fUltimaDescripcion());
+            clsMensajesRetenidos retenidos;  // the delete's notices shown after the commit or rollback
+            borrado = fBorraFichaEnfermedad(*m_registros, error, descripcion);
         }
+        if (!borrado) pMensajeErrorBD(error, S("Mantenimiento Enfermedades"), descripcion);
         if (borrado) pCierra();
         return;
     }

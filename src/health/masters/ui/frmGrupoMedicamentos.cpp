@@ -97,9 +97,8 @@ frmGrupoMedicamentos::~frmGrupoMedicamentos() {
 }
 
 void frmGrupoMedicamentos::pCarga() {
-    if (!fAbreFilasTabla(m_registros, gConTablas(), S("GrupoMed"), ElCodigo)) {
-        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConTablas().fUltimoError(), S("GrupoMed (Form Load)"),
-                        m_registros ? m_registros->fUltimaDescripcion() : gConTablas().fUltimaDescripcion());
+    if (clsErrorBD error; !fAbreGruposMedicamentos(m_registros, ElCodigo, error)) {
+        pMensajeErrorBD(error, S("GrupoMed (Form Load)"));
         return;
     }
     if (m_registros->fHayRegistros()) m_registros->pPrimero();
@@ -215,7 +214,7 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
             return;
         }
         QString descripcion;
-        if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), codigo, descripcion)) {
+        if (!fValorCatalogo(S("Medicamentos"), S("Descripcion"), codigo, descripcion)) {
             CampoLabel2->clear();
             pRechazaCampo(S("Medicamento NO Existe"), Ack);
             return;
@@ -235,7 +234,7 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
             Campo[0]->setText(fPrimerCodigoLibre(S("GrupoMed"), 4, false));
         } else if (Tipo == QLatin1String("LostFocus")) {
             Campo[0]->setText(Campo[0]->text().toUpper());
-            if (fExisteCodigo(gConTablas(), S("GrupoMed"), Campo[0]->text()))
+            if (fExisteEnCatalogo(S("GrupoMed"), Campo[0]->text()))
                 pRechazaCampo(S("Este código ya existe"), Ack);
         }
     }

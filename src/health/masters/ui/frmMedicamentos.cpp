@@ -105,7 +105,7 @@ void frmMedicamentos::pCargaExtra() {
 void frmMedicamentos::pBusca(const QString& Tipo, int Index, const char* tabla, const char* columna, QLineEdit* etiqueta,
                              const char* noExiste, bool& Ack) {
     QString nombre;
-    if (fValorDeCodigo(gConTablas(), S(tabla), S(columna), fTexto(Index), nombre)) {
+    if (fValorCatalogo(S(tabla), S(columna), fTexto(Index), nombre)) {
         etiqueta->setText(nombre.trimmed().toUpper());
         return;
     }

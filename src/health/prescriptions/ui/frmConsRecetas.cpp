@@ -144,7 +144,7 @@ void frmConsRecetas::pImprimeListado() {
 }
 
 void frmConsRecetas::pImprimeRecetas() {
-    QString error;
+    clsErrorBD error;
     if (!fLlenaTempRecetas(fRecetasConsulta(*elGrid->fModelo()), error)) pErrorTemporal(error);
     const QStringList e = fDatosExplotacion(S("NombreResp, Direccion_1, Localidad"), 3);
     // the numbers of the work table are the working farm's

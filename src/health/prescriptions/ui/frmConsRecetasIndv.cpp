@@ -160,7 +160,7 @@ void frmConsRecetasIndv::pImprimeListado() {
 }
 
 void frmConsRecetasIndv::pImprimeRecetas() {
-    QString error;
+    clsErrorBD error;
     if (!fLlenaTempRecetas(fRecetasMarcadas(*elGrid->fModelo()), error)) pErrorTemporal(error);
     const QStringList e = fDatosExplotacion(S("NombreResp, Direccion_1, Localidad, Codigo_oficial, Especie"), 5);
     // the numbers of the work table are the working farm's

@@ -99,7 +99,7 @@ void frmManRecetas::LPIniciaTodo() {
 
 void frmManRecetas::LPCargaDatos() {
     tReceta r;
-    if (!fCargaFicha<tReceta>({kNumero}, r, [this](tReceta& x) { return fLeeReceta(mNumero, x); }, m_enlace)) return;
+    if (!fCargaFicha<tReceta>({kNumero}, r, [this](tReceta& x, clsErrorBD& error) { return fLeeReceta(mNumero, x, error); }, m_enlace)) return;
     Campo[kEnvases]->setText(fFormatoCampo(r.envases, kEntero));
     pVerificaCarga(false);
     chkExcep->setChecked(r.excepcional.toUpper() == QLatin1String("S"));
@@ -127,10 +127,11 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!t.isEmpty()) {
             // a number the form made is not the user's: taken meanwhile, the save takes the next
             if (!m_propuesta.isEmpty() && t == m_propuesta) return;
-            if (fExisteReceta(t)) return falla(S("Nº de receta ya introducida"));
-            if (gConFiches().fUltimoError() != ErrorBD::Ninguno) {
+            clsErrorBD error;
+            if (fExisteReceta(t, error)) return falla(S("Nº de receta ya introducida"));
+            if (error.fHay()) {
                 Ack = false;
-                pMensajeErrorBD(gConFiches().fUltimoError(), S("Mantenimiento Recetas"), gConFiches().fUltimaDescripcion());
+                pMensajeErrorBD(error, S("Mantenimiento Recetas"));
             }
             return;
         }
@@ -230,8 +231,8 @@ void frmManRecetas::pGuarda() {
 void frmManRecetas::pBorra() {
     const QString numero = Campo[kNumero]->text().trimmed();
     bool usada = false;
-    if (!fRecetaUsada(numero, usada)) {
-        fMuestraMensaje(gConFiches().fUltimaDescripcion(), S("Atención"), Icono::Aviso, S("ExisteMov"), QString(),
+    if (clsErrorBD error; !fRecetaUsada(numero, usada, error)) {
+        fMuestraMensaje(error.descripcion, S("Atención"), Icono::Aviso, S("ExisteMov"), QString(),
                         Boton::Aceptar);
         return;
     }

@@ -146,10 +146,10 @@ void frmCapCantiRecNew::pInicia(const QString& codProduc, const QString& desProd
         l->addItem(QString());
     }
     bool leidos = false;
-    const auto veterinarios = fListaCodigos(gConTablas(), S("Veterinarios"), true, S("Nombre"), &leidos);
+    const auto veterinarios = fListaCatalogo(S("Veterinarios"), true, S("Nombre"), &leidos);
     if (leidos) {
         pLlenaLista(cmbColegiados, veterinarios);
-        const auto proveedores = fListaCodigos(gConTablas(), S("Proveedor"), true, S("Nombre"), &leidos);
+        const auto proveedores = fListaCatalogo(S("Proveedor"), true, S("Nombre"), &leidos);
         if (leidos) pLlenaLista(cmbProveedor, proveedores);
     }
     // the farm's recent prescriptions of the medicine (the farm file's Recetas)
@@ -255,7 +255,7 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty()) return;
         QString nombre;
-        if (!fValorDeCodigo(gConTablas(), S("Veterinarios"), S("Nombre"), codigo, nombre)) {
+        if (!fValorCatalogo(S("Veterinarios"), S("Nombre"), codigo, nombre)) {
             pRechazo(S("Colegiado no exite en la tabla"));
             Ack = false;
             return;
@@ -277,7 +277,7 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         QString nombre;
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty() ||
-            !fValorDeCodigo(gConTablas(), S("Proveedor"), S("Nombre"), codigo, nombre)) {
+            !fValorCatalogo(S("Proveedor"), S("Nombre"), codigo, nombre)) {
             pRechazo(S("Proveedor no exite en la tabla"));
             Ack = false;
         }

@@ -103,7 +103,7 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     const QString t = c->text().trimmed();
     const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     const auto existe = [](const char* tabla, const QString& codigo) {
-        return fExisteCodigo(gConTablas(), S(tabla), codigo);
+        return fExisteEnCatalogo(S(tabla), codigo);
     };
     const auto fecha = [&](QLineEdit* campo, const QString& mensaje) {
         QString texto = campo->text().trimmed();

@@ -271,7 +271,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
     case 31: {
         if (t.isEmpty()) return;
         QString nombre;
-        if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), t, nombre)) {
+        if (!fValorCatalogo(S("Medicamentos"), S("Descripcion"), t, nombre)) {
             Desc->clear();
             falla(S("Medicamento no Existe"));
             return;

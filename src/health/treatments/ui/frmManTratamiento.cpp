@@ -111,7 +111,7 @@ void frmManTratamiento::LPIniciaTodo() {
 void frmManTratamiento::LPCargaDatos() {
     Tag = 0;
     tFichaTratamiento f;
-    const auto lee = [this](tFichaTratamiento& x) { return fLeeFichaTratamiento(mClave, x); };
+    const auto lee = [this](tFichaTratamiento& x, clsErrorBD& error) { return fLeeFichaTratamiento(mClave, x, error); };
     if (!fCargaFicha<tFichaTratamiento>({kAnimal, kFecha, kProducto}, f, lee, m_enlaceTratamiento)) return;
     Campo[kCantidadCampo]->setText(fFormatoCampo(f.cantidad, kCantidad));
     Campo[kDiasCampo]->setText(fFormatoNumero(f.diasSupresion, kDias));

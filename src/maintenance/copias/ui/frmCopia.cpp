@@ -36,11 +36,11 @@ void frmCopia::pCarga() {
 bool frmCopia::fCargaExplotaciones() {
     cmbEmpre->clear();
     QVector<QVector<QVariant>> filas;
-    clsConexionBD& e = gConEmpresas();
-    if (!fIdsYNombresExplotaciones(filas)) {
+    clsErrorBD e;
+    if (!fIdsYNombresExplotaciones(filas, e)) {
         QString texto = S("Ha ocurrido un error al cargar las empresas") + CR + S("Este proceso se cerrará.") + CR +
                         S("Contacte con su Proveedor");
-        if (e.fUltimoError()) texto = S("Error ") + QString::number(e.fUltimoError()) + QLatin1Char(' ') + texto;
+        if (e.numero) texto = S("Error ") + QString::number(e.numero) + QLatin1Char(' ') + texto;
         fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
     }

@@ -157,8 +157,8 @@ void AActComp::pCargaGuia(bool& Ack) {
     const QString guia = Campo[0]->text().trimmed();
     tGuiaProvisional cabecera;
     QVector<tAnimalProvisional> animales;
-    if (!fLeeGuiaProvisional(guia, cabecera, animales)) {
-        pAviso(gConFiches().fUltimaDescripcion());
+    if (QString error; !fLeeGuiaProvisional(guia, cabecera, animales, error)) {
+        pAviso(error);
         Ack = false;
         return;
     }

@@ -70,7 +70,7 @@ void frmTramos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     const QString codigo = fCodigo(texto);
     if (Tipo == QLatin1String("LostFocus") && c->isEnabled()) {
         c->setText(codigo);
-        if (fExisteCodigo(gConTablas(), S("TramosAltBaja"), codigo, S("Explotacion"))) {
+        if (fExisteEnCatalogo(S("TramosAltBaja"), codigo, S("Explotacion"))) {
             lblExplota->clear();
             pFalla(Tipo, Index, S("Este código ya existe"), Ack);
             return;
@@ -79,7 +79,7 @@ void frmTramos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     const QString id = fIdExplotacion(codigo);
     QString nombre;
     if (id.isEmpty() || fCodigoFicheroExplotacion(codigo).isEmpty() ||
-        !fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), id, nombre, S("Id"))) {
+        !fNombreDeIdExplotacion(id, nombre)) {
         lblExplota->clear();
         pFalla(Tipo, Index, S("Explotación no codificado"), Ack);
         return;

@@ -674,7 +674,7 @@ bool AActuBaj::fAyudaCampo(int Index) {
 
 bool AActuBaj::fNombre(const QString& tabla, const QString& codigo, QString& nombre, const QString& columna) {
     nombre.clear();
-    if (!fValorDeCodigo(gConTablas(), tabla, columna, codigo, nombre)) return false;
+    if (!fValorCatalogo(tabla, columna, codigo, nombre)) return false;
     nombre = nombre.toUpper();
     return true;
 }

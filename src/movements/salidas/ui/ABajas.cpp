@@ -319,7 +319,7 @@ void ABajas::pCostes(const QString& codigo, const QString& fechaAlta, double sig
 
 QString ABajas::fNombre(const QString& tabla, const QString& codigo, bool& existe) {
     QString nombre;
-    existe = !codigo.trimmed().isEmpty() && fValorDeCodigo(gConTablas(), tabla, S("Nombre"), codigo.trimmed(), nombre);
+    existe = !codigo.trimmed().isEmpty() && fValorCatalogo(tabla, S("Nombre"), codigo.trimmed(), nombre);
     return existe ? nombre.toUpper().left(29) : QString();
 }
 
@@ -473,8 +473,7 @@ void ABajas::pCierraEditorTexto() {
     ExteNom->hide();
     Campo[4]->setFocus();
     fGuardaCabezaTexto(Campo[11]->text());
-    if (!fGuardaTextoBaja(Campo[11]->text()))
-        pMensajeErrorBD(gConTablas().fUltimoError(), S("Texto de la Baja"), gConTablas().fUltimaDescripcion());
+    if (clsErrorBD error; !fGuardaTextoBaja(Campo[11]->text(), error)) pMensajeErrorBD(error, S("Texto de la Baja"));
 }
 
 bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
@@ -705,7 +704,7 @@ clsSalidaProvisional ABajas::fDocumento() const {
 void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
     if (!chkAnexoXI->isChecked() || !gEnganches().frmDocCadAlimenta) return;
     const QString numero = Campo[0]->text().trimmed(), fecha = Campo[1]->text().trimmed();
-    const QString elCodigo = fSeleccionDocCadAlimentaria(gConTablas(), numero, fFechaDeTexto(fecha));
+    const QString elCodigo = fSeleccionDocCadAlimentaria(numero, fFechaDeTexto(fecha));
     const QString animales = fNumeroEnLetra(QString::number(numAnimales));
     const auto abre = [=] {
         if (gEnganches().frmDocCadAlimenta) gEnganches().frmDocCadAlimenta(numero, fecha, animales, edadMedia, elCodigo);

@@ -90,7 +90,7 @@ bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre) 
     const QString t = campo->text().trimmed();
     QString texto;
     const bool existe =
-        !t.isEmpty() && fValorDeCodigo(gConTablas(), QString::fromLatin1(tablas[i]), S("Nombre"), t, texto);
+        !t.isEmpty() && fValorCatalogo(QString::fromLatin1(tablas[i]), S("Nombre"), t, texto);
     if (nombre) nombre->setText(existe ? texto.toUpper().left(29) : QString());
     if (tipo == CodigoSalida::Cliente && t.isEmpty()) return true;
     if (!existe) pError(QString::fromUtf8(mensajes[i]));
@@ -100,7 +100,7 @@ bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre) 
 void pCargaComboOperadores(QComboBox* combo) {
     combo->clear();
     bool ok = false;
-    const auto operadores = fListaCodigos(gConTablas(), S("Operador"), true, S("Nombre"), &ok);
+    const auto operadores = fListaCatalogo(S("Operador"), true, S("Nombre"), &ok);
     if (!ok || operadores.isEmpty()) return;
     combo->addItem(QString());
     for (const auto& [codigo, nombre] : operadores) combo->addItem(codigo + S(" | ") + nombre);

@@ -153,7 +153,7 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     const QString farm = gConfiguracion().Explotacion.trimmed();
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
         if (t.trimmed().isEmpty()) return;
-        if (!fExisteCodigo(gConTablas(), S(tabla), t.trimmed()))
+        if (!fExisteEnCatalogo(S(tabla), t.trimmed()))
             pFalla(S(mensaje), Ack);
     };
     QString mensaje;

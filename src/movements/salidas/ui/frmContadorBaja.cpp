@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "common/Globales.h"
+#include "masters/Explotaciones.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -56,7 +57,7 @@ void frmContadorBaja::pVerificaPropio(const QString& Tipo, int Index, bool& Ack)
         const int id = t.toInt(&numero);
         if (numero) t = QString::number(id).rightJustified(2, QLatin1Char('0'));
         c->setText(t);
-        if (!numero || !fExisteCodigo(gConEmpresas(), S("Explotaciones"), QString::number(id), S("Id")))
+        if (!numero || !fExisteIdExplotacion(QString::number(id), QString::number(id)))
             pFalla(Tipo, Index, S("Esta Explotacion no existe"), Ack);
     } else if (Index == 1) {
         const double anio = fValorNumero(c->text().trimmed());

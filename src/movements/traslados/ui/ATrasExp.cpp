@@ -47,7 +47,7 @@ void pError(const QString& mensaje, const QString& texto = QString()) {
 bool fNombreMaestro(const QString& tabla, const QString& codigo, QString& nombre) {
     const bool impuesto = tabla == QLatin1String("TipoImp");
     if (codigo.trimmed().isEmpty() ||
-        !fValorDeCodigo(gConTablas(), tabla, impuesto ? S("Descripcion") : S("Nombre"), codigo.trimmed(), nombre))
+        !fValorCatalogo(tabla, impuesto ? S("Descripcion") : S("Nombre"), codigo.trimmed(), nombre))
         return false;
     nombre = nombre.trimmed().toUpper();
     if (!impuesto) nombre = nombre.left(29);
@@ -201,7 +201,7 @@ void ATrasExp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         const int n = t.toInt(&numero);
         QVector<QVariant> fila;
         if (!numero ||
-            !fColumnasExplotacion(gConEmpresas(), QString::number(n), {S("Codigo_oficial"), S("Nombre")}, fila))
+            !fColumnasExplotacion(QString::number(n), {S("Codigo_oficial"), S("Nombre")}, fila))
             return falla(S("Código de Explotación Incorrecto"));
         c->setText(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         Label2[0]->setText((fila.value(0).toString().trimmed() + S(" ") + fila.value(1).toString().trimmed()).toUpper());

@@ -216,7 +216,7 @@ void ATrasLot::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         QString nombre;
-        if (!fValorDeCodigo(gConTablas(), S("Razas"), S("Nombre"), t, nombre)) {
+        if (!fValorCatalogo(S("Razas"), S("Nombre"), t, nombre)) {
             fFalla(S("Código de Raza Incorrecta"), Ack);
             return;
         }

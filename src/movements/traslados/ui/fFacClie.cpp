@@ -167,9 +167,8 @@ void fFacClie::LPIniciaTodo() {
 void fFacClie::LPCargaDatos() {
     LPIniciaTodo();
     clsFactura f;
-    if (!fLeeFactura(mAnio, mAlba, f)) {
-        pMensajeErrorBD(gConFiches().fUltimoError() ? gConFiches().fUltimoError() : ErrorBD::RegistroBorrado,
-                        S("Albaranes"), gConFiches().fUltimaDescripcion());
+    if (clsErrorBD error; !fLeeFactura(mAnio, mAlba, f, error)) {
+        pMensajeErrorBD(error, S("Albaranes"));
         return;
     }
     const QString fc = fFormatoCantidad();

@@ -194,7 +194,8 @@ void frmConsFactura::pBuscaClientes() {
     clsFiltroFacturas f;
     if (!fFiltro(f)) return;
     QVector<QPair<QString, QString>> clientes;
-    const bool ok = fClientesConFacturas(f, clientes);
+    QString error;
+    const bool ok = fClientesConFacturas(f, clientes, error);
     if (treLista->topLevelItemCount() == 0) {
         auto* raiz = new QTreeWidgetItem(treLista, {S("Clientes con Facturas")});
         raiz->setData(0, Qt::UserRole, S("ri"));
@@ -202,7 +203,7 @@ void frmConsFactura::pBuscaClientes() {
         raiz->setExpanded(true);
     }
     if (!ok) {
-        fMuestraMensaje(gConFiches().fUltimaDescripcion() + S("\r\n") + S("Guia"), S("ERROR"), Icono::Error, QString(),
+        fMuestraMensaje(error + S("\r\n") + S("Guia"), S("ERROR"), Icono::Error, QString(),
                         QString(), Boton::Aceptar);
         return;
     }

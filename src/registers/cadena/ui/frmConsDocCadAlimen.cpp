@@ -162,7 +162,7 @@ bool frmConsDocCadAlimen::fDocumentoGuardado(const char* palabra) {
 
 void frmConsDocCadAlimen::pVer() {
     if (!fDocumentoGuardado(" visualizacion ")) return;
-    pAbreDocumento(fSeleccionDocCadAlimentaria(gConFiches(), mNumero, fFechaDeTexto(mFecha)));
+    pAbreDocumento(fSeleccionDocCadAlimentaria(mNumero, fFechaDeTexto(mFecha)));
 }
 
 void frmConsDocCadAlimen::pAbreDocumento(const QString& elCodigo) {
@@ -184,7 +184,7 @@ void frmConsDocCadAlimen::pAbreDocumento(const QString& elCodigo) {
 void frmConsDocCadAlimen::pImprime() {
     // the document's print alone: its window is not opened
     if (!fDocumentoGuardado(" impresion ")) return;
-    fImprimeDocCadAlimentaria(mNumero, mFecha, frmDocCadAlimenta::sRutaExporta());
+    frmDocCadAlimenta::fImprimeDocumento(mNumero, mFecha);
 }
 
 void frmConsDocCadAlimen::pBorra() {

@@ -709,8 +709,15 @@ bool frmDocCadAlimenta::fGraba() {
     return true;
 }
 
-bool frmDocCadAlimenta::pImprime(const QString& numero) {
-    return fImprimeDocCadAlimentaria(numero, Campo[cFecha]->text().trimmed(), sRutaExporta());
+bool frmDocCadAlimenta::pImprime(const QString& numero) { return fImprimeDocumento(numero, Campo[cFecha]->text().trimmed()); }
+
+bool frmDocCadAlimenta::fImprimeDocumento(const QString& numero, const QString& fecha) {
+    QString error, titulo;
+    if (fImprimeDocCadAlimentaria(numero, fecha, sRutaExporta(), error, titulo)) return true;
+    if (!error.isEmpty())
+        fMuestraMensaje(error, titulo, titulo == S("ERROR") ? Icono::Error : Icono::Aviso, QString(), QString(),
+                        Boton::Aceptar);
+    return false;
 }
 
 // ---- keys and focus ----

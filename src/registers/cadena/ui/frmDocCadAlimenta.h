@@ -53,6 +53,8 @@ public:
     void pPrepara();
     // Prints the stored document with that number of the working farm.
     bool pImprime(const QString& numero);
+    // Prints the stored document of that number and date; a refusal shown.
+    static bool fImprimeDocumento(const QString& numero, const QString& fecha);
     // The pre-fill of a new document.
     void pCargaDatosSalida();
     void pCargaSustancias();
