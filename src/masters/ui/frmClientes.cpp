@@ -59,7 +59,9 @@ void frmClientes::pCargaMonedas() {
     cmbMoneda->clear();
     QVector<QPair<QString, QString>> monedas;
     if (fCodigosYNombres(QStringLiteral("Monedas"), monedas))
-        for (const auto& [codigo, nombre] : monedas) cmbMoneda->addItem(codigo.trimmed() + QLatin1Char(' ') + nombre.trimmed());
+        for (const auto& [codigo, nombre] : monedas)
+            // the code kept beside its text: a code shorter than three is not the head of the text
+            cmbMoneda->addItem(codigo.trimmed() + QLatin1Char(' ') + nombre.trimmed(), codigo.trimmed());
     if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
 }
 
@@ -74,7 +76,7 @@ void frmClientes::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
 
 bool frmClientes::fAntesDeGuardar() {
     pPonTexto(9, cmbIdioma->currentText().left(2));
-    pPonTexto(10, cmbMoneda->currentText().left(3));
+    pPonTexto(10, cmbMoneda->currentData().toString());
     return true;
 }
 
@@ -86,5 +88,5 @@ void frmClientes::pCargaExtra() {
     for (int i = 0; i < cmbIdioma->count(); ++i)
         if (cmbIdioma->itemText(i).left(2) == fTexto(9).trimmed()) cmbIdioma->setCurrentIndex(i);
     for (int i = 0; i < cmbMoneda->count(); ++i)
-        if (cmbMoneda->itemText(i).left(3) == fTexto(10).trimmed()) cmbMoneda->setCurrentIndex(i);
+        if (cmbMoneda->itemData(i).toString() == fTexto(10).trimmed()) cmbMoneda->setCurrentIndex(i);
 }
