@@ -589,6 +589,16 @@ void tst_fichas::monedaDelCliente() {
         QVERIFY(monedas->currentText().startsWith(c.moneda + QLatin1Char(' ')));
         v->window()->close();
     }
+    // a customer whose currency and language the lists no longer hold keeps both when another field is changed
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Idioma, Moneda) "
+                                                 "VALUES ('C09', 'Antiguo', 'fr', 'PTS')")));
+    QPointer<frmClientes> v = fAbre<frmClientes>(QStringLiteral("frmClientes"), QStringLiteral(" Where Codigo = 'C09'"));
+    v->Campo[1]->setText(QStringLiteral("Antiguo cliente"));
+    v->LPBoton(2);
+    QTRY_VERIFY(!v);
+    QCOMPARE(fValor(QStringLiteral("Select Nombre from Clientes where Codigo = 'C09'")), QStringLiteral("Antiguo cliente"));
+    QCOMPARE(fValor(QStringLiteral("Select Moneda from Clientes where Codigo = 'C09'")).trimmed(), QStringLiteral("PTS"));
+    QCOMPARE(fValor(QStringLiteral("Select Idioma from Clientes where Codigo = 'C09'")).trimmed(), QStringLiteral("fr"));
     QCOMPARE(mensajes.textos(), QStringList{});
 }
 
