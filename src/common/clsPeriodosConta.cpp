@@ -9,6 +9,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/tConfiguracion.h"
 #include "platform/Cp1252.h"
 
 QByteArray clsPeriodosConta::fContenidoTurno(const QString& explotacion, const QString& nombre,
@@ -34,7 +35,8 @@ bool clsPeriodosConta::bExisteNet(int& bEjecutaProgran) {
         QSaveFile f(turno);
         ok = f.open(QIODevice::WriteOnly) &&
              f.write(fContenidoTurno(c.Explotacion, c.NombreExplotacion, c.Ejercicio,
-                                     c.CaminoDatos, c.Usuario, !gEsAccess())) >= 0 &&
+                                     // the whole folder: the record's own field holds its first 40 characters
+                                     fCaminoDatosCompleto(c), c.Usuario, !gEsAccess())) >= 0 &&
              f.commit();
     }
     if (ok && bEjecutaProgran) ok = QDesktopServices::openUrl(QUrl::fromLocalFile(programa));

@@ -253,7 +253,7 @@ void pPeriodoMes(const QString& anio, const QString& mes, QString& desde, QStrin
     int ultimo = 31;
     switch (m) {
     case 4: case 6: case 9: case 11: ultimo = 30; break;
-    case 2: ultimo = (a % 4 == 0) ? 29 : 28; break;
+    case 2: ultimo = QDate::isLeapYear(a) ? 29 : 28; break;
     default: break;
     }
     const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));

@@ -413,6 +413,9 @@ private slots:
         QTest::addColumn<QString>("hasta");
         QTest::newRow("febrero bisiesto") << "2024" << "2" << "01/02/2024" << "29/02/2024";
         QTest::newRow("febrero") << "2023" << "2" << "01/02/2023" << "28/02/2023";
+        // a century year is a leap year only when it divides by 400: the prompt never proposes a day that is none
+        QTest::newRow("febrero 2100") << "2100" << "2" << "01/02/2100" << "28/02/2100";
+        QTest::newRow("febrero 2000") << "2000" << "2" << "01/02/2000" << "29/02/2000";
         QTest::newRow("abril") << "2023" << "4" << "01/04/2023" << "30/04/2023";
         QTest::newRow("diciembre") << "2023" << "12" << "01/12/2023" << "31/12/2023";
         QTest::newRow("mes 13") << "2023" << "13" << "" << "";

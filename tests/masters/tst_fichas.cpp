@@ -6,6 +6,7 @@
 // refused save that leaves the focus colours on the failing field alone.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "masters/ui/fPaises.h"
 #include "masters/ui/fProcede.h"
 #include "masters/ui/fProvin.h"
+#include "masters/ui/frmClientes.h"
 #include "masters/ui/frmDestinatario.h"
 #include "masters/ui/frmFabricante.h"
 #include "masters/ui/frmGranjas.h"
@@ -66,7 +68,7 @@ clsFichaCatalogo* fCrea(const QString& nombre) {
         {"fProvin", [] { return new fProvin; }},           {"fAbrePos", [] { return new fAbrePos; }},
         {"frmProveedores", [] { return new frmProveedores; }}, {"frmOperadores", [] { return new frmOperadores; }},
         {"frmTipImp", [] { return new frmTipImp; }},       {"fCodPos", [] { return new fCodPos; }},
-        {"frmParam", [] { return new frmParam; }},         {"frmGestorPunto", [] { return new frmGestorPunto; }},
+        {"frmParam", [] { return new frmParam; }},         {"frmClientes", [] { return new frmClientes; }},         {"frmGestorPunto", [] { return new frmGestorPunto; }},
     };
     return fabricas.value(nombre)();
 }
@@ -142,6 +144,7 @@ private slots:
     void codigoPostalDeProveedorYOperador();
     void razasActualizanAnimales();
     void parametrosDeCertificado();
+    void monedaDelCliente();
     void ficheroInterfac();
     void datosDelTitular();
     void ordenTabProveedor();
@@ -557,6 +560,46 @@ void tst_fichas::parametrosDeCertificado() {
     v->LPVerifCampo(QStringLiteral("LostFocus"), 0, ack);
     QVERIFY(!ack);
     QCOMPARE(mensajes.textos().last(), QStringLiteral("Este código no existe"));
+}
+
+void tst_fichas::monedaDelCliente() {
+    // a currency code shorter than the column: the customer stores the code, not the head of its list text
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Monedas (Codigo, Nombre, Simbolo) VALUES "
+                                                 "('E', 'ESCUDO', 'ESC'), ('EUR', 'EURO', 'E'), ('US', 'DOLAR', '$')")));
+    clsMensajesGuion mensajes;
+    struct Caso {
+        QString cliente, moneda;
+    };
+    for (const Caso& c : {Caso{"C01", "E"}, Caso{"C02", "US"}, Caso{"C03", "EUR"}}) {
+        QPointer<frmClientes> v = fAbre<frmClientes>(QStringLiteral("frmClientes"), kNuevo);
+        auto* monedas = v->findChild<QComboBox*>(QStringLiteral("cmbMoneda"));
+        QVERIFY(monedas);
+        QCOMPARE(monedas->count(), 3);
+        v->Campo[0]->setText(c.cliente);
+        v->Campo[1]->setText(QStringLiteral("Cliente ") + c.moneda);
+        const int i = monedas->findText(c.moneda + QLatin1Char(' '), Qt::MatchStartsWith);
+        QVERIFY(i >= 0);
+        monedas->setCurrentIndex(i);
+        v->LPBoton(2);
+        QTRY_VERIFY(!v);
+        QCOMPARE(fValor(QStringLiteral("Select Moneda from Clientes where Codigo = ?"), {c.cliente}).trimmed(), c.moneda);
+        // shown again with its currency
+        v = fAbre<frmClientes>(QStringLiteral("frmClientes"), QStringLiteral(" Where Codigo = '") + c.cliente + QLatin1Char('\''));
+        monedas = v->findChild<QComboBox*>(QStringLiteral("cmbMoneda"));
+        QVERIFY(monedas->currentText().startsWith(c.moneda + QLatin1Char(' ')));
+        v->window()->close();
+    }
+    // a customer whose currency and language the lists no longer hold keeps both when another field is changed
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Idioma, Moneda) "
+                                                 "VALUES ('C09', 'Antiguo', 'fr', 'PTS')")));
+    QPointer<frmClientes> v = fAbre<frmClientes>(QStringLiteral("frmClientes"), QStringLiteral(" Where Codigo = 'C09'"));
+    v->Campo[1]->setText(QStringLiteral("Antiguo cliente"));
+    v->LPBoton(2);
+    QTRY_VERIFY(!v);
+    QCOMPARE(fValor(QStringLiteral("Select Nombre from Clientes where Codigo = 'C09'")), QStringLiteral("Antiguo cliente"));
+    QCOMPARE(fValor(QStringLiteral("Select Moneda from Clientes where Codigo = 'C09'")).trimmed(), QStringLiteral("PTS"));
+    QCOMPARE(fValor(QStringLiteral("Select Idioma from Clientes where Codigo = 'C09'")).trimmed(), QStringLiteral("fr"));
+    QCOMPARE(mensajes.textos(), QStringList{});
 }
 
 void tst_fichas::ficheroInterfac() {

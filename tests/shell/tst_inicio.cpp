@@ -10,6 +10,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/Idioma.h"
+#include "common/tConfiguracion.h"
 #include "shell/Inicio.h"
 #include "shell/clsDisenoMenu.h"
 #include "common/clsPeriodosConta.h"
@@ -277,6 +278,14 @@ private slots:
         QVERIFY(net.bExisteNet(ejecuta));
         QCOMPARE(fLee(m_programa.path() + QStringLiteral("/Net/Turno.Q5")),
                  QByteArray("\"05\"\r\n\"EL PRADO\"\r\n\"2025\"\r\n\"/srv/datos\"\r\n\"JUAN\"\r\n\"OleDb\"\r\n"));
+        // a data folder longer than the record's field: the companion gets the whole folder
+        const QString largo = QStringLiteral("/srv/explotaciones/cooperativa del valle/datos de la campana");
+        QVERIFY(largo.size() > 40);
+        pPonCaminoDatos(gConfiguracion(), largo);
+        QVERIFY(gConfiguracion().CaminoDatos.trimmed() != largo);
+        QVERIFY(net.bExisteNet(ejecuta));
+        QCOMPARE(fLee(m_programa.path() + QStringLiteral("/Net/Turno.Q5")).split('\n').value(3),
+                 QByteArray("\"") + largo.toLatin1() + QByteArray("\"\r"));
         QVERIFY(mensajes.dialogos().isEmpty());
         QFile::remove(exe.fileName());
     }

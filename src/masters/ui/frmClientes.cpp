@@ -16,7 +16,8 @@ frmClientes::frmClientes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), pare
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new QLabel(QStringLiteral("Idioma................:"), fila));
     cmbIdioma = fNombrado<QComboBox>("cmbIdioma", fila);
-    cmbIdioma->addItems({QStringLiteral("es | Español"), QStringLiteral("en | Inglés")});
+    cmbIdioma->addItem(QStringLiteral("es | Español"), QStringLiteral("es"));
+    cmbIdioma->addItem(QStringLiteral("en | Inglés"), QStringLiteral("en"));
     l->addWidget(cmbIdioma);
     l->addWidget(new QLabel(QStringLiteral("Moneda...:"), fila));
     cmbMoneda = fNombrado<QComboBox>("cmbMoneda", fila);
@@ -59,7 +60,9 @@ void frmClientes::pCargaMonedas() {
     cmbMoneda->clear();
     QVector<QPair<QString, QString>> monedas;
     if (fCodigosYNombres(QStringLiteral("Monedas"), monedas))
-        for (const auto& [codigo, nombre] : monedas) cmbMoneda->addItem(codigo.trimmed() + QLatin1Char(' ') + nombre.trimmed());
+        for (const auto& [codigo, nombre] : monedas)
+            // the code kept beside its text: a code shorter than three is not the head of the text
+            cmbMoneda->addItem(codigo.trimmed() + QLatin1Char(' ') + nombre.trimmed(), codigo.trimmed());
     if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
 }
 
@@ -73,8 +76,8 @@ void frmClientes::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
 }
 
 bool frmClientes::fAntesDeGuardar() {
-    pPonTexto(9, cmbIdioma->currentText().left(2));
-    pPonTexto(10, cmbMoneda->currentText().left(3));
+    pPonTexto(9, cmbIdioma->currentData().toString());
+    pPonTexto(10, cmbMoneda->currentData().toString());
     return true;
 }
 
@@ -82,9 +85,20 @@ void frmClientes::pIniciaExtra() {
     if (cmbIdioma) cmbIdioma->setCurrentIndex(0);
 }
 
+namespace {
+// The entry of a stored code; a code the list does not hold is added as it is, so that saving the
+// row keeps it instead of taking the list's first entry.
+void pMuestraCodigo(QComboBox* lista, const QString& codigo) {
+    int i = lista->findData(codigo);
+    if (i < 0 && !codigo.isEmpty()) {
+        lista->addItem(codigo, codigo);
+        i = lista->count() - 1;
+    }
+    if (i >= 0) lista->setCurrentIndex(i);
+}
+}  // namespace
+
 void frmClientes::pCargaExtra() {
-    for (int i = 0; i < cmbIdioma->count(); ++i)
-        if (cmbIdioma->itemText(i).left(2) == fTexto(9).trimmed()) cmbIdioma->setCurrentIndex(i);
-    for (int i = 0; i < cmbMoneda->count(); ++i)
-        if (cmbMoneda->itemText(i).left(3) == fTexto(10).trimmed()) cmbMoneda->setCurrentIndex(i);
+    pMuestraCodigo(cmbIdioma, fTexto(9).trimmed());
+    pMuestraCodigo(cmbMoneda, fTexto(10).trimmed());
 }
