@@ -895,17 +895,29 @@ private slots:
     }
 
     // The dam's last-calving date that cannot be written undoes the whole save, with its
-    // message: no service and no calf line stored beside an old date.
+    // message: no service and no calf line stored beside an old date; so does a delete.
     void ultimoPartoNoGrabado() {
         QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE")));
         const auto quita = qScopeGuard([] { pQuitaRechazo(gConFiches(), S("CabMadres")); });
         clsMensajesGuion guion;
         guion.pEncola(Boton::Aceptar);
-        QVERIFY(!PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150)}), false));
+        const PartosMadre::clsParto parto = fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150)});
+        QVERIFY(!PartosMadre::fGrabaParto(parto, false));
         QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error en la actualización de fecha último Parto")});
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistPartos")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LinMadres")), S("0"));
+        // stored, then a delete whose date cannot be written keeps the service and its calf
+        pQuitaRechazo(gConFiches(), S("CabMadres"));
+        QVERIFY(PartosMadre::fGrabaParto(parto, false));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE")));
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(!PartosMadre::fBorraParto(S("ES01"), D("22/03/2020"), D("28/12/2020"), true));
+        QCOMPARE(guion.textos(), QStringList{S("Se ha producido un error al borrar la ficha de la madre. La actualización "
+                                               "no se llevará a cabo")});
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistPartos")), S("1"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM LinMadres")), S("1"));
     }
 
     // A weighing or a copy that fails undoes only itself: its message once the save is
