@@ -164,7 +164,7 @@ maestroF5 "F1|Semillas del Sur"
 tecla Tab; sleep 0.3
 campos P01
 guarda origen
-enLaRejilla origen 650 271 PED-01
+enLaRejilla origen 510 271 PED-01
 cierraConsulta "origin of the means"
 # destination of the production (1099): the production type and the recipient made through F5
 abreConsulta 141 500 207
@@ -175,7 +175,7 @@ tecla Tab; sleep 0.3
 campos "12,35|D1"
 maestroF5 "D1|Cebadero Norte|B10111222"
 guarda destino
-enLaRejilla destino 600 243 VEN-01
+enLaRejilla destino 450 243 VEN-01
 cierraConsulta "destination of the production"
 
 captura final
