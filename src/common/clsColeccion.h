@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 template <class T>
 class clsColeccion {
@@ -51,3 +52,9 @@ private:
     QStringList m_claves;
     QHash<QString, int> m_indice;
 };
+
+// A key made of several codes, each kept apart from the next, so that codes of different lengths
+// never run into one another ("ES1" with "23" is not "ES12" with "3").
+inline QString fClaveCompuesta(std::initializer_list<QString> partes) {
+    return QStringList(partes).join(QChar(0x1f));
+}

@@ -168,7 +168,9 @@ bool clsConsulGastos::fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEs
             l.mSubGrupo = fila.subGrupo;
             l.mIdExp = farm;
             // the kind is part of the key: an entry cost and a per-day cost of one code are both listed
-            if (!lineas.fAnade(l, l.mGrupo + l.mSubGrupo + QString::number(int(clase)) + l.mCodDetalle + l.mNumIden)) {
+            const QString clave =
+                fClaveCompuesta({l.mGrupo, l.mSubGrupo, QString::number(int(clase)), l.mCodDetalle, l.mNumIden});
+            if (!lineas.fAnade(l, clave)) {
                 ok = false;
                 break;
             }
@@ -218,7 +220,7 @@ void clsConsulGastos::pCargaImportesCalculados(const clsFilaEstructura& fila, co
     l.mSubGrupo = fila.subGrupo;
     l.mTipo = tipo;
     l.mIdExp = fExplotacionGastos();
-    if (!lineas.fAnade(l, l.mGrupo + l.mSubGrupo + S("C") + l.mCodDetalle + l.mNumIden))
+    if (!lineas.fAnade(l, fClaveCompuesta({l.mGrupo, l.mSubGrupo, S("C"), l.mCodDetalle, l.mNumIden})))
         pError(S("Ocurrió un error en la carga de gastos Compra"));
 }
 

@@ -212,6 +212,7 @@ private slots:
     void accionesHistoricos();
     void accionesHistorial();
     void gastoEntradaSeleccion();
+    void codigosDeLargoDistinto();
     void pesos();
     void gastosFechaSeleccion();
     void gastosFechaTecleados();
@@ -558,6 +559,48 @@ void tst_capturagastos::gastoEntradaSeleccion() {
     QVERIFY(f->mColComun.isEmpty());  // released when the window returned
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumIden, codigo, Importe, IdExp FROM ImpGastComun ORDER BY NumIden")),
              (QVector<QStringList>{{"ES1", "0001", "30", "01"}, {"ES2", "0001", "30", "01"}, {"ES3", "0001", "30", "01"}}));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Animal and concept codes of different lengths ("ES1" with "23", "ES12" with "3"): every
+// animal still gets every concept, and the by-date window hands back one item per animal and
+// concept.
+void tst_capturagastos::codigosDeLargoDistinto() {
+    QVERIFY(m_granja->fGastoComun(S("3"), S("TRANSPORTE")));
+    QVERIFY(m_granja->fGastoComun(S("23"), S("SEGURO")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO GastoExtraordinario (Codigo, Nombre, IdExp, Temporal) "
+                                    "VALUES ('3', 'HERRAJE', '01', 'N'), ('23', 'PAJA', '01', 'N')")));
+    for (const char* c : {"ES1", "ES12"}) QVERIFY(fAnimal(S(c)));
+    clsMensajesGuion guion;
+    QPointer<frmCapGastExtra> f = fAbre();
+    QVERIFY(f);
+    pMuestra(f);
+    usuario::pClic(f->cmdTodos);
+    pCuandoSeMuestre<frmConsGastComunes>([&](frmConsGastComunes* v) {
+        clsRejillaGastos* r = v->fRejilla();
+        QCOMPARE(r->rowCount(), 2);
+        for (int i = 0; i < r->rowCount(); ++i) pTecleaCelda(r, i, 2, r->fTexto(i, 0) == S("3") ? S("10") : S("20"));
+        v->fBoton(2)->click();
+    });
+    f->TaskPanel->pPulsa(0, 4);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumIden, codigo, Importe FROM ImpGastComun ORDER BY NumIden, codigo")),
+             (QVector<QStringList>{{"ES1", "23", "10"}, {"ES1", "3", "5"}, {"ES12", "23", "10"}, {"ES12", "3", "5"}}));
+    clsColeccion<clsGastosExtras> coleccion;
+    for (const char* c : {"ES1", "ES12"}) {
+        clsGastosExtras g;
+        g.mNumIden = S(c);
+        QVERIFY(coleccion.fAnade(g, g.mNumIden));
+    }
+    pCuandoSeMuestre<frmConsGastExtra>([&](frmConsGastExtra* v) { v->fBoton(2)->click(); });
+    {
+        frmConsGastExtra v(f);
+        v.fPrepara(coleccion, QString());
+    }
+    QStringList items;
+    for (const clsGastosExtras& g : coleccion) items << g.mNumIden + QLatin1Char('/') + g.mCodigo;
+    items.sort();
+    QCOMPARE(items, (QStringList{S("ES1/0001"), S("ES1/0002"), S("ES1/23"), S("ES1/3"), S("ES12/0001"), S("ES12/0002"),
+                                 S("ES12/23"), S("ES12/3")}));
     QVERIFY(guion.dialogos().isEmpty());
 }
 

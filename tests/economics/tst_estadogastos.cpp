@@ -550,6 +550,30 @@ private slots:
         QCOMPARE(l2.at(2).dImpor, 400.0);
     }
 
+    // Subgroup and concept codes of different lengths: subgroup "12" with the entry cost "34"
+    // and subgroup "1" with the by-date cost "034" are two lines, not one line and an error.
+    void unAnimalCodigosDeLargoDistinto() {
+        clsMensajesGuion guion;
+        QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
+        QVERIFY(fSubgrupo("0001", "12", "ENTRADA", "01", "N"));
+        QVERIFY(fSubgrupo("0001", "1", "FECHA", "02", "N"));
+        QVERIFY(fConcepto("GastoComun", "34", "TRANSPORTE", "12"));
+        QVERIFY(fConcepto("GastoExtraordinario", "034", "VETERINARIO", "1"));
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), QDate(), 0, 0));
+        QVERIFY(fImputa("ImpGastComun", S("ES1"), "34", 7));
+        QVERIFY(fImputa("ImpGastExtra", S("ES1"), "034", 8, D(5, 1)));
+        clsConsulGastos c;
+        c.mCodigo = S("ES1");
+        c.mFecIni = S("01/01/2024");
+        c.mFecFin = S("11/01/2024");
+        const clsColeccion<clsEstructuraGastos> l = c.fLineasEstructura(S("ES1"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QStringList lineas;
+        for (const clsEstructuraGastos& e : l)
+            lineas << e.mSubGrupo + S(" ") + e.mCodDetalle + S(" ") + QString::number(e.dImpor);
+        QCOMPARE(lineas, (QStringList{S("12 34 7"), S("1 034 8")}));
+    }
+
     // "Situación Actual" of the census card: "Balance Económico" with the costs by group and
     // subgroup, the band colour lowered per new group description (two groups of one
     // description share it), the incomes after the costs' balance, and the profit.

@@ -102,8 +102,11 @@ private slots:
         });
         w.fPrepara(col, S("G1"), 0);
         QCOMPARE(col.size(), 6);
-        QCOMPARE(col.fBusca(S("ES20001"))->dImpor, 90.0);
-        QCOMPARE(col.fBusca(S("ES20001"))->mObser, S("nota"));
+        // keyed by the animal and the concept, kept apart
+        const clsGastosComunes* es2 = col.fBusca(fClaveCompuesta({S("ES2"), S("0001")}));
+        QVERIFY(es2);
+        QCOMPARE(es2->dImpor, 90.0);
+        QCOMPARE(es2->mObser, S("nota"));
         if (sinImputar) {
             QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun")), 0);
         } else {

@@ -95,7 +95,7 @@ bool frmConsGastComunes::pGrabaGastosEntrada(clsColeccion<clsGastosComunes>& nue
             g.mCodigo = m_rejilla->fTexto(f, 0);
             g.dImpor = m_rejilla->fImporte(f, 2);
             g.mObser = m_rejilla->fTexto(f, 3);
-            nueva.fAnade(g, g.mNumIden + g.mCodigo);
+            nueva.fAnade(g, fClaveCompuesta({g.mNumIden, g.mCodigo}));
         }
     }
     return true;

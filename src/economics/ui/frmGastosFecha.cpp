@@ -46,7 +46,7 @@ void pDevuelve(const QVector<clsItemFecha>& items, clsColeccion<T>& c) {
         t.mCodigo = i.concepto;
         t.dImpor = i.importe;
         t.mFecha = i.fecha;
-        c.fAnade(t, i.animal + i.concepto);
+        c.fAnade(t, fClaveCompuesta({i.animal, i.concepto}));
     }
 }
 }  // namespace
