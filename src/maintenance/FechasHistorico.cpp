@@ -18,28 +18,34 @@ QString fTextoFecha(const QVariant& v) {
 }
 }  // namespace
 
-bool fFechasAltaMayorBaja(QVector<clsFechaErronea>& filas) {
+bool fFechasAltaMayorBaja(QVector<clsFechaErronea>& filas, QString& error) {
     filas.clear();
+    error.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo, FechaAlta, FechaBaja FROM HistGana WHERE FechaAlta > FechaBaja AND "
                                     "Alta_Baja = 'B' AND IdExp = ? ORDER BY Codigo, FechaBaja"),
-                                  {fFarm()}, m, n))
+                                  {fFarm()}, m, n)) {
+        error = gConFiches().fUltimaDescripcion();
         return false;
+    }
     for (const auto& f : m) filas.append({f[0].toString().trimmed(), fTextoFecha(f[1]), fTextoFecha(f[2])});
     return true;
 }
 
-bool fCuentaFechasHistorico(long& altas, long& bajas) {
+bool fCuentaFechasHistorico(long& altas, long& bajas, QString& error) {
     altas = bajas = 0;
+    error.clear();
     QVariant a, b;
     if (!gConFiches().fDameValorV(S("SELECT COUNT(*) FROM HistGana WHERE Fecha <> FechaAlta AND Alta_Baja = 'A' AND "
                                     "IdExp = ?"),
                                   {fFarm()}, a) ||
         !gConFiches().fDameValorV(S("SELECT COUNT(*) FROM HistGana WHERE Fecha <> FechaBaja AND Alta_Baja = 'B' AND "
                                     "IdExp = ?"),
-                                  {fFarm()}, b))
+                                  {fFarm()}, b)) {
+        error = gConFiches().fUltimaDescripcion();
         return false;
+    }
     altas = a.toLongLong();
     bajas = b.toLongLong();
     return true;

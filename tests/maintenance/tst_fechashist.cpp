@@ -2,7 +2,7 @@
 // left (and "Fichero OK " without any), and the repair window: the counts asked about, entry
 // lines set to their entry date without exit date, exit lines to their exit date, lines with a
 // date missing and other farms' lines left alone, and both repairs undone together when one is
-// refused.
+// refused; a history that cannot be read is said by both windows, not passed as a sound one.
 
 #include <QLabel>
 #include <QPushButton>
@@ -148,6 +148,36 @@ private slots:
         // Esc closes the window
         QTest::keyClick(w->Boton[2], Qt::Key_Escape);
         QTRY_VERIFY(!w->isVisible());
+    }
+
+    // The history cannot be read: the check lists no "Fichero OK " and the repair asks nothing
+    // and says no "No existen Fechas erróneas para regenerar": each says the read failed.
+    void lecturaFallida() {
+        clsMensajesGuion guion;
+        pLibroErroneo();
+        pLinea(S("ES0001"), S("B"), D(1, 5), D(10, 5), D(1, 5));
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME TO HistGanaAparte")));
+        frmCompFecha* c = fAbreComando<frmCompFecha>(m_anfitrion, 1201);
+        const QString lista = c ? c->Texto->toPlainText() : QString();
+        frmRegFechasHist* w = fAbreRepara();
+        guion.pEncola(Boton::Aceptar);
+        if (w) QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGanaAparte RENAME TO HistGana")));
+        QVERIFY(c && w);
+        QVERIFY2(lista.startsWith(S("No se ha podido leer el histórico.")), qPrintable(lista));
+        QVERIFY(!lista.contains(S("Fichero OK")));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+        QVERIFY2(guion.textos()[0].startsWith(S("No se han podido contar las fechas del histórico.\r")),
+                 qPrintable(guion.textos()[0]));
+        // the table back, the same windows read it
+        c->pCompruebaFechas();
+        QVERIFY(c->Texto->toPlainText().startsWith(S("Listado de Crotales con F. Alta mayor a F. Baja ")));
+        guion.pLimpia();
+        guion.pEncola(Boton::No);
+        QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+        QCOMPARE(guion.textos(), QStringList{S("Se van a regenerar...:\rTotal Altas....: 3\rTotal Bajas....: 2\r"
+                                               "¿Desea Continuar (S/N)?")});
     }
 
     // A refused exit-line repair undoes the entry-line one; counts are grouped by thousands.

@@ -74,7 +74,13 @@ void frmCompFecha::pCompruebaFechas() {
     const QString regla(75, QLatin1Char('-'));
     const QColor azul(0, 0, 128);
     QVector<clsFechaErronea> filas;
-    fFechasAltaMayorBaja(filas);
+    QString error;
+    // a history that cannot be read is said in the list, never passed as "Fichero OK "
+    if (!fFechasAltaMayorBaja(filas, error)) {
+        linea(S("No se ha podido leer el histórico."), QColor(192, 0, 0));
+        if (!error.isEmpty()) linea(error, QColor(192, 0, 0));
+        return;
+    }
     if (filas.isEmpty()) {
         linea(S("Fichero OK "), azul);
         linea(regla, azul);

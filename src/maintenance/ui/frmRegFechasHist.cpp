@@ -45,7 +45,13 @@ void frmRegFechasHist::LPBoton(int Index) {
 
 void frmRegFechasHist::pRegeneraFechas() {
     long altas = 0, bajas = 0;
-    fCuentaFechasHistorico(altas, bajas);
+    QString error;
+    // a count that cannot be read is said, not taken for a history without wrong dates
+    if (!fCuentaFechasHistorico(altas, bajas, error)) {
+        fMuestraMensaje(S("No se han podido contar las fechas del histórico.") + CR + error, S("ERROR"), Icono::Error,
+                        QString(), QString(), Boton::Aceptar);
+        return;
+    }
     const QString a = fCuenta(altas), b = fCuenta(bajas);
     if (altas == 0 && bajas == 0) {
         fMuestraMensaje(S("No existen Fechas erróneas para regenerar"), S("ATENCIÓN"), Icono::Informacion, QString(),
@@ -56,7 +62,6 @@ void frmRegFechasHist::pRegeneraFechas() {
                             CR + S("¿Desea Continuar (S/N)?"),
                         S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    QString error;
     if (!fRegeneraFechasHistorico(error)) {
         fMuestraMensaje(S("No se han podido regenerar las fechas del histórico.") + CR + error, S("ERROR"), Icono::Error,
                         QString(), QString(), Boton::Aceptar);
