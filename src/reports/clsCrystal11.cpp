@@ -271,7 +271,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
                             const QVariantList& mValFomuDef) {
     // 1. The call's lists.
     QHash<QString, QVariant> pasados;
-    for (int i = 0; i < mNomParam.size() && i < kMaxParametros; ++i) {
+    for (int i = 0; i < mNomParam.size(); ++i) {
         const QString n = mNomParam[i].trimmed();
         if (!n.isEmpty() && !pasados.contains(n.toLower())) pasados.insert(n.toLower(), mValorParam.value(i));
     }
@@ -406,8 +406,9 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     }
     if (bExporta) {
         QString destino = mRuta.trimmed();
-        if (destino.isEmpty()) return true;  // no destination: nothing is written
         destino.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        // without a path the file takes the listing's own name, in the program folder
+        if (destino.isEmpty()) destino = fRutaEnCarpeta(fCarpetaPrograma(), QFileInfo(ruta).completeBaseName());
         if (iFormato == 0) {
             if (!informe->documento.fGuardaPdf(destino + QStringLiteral(".pdf"), error)) return fFalla(error);
         } else if (iFormato == 2) {

@@ -4,7 +4,7 @@
 // calls fnCRView with its lists and lets it go.
 //
 // The lists of fnCRView hold element 1 at index 0. Names and tables end at the first empty
-// element; at most 40 parameters and sort fields and 10 formula overrides are read.
+// element; every parameter passed is read, at most 40 sort fields and 10 formula overrides.
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,7 @@ public:
     bool bImpresora = false;
     bool bExporta = false;
     int iFormato = 0;     // 0 PDF, 1 Word (not available), 2 Excel
-    QString mRuta;        // export path without extension
+    QString mRuta;        // export path without extension (blank: the listing's name in the program folder)
     // The listing written as a PDF at `ruta` (without extension) in place of being shown; an empty
     // path leaves it to the viewer.
     void pExportaPDF(const QString& ruta);

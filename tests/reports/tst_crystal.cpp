@@ -169,6 +169,13 @@ void tst_crystal::razasAPdfConParametrosPorDefecto() {
     // {?OrdenMed} "2": by name.
     QVERIFY(paginas.indexOf(QStringLiteral("AVILEÑA")) < paginas.indexOf(QStringLiteral("CHAROLES")));
     QVERIFY(paginas.indexOf(QStringLiteral("CHAROLES")) < paginas.indexOf(QStringLiteral("RETINTA")));
+    // every parameter passed is read, however far down the list it comes
+    QStringList nombres(45);
+    QVariantList valores(45);
+    nombres[44] = QStringLiteral("Titulo");
+    valores[44] = QStringLiteral("Parametro cuarenta y cinco");
+    QVERIFY(vista.fnCRView(nombres, valores));
+    QVERIFY(m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n')).contains(QStringLiteral("Parametro cuarenta y cinco")));
 }
 
 void tst_crystal::explotacionesAPdf() {
@@ -254,13 +261,14 @@ void tst_crystal::exportaciones() {
     QVERIFY(clsFicherosInforme::fEntradaZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml"))
                 .contains(QStringLiteral("CHAROLES")));
 
-    // A blank path writes nothing.
-    QDir dir(m_datos->fCarpetaPrograma());
-    const QStringList antes = dir.entryList(QDir::Files);
+    // A blank path exports under the listing's own name, in the program folder.
+    const QString propio = m_datos->fCarpetaPrograma() + QStringLiteral("/LRazas.pdf");
+    QFile::remove(propio);
     cr.mRuta = QStringLiteral("   ");
     cr.iFormato = 0;
     QVERIFY(cr.fnCRView({}, {}));
-    QCOMPARE(dir.entryList(QDir::Files), antes);
+    QVERIFY(clsFicherosInforme::fTextoPdf(propio).contains(QStringLiteral("CHAROLES")));
+    QFile::remove(propio);
 
     // Word is refused with a message and nothing is written.
     m_msg->pEncola(Boton::Aceptar);
