@@ -350,12 +350,11 @@ bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPes
         }
         clsPesadas p;
         QString lote = e.mLote.trimmed();
-        bool ok = false;
+        bool ok = false, existe = false;
         if (!pesado) {
             ok = p.pInsertaPesada(farm, animal, fecha, k, S("Primera Pesada"), lote);
         } else {
             if (lote.isEmpty()) lote = S("NO");
-            bool existe = false;
             if (!con.fPrimeraFila(S("SELECT Cod FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
                                   {farm, animal, dia, lote}, fila, existe)) {
                 error = con.fUltimaDescripcion();
@@ -365,7 +364,8 @@ bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPes
                         : p.pInsertaPesada(farm, animal, fecha, k, QString(), lote);
         }
         if (!ok) {
-            error = con.fUltimaDescripcion();
+            // an insert refused without a database error drew no code: every code is in use
+            error = existe ? con.fUltimaDescripcion() : clsPesadas::fErrorCodPesada(con);
             if (error.isEmpty()) error = S("Ocurrió un error en la captura de pesos ") + animal;
             return false;
         }

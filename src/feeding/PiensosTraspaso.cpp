@@ -55,6 +55,8 @@ ResultadoTraspaso fGrabaPiensosTraspaso(const clsGrabacionTraspaso& g, QString& 
         return ResultadoTraspaso::FallanPiensos;
     }
     const QString destino = g.destino.corral.trimmed();
+    // both weights left at 0 are no weighing: 0 kilos would read in the indices as the pen
+    // losing its whole weight
     if (!destino.isEmpty() && (g.pesoMovidos != 0 || g.pesoDestino != 0)) {
         const int divisor = g.destino.divisor > 0 ? g.destino.divisor : 1;
         const double medio = (g.pesoMovidos + g.pesoDestino) / divisor;
@@ -63,10 +65,13 @@ ResultadoTraspaso fGrabaPiensosTraspaso(const clsGrabacionTraspaso& g, QString& 
             error = clsPesadas::fErrorCodPesada(con);
             return ResultadoTraspaso::FallanPesadas;
         }
+        // an animal already weighed in the pen that day (an earlier change into it the same day)
+        // keeps that weighing: a second row of the same key would refuse the whole save
         if (!con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                             "SELECT G.IdExp, G.Codigo, ?, ?, 'Pesada Cambio Corral', ?, G.NumLote FROM Ganado G "
-                            "WHERE G.NumLote = ? AND G.IdExp = ?"),
-                          {g.fechaCambio, medio, codigo, destino, fFarm()})) {
+                            "WHERE G.NumLote = ? AND G.IdExp = ? AND NOT EXISTS (SELECT 1 FROM Pesadas P WHERE "
+                            "P.IdExp = G.IdExp AND P.CodAnimal = G.Codigo AND P.Fecha = ? AND P.Lote = G.NumLote)"),
+                          {g.fechaCambio, medio, codigo, destino, fFarm(), g.fechaCambio})) {
             error = con.fUltimaDescripcion();
             return ResultadoTraspaso::FallanPesadas;
         }

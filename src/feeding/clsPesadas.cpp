@@ -136,6 +136,12 @@ void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
     fMuestraMensaje(descripcion, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
+bool clsPesadas::fAvisoSiSinCodigos(const QString& error) {
+    if (!error.startsWith(fLimiteCodigos())) return false;
+    pAvisoSinCodigos(0, 1);
+    return true;
+}
+
 bool clsPesadas::fExistePesada(clsConexionBD& con, const QString& animal, const QVariant& fecha,
                                const QString& explotacion, const QString& lote) {
     QVector<QVariant> fila;

@@ -120,6 +120,9 @@ public:
     static void pAvisoCodPesada(const QString& descripcion);
     // The same as one text, for a caller that shows it in its own message.
     static QString fErrorCodPesada(const clsConexionBD& con);
+    // When `error` is that refusal (as fErrorCodPesada words it), shows it as the saves show it
+    // and answers true; any other error is left to the caller.
+    static bool fAvisoSiSinCodigos(const QString& error);
 
 private:
     bool fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal, const QString& fecha,

@@ -148,6 +148,8 @@ private slots:
     void pesadaMasivaModifica();
     void pesadaIndividual();
     void pesadaIndividualTodoONada();
+    void pesadaIndividualSinCodigos_data();
+    void pesadaIndividualSinCodigos();
     void procesoMatado();
     void dosProcesos();
 
@@ -168,6 +170,16 @@ private:
         f->TaskPanel->pPulsa(0, 3);
         QCoreApplication::processEvents();  // its first activation
         return fVentanaAbierta<frmPesadas>();
+    }
+    // Opens the individual weighing dialog ("Pesos", its command 4) on the window's grid as shown.
+    frmPesadaIndiv* fAbreIndividual(clsMensajesGuion& guion) {
+        frmCapPesadas* f = fAbre();
+        if (!f) return nullptr;
+        pMuestra(f);
+        guion.pEncola(4);
+        f->TaskPanel->pPulsa(0, 3);
+        QCoreApplication::processEvents();
+        return fVentanaAbierta<frmPesadaIndiv>();
     }
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsAnfitrionPrueba m_anfitrion;
@@ -667,13 +679,7 @@ void tst_capturapesadas::pesadaIndividual() {
 void tst_capturapesadas::pesadaIndividualTodoONada() {
     for (const char* c : {"A1", "A2", "A3"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
     clsMensajesGuion guion;
-    QPointer<frmCapPesadas> f = fAbre();
-    QVERIFY(f);
-    pMuestra(f);
-    guion.pEncola(4);
-    f->TaskPanel->pPulsa(0, 3);
-    QCoreApplication::processEvents();
-    QPointer<frmPesadaIndiv> p = fVentanaAbierta<frmPesadaIndiv>();
+    QPointer<frmPesadaIndiv> p = fAbreIndividual(guion);
     QVERIFY(p);
     p->Campo[0]->setText(S("01/03/2024"));
     for (int i = 0; i < 3; ++i) p->elGrid->item(i, 1)->setText(QString::number(100 + i));
@@ -690,6 +696,34 @@ void tst_capturapesadas::pesadaIndividualTodoONada() {
     pQuitaRechazo(gConFiches(), S("Pesadas"));
     QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
     QCOMPARE(fVolcado(), antes);
+    QVERIFY(p);
+}
+
+void tst_capturapesadas::pesadaIndividualSinCodigos_data() {
+    QTest::addColumn<bool>("yaPesado");  // false: a first weighing; true: one of another date
+    QTest::newRow("first weighing") << false;
+    QTest::newRow("another date") << true;
+}
+
+// Every weighing code of the file in use: the individual weighing says so as every other save
+// of a weighing does, writes nothing and stays open.
+void tst_capturapesadas::pesadaIndividualSinCodigos() {
+    QFETCH(bool, yaPesado);
+    QVERIFY(fAnimalPrueba(*m_granja, S("A1")));
+    QVERIFY(fOcupaCodigosPesada(yaPesado ? S("A1") : QString()));
+    clsMensajesGuion guion;
+    QPointer<frmPesadaIndiv> p = fAbreIndividual(guion);
+    QVERIFY(p);
+    p->Campo[0]->setText(S("01/03/2024"));
+    p->elGrid->item(0, 1)->setText(S("410"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pClic(p->Boton[2]);
+    QVERIFY(!guion.dialogos().isEmpty());
+    const auto& aviso = guion.dialogos().last();
+    QCOMPARE(aviso.mensaje, S("La explotación ha llegado al límite de 9.999 pesadas"));
+    QVERIFY2(aviso.texto.contains(S("No se ha grabado nada.")), qPrintable(aviso.texto));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas WHERE CodAnimal = 'A1'")),
+             (QVector<QStringList>{{yaPesado ? S("1") : S("0")}}));
     QVERIFY(p);
 }
 

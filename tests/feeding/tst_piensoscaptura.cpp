@@ -90,6 +90,7 @@ private slots:
     void reemplazoRechazado();
     void piensoPesadas();
     void pesoPiensoIndividual();
+    void pesoPiensoSinCodigos();
     void tolvaUnaGranja();
     void tolvaSinAnimales();
     void tolvaTodasGranjas();
@@ -107,6 +108,16 @@ private:
         f->TaskPanel->pPulsa(0, item);
         QCoreApplication::processEvents();
         return fVentanaAbierta<T>();
+    }
+    // The same on the window's grid as shown, its feed-type box unticked.
+    template <class T>
+    T* fDialogoSinTipo(int item, int numero, clsMensajesGuion& guion) {
+        frmCapPesadas* f = fAbre();
+        if (!f) return nullptr;
+        pMuestra(f);
+        T* p = fDialogo<T>(f, item, numero, guion);
+        if (p) p->chkTipo->setChecked(false);
+        return p;
     }
     QStringList fVolcado() { return fVolcadoGranjas(*m_granja, kTablas); }
     std::unique_ptr<clsGranjaGastos> m_granja;
@@ -241,12 +252,8 @@ void tst_piensoscaptura::reemplazoRechazado() {
     }
     const QStringList antes = fVolcado();
     clsMensajesGuion guion;
-    QPointer<frmCapPesadas> f = fAbre();
-    QVERIFY(f);
-    pMuestra(f);
-    QPointer<frmPiensos> p = fDialogo<frmPiensos>(f, 4, 16, guion);
+    QPointer<frmPiensos> p = fDialogoSinTipo<frmPiensos>(4, 16, guion);
     QVERIFY(p);
-    p->chkTipo->setChecked(false);
     p->Campo[0]->setText(S("01/03/2024"));
     p->Campo[2]->setText(S("100"));
     guion.pEncola(Boton::No);
@@ -339,6 +346,29 @@ void tst_piensoscaptura::pesoPiensoIndividual() {
     for (const auto& r : fPiensos(gConFiches())) QCOMPARE(r.value(2).toDouble(), 22.5);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Kilos, Descripcion FROM Pesadas WHERE CodAnimal = 'N4'")),
              (QVector<QStringList>{{"280", "Primera Pesada"}}));
+}
+
+// Every weighing code of the file in use: the feed with individual weights says so as every
+// other save of a weighing does, writes neither feed nor weighings and stays open.
+void tst_piensoscaptura::pesoPiensoSinCodigos() {
+    for (const char* c : {"N1", "N2"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
+    QVERIFY(fOcupaCodigosPesada());
+    clsMensajesGuion guion;
+    QPointer<frmPesoPiensoIndiv> p = fDialogoSinTipo<frmPesoPiensoIndiv>(5, 10, guion);
+    QVERIFY(p);
+    p->Campo[0]->setText(S("01/03/2024"));
+    p->Campo[2]->setText(S("40"));
+    p->elGrid->item(0, 1)->setText(S("300"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pClic(p->Boton[2]);
+    QVERIFY(!guion.dialogos().isEmpty());
+    QCOMPARE(guion.dialogos().last().mensaje, S("La explotación ha llegado al límite de 9.999 pesadas"));
+    QVERIFY2(guion.dialogos().last().texto.contains(S("No se ha grabado nada.")),
+             qPrintable(guion.dialogos().last().texto));
+    QCOMPARE(fPiensos(gConFiches()).size(), 0);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas WHERE CodAnimal <> 'X'")),
+             (QVector<QStringList>{{"0"}}));
+    QVERIFY(p);
 }
 
 // One farm, 300 kilos and 120 left over 12 selected animals of the hopper's two pens: 25 and 10

@@ -106,6 +106,7 @@ private slots:
     void soloOrigen();
     void respuestaNo();
     void pesosCero();
+    void yaPesadoEseDia();
     void errorEnPesadas();
     void salida();
     void desdeTraspasoCorrales();
@@ -303,6 +304,28 @@ void tst_piensostraspaso::pesosCero() {
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*), MIN(Pienso) FROM Piensos")),
              (QVector<QStringList>{{"3", "10"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
+}
+
+// A second change into the pen on the same day (one animal already weighed there at that date):
+// the animal keeps its weighing, the others get theirs and the feed is written.
+void tst_piensostraspaso::yaPesadoEseDia() {
+    QVERIFY(fCorral(S("C2"), S("DE"), 3));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                    "VALUES ('01', 'DE001', ?, 300, 'Pesada Cambio Corral', '0001', 'C2')"),
+                                  {D("01/03/2024")}));
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    pAbre(QString(), S("C2"), 1, [&](frmPiensosTraspaso* f) {
+        f->Campo[5]->setText(S("30"));
+        f->Campo[6]->setText(S("200"));
+        f->Campo[7]->setText(S("400"));
+        f->LPBoton(2);
+    });
+    QCOMPARE(guion.dialogos().last().mensaje, S("El Proceso Termino Satisfactoriamente"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Kilos, Cod FROM Pesadas ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"DE001", "300", "0001"}, {"DE002", "200", "0002"}, {"DE003", "200", "0002"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*), MIN(Pienso) FROM Piensos")),
+             (QVector<QStringList>{{"3", "10"}}));
 }
 
 // A weighing refused midway: the error of the weighings, nothing written at all, closed.

@@ -3,6 +3,8 @@
 #include "clsFilasPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "feeding/clsPesadas.h"
+#include "platform/UnidadTrabajo.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "platform/TextoFuente.h"
 
@@ -117,4 +119,16 @@ QVector<clsPiensos> fElementosPienso(const QStringList& codigos, const QString& 
         r << e;
     }
     return r;
+}
+
+bool fOcupaCodigosPesada(const QString& primero) {
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return false;
+    for (int i = 1; i <= clsPesadas::kCodigosPesada; ++i)
+        if (!gConFiches().fSentencia(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote) "
+                                       "VALUES ('01', ?, ?, 1, ?, 'C1')"),
+                                     {i == 1 && !primero.isEmpty() ? primero : S("X"), QDate(2020, 1, 1).addDays(i),
+                                      QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))}))
+            return false;
+    return unidad.fConfirma();
 }

@@ -57,3 +57,6 @@ QStringList fVolcadoGranjas(clsGranjaGastos& g, const QStringList& tablas);
 QVector<clsPiensos> fElementosPienso(const QStringList& codigos, const QString& fecha = QString(),
                                      const QString& alta = QStringLiteral("01/01/2024"),
                                      const QString& farm = QStringLiteral("01"));
+// Every weighing code of farm 01's file in use (rows of animal "X", one a day from 02/01/2020,
+// pen C1); the first row is of `primero` instead when given.
+bool fOcupaCodigosPesada(const QString& primero = QString());

@@ -246,7 +246,8 @@ void frmPesadaIndiv::LPBoton(int Index) {
     if (!fLeePesos(elGrid, mColeccion, kilos)) return;
     QString error;
     if (!fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error)) {
-        if (!error.isEmpty()) pError(S("Ocurrió un error en la captura de pesos "), error);
+        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error))
+            pError(S("Ocurrió un error en la captura de pesos "), error);
         return;
     }
     fMarco()->close();

@@ -295,7 +295,7 @@ void frmPesoPiensoIndiv::LPBoton(int Index) {
     const bool tipo = chkTipo->isChecked();
     QString error;
     if (!fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error)) {
-        if (!error.isEmpty())
+        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error))
             fMuestraMensaje(S("Se produjo un Error en la inserción de los Piensos"), S("ERROR"), Icono::Error, error,
                             QString(), Boton::Aceptar);
         return;
