@@ -238,10 +238,15 @@ bool fQuitaCrotalComunicacion(const QString& numero, const QString& codigo) {
 bool fFilasExportacion(const QString& numero, QVector<QVector<QVariant>>& filas, QString& error) {
     filas.clear();
     QHash<QString, QString> paises;
-    gConTablas().fLeeFilas(S("SELECT Codigo, Nombre FROM Paises"), {}, [&](const clsFilaLeida& f) {
-        paises.insert(f.fTexto(0).trimmed().toUpper(), f.fTexto(1).trimmed());
-        return true;
-    });
+    // the countries unread would send every animal under its tag's letters
+    if (!gConTablas().fLeeFilas(S("SELECT Codigo, Nombre FROM Paises"), {}, [&](const clsFilaLeida& f) {
+            paises.insert(f.fTexto(0).trimmed().toUpper(), f.fTexto(1).trimmed());
+            return true;
+        })) {
+        error = gConTablas().fUltimaDescripcion();
+        if (error.isEmpty()) error = S("No se pudo leer la tabla Paises");
+        return false;
+    }
     QVector<tLineaComunicacion> lineas;
     if (!fLineasComunicacion(numero, lineas)) {
         error = gConFiches().fUltimaDescripcion();

@@ -361,6 +361,16 @@ QString fConsultaNombreMaestro(const QString& tabla, const QString& columna) {
     return S("Select ") + columna + S(" From ") + tabla + S(" Where codigo = ?");
 }
 
-bool fNombreMaestroRegistro(const QString& consulta, const QString& codigo, QString& nombre) {
-    return gConTablas().fDameValor(consulta, {codigo}, nombre);
+bool fNombreMaestroRegistro(const QString& consulta, const QString& codigo, QString& nombre, bool& hay,
+                            clsErrorBD& error) {
+    nombre.clear();
+    hay = false;
+    QVector<QVariant> fila;
+    if (!gConTablas().fPrimeraFila(consulta, {codigo}, fila, hay)) {
+        hay = false;
+        error = fErrorConexion(gConTablas());
+        return false;
+    }
+    if (hay && !fila.value(0).isNull()) nombre = fila.value(0).toString();
+    return true;
 }

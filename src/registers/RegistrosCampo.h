@@ -18,6 +18,7 @@
 #include <functional>
 
 class clsModeloReport;
+struct clsErrorBD;
 
 namespace RegProBio {
 enum { Codigo, Nombre, Finalidad, Composicion, NumFiltros };
@@ -107,6 +108,8 @@ QString fElCodigoNuevoMovimiento();
 // The query of the record forms' master check: `columna` of the row of `tabla` whose code is
 // the bound value.
 QString fConsultaNombreMaestro(const QString& tabla, const QString& columna);
-// The name that such a query (`consulta`, run on the shared tables) gives `codigo`; false when
-// there is none.
-bool fNombreMaestroRegistro(const QString& consulta, const QString& codigo, QString& nombre);
+// The name that such a query (`consulta`, run on the shared tables) gives `codigo`; hay false
+// when there is none. False with the error when the master could not be read: a code is never
+// called missing because its table failed.
+bool fNombreMaestroRegistro(const QString& consulta, const QString& codigo, QString& nombre, bool& hay,
+                            clsErrorBD& error);

@@ -354,7 +354,8 @@ private slots:
     }
 
     // A communication without lines leaves the workbook and its flag; a workbook that cannot be
-    // written ends "con errores" with the flag kept 'N'; an .xls is refused with its notice.
+    // written ends "con errores" with the flag kept 'N', and so do countries that cannot be read;
+    // an .xls is refused with its notice.
     void exportaSinEscribir() {
         pComunicacionBajas();
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabeCertiMontaraz (Fecha, NumRegistro, AltaBaja, Enviado, IdExp) "
@@ -375,6 +376,15 @@ private slots:
         QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
         QCOMPARE(fValor(S("SELECT Enviado FROM CabeCertiMontaraz WHERE NumRegistro = '00001'")), S("N"));
         QCOMPARE(fVolcadoCeldas(ruta), antes);
+        // the countries that cannot be read stop the export before the workbook and the flag
+        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE Paises RENAME TO PaisesAparte")));
+        const ResultadoExportacion sinPaises = fExportaComunicacion(S("00001"), ruta, false, error);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE PaisesAparte RENAME TO Paises")));
+        QCOMPARE(sinPaises, ResultadoExportacion::Fallo);
+        QVERIFY(!error.trimmed().isEmpty());
+        QCOMPARE(fVolcadoCeldas(ruta), antes);
+        QCOMPARE(fValor(S("SELECT Enviado FROM CabeCertiMontaraz WHERE NumRegistro = '00001'")), S("N"));
         const QString xls = QDir(m_e.salida.path()).filePath(S("vieja.xls"));
         {
             QFile f(xls);

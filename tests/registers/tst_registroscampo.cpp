@@ -33,10 +33,12 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/frmHelp.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -736,6 +738,74 @@ private slots:
     // A new line typed field after field: each field shows its value whole (a date, an order
     // of ten characters, a code, a quantity with its thousands and decimals), whatever room the
     // names beside the codes take in the form's fixed width.
+    void maestroIlegible_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("falta");
+        QTest::newRow("biocide") << S("Biocida") << 0 << S("001-BIO") << S("Este producto no existe");
+        QTest::newRow("product") << S("Producto") << 2 << S("12") << S("Este producto no existe");
+        QTest::newRow("manufacturer") << S("Fabricante") << 4 << S("F1") << S("Este codigo no existe");
+        QTest::newRow("production type") << S("TipoProd") << 2 << S("T1") << S("Este producto no existe");
+        QTest::newRow("recipient") << S("Destinatario") << 4 << S("R1") << S("Este codigo no existe");
+    }
+    // A master that cannot be read is the database's error, not a missing code; nothing is saved.
+    void maestroIlegible() {
+        QFETCH(QString, tabla);
+        QFETCH(int, campo);
+        QFETCH(QString, codigo);
+        QFETCH(QString, falta);
+        clsMensajesGuion guion;
+        clsConsultaRegistro* v = nullptr;
+        clsFichaRegistro* f = nullptr;
+        QString registro;
+        if (tabla == QLatin1String("Biocida")) {
+            v = fConsulta<frmConsRegProBio>(1100, 0);
+            f = v ? fFichaNueva<frmRegProBio>(v) : nullptr;
+            registro = S("RegProBio");
+        } else if (tabla == QLatin1String("Producto") || tabla == QLatin1String("Fabricante")) {
+            v = fConsulta<frmConsOriMedPro>(1098);
+            f = v ? fFichaNueva<frmOriMed>(v) : nullptr;
+            registro = S("OriMed");
+        } else {
+            v = fConsulta<frmConsDesPro>(1099);
+            f = v ? fFichaNueva<frmDestiPro>(v) : nullptr;
+            registro = S("DestinoPro");
+        }
+        QVERIFY(f);
+        QPointer<clsFichaRegistro> ficha(f);
+        // a line that saves once the master is read again
+        const QStringList linea = registro == QLatin1String("RegProBio") ? QStringList{S("001-BIO"), S("DESINFECCION"), S("CRESOLES")}
+                                  : registro == QLatin1String("OriMed")
+                                      ? QStringList{S("01/03/2010"), S("A9"), S("12"), S("1"), S("F1"), S("P1")}
+                                      : QStringList{S("01/03/2010"), S("D9"), S("T1"), S("1"), S("R1")};
+        for (int i = 0; i < linea.size(); ++i) f->Campo[i]->setText(linea[i]);
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("ALTER TABLE ") + tabla + S(" RENAME TO MaestroAparte")));
+        struct Vuelve {
+            clsConexionBD& t;
+            QString tabla;
+            ~Vuelve() { t.fEjecuta(S("ALTER TABLE MaestroAparte RENAME TO ") + tabla); }
+        } vuelve{t, tabla};
+        guion.pEncola(Boton::Aceptar);
+        pEscribe(f, campo, codigo);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        const QString texto = guion.textos().first();
+        QVERIFY2(texto != falta && !texto.trimmed().isEmpty(), qPrintable(texto));
+        QCOMPARE(texto, fTextoErrorBD(t.fUltimoError(), t.fUltimaDescripcion()));
+        // the save stops on it as well, and stores nothing
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.textos().last(), texto);
+        QVERIFY(ficha && ficha->isVisible());
+        QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+        QCOMPARE(fCuentaFilas(gConFiches(), registro), 0);
+        f->close();
+        v->close();
+    }
+
     void camposEnteros_data() {
         QTest::addColumn<long>("comando");
         QTest::addColumn<QStringList>("tecleado");

@@ -173,7 +173,17 @@ void clsFichaRegistro::pVerificaMaestro(const QString& Tipo, int Index, const QS
         return;
     }
     QString nombre;
-    if (fNombreMaestroRegistro(sql, codigo, nombre)) {
+    bool hay = false;
+    clsErrorBD error;
+    if (!fNombreMaestroRegistro(sql, codigo, nombre, hay, error)) {
+        // the master could not be read: its error is shown, not a missing code
+        etiqueta->clear();
+        Ack = false;
+        pMensajeErrorBD(error, m_def.contexto);
+        if (Tipo == QLatin1String("Actua")) Campo[Index]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (hay) {
         etiqueta->setText(nombre);
         return;
     }
