@@ -10,7 +10,14 @@
 #include "platform/clsConexionBD.h"
 
 namespace {
-double fMeses(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : fValorNumero(texto); }
+// A month count as stored, whole or with its decimals after a point (as the rows of older
+// installations hold it) or a comma (as it is typed here): a month count has no thousands, so
+// "1.5" is a month and a half, never fifteen months.
+double fMeses(const QString& texto) {
+    QString t = texto.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return fValorInicioTexto(t);
+}
 QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 }  // namespace
 

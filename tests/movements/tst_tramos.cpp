@@ -1,7 +1,8 @@
 // A farm's age and retention limits on both back-ends: the record window that command 1067's
 // generic window opens (the farm code and its name, the checks of the seven fields, the save
 // that replaces the row), and the one reader of the limits (a maximum reached, a minimum of 0
-// or empty, a farm without a row) through the entry questions.
+// or empty, a farm without a row, a limit with decimals after a point or a comma) through the
+// entry questions.
 
 #include <QApplication>
 #include <QLabel>
@@ -161,6 +162,16 @@ private slots:
         QTest::newRow("mínimo 6")
             << "99" << "6" << "15/02/2023"
             << QStringList{S("Atención crotral con edad inferior a la establecida para Altas 6 meses. ¿Desea Continuar (S/N)?")};
+        // a limit with decimals, after a point (older rows) or a comma (as typed): 2 months
+        // reach a maximum of a month and a half, 10 months are not under a minimum of 2.5
+        QTest::newRow("máximo 1.5") << "1.5" << "0" << "15/03/2023"
+                                    << QStringList{S("Atención Crotal con edad igual o superior a 1.5 meses. ¿Desea Continuar (S/N)?")};
+        QTest::newRow("máximo 1,5") << "1,5" << "0" << "15/03/2023"
+                                    << QStringList{S("Atención Crotal con edad igual o superior a 1,5 meses. ¿Desea Continuar (S/N)?")};
+        QTest::newRow("mínimo 2.5") << "99" << "2.5" << "15/11/2023" << QStringList();
+        QTest::newRow("mínimo 2,5 a 2 meses")
+            << "99" << "2,5" << "15/03/2023"
+            << QStringList{S("Atención crotral con edad inferior a la establecida para Altas 2,5 meses. ¿Desea Continuar (S/N)?")};
     }
     void limitesAlta() {
         QFETCH(QString, conta);

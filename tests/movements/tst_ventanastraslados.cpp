@@ -160,6 +160,57 @@ private slots:
         QCOMPARE(guion.dialogos().last().texto, S("Utilice Otro....."));
     }
 
+    // The destination farm against the chosen document (one male and one female line): the code
+    // as two digits, the working farm refused, a farm that does not exist, and the book's sex of
+    // the destination ('M' males only, 'H' females only, any other value takes both).
+    void destinoTraspaso_data() {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("libro");  // TipoLibro of farm 2
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("etiqueta");
+        const QString sexo = S("Esta Guía contine Crotales con el Sexo Distinto al del Libro de la Explotación Destino.");
+        QTest::newRow("5 sin granja") << S("5") << S("A") << S("05") << S("Código de Explotación Incorrecto") << QString();
+        QTest::newRow("la propia") << S("1") << S("A") << S("01") << S("Código de Explotación Inicial igual a Final")
+                                   << QString();
+        QTest::newRow("vacío") << S("") << S("A") << S("") << S("Código de Explotación Incorrecto") << QString();
+        QTest::newRow("libro de machos") << S("2") << S("M") << S("02") << sexo << S("ES002 DOS");
+        QTest::newRow("libro de hembras") << S("02") << S("H") << S("02") << sexo << S("ES002 DOS");
+        QTest::newRow("libro de ambos") << S("2") << S("A") << S("02") << QString() << S("ES002 DOS");
+        QTest::newRow("libro sin sexo") << S("2") << S("X") << S("02") << QString() << S("ES002 DOS");
+    }
+    void destinoTraspaso() {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, libro);
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, etiqueta);
+        clsMensajesGuion guion;
+        clsConexionBD& e = gConEmpresas();
+        e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '5'"));
+        QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = ? WHERE Id = '2'"), {libro}));
+        QVERIFY(fEntra({fCodigo(1), fCodigo(2)}, S("GA-1")));
+        const QString numero = fProvisional({fCodigo(1), fCodigo(2)});
+        QVERIFY(!numero.isEmpty());
+        QPointer<ATrasExp> f = fAbre<ATrasExp>(1137);
+        QVERIFY(f);
+        emit f->CombGuia->textActivated(numero);
+        QCOMPARE(f->lblTotNum[0]->text(), S("1"));
+        QCOMPARE(f->lblTotNum[1]->text(), S("1"));
+        f->Label2[3]->setText(S("ANTERIOR"));
+        f->Campo[4]->setText(tecleado);
+        if (!mensaje.isEmpty()) guion.pEncola(Boton::Aceptar);
+        bool ack = true;
+        f->LPVerifCampo(S("LostFocus"), 4, ack);
+        QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A'")));
+        QCOMPARE(ack, mensaje.isEmpty());
+        QCOMPARE(guion.textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        if (mensaje == QStringView(u"Esta Guía contine Crotales con el Sexo Distinto al del Libro de la Explotación Destino."))
+            QCOMPARE(guion.dialogos().last().texto, S("Compruebe en el maestro el Sexo del mismo y cámbielo o bórrelo."));
+        QCOMPARE(f->Campo[4]->text(), codigo);
+        QCOMPARE(f->Label2[3]->text(), etiqueta);
+    }
+
     // The transfer as a user makes it: the document chosen in the list, the fields typed one
     // after the other with Tab, the run started with the save button.
     void traspasoConTecladoYRaton_data() {
