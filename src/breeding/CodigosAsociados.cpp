@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "book/ServiciosLibro.h"
+#include "common/ErrorConexion.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -25,8 +26,10 @@ const QString kSinCodigoAsociado = S("Este campo no se puede rellenar sin haber 
 const QString kFechaIncorrecta = S("Formato de Fecha Incorrecto");
 
 // The main code of another row of the farm that holds `codigo` in one of its four code columns
-// (the row of `salvo` left out when it is given); empty when none does.
-QString fFilaQueLoTiene(const QString& codigo, const QString& salvo) {
+// (the row of `salvo` left out when it is given) in `principal`, empty when none does; false when
+// the rows could not be read (a read that fails is no proof that no dam carries the code).
+bool fFilaQueLoTiene(const QString& codigo, const QString& salvo, QString& principal) {
+    principal.clear();
     QString sql = S("SELECT Codigo FROM CodAsoc WHERE IdExp = ? AND (Codigo01 = ? OR Codigo02 = ? OR Codigo03 = ? OR "
                     "Codigo04 = ?)");
     QVariantList valores{fExplotacion(), codigo, codigo, codigo, codigo};
@@ -34,9 +37,13 @@ QString fFilaQueLoTiene(const QString& codigo, const QString& salvo) {
         sql += S(" AND Codigo <> ?");
         valores << salvo;
     }
-    QString principal;
-    if (!gConFiches().fDameValor(sql, valores, principal)) return QString();
-    return principal.trimmed();
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameValor(sql, valores, principal)) {
+        principal.clear();
+        return con.fUltimoError() == 0;
+    }
+    principal = principal.trimmed();
+    return true;
 }
 
 // Whether some farm's census holds the ear tag, every farm searched.
@@ -91,6 +98,7 @@ Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QS
         if (!fEnAlgunCenso(codigo)) return fFalla(mensaje, S("Código no existe"));
         if (gConFiches().fExiste(S("SELECT Codigo FROM CodAsoc WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplotacion()}))
             return fFalla(mensaje, S("Código ya dado de Alta."));
+        if (gConFiches().fUltimoError() != 0) return fFalla(mensaje, fTextoErrorConexion(gConFiches()));
         return Verificacion::Aceptado;
     }
 
@@ -102,7 +110,9 @@ Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QS
         if (grupo == 1) {
             if (codigo.isEmpty()) return fFalla(mensaje, S("Este Código es Obligatorio"));
             if (!nueva) return Verificacion::Aceptado;
-            const QString otro = fFilaQueLoTiene(codigo, QString());
+            QString otro;
+            if (!fFilaQueLoTiene(codigo, QString(), otro))
+                return fFalla(mensaje, fTextoErrorConexion(gConFiches()));
             if (!otro.isEmpty()) return fFalla(mensaje, S("Codigo Asociado con Nº ") + otro.trimmed());
             return Verificacion::Aceptado;
         }
@@ -112,7 +122,9 @@ Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QS
             const int otro = fCampoCodigo(k);
             if (otro != campo && campos[otro].trimmed() == codigo) return fFalla(mensaje, S("Codigo ya introducido"));
         }
-        const QString otro = fFilaQueLoTiene(codigo, nueva ? QString() : principal);
+        QString otro;
+        if (!fFilaQueLoTiene(codigo, nueva ? QString() : principal, otro))
+            return fFalla(mensaje, fTextoErrorConexion(gConFiches()));
         if (!otro.isEmpty()) return fFalla(mensaje, S("Codigo Asociado con Nº ") + otro.trimmed());
         return Verificacion::Aceptado;
     }

@@ -54,7 +54,7 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
     QVector<QVariant> fila;
     bool hay = false;
     if (!con.fPrimeraFila(S("SELECT IdExp FROM HistGana WHERE Codigo = ? ORDER BY CASE WHEN FechaAlta IS NULL THEN 1 ELSE 0 END, "
-                                   "FechaAlta DESC"), {madre}, fila, hay)) {
+                                   "FechaAlta DESC, NumRegis DESC"), {madre}, fila, hay)) {
         pMensajeErrorBD(con.fUltimoError(), S("Historico Partos"), con.fUltimaDescripcion());
         return false;
     }

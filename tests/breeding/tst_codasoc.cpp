@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "UsuarioPrueba.h"
@@ -361,6 +362,40 @@ private slots:
         f->Campo[1]->setText(S("A1"));
         f->Campo[9]->setText(S("A3"));
         pVerifica(f, campo, texto, mensaje, QString());
+    }
+
+    // Associated codes that cannot be read refuse the field with the reason: a read that fails
+    // is no proof that no other dam carries the code, nor that the main code has no row yet.
+    void lecturaFallida_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("principal") << 0 << S("ES22");
+        QTest::newRow("primero") << 1 << S("Z1");
+        QTest::newRow("segundo") << 5 << S("Z2");
+    }
+    void lecturaFallida() {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QPointer<frmGenerico> g = fGenerico();
+        QPointer<frmCodAsoc> f = fAbreFicha(g);
+        QVERIFY(f);
+        if (campo != 0) f->Campo[0]->setText(S("ES22"));
+        f->Campo[1]->setText(S("A1"));
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CodAsoc RENAME TO CodAsocFuera")));
+        auto vuelve = qScopeGuard([] { gConFiches().fEjecuta(S("ALTER TABLE CodAsocFuera RENAME TO CodAsoc")); });
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        f->Campo[campo]->setText(texto);
+        bool ack = true;
+        f->LPVerifCampo(S("LostFocus"), campo, ack);
+        QVERIFY(!ack);
+        QCOMPARE(guion.textos().size(), 1);
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        vuelve.dismiss();
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CodAsocFuera RENAME TO CodAsoc")));
+        // readable again, the same value passes
+        pVerifica(f, campo, texto, QString(), QString());
     }
 
     // The date, reason and mark of a group, beside its code.

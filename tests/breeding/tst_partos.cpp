@@ -826,6 +826,26 @@ private slots:
         QCOMPARE(fValor(S("SELECT IdExp FROM Ganado WHERE Codigo = 'ES0101'")), S("01"));
     }
 
+    // Of two stays that began the same day (she came in through farm 02 and was moved to 01 that
+    // very day), the later line names her farm.
+    void granjaDelMismoDia() {
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = 'ES01'")));
+        const QPair<const char*, const char*> lineas[] = {{"A", "02"}, {"B", "02"}, {"A", "01"}};
+        int n = 0;
+        for (const auto& [ab, granja] : lineas) {
+            ++n;
+            QVERIFY(c.fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, IdExp, NumHoja, NumLinea, NumRegis) "
+                                 "VALUES ('ES01', ?, ?, ?, 1, ?, ?)"),
+                               {S(ab), D("01/01/2016"), S(granja), n, n}));
+        }
+        clsMensajesGuion guion;
+        QVERIFY(PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 0)}), true));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fFilasTexto(c, S("SELECT IdExp FROM HistGana WHERE Codigo = 'ES0101'")), (QVector<QStringList>{{S("01")}}));
+        QCOMPARE(fValor(S("SELECT IdExp FROM Ganado WHERE Codigo = 'ES0101'")), S("01"));
+    }
+
     // The delete: No changes nothing; Yes removes the service and its calves' lines, the
     // calves stay in the census, the dam's last calving goes back.
     void borra() {

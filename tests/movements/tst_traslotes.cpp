@@ -215,6 +215,17 @@ private slots:
         QCOMPARE(w->Grid->rowCount(), 1);
         QVERIFY(!fCampo(w, 2, S("ES0000000009")));
         QVERIFY(guion.textos().last().startsWith(S("¡¡Error!!. Codigo no Existe.- ES0000000009")));
+        {
+            // a census that cannot be read is said as such, not as an animal that is not there
+            QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE Ganado RENAME TO GanadoFuera")));
+            const auto vuelve = qScopeGuard([] { gConFiches().fEjecuta(S("ALTER TABLE GanadoFuera RENAME TO Ganado")); });
+            QVERIFY(!fCampo(w, 2, S("ES0000000002")));
+            QVERIFY(!guion.textos().last().trimmed().isEmpty());
+            QVERIFY(!guion.textos().last().startsWith(S("¡¡Error!!. Codigo no Existe.")));
+            QCOMPARE(w->Grid->rowCount(), 1);
+        }
+        QVERIFY(fCampo(w, 2, S("ES0000000002")));
+        QCOMPARE(w->Grid->rowCount(), 2);
     }
 
     // The whole origin pen: equal to the destination adds nothing; an empty pen says so; a

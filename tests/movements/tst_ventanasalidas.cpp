@@ -225,6 +225,35 @@ private slots:
         QCOMPARE(v->lblTotal->text(), S("2"));
     }
 
+    // A census or an exit-line table that cannot be read refuses the animal with the reason:
+    // neither "Codigo no Existe" nor an animal taken as on no other document.
+    void lecturaFallida() {
+        const QString noExiste = S("¡¡Error!!. Codigo no Existe.- ES01");
+        for (const char* tabla : {"Ganado", "CLineGan"}) {
+            clsMensajesGuion mensajes;
+            QVERIFY(fAnimal(S("ES01")));
+            ABajas* v = fAbre();
+            QVERIFY(v);
+            pCabecera(v);
+            const QString nombre = S(tabla);
+            QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE ") + nombre + S(" RENAME TO ") + nombre + S("Fuera")));
+            auto vuelve = qScopeGuard(
+                [&] { gConFiches().fEjecuta(S("ALTER TABLE ") + nombre + S("Fuera RENAME TO ") + nombre); });
+            mensajes.pEncola(Boton::Aceptar);
+            QVERIFY2(!fVerifica(v, 4, S("ES01")), tabla);
+            QVERIFY2(fCodigosRejilla(v).isEmpty(), tabla);
+            QVERIFY2(!mensajes.textos().isEmpty() && !mensajes.textos().last().trimmed().isEmpty(), tabla);
+            QVERIFY2(!mensajes.textos().last().startsWith(noExiste), tabla);
+            vuelve.dismiss();
+            QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE ") + nombre + S("Fuera RENAME TO ") + nombre));
+            // readable again, the same animal goes in
+            QVERIFY2(fVerifica(v, 4, S("ES01")), tabla);
+            QCOMPARE(fCodigosRejilla(v), QStringList{S("ES01")});
+            v->close();
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Ganado")));
+        }
+    }
+
     void marcaDeCertificacion() {
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES01")));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/DBAccess.h"
+#include "common/ErrorConexion.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -152,25 +153,39 @@ bool fGrabaOperador(const clsSalidaProvisional& doc) {
 
 }  // namespace
 
-bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila) {
+bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila, QString& error) {
+    error.clear();
     QVector<QVector<QVariant>> g;
     long n = 0;
-    gConFiches().fDameMatriz(S("SELECT FechaNac, Macho, Raza, NumLote, FechaAlt, Provisional, GuiaAlta FROM Ganado "
-                               "WHERE Codigo = ? AND IdExp = ?"),
-                             {codigo, fExplo()}, g, n);
-    if (g.isEmpty()) return false;
+    clsConexionBD& f = gConFiches();
+    if (!f.fDameMatriz(S("SELECT FechaNac, Macho, Raza, NumLote, FechaAlt, Provisional, GuiaAlta FROM Ganado "
+                         "WHERE Codigo = ? AND IdExp = ?"),
+                       {codigo, fExplo()}, g, n) ||
+        g.isEmpty()) {
+        if (f.fUltimoError() != 0) error = fTextoErrorConexion(f);
+        return false;
+    }
     fila = g[0];
     return true;
 }
 
-bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi) {
+bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi, QString& error) {
+    error.clear();
+    clsConexionBD& f = gConFiches();
     QString guiaAlta;
-    gConFiches().fDameValor(S("SELECT GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, guiaAlta);
+    if (!f.fDameValor(S("SELECT GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, guiaAlta) &&
+        f.fUltimoError() != 0) {
+        error = fTextoErrorConexion(f);
+        return false;
+    }
     QVector<QVector<QVariant>> otra;
     long n = 0;
-    gConFiches().fDameMatriz(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
-                             {codigo, guiaAlta, fExplo()}, otra, n);
-    if (otra.isEmpty()) return false;
+    if (!f.fDameMatriz(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
+                       {codigo, guiaAlta, fExplo()}, otra, n) ||
+        otra.isEmpty()) {
+        if (f.fUltimoError() != 0) error = fTextoErrorConexion(f);
+        return false;
+    }
     numProvi = otra[0].value(0).toString();
     return true;
 }

@@ -75,11 +75,13 @@ bool fGuardaContadorBaja(const tContadorBaja& c, bool nuevo, const QString& anio
                          QString& descripcion);
 
 // The census row of the working farm's animal `codigo` that an exit line takes: FechaNac, Macho,
-// Raza, NumLote, FechaAlt, Provisional, GuiaAlta; false when it has none (or it could not be read).
-bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila);
+// Raza, NumLote, FechaAlt, Provisional, GuiaAlta; false when it has none, or when it could not be
+// read, and then `error` tells why (empty when the animal is simply not there).
+bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila, QString& error);
 // The provisional document already holding the working farm's animal `codigo` from its census
-// entry guide: its number; false when none does.
-bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi);
+// entry guide: its number; false when none does, or when the lines could not be read, and then
+// `error` tells why.
+bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi, QString& error);
 
 // The header of the working farm's provisional document `numero` (Fecha, Causa, Destino, Cliente,
 // Matadero, Observa) and its lines in code order (Codigo, FechaNac, Sexo, Raza, NumLote, Peso,

@@ -1,5 +1,6 @@
 #include "movements/traslados/TraspasoLotes.h"
 
+#include "common/ErrorConexion.h"
 #include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -17,13 +18,17 @@ QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 }  // namespace
 
-bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea) {
+bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea, QString& error) {
+    error.clear();
     QVector<QVariant> fila;
     bool hay = false;
-    if (!gConFiches().fPrimeraFila(S("SELECT FechaNac, Macho, Raza, NumLote FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
-                                   {codigo.trimmed(), fExplo()}, fila, hay) ||
-        !hay)
+    clsConexionBD& f = gConFiches();
+    if (!f.fPrimeraFila(S("SELECT FechaNac, Macho, Raza, NumLote FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+                        {codigo.trimmed(), fExplo()}, fila, hay)) {
+        error = fTextoErrorConexion(f);
         return false;
+    }
+    if (!hay) return false;
     linea.codigo = codigo.trimmed();
     linea.fechaNac = fTexto(fFechaDeValor(fila[0]));
     linea.sexo = fila[1].toString().trimmed() == QLatin1String("M") ? S("MACHO") : S("HEMBRA");

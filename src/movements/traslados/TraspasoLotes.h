@@ -15,8 +15,9 @@ struct tLineaTraspaso {
     bool marcada = true;
 };
 
-// The census data of an animal of the working farm; false when it is not in the census.
-bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea);
+// The census data of an animal of the working farm; false when it is not in the census, or when
+// the census could not be read, and then `error` tells why (empty when the animal is not there).
+bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea, QString& error);
 // The codes of the census animals of a pen, in the order read; false with the reason when they
 // cannot be read (an empty pen is no failure).
 bool fCodigosLote(const QString& lote, QVector<QString>& codigos, QString& error);

@@ -494,8 +494,9 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
     codigo = codigo.trimmed();
     // 3, 4. the census
     QVector<QVariant> censo;
-    if (!fCensoLineaSalida(codigo, censo))
-        return falla(S("¡¡Error!!. Codigo no Existe.- ") + codigo +
+    QString errorLectura;
+    if (!fCensoLineaSalida(codigo, censo, errorLectura))
+        return falla(!errorLectura.isEmpty() ? errorLectura : S("¡¡Error!!. Codigo no Existe.- ") + codigo +
                      S("\r\n Si el código tiene espacios o símbolos distintos de caracteres \r\n elija el Check de no "
                        "suprimir símbolos."));
     if (censo[5].toString().trimmed() == S("P"))
@@ -505,7 +506,10 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
     for (int r = 0; r < Grid->rowCount(); ++r)
         if (Grid->item(r, cCodigo)->text().trimmed().toUpper() == codigo.toUpper()) enRejilla = true;
     QString otra;
-    if (fSalidaProvisionalDelAnimal(texto, otra))
+    const bool enOtra = fSalidaProvisionalDelAnimal(texto, otra, errorLectura);
+    // a document that cannot be read is no proof the animal is on none
+    if (!errorLectura.isEmpty()) return falla(errorLectura);
+    if (enOtra)
         return falla(S("¡¡Codigo ya Introducido en la guia....") + otra.trimmed() +
                      S("\r\nInserte otro denuevo."));
     if (enRejilla) return falla(S("¡¡Codigo ya Introducido en la salida!!.\r\nInserte otro denuevo."));

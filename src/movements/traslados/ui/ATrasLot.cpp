@@ -177,8 +177,9 @@ void ATrasLot::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         codigo = codigo.trimmed();
         c->setText(codigo);
         tLineaTraspaso l;
-        if (!fLeeAnimalTraspaso(codigo, l)) {
-            fFalla(S("¡¡Error!!. Codigo no Existe.- ") + codigo +
+        QString error;
+        if (!fLeeAnimalTraspaso(codigo, l, error)) {
+            fFalla(!error.isEmpty() ? error : S("¡¡Error!!. Codigo no Existe.- ") + codigo +
                        S("\r Si el código tiene espacios o símbolos distintos de caracteres \r elija el Check de no "
                          "suprimir símbolos."),
                    Ack);
