@@ -4,7 +4,6 @@
 #include <QVariant>
 
 #include "book/ServiciosLibro.h"
-#include "common/ErrorConexion.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"

@@ -98,6 +98,10 @@ void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto) {
 
 clsErrorBD fErrorConexion(const clsConexionBD& con) { return clsErrorBD::fCon(con.fUltimoError(), con.fUltimaDescripcion()); }
 
+QString fTextoErrorConexion(const clsConexionBD& con) {
+    return con.fUltimaDescripcion().isEmpty() ? fTextoErrorBD(con.fUltimoError()) : con.fUltimaDescripcion();
+}
+
 // ---- value helpers ----
 
 namespace {

@@ -42,6 +42,9 @@ void pMensajeErrorBD(long numero, const QString& contexto = QString(),
 void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto = QString());
 // The error of the last call that failed on `con` (its number and text), for a core routine to give back.
 clsErrorBD fErrorConexion(const clsConexionBD& con);
+// The text of the connection's last error: its description, else the text of its number; never
+// empty, so that a read that failed is told as such and not as a value that is not there.
+QString fTextoErrorConexion(const clsConexionBD& con);
 
 // ---- value helpers ----
 // Dates typed in short forms (ddmmyy, d/mm/yy, dd/mm/yy, ddmmyyyy, d/mm/yyyy) are completed to

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "common/DBAccess.h"
-#include "common/ErrorConexion.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"

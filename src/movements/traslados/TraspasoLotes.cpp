@@ -1,6 +1,5 @@
 #include "movements/traslados/TraspasoLotes.h"
 
-#include "common/ErrorConexion.h"
 #include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
