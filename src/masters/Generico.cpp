@@ -225,7 +225,8 @@ QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>&
             hay = true;
             break;
         }
-    if (!campo || !hay) return QString();
+    // a blank key value names no row (a number would become 0, another row's key)
+    if (!campo || !hay || valor.isNull()) return QString();
     if (fEsTipoNumerico(campo->tipo))
         return QStringLiteral(" And ") + columna + QStringLiteral(" = ") + clsConexionBD::fNumeroSQL(valor.toDouble());
     if (fEsTipoFecha(campo->tipo)) {
@@ -242,7 +243,13 @@ QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>&
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales) {
     QString texto;
-    for (const QString& columna : clave) texto += fCondicionClave(columna, campos, fila, nuevo, literales);
+    for (const QString& columna : clave) {
+        const QString condicion = fCondicionClave(columna, campos, fila, nuevo, literales);
+        // a key column the row gives no value for (blank, or not in the list) would leave the
+        // others naming more rows than this one, and its window would open on another
+        if (condicion.isEmpty()) return QString();
+        texto += condicion;
+    }
     if (texto.isEmpty()) return QString();
     return QStringLiteral(" Where ") + texto.mid(5);
 }
@@ -250,6 +257,11 @@ QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>&
 QString fMensajeSinClave(const QString& tabla) {
     return QStringLiteral("La tabla ") + tabla +
            QStringLiteral(" no tiene clave en el catálogo de tablas: no se puede abrir su ficha.");
+}
+
+QString fMensajeSinValorClave(const QString& tabla) {
+    return QStringLiteral("La fila elegida de la tabla ") + tabla +
+           QStringLiteral(" no tiene valor en todas las columnas de su clave: no se puede abrir su ficha.");
 }
 
 int fAnchoColumnaGenerico(const QString& nombre, int tamano) {

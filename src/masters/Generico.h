@@ -72,7 +72,8 @@ QStringList fClaveTabla(const QString& tabla);
 // The record selection of a grid row (" Where A = 1 And B = 'x'"), from the key columns:
 // for a new record each key column "Is NULL"; otherwise each key column's value in the row
 // (`fila`: value by column name, compared without regard to case) written by its type.
-// Empty when there is no key.
+// Empty when there is no key, or when a key column of the row has no value (blank, not in the
+// row, or of a type that cannot be written): the others alone could name another row.
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
 // The same with the literals of `literales`, or of the shared tables' file when it is nullptr.
@@ -84,6 +85,8 @@ QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>&
 
 // The message shown when a table has no key in the catalogue and so no record can be opened.
 QString fMensajeSinClave(const QString& tabla);
+// The message shown when the chosen row lacks a value in a column of its table's key.
+QString fMensajeSinValorClave(const QString& tabla);
 
 // Width in twips of a list column for a field of that name and size.
 int fAnchoColumnaGenerico(const QString& nombre, int tamano);

@@ -13,6 +13,7 @@
 #include "common/tConfiguracion.h"
 #include "schema/CreaInstalacion.h"
 #include "shell/AperturaInstalacion.h"
+#include "shell/CambioExplotacion.h"
 #include "shell/Inicio.h"
 
 namespace {
@@ -107,10 +108,7 @@ bool fCompletaArranque() {
         pGrabaRegistro();
     }
     // 9. Number formats.
-    const clsFormatosNumero f = fFormatosNumero(cfg.DecimalesPrecio, cfg.DecimalesImporte, cfg.DecimalesCantidad);
-    gSesion().formatoPrecio = f.precio;
-    gSesion().formatoImporte = f.importe;
-    gSesion().formatoCantidad = f.cantidad;
+    pFormatosNumericos(cfg);
     // 11. The connections again; the upgrade only on a complete set of connections.
     const bool ok = fAbreExplotacionArranque();
     if (ok) {

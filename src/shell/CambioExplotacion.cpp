@@ -4,6 +4,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "shell/Inicio.h"
 #include "shell/Login.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -15,18 +16,16 @@ FnActualizaEstructura& fActualiza() {
     return fn;
 }
 
-QString fConDecimales(const QString& base, int decimales) {
-    return decimales > 0 ? base + QLatin1Char('.') + QString(decimales, QLatin1Char('0')) : base;
-}
 }  // namespace
 
 void pInstalaActualizaEstructura(FnActualizaEstructura fn) { fActualiza() = std::move(fn); }
 
 void pFormatosNumericos(const tConfiguracion& cfg) {
     clsSesion& s = gSesion();
-    s.formatoPrecio = fConDecimales(QStringLiteral("##,###,##0"), cfg.DecimalesPrecio);
-    s.formatoImporte = fConDecimales(QStringLiteral("###,###,##0"), cfg.DecimalesImporte);
-    s.formatoCantidad = fConDecimales(QStringLiteral("###,##0"), cfg.DecimalesCantidad);
+    const clsFormatosNumero f = fFormatosNumero(cfg.DecimalesPrecio, cfg.DecimalesImporte, cfg.DecimalesCantidad);
+    s.formatoPrecio = f.precio;
+    s.formatoImporte = f.importe;
+    s.formatoCantidad = f.cantidad;
 }
 
 bool fEsOtraInstalacion(const QString& carpeta) { return carpeta.trimmed() != fCarpetaDatos(); }

@@ -25,6 +25,8 @@ private slots:
     void mensajes();
     void criterioConWhereYGroupBy();
     void seleccionDelRegistro();
+    void seleccionSinValorDeClave_data();
+    void seleccionSinValorDeClave();
     void anchosDeColumna();
     void milCondiciones();
 
@@ -234,6 +236,35 @@ void tst_generico::seleccionDelRegistro() {
     QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("NoEsta")).isEmpty());
     QVERIFY(pDameElCodigo({}, campos, fila, false, gConTablas()).isEmpty());
     QVERIFY(pDameElCodigo({}, campos, fila, true, gConTablas()).isEmpty());
+}
+
+// A row lacking the value of one key column names no row: the other columns alone would pick
+// the first of several rows (two rates of one code) or another row's key (a blank number as 0).
+void tst_generico::seleccionSinValorDeClave_data() {
+    QTest::addColumn<QStringList>("clave");
+    QTest::addColumn<QVariantList>("valores");  // name, value, name, value...
+    const QVariant nulo;
+    QTest::newRow("fecha ausente") << QStringList{"Codigo", "FecIniVig"} << QVariantList{"CODIGO", "01"};
+    QTest::newRow("fecha en blanco") << QStringList{"Codigo", "FecIniVig"}
+                                     << QVariantList{"CODIGO", "01", "FECINIVIG", nulo};
+    QTest::newRow("codigo en blanco") << QStringList{"Codigo", "FecIniVig"}
+                                      << QVariantList{"CODIGO", nulo, "FECINIVIG",
+                                                      QDateTime(QDate(2025, 3, 1), QTime(0, 0))};
+    QTest::newRow("numero en blanco") << QStringList{"Id"} << QVariantList{"ID", nulo};
+    QTest::newRow("columna desconocida") << QStringList{"Codigo", "NoEsta"} << QVariantList{"CODIGO", "01", "NOESTA", "x"};
+}
+
+void tst_generico::seleccionSinValorDeClave() {
+    QFETCH(QStringList, clave);
+    QFETCH(QVariantList, valores);
+    auto campos = fCamposGenerico(gConTablas(), gConEmpresas(), QStringLiteral("Select * from TipoImp"),
+                                  QStringLiteral("TipoImp"));
+    campos << clsCampoGenerico{QStringLiteral("Id"), TipoJet::Largo, 4};
+    QHash<QString, QVariant> fila;
+    for (int i = 0; i + 1 < valores.size(); i += 2) fila.insert(valores[i].toString(), valores[i + 1]);
+    QCOMPARE(pDameElCodigo(clave, campos, fila, false, gConTablas()), QString());
+    // a new record is still named by its whole key
+    QVERIFY(pDameElCodigo(clave, campos, fila, true, gConTablas()).contains(QStringLiteral(" Is NULL ")));
 }
 
 // A thousand conditions joined by O (a user picking rows one by one), with a Y inside: the list

@@ -388,7 +388,8 @@ void frmGenerico::pAbreFicha(bool nuevo) {
     if (elCodigo.isEmpty()) {
         // without a key no row can be named: opening the window would edit another row
         delete ficha;
-        fMuestraMensaje(fMensajeSinClave(LaTabla), QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+        fMuestraMensaje(clave.isEmpty() ? fMensajeSinClave(LaTabla) : fMensajeSinValorClave(LaTabla),
+                        QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(),
                         Boton::Aceptar);
         return;
     }
