@@ -108,7 +108,7 @@ private slots:
         QFETCH(QString, nombre);
         clsMensajesGuion mensajes;
         const QString ruta = QDir(m_salida.path()).filePath(nombre);
-        QVERIFY(fImprimeSalidaProvisional(m_numero, fTextoBajaPorDefecto(), S("Carga en muelle 2"), barras, ruta));
+        QVERIFY(fImprimeSalidaProvisional(m_numero, fTextoBajaDefecto(), S("Carga en muelle 2"), barras, ruta));
         pComparaConReferencia(ruta + S(".pdf"), nombre, 1);
     }
 

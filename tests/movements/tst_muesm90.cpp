@@ -635,7 +635,7 @@ private slots:
         frmMuesM90* v = fAbreConFichero(S("B0001.M90"));
         QVERIFY(v);
         QVERIFY(QFile::exists(fCarpetaPrograma() + S("/Texto.txt")));
-        QCOMPARE(v->Campo[5]->text(), fTextoBajaPorDefecto());
+        QCOMPARE(v->Campo[5]->text(), fTextoBajaDefecto());
         // the head of a text is kept when its field is left
         pClic(v->Boton[4]);
         QCOMPARE(fPanel(v), v->ssBaja);

@@ -132,7 +132,7 @@ QString fTextoLector() {
         if (f.open(QIODevice::WriteOnly)) f.close();
     }
     const QString texto = fLeeCabezaTexto().trimmed();
-    return texto < S("0") ? fTextoBajaPorDefecto() : texto;
+    return texto < S("0") ? fTextoBajaDefecto() : texto;
 }
 
 bool fEsNumeroLector(const QString& numero) {

@@ -17,6 +17,7 @@
 #include "reports/clsCrystal11.h"
 #include "movements/salidas/LineaBaja.h"
 #include "platform/TextoFuente.h"
+#include "schema/TablasOpciones.h"
 
 namespace {
 
@@ -265,17 +266,10 @@ void pIniciaRecursosSalidas() { Q_INIT_RESOURCE(movements); }
 
 QString fNumero18(qint64 numero) { return QString::number(numero).rightJustified(18, QLatin1Char('0')); }
 
-QString fTextoBajaPorDefecto() {
-    return S("Los animales cuyas Procedencias y Números de Documentos ") +
-           S("Sanitarios, que están  reflejados en la Relacción precedente, ") +
-           S("proceden de explotaciones Oficialmente Indemnes de B.S.E. ,  ") +
-           S("según consta en los certifcados que obran en poder: ");
-}
-
 QString fTextoBaja() {
     QString texto;
     gConTablas().fDameValor(S("SELECT Descripcion FROM TextoBaja WHERE Explotacion = ?"), {fExplo()}, texto);
-    return texto.trimmed().isEmpty() ? fTextoBajaPorDefecto() : texto;
+    return texto.trimmed().isEmpty() ? fTextoBajaDefecto() : texto;
 }
 
 QString fCabezaTexto(const QString& texto) {

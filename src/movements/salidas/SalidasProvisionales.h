@@ -1,4 +1,7 @@
 #pragma once
+
+#include "schema/TablasOpciones.h"  // fTextoBajaDefecto: the default declaration text
+
 // The provisional exit document of the working farm: header CCabeGan and one CLineGan line per
 // animal in the farm file, numbered from the farm's rows of ContadorBaja (shared-tables file),
 // with the transport operator (DetOperador), the declaration text (TextoBaja, Texto.txt) and
@@ -41,8 +44,6 @@ struct clsSalidaProvisional {
 
 // The 18-digit form of a document number ("000000000000000012").
 QString fNumero18(qint64 numero);
-// The default declaration text of a farm without one.
-QString fTextoBajaPorDefecto();
 // The farm's declaration text (TextoBaja), or the default text when it has none.
 QString fTextoBaja();
 // The head of a declaration: up to and including its first colon (all of it without one).
