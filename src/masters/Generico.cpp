@@ -192,6 +192,15 @@ QString fConsultaEnOrden(const QString& consulta, const QStringList& clave, cons
 
 QStringList fClaveTabla(const QString& tabla) { return fClaveTabla(gConEmpresas(), tabla); }
 
+namespace {
+// The row holds the column (compared without regard to case) with no value in it.
+bool fFilaEnBlanco(const QHash<QString, QVariant>& fila, const QString& columna) {
+    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+        if (it.key().compare(columna, Qt::CaseInsensitive) == 0) return it.value().isNull();
+    return false;
+}
+}  // namespace
+
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD* literales) {
     return pDameElCodigo(clave, campos, fila, nuevo, literales ? *literales : gConTablas());
@@ -245,9 +254,10 @@ QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>&
     QString texto;
     for (const QString& columna : clave) {
         const QString condicion = fCondicionClave(columna, campos, fila, nuevo, literales);
-        // a key column the row gives no value for (blank, or not in the list) would leave the
-        // others naming more rows than this one, and its window would open on another
-        if (condicion.isEmpty()) return QString();
+        // a key column the row holds blank would leave the others naming more rows than this
+        // one, and its window would open on another; a key column the list does not hold is
+        // passed over, as before (a medicine group's list shows the group, its window its rows)
+        if (condicion.isEmpty() && fFilaEnBlanco(fila, columna)) return QString();
         texto += condicion;
     }
     if (texto.isEmpty()) return QString();

@@ -72,8 +72,8 @@ QStringList fClaveTabla(const QString& tabla);
 // The record selection of a grid row (" Where A = 1 And B = 'x'"), from the key columns:
 // for a new record each key column "Is NULL"; otherwise each key column's value in the row
 // (`fila`: value by column name, compared without regard to case) written by its type.
-// Empty when there is no key, or when a key column of the row has no value (blank, not in the
-// row, or of a type that cannot be written): the others alone could name another row.
+// Empty when there is no key, or when the row holds a key column blank: the others alone could
+// name another row. A key column the row does not hold is passed over.
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
 // The same with the literals of `literales`, or of the shared tables' file when it is nullptr.

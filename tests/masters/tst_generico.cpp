@@ -230,6 +230,9 @@ void tst_generico::seleccionDelRegistro() {
     fila.insert(QStringLiteral("CODIGO"), QStringLiteral("01"));
     QCOMPARE(fCodigos(QStringLiteral("Select Descripcion from TipoImp") + pDameElCodigo(clave, campos, fila, false, gConTablas()), {}),
              QStringList{"IVA"});
+    // a key column the list does not hold is passed over (a group's list names the group alone)
+    QCOMPARE(pDameElCodigo({QStringLiteral("Codigo"), QStringLiteral("NoEsta")}, campos, fila, false, gConTablas()),
+             QStringLiteral(" Where Codigo = '01'"));
 
     // a table without a key in the catalogue gives no selection at all
     QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("PesoMaximo")).isEmpty());
@@ -238,20 +241,18 @@ void tst_generico::seleccionDelRegistro() {
     QVERIFY(pDameElCodigo({}, campos, fila, true, gConTablas()).isEmpty());
 }
 
-// A row lacking the value of one key column names no row: the other columns alone would pick
+// A row holding one key column blank names no row: the other columns alone would pick
 // the first of several rows (two rates of one code) or another row's key (a blank number as 0).
 void tst_generico::seleccionSinValorDeClave_data() {
     QTest::addColumn<QStringList>("clave");
     QTest::addColumn<QVariantList>("valores");  // name, value, name, value...
     const QVariant nulo;
-    QTest::newRow("fecha ausente") << QStringList{"Codigo", "FecIniVig"} << QVariantList{"CODIGO", "01"};
     QTest::newRow("fecha en blanco") << QStringList{"Codigo", "FecIniVig"}
                                      << QVariantList{"CODIGO", "01", "FECINIVIG", nulo};
     QTest::newRow("codigo en blanco") << QStringList{"Codigo", "FecIniVig"}
                                       << QVariantList{"CODIGO", nulo, "FECINIVIG",
                                                       QDateTime(QDate(2025, 3, 1), QTime(0, 0))};
     QTest::newRow("numero en blanco") << QStringList{"Id"} << QVariantList{"ID", nulo};
-    QTest::newRow("columna desconocida") << QStringList{"Codigo", "NoEsta"} << QVariantList{"CODIGO", "01", "NOESTA", "x"};
 }
 
 void tst_generico::seleccionSinValorDeClave() {

@@ -304,13 +304,6 @@ void tst_ventanas::sinClaveNoAbreFicha() {
     }
     QCOMPARE(clsFichaEspia::sCargas, 0);
     QVERIFY(g->isEnabled());
-    // a key with a column the list lacks: the farm code alone could name another row
-    QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("UPDATE Tablas SET PK = 'Explotacion;NoEsta' WHERE Nombre = 'PesoMaximo'")));
-    mensajes.pEncola(Boton::Aceptar);
-    g->pAccion(2);
-    QCOMPARE(mensajes.textos().last(), fMensajeSinValorClave(QStringLiteral("PesoMaximo")));
-    QCOMPARE(clsFichaEspia::sCargas, 0);
-    QVERIFY(g->isEnabled());
     g->close();
 }
 
