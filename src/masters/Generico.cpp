@@ -192,15 +192,6 @@ QString fConsultaEnOrden(const QString& consulta, const QStringList& clave, cons
 
 QStringList fClaveTabla(const QString& tabla) { return fClaveTabla(gConEmpresas(), tabla); }
 
-namespace {
-// The row holds the column (compared without regard to case) with no value in it.
-bool fFilaEnBlanco(const QHash<QString, QVariant>& fila, const QString& columna) {
-    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-        if (it.key().compare(columna, Qt::CaseInsensitive) == 0) return it.value().isNull();
-    return false;
-}
-}  // namespace
-
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD* literales) {
     return pDameElCodigo(clave, campos, fila, nuevo, literales ? *literales : gConTablas());
@@ -222,20 +213,23 @@ QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla) {
     return clave;
 }
 
+namespace {
+// The row's value of the column, compared without regard to case; nullptr when the row lacks it.
+const QVariant* fValorDeFila(const QHash<QString, QVariant>& fila, const QString& columna) {
+    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+        if (it.key().compare(columna, Qt::CaseInsensitive) == 0) return &it.value();
+    return nullptr;
+}
+}  // namespace
+
 QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>& campos,
                         const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales) {
     if (nuevo) return QStringLiteral(" And ") + columna + QStringLiteral(" Is NULL ");
     const clsCampoGenerico* campo = fBuscaCampo(campos, columna);
-    QVariant valor;
-    bool hay = false;
-    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-        if (it.key().compare(columna, Qt::CaseInsensitive) == 0) {
-            valor = it.value();
-            hay = true;
-            break;
-        }
+    const QVariant* hay = fValorDeFila(fila, columna);
     // a blank key value names no row (a number would become 0, another row's key)
-    if (!campo || !hay || valor.isNull()) return QString();
+    if (!campo || !hay || hay->isNull()) return QString();
+    const QVariant& valor = *hay;
     if (fEsTipoNumerico(campo->tipo))
         return QStringLiteral(" And ") + columna + QStringLiteral(" = ") + clsConexionBD::fNumeroSQL(valor.toDouble());
     if (fEsTipoFecha(campo->tipo)) {
@@ -257,7 +251,10 @@ QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>&
         // a key column the row holds blank would leave the others naming more rows than this
         // one, and its window would open on another; a key column the list does not hold is
         // passed over, as before (a medicine group's list shows the group, its window its rows)
-        if (condicion.isEmpty() && fFilaEnBlanco(fila, columna)) return QString();
+        if (condicion.isEmpty()) {
+            const QVariant* valor = fValorDeFila(fila, columna);
+            if (valor && valor->isNull()) return QString();
+        }
         texto += condicion;
     }
     if (texto.isEmpty()) return QString();
