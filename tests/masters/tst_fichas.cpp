@@ -572,15 +572,18 @@ void tst_fichas::monedaDelCliente() {
     };
     for (const Caso& c : {Caso{"C01", "E"}, Caso{"C02", "US"}, Caso{"C03", "EUR"}}) {
         QPointer<frmClientes> v = fAbre<frmClientes>(QStringLiteral("frmClientes"), kNuevo);
+        QVERIFY(QTest::qWaitForWindowActive(v->window()));
         auto* monedas = v->findChild<QComboBox*>(QStringLiteral("cmbMoneda"));
         QVERIFY(monedas);
         QCOMPARE(monedas->count(), 3);
-        v->Campo[0]->setText(c.cliente);
-        v->Campo[1]->setText(QStringLiteral("Cliente ") + c.moneda);
+        QTRY_COMPARE(usuario::fFoco(), v->Campo[0]);
+        usuario::pTeclea(c.cliente);
+        usuario::pClic(v->Campo[1]);
+        usuario::pTeclea(QStringLiteral("Cliente ") + c.moneda);
         const int i = monedas->findText(c.moneda + QLatin1Char(' '), Qt::MatchStartsWith);
         QVERIFY(i >= 0);
-        monedas->setCurrentIndex(i);
-        v->LPBoton(2);
+        QVERIFY(usuario::fEligeConRaton(monedas, i));
+        usuario::pClic(v->Boton[2]);
         QTRY_VERIFY(!v);
         QCOMPARE(fValor(QStringLiteral("Select Moneda from Clientes where Codigo = ?"), {c.cliente}).trimmed(), c.moneda);
         // shown again with its currency
@@ -593,8 +596,11 @@ void tst_fichas::monedaDelCliente() {
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Idioma, Moneda) "
                                                  "VALUES ('C09', 'Antiguo', 'fr', 'PTS')")));
     QPointer<frmClientes> v = fAbre<frmClientes>(QStringLiteral("frmClientes"), QStringLiteral(" Where Codigo = 'C09'"));
-    v->Campo[1]->setText(QStringLiteral("Antiguo cliente"));
-    v->LPBoton(2);
+    QVERIFY(QTest::qWaitForWindowActive(v->window()));
+    usuario::pClic(v->Campo[1]);
+    usuario::pTecla(Qt::Key_End);
+    usuario::pTeclea(QStringLiteral(" cliente"));
+    usuario::pClic(v->Boton[2]);
     QTRY_VERIFY(!v);
     QCOMPARE(fValor(QStringLiteral("Select Nombre from Clientes where Codigo = 'C09'")), QStringLiteral("Antiguo cliente"));
     QCOMPARE(fValor(QStringLiteral("Select Moneda from Clientes where Codigo = 'C09'")).trimmed(), QStringLiteral("PTS"));
