@@ -37,8 +37,10 @@ export LC_ALL=C.UTF-8
 
 PID=""
 WM=""
+VIGIA=""
 FINALES=()  # more clean-up steps of a scenario, run at the end
 fin() {
+  [ -n "$VIGIA" ] && kill "$VIGIA" 2>/dev/null
   [ -n "$PID" ] && kill "$PID" 2>/dev/null
   [ -n "$WM" ] && kill "$WM" 2>/dev/null
   local paso
@@ -60,6 +62,15 @@ falla() {
   exit 1
 }
 
+# PRADOMAR_E2E_PLAZO: seconds after which the scenario stops itself and reports where it stands
+# (the screen, the windows, the program's output and its threads), before the runner's own time
+# limit would kill it without a word.
+if [ -n "${PRADOMAR_E2E_PLAZO:-}" ]; then
+  trap 'falla "still running after $PRADOMAR_E2E_PLAZO s"' USR1
+  ( sleep "$PRADOMAR_E2E_PLAZO" && kill -USR1 $$ ) 2>/dev/null &
+  VIGIA=$!
+fi
+
 # A screenshot of the whole screen, numbered in the scenario's order.
 CAPTURAS=0
 captura() {
@@ -70,17 +81,40 @@ captura() {
 # ID: the visible window whose title matches the pattern, waiting up to $2 seconds. The search
 # is asked again until the time is up: one search can end early with nothing when a window it
 # is looking at goes away under it (a progress window, a window manager's frame).
+# A wait ends at once when the program has ended under it (a crash at start-up waits no longer
+# than it takes to see it): the caller fails with the exit code and the program's output.
 ID=""
+termino() { [ -n "$PID" ] && [ -s "$TRABAJO/programa.rc" ]; }
+porQueNo() {
+  if termino; then echo "the program had ended, exit code $(cat "$TRABAJO/programa.rc")"
+  else echo "after $1 s"; fi
+}
 ventana() {
   local hasta=$((SECONDS + ${2:-20}))
   while :; do
     ID=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
     [ -n "$ID" ] && return 0
     ((SECONDS >= hasta)) && return 1
+    termino && return 1
     sleep 0.25
   done
 }
-espera() { ventana "$1" "${2:-20}" || falla "no window \"$1\" after ${2:-20} s"; }
+espera() { ventana "$1" "${2:-20}" || falla "no window \"$1\": $(porQueNo "${2:-20}")"; }
+# A click at x y ($2 $3) in the window that matches the pattern $1, asked again while that window
+# stays: a click that comes while the window is still blocked by a message box that has just
+# gone from the screen (its modality is let go a moment later, on a loaded machine) is dropped.
+clicHastaQueSeVaya() {
+  local intento i
+  for ((intento = 0; intento < 3; intento++)); do
+    ventana "$1" 1 || return 0
+    clic "$ID" "$2" "$3"
+    for ((i = 0; i < 50; i++)); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+      sleep 0.2
+    done
+  done
+  falla "window \"$1\" still open after three clicks at $2,$3"
+}
 # Waits until no visible window matches the pattern.
 desaparece() {
   local i
@@ -97,6 +131,7 @@ esperaColor() {
   local i
   for ((i = 0; i < ${5:-150}; i += 2)); do
     [ "$(color "$1" "$2" "$3")" = "$4" ] && return 0
+    termino && return 1
     sleep 0.2
   done
   return 1
@@ -107,6 +142,7 @@ esperaOtroColor() {
   for ((i = 0; i < ${5:-150}; i += 2)); do
     c=$(color "$1" "$2" "$3")
     [ -n "$c" ] && [ "$c" != "$4" ] && return 0
+    termino && return 1
     sleep 0.2
   done
   return 1
@@ -130,6 +166,7 @@ barraActiva() {
       TW=${BASH_REMATCH[1]}; TX=${BASH_REMATCH[2]}; TY=$((BASH_REMATCH[3] + 57))
       return 0
     fi
+    termino && return 1
     sleep 0.2
   done
   return 1
@@ -152,6 +189,7 @@ esperaFoco() {
     g=$(campoFoco)
     if [ "${1:-si}" = no ]; then [[ -z "$g" || "$g" == 0x0* ]] && return 0
     else [[ -n "$g" && "$g" != 0x0* ]] && { FOCO=$g; return 0; }; fi
+    termino && return 1
     sleep 0.2
   done
   return 1
@@ -162,6 +200,7 @@ esperaOtroFoco() {
   for ((i = 0; i < ${2:-100}; i++)); do
     g=$(campoFoco)
     [[ -n "$g" && "$g" != 0x0* && "$g" != "$1" ]] && { FOCO=$g; return 0; }
+    termino && return 1
     sleep 0.2
   done
   return 1

@@ -81,8 +81,8 @@ teclea "Mala"; tecla Tab Return
 espera '^ATENCIÓN$'                     # "Password incorrecto"
 tecla Return
 desaparece '^ATENCIÓN$'
-espera '^Introduzca Password$'; id=$ID
-clic "$id" 261 181                      # "Cancelar"
+espera '^Introduzca Password$'
+clicHastaQueSeVaya '^Introduzca Password$' 261 181   # "Cancelar"
 termina "Cancelar at the login"
 
 # ---- under a window manager: the main window closed from its title bar ----
@@ -102,8 +102,8 @@ enfoca "$id"; tecla Return
 espera '^Mantenimiento de Usuarios$'; id=$ID
 enfoca "$id"; tecla Escape
 desaparece '^Mantenimiento de Usuarios$'
-espera '^Introduzca Password$'; id=$ID
-clic "$id" 261 181
+espera '^Introduzca Password$'
+clicHastaQueSeVaya '^Introduzca Password$' 261 181
 termina "Cancelar at the first-user window"
 [ -z "$(sqlite3 "$PRADOMAR_HOME/BDatos/Empresas.db" "SELECT Login FROM Usuarios")" ] || falla "a user was created"
 
