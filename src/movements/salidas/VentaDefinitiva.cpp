@@ -206,13 +206,14 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     // the completed line, then every line of the document under the guide
     if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
                           "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
-                          "WHERE %1 = ? AND Codigo = ? AND IdExp = ?")
-                            // found by its code: every line of the document shares the number
-                            // once the first animal moved them under the guide
+                          "WHERE TRIM(NumProvi) = ? AND %1 = ? AND IdExp = ? AND Codigo = ?")
                             .arg(fFueraDeIndiceSQL(con, S("NumProvi"))),
+                        // the one line through the document's index, bounded by the animal (the
+                        // table's key is bounded by the number alone: the whole document walked at
+                        // every animal where the planner has no statistics); the number as stored
                         {m_v.matadero.trimmed(), m_fechaBaja, peso, precio, m_v.causa.trimmed(),
-                         m_v.destino.trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi"),
-                         codigo, fExplo()}) ||
+                         m_v.destino.trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa,
+                         l.t("NumProvi").trimmed(), l.t("NumProvi"), fExplo(), codigo}) ||
         // once the first animal moved them, the lines already carry the guide
         (lineaProvi != m_guia &&
          !con.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
