@@ -40,7 +40,7 @@ WM=""
 VIGIA=""
 FINALES=()  # more clean-up steps of a scenario, run at the end
 fin() {
-  [ -n "$VIGIA" ] && kill "$VIGIA" 2>/dev/null
+  [ -n "$VIGIA" ] && { pkill -P "$VIGIA" 2>/dev/null; kill "$VIGIA" 2>/dev/null; }
   [ -n "$PID" ] && kill "$PID" 2>/dev/null
   [ -n "$WM" ] && kill "$WM" 2>/dev/null
   local paso
@@ -67,7 +67,8 @@ falla() {
 # limit would kill it without a word.
 if [ -n "${PRADOMAR_E2E_PLAZO:-}" ]; then
   trap 'falla "still running after $PRADOMAR_E2E_PLAZO s"' USR1
-  ( sleep "$PRADOMAR_E2E_PLAZO" && kill -USR1 $$ ) 2>/dev/null &
+  # away from the output the runner reads (a sleep left behind would keep it open)
+  ( sleep "$PRADOMAR_E2E_PLAZO" && kill -USR1 $$ ) </dev/null >/dev/null 2>&1 &
   VIGIA=$!
 fi
 
