@@ -2,7 +2,9 @@
 // lines of ten animals each, numbered per batch (10,000 lines) and per animal (100,000 lines),
 // beside the raw copy-and-update of the same rows by sqlite3 calls (the rows copied into a work
 // table, every row given an order and a sheet in one update, the rows put back), in one
-// transaction each.
+// transaction each. With PRADOMAR_BENCH_PG, the same generation on the server's farm 99 (the
+// length that every treatment added from another process waits behind), beside the same raw
+// copy-and-update by libpq statements on the same connection.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
@@ -68,8 +71,34 @@ bool fPrepara() {
     return bien;
 }
 
-void pGenera(benchmark::State& estado, bool porAnimal) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
+// The same rows on the server's farm, written by the server itself (once per process).
+bool fPreparaServidor() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    if (!fSesionServidorBench()) return false;
+    clsCrudoPg pg(fPgDe(gConFiches()));
+    const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
+    const std::string filas = " FROM (SELECT n, DATE '2020-01-01' + ((n - 1) / " + std::to_string(kPorLinea * 20) +
+                              ") AS alta, 'G' || lpad(((n - 1) / " + std::to_string(kPorLinea) +
+                              ")::text, 6, '0') AS guia, 'ES' || lpad(n::text, 10, '0') AS codigo FROM generate_series(1, " +
+                              std::to_string(kLineas * kPorLinea) + ") AS n) AS f";
+    pg.fEjecuta("BEGIN");
+    pg.fEjecuta((fSqlPg("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, GuiaAlta, IdExp) ") +
+                 "SELECT 1, n, codigo, 'A', alta, guia, '" + farm + "'" + filas).c_str());
+    pg.fEjecuta((fSqlPg("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                        "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) ") +
+                 "SELECT codigo, 'M001', alta + 3, 10, 'N001', 'P001', 2, 'R' || guia, alta + 13, 9999999, 9999999, "
+                 "alta + 3, '" + farm + "'" + filas).c_str());
+    pg.fEjecuta("COMMIT");
+    for (const char* t : {"HistGana", "Tratamientos"}) pg.fEjecuta(fSqlPg((std::string("ANALYZE ") + t).c_str()).c_str());
+    bien = pg.fBien();
+    if (!bien) std::fprintf(stderr, "server rows: %s\n", pg.fError().c_str());
+    return bien;
+}
+
+void pGenera(benchmark::State& estado, bool porAnimal, bool servidor = false) {
+    if (!(servidor ? fPreparaServidor() : fPrepara())) return estado.SkipWithError("no data folder");
     for (auto _ : estado) {
         clsTratamientos t;
         t.bRegAni = porAnimal;
@@ -108,6 +137,23 @@ void BM_CopiaCruda(benchmark::State& estado) {
     }
 }
 
+// The raw copy-and-update of BM_CopiaCruda by libpq statements on the server.
+void BM_CopiaCrudaPg(benchmark::State& estado) {
+    if (!fPreparaServidor()) return estado.SkipWithError("no server data folder");
+    const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
+    const std::string columnas = "NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, Cantidad, "
+                                 "NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp";
+    const std::string tabla = fSqlPg("Tratamientos");
+    pCrudoPg(estado, [] {}, [&](clsCrudoPg& pg) {
+        pg.fEjecuta("DROP TABLE IF EXISTS pg_temp.CrudaTrat");
+        pg.fEjecuta(("CREATE TEMP TABLE CrudaTrat AS SELECT row_number() OVER () AS n, " + columnas + " FROM " + tabla +
+                     " WHERE IdExp = '" + farm + "' AND NumHoja > -1").c_str());
+        pg.fEjecuta("UPDATE CrudaTrat SET NumOrden = n, NumHoja = 1 + (n - 1) / 17");
+        pg.fEjecuta(("DELETE FROM " + tabla + " WHERE IdExp = '" + farm + "' AND NumHoja > -1").c_str());
+        pg.fEjecuta(("INSERT INTO " + tabla + " (" + columnas + ") SELECT " + columnas + " FROM CrudaTrat").c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_CopiaCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -118,6 +164,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_LibroLotesServidor", [](benchmark::State& e) { pGenera(e, false, true); }, BM_CopiaCrudaPg);
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_LibroAnimalesServidor", [](benchmark::State& e) { pGenera(e, true, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -125,6 +177,13 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_LibroLotes", "BM_CopiaCruda"));
     std::printf("treatment book, 100,000 rows per animal / raw copy-and-update: %.2fx\n",
                 informe.fRazon("BM_LibroAnimales", "BM_CopiaCruda"));
+    for (const char* n : {"BM_LibroLotesServidor", "BM_LibroAnimalesServidor"}) {
+        const double r = informe.fRazon(n, "BM_CrudoPg");
+        if (r > 0)
+            std::printf("treatment book on the server, 100,000 rows %s / raw libpq copy-and-update: %.2fx (target <= 3.0x)\n",
+                        n[8] == 'L' ? "in 10,000 batch lines" : "per animal", r);
+    }
+    pCierraServidorBench();
     pCierraSesionPrueba();
     gDatos.reset();
     return 0;
