@@ -562,6 +562,16 @@ private slots:
         w->pCalculaMediaMadres(S("02/03/2024"), S("02/03/2024"));
         QCOMPARE(w->lblDias->text(), S("3,00"));
         QVERIFY(guion.dialogos().isEmpty());
+        // the cards cannot be counted: the reason is said, no mean shown
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("ALTER TABLE CabMadres RENAME TO CabMadresFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE CabMadresFuera RENAME TO CabMadres")); });
+        guion.pEncola(Boton::Aceptar);
+        w->pCalculaMediaMadres(S("02/03/2024"), S("02/03/2024"));
+        QCOMPARE(w->lblDias->text(), S("0,00"));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.dialogos().first().mensaje.trimmed().isEmpty());
     }
 
     // The bulk sanitation date through the detail panel: the question, the date's checks, two

@@ -338,7 +338,14 @@ void frmMadres::pActualizaGrid() {
     m->pInicia();
     const bool ok = fCargaServicios(fT(0), *m);
     m->pPuebla();
-    if (!ok || m->fNumFilas() == 0) return;
+    if (!ok) {
+        // an empty grid would read as a dam never served: the reason is said
+        elGrid->pBorraFilas();
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error,
+                        gConFiches().fUltimaDescripcion(), QString(), Boton::Aceptar);
+        return;
+    }
+    if (m->fNumFilas() == 0) return;
     m->pPonPie(1, S("Medias de partos"));
     const QStringList medias = fMediasPartos(*m);
     for (int c = 0; c < medias.size(); ++c) m->pPonPie(5 + c, medias[c], Qt::AlignRight | Qt::AlignVCenter);

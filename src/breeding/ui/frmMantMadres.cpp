@@ -421,7 +421,13 @@ void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QSt
         if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     progreso->setValue(0);
-    if (ok) lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
+    if (!ok) {
+        // a count that could not be read is no mean of 0: the reason is said
+        fMuestraMensaje(error.trimmed().isEmpty() ? S("No se ha podido calcular la media de madres por día") : error,
+                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
 }
 
 // ---- the bulk sanitation date ----
