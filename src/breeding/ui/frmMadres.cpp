@@ -336,13 +336,14 @@ void frmMadres::pActualizaGrid() {
     elGrid->pBorraFilas();
     m->pBorraPie();
     m->pInicia();
-    const bool ok = fCargaServicios(fT(0), *m);
+    QString error;
+    const bool ok = fCargaServicios(fT(0), *m, error);
     m->pPuebla();
     if (!ok) {
         // an empty grid would read as a dam never served: the reason is said
         elGrid->pBorraFilas();
-        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error,
-                        gConFiches().fUltimaDescripcion(), QString(), Boton::Aceptar);
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
         return;
     }
     if (m->fNumFilas() == 0) return;
