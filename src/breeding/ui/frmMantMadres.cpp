@@ -388,12 +388,20 @@ void frmMantMadres::pCalculaFertilidad(const QString& sqlCrias, const QVariantLi
     const int madres = elGrid->fModelo()->fNumFilas();
     int nacidos = 0;
     QString error;
-    if (!sqlCrias.isEmpty() && !fCuentaCrias(sqlCrias, valoresCrias, nacidos, error)) nacidos = 0;
+    const bool leidos = sqlCrias.isEmpty() || fCuentaCrias(sqlCrias, valoresCrias, nacidos, error);
     QString indice, textoNacidos, textoMadres;
     pTextosFertilidad(madres, nacidos, indice, textoNacidos, textoMadres);
+    lblMadres->setText(textoMadres);
+    if (!leidos) {
+        // calves that could not be counted are no calves: no figure, and the reason
+        lblNacidos->setText(S("Total Nacidos"));
+        lblIndice->setText(S("Indice de Fertilidad....:"));
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
     lblIndice->setText(indice);
     lblNacidos->setText(textoNacidos);
-    lblMadres->setText(textoMadres);
 }
 
 void frmMantMadres::pCalculaMediaMadres() { pMediaMadres(this, lblDias, Progreso, QString(), QString()); }
