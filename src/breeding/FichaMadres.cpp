@@ -94,7 +94,19 @@ void pConectaAyudasMadres(clsTablaBD& tablas, clsTablaBD& fiches) {
     fiches.mBaseDatosEmpresas = &gConEmpresas();
 }
 
-bool fCargaServicios(const QString& madre, clsModeloReport& rejilla) {
+namespace {
+bool fLeeServicios(const QString& madre, clsModeloReport& rejilla);
+}  // namespace
+
+bool fCargaServicios(const QString& madre, clsModeloReport& rejilla, QString& error) {
+    error.clear();
+    if (fLeeServicios(madre, rejilla)) return true;
+    error = gConFiches().fUltimaDescripcion();
+    return false;
+}
+
+namespace {
+bool fLeeServicios(const QString& madre, clsModeloReport& rejilla) {
     // the service types live in the shared-tables file, attached to the farm's connection; the
     // statement is kept prepared for the next load of the card. Each service is written in its
     // record's cells in place.
@@ -136,6 +148,7 @@ bool fCargaServicios(const QString& madre, clsModeloReport& rejilla) {
             return true;
         });
 }
+}  // namespace
 
 QStringList fMediasPartos(const clsModeloReport& rejilla) {
     QStringList medias;

@@ -55,9 +55,9 @@ void pTitularExplotacion(const QString& idExp, QString& titular, QString& oficia
 
 // The services of the dam in the working farm, the latest service first, appended to `rejilla`
 // as records of the calvings grid (inside its bulk load, pInicia to pPuebla): ten cells each,
-// with the value it sorts by and its text. False when the read failed; the records read until
-// then stay.
-bool fCargaServicios(const QString& madre, clsModeloReport& rejilla);
+// with the value it sorts by and its text. False, with the reason in `error`, when the read
+// failed; the records read until then stay.
+bool fCargaServicios(const QString& madre, clsModeloReport& rejilla, QString& error);
 // The footer of the four counts (columns 5 to 8): each the whole part of the column's total
 // over the number of records, every record counting (also one whose count is empty).
 QStringList fMediasPartos(const clsModeloReport& rejilla);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -380,6 +381,25 @@ private slots:
         QCOMPARE(m->index(m->rowCount() - 1, 1).data().toString(), S("Medias de partos"));
         QCOMPARE(m->fFilaDe(m->index(m->rowCount() - 1, 0)), -1);
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The services cannot be read: the reason is said and no half grid is left.
+    void rejillaSinLectura() {
+        pFicha(S("ES01"));
+        pServicio(S("ES01"), D("01/01/2020"), S("01"), S("S"), 1, D("01/10/2020"));
+        clsMensajesGuion guion;
+        QPointer<frmMadres> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("ALTER TABLE HistPartos RENAME TO HistPartosFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE HistPartosFuera RENAME TO HistPartos")); });
+        guion.pEncola(Boton::Aceptar);
+        f->pActualizaGrid();
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(guion.dialogos().first().mensaje, S("Ocurrió un error en la carga de Datos"));
     }
 
     // The dam flag against the services; the load, the origin name and the days of stay.

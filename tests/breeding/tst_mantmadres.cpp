@@ -536,6 +536,22 @@ private slots:
         QCOMPARE(w->lblNacidos->text(), S("Total Nacidos 0"));
         QCOMPARE(w->lblMadres->text(), S("Total Madres 0"));
         QVERIFY(guion.dialogos().isEmpty());
+        // the calves cannot be counted: the reason, and no index of 0
+        QTest::mouseClick(w->chkTodos, Qt::LeftButton);
+        QCOMPARE(fCodigosGrid(w).size(), 10);
+        QString sqlMadres, sqlCrias;
+        QVariantList valoresMadres, valoresCrias;
+        w->pDameCriteNodrizas(sqlMadres, valoresMadres, sqlCrias, valoresCrias);
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("ALTER TABLE LinMadres RENAME TO LinMadresFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE LinMadresFuera RENAME TO LinMadres")); });
+        guion.pEncola(Boton::Aceptar);
+        w->pCalculaFertilidad(sqlCrias, valoresCrias);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(w->lblIndice->text(), S("Indice de Fertilidad....:"));
+        QCOMPARE(w->lblNacidos->text(), S("Total Nacidos"));
+        QCOMPARE(w->lblMadres->text(), S("Total Madres 10"));
     }
 
     // The mean number of dams per day: every card of the file, a dam counted on her exit day.
@@ -562,6 +578,16 @@ private slots:
         w->pCalculaMediaMadres(S("02/03/2024"), S("02/03/2024"));
         QCOMPARE(w->lblDias->text(), S("3,00"));
         QVERIFY(guion.dialogos().isEmpty());
+        // the cards cannot be counted: the reason is said, no mean shown
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("ALTER TABLE CabMadres RENAME TO CabMadresFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE CabMadresFuera RENAME TO CabMadres")); });
+        guion.pEncola(Boton::Aceptar);
+        w->pCalculaMediaMadres(S("02/03/2024"), S("02/03/2024"));
+        QCOMPARE(w->lblDias->text(), S("0,00"));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.dialogos().first().mensaje.trimmed().isEmpty());
     }
 
     // The bulk sanitation date through the detail panel: the question, the date's checks, two

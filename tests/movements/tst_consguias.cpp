@@ -284,6 +284,29 @@ private slots:
         QCOMPARE(guion.textos().last(), S("Fecha desde debe ser menor o igual que fecha hasta"));
     }
 
+    // The animals of a guide whose lines cannot be read: the reason is said and nothing is
+    // counted ("Total Animales 0" would read as an empty guide).
+    void animalesSinLectura() {
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("DELETE FROM HistGana WHERE GuiaAlta LIKE 'T%'")));
+        QVERIFY(fLinea(1, S("ES1101"), S("M"), S("TL1"), D("03/02/2021")));
+        clsMensajesGuion guion;
+        QPointer<frmConsGuias> w = fAbre();
+        QVERIFY(w);
+        pBusca(w, QString(), QString(), S("TL1"));
+        QTreeWidgetItem* nodo = w->fNodo(S("GATL1|03/02/2021"));
+        QVERIFY(nodo);
+        QVERIFY(c.fEjecuta(S("ALTER TABLE HistGana RENAME TO HistGanaFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE HistGanaFuera RENAME TO HistGana")); });
+        guion.pEncola(Boton::Aceptar);
+        w->treLista->setCurrentItem(nodo);
+        QCOMPARE(w->lblTotal->text(), S("Total Animales"));
+        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(guion.dialogos().first().mensaje.contains(S("TL1")));
+    }
+
     // Leaving the date to forward to the hidden last field runs the search and gives the field
     // the focus back; "Salir" closes the window.
     void teclado() {

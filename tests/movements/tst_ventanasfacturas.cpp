@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -439,6 +440,55 @@ private slots:
         QCOMPARE(f->Campo[0]->text(), S("000002"));
         QCOMPARE(f->Tag, 0);
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Costs that cannot be read are never taken as none: a line is neither added nor removed
+    // without its costs, and a stored document says why its figures are missing.
+    void movimientoSinGastos() {
+        QVERIFY(fAnimal(S("ES0100000031"), QDate(2023, 1, 1), 100));
+        QVERIFY(fAnimal(S("ES0100000032"), QDate(2023, 1, 1), 100));
+        QVERIFY(gConDatos().fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, Peso, Precio, IdExp) VALUES "
+                                       "('000004', ?, 'VENTA', 500, 1, '99')"),
+                                     {QDate(2024, 6, 1)}));
+        QVERIFY(gConDatos().fEjecuta(S("INSERT INTO LinSali (Codigo, NumCodigo, Sexo, Edad, IdExp) VALUES "
+                                       "('000004', 'ES0100000031', 'M', 17, '99')")));
+        clsMensajesGuion guion;
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1174);
+        QPointer<frmGenerico> g = qobject_cast<frmGenerico*>(m_anfitrion.ventanas.value(0).data());
+        QVERIFY(g);
+        g->pAccion(2);
+        QPointer<frmSalida> f = fVentanaAbierta<frmSalida>();
+        QVERIFY(f);
+        QCOMPARE(f->lblTotal->text(), S("100,00"));
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("ALTER TABLE ImpGastExtra RENAME TO ImpGastExtraFuera")));
+        const auto vuelve = qScopeGuard([&c] { c.fEjecuta(S("ALTER TABLE ImpGastExtraFuera RENAME TO ImpGastExtra")); });
+        // removing the line: refused, the line and the sums stay
+        f->elGrid->setCurrentCell(0, 0);
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        f->pBorraLinea();
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        QVERIFY(guion.textos().last().startsWith(S("No se han podido leer los gastos")));
+        QCOMPARE(f->elGrid->rowCount(), 1);
+        QCOMPARE(f->lblTotal->text(), S("100,00"));
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LinSali WHERE Codigo = '000004'")), 1);
+        // adding a line: refused
+        bool ack = true;
+        f->Campo[5]->setText(S("ES0100000032"));
+        guion.pEncola(Boton::Aceptar);
+        pSale(f, 5, ack);
+        QVERIFY(guion.textos().last().startsWith(S("No se han podido leer los gastos")));
+        QCOMPARE(f->elGrid->rowCount(), 1);
+        QCOMPARE(f->lblTotal->text(), S("100,00"));
+        // showing the document again: the error, and no margin worked out on no costs
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(f->LPDataMov(0));
+        QVERIFY(guion.textos().last().startsWith(S("Se ha producido un error en la carga de datos")));
+        QCOMPARE(f->lblTotal->text(), S("0"));
+        QCOMPARE(f->lblMarTotal->text(), S("0"));
+        QCOMPARE(guion.pendientes(), 0);
     }
 
     void movimientoLineaRechazada() {

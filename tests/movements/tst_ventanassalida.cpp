@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -20,12 +21,14 @@
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
+#include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/frmHelp.h"
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/fGanado.h"
 #include "movements/salidas/ui/frmConsPesosSalida.h"
 #include "movements/salidas/ui/frmListSalida.h"
+#include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
@@ -44,6 +47,7 @@ private slots:
     void apertura();
     void camposPesos();
     void muestraYFicha();
+    void sinExplotaciones();
     void ayudasYTeclas();
     void nivelesYExplotacionSinFichero();
     void fichaDesdeLaRejilla();
@@ -199,6 +203,24 @@ void tst_ventanassalida::muestraYFicha() {
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES0000000299', '299', '01')")));
     QCOMPARE(g.fCuentaEn(S("02"), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000299'")), 0);
     QCOMPARE(g.fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000299'")), 1);
+}
+
+// The farms to visit cannot be read: the reason is said instead of an empty census.
+void tst_ventanassalida::sinExplotaciones() {
+    clsGranjaGastos& g = *m_granja;
+    QVERIFY(fAnimal(g, S("01"), S("ES0000000211"), 300, 1.2, 550, D("01/03/2024"), {{S("SerieLote"), S("P1")}}));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesosSalida> f = fAbrePesos();
+    QVERIFY(f);
+    clsConexionBD& e = gConEmpresas();
+    QVERIFY(e.fEjecuta(S("ALTER TABLE Explotaciones RENAME TO ExplotacionesFuera")));
+    const auto vuelve = qScopeGuard([&e] { e.fEjecuta(S("ALTER TABLE ExplotacionesFuera RENAME TO Explotaciones")); });
+    guion.pEncola(Boton::Aceptar);
+    f->pAccion(1);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().first().titulo, S("Error"));
+    QVERIFY(guion.dialogos().first().mensaje.startsWith(S("No se han podido leer las explotaciones")));
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
 }
 
 // F1 on each field with a lookup opens its list; the kilos fields take digits only.

@@ -336,9 +336,17 @@ void frmMadres::pActualizaGrid() {
     elGrid->pBorraFilas();
     m->pBorraPie();
     m->pInicia();
-    const bool ok = fCargaServicios(fT(0), *m);
+    QString error;
+    const bool ok = fCargaServicios(fT(0), *m, error);
     m->pPuebla();
-    if (!ok || m->fNumFilas() == 0) return;
+    if (!ok) {
+        // an empty grid would read as a dam never served: the reason is said
+        elGrid->pBorraFilas();
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    if (m->fNumFilas() == 0) return;
     m->pPonPie(1, S("Medias de partos"));
     const QStringList medias = fMediasPartos(*m);
     for (int c = 0; c < medias.size(); ++c) m->pPonPie(5 + c, medias[c], Qt::AlignRight | Qt::AlignVCenter);

@@ -388,12 +388,20 @@ void frmMantMadres::pCalculaFertilidad(const QString& sqlCrias, const QVariantLi
     const int madres = elGrid->fModelo()->fNumFilas();
     int nacidos = 0;
     QString error;
-    if (!sqlCrias.isEmpty() && !fCuentaCrias(sqlCrias, valoresCrias, nacidos, error)) nacidos = 0;
+    const bool leidos = sqlCrias.isEmpty() || fCuentaCrias(sqlCrias, valoresCrias, nacidos, error);
     QString indice, textoNacidos, textoMadres;
     pTextosFertilidad(madres, nacidos, indice, textoNacidos, textoMadres);
+    lblMadres->setText(textoMadres);
+    if (!leidos) {
+        // calves that could not be counted are no calves: no figure, and the reason
+        lblNacidos->setText(S("Total Nacidos"));
+        lblIndice->setText(S("Indice de Fertilidad....:"));
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
     lblIndice->setText(indice);
     lblNacidos->setText(textoNacidos);
-    lblMadres->setText(textoMadres);
 }
 
 void frmMantMadres::pCalculaMediaMadres() { pMediaMadres(this, lblDias, Progreso, QString(), QString()); }
@@ -421,7 +429,13 @@ void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QSt
         if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     progreso->setValue(0);
-    if (ok) lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
+    if (!ok) {
+        // a count that could not be read is no mean of 0: the reason is said
+        fMuestraMensaje(error.trimmed().isEmpty() ? S("No se ha podido calcular la media de madres por día") : error,
+                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
 }
 
 // ---- the bulk sanitation date ----

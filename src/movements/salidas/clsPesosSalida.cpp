@@ -156,12 +156,20 @@ QStringList clsPesosSalida::fExplotaciones(bool conDefecto, bool& ok) const {
     return fExplotacionesRecorrido(mFiltro.todas, conDefecto, ok);
 }
 
+bool clsPesosSalida::fFallaExplotaciones() {
+    QString e = S("No se han podido leer las explotaciones a consultar");
+    const QString causa = gConEmpresas().fUltimaDescripcion().trimmed();
+    if (!causa.isEmpty()) e += S("\r") + causa;
+    mErrores << e;
+    return false;
+}
+
 bool clsPesosSalida::pMuestraEstimaciones() {
     mFilas.clear();
     mErrores.clear();
     bool ok = true;
     const QStringList explotaciones = fExplotaciones(false, ok);
-    if (!ok) return false;
+    if (!ok) return fFallaExplotaciones();
     for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
         if (visita.fAbre(codigo)) pCargaEstimacionesExplotacion(visita.fConexion(), codigo);
@@ -172,7 +180,7 @@ bool clsPesosSalida::pMuestraEstimaciones() {
 bool clsPesosSalida::pMuestraPesadas() {
     bool ok = true;
     const QStringList explotaciones = fExplotaciones(true, ok);
-    if (!ok) return false;
+    if (!ok) return fFallaExplotaciones();
     for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
         if (visita.fAbre(codigo)) pCalculaPesadasExplotacion(visita.fConexion(), codigo);

@@ -69,7 +69,8 @@ public:
     // is passed over without a message. False when the list of farms cannot be read.
     bool pMuestraEstimaciones();
     // The weighing step: each farm of the filter (farm "99" kept) adds its weighing rows; then
-    // the batch counts.
+    // the batch counts. Both steps, when the list of farms cannot be read, put the reason last
+    // in mErrores.
     bool pMuestraPesadas();
     // The band pass and then the below-band pass of one farm; false (after the error's own
     // message) when its rows cannot be read.
@@ -123,6 +124,8 @@ private:
     // Adds one row of its kind for a census animal.
     void pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, clsFilaPesoSalida::Tipo tipo,
                           double ganancia, const QString& fechaSalida, double desviacion);
+    // The list of farms could not be read: its reason into mErrores; false.
+    bool fFallaExplotaciones();
     QString fNumero(double v) const;
     // the numbers fNumero has written, by their bits, in the format they were written in
     mutable QHash<quint64, QString> m_numeros;

@@ -157,14 +157,19 @@ bool fBuscaGuias(tBusquedaGuias& b, const fnProgresoGuias& progreso) {
     return ok;
 }
 
-QVector<tAnimalGuia> fAnimalesGuia(const QString& guia, QChar tipo) {
-    QVector<tAnimalGuia> r;
+bool fAnimalesGuia(const QString& guia, QChar tipo, QVector<tAnimalGuia>& r, QString& error) {
+    r.clear();
+    error.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo, FecNac, Sexo, Raza FROM HistGana WHERE") + fCondicionGuia(tipo) +
                                       S(" ORDER BY Codigo"),
-                                  {guia.trimmed(), fExplo()}, m, n))
-        return r;
+                                  {guia.trimmed(), fExplo()}, m, n)) {
+        const QString causa = gConFiches().fUltimaDescripcion().trimmed();
+        error = S("No se pueden leer los animales de la guia ") + guia.trimmed() +
+                (causa.isEmpty() ? QString() : S("\r\n") + causa);
+        return false;
+    }
     QHash<QString, QString> razas;
     for (const auto& fila : m) {
         tAnimalGuia a;
@@ -181,7 +186,7 @@ QVector<tAnimalGuia> fAnimalesGuia(const QString& guia, QChar tipo) {
         a.raza = raza + S(" ") + razas.value(raza);
         r << a;
     }
-    return r;
+    return true;
 }
 
 bool fLineaDeGuia(const QString& codigo, const QString& guia, QChar tipo) {

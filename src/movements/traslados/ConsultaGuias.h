@@ -52,7 +52,8 @@ bool fBuscaGuias(tBusquedaGuias& b, const fnProgresoGuias& progreso = {});
 struct tAnimalGuia {
     QString codigo, fechaNac, sexo, raza;  // "HEMBRA"/"MACHO"/""; breed code, blank, name
 };
-QVector<tAnimalGuia> fAnimalesGuia(const QString& guia, QChar tipo);
+// False, with the reason in `error` and no animal, when the guide's lines cannot be read.
+bool fAnimalesGuia(const QString& guia, QChar tipo, QVector<tAnimalGuia>& animales, QString& error);
 // True when the guide of that kind has a line of the animal (the history card opens on it).
 bool fLineaDeGuia(const QString& codigo, const QString& guia, QChar tipo);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QVariant>
 #include <cmath>
+#include <functional>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -33,6 +34,14 @@ QVariant fFechaBD(const QString& texto) {
 
 bool fEsDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// Costs that could not be read: no sum, and the reason (never empty).
+clsCostesMovimiento fCostesSinLeer(const QString& causa) {
+    clsCostesMovimiento c;
+    c.error = S("No se han podido leer los gastos de los animales");
+    if (!causa.trimmed().isEmpty()) c.error += S("\r") + causa.trimmed();
+    return c;
+}
+
 }  // namespace
 
 void pIniciaRecursosTraslados() { Q_INIT_RESOURCE(traslados_facturas); }
@@ -50,15 +59,24 @@ clsCostesMovimiento fCostesAnimalMovimiento(const QString& crotal, const QString
     bool hay = false;
     if (!gConFiches().fPrimeraFila(S("SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
                                    {crotal.trimmed(), fExplo()}, fila, hay))
-        return c;
+        return fCostesSinLeer(gConFiches().fUltimaDescripcion());
     clsConsulGastos g;
     g.mCodigo = crotal.trimmed();
     g.mFecIni = hay ? fTextoFecha(fila.value(0)) : QString();
     g.mFecFin = fechaMovimiento.trimmed();
-    c.compra = g.fValorCompra() + g.fValorTransp();
-    c.comunes = g.fValorGastComun();
-    c.variables = g.fValorGastVari();
-    c.extra = g.fValorGastExtra();
+    // each value function says its own failure: the first one that fails stops the sums
+    const std::function<double()> lecturas[] = {[&] { return g.fValorCompra(); }, [&] { return g.fValorTransp(); },
+                                                [&] { return g.fValorGastComun(); }, [&] { return g.fValorGastVari(); },
+                                                [&] { return g.fValorGastExtra(); }};
+    double v[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        v[i] = lecturas[i]();
+        if (!g.fUltimoError().isEmpty()) return fCostesSinLeer(g.fUltimoError());
+    }
+    c.compra = v[0] + v[1];
+    c.comunes = v[2];
+    c.variables = v[3];
+    c.extra = v[4];
     return c;
 }
 
@@ -72,7 +90,7 @@ clsCostesMovimiento fCostesLineasMovimiento(const QStringList& crotales, const Q
     if (!cifras.fLee(codigos, clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
                                   clsCifrasAnimales::Extra,
                      error))
-        return c;
+        return fCostesSinLeer(error);
     const QString fin = fechaMovimiento.trimmed();
     for (const QString& codigo : codigos) {
         // each animal's stay from its census entry date, as for one animal
@@ -80,7 +98,7 @@ clsCostesMovimiento fCostesLineasMovimiento(const QStringList& crotales, const Q
         bool hay = false;
         if (!gConFiches().fPrimeraFila(S("SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()},
                                        fila, hay))
-            continue;
+            return fCostesSinLeer(gConFiches().fUltimaDescripcion());
         const clsCifrasAnimal a = cifras.fCifras(codigo, hay ? fTextoFecha(fila.value(0)) : QString(), fin, false);
         c.compra += a.compra + a.transporte;
         c.comunes += a.comun;

@@ -35,6 +35,8 @@ struct clsCostesMovimiento {
     double comunes = 0;    // entry costs
     double variables = 0;  // per-day costs over the stay up to the movement date
     double extra = 0;      // by-date costs
+    // the reason when the figures could not be read: the sums are then 0, not the animals' costs
+    QString error;
     double fTotal() const { return compra + comunes + variables + extra; }
     void pSuma(const clsCostesMovimiento& o, double signo = 1);
 };

@@ -300,11 +300,10 @@ void frmConsPesosSalida::pMuestraDatos() {
         LPVerifCampo(S("LostFocus"), i, ack);
     }
     if (Campo[11]->text().trimmed().isEmpty()) Campo[11]->setText(S("9999"));
-    pPasoEstimaciones();
-    pPasoPesadas();
+    if (pPasoEstimaciones()) pPasoPesadas();
 }
 
-void frmConsPesosSalida::pPasoEstimaciones() {
+bool frmConsPesosSalida::pPasoEstimaciones() {
     pLeeFiltro();
     mPesos.mDecimales = gConfiguracion().DecimalesCantidad > 0 ? gConfiguracion().DecimalesCantidad : 2;
     mPesos.pProgreso = [this](int hecho, int total) {
@@ -313,7 +312,7 @@ void frmConsPesosSalida::pPasoEstimaciones() {
         if (hecho % 200 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    mPesos.pMuestraEstimaciones();
+    const bool ok = mPesos.pMuestraEstimaciones();
     QApplication::restoreOverrideCursor();
     pPintaFilas();
     // every row of the grid, the group rows of each level with the animals
@@ -328,16 +327,30 @@ void frmConsPesosSalida::pPasoEstimaciones() {
     cuenta(QModelIndex());
     lblTotal->setText(S("Total ") + QString::number(filas) + S(" "));
     Progreso->setValue(0);
+    if (!ok) pFallaExplotaciones();
+    return ok;
 }
 
-void frmConsPesosSalida::pPasoPesadas() {
+bool frmConsPesosSalida::pPasoPesadas() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    mPesos.pMuestraPesadas();
+    const bool ok = mPesos.pMuestraPesadas();
     QApplication::restoreOverrideCursor();
+    if (!ok) {
+        Progreso->setValue(0);
+        pFallaExplotaciones();
+        return false;
+    }
     pPintaFilas();
     elGrid->pPliegaNiveles(1);
     Progreso->setValue(0);
     lblTotal->setText(S("Total ") + QString::number(mPesos.mFilas.size()) + S(" "));
+    return true;
+}
+
+void frmConsPesosSalida::pFallaExplotaciones() {
+    // an empty list would read as a census without animals
+    fMuestraMensaje(mPesos.mErrores.value(mPesos.mErrores.size() - 1), S("Error"), Icono::Error, QString(), QString(),
+                    Boton::Aceptar);
 }
 
 void frmConsPesosSalida::pPintaFilas() {

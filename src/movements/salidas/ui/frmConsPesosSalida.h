@@ -25,8 +25,10 @@ public:
     // total of its rows shown) and the weighing step (the batch counts, the groups below the
     // farm units folded, the total of animals).
     void pMuestraDatos();
-    void pPasoEstimaciones();
-    void pPasoPesadas();
+    // Each step false, after saying why, when the farms to visit cannot be read.
+    bool pPasoEstimaciones();
+    bool pPasoPesadas();
+    void pFallaExplotaciones();
     // The print choice: 11 detailed, 12 summary, any other id nothing.
     void pImprime();
     void pImprimeEleccion(int boton);

@@ -285,7 +285,14 @@ void frmConsGuias::pSeleccionaNodo(QTreeWidgetItem* nodo) {
         lblTotal->setText(S("Total Animales"));
         return;
     }
-    mAnimales = fAnimalesGuia(guia, tipo);
+    QString error;
+    if (!fAnimalesGuia(guia, tipo, mAnimales, error)) {
+        // a read that failed counts nothing: the reason is said and the total stays blank
+        elGrid->pRedibuja();
+        lblTotal->setText(S("Total Animales"));
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
     for (const tAnimalGuia& a : mAnimales) elGrid->fAnadeFila({a.codigo, a.fechaNac, a.sexo, a.raza});
     elGrid->pRedibuja();
     lblTotal->setText(S("Total Animales ") + QString::number(mAnimales.size()));

@@ -195,7 +195,14 @@ void frmSalida::LPCargaDatos() {
         crotales << l.crotal;
     }
     elGrid->setUpdatesEnabled(true);
-    m_costes.pSuma(fCostesLineasMovimiento(crotales, d.fecha));
+    const clsCostesMovimiento costes = fCostesLineasMovimiento(crotales, d.fecha);
+    if (!costes.error.isEmpty()) {
+        // figures without the costs would show a margin the batch does not have
+        pError(S("Se ha producido un error en la carga de datos") + QLatin1Char('\r') + costes.error);
+        m_cargado = true;
+        return;
+    }
+    m_costes.pSuma(costes);
     pMuestraCostes();
     pMargenesMovimiento();
     pPrecioMinimoMovimiento();
@@ -358,10 +365,16 @@ void frmSalida::pAnadeLinea() {
     case DatosAnimalMovimiento::SinHistorico: pError(S("Error en el Histórico de Ganado")); return;
     case DatosAnimalMovimiento::Bien: break;
     }
+    // a line whose costs cannot be read is not added: the sums would leave it out
+    const clsCostesMovimiento costes = fCostesAnimalMovimiento(crotal, Campo[1]->text());
+    if (!costes.error.isEmpty()) {
+        pError(costes.error);
+        return;
+    }
     pAnadeLineaMovimiento(l);
     for (int k = 5; k <= 10; ++k) Campo[k]->clear();
     lblRazaHijo->clear();
-    m_costes.pSuma(fCostesAnimalMovimiento(crotal, Campo[1]->text()));
+    m_costes.pSuma(costes);
     pMuestraCostes();
     pMargenesMovimiento();
     pPrecioMinimoMovimiento();
@@ -391,9 +404,15 @@ clsLineaMovimiento frmSalida::fLineaDeFila(int fila) const {
     return l;
 }
 
-void frmSalida::pCostes(const QString& crotal, double signo) {
-    m_costes.pSuma(fCostesAnimalMovimiento(crotal, Campo[1]->text()), signo);
+bool frmSalida::fCostes(const QString& crotal, double signo) {
+    const clsCostesMovimiento costes = fCostesAnimalMovimiento(crotal, Campo[1]->text());
+    if (!costes.error.isEmpty()) {
+        pError(costes.error);
+        return false;
+    }
+    m_costes.pSuma(costes, signo);
     pMuestraCostes();
+    return true;
 }
 
 void frmSalida::pMuestraCostes() {
@@ -544,7 +563,8 @@ void frmSalida::pBorraLinea() {
     if (elGrid->rowCount() == 0) return;
     const int fila = elGrid->currentRow() < 0 ? 0 : elGrid->currentRow();
     if (!fPregunta(S("¿Está seguro de la eliminación de este línea (S/N)?"))) return;
-    pCostes(fLineaDeFila(fila).crotal, -1);
+    // the line stays while its costs cannot be taken off the sums
+    if (!fCostes(fLineaDeFila(fila).crotal, -1)) return;
     elGrid->removeRow(fila);
     pMargenesMovimiento();
     pPrecioMinimoMovimiento();

@@ -46,7 +46,9 @@ private:
     void pConstruye();
     void pAnadeLinea();
     void pAnadeLineaMovimiento(const clsLineaMovimiento& l);
-    void pCostes(const QString& crotal, double signo);
+    // Adds (signo 1) or takes off (-1) the costs of one animal; false, after saying why, when
+    // they cannot be read.
+    bool fCostes(const QString& crotal, double signo);
     void pMuestraCostes();
     void pMargenesMovimiento();
     void pPrecioMinimoMovimiento();
