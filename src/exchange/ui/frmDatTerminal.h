@@ -44,6 +44,7 @@ private:
 
     QString m_queEs;
     QString m_codfic;
+    QString m_leido;  // the file whose codes are shown
     bool m_ack = false;
     bool m_incorporado = false;
     bool m_historico = false;
