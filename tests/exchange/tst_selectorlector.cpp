@@ -450,6 +450,30 @@ private slots:
         QVERIFY(guion.textos().isEmpty());
     }
 
+    // The file incorporated is the one whose codes are shown, read from the list or the tree
+    // alike: a file chosen in the list after another in the tree is the one filed and named.
+    void tratamientoDesdeLista() {
+        QVERIFY(fHistorico(S("ES0000000001")));
+        QVERIFY(fHistorico(S("ES0000000002")));
+        QVERIFY(fFichero(R(S("MTRAT100315.M90")), {S("ES0000000001")}));
+        QVERIFY(fFichero(R(S("GTRAT100101.M90")), {S("ES0000000002")}));
+        clsMensajesGuion guion;
+        QStringList crotales;
+        QString fichero;
+        QVERIFY(fPicker(S("Tratam"), crotales, fichero, [&](frmDatTerminal* d) {
+            pPulsa(d->TreeV1, S("FMTRAT100315.M90"));
+            pPulsa(d->Lista, S("GTRAT100101.M90"));
+            QCOMPARE(fFilas(d->lCodigos), QStringList{S("ES0000000002|ES0000000002")});
+            pBoton(d->xpMenuSupKlimo1, 1);
+        }));
+        QCOMPARE(fichero, S("GTRAT100101.M90"));
+        QCOMPARE(crotales, QStringList{S("ES0000000002")});
+        QVERIFY(QFile::exists(R(S("FicTratam/GTRAT100101.M90"))));
+        QVERIFY(QFile::exists(R(S("MTRAT100315.M90"))));
+        QVERIFY(!QFile::exists(R(S("FicTratam/MTRAT100315.M90"))));
+        QVERIFY(guion.textos().isEmpty());
+    }
+
     // The bar's balloon shows a button's text once while the pointer stays on it; leaving the
     // button shows it again at the next entry.
     void globoUnaVez() {

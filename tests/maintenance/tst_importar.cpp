@@ -35,6 +35,7 @@
 #include "maintenance/ui/SelectorFicheros.h"
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "masters/Explotaciones.h"
+#include "platform/Cp1252.h"
 #include "platform/LectorAccess.h"
 #include "schema/ConvierteOrigen.h"
 #include "platform/TextoFuente.h"
@@ -350,6 +351,49 @@ private slots:
         QCOMPARE(r.lineas, 41L);
         QCOMPARE(fContadores(S("03")), (QStringList{S("3|1|41|0|0"), S("1|21|20")}));
         QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db.importando"))));
+    }
+
+    // The farms cannot be read when the farm files' turn comes: the run ends on the database's
+    // message, not on "Proceso Finalizado", and no farm file is made.
+    void explotacionesIlegibles() {
+        clsOrigenInstalacion o(m_origen->fCarpeta());
+        pEtapas(o);
+        QFile::remove(fPrograma("Fiches.Q5s"));
+        const QString e = gConEmpresas().mEsquema();
+        QVERIFY2(gConEmpresas().fEjecuta(S("ALTER TABLE %1.Explotaciones RENAME TO ExplotacionesAparte").arg(e)),
+                 qPrintable(gConEmpresas().fUltimaDescripcion()));
+        clsMensajesGuion guion;
+        for (int r : {Boton::Si, Boton::No, Boton::No}) guion.pEncola(r);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const bool hecho = fImportaInstalacion(m_origen->fCarpeta(), S("Empresas.db"), {});
+        QVERIFY(gConEmpresas().fEjecuta(S("ALTER TABLE %1.ExplotacionesAparte RENAME TO Explotaciones").arg(e)));
+        QVERIFY(!hecho);
+        const QStringList textos = guion.textos();
+        QCOMPARE(textos.size(), 4);
+        QVERIFY2(textos.last() != S("Proceso Finalizado"), qPrintable(textos.last()));
+        QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db"))));
+        QVERIFY(fFicheroPrograma(S("Fiches.Q5s")).isEmpty());
+    }
+
+    // The farm's counters refused: the file is in place, the counters as they were, the log
+    // says so, and the messages wait until the counters' unit has ended.
+    void contadoresRechazados() {
+        clsOrigenInstalacion o(m_origen->fCarpeta());
+        pEtapas(o);
+        const QStringList contadores = fContadores(S("03"));
+        QVERIFY(fRechazaEscrituras(gConEmpresas(), S("Explotaciones"), S("UPDATE")));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const tResultadoFiches r = pTraspasaFiches(o, S("03"));
+        pQuitaRechazo(gConEmpresas(), S("Explotaciones"));
+        QVERIFY2(r.traspasada, qPrintable(r.error));
+        const QString aviso = S("Error en fichero de Ganado Fichero 03") + CR + S("Deberá regenerar los contadores manualmente");
+        QCOMPARE(guion.textos(), (QStringList{aviso, aviso}));
+        QCOMPARE(fContadores(S("03")), contadores);
+        QCOMPARE(fFilas(S("03"), S("SELECT count(*) FROM HistGana")), QStringList{S("41")});
+        const QByteArray log = fLeeBytes(fPrograma("Fiches.Q5s"));
+        QCOMPARE(log.size() % 149, 0);
+        QCOMPARE(log.right(149).mid(47, 100).trimmed(), fACp1252(S("Updateando contadores Nº de Hoja, Fiches03")));
     }
 
     // The older installation's path: the stand-in's tables (with names the schema does not

@@ -8,6 +8,10 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "UsuarioPrueba.h"
@@ -161,6 +165,56 @@ private slots:
         clsConexionBD c;
         QVERIFY(c.fAbreBDSobre(gConFiches(), fRutaDatos(fCarpetaDatos(), S("Fiches03.db"))));
         pQuitaRechazo(c, S("HistPrimaGana"));
+    }
+
+    // A source table that cannot be read to its end (its later pages damaged): its message, the
+    // server's rows of that table as they were, the other tables copied.
+    void lecturaCortada() {
+        QTemporaryDir copia;
+        QVERIFY(copia.isValid());
+        const QDir origen(m_origen->fCarpeta());
+        for (const QString& f : origen.entryList(QDir::Files)) QVERIFY(QFile::copy(origen.filePath(f), copia.filePath(f)));
+        const QString fichero = copia.filePath(S("Fiches03.db"));
+        qint64 tamano = 0, antes = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(S("QSQLITE"), S("cortada"));
+            db.setDatabaseName(fichero);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(S("PRAGMA page_size")) && q.next());
+            tamano = q.value(0).toLongLong();
+            antes = QFileInfo(fichero).size();
+            QVERIFY(q.exec(S("BEGIN")));
+            QVERIFY(q.prepare(S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES (?, ?, '03')")));
+            for (int i = 0; i < 3000; ++i) {
+                q.addBindValue(S("X%1").arg(i, 6, 10, QLatin1Char('0')));
+                q.addBindValue(S("ANIMAL%1").arg(i, 6, 10, QLatin1Char('0')));
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
+            QVERIFY(q.exec(S("COMMIT")));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(S("cortada"));
+        // the second half of the pages the rows took, zeroed
+        const qint64 despues = QFileInfo(fichero).size();
+        QVERIFY(despues - antes > 8 * tamano);
+        {
+            QFile f(fichero);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 desde = (antes + (despues - antes) / 2) / tamano * tamano;
+            QVERIFY(f.seek(desde));
+            QCOMPARE(f.write(QByteArray(despues - desde, '\0')), despues - desde);
+        }
+        clsMensajesGuion guion;
+        for (int r : {Boton::No, Boton::No, Boton::Si, Boton::No, Boton::Si, Boton::No}) guion.pEncola(r);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const tResultadoServidor r = fTraspasaExplot(copia.path());
+        QVERIFY(guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        QVERIFY(r.fallidas.contains(S("03.HistPrimaGana")));
+        QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistPrimaGana")), QStringList{S("E0|VIEJO")});
+        QCOMPARE(fFilas(S("03"), S("SELECT Codigo FROM Ganado WHERE IdExp = '03' ORDER BY Codigo")),
+                 (QStringList{S("NUEVO1"), S("NUEVO2")}));
     }
 
     // With census rows of the working farm, No to the first warning copies nothing; the

@@ -73,6 +73,7 @@ void frmDatTerminal::pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QS
     m_ack = bAck;
     m_incorporado = false;
     m_codfic.clear();
+    m_leido.clear();
     m_lineas.clear();
     m_historico = false;
     pLlenaLista();
@@ -147,6 +148,7 @@ void frmDatTerminal::pLeeFichero(const QString& nombre) {
     }
     lCodigos->clear();
     m_lineas.clear();
+    m_leido.clear();
     QStringList leidos;
     if (!fCodigosLector(QDir(m_carpeta).filePath(nombre), leidos)) {
         pError(S("No se puede leer el fichero ") + nombre);
@@ -175,6 +177,7 @@ void frmDatTerminal::pLeeFichero(const QString& nombre) {
         auto* it = new QTreeWidgetItem(lCodigos, {l.leido, l.existe ? l.codigo : S("NO EXISTE")});
         it->setIcon(0, l.existe ? bien : mal);
     }
+    m_leido = nombre;
     TotalFic->setText(S("Total Animales ") + QString::number(m_lineas.size()));
     Progreso->setValue(0);
 }
@@ -185,18 +188,11 @@ void frmDatTerminal::LPBoton(int Index) {
 }
 
 void frmDatTerminal::pAgreagaColec() {
-    QString fichero;
-    if (m_queEs != S("Lotes")) {
-        // the root or a date node names no file: nothing to incorporate
-        const QTreeWidgetItem* it = TreeV1->currentItem();
-        const QString clave = it ? it->data(0, Qt::UserRole).toString() : QString();
-        if (!clave.startsWith(QLatin1Char('F'))) return;
-        fichero = clave.mid(1);
-    } else {
-        const QTreeWidgetItem* it = Lista->currentItem();
-        if (!it) return;
-        fichero = it->data(0, Qt::UserRole).toString();
-    }
+    // The file incorporated is the one whose codes are shown, whether it was read from the list
+    // or from the tree: the codes handed back and the file filed away are always one file's.
+    // Until a file has been read there is nothing to incorporate.
+    const QString fichero = m_leido;
+    if (fichero.isEmpty()) return;
     m_codfic = fichero;
     if (m_lineas.isEmpty()) {
         m_ack = false;

@@ -24,7 +24,8 @@ public:
     void pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QString& m_QueEs, QString& mCodfic);
     // The buttons of the bar: 0 "Salir", 1 "Incorporar fichero".
     void LPBoton(int Index) override;
-    // The incorporation of the file chosen.
+    // The incorporation of the file whose codes are shown (the last one read, from the list or
+    // the tree); nothing before a file has been read.
     void pAgreagaColec();
     // Reads the file (its name in the reader folder) into the code list.
     void pLeeFichero(const QString& nombre);
@@ -44,6 +45,7 @@ private:
 
     QString m_queEs;
     QString m_codfic;
+    QString m_leido;  // the file whose codes are shown
     bool m_ack = false;
     bool m_incorporado = false;
     bool m_historico = false;

@@ -8,6 +8,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "maintenance/importacion/TraspasaFiches.h"
 #include "platform/Cp1252.h"
 #include "platform/LectorAccess.h"
@@ -136,11 +137,14 @@ bool fCargaEmpresas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
     return true;
 }
 
-QStringList fExplotacionesDestino() {
+QStringList fExplotacionesDestino(bool* leidas) {
     QStringList r;
     QVector<QVector<QVariant>> filas;
     long n = 0;
-    if (!gConEmpresas().fDameMatriz(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id <> '99'"), filas, n)) return r;
+    const bool leido = gConEmpresas().fDameMatriz(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id <> '99'"), filas, n) ||
+                       gConEmpresas().fUltimoError() == 0;
+    if (leidas) *leidas = leido;
+    if (!leido) return r;
     for (const auto& f : filas) {
         if (f.value(0).isNull()) continue;
         const QString nn = fCodigoDeId(f.value(0).toString());
@@ -289,7 +293,13 @@ bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, 
                         S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
     }
-    const QStringList farms = fExplotacionesDestino();
+    // farms that cannot be read are no farms to transfer: the run ends there, told so
+    bool leidas = false;
+    const QStringList farms = fExplotacionesDestino(&leidas);
+    if (!leidas) {
+        pMensajeErrorBD(gConEmpresas().fUltimoError(), S("Traspaso de Ficheros"), gConEmpresas().fUltimaDescripcion());
+        return false;
+    }
     if (avance.explotaciones) avance.explotaciones(0, int(farms.size()));
     int hechas = 0;
     for (const QString& nn : farms) {

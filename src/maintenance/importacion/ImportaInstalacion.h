@@ -34,8 +34,9 @@ bool fCargaEmpresas(clsOrigenInstalacion& origen, tFalloImportacion& fallo);
 // Stage 2: the 19 steps of the shared tables in one unit; the marker Tablas.Q5s after the commit.
 bool fCargaTablas(clsOrigenInstalacion& origen, tFalloImportacion& fallo);
 
-// The farms the destination holds, but "99", as NN (Id with the pattern "00").
-QStringList fExplotacionesDestino();
+// The farms the destination holds, but "99", as NN (Id with the pattern "00"); `leidas` (when
+// given) false when they cannot be read.
+QStringList fExplotacionesDestino(bool* leidas = nullptr);
 
 // Progress of a run: the farms done and in all (bar Progreso), the animals of the farm in work
 // (ProgreTablas), the label.

@@ -1,5 +1,6 @@
 #include "maintenance/importacion/ImportaServidor.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -123,6 +124,8 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
                 ok = destino->fEjecutaEnCache(insercion, valores);
                 ++filas;
             }
+            // a source that fails part of the way is no end of its rows: the table stays as it was
+            if (ok && q.lastError().isValid()) ok = false;
             q.finish();
         }
         if (ok) ok = unidad.fConfirma();

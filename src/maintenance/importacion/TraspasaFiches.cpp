@@ -277,6 +277,7 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
     const tContadoresLibro c = fCalculaContadoresLibro(1, lineas);
     QString texto = S("Regenerado los contdores sin errores, Fiches") + nn;
     {
+        clsMensajesRetenidos retenidos;  // the messages shown once the counters' unit has ended
         clsConexionBD& con = gConEmpresas();
         UnidadTrabajo unidad(con);
         bool ok = unidad.fValida() &&
