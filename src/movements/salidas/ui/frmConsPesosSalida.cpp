@@ -171,9 +171,12 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             Ack = false;
             return;
         }
-        if (!t.isEmpty() &&
-            !fExisteEnFicheros({.valor = t, .idExp = farm}))
-            pFalla(S("Código no exite"), Ack);
+        if (!t.isEmpty()) {
+            tBuscaFicheros b;
+            b.valor = t;
+            b.idExp = farm;
+            if (!fExisteEnFicheros(b)) pFalla(S("Código no exite"), Ack);
+        }
         return;
     case 1:
         if (!t.trimmed().isEmpty() &&
@@ -216,9 +219,13 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             pFalla(S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"), Ack);
         return;
     case 13:
-        if (!t.trimmed().isEmpty() &&
-            !fExisteEnFicheros({.columna = S("SerieLote"), .valor = t, .altaBaja = S("A")}))
-            pFalla(S("Numero Lote NO Existe"), Ack);
+        if (!t.trimmed().isEmpty()) {
+            tBuscaFicheros b;
+            b.columna = S("SerieLote");
+            b.valor = t;
+            b.altaBaja = S("A");
+            if (!fExisteEnFicheros(b)) pFalla(S("Numero Lote NO Existe"), Ack);
+        }
         return;
     default: return;
     }
