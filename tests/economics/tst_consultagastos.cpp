@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -198,6 +199,7 @@ private slots:
     void eliminaProcesoMatado();
     void estructuraLotes();
     void estructuraVacia();
+    void lecturaFallida();
     void estructuraImprime();
     void estructuraGolden();
     void estructuraUnaPasada();
@@ -657,6 +659,40 @@ void tst_consultagastos::estructuraVacia() {
     usuario::pClic(f->chkBenef);
     QCOMPARE(f->Campo[13]->text(), S("CB"));
     QVERIFY(!f->Campo[13]->isEnabled());
+}
+
+// A search whose read fails says so in both windows, rather than an empty grid that reads as
+// nothing matching; once the read works again the same search finds the animal.
+void tst_consultagastos::lecturaFallida() {
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, IdExp, Importe) VALUES ('ES1', '0001', '01', 10)")));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> modi = fModi();
+    QPointer<frmConsGastosEstruc> estruc = fEstruc();
+    QVERIFY(modi && estruc);
+    const auto fRenombra = [](const char* de, const char* a) {
+        return gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN ") + S(de) + S(" TO ") + S(a));
+    };
+    QVERIFY(fRenombra("SerieLote", "SerieLoteX"));
+    {
+        auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra("SerieLoteX", "SerieLote")); });
+        for (clsVentanaConsultaGastos* f : {static_cast<clsVentanaConsultaGastos*>(modi.data()),
+                                            static_cast<clsVentanaConsultaGastos*>(estruc.data())}) {
+            guion.pLimpia();
+            guion.pEncola(Boton::Aceptar);
+            f->TaskPanel->pPulsa(0, 1);
+            QCOMPARE(guion.dialogos().size(), 1);
+            QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+            QVERIFY(!guion.textos().first().trimmed().isEmpty());
+            QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+        }
+    }
+    guion.pLimpia();
+    modi->TaskPanel->pPulsa(0, 1);
+    estruc->TaskPanel->pPulsa(0, 1);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QVERIFY(modi->elGrid->fModelo()->fNumFilas() > 0);
+    QVERIFY(estruc->elGrid->fModelo()->fNumFilas() > 0);
 }
 
 // The print: the farm's name, the title and the date on every page, "Pág n de N" below.
