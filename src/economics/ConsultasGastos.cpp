@@ -480,8 +480,10 @@ bool fCuentasLotes(const clsClavesLote& claves, const QDate& desde, const QDate&
 }
 
 // The exit cause's name of the first exit line (by sheet and register) of each lot, entry day
-// and exit day, of the lots entered from `desde` to `hasta`, whatever the farm.
-void pCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& hasta, QHash<QString, QString>& causas) {
+// and exit day, of the lots entered from `desde` to `hasta`, whatever the farm. False with the
+// error when they cannot be read.
+bool fCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& hasta, QHash<QString, QString>& causas,
+                  QString& error) {
     causas.clear();
     clsLectorFilas q(gConFiches(),
                      S("SELECT COALESCE(H.SerieLote, ''), H.FechaAlta, H.FechaBaja, K.Nombre FROM HistGana H"
@@ -489,15 +491,22 @@ void pCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& 
                        " WHERE H.Alta_Baja = 'B' AND H.FechaAlta >= ? AND H.FechaAlta < ? AND H.FechaBaja IS NOT NULL"
                        " ORDER BY H.NumHoja, H.NumRegis"),
                      {desde, hasta.addDays(1)});
-    if (!q.fValida()) return;
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
     while (q.fSiguiente()) {
         const QDate alta = q.fFecha(1), baja = q.fFecha(2);
         if (!alta.isValid() || !baja.isValid()) continue;
         const QString clave = claves.fBaja(q.fTexto(0), alta, baja);
         if (!causas.contains(clave)) causas.insert(clave, q.fTexto(3).trimmed());
     }
-    // a read cut short names no cause it did not reach
-    if (!q.fError().isEmpty()) causas.clear();
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        causas.clear();
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -537,10 +546,13 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
                          return claves.fSubgrupo(v.value(0).toString(), fFechaDeValor(v.value(1)), v.value(2).toString(),
                                                  v.value(3).toString(), fFechaDeValor(v.value(4)));
                      });
-            QString fallo;
-        // lots whose counts cannot be read show zeros
-        fCuentasLotes(claves, desde, hasta, cuentas, fallo);
-        if (conBajas) pCausasBajas(claves, desde, hasta, causas);
+        // counts or causes that cannot be read would give the captions wrong figures and names:
+        // the run stops with the error
+        if (!fCuentasLotes(claves, desde, hasta, cuentas, error) ||
+            (conBajas && !fCausasBajas(claves, desde, hasta, causas, error))) {
+            if (error.trimmed().isEmpty()) error = S("No se han podido leer los lotes");
+            return false;
+        }
     }
     clsConsulGastos calc;
     calc.dTotGastos = calc.dTotIngre = 0;

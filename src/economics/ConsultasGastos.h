@@ -89,7 +89,7 @@ QString fCaptionLote(const QString& lote, const QDate& alta, const clsCuentasLot
 QString fPreviaSubgrupo(const clsSubgrupoLote& s, qint32 dias);
 // The whole statement into `modelo` (emptied first, columns kept): per sub-group its heading
 // and its statement, per lot its totals; the figures of every sub-group read in one pass. `subgrupos` counts the sub-groups shown. False with
-// the error when the lot list cannot be read (the grid then empty).
+// the error when the lot list, the lots' counts or their exit causes cannot be read (the grid then empty).
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& modelo, int& subgrupos, QString& error,
                             const QDate& hoy = QDate::currentDate(),
                             const std::function<void(int hecho, int total)>& progreso = {});

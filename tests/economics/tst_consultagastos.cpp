@@ -199,6 +199,7 @@ private slots:
     void eliminaProcesoMatado();
     void estructuraLotes();
     void estructuraVacia();
+    void lecturaFallida_data();
     void lecturaFallida();
     void estructuraImprime();
     void estructuraGolden();
@@ -661,38 +662,51 @@ void tst_consultagastos::estructuraVacia() {
     QVERIFY(!f->Campo[13]->isEnabled());
 }
 
-// A search whose read fails says so in both windows, rather than an empty grid that reads as
-// nothing matching; once the read works again the same search finds the animal.
+// A search whose read fails says so, rather than an empty grid that reads as nothing matching
+// or lot captions with counts and causes of nothing; once the read works again the same search
+// finds the animals.
+void tst_consultagastos::lecturaFallida_data() {
+    QTest::addColumn<bool>("estructura");  // the lot structure, else the imputed costs
+    QTest::addColumn<bool>("compartida");  // a column of the shared tables, else of the farm file
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");
+    QTest::newRow("imputed costs: the history") << false << false << S("HistGana") << S("SerieLote");
+    QTest::newRow("lot structure: the lot list") << true << false << S("HistGana") << S("SerieLote");
+    QTest::newRow("lot structure: the lots' counts") << true << true << S("Causas") << S("EsMuerte");
+    QTest::newRow("lot structure: the exit causes") << true << true << S("Causas") << S("Nombre");
+}
 void tst_consultagastos::lecturaFallida() {
+    QFETCH(bool, estructura);
+    QFETCH(bool, compartida);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
     QVERIFY(fEstancia("ES1"));
-    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, IdExp, Importe) VALUES ('ES1', '0001', '01', 10)")));
+    QVERIFY(fEstancia("ES2", "S1", "M", QDate(2024, 5, 1)));
+    QVERIFY(gConFiches().fEjecuta(
+        S("INSERT INTO ImpGastComun (NumIden, Codigo, IdExp, Importe) VALUES ('ES1', '0001', '01', 10)")));
     clsMensajesGuion guion;
-    QPointer<frmConsModiGastos> modi = fModi();
-    QPointer<frmConsGastosEstruc> estruc = fEstruc();
-    QVERIFY(modi && estruc);
-    const auto fRenombra = [](const char* de, const char* a) {
-        return gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN ") + S(de) + S(" TO ") + S(a));
+    QPointer<clsVentanaConsultaGastos> f;
+    if (estructura) f = fEstruc();
+    else f = fModi();
+    QVERIFY(f);
+    clsConexionBD& con = compartida ? gConTablas() : gConFiches();
+    const auto fRenombra = [&](const QString& de, const QString& a) {
+        return con.fEjecuta(S("ALTER TABLE ") + tabla + S(" RENAME COLUMN ") + de + S(" TO ") + a);
     };
-    QVERIFY(fRenombra("SerieLote", "SerieLoteX"));
+    QVERIFY(fRenombra(columna, columna + S("X")));
     {
-        auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra("SerieLoteX", "SerieLote")); });
-        for (clsVentanaConsultaGastos* f : {static_cast<clsVentanaConsultaGastos*>(modi.data()),
-                                            static_cast<clsVentanaConsultaGastos*>(estruc.data())}) {
-            guion.pLimpia();
-            guion.pEncola(Boton::Aceptar);
-            f->TaskPanel->pPulsa(0, 1);
-            QCOMPARE(guion.dialogos().size(), 1);
-            QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
-            QVERIFY(!guion.textos().first().trimmed().isEmpty());
-            QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
-        }
+        auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra(columna + S("X"), columna)); });
+        guion.pEncola(Boton::Aceptar);
+        f->TaskPanel->pPulsa(0, 1);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
     }
     guion.pLimpia();
-    modi->TaskPanel->pPulsa(0, 1);
-    estruc->TaskPanel->pPulsa(0, 1);
+    f->TaskPanel->pPulsa(0, 1);
     QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
-    QVERIFY(modi->elGrid->fModelo()->fNumFilas() > 0);
-    QVERIFY(estruc->elGrid->fModelo()->fNumFilas() > 0);
+    QVERIFY(f->elGrid->fModelo()->fNumFilas() > 0);
 }
 
 // The print: the farm's name, the title and the date on every page, "Pág n de N" below.
