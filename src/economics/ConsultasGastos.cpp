@@ -127,8 +127,11 @@ void pDameSqlGastos(const clsPeticionImputaciones& p, const clsConexionBD& con, 
     if (!p.resumida || p.agrupa == AgrupaImputacion::RazaTrabajo)
         maestros += S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo");
     if (p.agrupa == AgrupaImputacion::Corral) maestros += S(" LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
+    // a dated item belongs to the stay it falls in: an animal that came back has an entry line
+    // per stay, and its item is listed under that stay's lot only
     const QString where = S(" WHERE H.Codigo IS NOT NULL AND H.Codigo <> ''") + condiciones +
-                          S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'");
+                          S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'") +
+                          (k.fecha ? S(" AND ") + fCondicionEstancia(S("H"), S("I.Fecha")) : QString());
     if (p.resumida) {
         sql = S("SELECT H.IdExp, COUNT(*), H.SerieLote, ") + fecha + S(", I.Codigo, C.Nombre, SUM(I.Importe), ") + grupo +
               // the entry lines drive the read: each one's exit line and masters looked up once,
@@ -320,15 +323,18 @@ bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport&
     const int decimales = qMax<int>(0, gConfiguracion().DecimalesImporte);
     const double unidad = std::pow(10.0, -decimales);
     const double redondeado = std::round(importe / unidad) * unidad;
-    QString sql = S("DELETE FROM ") + fTablaImputacion(p.clase) +
+    const QString tabla = fTablaImputacion(p.clase);
+    QString sql = S("DELETE FROM ") + tabla +
                   S(" WHERE Codigo = ? AND IdExp = ? AND Importe >= ? AND Importe < ?"
-                    " AND NumIden IN (SELECT Codigo FROM HistGana WHERE IdExp = ? AND COALESCE(SerieLote, '') = ?");
+                    " AND NumIden IN (SELECT H.Codigo FROM HistGana H WHERE H.IdExp = ? AND COALESCE(H.SerieLote, '') = ?");
     QVariantList valores = {codigo, farm, redondeado - unidad / 2, redondeado + unidad / 2, farm, fNoNulo(lote)};
     if (!conFecha) {
-        sql += S(" AND FechaAlta >= ? AND FechaAlta < ?)");
+        sql += S(" AND H.FechaAlta >= ? AND H.FechaAlta < ?)");
         valores << dia << dia.addDays(1);
     } else {
-        sql += S(") AND Fecha >= ? AND Fecha < ?");
+        // the items that fall in a stay of the lot, as the list shows them
+        sql += S(" AND H.Alta_Baja = 'A' AND ") + fCondicionEstancia(S("H"), tabla + S(".Fecha")) +
+               S(") AND Fecha >= ? AND Fecha < ?");
         valores << dia << dia.addDays(1);
     }
     clsConexionBD& con = gConFiches();

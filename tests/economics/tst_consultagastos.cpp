@@ -192,6 +192,7 @@ private slots:
     void agrupaciones_data();
     void agrupaciones();
     void eliminaResumen();
+    void estanciasFechadas();
     void eliminaRefusals();
     void eliminaIngresoDiario();
     void eliminaFallida();
@@ -462,6 +463,48 @@ void tst_consultagastos::eliminaResumen() {
     guion.pEncola(Boton::No);
     f->TaskPanel->pPulsa(0, 2);
     QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// An animal that came back has an entry line per stay: its by-date cost is listed under the lot
+// of the stay its date falls in, not under every lot it stayed in, and removing the cost from
+// the other lot leaves it.
+void tst_consultagastos::estanciasFechadas() {
+    clsEstancia primera;
+    primera.codigo = S("ES1");
+    primera.lote = S("L1");
+    primera.baja = QDate(2024, 3, 1);
+    QVERIFY(fEstancia(primera));
+    QVERIFY(fEstancia("ES1", "L2", "M", QDate(), "CB", QDate(2024, 5, 1)));
+    QVERIFY(fEstancia("OT1", "L1"));
+    for (const char* a : {"ES1", "OT1"}) QVERIFY(fImputa("ImpGastExtra", a, "0002", 30, QDate(2024, 6, 1)));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    QVERIFY(f);
+    usuario::pClic(f->optGasto[0]);
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    const auto fFilaLote = [&](const char* lote) { return fFila(m, CeldaResumen::Lote, S(lote)); };
+    QVERIFY(fFilaLote("L1") >= 0 && fFilaLote("L2") >= 0);
+    QCOMPARE(m.fTexto(fFilaLote("L1"), CeldaResumen::NumAnimales), S("1"));
+    QCOMPARE(m.fTexto(fFilaLote("L1"), CeldaResumen::Importe), S("30,00"));
+    QCOMPARE(m.fTexto(fFilaLote("L2"), CeldaResumen::NumAnimales), S("1"));
+    // the animal by animal list: each animal once
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    QStringList animales;
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (!m.fTexto(r, CeldaDetalle::Gasto).isEmpty()) animales << m.fTexto(r, CeldaDetalle::Codigo);
+    animales.sort();
+    QCOMPARE(animales, (QStringList{S("ES1"), S("OT1")}));
+    // removed from L1: the other animal's cost only
+    usuario::pClic(f->optResumida);
+    f->TaskPanel->pPulsa(0, 1);
+    f->elGrid->pPliegaGrupos(false);
+    f->elGrid->pSeleccionaFila(fFilaLote("L1"));
+    guion.pEncola(Boton::Si);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastExtra WHERE NumIden = 'OT1'")), 0);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastExtra WHERE NumIden = 'ES1'")), 1);
 }
 
 // A focused block header and a focused group row are refused with their texts.
