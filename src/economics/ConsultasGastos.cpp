@@ -127,8 +127,11 @@ void pDameSqlGastos(const clsPeticionImputaciones& p, const clsConexionBD& con, 
     if (!p.resumida || p.agrupa == AgrupaImputacion::RazaTrabajo)
         maestros += S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo");
     if (p.agrupa == AgrupaImputacion::Corral) maestros += S(" LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
+    // a dated item belongs to the stay it falls in: an animal that came back has an entry line
+    // per stay, and its item is listed under that stay's lot only
     const QString where = S(" WHERE H.Codigo IS NOT NULL AND H.Codigo <> ''") + condiciones +
-                          S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'");
+                          S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'") +
+                          (k.fecha ? S(" AND ") + fCondicionEstancia(S("H"), S("I.Fecha")) : QString());
     if (p.resumida) {
         sql = S("SELECT H.IdExp, COUNT(*), H.SerieLote, ") + fecha + S(", I.Codigo, C.Nombre, SUM(I.Importe), ") + grupo +
               // the entry lines drive the read: each one's exit line and masters looked up once,
@@ -320,15 +323,18 @@ bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport&
     const int decimales = qMax<int>(0, gConfiguracion().DecimalesImporte);
     const double unidad = std::pow(10.0, -decimales);
     const double redondeado = std::round(importe / unidad) * unidad;
-    QString sql = S("DELETE FROM ") + fTablaImputacion(p.clase) +
+    const QString tabla = fTablaImputacion(p.clase);
+    QString sql = S("DELETE FROM ") + tabla +
                   S(" WHERE Codigo = ? AND IdExp = ? AND Importe >= ? AND Importe < ?"
-                    " AND NumIden IN (SELECT Codigo FROM HistGana WHERE IdExp = ? AND COALESCE(SerieLote, '') = ?");
+                    " AND NumIden IN (SELECT H.Codigo FROM HistGana H WHERE H.IdExp = ? AND COALESCE(H.SerieLote, '') = ?");
     QVariantList valores = {codigo, farm, redondeado - unidad / 2, redondeado + unidad / 2, farm, fNoNulo(lote)};
     if (!conFecha) {
-        sql += S(" AND FechaAlta >= ? AND FechaAlta < ?)");
+        sql += S(" AND H.FechaAlta >= ? AND H.FechaAlta < ?)");
         valores << dia << dia.addDays(1);
     } else {
-        sql += S(") AND Fecha >= ? AND Fecha < ?");
+        // the items that fall in a stay of the lot, as the list shows them
+        sql += S(" AND H.Alta_Baja = 'A' AND ") + fCondicionEstancia(S("H"), tabla + S(".Fecha")) +
+               S(") AND Fecha >= ? AND Fecha < ?");
         valores << dia << dia.addDays(1);
     }
     clsConexionBD& con = gConFiches();
@@ -480,8 +486,10 @@ bool fCuentasLotes(const clsClavesLote& claves, const QDate& desde, const QDate&
 }
 
 // The exit cause's name of the first exit line (by sheet and register) of each lot, entry day
-// and exit day, of the lots entered from `desde` to `hasta`, whatever the farm.
-void pCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& hasta, QHash<QString, QString>& causas) {
+// and exit day, of the lots entered from `desde` to `hasta`, whatever the farm. False with the
+// error when they cannot be read.
+bool fCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& hasta, QHash<QString, QString>& causas,
+                  QString& error) {
     causas.clear();
     clsLectorFilas q(gConFiches(),
                      S("SELECT COALESCE(H.SerieLote, ''), H.FechaAlta, H.FechaBaja, K.Nombre FROM HistGana H"
@@ -489,15 +497,22 @@ void pCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& 
                        " WHERE H.Alta_Baja = 'B' AND H.FechaAlta >= ? AND H.FechaAlta < ? AND H.FechaBaja IS NOT NULL"
                        " ORDER BY H.NumHoja, H.NumRegis"),
                      {desde, hasta.addDays(1)});
-    if (!q.fValida()) return;
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
     while (q.fSiguiente()) {
         const QDate alta = q.fFecha(1), baja = q.fFecha(2);
         if (!alta.isValid() || !baja.isValid()) continue;
         const QString clave = claves.fBaja(q.fTexto(0), alta, baja);
         if (!causas.contains(clave)) causas.insert(clave, q.fTexto(3).trimmed());
     }
-    // a read cut short names no cause it did not reach
-    if (!q.fError().isEmpty()) causas.clear();
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        causas.clear();
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -537,10 +552,13 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
                          return claves.fSubgrupo(v.value(0).toString(), fFechaDeValor(v.value(1)), v.value(2).toString(),
                                                  v.value(3).toString(), fFechaDeValor(v.value(4)));
                      });
-            QString fallo;
-        // lots whose counts cannot be read show zeros
-        fCuentasLotes(claves, desde, hasta, cuentas, fallo);
-        if (conBajas) pCausasBajas(claves, desde, hasta, causas);
+        // counts or causes that cannot be read would give the captions wrong figures and names:
+        // the run stops with the error
+        if (!fCuentasLotes(claves, desde, hasta, cuentas, error) ||
+            (conBajas && !fCausasBajas(claves, desde, hasta, causas, error))) {
+            if (error.trimmed().isEmpty()) error = S("No se han podido leer los lotes");
+            return false;
+        }
     }
     clsConsulGastos calc;
     calc.dTotGastos = calc.dTotIngre = 0;

@@ -54,7 +54,8 @@ namespace CeldaDetalle {
 constexpr int IdExp = 0, Codigo = 1, Lote = 2, FechaAlta = 3, Sexo = 4, RazaTrabajo = 5, FechaGasto = 6, Gasto = 7,
               Importe = 8, Agrupado = 9, Total = 10;
 }
-// The query of the list and its values.
+// The query of the list and its values: one row per entry line (stay) and item, a dated item
+// under the stay its date falls in.
 void pDameSqlGastos(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
                     QVariantList& valores);
 // The model's columns rebuilt for the layout and its rows filled: a block header before each
@@ -65,8 +66,9 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& model
 // Whether the record is a block header (its cost label empty).
 bool fEsCabeceraImputacion(const clsModeloReport& modelo, int fila, bool resumida);
 // The item of the record removed from every animal of its lot (and entry date for the undated
-// kinds, or on the record's date for the dated ones) holding that amount, compared rounded to
-// the installation's amount decimals; one unit of work. `borradas` gives the rows removed.
+// kinds, or on the record's date for the dated ones, where the item falls in the animal's stay
+// of that lot) holding that amount, compared rounded to the installation's amount decimals; one
+// unit of work. `borradas` gives the rows removed.
 bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport& modelo, int fila, int& borradas,
                         QString& error);
 
@@ -89,7 +91,7 @@ QString fCaptionLote(const QString& lote, const QDate& alta, const clsCuentasLot
 QString fPreviaSubgrupo(const clsSubgrupoLote& s, qint32 dias);
 // The whole statement into `modelo` (emptied first, columns kept): per sub-group its heading
 // and its statement, per lot its totals; the figures of every sub-group read in one pass. `subgrupos` counts the sub-groups shown. False with
-// the error when the lot list cannot be read (the grid then empty).
+// the error when the lot list, the lots' counts or their exit causes cannot be read (the grid then empty).
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& modelo, int& subgrupos, QString& error,
                             const QDate& hoy = QDate::currentDate(),
                             const std::function<void(int hecho, int total)>& progreso = {});

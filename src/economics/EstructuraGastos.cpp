@@ -325,27 +325,37 @@ bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExpo
     // the animal's data: its census row on the working farm, else its exit line
     const QString farm = fExplotacionGastos(), animal = d.mNumIden.trimmed();
     QString raza, nacimiento, alta, baja;
+    // a read that fails stops the print: the sheet would show the animal without its data
+    const auto fLee = [&](clsConexionBD& con, const QString& sql, const QVariantList& valores, QVector<QVariant>& fila,
+                          bool& hay) {
+        if (con.fPrimeraFila(sql, valores, fila, hay)) return true;
+        error = con.fUltimaDescripcion();
+        if (error.trimmed().isEmpty()) error = S("No se han podido leer los datos del animal ") + animal;
+        return false;
+    };
     QVector<QVariant> fila;
     bool hay = false;
-    if (gConFiches().fPrimeraFila(S("SELECT Raza, FechaNac, FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
-                                  {animal, farm}, fila, hay) &&
-        hay) {
+    if (!fLee(gConFiches(), S("SELECT Raza, FechaNac, FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+              {animal, farm}, fila, hay))
+        return fFalla();
+    if (!hay && !fLee(gConFiches(),
+                      S("SELECT Raza, FecNac, FechaAlta, FechaBaja FROM HistGana "
+                        "WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' ORDER BY NumHoja, NumRegis"),
+                      {animal, farm}, fila, hay))
+        return fFalla();
+    if (hay) {
+        // the census row has no exit date
         raza = fila.value(0).toString();
         nacimiento = fFechaTexto(fila.value(1));
         alta = fFechaTexto(fila.value(2));
-    } else if (gConFiches().fPrimeraFila(S("SELECT Raza, FecNac, FechaAlta, FechaBaja FROM HistGana "
-                                           "WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' ORDER BY NumHoja, NumRegis"),
-                                         {animal, farm}, fila, hay) &&
-               hay) {
-        raza = fila.value(0).toString();
-        nacimiento = fFechaTexto(fila.value(1));
-        alta = fFechaTexto(fila.value(2));
-        baja = fFechaTexto(fila.value(3));
+        if (fila.size() > 3) baja = fFechaTexto(fila.value(3));
     }
     QString nombreRaza;
-    if (!raza.trimmed().isEmpty() &&
-        gConTablas().fPrimeraFila(S("SELECT Nombre FROM Razas WHERE Codigo = ?"), {raza.trimmed()}, fila, hay) && hay)
-        nombreRaza = fila.value(0).toString();
+    if (!raza.trimmed().isEmpty()) {
+        if (!fLee(gConTablas(), S("SELECT Nombre FROM Razas WHERE Codigo = ?"), {raza.trimmed()}, fila, hay))
+            return fFalla();
+        if (hay) nombreRaza = fila.value(0).toString();
+    }
 
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicGastoBenef.RPT");

@@ -18,16 +18,36 @@ double fNumero(const QString& sql, const QVariantList& valores, clsConexionBD& c
     return fila.at(0).toDouble();
 }
 
-qint32 fDiasDesdeAlta(const QString& animal) {
-    QVector<QVariant> fila;
+// The history line of the animal's latest stay (its exit line when the stay has one): an animal
+// that came back has one entry line per stay, and its days, purchase and sale are the present
+// stay's, not the first one's.
+struct clsUltimaEstancia {
     bool hay = false;
-    if (!gConFiches().fPrimeraFila(S("SELECT FechaAlta FROM HistGana WHERE Codigo = ? AND IdExp = ? "
-                                     "ORDER BY Alta_Baja, NumHoja, NumRegis"),
-                                   {animal, fExplotacionGastos()}, fila, hay) ||
-        !hay)
-        return 0;
-    const QDate alta = fFechaDeValor(fila.value(0));
-    return alta.isValid() ? qint32(std::llabs(alta.daysTo(QDate::currentDate()))) : 0;
+    QDate alta;
+    double compra = 0;
+    bool salida = false;
+    QString guiaBaja;
+};
+clsUltimaEstancia fUltimaEstancia(const QString& animal) {
+    clsUltimaEstancia e;
+    QVector<QVariant> fila;
+    if (!gConFiches().fPrimeraFila(S("SELECT FechaAlta, PrecioCompra, Alta_Baja, GuiaBaja FROM HistGana "
+                                     "WHERE Codigo = ? AND IdExp = ? ORDER BY (FechaAlta IS NULL), FechaAlta DESC, "
+                                     "Alta_Baja DESC, NumHoja DESC, NumRegis DESC"),
+                                   {animal, fExplotacionGastos()}, fila, e.hay) ||
+        !e.hay) {
+        e.hay = false;
+        return e;
+    }
+    e.alta = fFechaDeValor(fila.value(0));
+    e.compra = fila.value(1).isNull() ? 0.0 : fila.value(1).toDouble();
+    e.salida = fila.value(2).toString().trimmed() == QLatin1String("B");
+    e.guiaBaja = fila.value(3).toString().trimmed();
+    return e;
+}
+
+qint32 fDiasDesdeAlta(const clsUltimaEstancia& e) {
+    return e.alta.isValid() ? qint32(std::llabs(e.alta.daysTo(QDate::currentDate()))) : 0;
 }
 
 double fGastoDia() {
@@ -40,7 +60,7 @@ double clsGastos::fValorCompra() {
                    {mCodigo.trimmed(), fExplotacionGastos()});
 }
 
-double clsGastos::fConsumos() { return fGastoDia() * fDiasDesdeAlta(mCodigo.trimmed()); }
+double clsGastos::fConsumos() { return fGastoDia() * fDiasDesdeAlta(fUltimaEstancia(mCodigo.trimmed())); }
 
 bool clsGastos::fCalGastosCrotal(MatrizGastos& vMatriz, qint32& lReg) {
     lReg = 0;
@@ -105,15 +125,24 @@ void clsGastos::pDameGastos(MatrizGastos& vMatriz, const QString& elLote, const 
 clsResumenGastos fResumenGastos(const QString& mIden) {
     clsResumenGastos r;
     const QString animal = mIden.trimmed(), farm = fExplotacionGastos();
+    const clsUltimaEstancia e = fUltimaEstancia(animal);
     r.gastoDia = fGastoDia();
-    r.dias = fDiasDesdeAlta(animal);
-    r.compra = fNumero(S("SELECT PrecioCompra FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY Alta_Baja, NumHoja, NumRegis"),
-                       {animal, farm});
+    r.dias = fDiasDesdeAlta(e);
+    r.compra = e.compra;
+    // the sale of that stay: the exit document of its exit guide; an animal present shows no
+    // document of an earlier stay (one whose guide is on another exit line)
+    QString sql = S("SELECT C.Peso, C.PtsKilo FROM CLineGan C WHERE C.codigo = ? AND C.IdExp = ?");
+    QVariantList valores = {animal, farm};
+    if (e.salida && !e.guiaBaja.isEmpty()) {
+        sql += S(" AND C.GuiaBaja = ?");
+        valores << e.guiaBaja;
+    } else if (!e.salida) {
+        sql += S(" AND NOT EXISTS (SELECT 1 FROM HistGana H WHERE H.Codigo = C.Codigo AND H.IdExp = C.IdExp"
+                 " AND H.Alta_Baja = 'B' AND H.GuiaBaja = C.GuiaBaja)");
+    }
     QVector<QVariant> fila;
     bool hay = false;
-    if (gConFiches().fPrimeraFila(S("SELECT Peso, PtsKilo FROM CLineGan WHERE codigo = ? AND IdExp = ?"), {animal, farm},
-                                  fila, hay) &&
-        hay) {
+    if (gConFiches().fPrimeraFila(sql, valores, fila, hay) && hay) {
         r.hayVenta = true;
         r.venta = (fila.value(0).isNull() ? 0.0 : fila.value(0).toDouble()) *
                   (fila.value(1).isNull() ? 0.0 : fila.value(1).toDouble());

@@ -17,7 +17,8 @@ public:
 
     // Ganado.PrecioCompra of the animal in the working farm; 0 when none.
     double fValorCompra();
-    // The farm's daily cost times the days from the animal's entry (HistGana) to today.
+    // The farm's daily cost times the days from the entry of the animal's latest stay (HistGana)
+    // to today.
     double fConsumos();
     // The animal's pen periods costed into vMatriz (rows 0..lReg); true when at least one was.
     bool fCalGastosCrotal(MatrizGastos& vMatriz, qint32& lReg);
@@ -29,9 +30,9 @@ public:
 // What the statement window shows under the pens.
 struct clsResumenGastos {
     double gastoDia = 0;     // GastoDia of the farm
-    qint32 dias = 0;         // entry to today
-    double compra = 0;       // HistGana.PrecioCompra
-    bool hayVenta = false;   // the animal has an exit-document line
+    qint32 dias = 0;         // the latest stay's entry to today
+    double compra = 0;       // HistGana.PrecioCompra of that stay
+    bool hayVenta = false;   // that stay has an exit-document line
     double venta = 0;        // Peso x PtsKilo of that line
 };
 clsResumenGastos fResumenGastos(const QString& mIden);

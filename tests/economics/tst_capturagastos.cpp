@@ -16,6 +16,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -209,6 +210,7 @@ private slots:
     void mesDeTodosLosAnios();
     void anioYMesElegidos();
     void unaFilaPorAnimal();
+    void busquedaFallida();
     void accionesHistoricos();
     void accionesHistorial();
     void gastoEntradaSeleccion();
@@ -488,6 +490,32 @@ void tst_capturagastos::unaFilaPorAnimal() {
     // "Eliminar Todo"
     f->TaskPanel->pPulsa(0, 2);
     QCOMPARE(f->lblTotal->text(), S("Total 0"));
+}
+
+// A search whose read fails says so, the grid empty; the same search finds the animal once the
+// read works again.
+void tst_capturagastos::busquedaFallida() {
+    QVERIFY(fAnimal(S("ES1")));
+    clsMensajesGuion guion;
+    QPointer<frmCapGastExtra> f = fAbre();
+    QVERIFY(f);
+    const auto fRenombra = [](const char* de, const char* a) {
+        return gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN ") + S(de) + S(" TO ") + S(a));
+    };
+    QVERIFY(fRenombra("NumAbre", "NumAbreX"));
+    {
+        auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra("NumAbreX", "NumAbre")); });
+        guion.pEncola(Boton::Aceptar);
+        pMuestra(f);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QCOMPARE(f->lblTotal->text(), S("Total 0"));
+    }
+    guion.pLimpia();
+    pMuestra(f);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QCOMPARE(fCodigos(f), QStringList{S("ES1")});
 }
 
 // Census mode: the two history-only actions say so; nothing opens.

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -191,6 +192,7 @@ private slots:
     void agrupaciones_data();
     void agrupaciones();
     void eliminaResumen();
+    void estanciasFechadas();
     void eliminaRefusals();
     void eliminaIngresoDiario();
     void eliminaFallida();
@@ -198,6 +200,8 @@ private slots:
     void eliminaProcesoMatado();
     void estructuraLotes();
     void estructuraVacia();
+    void lecturaFallida_data();
+    void lecturaFallida();
     void estructuraImprime();
     void estructuraGolden();
     void estructuraUnaPasada();
@@ -461,6 +465,48 @@ void tst_consultagastos::eliminaResumen() {
     QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
 }
 
+// An animal that came back has an entry line per stay: its by-date cost is listed under the lot
+// of the stay its date falls in, not under every lot it stayed in, and removing the cost from
+// the other lot leaves it.
+void tst_consultagastos::estanciasFechadas() {
+    clsEstancia primera;
+    primera.codigo = S("ES1");
+    primera.lote = S("L1");
+    primera.baja = QDate(2024, 3, 1);
+    QVERIFY(fEstancia(primera));
+    QVERIFY(fEstancia("ES1", "L2", "M", QDate(), "CB", QDate(2024, 5, 1)));
+    QVERIFY(fEstancia("OT1", "L1"));
+    for (const char* a : {"ES1", "OT1"}) QVERIFY(fImputa("ImpGastExtra", a, "0002", 30, QDate(2024, 6, 1)));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    QVERIFY(f);
+    usuario::pClic(f->optGasto[0]);
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    const auto fFilaLote = [&](const char* lote) { return fFila(m, CeldaResumen::Lote, S(lote)); };
+    QVERIFY(fFilaLote("L1") >= 0 && fFilaLote("L2") >= 0);
+    QCOMPARE(m.fTexto(fFilaLote("L1"), CeldaResumen::NumAnimales), S("1"));
+    QCOMPARE(m.fTexto(fFilaLote("L1"), CeldaResumen::Importe), S("30,00"));
+    QCOMPARE(m.fTexto(fFilaLote("L2"), CeldaResumen::NumAnimales), S("1"));
+    // the animal by animal list: each animal once
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    QStringList animales;
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (!m.fTexto(r, CeldaDetalle::Gasto).isEmpty()) animales << m.fTexto(r, CeldaDetalle::Codigo);
+    animales.sort();
+    QCOMPARE(animales, (QStringList{S("ES1"), S("OT1")}));
+    // removed from L1: the other animal's cost only
+    usuario::pClic(f->optResumida);
+    f->TaskPanel->pPulsa(0, 1);
+    f->elGrid->pPliegaGrupos(false);
+    f->elGrid->pSeleccionaFila(fFilaLote("L1"));
+    guion.pEncola(Boton::Si);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastExtra WHERE NumIden = 'OT1'")), 0);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastExtra WHERE NumIden = 'ES1'")), 1);
+}
+
 // A focused block header and a focused group row are refused with their texts.
 void tst_consultagastos::eliminaRefusals() {
     QVERIFY(fEstancia("ES1"));
@@ -657,6 +703,53 @@ void tst_consultagastos::estructuraVacia() {
     usuario::pClic(f->chkBenef);
     QCOMPARE(f->Campo[13]->text(), S("CB"));
     QVERIFY(!f->Campo[13]->isEnabled());
+}
+
+// A search whose read fails says so, rather than an empty grid that reads as nothing matching
+// or lot captions with counts and causes of nothing; once the read works again the same search
+// finds the animals.
+void tst_consultagastos::lecturaFallida_data() {
+    QTest::addColumn<bool>("estructura");  // the lot structure, else the imputed costs
+    QTest::addColumn<bool>("compartida");  // a column of the shared tables, else of the farm file
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");
+    QTest::newRow("imputed costs: the history") << false << false << S("HistGana") << S("SerieLote");
+    QTest::newRow("lot structure: the lot list") << true << false << S("HistGana") << S("SerieLote");
+    QTest::newRow("lot structure: the lots' counts") << true << true << S("Causas") << S("EsMuerte");
+    QTest::newRow("lot structure: the exit causes") << true << true << S("Causas") << S("Nombre");
+}
+void tst_consultagastos::lecturaFallida() {
+    QFETCH(bool, estructura);
+    QFETCH(bool, compartida);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fEstancia("ES2", "S1", "M", QDate(2024, 5, 1)));
+    QVERIFY(gConFiches().fEjecuta(
+        S("INSERT INTO ImpGastComun (NumIden, Codigo, IdExp, Importe) VALUES ('ES1', '0001', '01', 10)")));
+    clsMensajesGuion guion;
+    QPointer<clsVentanaConsultaGastos> f;
+    if (estructura) f = fEstruc();
+    else f = fModi();
+    QVERIFY(f);
+    clsConexionBD& con = compartida ? gConTablas() : gConFiches();
+    const auto fRenombra = [&](const QString& de, const QString& a) {
+        return con.fEjecuta(S("ALTER TABLE ") + tabla + S(" RENAME COLUMN ") + de + S(" TO ") + a);
+    };
+    QVERIFY(fRenombra(columna, columna + S("X")));
+    {
+        auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra(columna + S("X"), columna)); });
+        guion.pEncola(Boton::Aceptar);
+        f->TaskPanel->pPulsa(0, 1);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+    }
+    guion.pLimpia();
+    f->TaskPanel->pPulsa(0, 1);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QVERIFY(f->elGrid->fModelo()->fNumFilas() > 0);
 }
 
 // The print: the farm's name, the title and the date on every page, "Pág n de N" below.

@@ -894,6 +894,25 @@ private slots:
         const QRegularExpression fechas(
             S("F\\. Nacimiento:\\s+02/02/2023\\s+F\\. Alta:\\s+01/03/2024\\s+F\\. Baja:[ ]*\\n"));
         QVERIFY2(cabecera.contains(fechas), qPrintable(cabecera));
+
+        // the census row that cannot be read stops the print with the error, no sheet without
+        // the animal's data
+        const auto fRenombra = [](const char* de, const char* a) {
+            return gConFiches().fEjecuta(S("ALTER TABLE Ganado RENAME COLUMN ") + S(de) + S(" TO ") + S(a));
+        };
+        const QString rutaFallida = QDir(m_salida.path()).filePath(S("LFicGastoBenefFallida"));
+        QFile::remove(rutaFallida + S(".pdf"));
+        v->mRutaExporta = rutaFallida;
+        QVERIFY(fRenombra("FechaNac", "FechaNacX"));
+        {
+            auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra("FechaNacX", "FechaNac")); });
+            guion.pEncola(Boton::Aceptar);
+            QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        }
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QVERIFY(!QFile::exists(rutaFallida + S(".pdf")));
     }
 
     // ---- the structure tree ----
@@ -1230,6 +1249,32 @@ private slots:
         QVERIFY(w);
         w->pPrepara(m, lReg, S("ES1"));
         delete w;
+    }
+
+    // An animal that came back: the days, purchase and sale under the pens are its latest
+    // stay's (present: no sale of the earlier stay; gone again: the sale of its own exit guide).
+    void costesPorCorralVuelta_data() {
+        QTest::addColumn<bool>("saleOtraVez");
+        QTest::newRow("back and present") << false;
+        QTest::newRow("back and gone again") << true;
+    }
+    void costesPorCorralVuelta() {
+        QFETCH(bool, saleOtraVez);
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), D(10, 1), 50));
+        QVERIFY(fEjecuta(S("UPDATE CLineGan SET NumProvi = 'P1', Peso = 500, PtsKilo = 3 WHERE Codigo = 'ES1'")));
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 2), saleOtraVez ? D(20, 2) : QDate(), 80, 0, QString(), S("GB2")));
+        if (saleOtraVez) QVERIFY(fEjecuta(S("UPDATE CLineGan SET Peso = 400, PtsKilo = 2 WHERE GuiaBaja = 'GB2'")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM GastoDia")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO GastoDia (Explotacion, Importe) VALUES ('01', 2)")));
+        const qint32 dias = qint32(D(1, 2).daysTo(QDate::currentDate()));
+        const clsResumenGastos r = fResumenGastos(S("ES1"));
+        QCOMPARE(r.dias, dias);
+        QCOMPARE(r.compra, 80.0);
+        QCOMPARE(r.hayVenta, saleOtraVez);
+        QCOMPARE(r.venta, saleOtraVez ? 800.0 : 0.0);
+        clsGastos c;
+        c.mCodigo = S("ES1");
+        QCOMPARE(c.fConsumos(), 2.0 * dias);
     }
 };
 

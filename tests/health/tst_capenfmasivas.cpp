@@ -639,6 +639,45 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // An animal that came back: the grid keeps its latest stay's line, and its age runs to that
+    // stay's exit (gone again) or to today (present), never to the exit of its earlier stay.
+    void vueltaAlaGranja_data() {
+        QTest::addColumn<bool>("historico");
+        QTest::newRow("present again, census") << false;
+        QTest::newRow("gone again, history") << true;
+    }
+    void vueltaAlaGranja() {
+        QFETCH(bool, historico);
+        const QDate hoy = QDate::currentDate();
+        const QDate nacido(hoy.year() - 3, hoy.month(), 1);
+        Animal primera(S("ES01"), nacido.addMonths(2), nacido);
+        primera.censo = false;
+        pAnimal(primera);
+        primera.tipo = S("B");
+        primera.baja = nacido.addMonths(10).addDays(14);
+        pAnimal(primera);
+        Animal segunda(S("ES01"), nacido.addMonths(20), nacido);
+        segunda.guia = S("GA2");
+        segunda.censo = !historico;
+        pAnimal(segunda);
+        if (historico) {
+            segunda.tipo = S("B");
+            segunda.baja = nacido.addMonths(30).addDays(14);
+            segunda.guiaBaja = S("GB2");
+            pAnimal(segunda);
+        }
+        clsMensajesGuion guion;
+        QPointer<frmCapEnfMasivas> w = fAbre();
+        QVERIFY(w);
+        w->m_panel.chkHistor->setChecked(historico);
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES01")});
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
+        QCOMPARE(m->fTexto(0, CeldaTrat::GuiaAlta), S("GA2"));
+        QCOMPARE(m->fTexto(0, CeldaTrat::Edad), historico ? S("30") : S("36"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // "Iniciar Captura": an empty grid does nothing; no date and no disease are told.
     void capturaAvisos() {
         pAnimal(Animal(S("ES01")));

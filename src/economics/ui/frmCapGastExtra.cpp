@@ -377,7 +377,11 @@ bool frmCapGastExtra::pMuestraDatos() {
     elGrid->pRedibuja();
     Progreso->setValue(0);
     pEscribeTotal();
-    return ok;  // a failed search leaves the grid empty, without a message
+    // a search that could not be read says so: an empty grid would read as no animal matching
+    if (!ok)
+        fMuestraMensaje(error.isEmpty() ? S("No se han podido leer los animales") : error, S("ERROR"), Icono::Error,
+                        QString(), QString(), Boton::Aceptar);
+    return ok;
 }
 
 int frmCapGastExtra::fNumAnimales() const { return elGrid->fModelo()->fNumFilas(); }

@@ -210,6 +210,13 @@ void clsVentanaConsultaGastos::pAnadeTablasAsociadas(bool conFicha, bool comunes
 
 bool clsVentanaConsultaGastos::fTablaAsociada(int posicion) { return fEjecutaTablaCaptura(posicion); }
 
+void clsVentanaConsultaGastos::pAvisaLectura(bool ok, const QString& error) {
+    // an empty grid would read as nothing matching the criteria
+    if (!ok)
+        fMuestraMensaje(error.isEmpty() ? S("No se han podido leer los datos") : error, S("ERROR"), Icono::Error,
+                        QString(), QString(), Boton::Aceptar);
+}
+
 // ---- frmConsModiGastos ----
 
 namespace {
@@ -339,6 +346,7 @@ bool frmConsModiGastos::pMuestraGastos() {
     // the label counts the data rows shown
     lblTotal->setText(S("Total  ") + QString::number(datos));
     Progreso->setValue(0);
+    pAvisaLectura(ok, error);
     return ok;
 }
 
@@ -454,6 +462,7 @@ bool frmConsGastosEstruc::pMuestraEstructuraLote() {
     // the label counts the sub-groups shown
     lblTotal->setText(S("Total  ") + QString::number(m_cuenta));
     Progreso->setValue(0);
+    pAvisaLectura(ok, error);
     return ok;
 }
 

@@ -55,6 +55,8 @@ protected:
     void pCargaPanel();
     // "Tablas Asociadas" positions 1 to 8; false for any other.
     bool fTablaAsociada(int posicion);
+    // The message of a search that could not be read (nothing when `ok`).
+    void pAvisaLectura(bool ok, const QString& error);
     // `comunes`: the cost tables named "Gastos Comunes", "Gastos Variables", "Gastos Extraordinarios".
     void pAnadeTablasAsociadas(bool conFicha, bool comunes = false);
     QVBoxLayout* m_derecha = nullptr;  // the caption bar and the grid, for what a window adds

@@ -63,17 +63,26 @@ void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos fo
     QString condiciones;
     c.pUneCondiciones(condiciones);
     const QString farm = explotacion.trimmed().isEmpty() ? fExplotacionActual() : explotacion.trimmed();
-    QString tabla = S("HistGana");
+    QString tabla = S("HistGana"), tablaBaja = S("HistGana");
     if (forma == FormaTratMasivos::Lector) {
         const QString otra = fTablaDeExplotacion(farm, S("HistGana"));
-        if (!otra.isEmpty() && otra != tabla) tabla = otra + S(" HistGana");
+        if (!otra.isEmpty() && otra != tabla) {
+            tabla = otra + S(" HistGana");
+            tablaBaja = otra;
+        }
     }
     sql = S(forma == FormaTratMasivos::Lector ? "SELECT DISTINCT " : "SELECT ") +
           S("HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") + fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") +
           S(", HistGana.FechaAlta, ") + fCodigoNombre(con, "HistGana.Procedencia", "Procedencias.Nombre") + S(", ") +
           fCodigoNombre(con, "HistGana.CausaAlta", "Causas.Nombre") +
           S(", HistGana.GuiaAlta, HistGana.NumAbre, HistGana.FechaBaja, HistGana.IdExp, "
-            "(SELECT B.FechaBaja FROM HistGana B WHERE B.Codigo = HistGana.Codigo AND B.Alta_Baja = 'B' LIMIT 1)"
+            // the exit of the line's own stay, the age's end (an animal that came back also has the
+            // exit lines of its earlier stays): an exit line's own date; for an entry line its
+            // stay's exit line, none for an animal present, whose age runs to today
+            "CASE WHEN HistGana.Alta_Baja = 'B' THEN HistGana.FechaBaja ELSE (SELECT MAX(B.FechaBaja) FROM ") +
+          tablaBaja +
+          S(" B WHERE B.Codigo = HistGana.Codigo AND B.IdExp = HistGana.IdExp AND B.Alta_Baja = 'B'"
+            " AND B.FechaAlta = HistGana.FechaAlta) END"
             " FROM ") +
           tabla +
           S(" LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza"
@@ -92,7 +101,12 @@ void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos fo
         sql += S("HistGana.Alta_Baja = 'A' AND HistGana.IdExp = ?");
         break;
     }
+    // an animal's lines together, the one the grid keeps first: its latest stay's (the reader
+    // file's distinct rows keep the code order alone)
     sql += condiciones + S(" ORDER BY HistGana.Codigo");
+    if (forma != FormaTratMasivos::Lector)
+        sql += S(", (HistGana.FechaBaja IS NULL), HistGana.FechaBaja DESC, (HistGana.FechaAlta IS NULL), "
+                 "HistGana.FechaAlta DESC, HistGana.NumHoja DESC, HistGana.NumRegis DESC");
     valores = QVariantList{farm} + c.fValores();
 }
 

@@ -50,9 +50,10 @@ enum class FormaTratMasivos { Censo, Historico, Lector };
 void pCondicionesTratMasivos(const clsFiltroTratMasivos& filtro, clsCondicionesConsulta& c);
 
 // The animal query of one form over the history of farm `explotacion` (the working farm for
-// the census and history forms), ordered by code. Columns: code, birth date, sex, breed code and
-// name, entry date, origin code and name, cause code and name, entry guide, abbreviated number,
-// exit date, farm, and the date of the animal's first exit line in the working farm's history.
+// the census and history forms), ordered by code and, in those two forms, each animal's latest
+// stay first. Columns: code, birth date, sex, breed code and name, entry date, origin code and
+// name, cause code and name, entry guide, abbreviated number, exit date, farm, and the exit date
+// of the line's own stay (none for an animal present).
 void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos forma, const QString& explotacion,
                          QString& sql, QVariantList& valores);
 
@@ -71,8 +72,8 @@ inline QString fMarcado() { return QStringLiteral("."); }
 inline QString fDesmarcado() { return QStringLiteral(".."); }
 
 // Reads the animal query and appends to the model, marked, every animal whose code is not yet
-// in `codigos` (which receives the new ones). The age: months from birth to the first exit
-// line when there is one, to `hoy` when the animal has an entry date, else 0. False with the
+// in `codigos` (which receives the new ones). The age: months from birth to the exit of the
+// line's stay when it has one, to `hoy` when the animal has an entry date, else 0. False with the
 // error number and text when the query fails (the model keeps what it had).
 bool fLeeAnimalesTratamiento(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
                              QSet<QString>& codigos, int& anadidas, long& numeroError, QString& error,
