@@ -223,7 +223,7 @@ private:
         auto* v = qobject_cast<frmConsGastos*>(fAbreVentanaRegistrada(S("frmConsGastos"), QString(), nullptr));
         if (v) {
             v->activateWindow();
-            QTest::qWaitForWindowActive(v);
+            (void)QTest::qWaitForWindowActive(v);  // offscreen a window may never report itself active
         }
         return v;
     }
@@ -1395,8 +1395,8 @@ void tst_consultagastos::cifrasUnaPasada() {
     casos.append({S("K02 "), QString(), fDia(hoy)});
     int conCifras = 0;
     for (const auto& [codigo, ini, fin] : casos) {
-        const bool dentro = lote.isEmpty() || codigo.trimmed() != S("K01") && codigo.trimmed() != S("K02") &&
-                                                  codigo.trimmed() != S("K06");
+        const bool dentro = lote.isEmpty() || (codigo.trimmed() != S("K01") && codigo.trimmed() != S("K02") &&
+                                                   codigo.trimmed() != S("K06"));
         clsConsulGastos g;
         g.mCodigo = codigo;
         g.mFecIni = ini;
