@@ -211,8 +211,11 @@ bool fBorraComunicacion(const QString& numero) {
     const QString farm = fExplo();
     return fEnUnidadCerti([&](clsConexionBD& con) {
         QString tipo;
-        con.fDameValor(S("SELECT AltaBaja FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm},
-                       tipo);
+        // a kind that cannot be read deletes nothing: the marks of the wrong lines would be cleared
+        if (!con.fDameValor(S("SELECT AltaBaja FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"),
+                            {numero, farm}, tipo) &&
+            con.fUltimoError() != 0)
+            return false;
         const bool entradas = tipo.trimmed().toUpper() == S("A");
         return con.fEjecuta(S("DELETE FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' WHERE IdExp = ? AND "

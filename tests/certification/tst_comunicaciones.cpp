@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "LibrosPrueba.h"
@@ -484,6 +485,29 @@ private slots:
                                        {S("ES01"), S("B"), QString(), QString(), QString()},
                                        {S("ES02"), S("B"), QString(), QString(), QString()}}));
         QVERIFY(fNodos(w).isEmpty());
+    }
+
+    // A communication whose kind cannot be read is not deleted: the error is said and its lines
+    // and their history marks stay as they were.
+    void borradoSinTipo() {
+        pComunicacionBajas();
+        frmConsComunica* w = fAbreConsulta();
+        QVERIFY(w);
+        pClic(w->optAltasBajas[2]);
+        QVERIFY(fElige(w, S("P00001")));
+        const QString marcas = S("SELECT Codigo, NumReg FROM HistGana WHERE Alta_Baja = 'B' ORDER BY Codigo");
+        const QVector<QStringList> antes = fFilas(marcas);
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CabeCertiMontaraz RENAME COLUMN AltaBaja TO AltaBajaFuera")));
+        const auto vuelve = qScopeGuard(
+            [] { gConFiches().fEjecuta(S("ALTER TABLE CabeCertiMontaraz RENAME COLUMN AltaBajaFuera TO AltaBaja")); });
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
+        w->TaskPanel->pPulsa(0, kBorrar);
+        QCOMPARE(m_e.guion->textos().value(1), S("Error en el borrado de certificados"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeCertiMontaraz")), S("1"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiMontaraz")), S("2"));
+        QCOMPARE(fFilas(marcas), antes);
     }
 
     // The add panel writes an ear tag into an entry registration through the line writer.

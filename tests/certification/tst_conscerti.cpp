@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -208,6 +209,53 @@ private slots:
         QCOMPARE(m_e.guion->textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeAltCerti WHERE NumReg = '00101'")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineAltCerti WHERE Codigo = 'ES03'")), S("0"));
+    }
+
+    // A table the panel's check reads that cannot be read refuses the field with the database's
+    // reason: never taken as an animal or number it does not hold (accepted, or "Codigo Incorrecto").
+    void tablaQueNoSeLeeRehusaElCampo_data() {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<int>("accion");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("alta, codigo, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << 0 << S("ES01");
+        QTest::newRow("alta, codigo, historico") << S("A") << int(kAnadir) << S("HistGana") << 0 << S("ES01");
+        QTest::newRow("alta, numero, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << 1 << S("00100");
+        QTest::newRow("alta, cambio, codigo") << S("A") << int(kCambio) << S("LineAltCerti") << 3 << S("ES01");
+        QTest::newRow("alta, cambio, numero") << S("A") << int(kCambio) << S("CabeAltCerti") << 4 << S("00042");
+        QTest::newRow("baja, numero, cabecera") << S("B") << int(kAnadir) << S("CabeBajCerti") << 1 << S("00044");
+        QTest::newRow("baja, codigo, lineas") << S("B") << int(kAnadir) << S("LineBajCerti") << 0 << S("ES04");
+    }
+    void tablaQueNoSeLeeRehusaElCampo() {
+        QFETCH(QString, ventana);
+        QFETCH(int, accion);
+        QFETCH(QString, tabla);
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
+        QVERIFY(g().fSalida(S("ES04"), D(15, 1), D(9, 3), S("GB-4")));
+        frmConsCertAlt* w = fAbre(ventana.at(0));
+        QVERIFY(w);
+        w->TaskPanel->pPulsa(0, accion);
+        // the add panel's number is reached from a code that passes
+        if (accion == kAnadir && campo > 0) {
+            pTeclea(w->Campo[0], ventana == QLatin1String("B") ? S("ES04") : S("ES01"));
+            QVERIFY2(m_e.guion->textos().isEmpty(), qPrintable(m_e.guion->textos().join(S(" | "))));
+            QCOMPARE(QApplication::focusWidget(), w->Campo[campo]);
+        }
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE %1 RENAME TO %1Fuera").arg(tabla)));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(S("ALTER TABLE %1Fuera RENAME TO %1").arg(tabla)); });
+        QLineEdit* c = w->Campo[campo];
+        c->setFocus(Qt::OtherFocusReason);
+        m_e.guion->pEncola(Boton::Aceptar);
+        pTeclea(c, texto);
+        QCOMPARE(m_e.guion->textos().size(), 1);
+        const QString mensaje = m_e.guion->textos().first();
+        QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != QLatin1String("Codigo Incorrecto") &&
+                     mensaje != QLatin1String("Numero de Registro no existe"),
+                 qPrintable(mensaje));
+        QCOMPARE(QApplication::focusWidget(), c);
     }
 
     void quitaCrotal() {
