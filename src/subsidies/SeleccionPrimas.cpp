@@ -104,7 +104,11 @@ CargaPrima fCargaTexto(const clsTablasPrima& tablas, const clsCriteriosListado& 
     {
         QVector<QVector<QVariant>> filas;
         long n = 0;
-        gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Razas"), {}, filas, n);
+        // breeds that cannot be read stop the load with the reason: the names are not left blank
+        if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Razas"), {}, filas, n)) {
+            error = fTextoErrorConexion(gConTablas());
+            return CargaPrima::Error;
+        }
         for (const auto& f : filas) razas.insert(f.value(0).toString().trimmed().toUpper(), f.value(1).toString().toUpper());
     }
 

@@ -536,6 +536,25 @@ private slots:
         QCOMPARE(fTotales(w), S("2/0/2"));
     }
 
+    // Breeds that cannot be read stop the load with the database's reason: no animal is listed
+    // with its breed's name blank.
+    void razasQueNoSeLeen() {
+        QVERIFY(fSalida(S("ES0031"), D("01/01/2019"), D("01/01/2020"), D("01/06/2020")));
+        clsMensajesGuion guion;
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        pPeriodo(w, "01/01/2020", "31/12/2020");
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE Razas RENAME TO RazasFuera")));
+        const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE RazasFuera RENAME TO Razas")); });
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos().value(1).titulo, S("ERROR"));
+        QVERIFY(!guion.textos().value(1).trimmed().isEmpty());
+        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 0);
+    }
+
     // ---- the grid's actions ----
 
     void anadirPorCrotal_data() {
