@@ -122,7 +122,12 @@ void clsConsultaRegistro::pActivacion() {
 void clsConsultaRegistro::pVerificaExiste(int Index, const QString& tabla, const QString& columna, const QString& mensaje,
                                           bool& Ack) {
     const QString t = Campo[Index]->text().trimmed();
-    if (!t.isEmpty() && !fExisteEnCatalogo(tabla, t, columna)) pFalla(mensaje, Ack);
+    if (t.isEmpty()) return;
+    // a master that cannot be read refuses the field with its reason, not as a code it lacks
+    bool hay = false;
+    QString error;
+    if (!fHayEnCatalogo(tabla, t, columna, hay, error)) pFalla(error, Ack);
+    else if (!hay) pFalla(mensaje, Ack);
 }
 
 bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
