@@ -332,24 +332,27 @@ private slots:
     // list that cannot be read is said at the opening.
     void tablaQueNoSeLeeRehusaElCampo_data() {
         QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the check's read fails
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("numero de lote") << S("CabeCertiVald") << int(F::kLote) << S("00003");
-        QTest::newRow("crotal, lineas") << S("LineCertiVald") << int(F::kCrotal) << S("ES01");
-        QTest::newRow("crotal, censo") << S("Ganado") << int(F::kCrotal) << S("ES01");
-        QTest::newRow("crotal, historico") << S("HistGana") << int(F::kCrotal) << S("ES09");
-        QTest::newRow("tramel") << S("LineCertiVald") << int(F::kTramel) << S("T1");
+        QTest::newRow("numero de lote") << S("CabeCertiVald") << S("NumLote") << int(F::kLote) << S("00003");
+        QTest::newRow("crotal, lineas") << S("LineCertiVald") << S("NumIden") << int(F::kCrotal) << S("ES01");
+        QTest::newRow("crotal, censo") << S("Ganado") << S("Codigo") << int(F::kCrotal) << S("ES01");
+        QTest::newRow("crotal, historico") << S("HistGana") << S("Codigo") << int(F::kCrotal) << S("ES09");
+        QTest::newRow("tramel") << S("LineCertiVald") << S("NumTramel") << int(F::kTramel) << S("T1");
     }
     void tablaQueNoSeLeeRehusaElCampo() {
         QFETCH(QString, tabla);
+        QFETCH(QString, columna);
         QFETCH(int, campo);
         QFETCH(QString, texto);
-        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE %1 RENAME TO %1Fuera").arg(tabla)));
-        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(S("ALTER TABLE %1Fuera RENAME TO %1").arg(tabla)); });
-        m_e.guion->pEncolaVarias(3, Boton::Aceptar);
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        const int alAbrir = tabla == QLatin1String("CabeCertiVald") ? 1 : 0;
+        m_e.guion->pEncolaVarias(alAbrir + 1, Boton::Aceptar);
         frmCertiVald* w = fAbre();
         QVERIFY(w);
-        const int alAbrir = tabla == QLatin1String("CabeCertiVald") ? 1 : 0;
         QCOMPARE(m_e.guion->textos().size(), alAbrir);
         QLineEdit* c = w->Campo[campo];
         c->setFocus(Qt::OtherFocusReason);

@@ -217,20 +217,22 @@ private slots:
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<int>("accion");
         QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the check's read fails
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("alta, codigo, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << 0 << S("ES01");
-        QTest::newRow("alta, codigo, historico") << S("A") << int(kAnadir) << S("HistGana") << 0 << S("ES01");
-        QTest::newRow("alta, numero, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << 1 << S("00100");
-        QTest::newRow("alta, cambio, codigo") << S("A") << int(kCambio) << S("LineAltCerti") << 3 << S("ES01");
-        QTest::newRow("alta, cambio, numero") << S("A") << int(kCambio) << S("CabeAltCerti") << 4 << S("00042");
-        QTest::newRow("baja, numero, cabecera") << S("B") << int(kAnadir) << S("CabeBajCerti") << 1 << S("00044");
-        QTest::newRow("baja, codigo, lineas") << S("B") << int(kAnadir) << S("LineBajCerti") << 0 << S("ES04");
+        QTest::newRow("alta, codigo, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("alta, codigo, historico") << S("A") << int(kAnadir) << S("HistGana") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("alta, numero, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << S("NumReg") << 1 << S("00100");
+        QTest::newRow("alta, cambio, codigo") << S("A") << int(kCambio) << S("LineAltCerti") << S("Codigo") << 3 << S("ES01");
+        QTest::newRow("alta, cambio, numero") << S("A") << int(kCambio) << S("CabeAltCerti") << S("NumReg") << 4 << S("00042");
+        QTest::newRow("baja, numero, cabecera") << S("B") << int(kAnadir) << S("CabeBajCerti") << S("NumReg") << 1 << S("00044");
+        QTest::newRow("baja, codigo, lineas") << S("B") << int(kAnadir) << S("LineBajCerti") << S("Codigo") << 0 << S("ES04");
     }
     void tablaQueNoSeLeeRehusaElCampo() {
         QFETCH(QString, ventana);
         QFETCH(int, accion);
         QFETCH(QString, tabla);
+        QFETCH(QString, columna);
         QFETCH(int, campo);
         QFETCH(QString, texto);
         QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
@@ -244,8 +246,9 @@ private slots:
             QVERIFY2(m_e.guion->textos().isEmpty(), qPrintable(m_e.guion->textos().join(S(" | "))));
             QCOMPARE(QApplication::focusWidget(), w->Campo[campo]);
         }
-        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE %1 RENAME TO %1Fuera").arg(tabla)));
-        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(S("ALTER TABLE %1Fuera RENAME TO %1").arg(tabla)); });
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
         QLineEdit* c = w->Campo[campo];
         c->setFocus(Qt::OtherFocusReason);
         m_e.guion->pEncola(Boton::Aceptar);
