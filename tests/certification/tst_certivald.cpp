@@ -359,7 +359,7 @@ private slots:
         pTeclea(c, texto);
         QCOMPARE(m_e.guion->textos().size(), alAbrir + 1);
         for (const QString& mensaje : m_e.guion->textos())
-            QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != QLatin1String("Código no existe en esta explotación"),
+            QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != S("Código no existe en esta explotación"),
                      qPrintable(mensaje));
         QCOMPARE(QApplication::focusWidget(), c);
     }

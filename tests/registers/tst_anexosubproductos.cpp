@@ -172,7 +172,7 @@ private slots:
             usuario::pTeclea(S(codigo));
             usuario::pTecla(Qt::Key_Tab);
             return guion.textos().size() == 1 && !guion.textos().first().trimmed().isEmpty() &&
-                   guion.textos().first() != QLatin1String(noExiste) && usuario::fFoco() == campo;
+                   guion.textos().first() != S(noExiste) && usuario::fFoco() == campo;
         };
         QVERIFY2(rehusa(f->Campo[H::CNaturaleza], "0001", "Naturaleza incorrecta"), qPrintable(guion.textos().join(S(" | "))));
         f->close();

@@ -539,7 +539,7 @@ private slots:
             usuario::pTecla(Qt::Key_Tab);
             QCOMPARE(guion.textos().size(), 1);
             QVERIFY(!guion.textos().first().trimmed().isEmpty());
-            QVERIFY(guion.textos().first() != QLatin1String("Código de Abono Orgánico no Existe"));
+            QVERIFY(guion.textos().first() != S("Código de Abono Orgánico no Existe"));
             QCOMPARE(usuario::fFoco(), v->Campo[F::Tiseao]);
         }
         v->Campo[F::Tiseao]->clear();
