@@ -510,6 +510,44 @@ private slots:
         QCOMPARE(fFilas(marcas), antes);
     }
 
+    // The add panel's checks whose table cannot be read refuse the field with the database's
+    // reason, never as a code without history or as a number without lines.
+    void anadeConTablaQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the check's read fails
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("codigo, historico") << S("HistGana") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("codigo, lineas") << S("LineAltCerti") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("numero, lineas") << S("LineAltCerti") << S("NumReg") << 1 << S("00100");
+    }
+    void anadeConTablaQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
+        frmConsComunica* w = fAbreConsulta();
+        QVERIFY(w);
+        w->TaskPanel->pPulsa(0, kAnadir);
+        if (campo > 0) {
+            QTest::keyClicks(w->Campo[0], S("ES01"));
+            QTest::keyClick(w->Campo[0], Qt::Key_Tab);
+            QVERIFY2(m_e.guion->textos().isEmpty(), qPrintable(m_e.guion->textos().join(S(" | "))));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        m_e.guion->pEncola(Boton::Aceptar);
+        QTest::keyClicks(w->Campo[campo], texto);
+        QTest::keyClick(w->Campo[campo], Qt::Key_Tab);
+        QCOMPARE(m_e.guion->textos().size(), 1);
+        const QString mensaje = m_e.guion->textos().first();
+        QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != S("Codigo Incorrecto"), qPrintable(mensaje));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
+    }
+
     // The add panel writes an ear tag into an entry registration through the line writer.
     void anadeCrotal() {
         QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));

@@ -153,6 +153,8 @@ void clsConsultaRegistro::pRefresca() {
 
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
     (void)error;
+    // every load shows its own count, an empty one too: an earlier total beside an empty grid
+    // would count rows no longer shown
     lblTotal->setText(S("Total ") + QString::number(ok ? n : 0));
     Progreso->setValue(0);
     elGrid->pRedibuja();
