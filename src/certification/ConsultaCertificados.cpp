@@ -54,7 +54,7 @@ bool fRegistroDeClave(const QString& clave, tRegistroCerti& r) {
     return r.fValido();
 }
 
-bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros) {
+bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros, QString* error) {
     registros.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -63,12 +63,12 @@ bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros) {
                              .arg(fTablasCerti(tipo).cabecera),
                          {fExplo()}, m, n) &&
         con.fUltimoError() != 0)
-        return false;
+        return fFallaLectura(con, error);
     for (const QVector<QVariant>& f : m) registros.append({fFechaDeValor(f.value(0)), f.value(1).toString().trimmed()});
     return true;
 }
 
-bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas) {
+bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas, QString* error) {
     lineas.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -78,7 +78,7 @@ bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaCon
                              .arg(fTablasCerti(tipo).lineas),
                          {fExplo(), r.numReg, r.fecha}, m, n) &&
         con.fUltimoError() != 0)
-        return false;
+        return fFallaLectura(con, error);
     QHash<QString, QString> nombres;
     for (const QVector<QVariant>& f : m) {
         tLineaConsultaCerti l;

@@ -37,10 +37,12 @@ struct tLineaConsultaCerti {
     QString seCertifica;
 };
 
-// The farm's registrations of the kind, by date and number.
-bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros);
-// The animals of a registration, by code.
-bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas);
+// The farm's registrations of the kind, by date and number; false with the reason in `error`
+// (when given) when they cannot be read.
+bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros, QString* error = nullptr);
+// The animals of a registration, by code; false with the reason as above.
+bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas,
+                          QString* error = nullptr);
 
 // The look-up of the code field: the farm's animals of the history (exits: their exit rows),
 // each once, with their entry and birth dates (and exit date).

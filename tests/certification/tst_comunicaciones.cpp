@@ -548,6 +548,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
     }
 
+    // Communications or their animals that cannot be read are said with the database's reason:
+    // the tree or the grid is not shown empty as for none.
+    void consultaQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the read fails
+        QTest::newRow("comunicaciones") << S("CabeCertiMontaraz") << S("NumRegistro");
+        QTest::newRow("animales") << S("LineCertiMontaraz") << S("Codigo");
+    }
+    void consultaQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        pComunicacionBajas();
+        frmConsComunica* w = fAbreConsulta();
+        QVERIFY(w);
+        const bool arbol = tabla == QLatin1String("CabeCertiMontaraz");
+        if (!arbol) pClic(w->optAltasBajas[2]);
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        if (arbol) {
+            pClic(w->optAltasBajas[2]);
+            QVERIFY(fNodos(w).isEmpty());
+        } else {
+            QVERIFY(fElige(w, S("P00001")));
+            QCOMPARE(w->elGrid->model()->rowCount(), 0);
+        }
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!m_e.guion->textos().first().trimmed().isEmpty());
+    }
+
     // The add panel writes an ear tag into an entry registration through the line writer.
     void anadeCrotal() {
         QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTreeWidget>
@@ -259,6 +260,38 @@ private slots:
                      mensaje != QLatin1String("Numero de Registro no existe"),
                  qPrintable(mensaje));
         QCOMPARE(QApplication::focusWidget(), c);
+    }
+
+    // Registrations or lines that cannot be read are said with the database's reason: the tree or
+    // the grid is not shown empty as for a farm without any.
+    void consultaQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the read fails
+        QTest::newRow("registros") << S("CabeAltCerti") << S("NumReg");
+        QTest::newRow("animales") << S("LineAltCerti") << S("Codigo");
+    }
+    void consultaQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
+        QVERIFY(g().fRegistro(QLatin1Char('A'), D(2, 3), S("00042"), {S("ES01")}));
+        const bool arbol = tabla == QLatin1String("CabeAltCerti");
+        QPointer<frmConsCertAlt> w = arbol ? nullptr : fAbre();
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        m_e.guion->pEncola(Boton::Aceptar);
+        if (arbol) {
+            w = fAbre();
+            QVERIFY(w);
+            QCOMPARE(w->treLista->topLevelItemCount(), 0);
+        } else {
+            QVERIFY(w && fElige(w, S("P00042-02/03/2010")));
+            QCOMPARE(w->elGrid->model()->rowCount(), 0);
+        }
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!m_e.guion->textos().first().trimmed().isEmpty());
     }
 
     void quitaCrotal() {

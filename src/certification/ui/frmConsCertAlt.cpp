@@ -161,7 +161,8 @@ void frmConsCertAlt::pCargaArbol() {
     treLista->blockSignals(true);
     treLista->clear();
     QVector<tRegistroCerti> registros;
-    fRegistrosCerti(m_tipo, registros);
+    QString error;
+    fRegistrosCerti(m_tipo, registros, &error);
     if (!registros.isEmpty()) {
         auto* root = new QTreeWidgetItem(treLista, {baja ? S("Baja Certificación") : S("Inscripción Certificación")});
         root->setData(0, kClave, S("ri"));
@@ -176,6 +177,8 @@ void frmConsCertAlt::pCargaArbol() {
         if (QTreeWidgetItem* n = mRegistro.fValido() ? fNodo(mRegistro.fClave()) : nullptr) treLista->setCurrentItem(n);
     }
     treLista->blockSignals(false);
+    // registrations that cannot be read are said, not shown as a farm without any
+    if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsCertAlt::pVacia(bool tambienArbol) {
@@ -201,8 +204,10 @@ void frmConsCertAlt::pCargaLineas(const tRegistroCerti& r) {
     elGrid->pBorraFilas();
     mLineas.clear();
     QVector<tLineaConsultaCerti> lineas;
-    if (!fLineasRegistroCerti(m_tipo, r, lineas) || lineas.isEmpty()) {
+    QString error;
+    if (!fLineasRegistroCerti(m_tipo, r, lineas, &error) || lineas.isEmpty()) {
         elGrid->pRedibuja();
+        if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }
     pEmpiezaCarga();

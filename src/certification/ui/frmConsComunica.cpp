@@ -131,7 +131,8 @@ void frmConsComunica::pCargaArbol() {
     treLista->blockSignals(true);
     treLista->clear();
     QVector<tCabeceraComunicacion> cabeceras;
-    fCabecerasComunicacion(fTipo(), fEnviado(), cabeceras);
+    QString error;
+    fCabecerasComunicacion(fTipo(), fEnviado(), cabeceras, &error);
     if (!cabeceras.isEmpty()) {
         auto* root = new QTreeWidgetItem(treLista, {S("Comunicación ")});
         root->setData(0, kClave, S("ri"));
@@ -148,6 +149,8 @@ void frmConsComunica::pCargaArbol() {
         mNumero.clear();
     }
     treLista->blockSignals(false);
+    // communications that cannot be read are said, not shown as none of that kind
+    if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsComunica::pVacia() {
@@ -176,8 +179,10 @@ void frmConsComunica::pCargaLineas(const QString& numero) {
     elGrid->pBorraFilas();
     mLineas.clear();
     QVector<tLineaComunicacion> lineas;
-    if (!fLineasComunicacion(numero, lineas) || lineas.isEmpty()) {
+    QString error;
+    if (!fLineasComunicacion(numero, lineas, &error) || lineas.isEmpty()) {
         elGrid->pRedibuja();
+        if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }
     pEmpiezaCarga();
