@@ -36,17 +36,24 @@ QString fPropuestaLote() {
     return fNumeroLote(mayor + 1);
 }
 
-bool fExisteLote(const QString& numLote) {
-    return gConFiches().fExiste(S("SELECT NumLote FROM CabeCertiVald WHERE NumLote = ? AND IdExp = ?"),
-                                {numLote.trimmed(), fExplo()});
+bool fExisteLote(const QString& numLote, QString* error) {
+    clsConexionBD& con = gConFiches();
+    if (con.fExiste(S("SELECT NumLote FROM CabeCertiVald WHERE NumLote = ? AND IdExp = ?"), {numLote.trimmed(), fExplo()}))
+        return true;
+    if (error && con.fUltimoError() != 0) *error = fTextoErrorConexion(con);
+    return false;
 }
 
-QStringList fListaLotes() {
+QStringList fListaLotes(QString* error) {
     QVector<QVector<QVariant>> m;
     long n = 0;
-    gConFiches().fDameMatriz(S("SELECT NumLote, NumHoja, Fecha FROM CabeCertiVald WHERE IdExp = ? AND NumLote IS NOT NULL "
-                               "AND NumHoja IS NOT NULL AND Fecha IS NOT NULL ORDER BY NumLote"),
-                             {fExplo()}, m, n);
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(S("SELECT NumLote, NumHoja, Fecha FROM CabeCertiVald WHERE IdExp = ? AND NumLote IS NOT NULL "
+                           "AND NumHoja IS NOT NULL AND Fecha IS NOT NULL ORDER BY NumLote"),
+                         {fExplo()}, m, n)) {
+        if (error) *error = fTextoErrorConexion(con);
+        return {};
+    }
     QStringList r;
     for (const QVector<QVariant>& f : m)
         r << f.value(0).toString().trimmed() + S("-") + f.value(1).toString().trimmed() + S("- Fecha ") +
@@ -99,23 +106,29 @@ bool fLeeLote(const QString& numLote, tLoteCerti& lote) {
     return true;
 }
 
-bool fAnimalLote(const QString& codigo, tAnimalLote& animal) {
+bool fAnimalLote(const QString& codigo, tAnimalLote& animal, QString* error) {
     animal = tAnimalLote();
     clsConexionBD& con = gConFiches();
     QVector<QVariant> f;
     bool hay = false;
     QDate alta, fin;
     QString sexo;
-    if (con.fPrimeraFila(S("SELECT FechaAlt, Macho FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, f,
-                         hay) &&
-        hay) {
+    const auto fallo = [&] {
+        if (error) *error = fTextoErrorConexion(con);
+        return false;
+    };
+    if (!con.fPrimeraFila(S("SELECT FechaAlt, Macho FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, f,
+                          hay))
+        return fallo();
+    if (hay) {
         alta = fFechaDeValor(f.value(0));
         sexo = f.value(1).toString().trimmed();
         fin = QDate::currentDate();
-    } else if (con.fPrimeraFila(S("SELECT FechaAlta, Sexo, FechaBaja FROM HistGana WHERE Codigo = ? AND "
-                                  "Alta_Baja = 'B' AND IdExp = ? ORDER BY FechaBaja DESC, NumRegis DESC"),
-                                {codigo, fExplo()}, f, hay) &&
-               hay) {
+    } else if (!con.fPrimeraFila(S("SELECT FechaAlta, Sexo, FechaBaja FROM HistGana WHERE Codigo = ? AND "
+                                   "Alta_Baja = 'B' AND IdExp = ? ORDER BY FechaBaja DESC, NumRegis DESC"),
+                                 {codigo, fExplo()}, f, hay)) {
+        return fallo();
+    } else if (hay) {
         alta = fFechaDeValor(f.value(0));
         sexo = f.value(1).toString().trimmed();
         fin = fFechaDeValor(f.value(2));
@@ -127,21 +140,23 @@ bool fAnimalLote(const QString& codigo, tAnimalLote& animal) {
     return true;
 }
 
-QString fLoteConBajaCodigo(const QString& codigo) {
+namespace {
+QString fLoteConBaja(const char* columna, const QString& valor, QString* error) {
     QString lote;
-    gConFiches().fDameValor(S("SELECT NumLote FROM LineCertiVald WHERE NumIden = ? AND IdExp = ? AND "
-                              "CausaBaja IS NOT NULL AND CausaBaja <> ''"),
-                            {codigo.trimmed(), fExplo()}, lote);
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameValor(S("SELECT NumLote FROM LineCertiVald WHERE %1 = ? AND IdExp = ? AND "
+                          "CausaBaja IS NOT NULL AND CausaBaja <> ''")
+                            .arg(QLatin1String(columna)),
+                        {valor.trimmed(), fExplo()}, lote) &&
+        con.fUltimoError() != 0 && error)
+        *error = fTextoErrorConexion(con);
     return lote.trimmed();
 }
+}  // namespace
 
-QString fLoteConBajaTramel(const QString& tramel) {
-    QString lote;
-    gConFiches().fDameValor(S("SELECT NumLote FROM LineCertiVald WHERE NumTramel = ? AND IdExp = ? AND "
-                              "CausaBaja IS NOT NULL AND CausaBaja <> ''"),
-                            {tramel.trimmed(), fExplo()}, lote);
-    return lote.trimmed();
-}
+QString fLoteConBajaCodigo(const QString& codigo, QString* error) { return fLoteConBaja("NumIden", codigo, error); }
+
+QString fLoteConBajaTramel(const QString& tramel, QString* error) { return fLoteConBaja("NumTramel", tramel, error); }
 
 GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto,
                           const std::function<void(int hechas, int total)>& progreso) {

@@ -23,10 +23,12 @@ struct tLoteCerti {
 
 // The number proposed for a new batch: the farm's highest numeric NumLote + 1 ("00001" first).
 QString fPropuestaLote();
-bool fExisteLote(const QString& numLote);
+// Each look-up below sets `error` (when given) to the database's reason when its read fails, and
+// answers as for no row; the window refuses the field (or says the list) with that reason.
+bool fExisteLote(const QString& numLote, QString* error = nullptr);
 // The items of the batch list, by number: number + "-" + sheet + "- Fecha " + dd/mm/yyyy
 // (headers with a number, a sheet and a date).
-QStringList fListaLotes();
+QStringList fListaLotes(QString* error = nullptr);
 // The stored batch (its lines in stored order); false when it has no header.
 bool fLeeLote(const QString& numLote, tLoteCerti& lote);
 
@@ -36,11 +38,11 @@ struct tAnimalLote {
     QString sexo;  // "MACHO" or "HEMBRA"
     QString dias;
 };
-bool fAnimalLote(const QString& codigo, tAnimalLote& animal);
+bool fAnimalLote(const QString& codigo, tAnimalLote& animal, QString* error = nullptr);
 // The batch of a line of the farm with an exit cause for the animal (or for the Tramel
 // number); empty when there is none.
-QString fLoteConBajaCodigo(const QString& codigo);
-QString fLoteConBajaTramel(const QString& tramel);
+QString fLoteConBajaCodigo(const QString& codigo, QString* error = nullptr);
+QString fLoteConBajaTramel(const QString& tramel, QString* error = nullptr);
 
 enum class GrabaLote {
     Grabado,

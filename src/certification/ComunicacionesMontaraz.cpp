@@ -159,7 +159,8 @@ ResultadoComunicacion fGeneraComunicacion(tGeneracionComunicacion& g) {
     return r;
 }
 
-bool fCabecerasComunicacion(QChar tipo, const QString& enviado, QVector<tCabeceraComunicacion>& cabeceras) {
+bool fCabecerasComunicacion(QChar tipo, const QString& enviado, QVector<tCabeceraComunicacion>& cabeceras,
+                            QString* error) {
     cabeceras.clear();
     QString sql = S("SELECT Fecha, NumRegistro, Enviado, AltaBaja FROM CabeCertiMontaraz WHERE AltaBaja = ? AND IdExp = ?");
     QVariantList v{QString(tipo), fExplo()};
@@ -168,7 +169,7 @@ bool fCabecerasComunicacion(QChar tipo, const QString& enviado, QVector<tCabecer
         v << enviado;
     }
     sql += S(" ORDER BY Fecha, NumRegistro");
-    return gConFiches().fLeeFilas(sql, v, [&](const clsFilaLeida& f) {
+    const bool ok = gConFiches().fLeeFilas(sql, v, [&](const clsFilaLeida& f) {
         tCabeceraComunicacion c;
         c.fecha = f.fFecha(0);
         c.numero = f.fTexto(1).trimmed();
@@ -177,11 +178,13 @@ bool fCabecerasComunicacion(QChar tipo, const QString& enviado, QVector<tCabecer
         cabeceras << c;
         return true;
     });
+    if (!ok && error) *error = fTextoErrorConexion(gConFiches());
+    return ok;
 }
 
-bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lineas) {
+bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lineas, QString* error) {
     lineas.clear();
-    return gConFiches().fLeeFilas(
+    const bool ok = gConFiches().fLeeFilas(
         S("SELECT Fecha, NumRegistro, Codigo, Guia, FecAlta, CodExplota, Sexo, FechaNac, PesoEnt, FechaSalida, PesoSali, "
           "Motivo, Raza, AltaBaja, GuiaBaja FROM LineCertiMontaraz WHERE NumRegistro = ? AND IdExp = ? ORDER BY Codigo"),
         {numero, fExplo()}, [&](const clsFilaLeida& f) {
@@ -204,6 +207,8 @@ bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lin
             lineas << l;
             return true;
         });
+    if (!ok && error) *error = fTextoErrorConexion(gConFiches());
+    return ok;
 }
 
 
@@ -211,8 +216,11 @@ bool fBorraComunicacion(const QString& numero) {
     const QString farm = fExplo();
     return fEnUnidadCerti([&](clsConexionBD& con) {
         QString tipo;
-        con.fDameValor(S("SELECT AltaBaja FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm},
-                       tipo);
+        // a kind that cannot be read deletes nothing: the marks of the wrong lines would be cleared
+        if (!con.fDameValor(S("SELECT AltaBaja FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"),
+                            {numero, farm}, tipo) &&
+            con.fUltimoError() != 0)
+            return false;
         const bool entradas = tipo.trimmed().toUpper() == S("A");
         return con.fEjecuta(S("DELETE FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' WHERE IdExp = ? AND "

@@ -49,7 +49,8 @@ struct tCabeceraComunicacion {
     QChar tipo;
 };
 // The farm's communications of a kind, sent ("S"), pending ("N") or both (""), by date and number.
-bool fCabecerasComunicacion(QChar tipo, const QString& enviado, QVector<tCabeceraComunicacion>& cabeceras);
+bool fCabecerasComunicacion(QChar tipo, const QString& enviado, QVector<tCabeceraComunicacion>& cabeceras,
+                            QString* error = nullptr);
 
 struct tLineaComunicacion {
     QDate fecha;
@@ -63,7 +64,7 @@ struct tLineaComunicacion {
     QString motivo, raza, altaBaja, guiaBaja;
 };
 // The animals of a communication of the farm, by code.
-bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lineas);
+bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lineas, QString* error = nullptr);
 
 // Deletes the communication (header, lines) and clears the marks it left on its animals' history
 // lines of its kind; one unit. False (nothing changed) on failure.

@@ -22,6 +22,12 @@ QString fLineasKind(QChar tipo) { return fCondicionAltaBaja(S("Alta_Baja"), tipo
 // The marks of the registration's history rows: its number and its day.
 const char* const kMarcasDelRegistro = "NumReg = ? AND FecCerti >= ? AND FecCerti < ?";
 
+// A read that failed: its reason for the caller, who refuses the field with it.
+bool fFallaLectura(const clsConexionBD& con, QString* error) {
+    if (error) *error = fTextoErrorConexion(con);
+    return false;
+}
+
 void pErrorAccion(const char* texto) {
     fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
@@ -48,7 +54,7 @@ bool fRegistroDeClave(const QString& clave, tRegistroCerti& r) {
     return r.fValido();
 }
 
-bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros) {
+bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros, QString* error) {
     registros.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -57,12 +63,12 @@ bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros) {
                              .arg(fTablasCerti(tipo).cabecera),
                          {fExplo()}, m, n) &&
         con.fUltimoError() != 0)
-        return false;
+        return fFallaLectura(con, error);
     for (const QVector<QVariant>& f : m) registros.append({fFechaDeValor(f.value(0)), f.value(1).toString().trimmed()});
     return true;
 }
 
-bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas) {
+bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas, QString* error) {
     lineas.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -72,7 +78,7 @@ bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaCon
                              .arg(fTablasCerti(tipo).lineas),
                          {fExplo(), r.numReg, r.fecha}, m, n) &&
         con.fUltimoError() != 0)
-        return false;
+        return fFallaLectura(con, error);
     QHash<QString, QString> nombres;
     for (const QVector<QVariant>& f : m) {
         tLineaConsultaCerti l;
@@ -97,46 +103,61 @@ bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaCon
     return true;
 }
 
-bool fEnHistoricoCerti(QChar tipo, const QString& codigo) {
-    return gConFiches().fExiste(tipo == QLatin1Char('B')
-                                    ? S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B'")
-                                    : S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"),
-                                {codigo.trimmed(), fExplo()});
+bool fEnHistoricoCerti(QChar tipo, const QString& codigo, QString* error) {
+    clsConexionBD& con = gConFiches();
+    QVector<QVariant> f;
+    bool hay = false;
+    if (!con.fPrimeraFila(tipo == QLatin1Char('B')
+                              ? S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B'")
+                              : S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"),
+                          {codigo.trimmed(), fExplo()}, f, hay))
+        return fFallaLectura(con, error);
+    return hay;
 }
 
-QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha) {
+QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha, QString* error) {
     QVector<QVector<QVariant>> m;
     long n = 1;
-    if (!gConFiches().fDameMatriz(S("SELECT NumReg, Fecha FROM %1 WHERE Codigo = ? AND IdExp = ? ORDER BY Fecha DESC, "
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(S("SELECT NumReg, Fecha FROM %1 WHERE Codigo = ? AND IdExp = ? ORDER BY Fecha DESC, "
                                     "NumReg DESC")
                                       .arg(fTablasCerti(tipo).lineas),
-                                  {codigo.trimmed(), fExplo()}, m, n) ||
-        m.isEmpty())
+                                  {codigo.trimmed(), fExplo()}, m, n)) {
+        fFallaLectura(con, error);
         return QString();
+    }
+    if (m.isEmpty()) return QString();
     if (fecha) *fecha = fFechaDeValor(m[0].value(1));
     return m[0].value(0).toString().trimmed();
 }
 
-QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera) {
+QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera, QString* error) {
     const tTablasCerti t = fTablasCerti(tipo);
     QVector<QVector<QVariant>> m;
     long n = 1;
-    if (!gConFiches().fDameMatriz(S("SELECT Fecha FROM %1 WHERE NumReg = ? AND IdExp = ? ORDER BY Fecha")
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(S("SELECT Fecha FROM %1 WHERE NumReg = ? AND IdExp = ? ORDER BY Fecha")
                                       .arg(deCabecera ? t.cabecera : t.lineas),
-                                  {numero.trimmed(), fExplo()}, m, n) ||
-        m.isEmpty())
+                                  {numero.trimmed(), fExplo()}, m, n)) {
+        fFallaLectura(con, error);
         return QDate();
+    }
+    if (m.isEmpty()) return QDate();
     return fFechaDeValor(m[0].value(0));
 }
 
-QString fCertificaHistorico(QChar tipo, const QString& codigo) {
+QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error) {
     QVector<QVector<QVariant>> m;
     long n = 1;
-    gConFiches().fDameMatriz(tipo == QLatin1Char('B')
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(tipo == QLatin1Char('B')
                                  ? S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' "
                                      "ORDER BY FechaBaja DESC, NumRegis DESC")
                                  : S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY FechaAlta, NumRegis"),
-                             {codigo.trimmed(), fExplo()}, m, n);
+                             {codigo.trimmed(), fExplo()}, m, n)) {
+        fFallaLectura(con, error);
+        return QString();
+    }
     return m.isEmpty() ? QString() : m[0].value(0).toString().trimmed();
 }
 

@@ -37,24 +37,28 @@ struct tLineaConsultaCerti {
     QString seCertifica;
 };
 
-// The farm's registrations of the kind, by date and number.
-bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros);
-// The animals of a registration, by code.
-bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas);
+// The farm's registrations of the kind, by date and number; false with the reason in `error`
+// (when given) when they cannot be read.
+bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros, QString* error = nullptr);
+// The animals of a registration, by code; false with the reason as above.
+bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas,
+                          QString* error = nullptr);
 
 // The look-up of the code field: the farm's animals of the history (exits: their exit rows),
 // each once, with their entry and birth dates (and exit date).
 QString fSqlAyudaCerti(QChar tipo);
 
 // ---- checks of the panels ----
+// Each sets `error` (when given) to the database's reason when its read fails, and answers as
+// for no row; the panels refuse the field with that reason.
 // The animal has a row in the farm's history (exits: an exit row).
-bool fEnHistoricoCerti(QChar tipo, const QString& codigo);
+bool fEnHistoricoCerti(QChar tipo, const QString& codigo, QString* error = nullptr);
 // The number of the registration of the kind that already holds the animal; empty when none.
-QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha = nullptr);
+QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha = nullptr, QString* error = nullptr);
 // The date of a number's lines (entries) or of its header (exits); null when it has none.
-QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera);
+QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera, QString* error = nullptr);
 // The history row's certify flag of the animal (its exit row for exits).
-QString fCertificaHistorico(QChar tipo, const QString& codigo);
+QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error = nullptr);
 
 // ---- actions ----
 // Runs the statements of an action on gConFiches in one unit; false (rolled back) at the first

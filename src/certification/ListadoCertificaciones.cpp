@@ -119,8 +119,14 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
         bool esNumero = false;
         const int numero = codigo.toInt(&esNumero);
         if (!esNumero || numero <= 0 || numero > 99) continue;
-        if (!gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE CertificaSN = 'S' AND Id = ?"),
-                                    {QString::number(numero)})) {
+        clsConexionBD& empresas = gConEmpresas();
+        if (!empresas.fExiste(S("SELECT Id FROM Explotaciones WHERE CertificaSN = 'S' AND Id = ?"),
+                              {QString::number(numero)})) {
+            // a farms file that cannot be read is said, never taken as a farm out of the programme
+            if (empresas.fUltimoError() != 0) {
+                error = fTextoErrorConexion(empresas);
+                return ResultadoLisCerti::Error;
+            }
             fuera << QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "framework/NumeroLlano.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
@@ -15,14 +16,16 @@ void pErrorConsulta(const char* contexto, const QString& descripcion) {
                     Boton::Aceptar);
 }
 
-// The number as the database renders it: no trailing ".0" for a whole value.
+// The number as the user's settings render it: no trailing ",0" for a whole value, the locale's
+// decimal mark, so that the field it is put into reads back the same number ("250.125" with a
+// point was read as 250125 there).
 QString fTextoNumero(const QVariant& v) {
     if (v.isNull()) return QString();
     const int tipo = v.typeId();
     if (tipo != QMetaType::Double && tipo != QMetaType::Float && tipo != QMetaType::Int &&
         tipo != QMetaType::LongLong)
         return v.toString().trimmed();
-    return QString::number(v.toDouble(), 'g', 15);
+    return fNumeroLlano(v.toDouble());
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ bool fExisteEnCatalogo(const QString& tabla, const QVariant& valor, const QStrin
     return fExisteCodigo(gConTablas(), tabla, valor, columna);
 }
 
+bool fHayEnCatalogo(const QString& tabla, const QVariant& valor, const QString& columna, bool& hay, QString& error) {
+    hay = false;
+    error.clear();
+    if (!fEsNombre(tabla) || !fEsNombre(columna)) return true;
+    clsConexionBD& con = gConTablas();
+    QVector<QVariant> fila;
+    if (con.fPrimeraFila(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(columna, tabla), {valor}, fila, hay))
+        return true;
+    hay = false;
+    error = fTextoErrorConexion(con);
+    return false;
+}
+
 bool fValorCatalogo(const QString& tabla, const QString& columna, const QVariant& codigo, QVariant& valor,
                     const QString& clave) {
     return fValorDeCodigo(gConTablas(), tabla, columna, codigo, valor, clave);

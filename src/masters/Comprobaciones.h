@@ -32,6 +32,9 @@ bool fValorDeCodigo(clsConexionBD& con, const QString& tabla, const QString& col
 
 // Whether the shared tables' file's `tabla` holds a row whose `columna` is `valor`.
 bool fExisteEnCatalogo(const QString& tabla, const QVariant& valor, const QString& columna = QStringLiteral("Codigo"));
+// The same told apart from a failed read: `hay` whether the row is there; false with the
+// database's reason in `error` when the table could not be read.
+bool fHayEnCatalogo(const QString& tabla, const QVariant& valor, const QString& columna, bool& hay, QString& error);
 // The value of a column of a code's row in the shared tables' file (the catalogues: medicines,
 // suppliers, veterinarians ...), as fValorDeCodigo.
 bool fValorCatalogo(const QString& tabla, const QString& columna, const QVariant& codigo, QVariant& valor,

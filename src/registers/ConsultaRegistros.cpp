@@ -153,11 +153,13 @@ bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, con
     pIniciaRecursosRegistros();
     QVector<QVector<QVariant>> filas;
     long n = 1;
-    gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
-                                 "FROM Explotaciones WHERE Id = ?"),
-                               {QString::number(gConfiguracion().Explotacion.trimmed().toInt())}, filas, n);
-    const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
     clsCrystal11 informe;
+    // a farm row that cannot be read stops the book with the reason: no book with its holder blank
+    if (!gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
+                                      "FROM Explotaciones WHERE Id = ?"),
+                                    {QString::number(gConfiguracion().Explotacion.trimmed().toInt())}, filas, n))
+        return informe.fFalla(fTextoErrorConexion(gConEmpresas()));
+    const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
     informe.mFormula = formula;
     informe.pExportaPDF(rutaExporta);

@@ -66,6 +66,9 @@ public:
     static QString fRutaPlantilla(const QString& listado);
     // Logo size (twips) for a placeholder of height `alto` and a picture of `h` x `w` twips.
     static QSizeF fTamanoLogotipo(double alto, double h, double w);
+    // A print that cannot be made for want of its data: the error shown titled "ERROR", as
+    // fnCRView shows its own; false.
+    bool fFalla(const QString& error) const;
 
 private:
     static clsConexionBD* sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error);
@@ -74,7 +77,6 @@ private:
     static QString fFicheroCatalogo(const QString& tabla);
     void pPonLogotipo(clsPlantillaInforme& plantilla) const;
     bool fAjusta(clsPlantillaInforme& p, QString& error) const;
-    bool fFalla(const QString& error) const;
 
     bool m_servidor = false;
     // Working lists of fnCRView.

@@ -60,15 +60,18 @@ QString fNifPliego(const QString& tecleado) {
     return nif;
 }
 
-bool fNifEnPliego(const QString& tecleado, const QString& propio) {
+bool fNifEnPliego(const QString& tecleado, const QString& propio, QString* error) {
     const QString nif = fNifPliego(tecleado);
     const QString suyo = propio.isEmpty() ? QString() : fNifPliego(propio);
     if (!suyo.isEmpty() && suyo == nif) return false;
     bool hay = false;
-    gConTablas().fLeeFilas(S("SELECT NIF FROM ParamPliego"), {}, [&](const clsFilaLeida& f) {
-        if (fNifPliego(f.fTexto(0)) == nif) hay = true;
-        return !hay;
-    });
+    if (!gConTablas().fLeeFilas(S("SELECT NIF FROM ParamPliego"), {}, [&](const clsFilaLeida& f) {
+            if (fNifPliego(f.fTexto(0)) == nif) hay = true;
+            return !hay;
+        })) {
+        if (error) *error = fError(gConTablas());
+        return false;
+    }
     return hay;
 }
 

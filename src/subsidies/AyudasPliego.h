@@ -31,8 +31,9 @@ void pFijaRelojAyudas(const QDateTime& momento);
 // The tax number as it is stored: letters and digits, right-aligned in 10 characters.
 QString fNifPliego(const QString& tecleado);
 // True when another applicant row than `propio` (the stored tax number the window was opened
-// on, "" for a new one) holds the tax number `tecleado` once formatted.
-bool fNifEnPliego(const QString& tecleado, const QString& propio);
+// on, "" for a new one) holds the tax number `tecleado` once formatted. False with `error` (when
+// given) set to the reason when the applicants cannot be read.
+bool fNifEnPliego(const QString& tecleado, const QString& propio, QString* error = nullptr);
 
 // ---- the generation ----
 

@@ -104,7 +104,11 @@ CargaPrima fCargaTexto(const clsTablasPrima& tablas, const clsCriteriosListado& 
     {
         QVector<QVector<QVariant>> filas;
         long n = 0;
-        gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Razas"), {}, filas, n);
+        // breeds that cannot be read stop the load with the reason: the names are not left blank
+        if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Razas"), {}, filas, n)) {
+            error = fTextoErrorConexion(gConTablas());
+            return CargaPrima::Error;
+        }
         for (const auto& f : filas) razas.insert(f.value(0).toString().trimmed().toUpper(), f.value(1).toString().toUpper());
     }
 
@@ -224,7 +228,15 @@ AnadePrima fCompruebaAnadirPrima(const clsTablasPrima& tablas, const QString& cr
             mensaje = S("El Animal a Añadir se encuentra entre los elegidos.");
             return AnadePrima::YaElegido;
         }
-    if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {crotal, fGranja()})) {
+    // a read that fails refuses the animal with its reason: never as an animal that is not in the
+    // history, nor (worse) as one that was never applied for
+    clsConexionBD& f = gConFiches();
+    const auto fallo = [&] {
+        mensaje = fTextoErrorConexion(f);
+        return AnadePrima::Error;
+    };
+    if (!f.fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {crotal, fGranja()})) {
+        if (f.fUltimoError() != 0) return fallo();
         mensaje = S("Este animal no se encuentra en el Histórico de Ganado.");
         return AnadePrima::NoEnHistorico;
     }
@@ -232,7 +244,9 @@ AnadePrima fCompruebaAnadirPrima(const clsTablasPrima& tablas, const QString& cr
         mensaje = S("Este animal se encuentra en el Histórico de Primas por Sacrificio.");
         return AnadePrima::EnPrimas;
     }
+    if (f.fUltimoError() != 0) return fallo();
     if (!fLineaBajaPrima(codigo, linea)) {
+        if (f.fUltimoError() != 0) return fallo();
         mensaje = S("Este Animal no tiene Fecha de Baja en el Histórico de Ganado.");
         return AnadePrima::SinBaja;
     }
@@ -273,7 +287,14 @@ ExpedientePrima fVerificaExpedientePrima(const clsTablasPrima& tablas, QString& 
             if (!c.isDigit() || c.unicode() > 127) return ExpedientePrima::NoNumerico;
         if (typed.size() > 18) return ExpedientePrima::NoNumerico;
         const QString numero = typed.rightJustified(18, QLatin1Char('0'));
-        if (gConFiches().fExiste(usado, {numero, fGranja()})) return ExpedientePrima::Usado;
+        clsConexionBD& f = gConFiches();
+        if (f.fExiste(usado, {numero, fGranja()})) return ExpedientePrima::Usado;
+        // a history that cannot be read never lets a number pass as unused
+        if (f.fUltimoError() != 0) {
+            error = f.fUltimoError();
+            descripcion = fTextoErrorConexion(f);
+            return ExpedientePrima::Error;
+        }
         expediente = numero;
         return ExpedientePrima::Correcto;
     }

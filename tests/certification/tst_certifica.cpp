@@ -1,6 +1,7 @@
 // The certification lookups of one animal on both back-ends: lines of the working farm only,
 // the entry and exit batch dates, the values of its line.
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <tuple>
 
@@ -9,6 +10,8 @@
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "framework/NumeroLlano.h"
+#include "framework/RutinasForm.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -35,7 +38,8 @@ private slots:
             "VALUES ('L1', 'ES1', '000123', 'P1', 250.5, 300, '', '99'), "
             "('L2', 'ES1', '000123', 'P1', 250.5, 300, 'M1', '99'), "
             "('L2', 'ES2', '000124', 'P2', 0, 0, 'M1', '99'), "
-            "('L1', 'ES3', '000125', 'P3', 0, 0, '', '98')")));
+            "('L1', 'ES3', '000125', 'P3', 0, 0, '', '98'), "
+            "('L1', 'ES4', '000126', 'P4', 250.125, 1234.5, '', '99')")));
     }
     void cleanupTestCase() {
         pCierraSesionPrueba();
@@ -51,7 +55,6 @@ private slots:
         QCOMPARE(c.fDameFechaBaja(), S("06/05/2024"));
         QCOMPARE(c.fDameNumTramel(), S("000123"));
         QCOMPARE(c.fDameProcedencia(), S("P1"));
-        QCOMPARE(c.fDamePesoMedio(), S("250.5"));
         QCOMPARE(c.fDamePesoCanal(), S("300"));
         // only an exit line: no entry date
         c.mCodigo = S("ES2");
@@ -67,6 +70,33 @@ private slots:
         mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(c.fDameNumTramel(), QString());
         QCOMPARE(mensajes.textos(), QStringList{S("Buscando Número Tramel\r")});
+    }
+
+    // The weights go into the capture's fields, which read them with the typed-number reader:
+    // under Spanish settings each reads back as the stored number.
+    void pesosSeLeenEnSuCampo() {
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        const auto restaura = qScopeGuard([antes] { QLocale::setDefault(antes); });
+        clsMensajesGuion mensajes;
+        clsCertifica c;
+        for (const auto& [codigo, medio, canal] : {std::tuple{"ES1", 250.5, 300.0}, std::tuple{"ES4", 250.125, 1234.5}}) {
+            c.mCodigo = S(codigo);
+            QCOMPARE(fNumeroDeTexto(c.fDamePesoMedio()), medio);
+            QCOMPARE(fNumeroDeTexto(c.fDamePesoCanal()), canal);
+        }
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // A history that cannot be read gives its reason, never an empty flag taken as the animal's.
+    void historicoQueNoSeLee() {
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME TO HistGanaFuera")));
+        const auto vuelve = qScopeGuard([] { gConFiches().fEjecuta(S("ALTER TABLE HistGanaFuera RENAME TO HistGana")); });
+        for (const QChar tipo : {QLatin1Char('A'), QLatin1Char('B')}) {
+            QString error;
+            QCOMPARE(fCertificaHistorico(tipo, S("ES7"), &error), QString());
+            QVERIFY(!error.trimmed().isEmpty());
+        }
     }
 
     // Two exits of an animal on one day (it left, came back and left again): the later line

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QThread>
 #include <QtTest>
@@ -324,6 +325,43 @@ private slots:
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiVald WHERE NumLote = '00004'")), S("0"));
         QCOMPARE(w->grdLineas->rowCount(), 0);
         QVERIFY(w->Campo[F::kLote]->isEnabled());
+    }
+
+    // A table a field's check reads that cannot be read refuses the field with the database's
+    // reason (never taken as no batch, no exit line or an animal the farm lacks), and the batch
+    // list that cannot be read is said at the opening.
+    void tablaQueNoSeLeeRehusaElCampo_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the check's read fails
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("numero de lote") << S("CabeCertiVald") << S("NumLote") << int(F::kLote) << S("00003");
+        QTest::newRow("crotal, lineas") << S("LineCertiVald") << S("NumIden") << int(F::kCrotal) << S("ES01");
+        QTest::newRow("crotal, censo") << S("Ganado") << S("Codigo") << int(F::kCrotal) << S("ES01");
+        QTest::newRow("crotal, historico") << S("HistGana") << S("Codigo") << int(F::kCrotal) << S("ES09");
+        QTest::newRow("tramel") << S("LineCertiVald") << S("NumTramel") << int(F::kTramel) << S("T1");
+    }
+    void tablaQueNoSeLeeRehusaElCampo() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        const int alAbrir = tabla == QLatin1String("CabeCertiVald") ? 1 : 0;
+        m_e.guion->pEncolaVarias(alAbrir + 1, Boton::Aceptar);
+        frmCertiVald* w = fAbre();
+        QVERIFY(w);
+        QCOMPARE(m_e.guion->textos().size(), alAbrir);
+        QLineEdit* c = w->Campo[campo];
+        c->setFocus(Qt::OtherFocusReason);
+        pTeclea(c, texto);
+        QCOMPARE(m_e.guion->textos().size(), alAbrir + 1);
+        for (const QString& mensaje : m_e.guion->textos())
+            QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != S("Código no existe en esta explotación"),
+                     qPrintable(mensaje));
+        QCOMPARE(QApplication::focusWidget(), c);
     }
 
     void grabacionRechazada() {

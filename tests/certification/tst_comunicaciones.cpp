@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "LibrosPrueba.h"
@@ -484,6 +485,100 @@ private slots:
                                        {S("ES01"), S("B"), QString(), QString(), QString()},
                                        {S("ES02"), S("B"), QString(), QString(), QString()}}));
         QVERIFY(fNodos(w).isEmpty());
+    }
+
+    // A communication whose kind cannot be read is not deleted: the error is said and its lines
+    // and their history marks stay as they were.
+    void borradoSinTipo() {
+        pComunicacionBajas();
+        frmConsComunica* w = fAbreConsulta();
+        QVERIFY(w);
+        pClic(w->optAltasBajas[2]);
+        QVERIFY(fElige(w, S("P00001")));
+        const QString marcas = S("SELECT Codigo, NumReg FROM HistGana WHERE Alta_Baja = 'B' ORDER BY Codigo");
+        const QVector<QStringList> antes = fFilas(marcas);
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CabeCertiMontaraz RENAME COLUMN AltaBaja TO AltaBajaFuera")));
+        const auto vuelve = qScopeGuard(
+            [] { gConFiches().fEjecuta(S("ALTER TABLE CabeCertiMontaraz RENAME COLUMN AltaBajaFuera TO AltaBaja")); });
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
+        w->TaskPanel->pPulsa(0, kBorrar);
+        QCOMPARE(m_e.guion->textos().value(1), S("Error en el borrado de certificados"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeCertiMontaraz")), S("1"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiMontaraz")), S("2"));
+        QCOMPARE(fFilas(marcas), antes);
+    }
+
+    // The add panel's checks whose table cannot be read refuse the field with the database's
+    // reason, never as a code without history or as a number without lines.
+    void anadeConTablaQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the check's read fails
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("codigo, historico") << S("HistGana") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("codigo, lineas") << S("LineAltCerti") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("numero, lineas") << S("LineAltCerti") << S("NumReg") << 1 << S("00100");
+    }
+    void anadeConTablaQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
+        frmConsComunica* w = fAbreConsulta();
+        QVERIFY(w);
+        w->TaskPanel->pPulsa(0, kAnadir);
+        if (campo > 0) {
+            QTest::keyClicks(w->Campo[0], S("ES01"));
+            QTest::keyClick(w->Campo[0], Qt::Key_Tab);
+            QVERIFY2(m_e.guion->textos().isEmpty(), qPrintable(m_e.guion->textos().join(S(" | "))));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        m_e.guion->pEncola(Boton::Aceptar);
+        QTest::keyClicks(w->Campo[campo], texto);
+        QTest::keyClick(w->Campo[campo], Qt::Key_Tab);
+        QCOMPARE(m_e.guion->textos().size(), 1);
+        const QString mensaje = m_e.guion->textos().first();
+        QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != S("Codigo Incorrecto"), qPrintable(mensaje));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
+    }
+
+    // Communications or their animals that cannot be read are said with the database's reason:
+    // the tree or the grid is not shown empty as for none.
+    void consultaQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the read fails
+        QTest::newRow("comunicaciones") << S("CabeCertiMontaraz") << S("NumRegistro");
+        QTest::newRow("animales") << S("LineCertiMontaraz") << S("Codigo");
+    }
+    void consultaQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        pComunicacionBajas();
+        frmConsComunica* w = fAbreConsulta();
+        QVERIFY(w);
+        const bool arbol = tabla == QLatin1String("CabeCertiMontaraz");
+        if (!arbol) pClic(w->optAltasBajas[2]);
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        if (arbol) {
+            pClic(w->optAltasBajas[2]);
+            QVERIFY(fNodos(w).isEmpty());
+        } else {
+            QVERIFY(fElige(w, S("P00001")));
+            QCOMPARE(w->elGrid->model()->rowCount(), 0);
+        }
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!m_e.guion->textos().first().trimmed().isEmpty());
     }
 
     // The add panel writes an ear tag into an entry registration through the line writer.

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -208,6 +210,88 @@ private slots:
         QCOMPARE(m_e.guion->textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeAltCerti WHERE NumReg = '00101'")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineAltCerti WHERE Codigo = 'ES03'")), S("0"));
+    }
+
+    // A table the panel's check reads that cannot be read refuses the field with the database's
+    // reason: never taken as an animal or number it does not hold (accepted, or "Codigo Incorrecto").
+    void tablaQueNoSeLeeRehusaElCampo_data() {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<int>("accion");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the check's read fails
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("alta, codigo, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("alta, codigo, historico") << S("A") << int(kAnadir) << S("HistGana") << S("Codigo") << 0 << S("ES01");
+        QTest::newRow("alta, numero, lineas") << S("A") << int(kAnadir) << S("LineAltCerti") << S("NumReg") << 1 << S("00100");
+        QTest::newRow("alta, cambio, codigo") << S("A") << int(kCambio) << S("LineAltCerti") << S("Codigo") << 3 << S("ES01");
+        QTest::newRow("alta, cambio, numero") << S("A") << int(kCambio) << S("CabeAltCerti") << S("NumReg") << 4 << S("00042");
+        QTest::newRow("baja, numero, cabecera") << S("B") << int(kAnadir) << S("CabeBajCerti") << S("NumReg") << 1 << S("00044");
+        QTest::newRow("baja, codigo, lineas") << S("B") << int(kAnadir) << S("LineBajCerti") << S("Codigo") << 0 << S("ES04");
+    }
+    void tablaQueNoSeLeeRehusaElCampo() {
+        QFETCH(QString, ventana);
+        QFETCH(int, accion);
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
+        QVERIFY(g().fSalida(S("ES04"), D(15, 1), D(9, 3), S("GB-4")));
+        frmConsCertAlt* w = fAbre(ventana.at(0));
+        QVERIFY(w);
+        w->TaskPanel->pPulsa(0, accion);
+        // the add panel's number is reached from a code that passes
+        if (accion == kAnadir && campo > 0) {
+            pTeclea(w->Campo[0], ventana == QLatin1String("B") ? S("ES04") : S("ES01"));
+            QVERIFY2(m_e.guion->textos().isEmpty(), qPrintable(m_e.guion->textos().join(S(" | "))));
+            QCOMPARE(QApplication::focusWidget(), w->Campo[campo]);
+        }
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        QLineEdit* c = w->Campo[campo];
+        c->setFocus(Qt::OtherFocusReason);
+        m_e.guion->pEncola(Boton::Aceptar);
+        pTeclea(c, texto);
+        QCOMPARE(m_e.guion->textos().size(), 1);
+        const QString mensaje = m_e.guion->textos().first();
+        QVERIFY2(!mensaje.trimmed().isEmpty() && mensaje != QLatin1String("Codigo Incorrecto") &&
+                     mensaje != QLatin1String("Numero de Registro no existe"),
+                 qPrintable(mensaje));
+        QCOMPARE(QApplication::focusWidget(), c);
+    }
+
+    // Registrations or lines that cannot be read are said with the database's reason: the tree or
+    // the grid is not shown empty as for a farm without any.
+    void consultaQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");  // renamed, so that the read fails
+        QTest::newRow("registros") << S("CabeAltCerti") << S("NumReg");
+        QTest::newRow("animales") << S("LineAltCerti") << S("Codigo");
+    }
+    void consultaQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QVERIFY(g().fEntrada(S("ES01"), D(2, 3), S("GA-1")));
+        QVERIFY(g().fRegistro(QLatin1Char('A'), D(2, 3), S("00042"), {S("ES01")}));
+        const bool arbol = tabla == QLatin1String("CabeAltCerti");
+        QPointer<frmConsCertAlt> w = arbol ? nullptr : fAbre();
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, columna, columna + S("Fuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, columna + S("Fuera"), columna)); });
+        m_e.guion->pEncola(Boton::Aceptar);
+        if (arbol) {
+            w = fAbre();
+            QVERIFY(w);
+            QCOMPARE(w->treLista->topLevelItemCount(), 0);
+        } else {
+            QVERIFY(w && fElige(w, S("P00042-02/03/2010")));
+            QCOMPARE(w->elGrid->model()->rowCount(), 0);
+        }
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!m_e.guion->textos().first().trimmed().isEmpty());
     }
 
     void quitaCrotal() {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "RutasPrueba.h"
@@ -160,6 +161,22 @@ private slots:
             QCOMPARE(m_e.guion->textos(), QStringList{S("Ninguna explotación del listado está acogida a la certificación")});
             QCOMPARE(m_e.guion->dialogos().first().texto, aviso);
         }
+    }
+
+    // A farms file whose programme setting cannot be read stops the listing with the reason; it
+    // is not taken for a farm out of the programme.
+    void programaQueNoSeLee() {
+        pLineas(S("01"));
+        QVERIFY(gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN CertificaSN TO CertificaFuera")));
+        const auto vuelve = qScopeGuard(
+            [] { gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN CertificaFuera TO CertificaSN")); });
+        QPointer<frmLisCerti> w = fAbre();
+        QVERIFY(w);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        QCOMPARE(fImprime(w, "programa"), QString());
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Ocurrio un error en la inserción del temporal")});
+        QVERIFY(!m_e.guion->dialogos().first().texto.trimmed().isEmpty());
     }
 
     // The checks as the fields are left.

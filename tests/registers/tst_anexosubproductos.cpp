@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -150,6 +151,34 @@ private slots:
         registros::pFiltra(v, H::FDocumento, S("dc-1"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("DC-101"), S("DC-102"), S("XDC-1")}));
         QCOMPARE(guion.dialogos().size(), 1);
+        v->close();
+    }
+
+    // Natures that cannot be read refuse the code with the database's reason, in the filter and
+    // in the record window: never taken as a code the table lacks.
+    void naturalezasQueNoSeLeen() {
+        clsMensajesGuion guion;
+        QPointer<frmConsSalidaSubpro> v;
+        QPointer<frmSaliSubProd> f = fFichaNueva(v);
+        QVERIFY(v && f);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE NaturalezaSalidas RENAME TO NaturalezaFuera")));
+        const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE NaturalezaFuera RENAME TO NaturalezaSalidas")); });
+        guion.pRespondeSiempre(Boton::Aceptar);
+        // the code typed and the field left: one message, the reason, the focus kept
+        const auto rehusa = [&](QLineEdit* campo, const char* codigo, const char* noExiste) {
+            guion.pLimpia();
+            usuario::pClic(campo);
+            campo->selectAll();
+            usuario::pTeclea(S(codigo));
+            usuario::pTecla(Qt::Key_Tab);
+            return guion.textos().size() == 1 && !guion.textos().first().trimmed().isEmpty() &&
+                   guion.textos().first() != S(noExiste) && usuario::fFoco() == campo;
+        };
+        QVERIFY2(rehusa(f->Campo[H::CNaturaleza], "0001", "Naturaleza incorrecta"), qPrintable(guion.textos().join(S(" | "))));
+        f->close();
+        QTRY_VERIFY(!f);
+        QVERIFY2(rehusa(v->Campo[H::FNaturaleza], "0002", "Código de naturaleza no Existe"),
+                 qPrintable(guion.textos().join(S(" | "))));
         v->close();
     }
 

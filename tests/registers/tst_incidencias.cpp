@@ -22,6 +22,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -472,6 +473,27 @@ private slots:
         registros::pAccion(v, 7);
         QCOMPARE(informes.informes.size(), 1);
         QVERIFY(guion.dialogos().isEmpty());
+        v->close();
+    }
+
+    // A farm row that cannot be read stops the annex with the database's reason: no sheet is
+    // printed without the farm's official code.
+    void anexoSinDatosDeGranja() {
+        pFilasMarzo();
+        clsMensajesGuion guion;
+        clsPresentacionPrueba informes;
+        QPointer<frmConsIncidencias> v = fConsulta();
+        QVERIFY(v);
+        QVERIFY(gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN Codigo_oficial TO CodigoFuera")));
+        const auto vuelve = qScopeGuard(
+            [] { gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN CodigoFuera TO Codigo_oficial")); });
+        guion.pEncola(Boton::Aceptar);
+        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        registros::pAccion(v, 7);
+        QCOMPARE(informes.informes.size(), 0);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
         v->close();
     }
 

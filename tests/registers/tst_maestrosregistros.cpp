@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cstdio>
 #include <memory>
@@ -397,6 +398,20 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos(), QStringList{S("Abreviatura postal incorrecta")});
+        {
+            // abbreviations that cannot be read are said as such, not as a wrong abbreviation
+            QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE AbrePost RENAME TO AbrePostFuera")));
+            const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE AbrePostFuera RENAME TO AbrePost")); });
+            guion.pLimpia();
+            guion.pEncola(Boton::Aceptar);
+            f->Campo[2]->selectAll();
+            usuario::pTeclea(S("cl"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos().size(), 1);
+            QVERIFY(!guion.textos().first().trimmed().isEmpty());
+            QVERIFY(guion.textos().first() != QLatin1String("Abreviatura postal incorrecta"));
+            QCOMPARE(usuario::fFoco(), f->Campo[2]);
+        }
         f->Campo[2]->selectAll();
         usuario::pTecleaCampos({S("cl"), S("Mayor"), S("3")});
         QCOMPARE(usuario::fFoco(), f->Campo[5]);

@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -526,6 +527,21 @@ private slots:
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos(), QStringList{S("Código de Abono Orgánico no Existe")});
         QCOMPARE(usuario::fFoco(), v->Campo[F::Tiseao]);
+        {
+            // a master that cannot be read is said as such, not as a code it lacks
+            QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE AbOrganico RENAME TO AbOrganicoFuera")));
+            const auto vuelve =
+                qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE AbOrganicoFuera RENAME TO AbOrganico")); });
+            guion.pLimpia();
+            guion.pEncola(Boton::Aceptar);
+            v->Campo[F::Tiseao]->selectAll();
+            usuario::pTeclea(S("EB"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos().size(), 1);
+            QVERIFY(!guion.textos().first().trimmed().isEmpty());
+            QVERIFY(guion.textos().first() != S("Código de Abono Orgánico no Existe"));
+            QCOMPARE(usuario::fFoco(), v->Campo[F::Tiseao]);
+        }
         v->Campo[F::Tiseao]->clear();
         v->Campo[F::Cultivo]->setFocus();
         usuario::pTeclea(S("o'neill"));
@@ -650,6 +666,29 @@ private slots:
 
     // The selection listing without filters prints the farm's whole register; the book prints
     // the period of the prompt, and nothing when the prompt is closed.
+    // A farm row that cannot be read stops the register book with the database's reason: no book
+    // is printed with its holder and address blank.
+    void libroSinDatosDeGranja() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3.5, QDate(2010, 3, 1)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta(1);
+        QVERIFY(v);
+        v->mRutaExporta = QDir(m_salida.path()).filePath(S("LFertiSinGranja"));
+        const QString libro = v->mRutaExporta + S(".pdf");
+        QFile::remove(libro);
+        QVERIFY(gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN Direccion_1 TO DireccionFuera")));
+        const auto vuelve = qScopeGuard(
+            [] { gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN DireccionFuera TO Direccion_1")); });
+        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        guion.pEncola(Boton::Aceptar);
+        pAccion(v, 7);
+        QVERIFY(!QFile::exists(libro));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        v->close();
+    }
+
     void listados() {
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3.5, QDate(2010, 3, 1), S("EB"), 20000,
                        QDate(2010, 2, 20)));

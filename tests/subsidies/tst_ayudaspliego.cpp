@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "GenericoPrueba.h"
@@ -323,6 +324,27 @@ private slots:
         QCOMPARE(m_e.guion->textos().join(S(" / ")), QString());
         QCOMPARE(fFilas(S("SELECT NIF, Denominacion FROM ParamPliego")),
                  (QVector<QStringList>{{S("012345678Z"), S("COOPERATIVA NUEVA")}}));
+        gen->close();
+    }
+
+    // Applicants that cannot be read refuse the tax number with the database's reason; it is not
+    // taken as a number no applicant holds.
+    void aplicantesQueNoSeLeen() {
+        QPointer<frmGenerico> gen = fAbreGenerico(m_e.anfitrion, 1187);
+        QVERIFY(gen);
+        usuario::pClic(gen->mAcciones[1]);
+        QPointer<frmParamPliego> f = fVentanaAbierta<frmParamPliego>();
+        QVERIFY(f);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE ParamPliego RENAME TO ParamPliegoFuera")));
+        const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE ParamPliegoFuera RENAME TO ParamPliego")); });
+        m_e.guion->pRespondeSiempre(Boton::Aceptar);
+        pEscribe(f->Campo[0], S("12345678-z"));
+        QCOMPARE(m_e.guion->textos().size(), 1);
+        QVERIFY(!m_e.guion->textos().first().trimmed().isEmpty());
+        QVERIFY(m_e.guion->textos().first() != QLatin1String("NIF ya codificado en el Pliego"));
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        f->close();
+        QTRY_VERIFY(!f);
         gen->close();
     }
 

@@ -536,6 +536,25 @@ private slots:
         QCOMPARE(fTotales(w), S("2/0/2"));
     }
 
+    // Breeds that cannot be read stop the load with the database's reason: no animal is listed
+    // with its breed's name blank.
+    void razasQueNoSeLeen() {
+        QVERIFY(fSalida(S("ES0031"), D("01/01/2019"), D("01/01/2020"), D("01/06/2020")));
+        clsMensajesGuion guion;
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        pPeriodo(w, "01/01/2020", "31/12/2020");
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE Razas RENAME TO RazasFuera")));
+        const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE RazasFuera RENAME TO Razas")); });
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos().value(1).titulo, S("ERROR"));
+        QVERIFY(!guion.textos().value(1).trimmed().isEmpty());
+        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 0);
+    }
+
     // ---- the grid's actions ----
 
     void anadirPorCrotal_data() {
@@ -583,6 +602,59 @@ private slots:
             QCOMPARE(fColumna(w, 0), QStringList{S("ES0041")});
             QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), QString());
         }
+    }
+
+    // A history that cannot be read refuses the animal added by ear tag with the database's
+    // reason: never as an animal the farm lacks, nor as one never applied for (which added it).
+    void anadirConHistoricoQueNoSeLee_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("solicitudes") << S("HistSacriGana");
+        QTest::newRow("historico") << S("HistGana");
+    }
+    void anadirConHistoricoQueNoSeLee() {
+        QFETCH(QString, tabla);
+        QVERIFY(fSalida(S("ES0041"), D("01/01/2019"), D("01/01/2020"), D("01/06/2020")));
+        QVERIFY(fSalida(S("ES0045"), D("01/01/2019"), D("01/01/2019"), D("01/06/2021"), S("H")));
+        clsMensajesGuion guion;
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        pPeriodo(w, "01/01/2020", "31/12/2020");
+        pAcepta(w, guion);
+        QCOMPARE(fColumna(w, 0), QStringList{S("ES0041")});
+        guion.pLimpia();
+        usuario::pClic(w->Campo[CampoPrima::Crotal]);
+        w->Campo[CampoPrima::Crotal]->selectAll();
+        usuario::pTeclea(S("ES0045"));
+        // the code column renamed, so that the check's read fails
+        const QString cambia = S("ALTER TABLE %1 RENAME COLUMN %2 TO %3");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(tabla, S("Codigo"), S("CodigoFuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(tabla, S("CodigoFuera"), S("Codigo"))); });
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        w->TaskPanel->pPulsa(0, 2);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos().value(1).titulo, S("ERROR"));
+        const QString mensaje = guion.textos().value(1);
+        QVERIFY2(!mensaje.trimmed().isEmpty() && !mensaje.startsWith(S("Este animal no se encuentra")), qPrintable(mensaje));
+        QCOMPARE(fColumna(w, 0), QStringList{S("ES0041")});
+    }
+
+    // A typed file number whose applications cannot be read is refused with the reason and
+    // stays typed; it is not taken as a number never used.
+    void expedienteConHistoricoQueNoSeLee() {
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistSacriGana RENAME TO HistSacriGanaFuera")));
+        const auto vuelve = qScopeGuard([] { gConFiches().fEjecuta(S("ALTER TABLE HistSacriGanaFuera RENAME TO HistSacriGana")); });
+        w->Campo[CampoPrima::Expediente]->setFocus(Qt::OtherFocusReason);
+        usuario::pTeclea(S("42"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(w->Campo[CampoPrima::Expediente]->text(), S("42"));
+        QCOMPARE(usuario::fFoco(), w->Campo[CampoPrima::Expediente]);
     }
 
     // The carcass weight only for group "02"; every row removed brings the totals to 0.

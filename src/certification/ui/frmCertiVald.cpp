@@ -187,8 +187,11 @@ void frmCertiVald::pCarga() {
 
 void frmCertiVald::pCargaComboLotes() {
     cmbLotes->clear();
-    cmbLotes->addItems(fListaLotes());
+    QString error;
+    cmbLotes->addItems(fListaLotes(&error));
     cmbLotes->setCurrentIndex(-1);
+    // a list that cannot be read is said, not shown as a farm without batches
+    if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmCertiVald::pLimpiaCaptura(bool soloLinea) {
@@ -283,7 +286,10 @@ void frmCertiVald::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             c->setText(fPropuestaLote());
             m_propuesto = true;
         }
-        if (c->isEnabled() && fExisteLote(c->text())) falla(S("Nº lote ya introducido"));
+        if (!c->isEnabled()) return;
+        QString error;
+        if (fExisteLote(c->text(), &error)) falla(S("Nº lote ya introducido"));
+        else if (!error.isEmpty()) falla(error);
         return;
     }
     case kMes:
@@ -312,16 +318,19 @@ void frmCertiVald::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!leido.trimmed().isEmpty() && enRejilla(0, leido))
             return falla(S("¡¡Codigo ya Introducido en la Certificación!!.") + CR + S("Inserte otro denuevo."));
         const QString codigo = c->text().trimmed();
+        // a table that cannot be read refuses the ear tag with its reason, never as an animal it lacks
+        QString error;
         if (nuevo && !carga) {
-            const QString lote = fLoteConBajaCodigo(codigo);
+            const QString lote = fLoteConBajaCodigo(codigo, &error);
+            if (!error.isEmpty()) return falla(error);
             if (!lote.isEmpty()) return falla(S("Código introducido en Centificación con Lote ") + lote);
         }
         tAnimalLote animal;
-        const bool existe = fAnimalLote(codigo, animal);
+        const bool existe = fAnimalLote(codigo, animal, &error);
         Campo[kSexo]->setText(animal.sexo);
         Campo[kDias]->setText(animal.dias);
         if (!existe) {
-            falla(S("Código no existe en esta explotación"));
+            falla(error.isEmpty() ? S("Código no existe en esta explotación") : error);
             // a stored line of an animal gone from the farm still loads
             if (!carga) return;
         }
@@ -346,7 +355,9 @@ void frmCertiVald::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (nuevo && !carga) {
             if (enRejilla(1, t))
                 return falla(S("Nº UORV Introducido en la Certificación!!.") + CR + S("Inserte otro denuevo."));
-            const QString lote = fLoteConBajaTramel(t);
+            QString error;
+            const QString lote = fLoteConBajaTramel(t, &error);
+            if (!error.isEmpty()) return falla(error);
             if (!lote.isEmpty()) falla(S("Código introducido en Centificación con Lote ") + lote);
         }
         return;

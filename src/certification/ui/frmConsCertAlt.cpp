@@ -161,7 +161,8 @@ void frmConsCertAlt::pCargaArbol() {
     treLista->blockSignals(true);
     treLista->clear();
     QVector<tRegistroCerti> registros;
-    fRegistrosCerti(m_tipo, registros);
+    QString error;
+    fRegistrosCerti(m_tipo, registros, &error);
     if (!registros.isEmpty()) {
         auto* root = new QTreeWidgetItem(treLista, {baja ? S("Baja Certificación") : S("Inscripción Certificación")});
         root->setData(0, kClave, S("ri"));
@@ -176,6 +177,8 @@ void frmConsCertAlt::pCargaArbol() {
         if (QTreeWidgetItem* n = mRegistro.fValido() ? fNodo(mRegistro.fClave()) : nullptr) treLista->setCurrentItem(n);
     }
     treLista->blockSignals(false);
+    // registrations that cannot be read are said, not shown as a farm without any
+    if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsCertAlt::pVacia(bool tambienArbol) {
@@ -201,8 +204,10 @@ void frmConsCertAlt::pCargaLineas(const tRegistroCerti& r) {
     elGrid->pBorraFilas();
     mLineas.clear();
     QVector<tLineaConsultaCerti> lineas;
-    if (!fLineasRegistroCerti(m_tipo, r, lineas) || lineas.isEmpty()) {
+    QString error;
+    if (!fLineasRegistroCerti(m_tipo, r, lineas, &error) || lineas.isEmpty()) {
         elGrid->pRedibuja();
+        if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }
     pEmpiezaCarga();
@@ -233,13 +238,23 @@ void frmConsCertAlt::LPVerifCampo(const QString&, int Index, bool& Ack) {
     const bool baja = m_tipo == QLatin1Char('B');
     if (Index == 0) {
         if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        if (!fEnHistoricoCerti(QLatin1Char('A'), texto)) return falla(S("Codigo Incorrecto"));
-        if (baja) Campo[3]->setText(fCertificaHistorico(m_tipo, texto));
-        const QString numero = fRegistroDeCodigo(m_tipo, texto);
+        // a table that cannot be read refuses the field with its reason, never as a code it lacks
+        QString error;
+        if (!fEnHistoricoCerti(QLatin1Char('A'), texto, &error))
+            return falla(error.isEmpty() ? S("Codigo Incorrecto") : error);
+        if (baja) {
+            const QString certifica = fCertificaHistorico(m_tipo, texto, &error);
+            if (!error.isEmpty()) return falla(error);
+            Campo[3]->setText(certifica);
+        }
+        const QString numero = fRegistroDeCodigo(m_tipo, texto, nullptr, &error);
+        if (!error.isEmpty()) return falla(error);
         if (!numero.isEmpty()) falla(S("Este código ya ha sido Introducido en el Registro ") + numero);
     } else if (Index == 1) {
         if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        const QDate fecha = fFechaDeNumero(m_tipo, texto, baja);
+        QString error;
+        const QDate fecha = fFechaDeNumero(m_tipo, texto, baja, &error);
+        if (!error.isEmpty()) return falla(error);
         if (fecha.isValid()) Campo[2]->setText(fecha.toString(S("dd/MM/yyyy")));
     } else if (Index == 2) {
         QString t = texto.isEmpty() ? fHoy() : texto;
@@ -248,7 +263,9 @@ void frmConsCertAlt::LPVerifCampo(const QString&, int Index, bool& Ack) {
         c->setText(t);
         if (!bien || !fFechaDeTexto(t).isValid()) return falla(S("Formato de Fecha Invalido"));
         const QString numero = Campo[1]->text().trimmed();
-        const QDate registro = fFechaDeNumero(m_tipo, numero, true);
+        QString error;
+        const QDate registro = fFechaDeNumero(m_tipo, numero, true, &error);
+        if (!error.isEmpty()) return falla(error);
         if (registro.isValid() && registro != fFechaDeTexto(t)) {
             // a number may stand for more than one date: any of its registrations will do
             QVector<tRegistroCerti> todos;
@@ -261,12 +278,17 @@ void frmConsCertAlt::LPVerifCampo(const QString&, int Index, bool& Ack) {
         flag();
     } else if (Index == m_cambio) {
         if (texto.isEmpty()) return;
-        const QString numero = fRegistroDeCodigo(m_tipo, texto);
+        QString error;
+        const QString numero = fRegistroDeCodigo(m_tipo, texto, nullptr, &error);
+        if (!error.isEmpty()) return falla(error);
         if (numero.isEmpty()) return falla(S("Codigo Incorrecto"));
         Campo[m_cambio + 1]->setText(numero);
     } else if (Index == m_cambio + 1) {
         if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        if (!fFechaDeNumero(m_tipo, texto, true).isValid()) falla(S("Numero de Registro no existe"));
+        QString error;
+        const bool existe = fFechaDeNumero(m_tipo, texto, true, &error).isValid();
+        if (!error.isEmpty()) return falla(error);
+        if (!existe) falla(S("Numero de Registro no existe"));
     } else if (Index == m_cambio + 2) {
         flag();
     }

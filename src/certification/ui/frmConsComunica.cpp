@@ -131,7 +131,8 @@ void frmConsComunica::pCargaArbol() {
     treLista->blockSignals(true);
     treLista->clear();
     QVector<tCabeceraComunicacion> cabeceras;
-    fCabecerasComunicacion(fTipo(), fEnviado(), cabeceras);
+    QString error;
+    fCabecerasComunicacion(fTipo(), fEnviado(), cabeceras, &error);
     if (!cabeceras.isEmpty()) {
         auto* root = new QTreeWidgetItem(treLista, {S("Comunicación ")});
         root->setData(0, kClave, S("ri"));
@@ -148,6 +149,8 @@ void frmConsComunica::pCargaArbol() {
         mNumero.clear();
     }
     treLista->blockSignals(false);
+    // communications that cannot be read are said, not shown as none of that kind
+    if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsComunica::pVacia() {
@@ -176,8 +179,10 @@ void frmConsComunica::pCargaLineas(const QString& numero) {
     elGrid->pBorraFilas();
     mLineas.clear();
     QVector<tLineaComunicacion> lineas;
-    if (!fLineasComunicacion(numero, lineas) || lineas.isEmpty()) {
+    QString error;
+    if (!fLineasComunicacion(numero, lineas, &error) || lineas.isEmpty()) {
         elGrid->pRedibuja();
+        if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }
     pEmpiezaCarga();
@@ -207,12 +212,17 @@ void frmConsComunica::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     const QString texto = c->text().trimmed();
     if (Index == 0) {
         if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        if (!fEnHistoricoCerti(alta, texto)) return falla(S("Codigo Incorrecto"));
-        const QString numero = fRegistroDeCodigo(alta, texto);
+        // a table that cannot be read refuses the field with its reason, never as a code it lacks
+        QString error;
+        if (!fEnHistoricoCerti(alta, texto, &error)) return falla(error.isEmpty() ? S("Codigo Incorrecto") : error);
+        const QString numero = fRegistroDeCodigo(alta, texto, nullptr, &error);
+        if (!error.isEmpty()) return falla(error);
         if (!numero.isEmpty()) falla(S("Este código ya ha sido Introducido en el Registro ") + numero);
     } else if (Index == 1) {
         if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        const QDate fecha = fFechaDeNumero(alta, texto, false);
+        QString error;
+        const QDate fecha = fFechaDeNumero(alta, texto, false, &error);
+        if (!error.isEmpty()) return falla(error);
         if (fecha.isValid()) Campo[2]->setText(fDia(fecha));
     } else if (Index == 2) {
         QString t = texto.isEmpty() ? fDia(QDate::currentDate()) : texto;
@@ -220,7 +230,9 @@ void frmConsComunica::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pValidaFecha(t, bien);
         c->setText(t);
         if (!bien || !fFechaDeTexto(t).isValid()) return falla(S("Formato de Fecha Invalido"));
-        const QDate registro = fFechaDeNumero(alta, Campo[1]->text().trimmed(), true);
+        QString error;
+        const QDate registro = fFechaDeNumero(alta, Campo[1]->text().trimmed(), true, &error);
+        if (!error.isEmpty()) return falla(error);
         if (registro.isValid() && registro != fFechaDeTexto(t))
             falla(S("Fecha no corresponde con la del Numero de Registro ") + fDia(registro));
     }

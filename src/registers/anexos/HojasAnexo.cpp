@@ -232,11 +232,12 @@ bool fImprimeAnexoHoja(const clsDefHojaAnexo& d, const QDate& desde, const QDate
     QVector<QVector<QVariant>> filas;
     long n = 1;
     QString codigo;
-    if (gConEmpresas().fDameMatriz(S("Select Codigo_oficial FROM Explotaciones WHERE Id= ?"),
-                                   {fIdExplotacion(fFarm())}, filas, n) &&
-        n > 0 && !filas.isEmpty())
-        codigo = filas[0].value(0).toString().trimmed();
     clsCrystal11 informe = fInforme(d.anexo, rutaExporta);
+    // a farm row that cannot be read stops the sheet with the reason: no sheet without its code
+    if (!gConEmpresas().fDameMatriz(S("Select Codigo_oficial FROM Explotaciones WHERE Id= ?"), {fIdExplotacion(fFarm())},
+                                    filas, n))
+        return informe.fFalla(fTextoErrorConexion(gConEmpresas()));
+    if (n > 0 && !filas.isEmpty()) codigo = filas[0].value(0).toString().trimmed();
     // the period stands in the formula on both back-ends
     informe.mFormula = fFormulaAnexoHoja(d, desde, hasta);
     return informe.fnCRView({S("CodExplotacion"), S("Comunidad")}, {codigo, fDameComunidad()});
@@ -296,9 +297,11 @@ bool fReparaHoja(const clsDefHojaAnexo& d, int& error, QString& descripcion) {
     return true;
 }
 
-bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre) {
+bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre, QString* error) {
     nombre.clear();
-    const bool hay = gConTablas().fDameValor(m.sqlNombre, {codigo}, nombre);
+    clsConexionBD& con = gConTablas();
+    const bool hay = con.fDameValor(m.sqlNombre, {codigo}, nombre);
+    if (!hay && con.fUltimoError() != 0 && error) *error = fTextoErrorConexion(con);
     nombre = nombre.trimmed();
     return hay;
 }

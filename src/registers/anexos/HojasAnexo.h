@@ -187,8 +187,9 @@ GuardaHoja fGuardaFilaHoja(const clsDefHojaAnexo& d, bool nuevo, const QString& 
 bool fBorraFilaHoja(const clsDefHojaAnexo& d, const QString& elCodigo, int& error, QString& descripcion);
 // Runs the sheet's repair on opening (nothing without one); false when it fails.
 bool fReparaHoja(const clsDefHojaAnexo& d, int& error, QString& descripcion);
-// The name of a master code (false when the table has no such code).
-bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre);
+// The name of a master code (false when the table has no such code, or when it could not be
+// read: `error`, when given, then holds the database's reason).
+bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre, QString* error = nullptr);
 // Whether the farm's history has a line of the code (entradas: an entry line only).
 bool fCodigoEnHistorico(const QString& codigo, bool entradas);
 // The lookup list of the farm's animals with an entry line (columnas: the columns listed).

@@ -122,7 +122,12 @@ void clsConsultaRegistro::pActivacion() {
 void clsConsultaRegistro::pVerificaExiste(int Index, const QString& tabla, const QString& columna, const QString& mensaje,
                                           bool& Ack) {
     const QString t = Campo[Index]->text().trimmed();
-    if (!t.isEmpty() && !fExisteEnCatalogo(tabla, t, columna)) pFalla(mensaje, Ack);
+    if (t.isEmpty()) return;
+    // a master that cannot be read refuses the field with its reason, not as a code it lacks
+    bool hay = false;
+    QString error;
+    if (!fHayEnCatalogo(tabla, t, columna, hay, error)) pFalla(error, Ack);
+    else if (!hay) pFalla(mensaje, Ack);
 }
 
 bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
@@ -148,6 +153,8 @@ void clsConsultaRegistro::pRefresca() {
 
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
     (void)error;
+    // every load shows its own count, an empty one too: an earlier total beside an empty grid
+    // would count rows no longer shown
     lblTotal->setText(S("Total ") + QString::number(ok ? n : 0));
     Progreso->setValue(0);
     elGrid->pRedibuja();

@@ -24,6 +24,7 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
 #include "registers/MaestrosRegistros.h"
@@ -411,8 +412,12 @@ void frmCentros::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     case kAbrePostal: {
         const QString t = fTexto(kAbrePostal).toUpper();
         pPonTexto(kAbrePostal, t);
-        if (!t.trimmed().isEmpty() && !fExisteCatalogo(S("AbrePost"), t))
-            pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
+        if (t.trimmed().isEmpty()) return;
+        // abbreviations that cannot be read refuse the field with the reason, not as a wrong one
+        bool hay = false;
+        QString error;
+        if (!fHayEnCatalogo(S("AbrePost"), t, S("Codigo"), hay, error)) pFalla(Tipo, Index, error, Ack);
+        else if (!hay) pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
         return;
     }
     case kCodPos:

@@ -313,6 +313,7 @@ void APrimSac::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case CampoPrima::Expediente: {
         QString expediente = Campo[Index]->text();
+        const bool tecleado = !expediente.trimmed().isEmpty();
         int error = 0;
         QString descripcion;
         switch (fVerificaExpedientePrima(m_tablas, expediente, error, descripcion)) {
@@ -330,7 +331,8 @@ void APrimSac::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         case ExpedientePrima::Error:
             Ack = false;
-            Campo[Index]->clear();
+            // a typed number stays to be checked again; a drawn one was never taken
+            if (!tecleado) Campo[Index]->clear();
             pMensajeErrorBD(error, windowTitle(), descripcion);
             return;
         }

@@ -43,8 +43,14 @@ void frmParamPliego::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
         m_propio = texto;
         return;
     }
-    if (fNifEnPliego(texto, m_propio)) {
+    QString error;
+    if (fNifEnPliego(texto, m_propio, &error)) {
         pFalla(Tipo, Index, S("NIF ya codificado en el Pliego"), Ack);
+        return;
+    }
+    // applicants that cannot be read refuse the field with the reason: never taken as none
+    if (!error.isEmpty()) {
+        pFalla(Tipo, Index, error, Ack);
         return;
     }
     // stored formatted, whether the field was left or saved with F4

@@ -137,13 +137,14 @@ void clsConsultaAnexo::pVerificaFiltro(const QString&, int Index, bool& Ack) {
         c->setText(c->text().toUpper());
         const QString t = c->text().trimmed();
         if (t.isEmpty()) return;
-        QString nombre;
-        if (fNombreMaestroHoja(f.maestro, t, nombre)) {
+        QString nombre, error;
+        if (fNombreMaestroHoja(f.maestro, t, nombre, &error)) {
             Desc->setText(f.maestro.prefijo + nombre.left(29).toUpper());
             return;
         }
         Desc->clear();
-        pFalla(f.maestro.mensaje, Ack);
+        // a master that cannot be read refuses the filter with its reason, not as a code it lacks
+        pFalla(error.isEmpty() ? f.maestro.mensaje : error, Ack);
         return;
     }
     if (f.tipo != FiltroHoja::CodigoAlta) return;

@@ -199,7 +199,8 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case ReglaCampoHoja::Maestro:
         // required: an empty code is refused as an unknown one
         c->setText(c->text().toUpper());
-        if (!fNombreMaestro(Index, t.toUpper())) pFalla(Tipo, Index, campo.maestro.mensaje, Ack);
+        if (QString error; !fNombreMaestro(Index, t.toUpper(), &error))
+            pFalla(Tipo, Index, error.isEmpty() ? campo.maestro.mensaje : error, Ack);
         return;
     case ReglaCampoHoja::Fecha:
         // today when empty
@@ -227,9 +228,9 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-bool clsFichaAnexo::fNombreMaestro(int Index, const QString& codigo) {
+bool clsFichaAnexo::fNombreMaestro(int Index, const QString& codigo, QString* error) {
     QString nombre;
-    const bool hay = !codigo.isEmpty() && fNombreMaestroHoja(m_hoja.campos[Index].maestro, codigo, nombre);
+    const bool hay = !codigo.isEmpty() && fNombreMaestroHoja(m_hoja.campos[Index].maestro, codigo, nombre, error);
     if (QLabel* etiqueta = lblNombre.value(Index)) etiqueta->setText(hay ? nombre : QString());
     return hay;
 }

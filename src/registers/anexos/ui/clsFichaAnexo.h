@@ -41,7 +41,8 @@ private:
     void pCambioNota(QWidget* antes, QWidget* ahora);
     int fIndiceNota(const QWidget* w) const;
     void pMarcaOpcion();
-    // Shows beside field Index the name of its master's code; false when the code names none.
-    bool fNombreMaestro(int Index, const QString& codigo);
+    // Shows beside field Index the name of its master's code; false when the code names none
+    // (`error`, when given, holds the reason of a read that failed).
+    bool fNombreMaestro(int Index, const QString& codigo, QString* error = nullptr);
     const clsDefHojaAnexo& m_hoja;
 };
