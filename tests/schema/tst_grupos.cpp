@@ -215,6 +215,8 @@ private slots:
     void grupoConMiembroQueFalta();
     void bandasDePrimaPorExplotacion_data() { pFilasMotor(); }
     void bandasDePrimaPorExplotacion();
+    void bandasSinLeerLasExplotaciones_data();
+    void bandasSinLeerLasExplotaciones();
     void recetasDeCadaExplotacion_data() { pFilasMotor(); }
     void recetasDeCadaExplotacion();
     void fechaDeLineaDeFactura_data() { pFilasMotor(); }
@@ -425,6 +427,49 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
     QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Empresa = '12'").arg(g)));
     pActualizaEstructura();
     QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 8);
+}
+
+// A read of the farms that fails leaves the bands' table as it was, and the next start gives
+// every farm its bands: the table is not made (nor the farm column added) without them.
+void tst_grupos::bandasSinLeerLasExplotaciones_data() {
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<bool>("antigua");  // an older table without the farm column; otherwise none
+    for (MotorBD m : fMotores())
+        for (bool antigua : {true, false})
+            QTest::newRow(qPrintable(fNombreMotor(m) + (antigua ? S(" tabla antigua") : S(" sin tabla"))))
+                << int(m) << antigua;
+}
+
+void tst_grupos::bandasSinLeerLasExplotaciones() {
+    QFETCH(int, motor);
+    QFETCH(bool, antigua);
+    clsMensajesGuion mensajes;
+    clsInstalacion ins{MotorBD(motor)};
+    QVERIFY(ins.fValida());
+    const QString e = Q(Fichero::Empresas, S("Explotaciones"));
+    QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO %1 (Id, Nombre) VALUES ('3', 'Tres')").arg(e)));
+    if (antigua)
+        pTablaAntigua(S("GrupoPrimaSacri"), {S("Empresa")}, {{S("01"), 1, 4, S("Uno"), S("U")}, {S("02"), 5, 6, S("Dos"), S("D")}});
+    else
+        QVERIFY(fBorraTablaBD(Con(Fichero::Tablas), S("GrupoPrimaSacri")));
+    const auto pRenombraId = [&](const char* de, const char* a) {
+        QVERIFY(fEj(Fichero::Empresas, S("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(e, S(de), S(a))));
+        Con(Fichero::Empresas).pOlvidaEstructura();
+    };
+    pRenombraId("Id", "IdIlegible");
+    pCreaTablasPrimas();
+    pAnadeEmpresaPrimaSacri();
+    if (antigua) {
+        QVERIFY(!fExisteColumnaBD(Con(Fichero::Tablas), S("GrupoPrimaSacri"), S("Empresa")));
+        QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 2);
+    } else {
+        QVERIFY(!fExisteTablaBD(Con(Fichero::Tablas), S("GrupoPrimaSacri")));
+    }
+    pRenombraId("IdIlegible", "Id");
+    pCreaTablasPrimas();
+    pAnadeEmpresaPrimaSacri();
+    for (const char* c : {"99", "03"})
+        QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri"), S("Empresa = ?"), {S(c)}), antigua ? 2 : 3);
 }
 
 void tst_grupos::recetasDeCadaExplotacion() {
