@@ -230,7 +230,8 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistSacriGanaFiches);
     if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasSa"), codigos);
 
-    // 5. Catalogue rows of the new tables (the rows already there are kept).
+    // 5. Catalogue rows of the new tables (the rows already there are kept). The history's row
+    // keeps the key texts the upgrade gives it with the history's key.
     for (const char* t : {"ConExptesMa", "ConExptesSacri", "GrupoPrimaMacho", "GrupoPrimaMaTra", "GrupoPrimaSacri",
                           "GrupoRetencion", "HistPrimaGana", "HistSacriGana"})
         if (const clsTablaDecl* d = fTablaDeclarada(S(t)); d && !d->catalogo.vacia()) fInsertaFilaCatalogo(d->catalogo);
