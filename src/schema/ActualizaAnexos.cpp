@@ -60,7 +60,7 @@ void pPartosDeCrias() {
               "GROUP BY L.Codigo, L.FecNac, L.IdExp")
                 .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")),
                      f->fSumaDias(S("L.FecNac"), -280), f->fSumaDias(S("L.FecNac"), -200)));
-    if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false});
+    if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false, {}});
     if (ok) unidad.fConfirma();
     else unidad.pAnula();
     pOlvidaCacheEsquema();

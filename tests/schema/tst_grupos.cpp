@@ -224,6 +224,7 @@ private slots:
     void criasYCubriciones_data() { pFilasMotor(); }
     void criasYCubriciones();
     void textosDeBaja();
+    void libroDeTratamientosSinContadores();
     void contadoresDeCertificados();
     void copiaTablasEntreFicheros_data() { pFilasMotor(); }
     void copiaTablasEntreFicheros();
@@ -551,6 +552,19 @@ void tst_grupos::criasYCubriciones() {
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Codigo = '02'").arg(tc)).toString(),
              S("INSEMINACIÓN ARTIFICIAL"));
     QVERIFY(fColumnas(Fichero::Explotacion, S("CabMadres")).contains(S("FechaBaja"), Qt::CaseInsensitive));
+}
+
+// A farm without a row of sheet counters has no treatment-book counters to read, which is no
+// error: its treatment-book work table is made and nothing is shown.
+void tst_grupos::libroDeTratamientosSinContadores() {
+    clsMensajesGuion mensajes;
+    clsInstalacion ins(MotorBD::SQLite);
+    QVERIFY(ins.fValida());
+    QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Explotacion = '99'").arg(Q(Fichero::Tablas, S("ContadorHojas")))));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("TempLibroTratam")));
+    pActualizaEstructura();
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QVERIFY(fExisteTablaBD(Con(Fichero::Explotacion), S("TempLibroTratam")));
 }
 
 void tst_grupos::textosDeBaja() {

@@ -101,7 +101,7 @@ void tst_pasos::codigoDeExplotacionEnCadaTabla() {
     pCrea(F_, S("PruebaA"), {cT("Codigo", 20), cF("FecNac"), cT("Dato", 5)}, {S("Codigo"), S("FecNac")});
     pCrea(F_, S("PruebaB"), {cT("Codigo", 20), cT("IdExp", 3)}, {S("Codigo")});
     pCrea(F_, S("PruebaC"), {cT("Codigo", 20), cT("IdExp", 3)}, {S("Codigo"), S("IdExp")});
-    QVERIFY(fCreaIndice(Con(F_), S("PruebaC"), clsIndiceDecl{S("Otro"), {S("IdExp")}, false, false}));
+    QVERIFY(fCreaIndice(Con(F_), S("PruebaC"), clsIndiceDecl{S("Otro"), {S("IdExp")}, false, false, {}}));
     QVERIFY(fInsertaFilaCatalogo(fFilaCatalogo(S("PruebaA"), F_, {S("Codigo"), S("FecNac")}, S("Codigo"))));
     QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, FecNac, Dato) VALUES ('A', '2020-01-01 00:00:00', 'x')").arg(Q(F_, "PruebaA"))));
     QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, IdExp) VALUES ('A', '05')").arg(Q(F_, "PruebaB"))));
