@@ -40,7 +40,10 @@ QString fIndiceCatalogo(const QStringList& campos) {
 }
 
 // Calvings derived from the calves, once per farm file: the rows are written and the index
-// FecNac, which marks that this was done, is made in the same transaction.
+// FecNac, which marks that this was done, is made in the same transaction. Twins share one
+// calving row (as a calf taken from the census does), a calving already recorded stays as it is
+// and a calf without a birth date gives none: a calving is keyed on its dam and date, so any of
+// these would make the whole insert fail at every start.
 void pPartosDeCrias() {
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
     if (!f || !fExisteTablaBD(*f, S("LinMadres")) || !fExisteTablaBD(*f, S("HistPartos"))) return;
@@ -51,10 +54,13 @@ void pPartosDeCrias() {
     bool ok = fEjecutaEsquema(
         *f, S("INSERT INTO %1 (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, Estado, "
               "Vivos, Muertos, Adoptados, Retirados, FecAborto, Raza, Pureza, FecPrevParto, IdExp) "
-              "SELECT Codigo, %3, '01', FecNac, '', %4, 'S', 1, 0, 0, 0, NULL, Raza, 100, FecNac, IdExp FROM %2")
-                .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")), f->fSumaDias(S("FecNac"), -280),
-                     f->fSumaDias(S("FecNac"), -200)));
-    if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false});
+              "SELECT L.Codigo, %3, '01', L.FecNac, '', %4, 'S', 1, 0, 0, 0, NULL, min(L.Raza), 100, L.FecNac, "
+              "L.IdExp FROM %2 L WHERE L.FecNac IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %1 P WHERE "
+              "P.NumMadre = L.Codigo AND P.IdExp = L.IdExp AND (P.FecParto = L.FecNac OR P.FecCubricion = %3)) "
+              "GROUP BY L.Codigo, L.FecNac, L.IdExp")
+                .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")),
+                     f->fSumaDias(S("L.FecNac"), -280), f->fSumaDias(S("L.FecNac"), -200)));
+    if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false, {}});
     if (ok) unidad.fConfirma();
     else unidad.pAnula();
     pOlvidaCacheEsquema();

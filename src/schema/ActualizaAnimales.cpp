@@ -36,14 +36,21 @@ QVector<clsColumnaDecl> fDeGanado(const QStringList& columnas) {
 constexpr char F_ = Fichero::Explotacion;
 constexpr char F2_ = Fichero::Trabajo;
 
-// Counters of the farm's treatment book: true when the farm's row of ContadorHojas can be read.
+// Counters of the farm's treatment book: true when the farm's row of ContadorHojas and its
+// treatments can be read. A farm without a counter row has no sheet locked yet, as the
+// treatment book reads it: only a read that fails is an error.
 bool fContadoresTratamiento() {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
+    clsConexionBD* f = fConexionFichero(F_);
+    if (!t || !f || !fExisteTablaBD(*t, S("ContadorHojas")) || !fExisteTablaBD(*f, S("Tratamientos"))) return false;
     const QString codigo = fConexionesEsquema().codigoExplotacion;
-    return t && fExisteTablaBD(*t, S("ContadorHojas")) &&
-           t->fExiste(S("SELECT Explotacion FROM %1 WHERE Explotacion = ?")
-                          .arg(fTablaCalificada(*t, S("ContadorHojas"))),
-                      {codigo});
+    QVector<QVariant> fila;
+    bool hay = false;
+    QVariant n;
+    return t->fPrimeraFila(S("SELECT Explotacion FROM %1 WHERE Explotacion = ?").arg(fTablaCalificada(*t, S("ContadorHojas"))),
+                           {codigo}, fila, hay) &&
+           f->fDameValorV(S("SELECT COUNT(*) FROM %1 WHERE IdExp = ?").arg(fTablaCalificada(*f, S("Tratamientos"))), {codigo},
+                          n);
 }
 
 // 7. A prescriptions table of the older layout (with NumIden) is replaced by the current one;
@@ -69,7 +76,7 @@ void pRecetas() {
                 const QString jet = i.nombre.startsWith(prefijo, Qt::CaseInsensitive) ? i.nombre.mid(prefijo.size())
                                                                                        : i.nombre;
                 ok = fBorraIndice(*f, copia, i.nombre) &&
-                     fCreaIndice(*f, copia, clsIndiceDecl{jet, i.campos, i.unico, false});
+                     fCreaIndice(*f, copia, clsIndiceDecl{jet, i.campos, i.unico, false, {}});
             }
         }
         if (ok) ok = fCreaTabla(*f, *fTablaDeclarada(S("Recetas")));

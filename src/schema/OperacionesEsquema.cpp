@@ -760,13 +760,17 @@ bool fFijaCodigoExplotacion(clsConexionBD& con, const QString& tabla, const QStr
                            {codigo, codigo});
 }
 
-QStringList fCodigosExplotaciones() {
+QStringList fCodigosExplotaciones(bool* leidos) {
     QStringList codigos;
     clsConexionBD* e = fConexionFichero(Fichero::Empresas);
+    if (leidos) *leidos = e != nullptr;
     if (!e || !fExisteTablaBD(*e, QStringLiteral("Explotaciones"))) return codigos;
     QVector<QVector<QVariant>> m;
     long n = 0;
-    if (!e->fDameMatriz(QStringLiteral("SELECT Id FROM %1").arg(fTablaCalificada(*e, QStringLiteral("Explotaciones"))), m, n)) return codigos;
+    if (!e->fDameMatriz(QStringLiteral("SELECT Id FROM %1").arg(fTablaCalificada(*e, QStringLiteral("Explotaciones"))), m, n)) {
+        if (leidos) *leidos = false;
+        return codigos;
+    }
     for (const auto& fila : m) {
         bool ok = false;
         const int id = fila.value(0).toString().trimmed().toInt(&ok);

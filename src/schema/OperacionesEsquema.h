@@ -116,5 +116,6 @@ bool fFijaCodigoExplotacion(clsConexionBD& con, const QString& tabla, const QStr
 // Columns of a declared table, by name, for adding them to another table of the same line.
 QVector<clsColumnaDecl> fColumnasDeclaradas(const QString& tabla, const QStringList& columnas);
 
-// Codes of every farm of `Explotaciones`, written with two digits, in the order read.
-QStringList fCodigosExplotaciones();
+// Codes of every farm of `Explotaciones`, written with two digits, in the order read. `leidos`
+// (when given) tells a read that failed from a file without farms.
+QStringList fCodigosExplotaciones(bool* leidos = nullptr);

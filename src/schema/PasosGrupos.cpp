@@ -249,13 +249,18 @@ void pCreaGrupoPrimaSacri() {
     // The age bands of the slaughter premium are a setting of each farm: a new table gets the
     // bands for every farm, in one transaction with the table.
     if (!fExisteTablaBD(*t, S("GrupoPrimaSacri"))) {
+        // Made without the farms read, the table would never get their bands: it waits for a
+        // start that can read them.
+        bool leidos = false;
+        const QStringList codigos = fCodigosExplotaciones(&leidos);
+        if (!leidos) return;
         const clsTablaDecl* d = fTablaDeclarada(S("GrupoPrimaSacri"));
         std::optional<UnidadTrabajo> unidad;
         if (d) unidad.emplace(*t);
         if (d && unidad->fValida()) {
             bool ok = fCreaTabla(*t, *d);
             const QString q = fTablaCalificada(*t, S("GrupoPrimaSacri"));
-            for (const QString& codigo : fCodigosExplotaciones())
+            for (const QString& codigo : codigos)
                 for (const QVariantList& banda : fBandasPrimaSacri()) {
                     if (!ok) break;
                     ok = fEjecutaEsquema(*t,
@@ -287,6 +292,10 @@ void pAnadeEmpresaPrimaSacri() {
     if (!fFaltaColumna(Fichero::Tablas, S("GrupoPrimaSacri"), S("Empresa"))) return;
     const QString actual = fConexionesEsquema().codigoExplotacion;
     const QString q = fTablaCalificada(*t, S("GrupoPrimaSacri"));
+    // Without the other farms read the column waits: once added, the step is not run again.
+    bool leidos = false;
+    const QStringList codigos = fCodigosExplotaciones(&leidos);
+    if (!leidos) return;
     // All or nothing: the column, the new key and the copies for the other farms.
     UnidadTrabajo unidad(*t);
     if (!unidad.fValida()) return;
@@ -296,7 +305,7 @@ void pAnadeEmpresaPrimaSacri() {
             i.campos.first().compare(S("Codigo"), Qt::CaseInsensitive) == 0)
             ok = fBorraIndice(*t, S("GrupoPrimaSacri"), i.nombre);
     if (ok) ok = fCambiaClave(*t, S("GrupoPrimaSacri"), {S("Empresa"), S("Codigo")});
-    for (const QString& codigo : fCodigosExplotaciones()) {
+    for (const QString& codigo : codigos) {
         if (!ok) break;
         if (codigo == actual) continue;
         ok = fEjecutaEsquema(*t,

@@ -127,8 +127,13 @@ bool fBandasPorExplotacion() {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     if (!t || !fExisteTablaBD(*t, S("GrupoPrimaSacri"))) return false;
     const QString q = fTablaCalificada(*t, S("GrupoPrimaSacri"));
-    bool ok = true;
-    for (const QString& codigo : fCodigosExplotaciones())
+    // Farms that cannot be read get no bands: the run is not reported as done.
+    bool ok = false;
+    const QStringList codigos = fCodigosExplotaciones(&ok);
+    if (!ok)
+        fMuestraMensaje(S("Error en Tabla de Grupos de Primas de Sacrificio"), S("ERROR"), Icono::Error, QString(),
+                        QString(), Boton::Aceptar, 0);
+    for (const QString& codigo : codigos)
         for (const QVariantList& banda : fBandasPrimaSacri()) {
             if (t->fExiste(S("SELECT Codigo FROM %1 WHERE Empresa = ? AND Codigo = ?").arg(q), {codigo, banda.value(0)}))
                 continue;
@@ -225,7 +230,8 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistSacriGanaFiches);
     if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasSa"), codigos);
 
-    // 5. Catalogue rows of the new tables (the rows already there are kept).
+    // 5. Catalogue rows of the new tables (the rows already there are kept). The history's row
+    // keeps the key texts the upgrade gives it with the history's key.
     for (const char* t : {"ConExptesMa", "ConExptesSacri", "GrupoPrimaMacho", "GrupoPrimaMaTra", "GrupoPrimaSacri",
                           "GrupoRetencion", "HistPrimaGana", "HistSacriGana"})
         if (const clsTablaDecl* d = fTablaDeclarada(S(t)); d && !d->catalogo.vacia()) fInsertaFilaCatalogo(d->catalogo);

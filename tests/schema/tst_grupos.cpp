@@ -215,6 +215,8 @@ private slots:
     void grupoConMiembroQueFalta();
     void bandasDePrimaPorExplotacion_data() { pFilasMotor(); }
     void bandasDePrimaPorExplotacion();
+    void bandasSinLeerLasExplotaciones_data();
+    void bandasSinLeerLasExplotaciones();
     void recetasDeCadaExplotacion_data() { pFilasMotor(); }
     void recetasDeCadaExplotacion();
     void fechaDeLineaDeFactura_data() { pFilasMotor(); }
@@ -222,6 +224,7 @@ private slots:
     void criasYCubriciones_data() { pFilasMotor(); }
     void criasYCubriciones();
     void textosDeBaja();
+    void libroDeTratamientosSinContadores();
     void contadoresDeCertificados();
     void copiaTablasEntreFicheros_data() { pFilasMotor(); }
     void copiaTablasEntreFicheros();
@@ -427,6 +430,49 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
     QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 8);
 }
 
+// A read of the farms that fails leaves the bands' table as it was, and the next start gives
+// every farm its bands: the table is not made (nor the farm column added) without them.
+void tst_grupos::bandasSinLeerLasExplotaciones_data() {
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<bool>("antigua");  // an older table without the farm column; otherwise none
+    for (MotorBD m : fMotores())
+        for (bool antigua : {true, false})
+            QTest::newRow(qPrintable(fNombreMotor(m) + (antigua ? S(" tabla antigua") : S(" sin tabla"))))
+                << int(m) << antigua;
+}
+
+void tst_grupos::bandasSinLeerLasExplotaciones() {
+    QFETCH(int, motor);
+    QFETCH(bool, antigua);
+    clsMensajesGuion mensajes;
+    clsInstalacion ins{MotorBD(motor)};
+    QVERIFY(ins.fValida());
+    const QString e = Q(Fichero::Empresas, S("Explotaciones"));
+    QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO %1 (Id, Nombre) VALUES ('3', 'Tres')").arg(e)));
+    if (antigua)
+        pTablaAntigua(S("GrupoPrimaSacri"), {S("Empresa")}, {{S("01"), 1, 4, S("Uno"), S("U")}, {S("02"), 5, 6, S("Dos"), S("D")}});
+    else
+        QVERIFY(fBorraTablaBD(Con(Fichero::Tablas), S("GrupoPrimaSacri")));
+    const auto pRenombraId = [&](const char* de, const char* a) {
+        QVERIFY(fEj(Fichero::Empresas, S("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(e, S(de), S(a))));
+        Con(Fichero::Empresas).pOlvidaEstructura();
+    };
+    pRenombraId("Id", "IdIlegible");
+    pCreaTablasPrimas();
+    pAnadeEmpresaPrimaSacri();
+    if (antigua) {
+        QVERIFY(!fExisteColumnaBD(Con(Fichero::Tablas), S("GrupoPrimaSacri"), S("Empresa")));
+        QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 2);
+    } else {
+        QVERIFY(!fExisteTablaBD(Con(Fichero::Tablas), S("GrupoPrimaSacri")));
+    }
+    pRenombraId("IdIlegible", "Id");
+    pCreaTablasPrimas();
+    pAnadeEmpresaPrimaSacri();
+    for (const char* c : {"99", "03"})
+        QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri"), S("Empresa = ?"), {S(c)}), antigua ? 2 : 3);
+}
+
 void tst_grupos::recetasDeCadaExplotacion() {
     QFETCH(int, motor);
     clsMensajesGuion mensajes;
@@ -506,6 +552,19 @@ void tst_grupos::criasYCubriciones() {
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Codigo = '02'").arg(tc)).toString(),
              S("INSEMINACIÓN ARTIFICIAL"));
     QVERIFY(fColumnas(Fichero::Explotacion, S("CabMadres")).contains(S("FechaBaja"), Qt::CaseInsensitive));
+}
+
+// A farm without a row of sheet counters has no treatment-book counters to read, which is no
+// error: its treatment-book work table is made and nothing is shown.
+void tst_grupos::libroDeTratamientosSinContadores() {
+    clsMensajesGuion mensajes;
+    clsInstalacion ins(MotorBD::SQLite);
+    QVERIFY(ins.fValida());
+    QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Explotacion = '99'").arg(Q(Fichero::Tablas, S("ContadorHojas")))));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("TempLibroTratam")));
+    pActualizaEstructura();
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QVERIFY(fExisteTablaBD(Con(Fichero::Explotacion), S("TempLibroTratam")));
 }
 
 void tst_grupos::textosDeBaja() {

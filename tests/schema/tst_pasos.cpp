@@ -84,6 +84,7 @@ private slots:
     void codigoDeExplotacionEnCadaTabla();
     void partosDeLasCrias();
     void partosConLinMadresVacia();
+    void partosDeGemelosYRegistrados();
     void columnasDeExplotaciones();
     void tablasDeTrabajoDeSalidas();
     void razaDeTrabajoSinTipoAnimal();
@@ -100,7 +101,7 @@ void tst_pasos::codigoDeExplotacionEnCadaTabla() {
     pCrea(F_, S("PruebaA"), {cT("Codigo", 20), cF("FecNac"), cT("Dato", 5)}, {S("Codigo"), S("FecNac")});
     pCrea(F_, S("PruebaB"), {cT("Codigo", 20), cT("IdExp", 3)}, {S("Codigo")});
     pCrea(F_, S("PruebaC"), {cT("Codigo", 20), cT("IdExp", 3)}, {S("Codigo"), S("IdExp")});
-    QVERIFY(fCreaIndice(Con(F_), S("PruebaC"), clsIndiceDecl{S("Otro"), {S("IdExp")}, false, false}));
+    QVERIFY(fCreaIndice(Con(F_), S("PruebaC"), clsIndiceDecl{S("Otro"), {S("IdExp")}, false, false, {}}));
     QVERIFY(fInsertaFilaCatalogo(fFilaCatalogo(S("PruebaA"), F_, {S("Codigo"), S("FecNac")}, S("Codigo"))));
     QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, FecNac, Dato) VALUES ('A', '2020-01-01 00:00:00', 'x')").arg(Q(F_, "PruebaA"))));
     QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, IdExp) VALUES ('A', '05')").arg(Q(F_, "PruebaB"))));
@@ -180,6 +181,40 @@ void tst_pasos::partosConLinMadresVacia() {
                 {QDateTime(QDate(2011, 1, 1), QTime(0, 0))}));
     pAnadeIdExpTablas();
     QCOMPARE(fValor(F_, S("SELECT count(*) FROM %1").arg(Q(F_, "HistPartos"))).toInt(), 0);
+}
+
+// Twins share one calving; a calving already recorded is kept and the others are still
+// derived; a calf without a birth date gives none.
+void tst_pasos::partosDeGemelosYRegistrados() {
+    clsCarpetaPrueba carpeta(m_motor);
+    QVERIFY(carpeta.fValida());
+    for (const char* t : {"LinMadres", "HistPartos"})
+        if (fExisteTablaBD(Con(F_), S(t))) QVERIFY(fBorraTablaBD(Con(F_), S(t)));
+    pCrea(F_, S("LinMadres"), {cT("Codigo", 20), cT("CodHijo", 20), cF("FecNac"), cT("Raza", 4), cT("IdExp", 3)},
+          {S("Codigo"), S("CodHijo"), S("IdExp")});
+    QVERIFY(fAseguraTabla(S("HistPartos")));
+    const QDateTime nac(QDate(2010, 10, 1), QTime(0, 0));
+    const QString l = S("INSERT INTO %1 (Codigo, CodHijo, FecNac, Raza, IdExp) VALUES (?, ?, ?, '0001', '99')").arg(Q(F_, "LinMadres"));
+    for (const char* cria : {"C1", "C2"}) QVERIFY(fEj(F_, l, {S("M1"), S(cria), nac}));
+    QVERIFY(fEj(F_, l, {S("M2"), S("C3"), nac}));
+    QVERIFY(fEj(F_, l, {S("M3"), S("C4"), nac}));
+    QVERIFY(fEj(F_, l, {S("M4"), S("C5"), QVariant()}));
+    // the calving of M2 was recorded by hand, with three calves
+    QVERIFY(fEj(F_, S("INSERT INTO %1 (NumMadre, FecCubricion, FecParto, Vivos, IdExp) VALUES ('M2', ?, ?, 3, '99')")
+                        .arg(Q(F_, "HistPartos")),
+                {nac.addDays(-280), nac}));
+    pAnadeIdExpTablas();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVERIFY(Con(F_).fDameMatriz(S("SELECT NumMadre, Vivos, FecParto FROM %1 ORDER BY NumMadre").arg(Q(F_, "HistPartos")), m, n));
+    QCOMPARE(m.size(), 3);
+    const QList<QPair<QString, double>> esperados = {{S("M1"), 1.0}, {S("M2"), 3.0}, {S("M3"), 1.0}};
+    for (int i = 0; i < esperados.size(); ++i) {
+        QCOMPARE(m[i][0].toString(), esperados[i].first);
+        QCOMPARE(m[i][1].toDouble(), esperados[i].second);
+        QCOMPARE(fFecha(m[i][2]), nac.date());
+    }
+    QVERIFY(fExisteIndiceBD(Con(F_), S("LinMadres"), S("FecNac")));
 }
 
 void tst_pasos::columnasDeExplotaciones() {

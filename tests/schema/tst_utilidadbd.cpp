@@ -36,6 +36,7 @@ class tst_utilidadbd : public QObject {
 private slots:
     void convierteCarpetaAntigua();
     void ficheroQueNoSeAbre();
+    void explotacionesQueNoSeLeen();
 };
 
 void tst_utilidadbd::convierteCarpetaAntigua() {
@@ -114,6 +115,31 @@ void tst_utilidadbd::ficheroQueNoSeAbre() {
                  .toInt(),
              2);
     QVERIFY(!QDir(datos.fCarpeta()).exists(S("PrimasSa/05")));
+    pFijaConexionesEsquema(clsConexionesEsquema());
+    ficheros.pCierra();
+}
+
+// Farms that cannot be read get no bands of the slaughter premium: the run says so and the
+// closing panel is not shown.
+void tst_utilidadbd::explotacionesQueNoSeLeen() {
+    clsMensajesGuion mensajes;
+    clsDatosPrueba datos;
+    QVERIFY(datos.fValida());
+    QVERIFY(datos.fInstala());
+    clsFicherosExplotacion ficheros;
+    QVERIFY(ficheros.fAbre(datos.fCarpeta(), S("99")));
+    pFijaConexionesEsquema(ficheros.fConexiones());
+    const QString bandas = Q(Fichero::Tablas, S("GrupoPrimaSacri"));
+    QVERIFY(fEjecutaEsquema(Con(Fichero::Tablas), S("DELETE FROM %1").arg(bandas)));
+    QVERIFY(fEjecutaEsquema(Con(Fichero::Empresas), S("ALTER TABLE %1 RENAME COLUMN Id TO IdIlegible")
+                                                        .arg(Q(Fichero::Empresas, S("Explotaciones")))));
+    Con(Fichero::Empresas).pOlvidaEstructura();
+    mensajes.pEncola(Boton::Aceptar);
+    UtilBDIn ventana;
+    QVERIFY(!ventana.fEjecuta());
+    QVERIFY(!ventana.SSPanel->isVisibleTo(&ventana));
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT count(*) FROM %1").arg(bandas)).toInt(), 0);
+    QCOMPARE(mensajes.textos(), QStringList{S("Error en Tabla de Grupos de Primas de Sacrificio")});
     pFijaConexionesEsquema(clsConexionesEsquema());
     ficheros.pCierra();
 }
