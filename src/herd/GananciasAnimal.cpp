@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Globales.h"
+#include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
 
 bool fGananciaReal(const QString& codigo, double& ganancia) {
@@ -57,4 +58,18 @@ bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fec
     fecha = fFechaDeValor(m[0].value(0));
     numero = m[0].value(1);
     return true;
+}
+
+QString fDondeAltaEstancia(clsConexionBD& con, const QVariant& codigo, const QString& idExp, const QVariant& fechaAlta,
+                           QVariantList& valores) {
+    QString donde = QStringLiteral(" WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?");
+    valores = {codigo, idExp};
+    const QDate dia = fFechaDeValor(fechaAlta);
+    QString entradas;
+    if (dia.isValid() && con.fDameValor(QStringLiteral("SELECT COUNT(*) FROM HistGana") + donde, valores, entradas) &&
+        entradas.toInt() > 1) {
+        donde += QStringLiteral(" AND FechaAlta = ?");
+        valores << QVariant(dia);
+    }
+    return donde;
 }

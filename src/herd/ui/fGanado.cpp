@@ -889,6 +889,11 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         break;
     }
     case 24: {
+        // the dam's field takes a reader's whole string, so its width is checked here and not by its length
+        if (const QString largo = clsCuerpoFicha::fExcedeAncho(S("Ganado"), fDataField(24), t); !largo.isEmpty()) {
+            falla(largo);
+            break;
+        }
         if (!saliendo || t.isEmpty()) break;
         if (!fEnCenso(fFarm(), t)) break;
         if (t == m_codMadreAnt.trimmed()) break;

@@ -275,6 +275,7 @@ FichaHistor::clsLineaLeida frmHistor::fLineaLeida() {
     l.alta_Baja = m_tabla->fValor(S("Alta_Baja")).toString();
     l.guiaBaja = m_tabla->fValor(S("GuiaBaja")).toString();
     l.codMadre = m_tabla->fValor(S("CodMadre")).toString();
+    l.fechaAlta = m_tabla->fValor(S("FechaAlta"));
     return l;
 }
 
@@ -520,6 +521,11 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 27: {
         const QString t = mayus();
+        // the dam's field takes a reader's whole string, so its width is checked here and not by its length
+        if (const QString largo = clsCuerpoFicha::fExcedeAncho(S("HistGana"), fDataField(27), t); !largo.isEmpty()) {
+            v.pFalla(largo);
+            break;
+        }
         if (!sale || t.isEmpty()) break;
         if (!fEnCenso(fFarm(), t)) {
             falla("CÓDIGO NO EXISTE");
