@@ -47,12 +47,13 @@ bool fGananciaPesoRaza(const QString& tabla, const QString& codigo, const QStrin
     return true;
 }
 
-bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fecha, QVariant& numero) {
+bool fCertificadoEntrada(const QString& codigo, const QString& idExp, const QDate& fechaAlta, QDate& fecha,
+                         QVariant& numero) {
     QVector<QVector<QVariant>> m;
     long n = 1;
-    if (!gConFiches().fDameMatriz(
-            QStringLiteral("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-            {codigo, idExp}, m, n) ||
+    QVariantList valores;
+    const QString donde = fDondeAltaEstancia(gConFiches(), codigo, idExp, fechaAlta, valores);
+    if (!gConFiches().fDameMatriz(QStringLiteral("SELECT FecCerti, NumReg FROM HistGana") + donde, valores, m, n) ||
         m.isEmpty())
         return false;
     fecha = fFechaDeValor(m[0].value(0));

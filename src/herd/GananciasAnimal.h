@@ -25,8 +25,10 @@ bool fGananciaPesoRaza(const QString& tabla, const QString& codigo, const QStrin
                        double& pesoSalida);
 
 // The certification date and number (FecCerti, NumReg, as stored) of the animal's entry line in
-// the farm's history; false when it has none or the read failed.
-bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fecha, QVariant& numero);
+// the farm's history, that of the stay entered on `fechaAlta` when the animal came back; false
+// when it has none or the read failed.
+bool fCertificadoEntrada(const QString& codigo, const QString& idExp, const QDate& fechaAlta, QDate& fecha,
+                         QVariant& numero);
 
 // The condition (" WHERE ...", its values in `valores`) of the entry line of the animal's stay
 // that entered on `fechaAlta` (as stored) in the farm `idExp`. An animal that came back has an

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#include <tuple>
 
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -215,6 +216,34 @@ private slots:
                                                "variado Fechas")});
         QCOMPARE(fTexto(S("SELECT NumReg FROM HistGana")), S("R9"));
         QCOMPARE(fTexto(S("SELECT Observa FROM HistGana")), S("VISTO"));
+    }
+
+    // An animal that came back: the card of each stay shows the certification of that stay's
+    // entry line.
+    void certificacionDeSuEstancia_data() {
+        QTest::addColumn<QString>("guia");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("fecha");
+        QTest::newRow("primera estancia") << S("GB1") << S("R1") << S("05/03/2020");
+        QTest::newRow("segunda estancia") << S("GB2") << S("R2") << S("05/09/2020");
+    }
+    void certificacionDeSuEstancia() {
+        QFETCH(QString, guia);
+        QFETCH(QString, numero);
+        QFETCH(QString, fecha);
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        pLinea(S("ES01"), "B", D("01/03/2020"), 2, 2, D("01/06/2020"), S("GB1"));
+        pLinea(S("ES01"), "A", D("01/09/2020"), 3, 3);
+        pLinea(S("ES01"), "B", D("01/09/2020"), 4, 4, D("01/12/2020"), S("GB2"));
+        for (const auto& [regis, reg, dia] : {std::tuple{1, "R1", "05/03/2020"}, {3, "R2", "05/09/2020"}})
+            QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumReg = ?, FecCerti = ? WHERE NumRegis = ?"),
+                                          {S(reg), D(dia), regis}));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"), guia);
+        QVERIFY(f);
+        QCOMPARE(f->Campo[23]->text(), numero);
+        QCOMPARE(f->Campo[22]->text(), fecha);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
     }
 
     void soloAlta() {

@@ -459,7 +459,7 @@ void fGanado::LPCargaDatos() {
         QVariant numReg;
         pPon(20, QString());
         pPon(21, QString());
-        if (fCertificadoEntrada(fT(0).trimmed(), fFarm(), fecCerti, numReg)) {
+        if (fCertificadoEntrada(fT(0).trimmed(), fFarm(), fFechaDeTexto(fT(5).trimmed()), fecCerti, numReg)) {
             pPon(20, numReg.toString().trimmed());
             pPon(21, fTextoFecha(fecCerti));
         }

@@ -327,7 +327,7 @@ void frmHistor::LPCargaDatos() {
         pPon(22, certifica.fDameFechaAlta());
         pPon(20, numero);
         pPon(21, certifica.fDameFechaBaja());
-    } else if (fCertificadoEntrada(fT(0), fFarm(), fecCerti, numReg)) {
+    } else if (fCertificadoEntrada(fT(0), fFarm(), fFechaDeTexto(fT(5)), fecCerti, numReg)) {
         if (fecCerti.isValid()) pPon(22, fecCerti.toString(S("dd/MM/yyyy")));
         if (!numReg.isNull()) pPon(23, numReg.toString());
     }
