@@ -246,9 +246,16 @@ bool Grabacion::pActualizaHistoricoAlta() {
               columnas, v, {S("Codigo"), S("NumAbre"), S("seCertifica")});
     QStringList sets;
     for (const QString& columna : columnas) sets << columna + S(" = ?");
-    v << c(f.codigo) << fFarm();
-    if (!con.fEjecuta(S("UPDATE HistGana SET ") + sets.join(S(", ")) + S(" WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                      v))
+    // the census row, not yet rewritten, holds the entry date of the stay the card shows
+    QVariant entrada;
+    con.pLimpiaError();
+    if (!con.fDameValorV(S("SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), fFarm()},
+                         entrada) &&
+        con.fUltimoError() != 0)
+        return fFalla(fErrorBD(con));
+    QVariantList estancia;
+    const QString donde = fDondeAltaEstancia(con, c(f.codigo), fFarm(), entrada, estancia);
+    if (!con.fEjecuta(S("UPDATE HistGana SET ") + sets.join(S(", ")) + donde, v + estancia))
         return fFalla(fErrorBD(con));
     // the animal's own dam card keeps the remarks
     if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"), {c(f.observa), c(f.codigo), fFarm()}))

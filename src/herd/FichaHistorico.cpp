@@ -127,9 +127,11 @@ bool fAbreRazas(std::unique_ptr<clsTablaBD>& razas) {
 QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons) {
     if (elCodigo.contains(S("WHERE"), Qt::CaseInsensitive)) return S("SELECT * FROM HistGana ") + elCodigo;
     const QString resto = elCodigo + S(" And IdExp = ") + fEntreComillas(fFarm()) + guiaAltaCons;
+    // an animal that came back has a line for each stay: the card shows the latest, the later
+    // written line first among lines of one day
     const QString baja = S("SELECT * FROM HistGana Where alta_Baja = 'B' ") + resto;
-    if (gConFiches().fExiste(baja)) return baja;
-    return S("SELECT * FROM HistGana Where alta_Baja = 'A' ") + resto;
+    if (gConFiches().fExiste(baja)) return baja + S(" ORDER BY FechaBaja DESC, NumRegis DESC");
+    return S("SELECT * FROM HistGana Where alta_Baja = 'A' ") + resto + S(" ORDER BY FechaAlta DESC, NumRegis DESC");
 }
 
 bool fAbreFichaHistorico(std::unique_ptr<clsTablaBD>& tabla, const QString& elCodigo, const QString& guiaAltaCons,
@@ -253,10 +255,9 @@ Resultado fGraba(clsGrabacion& g, QString& error) {
         pares << S(col) + S(" = ?");
         valAlta << (qstrcmp(col, "Fecha") == 0 ? v("FechaAlta") : v(col));
     }
-    valAlta << c(0) << fFarm();
-    if (!con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) +
-                          S(" WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                      valAlta))
+    QVariantList estancia;
+    const QString dondeAlta = fDondeAltaEstancia(con, c(0), fFarm(), g.linea.fechaAlta, estancia);
+    if (!con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) + dondeAlta, valAlta + estancia))
         return fallo();
 
     // the exit document line, found by the exit guide stored before
@@ -289,9 +290,10 @@ bool fBorra(const clsLineaLeida& linea, QString& error) {
     bool ok = false;
     {
         UnidadTrabajo unidad(con);
+        QVariantList estancia;
         ok = unidad.fValida() &&
-             con.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                          {codigo, fFarm()}) &&
+             con.fEjecuta(S("DELETE FROM HistGana") + fDondeAltaEstancia(con, codigo, fFarm(), linea.fechaAlta, estancia),
+                          estancia) &&
              con.fEjecuta(S("DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                           {codigo, linea.guiaBaja, fFarm()});
         if (ok && linea.alta_Baja.trimmed().toUpper() != S("A")) {

@@ -37,7 +37,8 @@ const QVector<clsCampo>& fCampos();
 QStringList fPaginas();
 
 // The SELECT of the card and its values: a condition holding "WHERE" stands on its own, else the
-// exit line of the farm, or the entry line when the animal has no exit line.
+// exit lines of the farm, or the entry lines when the animal has no exit line; the latest first
+// (by date, then by the line's register number).
 QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons);
 // The card's rows (those of fConsulta) opened into `tabla` on the farm file; false with the
 // record set's error (none when it was not made).
@@ -54,6 +55,7 @@ struct clsLineaLeida {
     QString alta_Baja;
     QString guiaBaja;  // exit guide as stored
     QString codMadre;  // dam as stored
+    QVariant fechaAlta;  // entry date as stored: the stay the line belongs to
 };
 
 struct clsGrabacion {

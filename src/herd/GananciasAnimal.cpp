@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Globales.h"
+#include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
 
 bool fGananciaReal(const QString& codigo, double& ganancia) {
@@ -46,15 +47,30 @@ bool fGananciaPesoRaza(const QString& tabla, const QString& codigo, const QStrin
     return true;
 }
 
-bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fecha, QVariant& numero) {
+bool fCertificadoEntrada(const QString& codigo, const QString& idExp, const QDate& fechaAlta, QDate& fecha,
+                         QVariant& numero) {
     QVector<QVector<QVariant>> m;
     long n = 1;
-    if (!gConFiches().fDameMatriz(
-            QStringLiteral("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-            {codigo, idExp}, m, n) ||
+    QVariantList valores;
+    const QString donde = fDondeAltaEstancia(gConFiches(), codigo, idExp, fechaAlta, valores);
+    if (!gConFiches().fDameMatriz(QStringLiteral("SELECT FecCerti, NumReg FROM HistGana") + donde, valores, m, n) ||
         m.isEmpty())
         return false;
     fecha = fFechaDeValor(m[0].value(0));
     numero = m[0].value(1);
     return true;
+}
+
+QString fDondeAltaEstancia(clsConexionBD& con, const QVariant& codigo, const QString& idExp, const QVariant& fechaAlta,
+                           QVariantList& valores) {
+    QString donde = QStringLiteral(" WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?");
+    valores = {codigo, idExp};
+    const QDate dia = fFechaDeValor(fechaAlta);
+    QString entradas;
+    if (dia.isValid() && con.fDameValor(QStringLiteral("SELECT COUNT(*) FROM HistGana") + donde, valores, entradas) &&
+        entradas.toInt() > 1) {
+        donde += QStringLiteral(" AND FechaAlta = ?");
+        valores << QVariant(dia);
+    }
+    return donde;
 }

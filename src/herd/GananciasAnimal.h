@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
+
+class clsConexionBD;
 
 // The real daily gain from the animal's earliest and latest weighings (any farm); false when
 // there are not two weighing dates.
@@ -22,5 +25,14 @@ bool fGananciaPesoRaza(const QString& tabla, const QString& codigo, const QStrin
                        double& pesoSalida);
 
 // The certification date and number (FecCerti, NumReg, as stored) of the animal's entry line in
-// the farm's history; false when it has none or the read failed.
-bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fecha, QVariant& numero);
+// the farm's history, that of the stay entered on `fechaAlta` when the animal came back; false
+// when it has none or the read failed.
+bool fCertificadoEntrada(const QString& codigo, const QString& idExp, const QDate& fechaAlta, QDate& fecha,
+                         QVariant& numero);
+
+// The condition (" WHERE ...", its values in `valores`) of the entry line of the animal's stay
+// that entered on `fechaAlta` (as stored) in the farm `idExp`. An animal that came back has an
+// entry line for each stay, told by its entry date: only that stay's is meant. An animal with one
+// entry line, or no date given, has every entry line of the farm meant.
+QString fDondeAltaEstancia(clsConexionBD& con, const QVariant& codigo, const QString& idExp, const QVariant& fechaAlta,
+                           QVariantList& valores);

@@ -403,7 +403,15 @@ bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStr
 }
 
 bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id) {
-    return empresas.fExiste(QStringLiteral("Select Id From Explotaciones Where Id = ?"), {id});
+    clsErrorBD error;
+    return fExisteExplotacionEn(empresas, id, error);
+}
+
+bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id, clsErrorBD& error) {
+    error = clsErrorBD{};
+    if (empresas.fExiste(QStringLiteral("Select Id From Explotaciones Where Id = ?"), {id})) return true;
+    error = fErrorConexion(empresas);
+    return false;
 }
 
 bool fNombreExplotacion(const QString& codigo, QString& nombre) {

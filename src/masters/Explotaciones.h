@@ -83,6 +83,9 @@ bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStr
 bool fColumnasExplotacion(const QString& id, const QStringList& columnas, QVector<QVariant>& fila);
 // A farm row under `id` in `empresas`.
 bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id);
+// The same; a read that failed gives false with its error in `error` (none when the row is
+// simply not there).
+bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id, clsErrorBD& error);
 // The name of the farm of file code `codigo`; false when there is no such row or it could not be read.
 bool fNombreExplotacion(const QString& codigo, QString& nombre);
 // The name of the farm row whose Id is `id` (bound as given; "" for a null name); false when there

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
+#include <tuple>
 
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -75,11 +76,11 @@ void pLinea(const QString& codigo, const char* altaBaja, const QVariant& fechaAl
         {codigo, S(altaBaja), fechaAlta, D("01/01/2019"), hoja, regis, certifica, baja ? fechaBaja : fechaAlta,
          fechaBaja, baja ? guiaBaja : S(""), baja ? S("M") : S(""), baja ? S("P1") : S("")}));
 }
-void pLineaSalida(const QString& codigo, const QString& guia) {
+void pLineaSalida(const QString& codigo, const QString& guia, const QString& provisional = S("P1")) {
     QVERIFY(gConFiches().fEjecuta(
         S("INSERT INTO CLineGan (Matadero, Anio, Codigo, NumProvi, IdExp, GuiaBaja, FechaAlt, FechaBaj) "
-          "VALUES ('001', '2020', ?, 'P1', '99', ?, ?, ?)"),
-        {codigo, guia, D("01/03/2020"), D("01/06/2020")}));
+          "VALUES ('001', '2020', ?, ?, '99', ?, ?, ?)"),
+        {codigo, provisional, guia, D("01/03/2020"), D("01/06/2020")}));
 }
 
 }  // namespace
@@ -95,10 +96,11 @@ private:
     clsAnfitrionPrueba m_anfitrion;
 
     // The card on the animal, as the other windows open it.
-    frmHistor* fAbre(const QString& codigo) {
+    frmHistor* fAbre(const QString& codigo, const QString& guiaBaja = QString()) {
         clsPeticionVentana p;
         p.ventana = S("frmHistor");
         p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo);
+        if (!guiaBaja.isEmpty()) p.ElCodigo += S(" and GuiaBaja = ") + fEntreComillas(guiaBaja);
         auto* f = qobject_cast<frmHistor*>(clsRegistroVentanas::fCrea(p));
         if (f) f->show();
         return f;
@@ -216,6 +218,34 @@ private slots:
         QCOMPARE(fTexto(S("SELECT Observa FROM HistGana")), S("VISTO"));
     }
 
+    // An animal that came back: the card of each stay shows the certification of that stay's
+    // entry line.
+    void certificacionDeSuEstancia_data() {
+        QTest::addColumn<QString>("guia");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("fecha");
+        QTest::newRow("primera estancia") << S("GB1") << S("R1") << S("05/03/2020");
+        QTest::newRow("segunda estancia") << S("GB2") << S("R2") << S("05/09/2020");
+    }
+    void certificacionDeSuEstancia() {
+        QFETCH(QString, guia);
+        QFETCH(QString, numero);
+        QFETCH(QString, fecha);
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        pLinea(S("ES01"), "B", D("01/03/2020"), 2, 2, D("01/06/2020"), S("GB1"));
+        pLinea(S("ES01"), "A", D("01/09/2020"), 3, 3);
+        pLinea(S("ES01"), "B", D("01/09/2020"), 4, 4, D("01/12/2020"), S("GB2"));
+        for (const auto& [regis, reg, dia] : {std::tuple{1, "R1", "05/03/2020"}, {3, "R2", "05/09/2020"}})
+            QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumReg = ?, FecCerti = ? WHERE NumRegis = ?"),
+                                          {S(reg), D(dia), regis}));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"), guia);
+        QVERIFY(f);
+        QCOMPARE(f->Campo[23]->text(), numero);
+        QCOMPARE(f->Campo[22]->text(), fecha);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
     void soloAlta() {
         clsMensajesGuion guion;
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
@@ -252,6 +282,76 @@ private slots:
         QCOMPARE(f->Campo[18]->text(), S("2"));
         QCOMPARE(f->lblDiasEstancia->text(), S("92 días de estancia en al explotación "));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
+    // An animal that came back has a line for each stay, written in the order of its stays: the
+    // card shows the latest exit, or the latest entry while it has none; among lines of one day
+    // the one written later.
+    void lineaDeLaUltimaEstancia_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("segunda");
+        QTest::addColumn<int>("hojaVista");
+        QTest::newRow("salidas de días distintos") << S("B") << S("01/09/2020") << 4;
+        QTest::newRow("salidas del mismo día") << S("B") << S("01/06/2020") << 4;
+        QTest::newRow("entradas del mismo día") << S("A") << S("01/03/2020") << 4;
+    }
+    void lineaDeLaUltimaEstancia() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, segunda);
+        QFETCH(int, hojaVista);
+        if (tipo == S("B")) {
+            pLinea(S("ES01"), "B", D("01/03/2020"), 2, 2, D("01/06/2020"), S("GB1"));
+            pLinea(S("ES01"), "B", D("01/03/2020"), 4, 4, D(qPrintable(segunda)), S("GB2"));
+        } else {
+            pLinea(S("ES01"), "A", D("01/03/2020"), 2, 2);
+            pLinea(S("ES01"), "A", D(qPrintable(segunda)), 4, 4);
+        }
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[18]->text(), QString::number(hojaVista));
+        if (tipo == S("B")) {
+            QCOMPARE(f->Campo[9]->text(), segunda);
+            QCOMPARE(f->Campo[10]->text(), S("GB2"));
+        }
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
+    // The card of an animal's second stay: saving it writes that stay's entry line only, and
+    // deleting it takes that stay's lines only; the first stay keeps its entry line as it was.
+    void otraEstanciaIntacta_data() {
+        QTest::addColumn<bool>("borrar");
+        QTest::newRow("grabar") << false;
+        QTest::newRow("borrar") << true;
+    }
+    void otraEstanciaIntacta() {
+        QFETCH(bool, borrar);
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        pLinea(S("ES01"), "B", D("01/03/2020"), 2, 2, D("01/06/2020"), S("GB1"));
+        pLineaSalida(S("ES01"), S("GB1"));
+        pLinea(S("ES01"), "A", D("01/09/2020"), 3, 3);
+        pLinea(S("ES01"), "B", D("01/09/2020"), 4, 4, D("01/12/2020"), S("GB2"));
+        pLineaSalida(S("ES01"), S("GB2"), S("P2"));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"), S("GB2"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[10]->text(), S("GB2"));
+        if (borrar) {
+            guion.pEncola(Boton::Si);
+            guion.pEncola(Boton::Aceptar);
+            f->LPBoton(3);
+        } else {
+            f->Campo[29]->setText(S("L7"));
+            guion.pEncola(Boton::Aceptar);
+            f->LPBoton(2);
+        }
+        const QString primera = S(" WHERE Codigo = 'ES01' AND NumRegis IN (1, 2)");
+        QCOMPARE(fCuenta(S("HistGana"), primera), 2);
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE NumRegis = 1")), D("01/03/2020"));
+        QCOMPARE(fTexto(S("SELECT NumLidia FROM HistGana WHERE NumRegis = 1")).trimmed(), QString());
+        const QString segunda = S(" WHERE Codigo = 'ES01' AND NumRegis IN (3, 4)");
+        QCOMPARE(fCuenta(S("HistGana"), segunda), borrar ? 0 : 2);
+        if (!borrar) QCOMPARE(fTexto(S("SELECT NumLidia FROM HistGana WHERE NumRegis = 3")), S("L7"));
     }
 
     // A scan typed into the birth date fills date, sex and breed; a plain date stays a date.
@@ -668,6 +768,33 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
                                                "variado Fechas")});
         QCOMPARE(fTexto(S("SELECT %1 FROM HistGana").arg(columna)), tecleado.left(ancho));
+    }
+
+    // A dam code past the column's width (the field takes a reader's whole string and has no
+    // length) is refused by the save's check of the field, before anything is written.
+    void madreAlAnchoDeSuColumna_data() {
+        QTest::addColumn<int>("largo");
+        QTest::newRow("20 caracteres") << 20;
+        QTest::newRow("21 caracteres") << 21;
+        QTest::newRow("lectura entera") << 26;
+    }
+    void madreAlAnchoDeSuColumna() {
+        QFETCH(int, largo);
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        const QString tecleado = S("ABCDEFGHIJKLMNOPQRSTUVWXYZ").left(largo);
+        f->Campo[27]->setFocus(Qt::OtherFocusReason);
+        f->Campo[27]->selectAll();
+        QTest::keyClicks(f->Campo[27], tecleado);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.textos(),
+                 QStringList{largo <= 20 ? S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                             "variado Fechas")
+                                         : S("Este dato no puede tener más de 20 caracteres")});
+        QCOMPARE(fTexto(S("SELECT CodMadre FROM HistGana")).trimmed(), largo <= 20 ? tecleado : QString());
     }
 
     // The accepted proposal stores one first weighing with the save, with the weight as last

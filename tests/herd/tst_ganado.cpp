@@ -878,6 +878,58 @@ private slots:
                  tecleado.left(ancho));
     }
 
+    // An animal back in the census after an earlier stay: the save writes the entry line of the
+    // stay the card shows, and the earlier stay's entry line keeps its date and its data.
+    void grabaSoloSuEstancia() {
+        pAnimal(S("ES0000000009"), S("A"), S("M"), S("2024-01-10"), 2);
+        pLinea(S("ES0000000009"), S("A"), 1, 1, 1, S("M"), S("2023-02-01"));
+        pLinea(S("ES0000000009"), S("B"), 1, 2, 2, S("M"), S("2023-02-01"));
+        pLinea(S("ES0000000009"), S("A"), 2, 1, 3, S("M"), S("2024-01-10"));
+        // the entry dates as the program stores them
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET FechaAlt = ?"), {QDate(2024, 1, 10)}));
+        for (const auto& [regis, dia] : {std::pair{1, QDate(2023, 2, 1)}, {2, QDate(2023, 2, 1)}, {3, QDate(2024, 1, 10)}})
+            QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET FechaAlta = ?, Fecha = ? WHERE NumRegis = ?"),
+                                          {dia, dia, regis}));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000009"));
+        QVERIFY(f);
+        f->Campo[27]->setFocus(Qt::OtherFocusReason);
+        f->Campo[27]->selectAll();
+        QTest::keyClicks(f->Campo[27], S("L7"));
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        auto valor = [](const char* columna, int regis) {
+            return fValor(gConFiches(), S("SELECT %1 FROM HistGana WHERE NumRegis = %2").arg(S(columna)).arg(regis));
+        };
+        QCOMPARE(fFechaDeValor(valor("FechaAlta", 1)), QDate(2023, 2, 1));
+        QVERIFY(valor("NumLidia", 1).toString().trimmed().isEmpty());
+        QCOMPARE(valor("NumLidia", 3).toString(), S("L7"));
+    }
+
+    // The dam's field takes a reader's whole string, so it has no length: a code typed past the
+    // column's width is refused as the user leaves the field, which keeps the focus.
+    void madreAlAnchoDeSuColumna_data() {
+        QTest::addColumn<int>("largo");
+        QTest::newRow("cabe") << 20;
+        QTest::newRow("uno de más") << 21;
+    }
+    void madreAlAnchoDeSuColumna() {
+        QFETCH(int, largo);
+        pAnimal(S("ES0000000009"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000009"));
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(fEnfoca(f, 24, 1));
+        const bool cabe = largo <= 20;
+        if (!cabe) mensajes.pEncola(Boton::Aceptar);
+        usuario::pTeclea(S("ABCDEFGHIJKLMNOPQRSTUVWXYZ").left(largo));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(mensajes.textos(),
+                 cabe ? QStringList() : QStringList{S("Este dato no puede tener más de 20 caracteres")});
+        QTRY_COMPARE(usuario::fFoco() == f->Campo[24], !cabe);
+    }
+
     void historicoSinLineas() {
         pAnimal(S("ES0000000008"), S("A"));
         const QString antes = fFoto();

@@ -401,17 +401,35 @@ private slots:
         QVERIFY(fTieneNota(m_datos->fRuta("Fiches01.db"), "tras ventana"));
     }
 
+    // A farm code the farms file does not hold is refused as missing; a farms file that cannot
+    // be read refuses the code with the file's error, not as a missing farm.
+    void ventanaEmpresaNoExiste_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("legible");
+        QTest::newRow("no existe") << "8" << true;
+        QTest::newRow("fichero ilegible") << "2" << false;
+    }
     void ventanaEmpresaNoExiste() {
+        QFETCH(QString, codigo);
+        QFETCH(bool, legible);
         clsMensajesGuion guion;
         auto* w = new Aturno();
         w->pCarga();
         w->show();
-        w->Campo[0]->setText("8");
+        w->Campo[0]->setText(codigo);
+        if (!legible) QVERIFY(gConEmpresas().fEjecuta("ALTER TABLE Explotaciones RENAME TO ExplotacionesFuera"));
         guion.pEncola(Boton::Aceptar);
         bool ok = true;
         w->VerifCamp(0, ok);
+        if (!legible) QVERIFY(gConEmpresas().fEjecuta("ALTER TABLE ExplotacionesFuera RENAME TO Explotaciones"));
         QVERIFY(!ok);
-        QCOMPARE(guion.textos(), QStringList{"Esta Empresa no existe"});
+        QCOMPARE(guion.dialogos().size(), 1);
+        if (legible) {
+            QCOMPARE(guion.textos(), QStringList{"Esta Empresa no existe"});
+        } else {
+            QCOMPARE(guion.dialogos().first().titulo, QString("ERROR"));
+            QVERIFY(guion.textos().first() != "Esta Empresa no existe");
+        }
     }
 
     void ventanaOtraCarpeta() {

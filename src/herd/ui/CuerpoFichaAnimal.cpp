@@ -172,6 +172,13 @@ void clsCuerpoFicha::pAnchosDeColumnas(const QVector<QLineEdit*>& campos, const 
     }
 }
 
+QString clsCuerpoFicha::fExcedeAncho(const QString& tabla, const QString& columna, const QString& texto) {
+    const clsTablaDecl* t = fTablaDeclarada(tabla);
+    const clsColumnaDecl* c = t && !columna.isEmpty() ? t->fColumna(columna) : nullptr;
+    if (!c || c->tipo != TipoCampo::Texto || c->tamano <= 0 || texto.trimmed().size() <= c->tamano) return QString();
+    return S("Este dato no puede tener más de %1 caracteres").arg(c->tamano);
+}
+
 QString clsCuerpoFicha::fTextoEstancia(const QDate& alta, const QDate& fin) {
     return QString::number(alta.daysTo(fin)) + S(" días de estancia en al explotación ");
 }

@@ -88,6 +88,10 @@ public:
     // that take a reader's whole string to split it, or show another file's number) keep none.
     static void pAnchosDeColumnas(const QVector<QLineEdit*>& campos, const std::function<QString(int)>& columna,
                                   const QString& tabla, std::initializer_list<int> libres);
+    // A free field's text (trimmed) checked against the width of its text column `columna` of
+    // `tabla`: the refusal "Este dato no puede tener más de N caracteres" when it does not fit,
+    // empty when it fits or the column has no width.
+    static QString fExcedeAncho(const QString& tabla, const QString& columna, const QString& texto);
 
     // The sex combo ("MACHO", "HEMBRA", none chosen), its keys seen by `filtro`.
     static QComboBox* fComboSexo(QWidget* padre, QObject* filtro);

@@ -459,7 +459,7 @@ void fGanado::LPCargaDatos() {
         QVariant numReg;
         pPon(20, QString());
         pPon(21, QString());
-        if (fCertificadoEntrada(fT(0).trimmed(), fFarm(), fecCerti, numReg)) {
+        if (fCertificadoEntrada(fT(0).trimmed(), fFarm(), fFechaDeTexto(fT(5).trimmed()), fecCerti, numReg)) {
             pPon(20, numReg.toString().trimmed());
             pPon(21, fTextoFecha(fecCerti));
         }
@@ -889,6 +889,11 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         break;
     }
     case 24: {
+        // the dam's field takes a reader's whole string, so its width is checked here and not by its length
+        if (const QString largo = clsCuerpoFicha::fExcedeAncho(S("Ganado"), fDataField(24), t); !largo.isEmpty()) {
+            falla(largo);
+            break;
+        }
         if (!saliendo || t.isEmpty()) break;
         if (!fEnCenso(fFarm(), t)) break;
         if (t == m_codMadreAnt.trimmed()) break;

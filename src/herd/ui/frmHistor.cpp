@@ -275,6 +275,7 @@ FichaHistor::clsLineaLeida frmHistor::fLineaLeida() {
     l.alta_Baja = m_tabla->fValor(S("Alta_Baja")).toString();
     l.guiaBaja = m_tabla->fValor(S("GuiaBaja")).toString();
     l.codMadre = m_tabla->fValor(S("CodMadre")).toString();
+    l.fechaAlta = m_tabla->fValor(S("FechaAlta"));
     return l;
 }
 
@@ -326,7 +327,7 @@ void frmHistor::LPCargaDatos() {
         pPon(22, certifica.fDameFechaAlta());
         pPon(20, numero);
         pPon(21, certifica.fDameFechaBaja());
-    } else if (fCertificadoEntrada(fT(0), fFarm(), fecCerti, numReg)) {
+    } else if (fCertificadoEntrada(fT(0), fFarm(), fFechaDeTexto(fT(5)), fecCerti, numReg)) {
         if (fecCerti.isValid()) pPon(22, fecCerti.toString(S("dd/MM/yyyy")));
         if (!numReg.isNull()) pPon(23, numReg.toString());
     }
@@ -520,6 +521,11 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 27: {
         const QString t = mayus();
+        // the dam's field takes a reader's whole string, so its width is checked here and not by its length
+        if (const QString largo = clsCuerpoFicha::fExcedeAncho(S("HistGana"), fDataField(27), t); !largo.isEmpty()) {
+            v.pFalla(largo);
+            break;
+        }
         if (!sale || t.isEmpty()) break;
         if (!fEnCenso(fFarm(), t)) {
             falla("CÓDIGO NO EXISTE");

@@ -247,10 +247,14 @@ void Aturno::VerifCamp(int indice, bool& correcto, bool haciaBoton) {
     if (indice != 10) Campo[indice]->setText(Campo[indice]->text().toUpper());
     if (indice != 0) return;
     const QString codigo = Campo[0]->text().trimmed();
-    if (!fExisteExplotacionEn(fEmpresas(), fNumeroExplotacion(codigo))) {
+    if (clsErrorBD error; !fExisteExplotacionEn(fEmpresas(), fNumeroExplotacion(codigo), error)) {
         correcto = false;
-        fMuestraMensaje(QStringLiteral("Esta Empresa no existe"), QStringLiteral("ATENCIÓN"), Icono::Error, QString(),
-                        QString(), Boton::Aceptar);
+        // a farms file that could not be read says so: the farm is not taken for missing
+        if (error.fHay())
+            pMensajeErrorBD(error, QStringLiteral("Verificación"));
+        else
+            fMuestraMensaje(QStringLiteral("Esta Empresa no existe"), QStringLiteral("ATENCIÓN"), Icono::Error,
+                            QString(), QString(), Boton::Aceptar);
         Campo[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
