@@ -95,7 +95,7 @@ bool fDeseaRestructurar() {
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
                          const QString& codigoOficial) {
     return QStringLiteral("Pradomar V.") + fVersionPrograma() + textoGranja +
-           QStringLiteral(" Explotación: ") + nombreExplotacion.trimmed() + QStringLiteral("  ") +
+           QStringLiteral(" Explotación: ") + nombreExplotacion.trimmed() + QStringLiteral("\"  ") +
            codigoOficial.trimmed();
 }
 

@@ -44,7 +44,8 @@ bool fAvisaSinImpresora(bool hayImpresoras);
 // question would lead nowhere.
 bool fDeseaRestructurar();
 
-// Caption of the main window.
+// Caption of the main window: the farm's name is followed by a double quote and two blanks, then
+// the official code.
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
                          const QString& codigoOficial);
 // " Granja.: " + the description of the farm's unit + " ", or "" (farms connection).

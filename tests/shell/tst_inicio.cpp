@@ -178,10 +178,10 @@ private slots:
     void titulo() {
         QCOMPARE(fTituloPrincipal(QString(), QStringLiteral("  LA DEHESA   "), QStringLiteral(" ES450190000123 ")),
                  QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                     QStringLiteral(" Explotación: LA DEHESA  ES450190000123"));
+                     QStringLiteral(" Explotación: LA DEHESA\"  ES450190000123"));
         QCOMPARE(fTituloPrincipal(QStringLiteral(" Granja.: Norte "), QStringLiteral("X"), QString()),
                  QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                     QStringLiteral(" Granja.: Norte  Explotación: X  "));
+                     QStringLiteral(" Granja.: Norte  Explotación: X\"  "));
     }
 
     void formatos_data() {

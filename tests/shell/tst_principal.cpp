@@ -175,12 +175,12 @@ private slots:
         QCOMPARE(leida.Teclas(1), qint16(115));
         // Caption: the farm's name from its row; the new farm has no unit or code yet.
         QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                       QStringLiteral(" Explotación: EXPLOTACIÓN 99  "));
+                                       QStringLiteral(" Explotación: EXPLOTACIÓN 99\"  "));
         // a farm renamed shows its new name as soon as the caption is set again
         QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("Update Explotaciones set Nombre = 'LA DEHESA' where Id = '99'")));
         w->pPonTitulo();
         QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                       QStringLiteral(" Explotación: LA DEHESA  "));
+                                       QStringLiteral(" Explotación: LA DEHESA\"  "));
         QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("Update Explotaciones set Nombre = 'EXPLOTACIÓN 99' where Id = '99'")));
         // Status panes.
         QCOMPARE(w->fDameIcono(100)->text(), QStringLiteral("Estelar Klimo, S.L."));
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(m_actualizaciones, 2);
         QCOMPARE(otra->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                          QStringLiteral(" Granja.: Norte  Explotación: EXPLOTACIÓN 99  ES450190000099"));
+                                          QStringLiteral(" Granja.: Norte  Explotación: EXPLOTACIÓN 99\"  ES450190000099"));
         otra->pDescargaSinPreguntar();
     }
 
