@@ -32,13 +32,15 @@ QDate fFecha(const QString& texto) { return fFechaDeTexto(texto.trimmed()); }
 
 // The pen-stay form: the entry lines of the animals whose pen period covers the day and whose
 // stay had not ended by then. Its FROM and WHERE (without the farm and the filters), its values.
+// The stay began on or before the day: an animal that came back later has a second entry line
+// with no exit, which the pen period of the day would list again under the later stay.
 QString fDesdeEstancia(const QDate& dia, QVariantList& valores) {
-    valores << dia.addDays(1) << kFinSinBaja << dia << dia.addDays(1);
+    valores << dia.addDays(1) << dia.addDays(1) << kFinSinBaja << dia << dia.addDays(1);
     return S(" FROM HistGana H INNER JOIN Corrales C ON C.Codigo = H.Codigo AND C.IdExp = H.IdExp"
              " LEFT JOIN Razas R ON R.Codigo = H.Raza"
              " LEFT JOIN Procedencias P ON P.Codigo = H.Procedencia"
              " LEFT JOIN Lotes L ON L.Codigo = C.Lote"
-             " WHERE H.Alta_Baja = 'A' AND C.FecAlta < ? AND COALESCE(C.FecBaja, ?) >= ?"
+             " WHERE H.Alta_Baja = 'A' AND H.FechaAlta < ? AND C.FecAlta < ? AND COALESCE(C.FecBaja, ?) >= ?"
              " AND NOT EXISTS (SELECT 1 FROM HistGana B WHERE B.Codigo = H.Codigo AND B.IdExp = H.IdExp"
              " AND B.Alta_Baja = 'B' AND B.FechaAlta = H.FechaAlta AND B.FechaBaja < ?)");
 }
@@ -298,13 +300,18 @@ int fRepartePesada(QVector<clsPesadas>& elementos, const QStringList& presentes,
     return dados;
 }
 
-bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado) {
+bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado, clsErrorBD& error) {
     corral.clear();
     QVector<QVariant> fila;
     hallado = false;
-    if (!gConFiches().fPrimeraFila(S("SELECT NumLote FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY NumRegis"),
-                                   {codigo.trimmed(), fFarm()}, fila, hallado))
+    // the first line of the book: the line numbers start again on every sheet
+    if (!gConFiches().fPrimeraFila(
+            S("SELECT NumLote FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY NumHoja, NumRegis"),
+            {codigo.trimmed(), fFarm()}, fila, hallado)) {
+        hallado = false;
+        error = fErrorConexion(gConFiches());
         return false;
+    }
     if (hallado) corral = fila.value(0).toString().trimmed();
     return true;
 }

@@ -140,6 +140,7 @@ private slots:
     void todaLaGranja();
     void soloBajas();
     void estanciaCorral();
+    void compruebaCorral();
     void numerosTarea();
     void pesadaMasiva_data();
     void pesadaMasiva();
@@ -419,13 +420,25 @@ void tst_capturapesadas::estanciaCorral() {
                                         "(?, 'C2', ?, ?, '01')"),
                                       {a.codigo, D(c.alta), *c.baja ? QVariant(D(c.baja)) : QVariant()}));
     }
+    // P7 in the pen on the day in its first stay, back in June: listed once, by the stay of the day
+    clsAnimalPrueba vuelta;
+    vuelta.codigo = S("P7");
+    vuelta.baja = D("15/05/2024");
+    QVERIFY(fAnimalPrueba(*m_granja, vuelta));
+    vuelta.alta = D("01/06/2024");
+    vuelta.baja = QDate();
+    QVERIFY(fAnimalPrueba(*m_granja, vuelta));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, FecBaja, IdExp) VALUES "
+                                    "('P7', 'C2', ?, ?, '01'), ('P7', 'C1', ?, NULL, '01')"),
+                                  {D("01/01/2024"), D("15/05/2024"), D("01/06/2024")}));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
     f->Campo[15]->setText(S("01/03/2024"));
     for (const char* hasta : {"31/03/2024", "01/03/2030"}) {
         f->Campo[16]->setText(S(hasta));
         pMuestra(f);
-        QCOMPARE(fCodigos(f), (QStringList{"P1", "P5"}));
+        QCOMPARE(fCodigos(f), (QStringList{"P1", "P5", "P7"}));
+        QCOMPARE(f->elGrid->fModelo()->fTexto(2, CeldaCaptura::FechaAlta), S("01/01/2024"));
         QVERIFY(f->mCriterio.corral);
         // the pen shown is the period's
         QVERIFY2(f->elGrid->fModelo()->fTexto(0, CeldaCaptura::Corral).contains(S("CORRAL DOS")),
@@ -435,7 +448,38 @@ void tst_capturapesadas::estanciaCorral() {
     QStringList presentes;
     QString error;
     QVERIFY2(fAnimalesPresentes(S("T"), D("01/05/2024"), f->mCriterio, presentes, error), qPrintable(error));
-    QCOMPARE(presentes, (QStringList{"P1", "P5"}));
+    QCOMPARE(presentes, (QStringList{"P1", "P5", "P7"}));
+}
+
+// The pen feed entry's pen check reads each ticked animal's first line of the book (its line
+// numbers start again on every sheet); a pen that cannot be read stops with the error itself.
+void tst_capturapesadas::compruebaCorral() {
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01"), S("C1")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C1")));
+    // ES02's first line is on sheet 1 at line 7; a later line, on sheet 2, is line 1 there
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumRegis = 7 WHERE Codigo = 'ES02'")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, NumLote) "
+                                    "VALUES (2, 1, 'ES02', '01', 'B', ?, 'C2')"),
+                                  {D("01/01/2023")}));
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QPointer<frmCapPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAltas);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{"ES01", "ES02"}));
+    // the pens unreadable: the column renamed in the farm's own table (other farms' files on the
+    // connection hold tables of that name, which a renamed table would leave to answer)
+    QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN NumLote TO NumLoteAparte")));
+    const QString corral = f->pCompruebaLote();
+    QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN NumLoteAparte TO NumLote")));
+    QCOMPARE(corral, QString());
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(!guion.textos().first().trimmed().isEmpty());
+    guion.pLimpia();
+    QCOMPARE(f->pCompruebaLote(), S("C1"));
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 void tst_capturapesadas::numerosTarea() {
