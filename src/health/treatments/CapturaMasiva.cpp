@@ -63,18 +63,24 @@ void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos fo
     QString condiciones;
     c.pUneCondiciones(condiciones);
     const QString farm = explotacion.trimmed().isEmpty() ? fExplotacionActual() : explotacion.trimmed();
-    QString tabla = S("HistGana");
+    QString tabla = S("HistGana"), fuente = tabla;
     if (forma == FormaTratMasivos::Lector) {
         const QString otra = fTablaDeExplotacion(farm, S("HistGana"));
-        if (!otra.isEmpty() && otra != tabla) tabla = otra + S(" HistGana");
+        if (!otra.isEmpty() && otra != tabla) {
+            tabla = otra + S(" HistGana");
+            fuente = otra;
+        }
     }
     sql = S(forma == FormaTratMasivos::Lector ? "SELECT DISTINCT " : "SELECT ") +
           S("HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") + fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") +
           S(", HistGana.FechaAlta, ") + fCodigoNombre(con, "HistGana.Procedencia", "Procedencias.Nombre") + S(", ") +
           fCodigoNombre(con, "HistGana.CausaAlta", "Causas.Nombre") +
-          S(", HistGana.GuiaAlta, HistGana.NumAbre, HistGana.FechaBaja, HistGana.IdExp, "
-            "(SELECT B.FechaBaja FROM HistGana B WHERE B.Codigo = HistGana.Codigo AND B.Alta_Baja = 'B' LIMIT 1)"
-            " FROM ") +
+          // the exit of the line's own stay: an animal back in the census after an earlier stay
+          // is aged to today, not to that stay's exit
+          S(", HistGana.GuiaAlta, HistGana.NumAbre, HistGana.FechaBaja, HistGana.IdExp, (SELECT B.FechaBaja FROM ") +
+          fuente +
+          S(" B WHERE B.Codigo = HistGana.Codigo AND B.IdExp = HistGana.IdExp AND B.Alta_Baja = 'B'"
+            " AND B.FechaAlta = HistGana.FechaAlta ORDER BY B.FechaBaja LIMIT 1) FROM ") +
           tabla +
           S(" LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza"
             " LEFT JOIN Procedencias ON Procedencias.Codigo = HistGana.Procedencia"
@@ -92,7 +98,8 @@ void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos fo
         sql += S("HistGana.Alta_Baja = 'A' AND HistGana.IdExp = ?");
         break;
     }
-    sql += condiciones + S(" ORDER BY HistGana.Codigo");
+    // an animal's lines by their stays, the latest first: the grid keeps the first line of a code
+    sql += condiciones + S(" ORDER BY HistGana.Codigo, HistGana.FechaAlta DESC");
     valores = QVariantList{farm} + c.fValores();
 }
 

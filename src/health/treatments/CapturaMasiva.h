@@ -50,9 +50,9 @@ enum class FormaTratMasivos { Censo, Historico, Lector };
 void pCondicionesTratMasivos(const clsFiltroTratMasivos& filtro, clsCondicionesConsulta& c);
 
 // The animal query of one form over the history of farm `explotacion` (the working farm for
-// the census and history forms), ordered by code. Columns: code, birth date, sex, breed code and
-// name, entry date, origin code and name, cause code and name, entry guide, abbreviated number,
-// exit date, farm, and the date of the animal's first exit line in the working farm's history.
+// the census and history forms), ordered by code, an animal's latest stay first. Columns: code,
+// birth date, sex, breed code and name, entry date, origin code and name, cause code and name,
+// entry guide, abbreviated number, exit date, farm, and the exit date of the line's own stay.
 void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos forma, const QString& explotacion,
                          QString& sql, QVariantList& valores);
 
