@@ -590,6 +590,18 @@ void tst_maestrossanidad::grupoLineas() {
     usuario::pTeclea(S("M002"));
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M005"), S("M002")}));
+    // a picked line may not take another line's medicine; its own is kept
+    QVERIFY(usuario::fDobleClicEn(f->elGrid, f->elGrid->model()->index(1, 0)));
+    f->Campo[2]->selectAll();
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTeclea(S("M001"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.textos().last(), S("Este código ya se ha introducido"));
+    QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M005"), S("M002")}));
+    f->Campo[2]->selectAll();
+    usuario::pTeclea(S("M005"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M005"), S("M002")}));
     // the first line removed after the question
     QVERIFY(usuario::fClicEn(f->elGrid, f->elGrid->model()->index(0, 0)));
     guion.pEncola(Boton::Si);

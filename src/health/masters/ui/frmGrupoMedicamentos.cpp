@@ -226,10 +226,14 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
             return;
         }
         CampoLabel2->setText(descripcion.trimmed().toUpper());
-        if (m_cambioLinea) {
-            LPModificar();
-        } else if (fCodigosGrid().contains(codigo, Qt::CaseInsensitive)) {
+        // a medicine is once in a group: a changed line may not take another line's medicine
+        // either (the save would be refused by the table's key)
+        QStringList otras = fCodigosGrid();
+        if (m_cambioLinea && m_lineaCambio >= 0 && m_lineaCambio < otras.size()) otras.removeAt(m_lineaCambio);
+        if (otras.contains(codigo, Qt::CaseInsensitive)) {
             pRechazaCampo(S("Este código ya se ha introducido"), Ack);
+        } else if (m_cambioLinea) {
+            LPModificar();
         } else {
             pAnadeMedicamentoGrid();
         }
