@@ -30,6 +30,13 @@ const QDate kFinSinBaja(2050, 12, 31);
 
 QDate fFecha(const QString& texto) { return fFechaDeTexto(texto.trimmed()); }
 
+// "Solo Altas": the entry lines of the animals in the census, each animal's latest (one that
+// came back has one entry line per stay; an earlier stay is no census line).
+const char* const kAltasCenso =
+    " AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND G.IdExp = H.IdExp)"
+    " AND NOT EXISTS (SELECT 1 FROM HistGana E WHERE E.Codigo = H.Codigo AND E.IdExp = H.IdExp AND"
+    " E.Alta_Baja = 'A' AND E.FechaAlta > H.FechaAlta)";
+
 // The pen-stay form: the entry lines of the animals whose pen period covers the day and whose
 // stay had not ended by then. Its FROM and WHERE (without the farm and the filters), its values.
 // The stay began on or before the day: an animal that came back later has a second entry line
@@ -95,8 +102,7 @@ void pCargaAnimalesCaptura(const clsFiltroCaptura& f, const clsConexionBD& con, 
     QString modo;
     const QString m = f.modo.trimmed().toUpper();
     if (m == QLatin1String("A"))
-        modo = S(" AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND "
-                 "G.IdExp = H.IdExp)");
+        modo = S(kAltasCenso);
     else if (m == QLatin1String("B"))
         modo = S(" AND H.Alta_Baja = 'B'");
     else
@@ -321,8 +327,7 @@ bool fCuentaCorral(const QString& modo, const QString& corral, int& numero, clsE
     const QString m = modo.trimmed().toUpper();
     QString sql = S("SELECT COUNT(*) FROM HistGana H WHERE H.IdExp = ? AND H.NumLote = ?");
     if (m == QLatin1String("A"))
-        sql += S(" AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND "
-                 "G.IdExp = H.IdExp)");
+        sql += S(kAltasCenso);
     else if (m == QLatin1String("B"))
         sql += S(" AND H.Alta_Baja = 'B'");
     else

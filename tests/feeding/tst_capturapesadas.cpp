@@ -139,6 +139,7 @@ private slots:
     void camposMaestros();
     void todaLaGranja();
     void soloBajas();
+    void altasVuelta();
     void estanciaCorral();
     void compruebaCorral();
     void numerosTarea();
@@ -393,6 +394,33 @@ void tst_capturapesadas::soloBajas() {
     usuario::pClic(f->optTodos);
     pMuestra(f);
     QCOMPARE(fCodigos(f), (QStringList{"ES05", "ES05", "ES06"}));
+}
+
+// "Solo Altas" with an animal back in the census: listed once, by its stay in course; the pen
+// count of the pen feed entry counts it once too ("Todos" keeps a line per stay).
+void tst_capturapesadas::altasVuelta() {
+    clsAnimalPrueba a;
+    a.codigo = S("ES07");
+    a.alta = D("01/01/2023");
+    a.baja = D("01/06/2023");
+    QVERIFY(fAnimalPrueba(*m_granja, a));
+    a.alta = D("01/01/2024");
+    a.baja = QDate();
+    QVERIFY(fAnimalPrueba(*m_granja, a));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES06")));
+    QPointer<frmCapPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAltas);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{"ES06", "ES07"}));
+    QCOMPARE(f->elGrid->fModelo()->fTexto(1, CeldaCaptura::FechaAlta), S("01/01/2024"));
+    int n = 0;
+    clsErrorBD error;
+    QVERIFY(fCuentaCorral(S("A"), S("C1"), n, error));
+    QCOMPARE(n, 2);
+    usuario::pClic(f->optTodos);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{"ES06", "ES07", "ES07"}));
 }
 
 // The pen-stay dates: the animals whose pen period covered the first day and whose stay had
