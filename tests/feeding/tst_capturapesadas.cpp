@@ -67,6 +67,20 @@ bool fPesada(clsConexionBD& con, const QString& farm, const QString& codigo, con
                         {farm, codigo, fecha, kilos, descripcion, cod, lote});
 }
 
+// An animal of farm 01 with two stays: the first from `alta1` to `baja1`, the second from
+// `alta2`, ended on `baja2` or still in the census.
+bool fDosEstancias(clsGranjaGastos& g, const QString& codigo, const char* alta1, const char* baja1, const char* alta2,
+                   const char* baja2 = "") {
+    clsAnimalPrueba a;
+    a.codigo = codigo;
+    a.alta = D(alta1);
+    a.baja = D(baja1);
+    if (!fAnimalPrueba(g, a)) return false;
+    a.alta = D(alta2);
+    a.baja = *baja2 ? D(baja2) : QDate();
+    return fAnimalPrueba(g, a);
+}
+
 bool fMaestros() {
     clsConexionBD& e = gConEmpresas();
     clsConexionBD& t = gConTablas();
@@ -370,14 +384,7 @@ void tst_capturapesadas::todaLaGranja() {
 }
 
 void tst_capturapesadas::soloBajas() {
-    clsAnimalPrueba a;
-    a.codigo = S("ES05");
-    a.alta = D("01/01/2023");
-    a.baja = D("01/06/2023");
-    QVERIFY(fAnimalPrueba(*m_granja, a));
-    a.alta = D("01/01/2024");
-    a.baja = D("01/06/2024");
-    QVERIFY(fAnimalPrueba(*m_granja, a));
+    QVERIFY(fDosEstancias(*m_granja, S("ES05"), "01/01/2023", "01/06/2023", "01/01/2024", "01/06/2024"));
     QVERIFY(fAnimalPrueba(*m_granja, S("ES06")));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -399,14 +406,7 @@ void tst_capturapesadas::soloBajas() {
 // "Solo Altas" with an animal back in the census: listed once, by its stay in course; the pen
 // count of the pen feed entry counts it once too ("Todos" keeps a line per stay).
 void tst_capturapesadas::altasVuelta() {
-    clsAnimalPrueba a;
-    a.codigo = S("ES07");
-    a.alta = D("01/01/2023");
-    a.baja = D("01/06/2023");
-    QVERIFY(fAnimalPrueba(*m_granja, a));
-    a.alta = D("01/01/2024");
-    a.baja = QDate();
-    QVERIFY(fAnimalPrueba(*m_granja, a));
+    QVERIFY(fDosEstancias(*m_granja, S("ES07"), "01/01/2023", "01/06/2023", "01/01/2024"));
     QVERIFY(fAnimalPrueba(*m_granja, S("ES06")));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -449,13 +449,7 @@ void tst_capturapesadas::estanciaCorral() {
                                       {a.codigo, D(c.alta), *c.baja ? QVariant(D(c.baja)) : QVariant()}));
     }
     // P7 in the pen on the day in its first stay, back in June: listed once, by the stay of the day
-    clsAnimalPrueba vuelta;
-    vuelta.codigo = S("P7");
-    vuelta.baja = D("15/05/2024");
-    QVERIFY(fAnimalPrueba(*m_granja, vuelta));
-    vuelta.alta = D("01/06/2024");
-    vuelta.baja = QDate();
-    QVERIFY(fAnimalPrueba(*m_granja, vuelta));
+    QVERIFY(fDosEstancias(*m_granja, S("P7"), "01/01/2024", "15/05/2024", "01/06/2024"));
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, FecBaja, IdExp) VALUES "
                                     "('P7', 'C2', ?, ?, '01'), ('P7', 'C1', ?, NULL, '01')"),
                                   {D("01/01/2024"), D("15/05/2024"), D("01/06/2024")}));
