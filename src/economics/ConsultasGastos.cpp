@@ -640,7 +640,10 @@ void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, cons
         sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte"
                 " FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza"
                 " WHERE H.Alta_Baja = 'B' AND H.IdExp = ?") +
-              condiciones + S(" ORDER BY H.Codigo, H.FechaBaja DESC");
+              // an animal's latest exit line first (its first line is the one read): of two exits
+              // on one day, the later stay's
+              condiciones + S(" ORDER BY H.Codigo, (H.FechaBaja IS NULL), H.FechaBaja DESC, H.FechaAlta DESC, "
+                              "H.NumHoja DESC, H.NumRegis DESC");
     } else {
         sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
               S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte"

@@ -30,15 +30,24 @@ const QDate kFinSinBaja(2050, 12, 31);
 
 QDate fFecha(const QString& texto) { return fFechaDeTexto(texto.trimmed()); }
 
+// "Solo Altas": the entry lines of the animals in the census, each animal's latest (one that
+// came back has one entry line per stay; an earlier stay is no census line).
+const char* const kAltasCenso =
+    " AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND G.IdExp = H.IdExp)"
+    " AND NOT EXISTS (SELECT 1 FROM HistGana E WHERE E.Codigo = H.Codigo AND E.IdExp = H.IdExp AND"
+    " E.Alta_Baja = 'A' AND E.FechaAlta > H.FechaAlta)";
+
 // The pen-stay form: the entry lines of the animals whose pen period covers the day and whose
 // stay had not ended by then. Its FROM and WHERE (without the farm and the filters), its values.
+// The stay began on or before the day: an animal that came back later has a second entry line
+// with no exit, which the pen period of the day would list again under the later stay.
 QString fDesdeEstancia(const QDate& dia, QVariantList& valores) {
-    valores << dia.addDays(1) << kFinSinBaja << dia << dia.addDays(1);
+    valores << dia.addDays(1) << dia.addDays(1) << kFinSinBaja << dia << dia.addDays(1);
     return S(" FROM HistGana H INNER JOIN Corrales C ON C.Codigo = H.Codigo AND C.IdExp = H.IdExp"
              " LEFT JOIN Razas R ON R.Codigo = H.Raza"
              " LEFT JOIN Procedencias P ON P.Codigo = H.Procedencia"
              " LEFT JOIN Lotes L ON L.Codigo = C.Lote"
-             " WHERE H.Alta_Baja = 'A' AND C.FecAlta < ? AND COALESCE(C.FecBaja, ?) >= ?"
+             " WHERE H.Alta_Baja = 'A' AND H.FechaAlta < ? AND C.FecAlta < ? AND COALESCE(C.FecBaja, ?) >= ?"
              " AND NOT EXISTS (SELECT 1 FROM HistGana B WHERE B.Codigo = H.Codigo AND B.IdExp = H.IdExp"
              " AND B.Alta_Baja = 'B' AND B.FechaAlta = H.FechaAlta AND B.FechaBaja < ?)");
 }
@@ -93,8 +102,7 @@ void pCargaAnimalesCaptura(const clsFiltroCaptura& f, const clsConexionBD& con, 
     QString modo;
     const QString m = f.modo.trimmed().toUpper();
     if (m == QLatin1String("A"))
-        modo = S(" AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND "
-                 "G.IdExp = H.IdExp)");
+        modo = S(kAltasCenso);
     else if (m == QLatin1String("B"))
         modo = S(" AND H.Alta_Baja = 'B'");
     else
@@ -298,13 +306,18 @@ int fRepartePesada(QVector<clsPesadas>& elementos, const QStringList& presentes,
     return dados;
 }
 
-bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado) {
+bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado, clsErrorBD& error) {
     corral.clear();
     QVector<QVariant> fila;
     hallado = false;
-    if (!gConFiches().fPrimeraFila(S("SELECT NumLote FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY NumRegis"),
-                                   {codigo.trimmed(), fFarm()}, fila, hallado))
+    // the first line of the book: the line numbers start again on every sheet
+    if (!gConFiches().fPrimeraFila(
+            S("SELECT NumLote FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY NumHoja, NumRegis"),
+            {codigo.trimmed(), fFarm()}, fila, hallado)) {
+        hallado = false;
+        error = fErrorConexion(gConFiches());
         return false;
+    }
     if (hallado) corral = fila.value(0).toString().trimmed();
     return true;
 }
@@ -314,8 +327,7 @@ bool fCuentaCorral(const QString& modo, const QString& corral, int& numero, clsE
     const QString m = modo.trimmed().toUpper();
     QString sql = S("SELECT COUNT(*) FROM HistGana H WHERE H.IdExp = ? AND H.NumLote = ?");
     if (m == QLatin1String("A"))
-        sql += S(" AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND "
-                 "G.IdExp = H.IdExp)");
+        sql += S(kAltasCenso);
     else if (m == QLatin1String("B"))
         sql += S(" AND H.Alta_Baja = 'B'");
     else

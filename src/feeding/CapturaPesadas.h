@@ -89,11 +89,11 @@ bool fAnimalesPresentes(const QString& modo, const QDate& fecha, const clsCriter
 // the other elements keep an empty date. The number of elements given a date.
 int fRepartePesada(QVector<clsPesadas>& elementos, const QStringList& presentes, const QString& fecha, double total);
 
-// The pen (NumLote) of the animal's first history line in the working farm; hallado false
-// when it has none. False when the read fails.
-bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado);
-// The history lines of the pen in the working farm by mode ("A" entry lines of census animals,
-// "B" exit lines, "T" entry lines). False when the read fails.
+// The pen (NumLote) of the animal's first history line in the working farm (in the book's
+// order); hallado false when it has none. False when the read fails, with its error.
+bool fCorralAnimal(const QString& codigo, QString& corral, bool& hallado, clsErrorBD& error);
+// The history lines of the pen in the working farm by mode ("A" the latest entry line of each
+// census animal, "B" exit lines, "T" entry lines). False when the read fails.
 bool fCuentaCorral(const QString& modo, const QString& corral, int& numero, clsErrorBD& error);
 
 // The individual weighings: for each element with kilos other than 0, in its own farm's file,

@@ -1,6 +1,7 @@
 #include "feeding/PiensosTraspaso.h"
 
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "feeding/clsPesadas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -24,22 +25,30 @@ bool fGrabaEntrada(clsConexionBD& con, const clsEntradaPiensos& e) {
 }
 }  // namespace
 
-bool fCuentaCensoCorral(const QString& corral, int& numero) {
+bool fCuentaCensoCorral(const QString& corral, int& numero, QString& error) {
     numero = 0;
+    error.clear();
     QVector<QVariant> fila;
     bool hay = false;
     if (!gConFiches().fPrimeraFila(S("SELECT COUNT(*) FROM Ganado WHERE NumLote = ? AND IdExp = ?"),
-                                   {corral.trimmed(), fFarm()}, fila, hay))
+                                   {corral.trimmed(), fFarm()}, fila, hay)) {
+        error = fTextoErrorConexion(gConFiches());
         return false;
+    }
     numero = fila.value(0).toInt();
     return true;
 }
 
-bool fExisteEntradaPiensos(const QString& corral, const QDate& fecha, bool& existe) {
+bool fExisteEntradaPiensos(const QString& corral, const QDate& fecha, bool& existe, QString& error) {
     existe = false;
+    error.clear();
     QVector<QVariant> fila;
-    return gConFiches().fPrimeraFila(S("SELECT Cod FROM Piensos WHERE Cod = ? AND Fecha = ? AND IdExp = ? AND Cod <> ''"),
-                                     {corral.trimmed(), fecha, fFarm()}, fila, existe);
+    if (gConFiches().fPrimeraFila(S("SELECT Cod FROM Piensos WHERE Cod = ? AND Fecha = ? AND IdExp = ? AND Cod <> ''"),
+                                  {corral.trimmed(), fecha, fFarm()}, fila, existe))
+        return true;
+    existe = false;
+    error = fTextoErrorConexion(gConFiches());
+    return false;
 }
 
 ResultadoTraspaso fGrabaPiensosTraspaso(const clsGrabacionTraspaso& g, QString& error) {

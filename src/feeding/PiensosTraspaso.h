@@ -6,11 +6,12 @@
 #include <QDate>
 #include <QString>
 
-// The census animals of the working farm in the pen. False when the count fails.
-bool fCuentaCensoCorral(const QString& corral, int& numero);
+// The census animals of the working farm in the pen. False when the count fails, with the
+// reason in `error` (never empty).
+bool fCuentaCensoCorral(const QString& corral, int& numero, QString& error);
 // Whether the working farm holds a feed entry of the pen on the date (a Piensos row with that
-// pen code and date). False when the read fails.
-bool fExisteEntradaPiensos(const QString& corral, const QDate& fecha, bool& existe);
+// pen code and date). False when the read fails, with the reason in `error` (never empty).
+bool fExisteEntradaPiensos(const QString& corral, const QDate& fecha, bool& existe, QString& error);
 
 // One pen's feed entry: the kilos typed for it, shared among the census animals now in it.
 struct clsEntradaPiensos {

@@ -210,6 +210,7 @@ private slots:
     void filtrosTecleados();
     void beneficiosFiguras();
     void beneficiosAcumula();
+    void beneficiosMismaSalida();
     void beneficiosBorraLinea();
     void beneficiosImprime();
     void cifrasUnaPasada_data();
@@ -1245,6 +1246,32 @@ void tst_consultagastos::beneficiosAcumula() {
     pClicTarea(f, 0, 1);
     QCOMPARE(f->Grid->rowCount(), filas);
     QCOMPARE(fTotal(f, 17), S("20,00 %"));
+}
+
+// An animal that left, came back and left again on the same day: its history line is the later
+// stay's (its entry and its price), whichever order the two exit lines were written in.
+void tst_consultagastos::beneficiosMismaSalida() {
+    const QDate salida(2024, 3, 1);
+    for (const bool primeroUltima : {true, false}) {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana")));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM CLineGan")));
+        const auto estancia = [&](bool ultima) {
+            return m_granja->fAnimal(S("HS1"), ultima ? salida : QDate(2024, 1, 10), salida, ultima ? 700 : 500, 0,
+                                     S("L1"), ultima ? S("GB2") : S("GB1"));
+        };
+        QVERIFY(estancia(primeroUltima));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM CLineGan")));  // (one sale line a stay is no matter here)
+        QVERIFY(estancia(!primeroUltima));
+        clsFiltroBeneficios f;
+        f.historico = true;
+        QSet<QString> vistos;
+        QVector<clsBeneficioAnimal> lineas;
+        QString error;
+        QVERIFY2(fLeeBeneficios(f, vistos, lineas, error, QDate(2024, 6, 15)), qPrintable(error));
+        QCOMPARE(lineas.size(), 1);
+        QCOMPARE(lineas.first().alta, salida);
+        QCOMPARE(lineas.first().inicial, 700.0);
+    }
 }
 
 // Deleting the line of an animal with by-date costs 50 from a total of 80 leaves 30; a

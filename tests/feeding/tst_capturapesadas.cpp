@@ -67,6 +67,20 @@ bool fPesada(clsConexionBD& con, const QString& farm, const QString& codigo, con
                         {farm, codigo, fecha, kilos, descripcion, cod, lote});
 }
 
+// An animal of farm 01 with two stays: the first from `alta1` to `baja1`, the second from
+// `alta2`, ended on `baja2` or still in the census.
+bool fDosEstancias(clsGranjaGastos& g, const QString& codigo, const char* alta1, const char* baja1, const char* alta2,
+                   const char* baja2 = "") {
+    clsAnimalPrueba a;
+    a.codigo = codigo;
+    a.alta = D(alta1);
+    a.baja = D(baja1);
+    if (!fAnimalPrueba(g, a)) return false;
+    a.alta = D(alta2);
+    a.baja = *baja2 ? D(baja2) : QDate();
+    return fAnimalPrueba(g, a);
+}
+
 bool fMaestros() {
     clsConexionBD& e = gConEmpresas();
     clsConexionBD& t = gConTablas();
@@ -139,7 +153,9 @@ private slots:
     void camposMaestros();
     void todaLaGranja();
     void soloBajas();
+    void altasVuelta();
     void estanciaCorral();
+    void compruebaCorral();
     void numerosTarea();
     void pesadaMasiva_data();
     void pesadaMasiva();
@@ -368,14 +384,7 @@ void tst_capturapesadas::todaLaGranja() {
 }
 
 void tst_capturapesadas::soloBajas() {
-    clsAnimalPrueba a;
-    a.codigo = S("ES05");
-    a.alta = D("01/01/2023");
-    a.baja = D("01/06/2023");
-    QVERIFY(fAnimalPrueba(*m_granja, a));
-    a.alta = D("01/01/2024");
-    a.baja = D("01/06/2024");
-    QVERIFY(fAnimalPrueba(*m_granja, a));
+    QVERIFY(fDosEstancias(*m_granja, S("ES05"), "01/01/2023", "01/06/2023", "01/01/2024", "01/06/2024"));
     QVERIFY(fAnimalPrueba(*m_granja, S("ES06")));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -392,6 +401,26 @@ void tst_capturapesadas::soloBajas() {
     usuario::pClic(f->optTodos);
     pMuestra(f);
     QCOMPARE(fCodigos(f), (QStringList{"ES05", "ES05", "ES06"}));
+}
+
+// "Solo Altas" with an animal back in the census: listed once, by its stay in course; the pen
+// count of the pen feed entry counts it once too ("Todos" keeps a line per stay).
+void tst_capturapesadas::altasVuelta() {
+    QVERIFY(fDosEstancias(*m_granja, S("ES07"), "01/01/2023", "01/06/2023", "01/01/2024"));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES06")));
+    QPointer<frmCapPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAltas);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{"ES06", "ES07"}));
+    QCOMPARE(f->elGrid->fModelo()->fTexto(1, CeldaCaptura::FechaAlta), S("01/01/2024"));
+    int n = 0;
+    clsErrorBD error;
+    QVERIFY(fCuentaCorral(S("A"), S("C1"), n, error));
+    QCOMPARE(n, 2);
+    usuario::pClic(f->optTodos);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{"ES06", "ES07", "ES07"}));
 }
 
 // The pen-stay dates: the animals whose pen period covered the first day and whose stay had
@@ -419,13 +448,19 @@ void tst_capturapesadas::estanciaCorral() {
                                         "(?, 'C2', ?, ?, '01')"),
                                       {a.codigo, D(c.alta), *c.baja ? QVariant(D(c.baja)) : QVariant()}));
     }
+    // P7 in the pen on the day in its first stay, back in June: listed once, by the stay of the day
+    QVERIFY(fDosEstancias(*m_granja, S("P7"), "01/01/2024", "15/05/2024", "01/06/2024"));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, FecBaja, IdExp) VALUES "
+                                    "('P7', 'C2', ?, ?, '01'), ('P7', 'C1', ?, NULL, '01')"),
+                                  {D("01/01/2024"), D("15/05/2024"), D("01/06/2024")}));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
     f->Campo[15]->setText(S("01/03/2024"));
     for (const char* hasta : {"31/03/2024", "01/03/2030"}) {
         f->Campo[16]->setText(S(hasta));
         pMuestra(f);
-        QCOMPARE(fCodigos(f), (QStringList{"P1", "P5"}));
+        QCOMPARE(fCodigos(f), (QStringList{"P1", "P5", "P7"}));
+        QCOMPARE(f->elGrid->fModelo()->fTexto(2, CeldaCaptura::FechaAlta), S("01/01/2024"));
         QVERIFY(f->mCriterio.corral);
         // the pen shown is the period's
         QVERIFY2(f->elGrid->fModelo()->fTexto(0, CeldaCaptura::Corral).contains(S("CORRAL DOS")),
@@ -435,7 +470,38 @@ void tst_capturapesadas::estanciaCorral() {
     QStringList presentes;
     QString error;
     QVERIFY2(fAnimalesPresentes(S("T"), D("01/05/2024"), f->mCriterio, presentes, error), qPrintable(error));
-    QCOMPARE(presentes, (QStringList{"P1", "P5"}));
+    QCOMPARE(presentes, (QStringList{"P1", "P5", "P7"}));
+}
+
+// The pen feed entry's pen check reads each ticked animal's first line of the book (its line
+// numbers start again on every sheet); a pen that cannot be read stops with the error itself.
+void tst_capturapesadas::compruebaCorral() {
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01"), S("C1")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C1")));
+    // ES02's first line is on sheet 1 at line 7; a later line, on sheet 2, is line 1 there
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumRegis = 7 WHERE Codigo = 'ES02'")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, NumLote) "
+                                    "VALUES (2, 1, 'ES02', '01', 'B', ?, 'C2')"),
+                                  {D("01/01/2023")}));
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QPointer<frmCapPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAltas);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{"ES01", "ES02"}));
+    // the pens unreadable: the column renamed in the farm's own table (other farms' files on the
+    // connection hold tables of that name, which a renamed table would leave to answer)
+    QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN NumLote TO NumLoteAparte")));
+    const QString corral = f->pCompruebaLote();
+    QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE HistGana RENAME COLUMN NumLoteAparte TO NumLote")));
+    QCOMPARE(corral, QString());
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(!guion.textos().first().trimmed().isEmpty());
+    guion.pLimpia();
+    QCOMPARE(f->pCompruebaLote(), S("C1"));
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 void tst_capturapesadas::numerosTarea() {

@@ -108,6 +108,7 @@ private slots:
     void pesosCero();
     void yaPesadoEseDia();
     void errorEnPesadas();
+    void lecturaFallida();
     void salida();
     void desdeTraspasoCorrales();
     void desdeFichaAnimal();
@@ -356,6 +357,50 @@ void tst_piensostraspaso::errorEnPesadas() {
     });
     pQuitaRechazo(gConFiches(), S("Piensos"));
     QCOMPARE(guion.dialogos().last().mensaje, S("Se produjo un Error en el Traspaso de Piensos"));
+    QCOMPARE(fVolcado(), antes);
+}
+
+// A read that fails stops with its reason: a pen's count (the shares' divisor) before the dialog
+// shows, the look for a pen's stored entry before anything is written (the dialog stays open).
+void tst_piensostraspaso::lecturaFallida() {
+    QVERIFY(fCorral(S("C1"), S("OR"), 4));
+    QVERIFY(fCorral(S("C2"), S("DE"), 4));
+    const QStringList antes = fVolcado();
+    const auto renombra = [](const char* de, const char* a) {
+        return gConFiches().fEjecuta(S("ALTER TABLE %1 RENAME TO %2").arg(S(de), S(a)));
+    };
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QVERIFY(renombra("Ganado", "GanadoAparte"));
+    // (the look for the dialog runs before this frame ends, shown or not)
+    const bool mostrado = fAlMostrarse(
+        [&] {
+            gEnganches().pPiensosTraspaso(S("C1"), S("C2"), D("01/03/2024"), 2);
+            QCoreApplication::processEvents();
+        },
+        [](frmPiensosTraspaso*) {});
+    QVERIFY(renombra("GanadoAparte", "Ganado"));
+    QVERIFY(!mostrado);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY2(guion.textos().first().contains(S("Ganado"), Qt::CaseInsensitive), qPrintable(guion.textos().first()));
+
+    bool abierto = false;
+    pAbre(S("C1"), S("C2"), 2, [&](frmPiensosTraspaso* f) {
+        QCOMPARE(f->lblOrigen[0]->text(), S("Num. Animales que quedan en este Corral: 4"));
+        f->Campo[2]->setText(S("40"));
+        f->Campo[5]->setText(S("40"));
+        f->Campo[6]->setText(S("400"));
+        f->Campo[7]->setText(S("400"));
+        QVERIFY(renombra("Piensos", "PiensosAparte"));
+        f->LPBoton(2);
+        QVERIFY(renombra("PiensosAparte", "Piensos"));
+        abierto = f->isVisible();
+    });
+    QVERIFY(abierto);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+    QVERIFY2(guion.textos().last().contains(S("Piensos"), Qt::CaseInsensitive), qPrintable(guion.textos().last()));
     QCOMPARE(fVolcado(), antes);
 }
 

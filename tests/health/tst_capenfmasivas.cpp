@@ -255,6 +255,25 @@ private slots:
         pCierraSesionPrueba();
     }
 
+    // The disease types that cannot be read: the window says so, its tree holds the root alone.
+    void arbolIlegible() {
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE TipEnfermedades RENAME COLUMN Nombre TO NombreAparte")));
+        QPointer<frmCapEnfMasivas> w = fAbre();
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE TipEnfermedades RENAME COLUMN NombreAparte TO Nombre")));
+        QVERIFY(w);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QCOMPARE(w->fNodos().size(), 0);
+        // opened again once the table answers
+        QPointer<frmCapEnfMasivas> otra = fAbre();
+        QVERIFY(otra);
+        QCOMPARE(otra->fNodos().size(), 3);
+        QCOMPARE(guion.dialogos().size(), 1);
+    }
+
     // ---- the batch dialog ----
 
     // "Enfermedades" of "Tablas Asociadas": a disease type made in the table it opens is in the

@@ -428,6 +428,35 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // An animal that came back: in the census its latest stay, aged to today (not to its earlier
+    // stay's exit); in the history its latest stay, aged at that stay's exit.
+    void edadPorEstancia() {
+        const QDate hoy = QDate::currentDate();
+        const QDate nacido(2019, 1, 15);
+        pAnimal(S("ES04"), QDate(2020, 1, 1), nacido, S("M"), S("R1"), QDate(2020, 7, 20));
+        pAnimal(S("ES04"), QDate(2021, 1, 1), nacido, S("M"), S("R1"), QDate(2021, 1, 20));
+        pAnimal(S("ES04"), hoy.addMonths(-2), nacido, S("M"), S("R1"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET GuiaAlta = 'GA2' WHERE Codigo = 'ES04' AND FechaAlta = ?"),
+                                      {hoy.addMonths(-2)}));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET GuiaAlta = 'GA2' WHERE Codigo = 'ES04'")));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        const clsModeloReport* m = w->m_panel.elGrid->fModelo();
+        for (const bool historico : {false, true}) {
+            if (w->m_panel.chkHistor->isChecked() != historico) w->m_panel.chkHistor->click();
+            pMenu(w, 0, 2);
+            pMenu(w, 0, 1);
+            QCOMPARE(fCodigos(w), QStringList{S("ES04")});
+            const QDate alta = historico ? QDate(2021, 1, 1) : hoy.addMonths(-2);
+            QCOMPARE(m->fTexto(0, CeldaTrat::FechaAlta), alta.toString(S("dd/MM/yyyy")));
+            // whole months from 15/01/2019
+            const int hastaHoy = (hoy.year() - 2019) * 12 + hoy.month() - 1 - (hoy.day() < 15 ? 1 : 0);
+            QCOMPARE(m->fTexto(0, CeldaTrat::Edad), QString::number(historico ? 24 : hastaHoy));
+        }
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // "Mostrar Datos" twice adds nothing, a wider filter only the new animals, marked; the
     // ages; the marks swapped by double clicks; "Borrar Línea"; "Eliminar Todo".
     void rejilla() {

@@ -286,6 +286,35 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // Animals that came back, one history line per stay: in the census the stay in course once,
+    // aged to today (not to an earlier stay's exit); in the history each stay that holds a
+    // matching treatment, aged at its own exit.
+    void consultaEstancias() {
+        clsMensajesGuion guion;
+        // ES08: treated in its first stay (left 01/06/2022) and in the one in course
+        pAnimal(S("ES08"), QDate(2021, 6, 15), QDate(2022, 1, 1), QDate(2022, 6, 1));
+        pAnimal(S("ES08"), QDate(2021, 6, 15), QDate(2023, 1, 1), QDate(), 2, 0, S("GA-2"));
+        pTrat(S("ES08"), QDate(2022, 3, 1));
+        pTrat(S("ES08"), QDate(2023, 2, 1));
+        // ES09: left twice, treated in its second stay only
+        pAnimal(S("ES09"), QDate(2020, 6, 15), QDate(2021, 1, 1), QDate(2021, 6, 1));
+        pAnimal(S("ES09"), QDate(2020, 6, 15), QDate(2022, 1, 1), QDate(2022, 8, 1), 2, 0, S("GA-3"), S("GB-3"));
+        pTrat(S("ES09"), QDate(2022, 3, 1));
+        frmConstTratam* w = fConsulta();
+        QVERIFY(w);
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 0), QStringList{S("ES08")});
+        // whole months from 15/06/2021 to today
+        const int hastaHoy = (kHoy.year() - 2021) * 12 + kHoy.month() - 6 - (kHoy.day() < 15 ? 1 : 0);
+        QCOMPARE(fCeldas(w->elGrid, 4), QStringList{QString::number(hastaHoy)});
+        usuario::pClic(w->chkHistor);
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 0), (QStringList{S("ES08"), S("ES09")}));
+        QCOMPARE(fCeldas(w->elGrid, 4), (QStringList{S("11"), S("25")}));
+        QCOMPARE(w->lblTotal->text(), S("Total 2"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // The checks of the code, the short number and the exit guide, as the user leaves them.
     void consultaComprobaciones() {
         pAnimal(S("ES0123456789"), QDate(2023, 1, 1), QDate(2023, 2, 1));
@@ -606,6 +635,26 @@ private slots:
         usuario::pClic(w->chkRagistros[0]);
         pBusca(w);
         QCOMPARE(fCeldas(w->elGrid, 1), QStringList{S("ES02")});
+        QCOMPARE(w->lblTotal->text(), S("Total 1"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // An animal back in the census: kind "T" one row per stay, each with its own exit; kind "A"
+    // the stay in course only, counted once.
+    void tratadosVuelta() {
+        clsMensajesGuion guion;
+        pAnimal(S("ES01"), QDate(2022, 1, 1), QDate(2023, 2, 1), QDate(2023, 8, 1));
+        pAnimal(S("ES01"), QDate(2022, 1, 1), QDate(2024, 1, 1), QDate(), 2, 0, S("GA-2"));
+        pTrat(S("ES01"), QDate(2023, 3, 1));
+        frmConsTratamientos* w = fTratados();
+        QVERIFY(w);
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 5), (QStringList{S("01/02/2023"), S("01/01/2024")}));
+        QCOMPARE(fCeldas(w->elGrid, 8), (QStringList{S("01/08/2023"), QString()}));
+        usuario::pClic(w->chkRagistros[0]);
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 1), QStringList{S("ES01")});
+        QCOMPARE(fCeldas(w->elGrid, 5), QStringList{S("01/01/2024")});
         QCOMPARE(w->lblTotal->text(), S("Total 1"));
         QVERIFY(guion.dialogos().isEmpty());
     }

@@ -102,6 +102,7 @@ private slots:
     void medicamentoEnOtraExplotacion();
     void grupoLineas();
     void grupoCodigoExistente();
+    void grupoMiembrosGuardados();
     void grupoTodoONada();
     void grupoProcesoMatado();
     void medicamentoTodoONada();
@@ -589,6 +590,18 @@ void tst_maestrossanidad::grupoLineas() {
     usuario::pTeclea(S("M002"));
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M005"), S("M002")}));
+    // a picked line may not take another line's medicine; its own is kept
+    QVERIFY(usuario::fDobleClicEn(f->elGrid, f->elGrid->model()->index(1, 0)));
+    f->Campo[2]->selectAll();
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTeclea(S("M001"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.textos().last(), S("Este código ya se ha introducido"));
+    QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M005"), S("M002")}));
+    f->Campo[2]->selectAll();
+    usuario::pTeclea(S("M005"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M005"), S("M002")}));
     // the first line removed after the question
     QVERIFY(usuario::fClicEn(f->elGrid, f->elGrid->model()->index(0, 0)));
     guion.pEncola(Boton::Si);
@@ -643,6 +656,43 @@ void tst_maestrossanidad::grupoCodigoExistente() {
     QTRY_VERIFY(!h);
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM GrupoMed")), 0);
     g->close();
+}
+
+// A stored group's save keeps every member: one whose nature is gone, and one whose medicine
+// is gone, stay lines of the grid and rows of the group. Lines that cannot be read are told, and
+// the save (which would write the group from an empty grid) is not offered.
+void tst_maestrossanidad::grupoMiembrosGuardados() {
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Naturaleza) VALUES "
+                                    "('M901', 'SIN NATURALEZA', 3, 'NNNN')")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoMed (Codigo, Descripcion, CodMed) VALUES ('G1', 'UNO', 'M001'), "
+                                    "('G1', 'UNO', 'M901'), ('G1', 'UNO', 'M999')")));
+    const auto antes = fFilas("SELECT Codigo, CodMed FROM GrupoMed ORDER BY CodMed");
+    clsMensajesGuion guion;
+    QPointer<frmGenerico> g = fGenerico(1248);
+    QVERIFY(g);
+    QPointer<frmGrupoMedicamentos> f = fAbreFila<frmGrupoMedicamentos>(g, S("G1"));
+    QVERIFY(f);
+    QCOMPARE(f->fCodigosGrid(), (QStringList{S("M001"), S("M901"), S("M999")}));
+    f->Campo[1]->setText(S("CAMBIADO"));
+    usuario::pClic(f->Boton[2]);
+    QCOMPARE(fFilas("SELECT Codigo, CodMed FROM GrupoMed ORDER BY CodMed"), antes);
+    QCOMPARE(fFilas("SELECT DISTINCT Descripcion FROM GrupoMed"), (QVector<QStringList>{{"CAMBIADO"}}));
+    f->close();
+    QVERIFY(guion.dialogos().isEmpty());
+    // the lines unreadable: the error, and no save
+    QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE Naturaleza RENAME TO NaturalezaAparte")));
+    guion.pEncola(Boton::Aceptar);
+    QPointer<frmGrupoMedicamentos> h = fAbreFila<frmGrupoMedicamentos>(g, S("G1"));
+    QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE NaturalezaAparte RENAME TO Naturaleza")));
+    QVERIFY(h);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(!h->Boton[2]->isEnabled());
+    h->LPBoton(2);
+    QCOMPARE(fFilas("SELECT Codigo, CodMed FROM GrupoMed ORDER BY CodMed"), antes);
+    h->close();
+    g->close();
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = 'M901'")));
 }
 
 // The third insert of a group's save refused: the error is shown and the group is as it was.

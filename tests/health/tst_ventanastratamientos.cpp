@@ -513,6 +513,10 @@ void tst_ventanastratamientos::fichaMedica() {
     w.mFecFinal = S("11/03/2009");
     w.show();
     QCOMPARE(w.lLista->topLevelItemCount(), 2);  // every farm in the list
+    // an earlier stay of the animal on the farm: its entry line heads no second copy of the sheet
+    QVERIFY(f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, Sexo, IdExp) "
+                         "VALUES (1, 7, 'ES01', 'A', ?, 'M', '01')"),
+                       {QDate(2008, 5, 1)}));
     w.Boton[1]->click();
     pInstalaPresentacionInformes(nullptr);
     QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
@@ -522,13 +526,30 @@ void tst_ventanastratamientos::fichaMedica() {
     const QString pdf = dir.filePath(S("ficha.pdf"));
     QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
     const QString texto = clsFicherosInforme::fTextoPdf(pdf);
-    QVERIFY2(texto.contains(S("REC-UNO")), qPrintable(texto));
+    QVERIFY2(texto.count(S("REC-UNO")) == 1, qPrintable(texto));
+    QVERIFY2(texto.contains(S("10/01/2009")), qPrintable(texto));  // the latest entry heads it
     QVERIFY(texto.contains(S("Antibiotico largo")));
     QVERIFY(texto.contains(S("ES0101")));
     QVERIFY(texto.contains(S("PEPE")));
     QVERIFY(!texto.contains(S("REC-OTRA")));
     QVERIFY(!texto.contains(S("REC-ES02")));
     QVERIFY(guion.dialogos().isEmpty());
+    // the lines by farm, date and then medicine: two of one day written in the other order
+    QVERIFY(f.fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Cantidad, "
+                         "NumReceta, IdExp) VALUES ('ES01', 'M005', ?, 5, 1, 'REC-CINCO', '01'), "
+                         "('ES01', 'M001', ?, 10, 3, 'REC-TRES', '02')"),
+                       {QDate(2009, 2, 1), QDate(2009, 3, 2)}));
+    frmMuesTratamiento orden;
+    orden.mNumIden = S("ES01");
+    orden.mFecFinal = S("11/03/2009");
+    orden.show();
+    QStringList lineas;
+    for (int i = 0; i < orden.lLista->topLevelItemCount(); ++i)
+        lineas << orden.lLista->topLevelItem(i)->text(0).trimmed() + S(" ") + orden.lLista->topLevelItem(i)->text(1) +
+                      S(" ") + orden.lLista->topLevelItem(i)->text(8);
+    QCOMPARE(lineas, (QStringList{S("01 01/02/2009 REC-CINCO"), S("01 01/03/2009 REC-UNO"), S("02 02/03/2009 REC-TRES"),
+                                  S("02 02/03/2009 REC-OTRA")}));
+    orden.close();
 }
 
 // A quantity typed into the record form goes to the file as typed and comes back in the field's

@@ -446,8 +446,12 @@ QString frmCapPesadas::pCompruebaLote() {
     for (int fila : fFilasMarcadas()) {
         QString corral;
         bool hallado = false;
-        if (!fCorralAnimal(m->fTexto(fila, CeldaCaptura::Codigo), corral, hallado) || !hallado)
-            return falla("En su selección hay animales que tienen distinto Corral", "Corral Diferente");
+        // a pen that could not be read is told as such, not as a line not found
+        if (clsErrorBD error; !fCorralAnimal(m->fTexto(fila, CeldaCaptura::Codigo), corral, hallado, error)) {
+            pMensajeErrorBD(error, S("Error Pienso"));
+            return QString();
+        }
+        if (!hallado) return falla("En su selección hay animales que tienen distinto Corral", "Corral Diferente");
         if (corral.isEmpty())
             return falla("En su selección hay animales que no tienen asignado ningun Corral", "Sin Corral Asignado");
         if (!hayPrimero) {

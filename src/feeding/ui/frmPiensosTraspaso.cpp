@@ -94,12 +94,22 @@ void frmPiensosTraspaso::pPrepara(const QString& mOldLote, const QString& mNewLo
                         QString(), Boton::Aceptar);
         return;
     }
+    // the counts are the shares' divisors: a count that could not be read stops here with its
+    // reason rather than share the feed among a pen taken as empty
+    int cuentaOrigen = 0, cuentaDestino = 0;
+    QString error;
+    if ((!origen.isEmpty() && !fCuentaCensoCorral(origen, cuentaOrigen, error)) ||
+        (!destino.isEmpty() && !fCuentaCensoCorral(destino, cuentaDestino, error))) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
     auto* f = new frmPiensosTraspaso;
     f->mOrigen = origen;
     f->mDestino = destino;
     f->mFecha = fecha.trimmed();
     f->mMovidos = QString::number(numAni);
-    if (!origen.isEmpty()) fCuentaCensoCorral(origen, f->mCuentaOrigen);
+    f->mCuentaOrigen = cuentaOrigen;
+    f->mCuentaDestino = cuentaDestino;
     f->lblTraspaso->setText(S("Número Total de Animales a Traspasar: ") + f->mMovidos);
     if (!origen.isEmpty()) {
         f->Campo[0]->setText(f->mFecha);
@@ -112,7 +122,6 @@ void frmPiensosTraspaso::pPrepara(const QString& mOldLote, const QString& mNewLo
     }
     if (!destino.isEmpty()) {
         f->Campo[3]->setText(f->mFecha);
-        fCuentaCensoCorral(destino, f->mCuentaDestino);
         f->lblDestino[1]->setText(fRotuloCorral(destino));
         f->lblDestino[0]->setText(S("Número Total de Animales en este Corral: ") +
                                   QString::number(f->mCuentaDestino - numAni));
@@ -181,25 +190,34 @@ void frmPiensosTraspaso::LPBoton(int Index) {
     clsGrabacionTraspaso g;
     g.fechaCambio = fFechaDeTexto(mFecha);
     // the questions first: the save then runs as one unit
+    // a pen's stored entry that could not be looked for stops the save with its reason (the
+    // dialog stays open): taken as none, its question would never be asked
     const auto entrada = [&](const QString& corral, int campo, int cuenta, const char* pregunta, const char* segundo,
                              clsEntradaPiensos& e) {
-        if (corral.isEmpty()) return;
+        if (corral.isEmpty()) return true;
         e.corral = corral;
         e.fecha = fFechaDeTexto(Campo[campo]->text().trimmed());
         e.acumulado = fValor(Campo[campo + 1]);
         e.pienso = fValor(Campo[campo + 2]);
         e.divisor = cuenta > 0 ? cuenta : 1;
         bool existe = false;
-        fExisteEntradaPiensos(corral, e.fecha, existe);
+        QString fallo;
+        if (!fExisteEntradaPiensos(corral, e.fecha, existe, fallo)) {
+            fMuestraMensaje(fallo, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            return false;
+        }
         if (existe)
             e.borrar = fMuestraMensaje(S(pregunta), S("ERROR"), Icono::Error, S(segundo), QString(), Boton::SiNo) ==
                        Boton::Si;
+        return true;
     };
-    entrada(mOrigen, 0, mCuentaOrigen, "Existe una Entrada de Piensos con este mismo Corral y Fecha en el CORRAL ORIGEN",
-            "¿Desea Eliminar los Piensos de este CORRAL ORIGEN?", g.origen);
-    entrada(mDestino, 3, mCuentaDestino,
-            "Existe una Entrada de Piensos con este mismo CORRAL y Fecha en el CORRAL DESTINO",
-            "¿Desea Eliminar los Piensos de este CORRAL DESTINO?", g.destino);
+    if (!entrada(mOrigen, 0, mCuentaOrigen,
+                 "Existe una Entrada de Piensos con este mismo Corral y Fecha en el CORRAL ORIGEN",
+                 "¿Desea Eliminar los Piensos de este CORRAL ORIGEN?", g.origen) ||
+        !entrada(mDestino, 3, mCuentaDestino,
+                 "Existe una Entrada de Piensos con este mismo CORRAL y Fecha en el CORRAL DESTINO",
+                 "¿Desea Eliminar los Piensos de este CORRAL DESTINO?", g.destino))
+        return;
     if (Campo[6]->isEnabled() && Campo[7]->isEnabled()) {
         g.pesoMovidos = fValor(Campo[6]);
         g.pesoDestino = fValor(Campo[7]);

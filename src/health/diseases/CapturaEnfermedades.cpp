@@ -43,18 +43,24 @@ bool fEscribeEnfermedad(clsEnfermedades& e, const clsCapturaEnfermedades& c, boo
 
 }  // namespace
 
-bool fLeeArbolEnfermedades(QVector<clsNodoEnfermedad>& nodos) {
+bool fLeeArbolEnfermedades(QVector<clsNodoEnfermedad>& nodos, QString& error) {
     nodos.clear();
+    error.clear();
     nodos.append({S("ri"), S("Relacción de Enfermedades")});
     QVector<QVector<QVariant>> filas;
     long n = 0;
     clsConexionBD& t = gConTablas();
-    const bool ok = t.fDameMatriz(S("SELECT TipEnfermedades.Codigo, TipEnfermedades.Nombre FROM TipEnfermedades "
-                                    "WHERE TipEnfermedades.Codigo <> ''"),
-                                  filas, n);
+    // (no rows is no error: a table without types gives the root alone)
+    if (!t.fDameMatriz(S("SELECT TipEnfermedades.Codigo, TipEnfermedades.Nombre FROM TipEnfermedades "
+                         "WHERE TipEnfermedades.Codigo <> ''"),
+                       filas, n) &&
+        t.fUltimoError() != ErrorBD::Ninguno) {
+        error = fTextoErrorConexion(t);
+        return false;
+    }
     for (const auto& f : filas)
         nodos.append({S("M") + f[0].toString(), f[0].toString() + QLatin1Char(' ') + f[1].toString()});
-    return ok;
+    return true;
 }
 
 void pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& c) {

@@ -13,8 +13,8 @@ struct clsNodoEnfermedad {
     bool marcado = false;
 };
 // The disease types in the order the table gives them (a type with an empty code left out);
-// false after a database error, with what was read.
-bool fLeeArbolEnfermedades(QVector<clsNodoEnfermedad>& nodos);
+// false after a database error, with its text in `error` (never empty) and the root alone.
+bool fLeeArbolEnfermedades(QVector<clsNodoEnfermedad>& nodos, QString& error);
 // The disease of a node: its key without the kind letter.
 inline QString fEnfermedadDeClave(const QString& clave) { return clave.mid(1); }
 

@@ -116,17 +116,25 @@ bool fLineaGrupoMed(const QString& medicamento, clsLineaGrupoMed& linea) {
     return true;
 }
 
-QVector<clsLineaGrupoMed> fLineasGrupoMed(const QString& grupo) {
+bool fLineasGrupoMed(const QString& grupo, QVector<clsLineaGrupoMed>& lineas, clsErrorBD& error) {
+    lineas.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
-    QVector<clsLineaGrupoMed> r;
-    if (!gConTablas().fDameMatriz(S(kLineas) +
-                                      S("WHERE Medicamentos.Codigo IN (SELECT CodMed FROM GrupoMed WHERE Codigo = ?) "
-                                        "ORDER BY Medicamentos.Codigo"),
-                                  {grupo}, m, n))
-        return r;
-    for (const auto& f : m) r.append(fLinea(f));
-    return r;
+    // every member row, its medicine or nature gone too: the save rewrites the group from these
+    // lines, and a member left out of them would be dropped from it
+    clsConexionBD& con = gConTablas();
+    if (!con.fDameMatriz(S("SELECT GrupoMed.CodMed, Medicamentos.Descripcion, Medicamentos.Naturaleza, "
+                           "Naturaleza.Descripcion, Medicamentos.DiasEspera FROM GrupoMed "
+                           "LEFT JOIN Medicamentos ON Medicamentos.Codigo = GrupoMed.CodMed "
+                           "LEFT JOIN Naturaleza ON Naturaleza.Codigo = Medicamentos.Naturaleza "
+                           "WHERE GrupoMed.Codigo = ? ORDER BY GrupoMed.CodMed"),
+                         {grupo}, m, n) &&
+        con.fUltimoError() != ErrorBD::Ninguno) {
+        error = fErrorConexion(con);
+        return false;
+    }
+    for (const auto& f : m) lineas.append(fLinea(f));
+    return true;
 }
 
 ResultadoGrupoMed fGuardaGrupoMed(const QString& codigo, const QString& descripcion, const QStringList& medicamentos,

@@ -65,9 +65,10 @@ struct clsLineaGrupoMed {
     QVariant diasEspera;
 };
 bool fLineaGrupoMed(const QString& medicamento, clsLineaGrupoMed& linea);
-// The lines of a stored group, in medicine order (a member whose medicine or nature is gone is
-// left out).
-QVector<clsLineaGrupoMed> fLineasGrupoMed(const QString& grupo);
+// The lines of a stored group, one per member row in medicine order (a member whose medicine or
+// nature is gone keeps its line, with what is left of it). False when the read fails, with its
+// error.
+bool fLineasGrupoMed(const QString& grupo, QVector<clsLineaGrupoMed>& lineas, clsErrorBD& error);
 
 enum class ResultadoGrupoMed { Correcto, CodigoExiste, Error };
 // Rewrites a group in one unit of work: its rows deleted and one row per medicine inserted in

@@ -102,11 +102,11 @@ void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos fo
         break;
     }
     // an animal's lines together, the one the grid keeps first: its latest stay's (the reader
-    // file's distinct rows keep the code order alone)
-    sql += condiciones + S(" ORDER BY HistGana.Codigo");
-    if (forma != FormaTratMasivos::Lector)
-        sql += S(", (HistGana.FechaBaja IS NULL), HistGana.FechaBaja DESC, (HistGana.FechaAlta IS NULL), "
-                 "HistGana.FechaAlta DESC, HistGana.NumHoja DESC, HistGana.NumRegis DESC");
+    // file's distinct rows are ordered by the columns they show)
+    sql += condiciones + S(" ORDER BY HistGana.Codigo, ");
+    sql += forma == FormaTratMasivos::Lector
+               ? S("HistGana.FechaAlta DESC")
+               : S("(HistGana.FechaAlta IS NULL), HistGana.FechaAlta DESC, HistGana.NumHoja DESC, HistGana.NumRegis DESC");
     valores = QVariantList{farm} + c.fValores();
 }
 

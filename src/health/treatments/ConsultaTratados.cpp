@@ -27,6 +27,14 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
 
+// The entry line is the animal's latest on the farm: the stay in course of a census animal
+// (one that came back has one entry line per stay, the earlier ones are no census line).
+QString fUltimaEntrada(const char* linea) {
+    return S(" AND NOT EXISTS (SELECT 1 FROM HistGana E WHERE E.Codigo = %1.Codigo AND E.IdExp = %1.IdExp AND "
+             "E.Alta_Baja = 'A' AND E.FechaAlta > %1.FechaAlta)")
+        .arg(S(linea));
+}
+
 }  // namespace
 
 // ---- the treatment query ----
@@ -80,17 +88,23 @@ void pMontaCriterioTratamientos(const tFiltroConsTratam& f, QString& sql, QVaria
     tr.pUneCondiciones(tratamiento);
     sql = S("SELECT DISTINCT HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") +
           fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") +
+          // an animal that came back has one line per stay: the age is to the exit of the line's
+          // own stay; the census takes the line of the stay in course (the latest entry), the
+          // history each stay that holds a matching treatment
           S(", HistGana.FechaAlta, HistGana.Procedencia, HistGana.CausaAlta, HistGana.GuiaAlta, HistGana.NumAbre, "
             "HistGana.FechaBaja, HistGana.NumUltHoj, HistGana.NumHoja, "
-            "(SELECT MIN(B.FechaBaja) FROM HistGana B WHERE B.Codigo = HistGana.Codigo AND B.Alta_Baja = 'B')"
+            "(SELECT MIN(B.FechaBaja) FROM HistGana B WHERE B.Codigo = HistGana.Codigo AND B.IdExp = HistGana.IdExp "
+            "AND B.Alta_Baja = 'B' AND B.FechaAlta = HistGana.FechaAlta)"
             " FROM HistGana LEFT JOIN Razas ON HistGana.Raza = Razas.Codigo"
             " WHERE HistGana.Codigo <> '' AND HistGana.IdExp = ?") +
           (f.historico ? S(" AND HistGana.Alta_Baja = 'B'")
                        : S(" AND HistGana.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE "
-                           "G.Codigo = HistGana.Codigo AND G.IdExp = HistGana.IdExp)")) +
+                           "G.Codigo = HistGana.Codigo AND G.IdExp = HistGana.IdExp)") +
+                             fUltimaEntrada("HistGana")) +
           animal +
           S(" AND EXISTS (SELECT 1 FROM Tratamientos T INNER JOIN Medicamentos M ON M.Codigo = T.Medicamento "
             "WHERE T.NumIden = HistGana.Codigo") +
+          (f.historico ? S(" AND ") + fCondicionEstancia(S("HistGana"), S("T.FechaTratamiento")) : QString()) +
           tratamiento + S(") ORDER BY HistGana.Codigo, HistGana.FechaAlta");
     valores = QVariantList{fExplotacionActual()} + a.fValores() + tr.fValores();
 }
@@ -355,7 +369,8 @@ bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valo
     cuerpo += S(" WHERE HistGana.IdExp = ? AND HistGana.Alta_Baja = ") +
               (f.tipo == QLatin1Char('B') ? S("'B'") : S("'A'"));
     if (f.tipo == QLatin1Char('A'))
-        cuerpo += S(" AND EXISTS (SELECT 1 FROM Ganado WHERE Ganado.Codigo = HistGana.Codigo AND Ganado.IdExp = HistGana.IdExp)");
+        cuerpo += S(" AND EXISTS (SELECT 1 FROM Ganado WHERE Ganado.Codigo = HistGana.Codigo AND Ganado.IdExp = HistGana.IdExp)") +
+                  fUltimaEntrada("HistGana");
     cuerpo += animal + (f.no ? S(" AND NOT EXISTS") : S(" AND EXISTS")) +
               S(" (SELECT 1 FROM Tratamientos T INNER JOIN Medicamentos M ON T.Medicamento = M.Codigo "
                 "WHERE T.NumIden = HistGana.Codigo") +

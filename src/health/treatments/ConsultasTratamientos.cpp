@@ -26,7 +26,9 @@ bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QV
     long n = 0;
     if (!gConFiches().fDameMatriz(S("SELECT IdExp, FechaTratamiento, Medicamento, Naturaleza, Proveedor, Cantidad, "
                                     "NumIden, NumReceta, FecSupresion FROM Tratamientos WHERE NumIden = ? "
-                                    "ORDER BY IdExp, FechaTratamiento"),
+                                    // the treatments of one farm and day by medicine, the rest of
+                                    // their key: never in the order the rows happen to be read
+                                    "ORDER BY IdExp, FechaTratamiento, Medicamento"),
                                   {numIden}, filas, n))
         return false;
     for (const auto& f : filas) {
@@ -72,9 +74,21 @@ QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas) {
     return r;
 }
 
-bool pImprimeFichaMedica(const QString& numIden) {
+bool pImprimeFichaMedica(const QString& numIden, QString& error) {
+    error.clear();
     QString oficial, responsable;
     const QString explotacion = fExplotacionActual();
+    // the sheet's treatments go with the animal's entry line: one that came back has one entry
+    // line per stay, and each would print every treatment again; the latest stay's line heads it
+    QVector<QVariant> linea;
+    bool hay = false;
+    clsConexionBD& con = gConFiches();
+    if (!con.fPrimeraFila(S("SELECT NumHoja, NumRegis FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'A' "
+                            "ORDER BY FechaAlta DESC, NumHoja DESC, NumRegis DESC"),
+                          {numIden.trimmed(), explotacion}, linea, hay)) {
+        error = fTextoErrorConexion(con);
+        return false;
+    }
     pOficialResponsable(oficial, responsable);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LFicMedica.RPT");
@@ -83,6 +97,9 @@ bool pImprimeFichaMedica(const QString& numIden) {
                         S(" And {Tratamientos.IdExp} = ") + fEntreComillas(explotacion) +
                         S(" And {HistGana.Alta_Baja} = 'A'"))
                            .trimmed();
+    if (hay && !linea.value(0).isNull() && !linea.value(1).isNull())
+        informe.mFormula += S(" And {HistGana.NumHoja} = ") + QString::number(linea.value(0).toDouble(), 'f', 0) +
+                            S(" And {HistGana.NumRegis} = ") + QString::number(linea.value(1).toDouble(), 'f', 0);
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
                             {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable});
 }

@@ -26,8 +26,9 @@ bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QV
 QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas);
 
 // Previews the medication sheet of the animal (LFicMedica) modally: its treatments in the
-// working farm. False after an error, shown titled "ERROR".
-bool pImprimeFichaMedica(const QString& numIden);
+// working farm, once each under its latest entry line. False after an error of the print, shown
+// titled "ERROR"; or, with `error`, when the animal's entry line could not be read (not shown).
+bool pImprimeFichaMedica(const QString& numIden, QString& error);
 
 // The lookup lists over the history lines that the treatment windows offer: the farm's entry
 // lines (code, birth date, sex, breed); every entry line (code, entry date, birth date, origin);

@@ -9,6 +9,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "common/Globales.h"
+#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -112,7 +113,9 @@ void frmCapEnfMasivas::pCargaArbolEnfermedades() {
     QTreeWidget* arbol = m_panel.treLista;
     arbol->clear();
     QVector<clsNodoEnfermedad> nodos;
-    fLeeArbolEnfermedades(nodos);
+    // a tree that could not be read says so: left empty it would read as a table without types
+    if (QString error; !fLeeArbolEnfermedades(nodos, error))
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     QTreeWidgetItem* raiz = nullptr;
     for (const clsNodoEnfermedad& n : nodos) {
         auto* item = raiz ? new QTreeWidgetItem(raiz) : new QTreeWidgetItem(arbol);

@@ -141,8 +141,14 @@ QVector<QVariant> fValores(const clsLineaGrupoMed& l) { return {l.codigo, l.desc
 
 void frmGrupoMedicamentos::pCargaMedicamentosGrupo() {
     elGrid->pBorraFilas();
-    for (const clsLineaGrupoMed& l : fLineasGrupoMed(Campo[0]->text().trimmed())) elGrid->fAnadeFila(fValores(l));
+    QVector<clsLineaGrupoMed> lineas;
+    clsErrorBD error;
+    const bool leidas = fLineasGrupoMed(Campo[0]->text().trimmed(), lineas, error);
+    for (const clsLineaGrupoMed& l : lineas) elGrid->fAnadeFila(fValores(l));
     elGrid->pRedibuja();
+    // the grid is what a save writes: without the group's lines it would empty the group
+    Boton[2]->setEnabled(leidas);
+    if (!leidas) pMensajeErrorBD(error, S("GrupoMed (Form Load)"));
 }
 
 QStringList frmGrupoMedicamentos::fCodigosGrid() const {
@@ -220,10 +226,14 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
             return;
         }
         CampoLabel2->setText(descripcion.trimmed().toUpper());
-        if (m_cambioLinea) {
-            LPModificar();
-        } else if (fCodigosGrid().contains(codigo, Qt::CaseInsensitive)) {
+        // a medicine is once in a group: a changed line may not take another line's medicine
+        // either (the save would be refused by the table's key)
+        QStringList otras = fCodigosGrid();
+        if (m_cambioLinea && m_lineaCambio >= 0 && m_lineaCambio < otras.size()) otras.removeAt(m_lineaCambio);
+        if (otras.contains(codigo, Qt::CaseInsensitive)) {
             pRechazaCampo(S("Este código ya se ha introducido"), Ack);
+        } else if (m_cambioLinea) {
+            LPModificar();
         } else {
             pAnadeMedicamentoGrid();
         }
@@ -258,6 +268,7 @@ void frmGrupoMedicamentos::LPBoton(int Index) {
         fMarco()->close();
         return;
     case 2: {
+        if (!Boton[2]->isEnabled()) return;  // the group's lines could not be read
         const bool nuevo = Campo[0]->isEnabled();
         // a blank code takes the first free one
         bool ack = true;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
@@ -55,7 +56,10 @@ frmMuesTratamiento::frmMuesTratamiento(QWidget* parent)
     barra->addWidget(Boton[0]);
     raiz->addLayout(barra);
     connect(Boton[0], &QPushButton::clicked, this, &QDialog::reject);
-    connect(Boton[1], &QPushButton::clicked, this, [this] { pImprimeFichaMedica(mNumIden); });
+    connect(Boton[1], &QPushButton::clicked, this, [this] {
+        if (QString error; !pImprimeFichaMedica(mNumIden, error) && !error.isEmpty())
+            fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    });
     connect(Boton[2], &QPushButton::clicked, this, &frmMuesTratamiento::pAnadir);
     // the treatment record form, when it is installed
     Boton[2]->setEnabled(static_cast<bool>(gEnganches().pManTratamiento));
