@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -348,6 +350,64 @@ private slots:
         QCOMPARE(clics.count(), 1);
         QCOMPARE(clics[0][1].toInt(), 4);
         QCOMPARE(p.fCaptionGrupo(g), QStringLiteral("Acciones a realizar"));
+    }
+
+    // A panel lower than its groups with their spacing closes them up before it scrolls: every
+    // link whole in sight, each still a line of its text high; one high enough for them keeps
+    // them where they stood, and so does a panel that grows again after closing up. Only one
+    // lower than even the closed-up groups scrolls.
+    void panelBajo() {
+        clsTaskPanel p;
+        const int acciones = p.fAnadeGrupo(QStringLiteral("Acciones"), QStringLiteral("Acciones a realizar"));
+        for (int i = 1; i <= 12; ++i) p.fAnadeEnlace(acciones, QStringLiteral("Enlace %1").arg(i));
+        p.fAnadeTexto(acciones, QStringLiteral("Detalle"));
+        const int tablas = p.fAnadeGrupo(QStringLiteral("Tablas"), QStringLiteral("Tablas Asociadas"));
+        p.fAnadeEnlace(tablas, QStringLiteral("Razas"));
+        p.fAnadeEnlace(tablas, QStringLiteral("Salir"));
+        QList<QToolButton*> enlaces;
+        for (int i = 1; i <= 12; ++i) enlaces << qobject_cast<QToolButton*>(p.fWidgetItem(acciones, i));
+        for (int i = 1; i <= 2; ++i) enlaces << qobject_cast<QToolButton*>(p.fWidgetItem(tablas, i));
+        auto* desplaza = p.findChild<QScrollArea*>();
+        QVERIFY(desplaza);
+        const auto asienta = [&](int alto) {
+            p.resize(260, alto);
+            for (int i = 0; i < 8; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto posiciones = [&] {
+            QList<QRect> r;
+            for (QToolButton* b : enlaces) r << QRect(b->mapTo(desplaza->viewport(), QPoint(0, 0)), b->size());
+            return r;
+        };
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        asienta(1200);
+        const QList<QRect> holgadas = posiciones();
+        const int necesita = desplaza->widget()->minimumSizeHint().height();
+        QVERIFY(holgadas.last().bottom() < necesita);
+        // with their spacing the links stand apart
+        QVERIFY2(holgadas[1].top() - holgadas[0].bottom() > 2, qPrintable(QStringLiteral("%1 after %2")
+                                                                          .arg(holgadas[1].top()).arg(holgadas[0].bottom())));
+        asienta(necesita);
+        QCOMPARE(desplaza->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(posiciones(), holgadas);
+        for (int alto : {necesita - 1, necesita * 4 / 5}) {
+            asienta(alto);
+            QCOMPARE(desplaza->verticalScrollBar()->maximum(), 0);
+            for (QToolButton* b : enlaces) {
+                const QRect r(b->mapTo(desplaza->viewport(), QPoint(0, 0)), b->size());
+                QVERIFY2(desplaza->viewport()->rect().contains(r),
+                         qPrintable(QStringLiteral("%1 at %2..%3 of %4 in a panel %5 high").arg(b->text())
+                                        .arg(r.top()).arg(r.bottom()).arg(desplaza->viewport()->height()).arg(alto)));
+                QVERIFY(b->height() >= b->fontMetrics().height());
+            }
+        }
+        asienta(necesita / 3);
+        QVERIFY(desplaza->verticalScrollBar()->maximum() > 0);
+        asienta(1200);
+        QCOMPARE(posiciones(), holgadas);
     }
 
     void barraBotones() {
