@@ -182,16 +182,37 @@ private slots:
         m->pPuebla();
         QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES0123456789012345")));
         QVERIFY(g.columnWidth(0) > antes);
-        // grouped, the first column's records stand one indentation step in: it has room for that too
-        clsReportControl agrupada;
-        agrupada.fAnadeColumna(QStringLiteral("Codigo"), 1500);  // 100 px
-        agrupada.fAnadeColumna(QStringLiteral("IdExp"), 450);
-        agrupada.pAgrupa(1);
-        clsModeloReport* a = agrupada.fModelo();
-        a->pInicia();
-        a->fAnadeFila({QStringLiteral("ES0604012345678"), QStringLiteral("01")});
-        a->pPuebla();
-        QVERIFY(agrupada.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("ES0604012345678")) + agrupada.indentation());
+        // grouped (on one column or two, through the grid or its model), the first column's
+        // records stand in by the branch marks and a step per level: the text has room where it
+        // is drawn
+        for (const QVector<int>& grupos : {QVector<int>{2}, QVector<int>{1, 2}}) {
+            for (const bool enModelo : {false, true}) {
+                clsReportControl agrupada;
+                agrupada.fAnadeColumna(QStringLiteral("Codigo"), 1500);  // 100 px
+                agrupada.fAnadeColumna(QStringLiteral("Lote"), 450);
+                agrupada.fAnadeColumna(QStringLiteral("IdExp"), 450);
+                if (enModelo) agrupada.fModelo()->pAgrupa(grupos);
+                else agrupada.pAgrupa(grupos);
+                clsModeloReport* a = agrupada.fModelo();
+                a->pInicia();
+                a->fAnadeFila({QStringLiteral("ES0604012345678"), QStringLiteral("L1"), QStringLiteral("01")});
+                a->pPuebla();
+                agrupada.expandAll();
+                agrupada.resize(600, 300);
+                agrupada.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&agrupada));
+                QModelIndex hoja = agrupada.model()->index(0, 0);
+                while (agrupada.model()->rowCount(hoja) > 0) hoja = agrupada.model()->index(0, 0, hoja);
+                QCOMPARE(hoja.data().toString(), QStringLiteral("ES0604012345678"));
+                const QRect celda = agrupada.visualRect(hoja);
+                const QFontMetrics fa(agrupada.font());
+                QVERIFY2(agrupada.columnWidth(0) - celda.left() >= fa.horizontalAdvance(QStringLiteral("ES0604012345678")) + 6,
+                         qPrintable(QStringLiteral("%1 levels%2: the text drawn from %3 in a column %4 wide needs %5")
+                                        .arg(grupos.size()).arg(enModelo ? QStringLiteral(" (model)") : QString())
+                                        .arg(celda.left()).arg(agrupada.columnWidth(0))
+                                        .arg(fa.horizontalAdvance(QStringLiteral("ES0604012345678")))));
+            }
+        }
     }
 
     void grupos() {
