@@ -88,10 +88,10 @@ clsTaskPanel::clsTaskPanel(QWidget* parent) : QWidget(parent) {
 }
 
 namespace {
-// The height of a link closed up: its picture or its lines of text, and a pixel above and below.
+// The height of a link closed up: its picture or its lines of text, and a pixel to spare.
 int fAltoJunto(const QToolButton* b) {
     const int lineas = int(b->text().count(QLatin1Char('\n'))) + 1;
-    return qMin(b->sizeHint().height(), qMax(b->iconSize().height(), b->fontMetrics().height() * lineas) + 2);
+    return qMin(b->sizeHint().height(), qMax(b->iconSize().height(), b->fontMetrics().height() * lineas) + 1);
 }
 }  // namespace
 
