@@ -181,7 +181,7 @@ menu 574 600 249
 abierta "treatment query"
 sleep 1
 clic "$principal" 202 266; teclea M01; tecla Tab   # "Medicamento"
-clic "$principal" 80 461                # "Mostrar Datos"
+clic "$principal" 80 446                # "Mostrar Datos"
 sleep 1.5
 clic "$principal" 370 467; sleep 1      # the first animal
 dobleClic "$principal" 730 471          # its treatment
@@ -196,7 +196,7 @@ ESPERA_M01=$(sql Tablas "SELECT DiasEspera FROM Medicamentos WHERE Codigo = 'M01
   falla "withdrawal date shown: \"$SUPRESION\", the treatment of 15/04/2025 plus $ESPERA_M01 days"
 clicHijo 43 37                          # "Cancelar"
 sleep 0.5
-clic "$principal" 47 657                # "Salir"
+clic "$principal" 47 581                # "Salir"
 cerrada "treatment query"
 
 # ---- 3. a disease (1226) of one animal, seen in the disease query (1227) right after ----
@@ -249,10 +249,10 @@ cerrada "disease capture"
 menu 574 600 317 400 361
 abierta "disease query"
 sleep 1
-clic "$principal" 82 728                # "Mostrar Datos"
+clic "$principal" 82 612                # "Mostrar Datos"
 sleep 1.5
 captura enfermedades
-clic "$principal" 65 519                # "Imprimir"
+clic "$principal" 65 467                # "Imprimir"
 espera '^Visor de Listados$' 60; visor=$ID
 sleep 1.5
 exportaVisor "$visor" "$EXPORTA/CrianzaEnfermedades.pdf"
@@ -275,7 +275,7 @@ cerrada "dam parameters"
 menu 505 540 75 700 117
 abierta "dam file"
 sleep 1
-clic "$principal" 58 402                # "Nuevo": a dam card
+clic "$principal" 58 389                # "Nuevo": a dam card
 esperaFoco si 100 || falla "the dam card did not open"
 hijo "dam card"
 teclea ES071111111102; tecla Tab        # the census female: her data filled in
@@ -329,10 +329,10 @@ menu 185 215 229 555 229
 abierta "weighing capture"
 sleep 1
 clic "$principal" 266 131; teclea L2; tecla Tab   # the pen
-clic "$principal" 88 374                # "Mostrar Datos"
+clic "$principal" 88 361                # "Mostrar Datos"
 sleep 1.5
 captura pesadas
-clic "$principal" 63 432                # "Pesos"
+clic "$principal" 63 394                # "Pesos"
 responde '^Captura de Pesadas y Piensos$' Return   # "Pesada Masiva"
 esperaColor "$principal" 640 376 '#00FFFF' 100 || falla "no weighing dialog"
 teclea 16/05/2025; tecla Tab; teclea 1180; tecla Tab
@@ -340,7 +340,7 @@ captura pesada-masiva
 clic "$principal" 421 297               # saved
 responde '^ATENCIÓN$' Return            # "¿Conforme con los datos (S/N)?"
 responde '^CORRECTO$' Return
-clic "$principal" 69 461                # "Piensos"
+clic "$principal" 69 411                # "Piensos"
 espera '^Captura de Pesadas y Piensos$' 20
 clic "$principal" 526 365               # "Piensos por Corral"
 vuelve
@@ -355,7 +355,7 @@ captura pienso-tipos
 clic "$principal" 342 223
 sleep 1
 captura pesadas-hechas
-clic "$principal" 60 548                # "Salir"
+clic "$principal" 60 462                # "Salir"
 cerrada "weighing capture"
 # the indices by entry lot, printed: the figures of the weighing day and of the whole period
 menu 185 215 229 555 251

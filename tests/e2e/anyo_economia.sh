@@ -96,7 +96,7 @@ dobleClic "$principal" 550 245          # the first animal: its history card
 esperaOtroFoco "$FOCO" 50 || falla "the history card did not open from the guide query"
 hijo "history card"
 sleep 0.5
-clicHijo 807 579                        # "Situación Actual" of "Balance Económico"
+clicHijo 807 382                        # "Situación Actual" of "Balance Económico"
 # (a window of the main window: seen by the band colour of its first group)
 esperaColor "$principal" 20 205 '#2FF8FF' 100 || falla "the economic statement did not open"
 sleep 0.3

@@ -443,6 +443,9 @@ void tst_consultapesadas::vistas() {
     // "Mostrar Datos": the feed rows and the group "Piensos"
     pPulsa(f, 0, 1);
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 9);
+    // the bar, still on screen, shows the load done
+    QVERIFY(f->Progreso->value() > 0);
+    QCOMPARE(f->Progreso->value(), f->Progreso->maximum());
     QVERIFY(f->TaskPanel->fGrupoVisible(2));
     QVERIFY(!f->TaskPanel->fGrupoVisible(1));
     usuario::pClic(f->optPesada);
@@ -456,7 +459,7 @@ void tst_consultapesadas::vistas() {
     QVERIFY(!f->TaskPanel->fGrupoVisible(2));
     QVERIFY(f->lblTotal->text().startsWith(S("Total ")));
     // an index view: the table rebuilt, the grid filled, both correction groups hidden, the
-    // progress bar moving with the steps and back at 0
+    // progress bar moving with the steps and at its end when they are done
     QSignalSpy progreso(f->Progreso, &QProgressBar::valueChanged);
     usuario::pClic(f->optAgrupado);
     QVERIFY(std::any_of(progreso.cbegin(), progreso.cend(), [](const QList<QVariant>& v) { return v.value(0).toInt() > 0; }));
@@ -465,7 +468,7 @@ void tst_consultapesadas::vistas() {
     QVERIFY(gConFiches().fEsTablaSesion(S("IndiceTransf")));
     QVERIFY(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Resumen = 'S'")) > 0);
     QVERIFY(f->elGrid->fModelo()->fNumFilas() > 0);
-    QCOMPARE(f->Progreso->value(), 0);
+    QCOMPARE(f->Progreso->value(), f->Progreso->maximum());
     // the other index views and their titles
     const QList<QPair<QRadioButton*, const char*>> titulos = {
         {f->optIndices, "Consulta Indices de Transformacion Detallado"},

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -559,6 +560,9 @@ private slots:
         pMuestra(w, campos);
         QCOMPARE(fFilasGrid(w), (QStringList{S("ES01|01/02/2024|E003"), S("ES01|01/03/2024|E002"), S("ES02|01/03/2024|E001")}));
         QCOMPARE(w->lblTotal->text(), S("Total..: 3"));
+        // the bar, still on screen, shows the search done
+        QVERIFY(w->Progreso->value() > 0);
+        QCOMPARE(w->Progreso->value(), w->Progreso->maximum());
         const clsModeloReport* m = w->elgrid->fModelo();
         QCOMPARE(m->fTexto(0, C::FechaAlta), S("10/01/2024"));
         QCOMPARE(m->fTexto(0, C::FechaBaja), S("01/06/2024"));

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,16 +182,37 @@ private slots:
         m->pPuebla();
         QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES0123456789012345")));
         QVERIFY(g.columnWidth(0) > antes);
-        // grouped, the first column's records stand one indentation step in: it has room for that too
-        clsReportControl agrupada;
-        agrupada.fAnadeColumna(QStringLiteral("Codigo"), 1500);  // 100 px
-        agrupada.fAnadeColumna(QStringLiteral("IdExp"), 450);
-        agrupada.pAgrupa(1);
-        clsModeloReport* a = agrupada.fModelo();
-        a->pInicia();
-        a->fAnadeFila({QStringLiteral("ES0604012345678"), QStringLiteral("01")});
-        a->pPuebla();
-        QVERIFY(agrupada.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("ES0604012345678")) + agrupada.indentation());
+        // grouped (on one column or two, through the grid or its model), the first column's
+        // records stand in by the branch marks and a step per level: the text has room where it
+        // is drawn
+        for (const QVector<int>& grupos : {QVector<int>{2}, QVector<int>{1, 2}}) {
+            for (const bool enModelo : {false, true}) {
+                clsReportControl agrupada;
+                agrupada.fAnadeColumna(QStringLiteral("Codigo"), 1500);  // 100 px
+                agrupada.fAnadeColumna(QStringLiteral("Lote"), 450);
+                agrupada.fAnadeColumna(QStringLiteral("IdExp"), 450);
+                if (enModelo) agrupada.fModelo()->pAgrupa(grupos);
+                else agrupada.pAgrupa(grupos);
+                clsModeloReport* a = agrupada.fModelo();
+                a->pInicia();
+                a->fAnadeFila({QStringLiteral("ES0604012345678"), QStringLiteral("L1"), QStringLiteral("01")});
+                a->pPuebla();
+                agrupada.expandAll();
+                agrupada.resize(600, 300);
+                agrupada.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&agrupada));
+                QModelIndex hoja = agrupada.model()->index(0, 0);
+                while (agrupada.model()->rowCount(hoja) > 0) hoja = agrupada.model()->index(0, 0, hoja);
+                QCOMPARE(hoja.data().toString(), QStringLiteral("ES0604012345678"));
+                const QRect celda = agrupada.visualRect(hoja);
+                const QFontMetrics fa(agrupada.font());
+                QVERIFY2(agrupada.columnWidth(0) - celda.left() >= fa.horizontalAdvance(QStringLiteral("ES0604012345678")) + 6,
+                         qPrintable(QStringLiteral("%1 levels%2: the text drawn from %3 in a column %4 wide needs %5")
+                                        .arg(grupos.size()).arg(enModelo ? QStringLiteral(" (model)") : QString())
+                                        .arg(celda.left()).arg(agrupada.columnWidth(0))
+                                        .arg(fa.horizontalAdvance(QStringLiteral("ES0604012345678")))));
+            }
+        }
     }
 
     void grupos() {
@@ -348,6 +371,64 @@ private slots:
         QCOMPARE(clics.count(), 1);
         QCOMPARE(clics[0][1].toInt(), 4);
         QCOMPARE(p.fCaptionGrupo(g), QStringLiteral("Acciones a realizar"));
+    }
+
+    // A panel lower than its groups with their spacing closes them up before it scrolls: every
+    // link whole in sight, each still a line of its text high; one high enough for them keeps
+    // them where they stood, and so does a panel that grows again after closing up. Only one
+    // lower than even the closed-up groups scrolls.
+    void panelBajo() {
+        clsTaskPanel p;
+        const int acciones = p.fAnadeGrupo(QStringLiteral("Acciones"), QStringLiteral("Acciones a realizar"));
+        for (int i = 1; i <= 12; ++i) p.fAnadeEnlace(acciones, QStringLiteral("Enlace %1").arg(i));
+        p.fAnadeTexto(acciones, QStringLiteral("Detalle"));
+        const int tablas = p.fAnadeGrupo(QStringLiteral("Tablas"), QStringLiteral("Tablas Asociadas"));
+        p.fAnadeEnlace(tablas, QStringLiteral("Razas"));
+        p.fAnadeEnlace(tablas, QStringLiteral("Salir"));
+        QList<QToolButton*> enlaces;
+        for (int i = 1; i <= 12; ++i) enlaces << qobject_cast<QToolButton*>(p.fWidgetItem(acciones, i));
+        for (int i = 1; i <= 2; ++i) enlaces << qobject_cast<QToolButton*>(p.fWidgetItem(tablas, i));
+        auto* desplaza = p.findChild<QScrollArea*>();
+        QVERIFY(desplaza);
+        const auto asienta = [&](int alto) {
+            p.resize(260, alto);
+            for (int i = 0; i < 8; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto posiciones = [&] {
+            QList<QRect> r;
+            for (QToolButton* b : enlaces) r << QRect(b->mapTo(desplaza->viewport(), QPoint(0, 0)), b->size());
+            return r;
+        };
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        asienta(1200);
+        const QList<QRect> holgadas = posiciones();
+        const int necesita = desplaza->widget()->minimumSizeHint().height();
+        QVERIFY(holgadas.last().bottom() < necesita);
+        // with their spacing the links stand apart
+        QVERIFY2(holgadas[1].top() - holgadas[0].bottom() > 2, qPrintable(QStringLiteral("%1 after %2")
+                                                                          .arg(holgadas[1].top()).arg(holgadas[0].bottom())));
+        asienta(necesita);
+        QCOMPARE(desplaza->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(posiciones(), holgadas);
+        for (int alto : {necesita - 1, necesita * 4 / 5}) {
+            asienta(alto);
+            QCOMPARE(desplaza->verticalScrollBar()->maximum(), 0);
+            for (QToolButton* b : enlaces) {
+                const QRect r(b->mapTo(desplaza->viewport(), QPoint(0, 0)), b->size());
+                QVERIFY2(desplaza->viewport()->rect().contains(r),
+                         qPrintable(QStringLiteral("%1 at %2..%3 of %4 in a panel %5 high").arg(b->text())
+                                        .arg(r.top()).arg(r.bottom()).arg(desplaza->viewport()->height()).arg(alto)));
+                QVERIFY(b->height() >= b->fontMetrics().height());
+            }
+        }
+        asienta(necesita / 3);
+        QVERIFY(desplaza->verticalScrollBar()->maximum() > 0);
+        asienta(1200);
+        QCOMPARE(posiciones(), holgadas);
     }
 
     void barraBotones() {

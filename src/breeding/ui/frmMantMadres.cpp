@@ -163,14 +163,15 @@ void frmMantMadres::pConstruye() {
     pd->addLayout(sanea);
     grupoTipo = new QGroupBox(S(" Tipo "), panelDetalle);
     grupoTipo->setObjectName(S("grupoTipo"));
-    auto* capaTipo = new QVBoxLayout(grupoTipo);
+    // two a line, so that the panel's controls stay in sight in a window of the screen's height
+    auto* capaTipo = new QGridLayout(grupoTipo);
     capaTipo->setContentsMargins(4, 2, 4, 2);
     auto* botonesTipo = new QButtonGroup(grupoTipo);
     for (const char* t : {"Novilla", "Novilla Gestante", "Vaca", "Todas"}) {
         auto* b = new QRadioButton(S(t), grupoTipo);
         b->setObjectName(S("rdoTipo"));
         botonesTipo->addButton(b);
-        capaTipo->addWidget(b);
+        capaTipo->addWidget(b, int(rdoTipo.size()) / 2, int(rdoTipo.size()) % 2);
         rdoTipo << b;
     }
     rdoTipo.last()->setChecked(true);

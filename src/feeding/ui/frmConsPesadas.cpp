@@ -310,7 +310,7 @@ void frmConsPesadas::pCargaGridIndices() {
     pFormateaGrid(elGrid);
     if (ok) pPliegaGrupos(f.vista, *elGrid);
     lblTotal->setText(total);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
 }
 
 void frmConsPesadas::pMuestraDatos() {

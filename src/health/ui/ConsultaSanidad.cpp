@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -96,11 +97,14 @@ QWidget* clsConsultaSanidad::fPonCambio(const char* nombre, const QStringList& c
     cmdCambio->addItems(columnas);
     cmdCambio->setCurrentIndex(-1);
     capa->addWidget(cmdCambio);
+    // the value and its button on one line, so that the panel's links below stay in sight
+    auto* valor = new QHBoxLayout;
     Campo[campoValor]->setParent(panel);
-    capa->addWidget(Campo[campoValor]);
+    valor->addWidget(Campo[campoValor], 1);
     Command1 = new QPushButton(S("Iniciar"), panel);
     Command1->setObjectName(S("Command1"));
-    capa->addWidget(Command1);
+    valor->addWidget(Command1);
+    capa->addLayout(valor);
     connect(Command1, &QPushButton::clicked, this, std::move(inicia));
     return panel;
 }
@@ -167,7 +171,7 @@ bool clsConsultaSanidad::fBusca(const std::function<bool(int&, QString&, const f
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     QApplication::restoreOverrideCursor();
-    if (Progreso) Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     elGrid->pRedibuja();
     if (lblTotal) lblTotal->setText(S("Total..: ") + QString::number(n));
     return ok;

@@ -67,13 +67,14 @@ int fAnchoTextos(const clsModeloReport* m, int c, int desde, int hasta, clsAncho
     return ancho;
 }
 
-// In a grouped grid the column shown first holds the records one indentation step in per level.
+// In a grouped grid the column shown first holds the records one indentation step in per level,
+// and one more for the branch marks of the top rows (a grouped grid always shows them).
 int fSangria(const QTreeView* g, const clsModeloReport* m, int c) {
     const int niveles = int(m->fColumnasGrupo().size());
     if (niveles == 0) return 0;
     for (int v = 0; v < g->header()->count(); ++v) {
         const int l = g->header()->logicalIndex(v);
-        if (!g->isColumnHidden(l)) return l == c ? g->indentation() * niveles : 0;
+        if (!g->isColumnHidden(l)) return l == c ? g->indentation() * (niveles + 1) : 0;
     }
     return 0;
 }

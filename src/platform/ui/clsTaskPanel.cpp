@@ -7,14 +7,32 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
+// The spacing of the panel as it is drawn where its groups fit, and closed up where they would
+// not: between groups and around them, and between the items of a group and around them.
+struct clsEspaciado {
+    int entreGrupos, margenPanel, entreItems, margenGrupo;
+};
+constexpr clsEspaciado kHolgado{8, 6, 6, 4};
+constexpr clsEspaciado kJunto{2, 3, 0, 2};
+
+// The layout's spacing and vertical margins set, its side margins kept.
+void pPonEspacio(QBoxLayout* capa, int espacio, int margen) {
+    const QMargins m = capa->contentsMargins();
+    if (capa->spacing() != espacio) capa->setSpacing(espacio);
+    if (m.top() != margen || m.bottom() != margen) capa->setContentsMargins(m.left(), margen, m.right(), margen);
+}
+
 // The groups scroll up and down inside the panel when the window has less height than they
 // need: the panel asks for their whole height but can do with a few lines, and it is always
-// as wide as its widest link (it never scrolls sideways).
+// as wide as its widest link (it never scrolls sideways). `alCambiar` runs when its height or
+// what it holds changes.
 class clsDesplazaGrupos : public QScrollArea {
 public:
+    std::function<void()> alCambiar;
     explicit clsDesplazaGrupos(QWidget* parent) : QScrollArea(parent) {
         setObjectName(QStringLiteral("GruposTaskPanel"));
         setFrameShape(QFrame::NoFrame);
@@ -34,8 +52,15 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // a group or link added or removed changes what the panel asks for
-        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        if (o == widget() && e->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            if (alCambiar) alCambiar();
+        }
         return QScrollArea::eventFilter(o, e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        if (alCambiar) alCambiar();
+        QScrollArea::resizeEvent(e);
     }
 
 private:
@@ -54,11 +79,66 @@ clsTaskPanel::clsTaskPanel(QWidget* parent) : QWidget(parent) {
     auto* contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("ContenidoTaskPanel"));
     m_capa = new QVBoxLayout(contenido);
-    m_capa->setContentsMargins(6, 6, 6, 6);
-    m_capa->setSpacing(8);
+    m_capa->setContentsMargins(6, kHolgado.margenPanel, 6, kHolgado.margenPanel);
+    m_capa->setSpacing(kHolgado.entreGrupos);
     m_capa->addStretch(1);
     desplaza->setWidget(contenido);
+    desplaza->alCambiar = [this] { pAjustaAlto(); };
     setAutoFillBackground(true);
+}
+
+namespace {
+// The height of a link closed up: its picture or its lines of text, and a pixel to spare.
+int fAltoJunto(const QToolButton* b) {
+    const int lineas = int(b->text().count(QLatin1Char('\n'))) + 1;
+    return qMin(b->sizeHint().height(), qMax(b->iconSize().height(), b->fontMetrics().height() * lineas) + 1);
+}
+}  // namespace
+
+int clsTaskPanel::fAltoHolgado() const {
+    // added up from what the groups hold, not read from their layouts (which may not have taken
+    // the spacing just set yet): a link at its own height, the other items at their least
+    int alto = 2 * kHolgado.margenPanel;
+    int mostrados = 0;
+    for (const Grupo& g : m_grupos) {
+        if (g.oculto) continue;
+        int grupo = 2 * kHolgado.margenGrupo + 2 * g.marco->frameWidth();
+        int items = 0;
+        for (int i = 0; i < g.capa->count(); ++i) {
+            QLayoutItem* item = g.capa->itemAt(i);
+            if (item->isEmpty()) continue;
+            auto* enlace = qobject_cast<QToolButton*>(item->widget());
+            grupo += enlace ? enlace->sizeHint().height() : item->minimumSize().height();
+            ++items;
+        }
+        if (items > 1) grupo += (items - 1) * kHolgado.entreItems;
+        alto += g.cabecera->minimumSizeHint().height() + grupo;
+        mostrados += 2;
+    }
+    if (mostrados > 1) alto += (mostrados - 1) * kHolgado.entreGrupos;
+    return alto;
+}
+
+void clsTaskPanel::pAjustaAlto() {
+    // decided on the height the groups take with their full spacing, whatever the spacing now:
+    // the same height always gives the same look
+    const bool junto = fAltoHolgado() > m_desplaza->height();
+    if (junto == m_junto) return;
+    m_junto = junto;
+    const clsEspaciado& e = junto ? kJunto : kHolgado;
+    pPonEspacio(m_capa, e.entreGrupos, e.margenPanel);
+    for (Grupo& g : m_grupos) {
+        pPonEspacio(g.capa, e.entreItems, e.margenGrupo);
+        for (Item& i : g.items)
+            if (i.tipo == Enlace) pAltoEnlace(i.widget);
+    }
+}
+
+void clsTaskPanel::pAltoEnlace(QWidget* enlace) const {
+    auto* b = qobject_cast<QToolButton*>(enlace);
+    if (!b) return;
+    const int alto = m_junto ? fAltoJunto(b) : QWIDGETSIZE_MAX;
+    if (b->maximumHeight() != alto) b->setMaximumHeight(alto);
 }
 
 bool clsTaskPanel::event(QEvent* e) {
@@ -87,7 +167,9 @@ int clsTaskPanel::fAnadeGrupo(const QString& clave, const QString& caption) {
     g.marco->setFrameShape(QFrame::StyledPanel);
     g.marco->setAutoFillBackground(true);
     g.capa = new QVBoxLayout(g.marco);
-    g.capa->setContentsMargins(6, 4, 6, 4);
+    const clsEspaciado& e = m_junto ? kJunto : kHolgado;
+    g.capa->setContentsMargins(6, e.margenGrupo, 6, e.margenGrupo);
+    g.capa->setSpacing(e.entreItems);
     m_capa->insertWidget(m_capa->count() - 1, g.cabecera);
     m_capa->insertWidget(m_capa->count() - 1, g.marco);
     m_grupos.append(g);
@@ -127,6 +209,7 @@ int clsTaskPanel::fAnadeEnlace(int grupo, const QString& texto, const QIcon& ico
     connect(b, &QToolButton::clicked, this, [this, grupo, posicion] { emit ItemClick(grupo, posicion); });
     g.capa->addWidget(b);
     g.items.append({Enlace, texto, b});
+    pAltoEnlace(b);
     return posicion;
 }
 

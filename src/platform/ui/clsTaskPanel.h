@@ -1,7 +1,8 @@
 #pragma once
 // The task panel beside list windows: groups with a caption, each holding items in order:
 // links with an icon, plain texts and embedded controls. A click on a link reports the group
-// and the item's position in it (from 1).
+// and the item's position in it (from 1). Where the panel is too low for its groups, their
+// spacing closes up before they scroll.
 
 #include <QColor>
 #include <QIcon>
@@ -57,6 +58,13 @@ private:
     // A minimum width the window gives the panel is a floor: the panel never gets narrower than
     // its widest link or group needs (it never scrolls sideways).
     void pAnchoMinimo();
+    // Where the groups with their full spacing are higher than the panel, their spacing closes
+    // up (before they scroll); where they fit again it opens out.
+    void pAjustaAlto();
+    int fAltoHolgado() const;
+    // A link as high as the spacing now wants it.
+    void pAltoEnlace(QWidget* enlace) const;
+    bool m_junto = false;
     QWidget* m_desplaza;
     struct Item {
         TipoItem tipo;

@@ -129,24 +129,31 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S
     chkMantener->setObjectName(S("chkMantener"));
     capaListado->addWidget(chkMantener);
     capaListado->addWidget(new QLabel(S("Tipo de consulta"), m_panelListado));
+    // the two kinds side by side and the capture's button beside its caption: the panel's
+    // controls stay in sight in a window of the screen's height
     rdTipo[0] = new QRadioButton(S("Resumida"), m_panelListado);
     rdTipo[1] = new QRadioButton(S(" Detallada"), m_panelListado);
+    auto* tipos = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         rdTipo[i]->setObjectName(S("rdTipo") + QString::number(i));
-        capaListado->addWidget(rdTipo[i]);
+        tipos->addWidget(rdTipo[i]);
     }
+    tipos->addStretch(1);
+    capaListado->addLayout(tipos);
     // the capture panel
     panelTratam = new QWidget(this);
     panelTratam->setObjectName(S("panelTratam"));
     auto* capaTrat = new QGridLayout(panelTratam);
     capaTrat->setContentsMargins(2, 2, 2, 2);
-    capaTrat->addWidget(new QLabel(S("Datos de Tratamientos"), panelTratam), 0, 0, 1, 2);
+    auto* cabeza = new QHBoxLayout;
+    cabeza->addWidget(new QLabel(S("Datos de Tratamientos"), panelTratam));
     for (int i : {30, 31}) Campo[i]->setParent(panelTratam);
     pPonFiltro(capaTrat, 1, 0, S("Fecha.............:"), Campo[30]);
     pPonFiltro(capaTrat, 2, 0, S("Medicamento..:"), Campo[31]);
     PushButton1 = new QPushButton(S("Iniciar"), panelTratam);
     PushButton1->setObjectName(S("PushButton1"));
-    capaTrat->addWidget(PushButton1, 3, 0, 1, 2);
+    cabeza->addWidget(PushButton1, 1);
+    capaTrat->addLayout(cabeza, 0, 0, 1, 2);
 
     pBotonesOcultosConsulta(this, p.rejilla, 9, 7, p.panel);
     ElUltimo->setObjectName(S("elUltimo"));
