@@ -51,7 +51,6 @@
 namespace {
 
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
-QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 
 // One line of an animal in the history, with every column a criterion reads.
 struct clsLinea {
