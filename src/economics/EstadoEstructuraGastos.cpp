@@ -31,6 +31,7 @@ struct clsClaseEstado {
     const char* conceptos;
     const char* imputaciones;
     bool diaria;                 // daily rates: times the days
+    bool fechada;                // dated items: each counts under the stay its date falls in
     const char* exclusion;       // the concept's mark that mExcuye acts on
     const char* excluyeCon;      // the mExcuye that leaves the marked concepts out
     bool liquidacionUnAnimal;    // the one-animal statement also requires Liquidacion 'S'
@@ -38,15 +39,15 @@ struct clsClaseEstado {
 };
 
 const clsClaseEstado kClases[kNumClasesConcepto] = {
-    {ClaseConcepto::Entrada, "GastoComun", "ImpGastComun", false, nullptr, nullptr, false,
+    {ClaseConcepto::Entrada, "GastoComun", "ImpGastComun", false, false, nullptr, nullptr, false,
      "Ocurrió un error en la carga de gastos de Entrada"},
-    {ClaseConcepto::AnimalDia, "GastoVariable", "ImpGastVari", true, "Excluye", "N", false,
+    {ClaseConcepto::AnimalDia, "GastoVariable", "ImpGastVari", true, false, "Excluye", "N", false,
      "Ocurrió un error en la carga de gastos Animal/Día"},
-    {ClaseConcepto::Fecha, "GastoExtraordinario", "ImpGastExtra", false, "Temporal", "S", false,
+    {ClaseConcepto::Fecha, "GastoExtraordinario", "ImpGastExtra", false, true, "Temporal", "S", false,
      "Ocurrió un error en la carga de gastos por Fecha"},
-    {ClaseConcepto::IngresoFecha, "IngresosFecha", "ImporteIngresosFecha", false, "Temporal", "S", false,
+    {ClaseConcepto::IngresoFecha, "IngresosFecha", "ImporteIngresosFecha", false, true, "Temporal", "S", false,
      "Ocurrió un error en la carga de Ingreos por Fecha"},
-    {ClaseConcepto::IngresoDia, "IngresoConstante", "ImpIngresoConstante", true, "Excluye", "N", true,
+    {ClaseConcepto::IngresoDia, "IngresoConstante", "ImpIngresoConstante", true, false, "Excluye", "N", true,
      "Ocurrió un error en la carga de Ingresos Animal/Día"},
 };
 
@@ -54,6 +55,11 @@ const clsClaseEstado kClases[kNumClasesConcepto] = {
 QString fExclusion(const clsClaseEstado& k, const QString& mExcuye) {
     if (!k.exclusion || mExcuye.trimmed() != QLatin1String(k.excluyeCon)) return {};
     return S(" AND (C.") + S(k.exclusion) + S(" IS NULL OR C.") + S(k.exclusion) + S(" <> 'S')");
+}
+
+// The stay condition of a dated kind's item (its date `fecha`) on the selection's row Hist.
+QString fCondicionFechada(const clsClaseEstado& k, const QString& fecha) {
+    return k.fechada ? S(" AND ") + fEstanciaSeleccion(fecha) : QString();
 }
 
 // A computed amount of a subgroup: its caption and fixed code by SeObtiene.
@@ -179,12 +185,19 @@ bool clsConsulGastos::fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEs
         return ok;
     };
     bool hay = false;
+    // a dated item of an animal that came back counts under the stay it falls in, the one
+    // entered on mFecIni
+    const QDate ini = fFechaGastos(mFecIni);
+    const bool estancia = k.fechada && ini.isValid();
+    QVariantList valores = {numIden, farm, fila.subGrupo};
+    if (estancia) valores << farm << ini;
     const QString imputadas = S("SELECT C.Codigo, SUM(I.Importe), C.Nombre FROM ") + S(k.imputaciones) +
                               S(" I INNER JOIN ") + S(k.conceptos) +
                               S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp "
                                 "WHERE I.NumIden = ? AND I.IdExp = ? AND C.Grupo = ?") +
-                              liq + excl + S(" GROUP BY C.Codigo, C.Nombre ORDER BY C.Codigo");
-    bool ok = fLee(imputadas, {numIden, farm, fila.subGrupo}, hay);
+                              (estancia ? S(" AND ") + fEstanciaAnimal(S("I.NumIden"), S("I.Fecha")) : QString()) + liq +
+                              excl + S(" GROUP BY C.Codigo, C.Nombre ORDER BY C.Codigo");
+    bool ok = fLee(imputadas, valores, hay);
     if (ok && k.diaria && !hay)
         ok = fLee(S("SELECT C.Codigo, C.Importe, C.Nombre FROM ") + S(k.conceptos) +
                       S(" C WHERE C.IdExp = ? AND C.Grupo = ? AND C.Liquidacion = 'S'") + excl + S(" ORDER BY C.Codigo"),
@@ -407,7 +420,8 @@ public:
         QString sql = S("SELECT C.Grupo, C.Codigo, SUM(I.Importe), COUNT(I.Importe), C.Nombre FROM ") +
                       S(c.imputaciones) + S(" I");
         if (!m_s.fVacia())
-            sql += S(" LEFT JOIN (") + m_s.mCriteAux() + S(") Hist ON Hist.Codigo = I.NumIden AND Hist.IdExp = I.IdExp");
+            sql += S(" LEFT JOIN (") + m_s.mCriteAux() + S(") Hist ON Hist.Codigo = I.NumIden AND Hist.IdExp = I.IdExp") +
+                   fCondicionFechada(c, S("I.Fecha"));
         sql += S(" INNER JOIN ") + S(c.conceptos) + S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp"
                                                      " WHERE I.IdExp = ? AND C.Liquidacion = 'S'") +
                excl + m_s.mAuxExt() + S(" GROUP BY C.Grupo, C.Codigo, C.Nombre ORDER BY C.Grupo, C.Codigo");
@@ -539,6 +553,7 @@ void clsFigurasLotes::pLee(const clsSeleccionGastos& todas, const QStringList& c
                                 S(", I.Codigo AS Concepto, SUM(I.Importe) AS Suma, COUNT(I.Importe) AS Cuenta") + hist +
                                 S(c.imputaciones) +
                                 S(" I WHERE I.NumIden = Hist.Codigo AND I.IdExp = Hist.IdExp AND I.IdExp = ?") +
+                                fCondicionFechada(c, S("I.Fecha")) +
                                 todas.mAuxExt() + S(" GROUP BY ") + grupos + S(", I.Codigo) X INNER JOIN ") + S(c.conceptos) +
                                 S(" C ON C.Codigo = X.Concepto AND C.IdExp = ? WHERE C.Liquidacion = 'S'") + excl +
                                 S(" ORDER BY C.Grupo, C.Codigo");
@@ -597,7 +612,8 @@ void clsFigurasLotes::pLee(const clsSeleccionGastos& todas, const QStringList& c
                   });
     if (calculos.contains('P') || calculos.contains('F'))
         d->piensosFallidos = !fLee(S("SELECT ") + grupos + S(", SUM(D.CosteKilos), SUM(D.CostePortes)") + hist +
-                                       S("DatosTipoPienso D WHERE D.CodAnimal = Hist.Codigo AND D.idExp = Hist.IdExp AND D.idExp = ?") +
+                                       S("DatosTipoPienso D WHERE D.CodAnimal = Hist.Codigo AND D.idExp = Hist.IdExp AND D.idExp = ? AND ") +
+                                       fEstanciaSeleccion(S("D.Fecha")) +
                                        todas.mAuxExt() + S(" GROUP BY ") + grupos,
                                    [&](const QSqlQuery& q, const QString& g) {
                                        QPair<double, double>& p = d->piensos[g];

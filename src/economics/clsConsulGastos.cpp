@@ -75,6 +75,26 @@ QString fUnion(const clsSeleccionGastos& s, const QString& sobre) {
 
 }  // namespace
 
+namespace {
+// A stay's entry line S, found by `linea`, that the day `fecha` falls in.
+QString fEstanciaDe(const QString& linea, const QString& fecha) {
+    return S("EXISTS (SELECT 1 FROM HistGana S WHERE ") + linea + S(" AND S.Alta_Baja = 'A' AND ") +
+           fCondicionEstancia(S("S"), fecha) + S(")");
+}
+}  // namespace
+
+QString fEstanciaSeleccion(const QString& fecha) {
+    // Hist may hold entry or exit lines: the stay is found by its entry line, which an exit line
+    // shares its entry date with
+    return fEstanciaDe(S("S.Codigo = Hist.Codigo AND S.IdExp = Hist.IdExp AND (COALESCE(S.FechaAlta, S.FechaAlta) = "
+                         "Hist.FechaAlta OR (S.FechaAlta IS NULL AND Hist.FechaAlta IS NULL))"),
+                       fecha);
+}
+
+QString fEstanciaAnimal(const QString& codigo, const QString& fecha) {
+    return fEstanciaDe(S("S.Codigo = ") + codigo + S(" AND S.IdExp = ? AND COALESCE(S.FechaAlta, S.FechaAlta) = ?"), fecha);
+}
+
 clsSeleccionGastos clsSeleccionGastos::fDeLote(const QString& lote, const QString& altaBaja) {
     clsSeleccionGastos s;
     s.m_consulta = S("SELECT Codigo, IdExp, Alta_Baja, FechaAlta, GuiaBaja, SerieLote FROM HistGana WHERE IdExp = ?");
@@ -234,7 +254,8 @@ double clsConsulGastos::fSumaPienso(const QString& columna, bool bEsMasivo, cons
         return v;
     }
     QString sql = S("SELECT SUM(D.") + columna + S(") FROM DatosTipoPienso D") +
-                  fUnion(s, S("D.CodAnimal = Hist.Codigo AND D.idExp = Hist.IdExp")) + S(" WHERE D.idExp = ?");
+                  fUnion(s, S("D.CodAnimal = Hist.Codigo AND D.idExp = Hist.IdExp AND ") + fEstanciaSeleccion(S("D.Fecha"))) +
+                  S(" WHERE D.idExp = ?");
     QVariantList valores = s.fValores();
     valores.append(farm);
     if (bEsLiquidacion) sql += S(" AND Hist.Alta_Baja = 'B'");

@@ -65,6 +65,14 @@ private:
     QVariantList m_valores, m_valoresCondicion;
 };
 
+// The condition that a dated row of an animal of a selection (its date `fecha`, an SQL
+// expression) falls in the stay of the selection's row Hist: an animal that came back has a row
+// in Hist per stay, and each dated row counts under one of them only.
+QString fEstanciaSeleccion(const QString& fecha);
+// The same for a dated row of one animal (its code `codigo` and date `fecha`, SQL expressions)
+// and its stay entered on a day; two values bound, in order: the farm and that day.
+QString fEstanciaAnimal(const QString& codigo, const QString& fecha);
+
 // The per-day figure of a stay at the farm's current rates of a concept table ("GastoVariable"
 // or "IngresoConstante"): the sum of the rates marked Liquidacion 'S' times the days, and the
 // items (every concept with a rate other than 0, marked or not, ordered by code).

@@ -175,6 +175,42 @@ int fHijo(const QStringList& a) {
     return 0;
 }
 
+// The lot structure of every lot read in one pass into `m`, and its sub-groups.
+bool fEstructuraUnaPasada(const QDate& hoy, clsModeloReport& m, int& subgrupos, QVector<clsSubgrupoLote>& filas,
+                          QString& error) {
+    pColumnasEstructuraLote(m);
+    return fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, hoy) &&
+           fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error);
+}
+
+// The statement of one sub-group of the lot structure from its own selection and conditions,
+// into a grid of its own.
+void pEstadoSubgrupo(const clsSubgrupoLote& s, const QString& caption, const QDate& hoy, clsModeloReport& propio) {
+    const QString consulta = S("SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, H.RazaTrabajo, H.IdExp, B.FechaBaja,"
+                               " CASE WHEN B.Codigo IS NULL THEN 'A' ELSE 'B' END AS Alta_Baja, B.GuiaBaja"
+                               " FROM HistGana H LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo") +
+                             fUnionLineaBaja() +
+                             S(" WHERE H.Alta_Baja = 'A' AND H.Codigo IS NOT NULL AND H.Codigo <> '' AND H.IdExp = ?");
+    QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
+                          " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
+    QVariantList vc = {s.lote, s.alta, s.alta.addDays(1), s.sexo, s.razaCodigo};
+    if (s.baja.isValid()) {
+        condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
+        vc << s.baja << s.baja.addDays(1);
+    } else {
+        condicion += S(" and Hist.FechaBaja IS NULL");
+    }
+    pColumnasEstructuraLote(propio);
+    clsConsulGastos calc;
+    calc.melGrid = &propio;
+    calc.mFecIni = fDia(s.alta);
+    calc.mFecFin = fDia(s.baja.isValid() ? s.baja : hoy);
+    calc.iTotAnimales = s.animales;
+    qint16 iIni = 0;
+    calc.pEstadoActualEstructuraGastosMasiva(clsSeleccionGastos::fCompuesta(consulta, {S("01")}, condicion, vc), caption,
+                                             iIni);
+}
+
 }  // namespace
 
 class tst_consultagastos : public QObject {
@@ -205,6 +241,7 @@ private slots:
     void estructuraImprime();
     void estructuraGolden();
     void estructuraUnaPasada();
+    void estructuraVuelta();
     void criteriosCadaCampo();
     void filtrosTecleados_data();
     void filtrosTecleados();
@@ -881,20 +918,12 @@ void tst_consultagastos::estructuraUnaPasada() {
     const QDate hoy(2024, 6, 15);
     clsMensajesGuion guion;
     clsModeloReport m;
-    pColumnasEstructuraLote(m);
     int subgrupos = 0;
     QString error;
-    QVERIFY2(fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, hoy), qPrintable(error));
     QVector<clsSubgrupoLote> filas;
-    QVERIFY(fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error));
+    QVERIFY2(fEstructuraUnaPasada(hoy, m, subgrupos, filas, error), qPrintable(error));
     QCOMPARE(subgrupos, int(filas.size()));
     QVERIFY(subgrupos >= 8);
-    // each sub-group's own selection and conditions, its statement into a grid of its own
-    const QString consulta = S("SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, H.RazaTrabajo, H.IdExp, B.FechaBaja,"
-                               " CASE WHEN B.Codigo IS NULL THEN 'A' ELSE 'B' END AS Alta_Baja, B.GuiaBaja"
-                               " FROM HistGana H LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo") +
-                             fUnionLineaBaja() +
-                             S(" WHERE H.Alta_Baja = 'A' AND H.Codigo IS NOT NULL AND H.Codigo <> '' AND H.IdExp = ?");
     const auto celdas = [](const clsModeloReport& g, int r) {
         QStringList t;
         for (int col = 1; col < 5; ++col) t << g.fTexto(r, col) + S("|") + g.fValor(r, col).toString();
@@ -906,25 +935,8 @@ void tst_consultagastos::estructuraUnaPasada() {
         QVERIFY(r < m.fNumFilas());
         const QString caption = m.fTexto(r, 0);
         ++r;
-        QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
-                              " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
-        QVariantList vc = {s.lote, s.alta, s.alta.addDays(1), s.sexo, s.razaCodigo};
-        if (s.baja.isValid()) {
-            condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
-            vc << s.baja << s.baja.addDays(1);
-        } else {
-            condicion += S(" and Hist.FechaBaja IS NULL");
-        }
         clsModeloReport propio;
-        pColumnasEstructuraLote(propio);
-        clsConsulGastos calc;
-        calc.melGrid = &propio;
-        calc.mFecIni = fDia(s.alta);
-        calc.mFecFin = fDia(s.baja.isValid() ? s.baja : hoy);
-        calc.iTotAnimales = s.animales;
-        qint16 iIni = 0;
-        calc.pEstadoActualEstructuraGastosMasiva(clsSeleccionGastos::fCompuesta(consulta, {S("01")}, condicion, vc), caption,
-                                                 iIni);
+        pEstadoSubgrupo(s, caption, hoy, propio);
         QVERIFY(propio.fNumFilas() > 4);
         for (int i = 0; i < propio.fNumFilas(); ++i, ++r) {
             QVERIFY(r < m.fNumFilas());
@@ -935,6 +947,65 @@ void tst_consultagastos::estructuraUnaPasada() {
     }
     QCOMPARE(bloques, int(filas.size()));
     QVERIFY(filasComparadas > 8 * 10);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
+}
+
+// An animal that came back: a stay in L1 and a later one in L2, each with a by-date cost, a
+// by-date income and feed of its own; each stay's block counts its own, by both reads of the
+// structure (every lot in one pass, and the statement of the stay's own selection).
+void tst_consultagastos::estructuraVuelta() {
+    clsConexionBD& c = gConFiches();
+    QVERIFY(fEstructuraCompleta(S("('0001', '0003', 'FECHA', '01', '01', 'N'), ('0001', '0008', 'PIENSO', '02', '01', 'P'), "
+                                  "('0002', '0006', 'AYUDAS', '01', '01', 'N')")));
+    clsEstancia primera;
+    primera.codigo = S("R1");
+    primera.lote = S("L1");
+    primera.baja = QDate(2024, 3, 1);
+    QVERIFY(fEstancia(primera));
+    QVERIFY(fEstancia("R1", "L2", "M", QDate(), "CB", QDate(2024, 5, 1)));
+    struct Cifras {
+        const char* lote;
+        QDate dia;
+        double coste, ingreso, pienso;
+    };
+    const Cifras estancias[] = {{"L1", QDate(2024, 2, 10), 11, 30, 5}, {"L2", QDate(2024, 5, 20), 22, 40, 7}};
+    for (const Cifras& e : estancias) {
+        QVERIFY(fImputa("ImpGastExtra", "R1", "0002", e.coste, e.dia));
+        QVERIFY(fImputa("ImporteIngresosFecha", "R1", "0004", e.ingreso, e.dia));
+        QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, "
+                             "CostePortes) VALUES ('01', 'R1', ?, 'P1', 10, ?, 0)"),
+                           {e.dia, e.pienso}));
+    }
+    const QDate hoy(2024, 6, 15);
+    clsMensajesGuion guion;
+    clsModeloReport m;
+    int subgrupos = 0;
+    QString error;
+    QVector<clsSubgrupoLote> filas;
+    QVERIFY2(fEstructuraUnaPasada(hoy, m, subgrupos, filas, error), qPrintable(error));
+    QCOMPARE(filas.size(), 2);
+    // the amounts of a grid by lot (its caption in column 0) and line caption
+    const auto fImportes = [](const clsModeloReport& g, QHash<QString, double>& r) {
+        for (int i = 0; i < g.fNumFilas(); ++i)
+            for (const char* lote : {"L1", "L2"})
+                if (g.fTexto(i, 0).startsWith(S("Nº de Lote ") + S(lote) + S(" ")) && !g.fTexto(i, 3).isEmpty())
+                    r.insert(S(lote) + S("|") + g.fTexto(i, 3), g.fValor(i, 4).toDouble());
+    };
+    QHash<QString, double> unaPasada, propias;
+    fImportes(m, unaPasada);
+    for (const clsSubgrupoLote& s : filas) {
+        clsModeloReport propio;
+        pEstadoSubgrupo(s, S("Nº de Lote ") + s.lote + S(" "), hoy, propio);
+        fImportes(propio, propias);
+    }
+    for (const QHash<QString, double>* leidas : {&unaPasada, &propias})
+        for (const Cifras& e : estancias) {
+            const QString lote = S(e.lote) + S("|");
+            QCOMPARE(leidas->value(lote + S("VETERINARIO"), -1), e.coste);
+            QCOMPARE(leidas->value(lote + S("AYUDA PAC"), -1), e.ingreso);
+            QCOMPARE(leidas->value(lote + S("IMPORTE DE PIENSO"), -1), e.pienso);
+        }
     QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
     QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
 }

@@ -574,6 +574,45 @@ private slots:
         QCOMPARE(lineas, (QStringList{S("12 34 7"), S("1 034 8")}));
     }
 
+    // An animal that came back, a by-date cost and a by-date income in each of its two stays:
+    // the statement of a stay lists that stay's own.
+    void unAnimalVuelto_data() {
+        QTest::addColumn<QString>("alta");
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::newRow("first stay") << S("01/01/2024") << S("01/02/2024")
+                                    << QStringList{S("VETERINARIO 11"), S("AYUDA 30")};
+        QTest::newRow("second stay") << S("01/03/2024") << S("01/04/2024")
+                                     << QStringList{S("VETERINARIO 22"), S("AYUDA 40")};
+    }
+    void unAnimalVuelto() {
+        QFETCH(QString, alta);
+        QFETCH(QString, fin);
+        QFETCH(QStringList, lineas);
+        clsMensajesGuion guion;
+        QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
+        QVERIFY(fSubgrupo("0001", "0003", "FECHA", "01", "N"));
+        QVERIFY(fGrupo("0002", "VENTAS", "02", "I"));
+        QVERIFY(fSubgrupo("0002", "0002", "AYUDAS", "01", "N"));
+        QVERIFY(fConcepto("GastoExtraordinario", "0001", "VETERINARIO", "0003"));
+        QVERIFY(fConcepto("IngresosFecha", "0001", "AYUDA", "0002"));
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), D(1, 2), 0, 0, S("L1")));
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 3), QDate(), 0, 0, S("L2")));
+        QVERIFY(fImputa("ImpGastExtra", S("ES1"), "0001", 11, D(15, 1)));
+        QVERIFY(fImputa("ImporteIngresosFecha", S("ES1"), "0001", 30, D(20, 1)));
+        QVERIFY(fImputa("ImpGastExtra", S("ES1"), "0001", 22, D(15, 3)));
+        QVERIFY(fImputa("ImporteIngresosFecha", S("ES1"), "0001", 40, D(20, 3)));
+        clsConsulGastos c;
+        c.mCodigo = S("ES1");
+        c.mFecIni = alta;
+        c.mFecFin = fin;
+        QStringList leidas;
+        for (const clsEstructuraGastos& e : c.fLineasEstructura(S("ES1")))
+            leidas << e.mDetalle + S(" ") + QString::number(e.dImpor);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(leidas, lineas);
+    }
+
     // "Situación Actual" of the census card: "Balance Económico" with the costs by group and
     // subgroup, the band colour lowered per new group description (two groups of one
     // description share it), the incomes after the costs' balance, and the profit.
