@@ -445,6 +445,39 @@ private slots:
         QCOMPARE(m.fTexto(camaBaja, 7), S("51,00€"));
     }
 
+    // An animal that came back, sold from L1 and later from L2, a by-date cost and a by-date
+    // income in each stay: each lot's settlement counts its own stay's.
+    void vueltaDosLotes_data() {
+        QTest::addColumn<QString>("lote");
+        QTest::addColumn<QString>("coste");
+        QTest::addColumn<QString>("ingreso");
+        QTest::newRow("first stay") << S("L1") << S("20,00€") << S("30,00€");
+        QTest::newRow("second stay") << S("L2") << S("35,00€") << S("45,00€");
+    }
+    void vueltaDosLotes() {
+        QFETCH(QString, lote);
+        QFETCH(QString, coste);
+        QFETCH(QString, ingreso);
+        clsMensajesGuion guion;
+        pEstructura();
+        QVERIFY(fEntrada("R1", "L1", D(10, 1), 200, 350));
+        QVERIFY(fSalida("R1", "L1", D(10, 1), D(1, 3), "V9", 500.0, 290.0, 2.0, QVariant()));
+        QVERIFY(fEntrada("R1", "L2", D(1, 4), 300, 450));
+        QVERIFY(fSalida("R1", "L2", D(1, 4), D(1, 6), "V9"));
+        QVERIFY(fImputa("ImpGastExtra", "R1", "0001", 20, D(1, 2)));
+        QVERIFY(fImputa("ImporteIngresosFecha", "R1", "0001", 30, D(1, 2)));
+        QVERIFY(fImputa("ImpGastExtra", "R1", "0001", 35, D(15, 4)));
+        QVERIFY(fImputa("ImporteIngresosFecha", "R1", "0001", 45, D(15, 4)));
+        QPointer<frmConsLiquidaciones> w = fAbre();
+        pLiquida(w, lote);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        const clsModeloReport& m = fGrid(w);
+        const int reparto = fFila(m, 1, S("REPARTO")), prima = fFila(m, 1, S("PRIMA"));
+        QVERIFY(reparto > 0 && prima > reparto);
+        QCOMPARE(m.fTexto(reparto, 7), coste);
+        QCOMPARE(m.fTexto(prima, 7), ingreso);
+    }
+
     // The same lot twice gives the same grid; neither a run nor an export writes anything.
     void repetidaSinEscribir() {
         clsMensajesGuion guion;
