@@ -190,7 +190,7 @@ bool clsConsulGastos::fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEs
     const QDate ini = fFechaGastos(mFecIni);
     const bool estancia = k.fechada && ini.isValid();
     QVariantList valores = {numIden, farm, fila.subGrupo};
-    if (estancia) valores << farm << ini;
+    if (estancia) valores << farm << ini << ini.addDays(1);
     const QString imputadas = S("SELECT C.Codigo, SUM(I.Importe), C.Nombre FROM ") + S(k.imputaciones) +
                               S(" I INNER JOIN ") + S(k.conceptos) +
                               S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp "

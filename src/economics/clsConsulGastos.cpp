@@ -92,7 +92,10 @@ QString fEstanciaSeleccion(const QString& fecha) {
 }
 
 QString fEstanciaAnimal(const QString& codigo, const QString& fecha) {
-    return fEstanciaDe(S("S.Codigo = ") + codigo + S(" AND S.IdExp = ? AND COALESCE(S.FechaAlta, S.FechaAlta) = ?"), fecha);
+    return fEstanciaDe(S("S.Codigo = ") + codigo +
+                           S(" AND S.IdExp = ? AND COALESCE(S.FechaAlta, S.FechaAlta) >= ?"
+                             " AND COALESCE(S.FechaAlta, S.FechaAlta) < ?"),
+                       fecha);
 }
 
 clsSeleccionGastos clsSeleccionGastos::fDeLote(const QString& lote, const QString& altaBaja) {

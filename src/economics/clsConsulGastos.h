@@ -70,7 +70,8 @@ private:
 // in Hist per stay, and each dated row counts under one of them only.
 QString fEstanciaSeleccion(const QString& fecha);
 // The same for a dated row of one animal (its code `codigo` and date `fecha`, SQL expressions)
-// and its stay entered on a day; two values bound, in order: the farm and that day.
+// and its stay entered on a day (at any hour); three values bound, in order: the farm, that
+// day and the next.
 QString fEstanciaAnimal(const QString& codigo, const QString& fecha);
 
 // The per-day figure of a stay at the farm's current rates of a concept table ("GastoVariable"

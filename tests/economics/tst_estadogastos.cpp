@@ -580,15 +580,19 @@ private slots:
         QTest::addColumn<QString>("alta");
         QTest::addColumn<QString>("fin");
         QTest::addColumn<QStringList>("lineas");
+        QTest::addColumn<QTime>("hora");  // of the second stay's entry
         QTest::newRow("first stay") << S("01/01/2024") << S("01/02/2024")
-                                    << QStringList{S("VETERINARIO 11"), S("AYUDA 30")};
+                                    << QStringList{S("VETERINARIO 11"), S("AYUDA 30")} << QTime(0, 0);
         QTest::newRow("second stay") << S("01/03/2024") << S("01/04/2024")
-                                     << QStringList{S("VETERINARIO 22"), S("AYUDA 40")};
+                                     << QStringList{S("VETERINARIO 22"), S("AYUDA 40")} << QTime(0, 0);
+        QTest::newRow("second stay entered at half past eight")
+            << S("01/03/2024") << S("01/04/2024") << QStringList{S("VETERINARIO 22"), S("AYUDA 40")} << QTime(8, 30);
     }
     void unAnimalVuelto() {
         QFETCH(QString, alta);
         QFETCH(QString, fin);
         QFETCH(QStringList, lineas);
+        QFETCH(QTime, hora);
         clsMensajesGuion guion;
         QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
         QVERIFY(fSubgrupo("0001", "0003", "FECHA", "01", "N"));
@@ -598,6 +602,8 @@ private slots:
         QVERIFY(fConcepto("IngresosFecha", "0001", "AYUDA", "0002"));
         QVERIFY(g->fAnimal(S("ES1"), D(1, 1), D(1, 2), 0, 0, S("L1")));
         QVERIFY(g->fAnimal(S("ES1"), D(1, 3), QDate(), 0, 0, S("L2")));
+        QVERIFY(fEjecuta(S("UPDATE HistGana SET FechaAlta = ? WHERE Codigo = 'ES1' AND SerieLote = 'L2'"),
+                         {QDateTime(D(1, 3), hora)}));
         QVERIFY(fImputa("ImpGastExtra", S("ES1"), "0001", 11, D(15, 1)));
         QVERIFY(fImputa("ImporteIngresosFecha", S("ES1"), "0001", 30, D(20, 1)));
         QVERIFY(fImputa("ImpGastExtra", S("ES1"), "0001", 22, D(15, 3)));
