@@ -9,6 +9,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "common/clsColeccion.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TiposBD.h"
 #include "platform/clsLectorFilas.h"
@@ -76,10 +77,31 @@ QString fUnion(const clsSeleccionGastos& s, const QString& sobre) {
 }  // namespace
 
 namespace {
+// The entry lines S, found by `linea`, of the stay that the day `fecha` falls in.
+QString fLineasEstancia(const QString& linea, const QString& fecha) {
+    return S(" FROM HistGana S WHERE ") + linea + S(" AND S.Alta_Baja = 'A' AND ") + fCondicionEstancia(S("S"), fecha);
+}
+
 // A stay's entry line S, found by `linea`, that the day `fecha` falls in.
 QString fEstanciaDe(const QString& linea, const QString& fecha) {
-    return S("EXISTS (SELECT 1 FROM HistGana S WHERE ") + linea + S(" AND S.Alta_Baja = 'A' AND ") +
-           fCondicionEstancia(S("S"), fecha) + S(")");
+    return S("EXISTS (SELECT 1") + fLineasEstancia(linea, fecha) + S(")");
+}
+
+// The entry date of the stay that a dated row of an animal (its code `codigo` and date `fecha`,
+// SQL expressions on a row of the farm's `idExp`) falls in; Null when it falls in none.
+QString fAltaEstancia(const QString& codigo, const QString& idExp, const QString& fecha) {
+    return S("(SELECT MIN(S.FechaAlta)") +
+           fLineasEstancia(S("S.Codigo = ") + codigo + S(" AND S.IdExp = ") + idExp, fecha) + S(")");
+}
+
+// The condition (with its leading AND) that a dated row of the animal `codigo` falls in its stay
+// entered on fecIni (dd/mm/yyyy), its values appended; none when fecIni is no date, and every
+// stay's rows count.
+QString fDeEstanciaDada(const QString& codigo, const QString& fecha, const QString& fecIni, QVariantList& valores) {
+    const QDate ini = fFechaGastos(fecIni);
+    if (!ini.isValid()) return QString();
+    valores << fExplotacionGastos() << ini << ini.addDays(1);
+    return S(" AND ") + fEstanciaAnimal(codigo, fecha);
 }
 }  // namespace
 
@@ -252,8 +274,12 @@ double clsConsulGastos::fSumaPienso(const QString& columna, bool bEsMasivo, cons
     double v = 0;
     const QString farm = fExplotacionGastos();
     if (!bEsMasivo || s.fVacia()) {
-        fValor(S("SELECT SUM(") + columna + S(") FROM DatosTipoPienso WHERE CodAnimal = ? AND idExp = ?"),
-               {mCodigo.trimmed(), farm}, v);
+        // the feed of the stay entered on mFecIni only
+        QVariantList valores = {mCodigo.trimmed(), farm};
+        const QString estancia = fDeEstanciaDada(S("D.CodAnimal"), S("D.Fecha"), mFecIni, valores);
+        fValor(S("SELECT SUM(D.") + columna + S(") FROM DatosTipoPienso D WHERE D.CodAnimal = ? AND D.idExp = ?") +
+                   estancia,
+               valores, v);
         return v;
     }
     QString sql = S("SELECT SUM(D.") + columna + S(") FROM DatosTipoPienso D") +
@@ -386,9 +412,13 @@ double clsConsulGastos::fValorGastVariHistor() { return fPerDia(true); }
 
 double clsConsulGastos::fValorGastExtra() {
     const QString animal = mCodigo.trimmed();
+    // the items of the stay entered on mFecIni only
+    QVariantList valores = {animal, fExplotacionGastos()};
+    const QString estancia = fDeEstanciaDada(S("I.NumIden"), S("I.Fecha"), mFecIni, valores);
     return fSumaConItems(
-        S("SELECT codigo, Importe, Fecha FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ? ORDER BY Fecha, codigo"),
-        {animal, fExplotacionGastos()}, m_fecha, m_error, [&](const QSqlQuery& q, QString& clave) {
+        S("SELECT I.codigo, I.Importe, I.Fecha FROM ImpGastExtra I WHERE I.NumIden = ? AND I.IdExp = ?") + estancia +
+            S(" ORDER BY I.Fecha, I.codigo"),
+        valores, m_fecha, m_error, [&](const QSqlQuery& q, QString& clave) {
             clsGastosExtras g;
             g.mNumIden = animal;
             g.mCodigo = q.value(0).toString();
@@ -449,8 +479,11 @@ struct clsCifrasAnimales::Datos {
         double suma = 0;
         bool hay = false;
     };
-    QHash<QString, Suma> comun, imputados, extra;
-    QHash<QString, QPair<double, double>> pienso;
+    QHash<QString, Suma> comun, imputados;
+    // the dated items and feed of each animal: every stay's, by code, and each stay's, by code
+    // and the stay's entry day (fClaveEstancia)
+    QHash<QString, Suma> extra, extraEstancia;
+    QHash<QString, QPair<double, double>> pienso, piensoEstancia;
     bool hayTasa = false;  // the farm's current per-day rates
     double tasa = 0;
 };
@@ -606,6 +639,60 @@ bool fLeeSumas(const QString& sql, const clsListaAnimales& s, QString& error,
     });
 }
 
+// The key of a stay: the animal's key and the day it entered.
+QString fClaveEstancia(const QString& clave, const QDate& alta) {
+    return fClaveCompuesta({clave, alta.toString(Qt::ISODate)});
+}
+
+// An animal's dated items in the calculator's order, each with the entry date of the stay it
+// falls in: summed for the animal and for that stay (the stay's rows in the same order).
+bool fLeeExtras(const clsListaAnimales& s, QString& error, clsCifrasAnimales::Datos& d) {
+    const MotorBD motor = gConFiches().fMotor();
+    QString anterior, clave;
+    return fRecorre(S("SELECT I.NumIden, I.Importe, ") + fAltaEstancia(S("I.NumIden"), S("I.IdExp"), S("I.Fecha")) +
+                        S(" FROM ImpGastExtra I WHERE I.IdExp = ?") + fDeLosAnimales(s, S("I.NumIden")) +
+                        S(" ORDER BY I.NumIden, I.Fecha, I.codigo"),
+                    s, error, [&](const clsLectorFilas& q) {
+                        if (q.fNulo(1)) return;
+                        const QString& codigo = q.fTextoComun(0);
+                        if (clave.isNull() || codigo != anterior) {
+                            anterior = codigo;
+                            clave = fClaveCodigo(codigo, motor);
+                        }
+                        const double importe = q.fNumero(1);
+                        clsCifrasAnimales::Datos::Suma& todas = d.extra[clave];
+                        todas.hay = true;
+                        todas.suma += importe;
+                        const QDate alta = q.fFecha(2);
+                        if (!alta.isValid()) return;
+                        clsCifrasAnimales::Datos::Suma& suya = d.extraEstancia[fClaveEstancia(clave, alta)];
+                        suya.hay = true;
+                        suya.suma += importe;
+                    });
+}
+
+// An animal's feed and feed carriage by stay (the stay each row's date falls in), and over all
+// its stays.
+bool fLeePiensos(const clsListaAnimales& s, QString& error, clsCifrasAnimales::Datos& d) {
+    const MotorBD motor = gConFiches().fMotor();
+    return fRecorre(S("SELECT X.CodAnimal, X.Alta, SUM(X.CosteKilos), SUM(X.CostePortes) FROM (SELECT D.CodAnimal, ") +
+                        fAltaEstancia(S("D.CodAnimal"), S("D.idExp"), S("D.Fecha")) +
+                        S(" AS Alta, D.CosteKilos, D.CostePortes FROM DatosTipoPienso D WHERE D.idExp = ?") +
+                        fDeLosAnimales(s, S("D.CodAnimal")) + S(") X GROUP BY X.CodAnimal, X.Alta"),
+                    s, error, [&](const clsLectorFilas& q) {
+                        const QString clave = fClaveCodigo(q.fTexto(0), motor);
+                        const QPair<double, double> p = {q.fNumero(2), q.fNumero(3)};
+                        QPair<double, double>& todas = d.pienso[clave];
+                        todas.first += p.first;
+                        todas.second += p.second;
+                        const QDate alta = q.fFecha(1);
+                        if (!alta.isValid()) return;
+                        QPair<double, double>& suya = d.piensoEstancia[fClaveEstancia(clave, alta)];
+                        suya.first += p.first;
+                        suya.second += p.second;
+                    });
+}
+
 const clsCifrasAnimales::Datos::Linea* fDeLaEstancia(const QHash<QString, clsCifrasAnimales::Datos::Estancias>& h,
                                                      const QString& codigo, const QDate& alta) {
     const auto i = h.constFind(codigo);
@@ -640,21 +727,15 @@ bool clsCifrasAnimales::fLeeLista(const clsListaAnimales& s, int cifras, QString
         const char *tabla, *orden;
         QHash<QString, Datos::Suma>* destino;
     } sumas[] = {{Comun, "ImpGastComun", "I.codigo", &d->comun},
-                 {DiariosHistor, "ImpGastVari", "I.codigo", &d->imputados},
-                 {Extra, "ImpGastExtra", "I.Fecha, I.codigo", &d->extra}};
+                 {DiariosHistor, "ImpGastVari", "I.codigo", &d->imputados}};
     for (const auto& k : sumas)
         if ((cifras & k.cifra) &&
             !fLeeSumas(S("SELECT I.NumIden, I.Importe FROM ") + S(k.tabla) + S(" I WHERE I.IdExp = ?") +
                            fDeLosAnimales(s, S("I.NumIden")) + S(" ORDER BY I.NumIden, ") + S(k.orden),
                        s, error, *k.destino))
             return false;
-    if ((cifras & Pienso) &&
-        !fRecorre(S("SELECT D.CodAnimal, SUM(D.CosteKilos), SUM(D.CostePortes) FROM DatosTipoPienso D WHERE D.idExp = ?") +
-                      fDeLosAnimales(s, S("D.CodAnimal")) + S(" GROUP BY D.CodAnimal"),
-                  s, error, [&](const clsLectorFilas& q) {
-                      d->pienso.insert(fClaveCodigo(q.fTexto(0), gConFiches().fMotor()), {q.fNumero(1), q.fNumero(2)});
-                  }))
-        return false;
+    if ((cifras & Extra) && !fLeeExtras(s, error, *d)) return false;
+    if ((cifras & Pienso) && !fLeePiensos(s, error, *d)) return false;
     if ((cifras & Diarios) != 0) {
         const clsTasasDiarias t = fTasasActuales(S("GastoVariable"), d->tasa);
         if (!t.ok) {
@@ -688,14 +769,16 @@ clsCifrasAnimal clsCifrasAnimales::fCifras(const QString& codigoDado, const QDat
         if (const auto* l = fDeLaEstancia(d->venta, codigo, alta)) r.venta = l->b != 0 ? l->b : l->a;
     }
     r.comun = d->comun.value(codigo).suma;
-    r.extra = d->extra.value(codigo).suma;
+    // the dated items and feed of the stay entered on `alta`; with no day, of every stay
+    const QString estancia = alta.isValid() ? fClaveEstancia(codigo, alta) : QString();
+    r.extra = alta.isValid() ? d->extraEstancia.value(estancia).suma : d->extra.value(codigo).suma;
     if (historia) {
         const Datos::Suma t = d->imputados.value(codigo);
         if (t.hay && fechas) r.variable = r.dias * t.suma;
     } else if (d->hayTasa && fechas) {
         r.variable = r.dias * d->tasa;
     }
-    const auto p = d->pienso.value(codigo);
+    const auto p = alta.isValid() ? d->piensoEstancia.value(estancia) : d->pienso.value(codigo);
     r.pienso = p.first;
     r.portesPienso = p.second;
     return r;

@@ -252,6 +252,7 @@ private slots:
     void beneficiosImprime();
     void cifrasUnaPasada_data();
     void cifrasUnaPasada();
+    void cifrasEstanciaVuelta();
 
 private:
     frmConsModiGastos* fModi() { return fAbreComando<frmConsModiGastos>(m_anfitrion, 1271); }
@@ -1471,6 +1472,11 @@ void tst_consultagastos::cifrasUnaPasada() {
     // a code written in other letters is the same animal's
     QVERIFY(fImputa("ImpGastComun", "k03", "0007", 2.5));
     QVERIFY(fImputa("ImpGastExtra", "k04", "0007", 1.25, QDate(2024, 2, 1)));
+    // K04's first stay has its own dated cost and feed
+    QVERIFY(fImputa("ImpGastExtra", "K04", "0002", 4.4, QDate(2023, 4, 1)));
+    QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, "
+                         "CostePortes) VALUES ('01', 'K04', ?, 'P1', 80, 24.2, 1.3)"),
+                       {QDate(2023, 4, 1)}));
     // amounts left Null
     QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES ('K06', '0001', NULL, '01')")));
     QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastVari (NumIden, Codigo, Importe, IdExp) VALUES ('K06', '0001', NULL, '01')")));
@@ -1540,6 +1546,66 @@ void tst_consultagastos::cifrasUnaPasada() {
         QCOMPARE(b.dias, fDiasEstancia(g.mFecIni, g.mFecFin));
     }
     QVERIFY(guion.dialogos().isEmpty());
+}
+
+// An animal that came back: each of its dated costs and feed rows counts under the stay its date
+// falls in (a day between the stays under the earlier one), in the calculator and in the figures
+// read in one pass alike; with no entry day given, every stay's.
+void tst_consultagastos::cifrasEstanciaVuelta() {
+    clsConexionBD& c = gConFiches();
+    const QDate primera(2023, 3, 1), segunda(2024, 1, 10);
+    QVERIFY(m_granja->fAnimal(S("V1"), primera, QDate(2023, 6, 1), 200, 0, S("L1"), S("GV1")));
+    QVERIFY(m_granja->fAnimal(S("V1"), segunda, QDate(), 300, 0, S("L1")));
+    // the rows: date, the stay they belong to (0 the first, 1 the second), amount, carriage
+    struct Fila {
+        QDate fecha;
+        int estancia;
+        double importe, portes;
+    };
+    const Fila extras[] = {{{2023, 4, 1}, 0, 12.5, 0}, {{2023, 9, 1}, 0, 3.0, 0}, {{2024, 2, 1}, 1, 7.25, 0}};
+    const Fila piensos[] = {{{2023, 5, 1}, 0, 40, 2}, {{2024, 3, 1}, 1, 60, 3}, {{2024, 4, 1}, 1, 0.5, 0.25}};
+    for (const Fila& f : extras) QVERIFY(fImputa("ImpGastExtra", "V1", "0002", f.importe, f.fecha));
+    for (const Fila& f : piensos)
+        QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, "
+                             "CostePortes) VALUES ('01', 'V1', ?, 'P1', 100, ?, ?)"),
+                           {f.fecha, f.importe, f.portes}));
+    // the stay asked for: its entry day, and which rows it takes (-1 every stay's, -2 none)
+    const struct {
+        QDate alta;
+        int estancia;
+    } casos[] = {{primera, 0}, {segunda, 1}, {QDate(), -1}, {QDate(2023, 3, 2), -2}};
+    clsCifrasAnimales cifras;
+    QString error;
+    QVERIFY2(cifras.fLee(QStringList{S("V1")}, clsCifrasAnimales::Extra | clsCifrasAnimales::Pienso, error),
+             qPrintable(error));
+    for (const auto& caso : casos) {
+        double extra = 0, pienso = 0, portes = 0;
+        for (const Fila& f : extras)
+            if (caso.estancia == -1 || f.estancia == caso.estancia) extra += f.importe;
+        for (const Fila& f : piensos)
+            if (caso.estancia == -1 || f.estancia == caso.estancia) {
+                pienso += f.importe;
+                portes += f.portes;
+            }
+        const QString ini = caso.alta.isValid() ? fDia(caso.alta) : QString();
+        clsConsulGastos g;
+        g.mCodigo = S("V1");
+        g.mFecIni = ini;
+        g.mFecFin = fDia(QDate(2024, 6, 15));
+        const clsCifrasAnimal r = cifras.fCifras(S("V1"), ini, g.mFecFin, false);
+        const double calculadas[][3] = {{g.fValorGastExtra(), g.fValorPienso(), g.fValorTranspPienso()},
+                                        {r.extra, r.pienso, r.portesPienso}};
+        QVERIFY(g.fUltimoError().isEmpty());
+        for (const auto& v : calculadas) {
+            QCOMPARE(v[0], extra);
+            QCOMPARE(v[1], pienso);
+            QCOMPARE(v[2], portes);
+        }
+        // the by-date items shown are the stay's
+        int items = 0;
+        for (const Fila& f : extras) items += caso.estancia == -1 || f.estancia == caso.estancia ? 1 : 0;
+        QCOMPARE(g.fGastosFecha().size(), items);
+    }
 }
 
 int main(int argc, char** argv) {
