@@ -46,7 +46,12 @@ bool fFilaQueLoTiene(const QString& codigo, const QString& salvo, QString& princ
 }
 
 // Whether some farm's census holds the ear tag, every farm searched.
-bool fEnAlgunCenso(const QString& codigo) { return !fBuscaExplotacionCrotal(codigo, false).isEmpty(); }
+bool fEnAlgunCenso(const QString& codigo) {
+    QString error;
+    const bool hay = !fBuscaExplotacionCrotal(codigo, false, error).isEmpty();
+    if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    return hay;
+}
 
 // A date field completed in place; false when it is no date.
 bool fCompletaFecha(QString& texto) {
