@@ -54,8 +54,8 @@ void BM_CodigoPrincipal(benchmark::State& estado) {
         QStringList campos;
         for (int i = 0; i < CodigosAsociados::NumCampos; ++i) campos << QString();
         campos[0] = kBuscado;
-        QString mensaje;
-        if (CodigosAsociados::fVerificaCampo(campos, 0, true, S("LostFocus"), mensaje) !=
+        QString mensaje, errorLectura;
+        if (CodigosAsociados::fVerificaCampo(campos, 0, true, S("LostFocus"), mensaje, errorLectura) !=
             CodigosAsociados::Verificacion::Aceptado)
             estado.SkipWithError("the code was not found");
     }

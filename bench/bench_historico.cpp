@@ -66,7 +66,8 @@ void BM_Escritor(benchmark::State& estado) {
             if (i == kLineas - kTramo) tramo.restart();
             tLineaHistorico l = fLinea(i);
             bool ok = false;
-            GPRellenaHist(l, ok);
+            QString error;
+            GPRellenaHist(l, ok, error);
             if (!ok) estado.SkipWithError("GPRellenaHist failed");
         }
         gUltimos += tramo.nsecsElapsed();

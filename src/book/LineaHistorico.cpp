@@ -19,10 +19,6 @@
 
 namespace {
 
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
-}
-
 constexpr int kNumColumnas = 49;
 
 // The insert of a line, one marker a column.
@@ -213,25 +209,23 @@ QString fCodigoLibro(const tLineaHistorico& linea) {
     return codigo;
 }
 
-void pFallaBD(const clsConexionBD& con, bool& ok) {
-    pError(S("Error al insertar el histórico") + QLatin1Char('\r') + con.fUltimaDescripcion());
-    ok = false;
+void pFallaBD(const clsConexionBD& con, QString& error) {
+    error = S("Error al insertar el histórico") + QLatin1Char('\r') + con.fUltimaDescripcion();
 }
 
-void pSinContadores(const clsConexionBD& con, bool& ok) {
-    if (con.fUltimoError() == ErrorBD::Bloqueado) return pFallaBD(con, ok);
-    pError(S("No existen Datos de contadores de esta Empresa"));
-    ok = false;
+void pSinContadores(const clsConexionBD& con, QString& error) {
+    if (con.fUltimoError() == ErrorBD::Bloqueado) return pFallaBD(con, error);
+    error = S("No existen Datos de contadores de esta Empresa");
 }
 
 // The highest register number of the whole file. Writers of one file take their turn: on
 // SQLite the unit's write lock holds the file; on the server the history stays locked until
 // the unit ends, so the number stays the highest until the lines are committed. The book
 // first, then the farm's counters: two writers never wait for each other in a circle.
-bool fLeeRegistro(clsConexionBD& fiches, qint64& ultimo, bool& ok) {
+bool fLeeRegistro(clsConexionBD& fiches, qint64& ultimo, QString& error) {
     qint64 siguiente = 0;
     if (!fSiguienteMayor(fiches, S("HistGana"), S("NumRegis"), QString(), {}, siguiente)) {
-        pSinContadores(fiches, ok);
+        pSinContadores(fiches, error);
         return false;
     }
     ultimo = siguiente - 1;
@@ -239,13 +233,13 @@ bool fLeeRegistro(clsConexionBD& fiches, qint64& ultimo, bool& ok) {
 }
 
 // The farm's last sheet and line, locked until the unit ends.
-bool fLeeHoja(clsConexionBD& tablas, const QString& codigo, double& hoja, double& numLinea, bool& ok) {
+bool fLeeHoja(clsConexionBD& tablas, const QString& codigo, double& hoja, double& numLinea, QString& error) {
     QVector<QVector<QVariant>> filas;
     if (codigo.isEmpty() ||
         !fLeeBloqueando(tablas, S("SELECT UltHoja, NumOrden, NumLinea FROM ContadorHojas WHERE Explotacion = ?"),
                         {codigo}, filas) ||
         filas.isEmpty()) {
-        pSinContadores(tablas, ok);
+        pSinContadores(tablas, error);
         return false;
     }
     hoja = filas[0].value(0).toDouble();
@@ -265,27 +259,26 @@ void pSiguienteLinea(double& hoja, double& numLinea) {
 }
 
 bool fEscribeContadores(clsConexionBD& tablas, const QString& codigo, double registro, double hoja, double numLinea,
-                        bool& ok) {
+                        QString& error) {
     if (tablas.fSentencia(S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"),
                           {registro, hoja, numLinea, codigo}) &&
         tablas.fFilasAfectadas() >= 1)
         return true;
     if (tablas.fUltimoError() == ErrorBD::Bloqueado) {
-        pFallaBD(tablas, ok);
+        pFallaBD(tablas, error);
         return false;
     }
     const QString sentencia = S("UPDATE ContadorHojas SET NumOrden = %1, UltHoja = %2, NumLinea = %3 WHERE Explotacion = '%4'")
                                   .arg(clsConexionBD::fNumeroSQL(registro), clsConexionBD::fNumeroSQL(hoja),
                                        clsConexionBD::fNumeroSQL(numLinea), codigo);
-    pError(S("Error al modificar los contadores de hojas") + QLatin1Char('\r') + S("Módulo GPRellenaHist") +
-           QLatin1Char('\r') + sentencia);
-    ok = false;
+    error = S("Error al modificar los contadores de hojas") + QLatin1Char('\r') + S("Módulo GPRellenaHist") +
+            QLatin1Char('\r') + sentencia;
     return false;
 }
 
 // `numero` is the farm's number (fIdExplotacion of `codigo`).
 bool fInsertaLinea(clsConexionBD& fiches, tSentenciaGuardada& insercion, const tLineaHistorico& linea, double hoja,
-                   double numLinea, double registro, const QString& codigo, const QString& numero, bool& ok) {
+                   double numLinea, double registro, const QString& codigo, const QString& numero, QString& error) {
     if (fiches.fMotor() == MotorBD::SQLite) {
         if (!insercion.stmt || insercion.generacion != fiches.fGeneracionSentencias())
             insercion.stmt = fiches.fSentenciaSqlite(fSentenciaInsercion(), insercion.generacion);
@@ -300,42 +293,53 @@ bool fInsertaLinea(clsConexionBD& fiches, tSentenciaGuardada& insercion, const t
     }
     if (fiches.fEjecutaEnCache(fSentenciaInsercion(), fValoresFila(linea, hoja, numLinea, registro, numero, codigo)))
         return true;
-    pFallaBD(fiches, ok);
+    pFallaBD(fiches, error);
     return false;
 }
 
 }  // namespace
 
-void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
-    ok = true;
+namespace {
+
+void pRellenaHist(tLineaHistorico& linea, QString& error) {
     clsConexionBD& fiches = gConFiches();
     clsConexionBD& tablas = gConTablas();
     const QString codigo = fCodigoLibro(linea);
 
     // A unit of its own (a savepoint inside the caller's): a refusal below leaves nothing.
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
+    clsMensajesRetenidos retenidos;  // notices from below shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
-    if (!unidad.fValida()) return pFallaBD(fiches, ok);
+    if (!unidad.fValida()) return pFallaBD(fiches, error);
 
     qint64 ultimo = 0;
     double hoja = 0, numLinea = 0;
-    if (!fLeeRegistro(fiches, ultimo, ok) || !fLeeHoja(tablas, codigo, hoja, numLinea, ok)) return;
+    if (!fLeeRegistro(fiches, ultimo, error) || !fLeeHoja(tablas, codigo, hoja, numLinea, error)) return;
     const double registro = double(ultimo + 1);
     pSiguienteLinea(hoja, numLinea);
     linea.NumHoja = hoja;
 
     // The counters first, then the line.
-    if (!fEscribeContadores(tablas, codigo, registro, hoja, numLinea, ok)) return;
+    if (!fEscribeContadores(tablas, codigo, registro, hoja, numLinea, error)) return;
     tSentenciaGuardada insercion;
-    if (!fInsertaLinea(fiches, insercion, linea, hoja, numLinea, registro, codigo, fIdExplotacion(codigo), ok)) return;
-    if (!unidad.fConfirma()) return pFallaBD(fiches, ok);
+    if (!fInsertaLinea(fiches, insercion, linea, hoja, numLinea, registro, codigo, fIdExplotacion(codigo), error)) return;
+    if (!unidad.fConfirma()) return pFallaBD(fiches, error);
+}
+
+}  // namespace
+
+void GPRellenaHist(tLineaHistorico& linea, bool& ok, QString& error) {
+    error.clear();
+    pRellenaHist(linea, error);
+    ok = error.isEmpty();
 }
 
 clsLoteHistorico::~clsLoteHistorico() = default;
 
-void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
+void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok, QString& error) {
+    error.clear();
     ok = !m_fallido;
     if (m_fallido) return;
+    ok = false;
     clsConexionBD& fiches = gConFiches();
     clsConexionBD& tablas = gConTablas();
     // the farm of the line, worked out again only when the line names another than the last
@@ -348,7 +352,7 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
                                  [&](const tRegistro& r) { return r.fiches == &fiches; });
     if (registro == m_registros.end()) {
         tRegistro nuevo{&fiches, 0, {}};
-        if (!fLeeRegistro(fiches, nuevo.ultimo, ok)) return pAbandona();
+        if (!fLeeRegistro(fiches, nuevo.ultimo, error)) return pAbandona();
         m_registros.push_back(nuevo);
         registro = m_registros.end() - 1;
     }
@@ -356,7 +360,7 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
                               [&](const tLibro& l) { return l.tablas == &tablas && l.codigo == codigo; });
     if (libro == m_libros.end()) {
         tLibro nuevo{&tablas, codigo, fIdExplotacion(codigo), 0, 0, 0, false};
-        if (!fLeeHoja(tablas, codigo, nuevo.hoja, nuevo.linea, ok)) return pAbandona();
+        if (!fLeeHoja(tablas, codigo, nuevo.hoja, nuevo.linea, error)) return pAbandona();
         m_libros.push_back(nuevo);
         libro = m_libros.end() - 1;
     }
@@ -365,21 +369,22 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
     pSiguienteLinea(hoja, numLinea);
     linea.NumHoja = hoja;
     const qint64 numero = registro->ultimo + 1;
-    if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, libro->numero, ok))
+    if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, libro->numero, error))
         return pAbandona();
     registro->ultimo = numero;
     libro->hoja = hoja;
     libro->linea = numLinea;
     libro->registro = double(numero);
     libro->escrito = true;
+    ok = true;
 }
 
-bool clsLoteHistorico::fCierra() {
+bool clsLoteHistorico::fCierra(QString& error) {
+    error.clear();
     if (m_fallido) return false;
-    bool ok = true;
     for (tLibro& l : m_libros) {
         if (!l.escrito) continue;
-        if (!fEscribeContadores(*l.tablas, l.codigo, l.registro, l.hoja, l.linea, ok)) {
+        if (!fEscribeContadores(*l.tablas, l.codigo, l.registro, l.hoja, l.linea, error)) {
             pAbandona();
             return false;
         }

@@ -79,18 +79,18 @@ inline constexpr int kLineasPorHoja = 20;
 // Writes one line into the register book of its farm (`linea.IdExp` when it is a farm code,
 // otherwise the working farm) on gConFiches, advancing that farm's counters in ContadorHojas.
 // Runs as a unit of its own inside the caller's unit (a savepoint), so a refusal at any step
-// shows its message, gives ok false and leaves the line, the counters and the book as they
-// were; the caller's unit decides the rest. `linea.NumHoja` receives the sheet of the line
+// gives ok false with its message in `error` (for the caller to show, titled "ERROR") and leaves
+// the line, the counters and the book as they were; the caller's unit decides the rest. `linea.NumHoja` receives the sheet of the line
 // (also when it was not stored, once the counters were read).
-void GPRellenaHist(tLineaHistorico& linea, bool& ok);
+void GPRellenaHist(tLineaHistorico& linea, bool& ok, QString& error);
 
 
 // The line writer for a save that writes many lines in one unit (a guide, a transfer, an exit
 // document): each file's highest register number and each farm's counters are read (and
 // locked) once, at the first line that needs them, the lines numbered in memory as one call of
 // GPRellenaHist per line would number them, and the counters written back once by fCierra,
-// which the caller runs before its unit is committed. A refusal (its message shown, ok false)
-// ends the batch: nothing more is written through it and the caller's unit is to be rolled
+// which the caller runs before its unit is committed. A refusal (ok false, its message in
+// `error`; empty when the batch had been refused already) ends the batch: nothing more is written through it and the caller's unit is to be rolled
 // back, which takes the lines written so far with it.
 class clsLoteHistorico {
 public:
@@ -100,10 +100,11 @@ public:
     clsLoteHistorico& operator=(const clsLoteHistorico&) = delete;
 
     // As GPRellenaHist: the line into the book of its farm, `linea.NumHoja` its sheet.
-    void pRellena(tLineaHistorico& linea, bool& ok);
-    // The counters of every farm written to, as the last line left them; false after the
-    // message when they could not be written (or the batch was refused before).
-    bool fCierra();
+    void pRellena(tLineaHistorico& linea, bool& ok, QString& error);
+    // The counters of every farm written to, as the last line left them; false with the
+    // message in `error` when they could not be written (false, `error` empty, when the batch
+    // was refused before).
+    bool fCierra(QString& error);
 
 private:
     struct tRegistro {

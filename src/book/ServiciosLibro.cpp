@@ -4,7 +4,6 @@
 #include <QVector>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
@@ -91,15 +90,16 @@ bool fDameFechaBajaHist(const QString& codigo, QDate& fecha) {
     return true;
 }
 
-QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje) {
+QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje, QString& error) {
+    error.clear();
     QVector<QVector<QVariant>> ids;
     long n = 0;
     const bool lista = gConEmpresas().fDameMatriz(S("SELECT Id FROM Explotaciones"), ids, n);
     const bool servidor = gConFiches().fMotor() == MotorBD::PostgreSQL;
     // A farm whose file is there but cannot be read is not a farm without the tag: the search
     // ends with the error, as the tag may be in that farm.
-    auto falla = [](const QString& descripcion) {
-        fMuestraMensaje(descripcion, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    auto falla = [&error](const QString& descripcion) {
+        error = descripcion;
         return QString();
     };
     for (int i = 0; lista && i < ids.size(); ++i) {
@@ -136,21 +136,20 @@ QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje) {
         }
         if (hay) return id.toString().trimmed();
     }
-    if (conMensaje)
-        fMuestraMensaje(S("Nº crotal no existe"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    if (conMensaje) error = S("Nº crotal no existe");
     return QString();
 }
 
 void pDigitoControlCCC(const QString& banco, const QString& sucursal, const QString& cuenta,
-                       const QString& digitos, QString& resultado, QString& calculado) {
+                       const QString& digitos, QString& resultado, QString& calculado, QString& aviso) {
+    aviso.clear();
     const QString dados = digitos.contains(QLatin1Char(' ')) ? S("00") : digitos;
     resultado = S("**");
     calculado = QString::number(fDigitoCCC(S("00") + banco + sucursal)) + QString::number(fDigitoCCC(cuenta));
     resultado = calculado;
     if (calculado != dados) {
         resultado = S("**");
-        fMuestraMensaje(S("El Dígito de control calculado es ") + calculado, S("ATENCIÓN"), Icono::Informacion,
-                        QString(), QString(), Boton::Aceptar, 0);
+        aviso = S("El Dígito de control calculado es ") + calculado;
     }
 }
 

@@ -21,14 +21,15 @@ QString fDameFormatoLibro();
 // untouched, when it has none or the read fails.
 bool fDameFechaBajaHist(const QString& codigo, QDate& fecha);
 // The farm (Explotaciones.Id, as stored) whose census holds the ear tag, looked for farm by
-// farm in the farm list's order; "" (with "Nº crotal no existe" when `conMensaje`) when none
-// does. The values are bound.
-QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje = true);
+// farm in the farm list's order; "" when none does (`error` then "Nº crotal no existe" when
+// `conMensaje`, else empty) and "" with the reason in `error` when a farm's file cannot be read
+// (the tag may be in that farm). The caller shows `error`, titled "ERROR". The values are bound.
+QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje, QString& error);
 // Checks the two check digits of a bank account code (bank 4, branch 4, account 10 digits):
-// `calculado` the computed digits; `resultado` the same, or "**" (with a message) when they
-// differ from `digitos`.
+// `calculado` the computed digits; `resultado` the same, or "**" when they differ from
+// `digitos`, with `aviso` then the notice to show (titled "ATENCIÓN"; empty otherwise).
 void pDigitoControlCCC(const QString& banco, const QString& sucursal, const QString& cuenta,
-                       const QString& digitos, QString& resultado, QString& calculado);
+                       const QString& digitos, QString& resultado, QString& calculado, QString& aviso);
 
 // The counts of one entry batch (the animals that entered together with the same batch
 // series, entry date, farm, working breed, sex, daily gain, purchase weight compared rounded

@@ -5,7 +5,6 @@
 
 #include "book/ServiciosLibro.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -45,8 +44,9 @@ bool fFilaQueLoTiene(const QString& codigo, const QString& salvo, QString& princ
     return true;
 }
 
-// Whether some farm's census holds the ear tag, every farm searched.
-bool fEnAlgunCenso(const QString& codigo) { return !fBuscaExplotacionCrotal(codigo, false).isEmpty(); }
+// Whether some farm's census holds the ear tag, every farm searched (false, with the reason in
+// `error`, when a farm's file cannot be read).
+bool fEnAlgunCenso(const QString& codigo, QString& error) { return !fBuscaExplotacionCrotal(codigo, false, error).isEmpty(); }
 
 // A date field completed in place; false when it is no date.
 bool fCompletaFecha(QString& texto) {
@@ -74,16 +74,18 @@ QString fColumna(int campo) {
     }
 }
 
-bool fRegistraTabla() {
+bool fRegistraTabla(QString& error) {
+    error.clear();
     const clsTablaDecl* t = fTablaDeclarada(S("CodAsoc"));
     if (t && !t->catalogo.vacia() && fInsertaFilaCatalogo(t->catalogo)) return true;
-    fMuestraMensaje(S("Ocurrió un error al iniciar la Tabla de Códigos Asociados. Contacte con su Proveedor"), S("ERROR"),
-                    Icono::Error, QString(), QString(), Boton::Aceptar);
+    error = S("Ocurrió un error al iniciar la Tabla de Códigos Asociados. Contacte con su Proveedor");
     return false;
 }
 
-Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QString& ocasion, QString& mensaje) {
+Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QString& ocasion, QString& mensaje,
+                            QString& errorLectura) {
     mensaje.clear();
+    errorLectura.clear();
     while (campos.size() < NumCampos) campos << QString();
     if (campo < 0 || campo > UltimoCampo) return Verificacion::Aceptado;
     QString& texto = campos[campo];
@@ -94,7 +96,7 @@ Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QS
         if (!nueva) return Verificacion::Aceptado;
         texto = texto.toUpper();
         const QString codigo = texto.trimmed();
-        if (!fEnAlgunCenso(codigo)) return fFalla(mensaje, S("Código no existe"));
+        if (!fEnAlgunCenso(codigo, errorLectura)) return fFalla(mensaje, S("Código no existe"));
         if (gConFiches().fExiste(S("SELECT Codigo FROM CodAsoc WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplotacion()}))
             return fFalla(mensaje, S("Código ya dado de Alta."));
         if (gConFiches().fUltimoError() != 0) return fFalla(mensaje, fTextoErrorConexion(gConFiches()));

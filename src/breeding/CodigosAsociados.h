@@ -39,8 +39,8 @@ QString fColumna(int campo);
 
 // The catalogue of tables knows CodAsoc: its row, as the schema declares it, is inserted when
 // missing. False (with "Ocurrió un error al iniciar la Tabla de Códigos Asociados. Contacte
-// con su Proveedor" shown) when it cannot be.
-bool fRegistraTabla();
+// con su Proveedor" in `error`, for the window to show titled "ERROR") when it cannot be.
+bool fRegistraTabla(QString& error);
 
 enum class Verificacion {
     Aceptado,
@@ -51,8 +51,11 @@ enum class Verificacion {
 
 // Checks field `campo` of the row on the occasion "LostFocus", "Actua" or "Carga" (`nueva`: a
 // new row). It may fill the field (today's date, the mark "N") or complete it (a short date,
-// upper case). A refusal comes back with its message.
-Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QString& ocasion, QString& mensaje);
+// upper case). A refusal comes back with its message; a new code looked for in every farm's
+// census whose search could not read a farm's file comes back refused too, with the read's
+// error in `errorLectura` (shown, titled "ERROR", before the refusal).
+Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QString& ocasion, QString& mensaje,
+                            QString& errorLectura);
 
 // The save's first rule: some group whose code is filled is marked "S".
 bool fTieneCodigoActual(const QStringList& campos);

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/DBAccess.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -36,10 +35,6 @@ QString fDiaMesAnio(const QDate& d) {
 QString fTextoFecha(const QVariant& v) { return fDiaMesAnio(fFechaPuesta(fFechaDeValor(v))); }
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, M = TipoBD::Memo;
-
-void pMensajeError(const QString& texto) {
-    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 
 }  // namespace
 
@@ -255,7 +250,9 @@ QString fRutaImagen(const QString& codigo) {
     return QFileInfo(ruta).isFile() ? ruta : QString();
 }
 
-bool fGraba(const clsFicha& f) {
+bool fGraba(const clsFicha& f, QString& texto, clsErrorBD& errorBD) {
+    texto.clear();
+    errorBD = {};
     clsConexionBD& con = gConDatos();
     const QString farm = fFarm();
     const QString codigo = f.campos.value(0).trimmed();
@@ -267,7 +264,7 @@ bool fGraba(const clsFicha& f) {
         bool correcto = true;
         const QVariant v = c.indice == 0 ? QVariant(codigo) : fValorDeTexto(c.tipo, f.campos.value(c.indice), &correcto);
         if (!correcto) {
-            pMensajeError(S("Valor no válido para el campo ") + S(c.columna));
+            texto = S("Valor no válido para el campo ") + S(c.columna);
             return false;
         }
         columnas << S(c.columna);
@@ -350,21 +347,21 @@ bool fGraba(const clsFicha& f) {
     case Fallo::Ninguno:
         return true;
     case Fallo::BaseDatos:
-        pMensajeErrorBD(error, S("Maestro de Madres"), descripcion);
+        errorBD = clsErrorBD::fCon(error, descripcion);
         return false;
     case Fallo::Prima:
-        pMensajeError(S("Error al introducir La fecha de Prima ") + fechaFallida +
-                      S(". La Actualización no se llevará a cabo."));
+        texto = S("Error al introducir La fecha de Prima ") + fechaFallida + S(". La Actualización no se llevará a cabo.");
         return false;
     case Fallo::Saneamiento:
-        pMensajeError(S("Error al introducir La fecha de Saneamiento ") + fechaFallida +
-                      S(". La Actualización no se llevará a cabo."));
+        texto = S("Error al introducir La fecha de Saneamiento ") + fechaFallida +
+                S(". La Actualización no se llevará a cabo.");
         return false;
     }
     return false;
 }
 
-bool fBorra(const QString& madre) {
+bool fBorra(const QString& madre, QString& error) {
+    error.clear();
     clsConexionBD& con = gConDatos();
     const QVariantList clave{madre.trimmed(), fFarm()};
     bool ok = false;
@@ -378,8 +375,7 @@ bool fBorra(const QString& madre) {
         for (const char* sql : kBorrados) ok = ok && con.fEjecuta(S(sql), clave);
         ok = ok && unidad.fConfirma();
     }
-    if (!ok)
-        pMensajeError(S("Se ha producido un error al borrar la ficha de la madre. La actualización no se llevará a cabo"));
+    if (!ok) error = S("Se ha producido un error al borrar la ficha de la madre. La actualización no se llevará a cabo");
     return ok;
 }
 

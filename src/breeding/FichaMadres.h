@@ -102,11 +102,12 @@ struct clsFicha {
 };
 // Saves the card in one unit of work: the card's row, her remarks and breeding codes in her
 // census and history rows, the premium and sanitation flags, and both date lists written whole.
-// False (its message shown, every row as it was) when a step failed.
-bool fGraba(const clsFicha& f);
+// False, every row as it was, when a step failed: with the message in `texto` (for the window to
+// show titled "ERROR"), or, `texto` empty, the data error in `errorBD` (for pMensajeErrorBD).
+bool fGraba(const clsFicha& f, QString& texto, clsErrorBD& errorBD);
 // Deletes the dam of the working farm with her calves' lines, her services, her premium and
-// sanitation dates and her card, in one unit of work. False (its message shown, nothing
-// deleted) when a statement failed.
-bool fBorra(const QString& madre);
+// sanitation dates and her card, in one unit of work. False (its message in `error`, for the
+// window to show titled "ERROR"; nothing deleted) when a statement failed.
+bool fBorra(const QString& madre, QString& error);
 
 }  // namespace FichaMadres

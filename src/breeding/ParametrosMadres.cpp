@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -26,7 +25,8 @@ struct clsPaso {
     const char* mensaje;
 };
 
-bool fEjecutaPasos(const QVector<clsPaso>& pasos) {
+bool fEjecutaPasos(const QVector<clsPaso>& pasos, QString& texto) {
+    texto.clear();
     clsConexionBD& con = gConFiches();
     const char* mensaje = pasos.isEmpty() ? "" : pasos.first().mensaje;
     int error = 0;
@@ -45,9 +45,7 @@ bool fEjecutaPasos(const QVector<clsPaso>& pasos) {
         }
         if (!ok) error = con.fUltimoError();
     }
-    if (!ok)
-        fMuestraMensaje(S("Error ") + QString::number(error) + S("\n") + S(mensaje), S("ERROR"), Icono::Error, QString(),
-                        QString(), Boton::Aceptar);
+    if (!ok) texto = S("Error ") + QString::number(error) + S("\n") + S(mensaje);
     return ok;
 }
 
@@ -97,7 +95,7 @@ bool fFechaEnHistorial(bool prima, const QDate& fecha) {
         {farm, farm, fecha});
 }
 
-bool fGrabaParametrosMadres(const clsParametrosMadres& p) {
+bool fGrabaParametrosMadres(const clsParametrosMadres& p, QString& error) {
     const QString farm = fFarm();
     const QDate sanea = fFechaDeTexto(p.fecSanea), prima = fFechaDeTexto(p.fecPrima);
     const char* propiedades = "Ocurrió un error en la Actualización de la ficha de Propiedades";
@@ -110,10 +108,10 @@ bool fGrabaParametrosMadres(const clsParametrosMadres& p) {
          "Ocurrió un error en la Actualización del Hist. Saneamiento"},
         {S("INSERT INTO HistFecPrimasMad (codigo, Fecha, IdExp) VALUES (?, ?, ?)"), {farm, prima, farm},
          "Ocurrió un error en la Actualización del Hist. Primas"},
-    });
+    }, error);
 }
 
-bool fBorraParametrosMadres() {
+bool fBorraParametrosMadres(QString& error) {
     const QString farm = fFarm();
     return fEjecutaPasos({
         {S("DELETE FROM ParamMadres WHERE codigo = ? AND IdExp = ?"), {farm, farm},
@@ -122,5 +120,5 @@ bool fBorraParametrosMadres() {
          "Ocurrió un error en el borrado de la ficha HistFecSaneamientos"},
         {S("DELETE FROM HistFecPrimasMad WHERE codigo = ? AND IdExp = ?"), {farm, farm},
          "Ocurrió un error en el borrado de la ficha HistFecPrimasMad"},
-    });
+    }, error);
 }

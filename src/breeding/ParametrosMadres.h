@@ -3,8 +3,8 @@
 // ParamMadres (minimum dam age, minimum months between calvings, the current sanitation and
 // premium dates) and the dated histories of both dates. A save replaces the row and adds both
 // dates to their histories as one unit of work, a delete removes the farm's rows of the three
-// tables as one; a failed step leaves every row as it was and shows "Error " + number and the
-// step's message.
+// tables as one; a failed step leaves every row as it was and gives back "Error " + number and
+// the step's message, for the window to show titled "ERROR".
 
 #include <QDate>
 #include <QString>
@@ -24,6 +24,6 @@ bool fFechaEnHistorial(bool prima, const QDate& fecha);
 
 // The row replaced and both dates added to their histories. The texts have been checked: the
 // ages numeric, the dates valid and new to their histories.
-bool fGrabaParametrosMadres(const clsParametrosMadres& p);
+bool fGrabaParametrosMadres(const clsParametrosMadres& p, QString& error);
 // The farm's row and both histories removed.
-bool fBorraParametrosMadres();
+bool fBorraParametrosMadres(QString& error);

@@ -81,7 +81,9 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
         if (salio && c.pesoDestete > 0) {
             // the farm that holds it now (its own message when none does); its file joins the
             // connection before the unit, or the calf is passed over
-            const QString id = fBuscaExplotacionCrotal(c.codigo);
+            QString error;
+            const QString id = fBuscaExplotacionCrotal(c.codigo, true, error);
+            if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
             const QString codigo = fCodigoFicheroExplotacion(id);
             if (!codigo.isEmpty() && granjas.fPrepara({codigo})) destino = codigo;
         }
@@ -382,8 +384,10 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                     l.ExplotaNacimiento = plan.oficial;
                     l.IdExp = g;
                     l.NumUltHoj = 0;
-                    GPRellenaHist(l, ok);
+                    QString errorLibro;
+                    GPRellenaHist(l, ok, errorLibro);
                     if (!ok) {
+                        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
                         fallo = Fallo::Historico;
                         break;
                     }

@@ -3,7 +3,6 @@
 #include <QVariant>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
@@ -18,9 +17,6 @@ namespace {
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fNumeroLote(qint64 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
 
-void pError(const QString& texto) {
-    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 
 // A typed number as stored: empty for an empty text.
 QVariant fNumero(const QString& texto) {
@@ -158,11 +154,11 @@ QString fLoteConBajaCodigo(const QString& codigo, QString* error) { return fLote
 
 QString fLoteConBajaTramel(const QString& tramel, QString* error) { return fLoteConBaja("NumTramel", tramel, error); }
 
-GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto,
+GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto, QString& error,
                           const std::function<void(int hechas, int total)>& progreso) {
     const QString farm = fExplo();
     clsConexionBD& con = gConFiches();
-    QString error;
+    error.clear();
     GrabaLote r = GrabaLote::Fallo;
     {
         UnidadTrabajo unidad(con);
@@ -244,15 +240,14 @@ GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto,
             pMarcaTransaccion(false);
         }
     }
-    if (r == GrabaLote::Existente) pError(S("Nº lote ya introducido"));
-    else if (r == GrabaLote::Fallo) pError(error);
+    if (r == GrabaLote::Existente) error = S("Nº lote ya introducido");
     return r;
 }
 
-bool pBorraCertiLote(const QString& numLote) {
+bool pBorraCertiLote(const QString& numLote, QString& error) {
     const QString farm = fExplo();
     clsConexionBD& con = gConFiches();
-    QString error;
+    error.clear();
     {
         UnidadTrabajo unidad(con);
         pMarcaTransaccion(unidad.fValida());
@@ -267,17 +262,16 @@ bool pBorraCertiLote(const QString& numLote) {
         }
         pMarcaTransaccion(false);
     }
-    if (error.isEmpty()) return true;
-    pError(error);
-    return false;
+    return error.isEmpty();
 }
 
-bool fImprimeLote(const QString& numLote) {
+bool fImprimeLote(const QString& numLote, QString& error) {
+    error.clear();
     QVector<QVector<QVariant>> m;
     long n = 1;
     if (!gConTablas().fDameMatriz(S("SELECT Titulo1, Titulo2 FROM Parametros WHERE Codigo = ?"), {fExplo()}, m, n) ||
         m.isEmpty()) {
-        pError(S("Error en el fichero de Parámetros"));
+        error = S("Error en el fichero de Parámetros");
         return false;
     }
     clsCrystal11 informe;

@@ -47,13 +47,17 @@ QString fLoteConBajaTramel(const QString& tramel, QString* error = nullptr);
 enum class GrabaLote {
     Grabado,
     Existente,  // a typed number of a new batch that the farm already has: nothing written
-    Fallo       // rolled back; the error shown
+    Fallo       // rolled back
 };
 // Saves the batch in one unit: the stored batch of that number replaced (a new batch: a
 // proposed number taken meanwhile is drawn again, `lote.numLote` gets it). `progreso` counts the lines.
-GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto,
+// Not saved, `error` says why ("Nº lote ya introducido", or the database's reason), for the window
+// to show titled "ERROR".
+GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto, QString& error,
                           const std::function<void(int hechas, int total)>& progreso = {});
-// Deletes the batch in one unit; false (with its error shown) when it could not.
-bool pBorraCertiLote(const QString& numLote);
-// Prints (previews) the batch: LCertiVald with the farm's headings.
-bool fImprimeLote(const QString& numLote);
+// Deletes the batch in one unit; false (with its error in `error`, shown so) when it could not.
+bool pBorraCertiLote(const QString& numLote, QString& error);
+// Prints (previews) the batch: LCertiVald with the farm's headings; false with "Error en el
+// fichero de Parámetros" in `error` when the headings cannot be read (false with `error` empty:
+// the preview has said why).
+bool fImprimeLote(const QString& numLote, QString& error);

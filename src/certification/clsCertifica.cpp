@@ -4,17 +4,11 @@
 #include <QVector>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "framework/NumeroLlano.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
 namespace {
-
-void pErrorConsulta(const char* contexto, const QString& descripcion) {
-    fMuestraMensaje(S(contexto) + QLatin1Char('\r') + descripcion, S("ERROR"), Icono::Error, QString(), QString(),
-                    Boton::Aceptar);
-}
 
 // The number as the user's settings render it: no trailing ",0" for a whole value, the locale's
 // decimal mark, so that the field it is put into reads back the same number ("250.125" with a
@@ -29,6 +23,10 @@ QString fTextoNumero(const QVariant& v) {
 }
 
 }  // namespace
+
+void clsCertifica::pErrorConsulta(const char* contexto, const QString& descripcion) {
+    m_errores << S(contexto) + QLatin1Char('\r') + descripcion;
+}
 
 bool clsCertifica::fHayCertVald() {
     clsConexionBD& con = gConFiches();

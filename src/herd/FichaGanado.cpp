@@ -154,8 +154,12 @@ bool Grabacion::fHistor(const QString& altaBaja) {
             return fFalla(fError(S("Error el Módulo Histor\r") + con.fUltimaDescripcion()));
     }
     bool ok = false;
-    GPRellenaHist(l, ok);
-    if (!ok) return false;  // the writer has shown why
+    QString errorLibro;
+    GPRellenaHist(l, ok, errorLibro);
+    if (!ok) {
+        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return false;
+    }
     r.hojaCenso = l.NumHoja;
     if (baja) {
         if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), fFarm()}))

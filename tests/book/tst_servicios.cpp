@@ -127,12 +127,16 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES99', '1', '99')")));
         // an unusable farm code in the list is skipped, never made into a path
         QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('x/', 'MALA')")));
-        QCOMPARE(fBuscaExplotacionCrotal(S("ES07")), S("7"));
-        QCOMPARE(fBuscaExplotacionCrotal(S("ES99")), S("99"));
-        QVERIFY(mensajes.dialogos().isEmpty());
-        mensajes.pEncola(Boton::Aceptar);
-        QCOMPARE(fBuscaExplotacionCrotal(S("NADA")), QString());
-        QCOMPARE(mensajes.textos(), QStringList{S("Nº crotal no existe")});
+        QString error = S("antes");
+        QCOMPARE(fBuscaExplotacionCrotal(S("ES07"), true, error), S("7"));
+        QCOMPARE(error, QString());
+        QCOMPARE(fBuscaExplotacionCrotal(S("ES99"), true, error), S("99"));
+        QCOMPARE(error, QString());
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), true, error), QString());
+        QCOMPARE(error, S("Nº crotal no existe"));
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), false, error), QString());
+        QCOMPARE(error, QString());
+        QVERIFY(mensajes.dialogos().isEmpty());  // the caller shows the error
         QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = 'x/'")));
     }
 
@@ -142,34 +146,19 @@ private slots:
     void explotacionIlegible() {
         clsMensajesGuion mensajes;
         QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('8', 'OCHO'), ('9', 'NUEVE')")));
-        if (m_motor == MotorBD::PostgreSQL) {
-            // a schema whose census lacks the farm column
-            QVERIFY(gConFiches().fEjecuta(S("CREATE SCHEMA f08")));
-            QVERIFY(gConFiches().fEjecuta(S("CREATE TABLE f08.Ganado (Codigo varchar(20))")));
-        } else {
-            QFile f(m_datos->fRuta(S("Fiches08.db")));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4096, 'x'));
-        }
-        mensajes.pEncola(Boton::Aceptar);
-        QCOMPARE(fBuscaExplotacionCrotal(S("NADA")), QString());
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
-        QVERIFY(!mensajes.textos().first().trimmed().isEmpty());
-        QVERIFY(mensajes.textos().first() != S("Nº crotal no existe"));
-        // the same without the "not found" message: the error still shows
-        mensajes.pLimpia();
-        mensajes.pEncola(Boton::Aceptar);
-        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), false), QString());
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        if (m_motor == MotorBD::PostgreSQL)
-            QVERIFY(gConFiches().fEjecuta(S("DROP SCHEMA f08 CASCADE")));
-        else
-            QVERIFY(QFile::remove(m_datos->fRuta(S("Fiches08.db"))));
-        mensajes.pLimpia();
-        mensajes.pEncola(Boton::Aceptar);
-        QCOMPARE(fBuscaExplotacionCrotal(S("NADA")), QString());
-        QCOMPARE(mensajes.textos(), QStringList{S("Nº crotal no existe")});
+        QVERIFY(fFicheroGranjaIlegible(m_motor, *m_datos, S("08")));
+        QString error;
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), true, error), QString());
+        QVERIFY(!error.trimmed().isEmpty());
+        QVERIFY(error != S("Nº crotal no existe"));
+        // the same without the "not found" message: the error still comes back
+        const QString ilegible = error;
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), false, error), QString());
+        QCOMPARE(error, ilegible);
+        QVERIFY(fQuitaFicheroGranja(m_motor, *m_datos, S("08")));
+        QCOMPARE(fBuscaExplotacionCrotal(S("NADA"), true, error), QString());
+        QCOMPARE(error, S("Nº crotal no existe"));
+        QVERIFY(mensajes.dialogos().isEmpty());  // the caller shows the error
         QVERIFY(!QFileInfo::exists(m_datos->fRuta(S("Fiches09.db"))));
         QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('8', '9')")));
     }
@@ -215,26 +204,26 @@ private slots:
         QTest::addColumn<QString>("dados");
         QTest::addColumn<QString>("calculado");
         QTest::addColumn<QString>("resultado");
-        QTest::newRow("correctos") << S("1234567890") << S("06") << S("06") << S("06");
-        QTest::newRow("otros") << S("1234567890") << S("07") << S("06") << S("**");
-        QTest::newRow("con blanco") << S("1234567890") << S("0 ") << S("06") << S("**");
-        QTest::newRow("resto 1") << S("0000000002") << S("01") << S("01") << S("01");
+        QTest::addColumn<QString>("aviso");
+        const QString distinto = S("El Dígito de control calculado es ");
+        QTest::newRow("correctos") << S("1234567890") << S("06") << S("06") << S("06") << QString();
+        QTest::newRow("otros") << S("1234567890") << S("07") << S("06") << S("**") << distinto + S("06");
+        QTest::newRow("con blanco") << S("1234567890") << S("0 ") << S("06") << S("**") << distinto + S("06");
+        QTest::newRow("resto 1") << S("0000000002") << S("01") << S("01") << S("01") << QString();
     }
     void digitosDeControl() {
         QFETCH(QString, cuenta);
         QFETCH(QString, dados);
         QFETCH(QString, calculado);
         QFETCH(QString, resultado);
+        QFETCH(QString, aviso);
         clsMensajesGuion mensajes;
-        if (resultado == QLatin1String("**")) mensajes.pEncola(Boton::Aceptar);
-        QString r, c;
-        pDigitoControlCCC(S("1234"), S("5678"), cuenta, dados, r, c);
+        QString r, c, a = S("antes");
+        pDigitoControlCCC(S("1234"), S("5678"), cuenta, dados, r, c, a);
         QCOMPARE(c, calculado);
         QCOMPARE(r, resultado);
-        if (resultado == QLatin1String("**")) {
-            QCOMPARE(mensajes.textos(), QStringList{S("El Dígito de control calculado es ") + calculado});
-            QCOMPARE(mensajes.dialogos().first().titulo, S("ATENCIÓN"));
-        }
+        QCOMPARE(a, aviso);
+        QVERIFY(mensajes.dialogos().isEmpty());
     }
 
     void criterio_data() {

@@ -330,6 +330,35 @@ private slots:
         pVerifica(f, 0, S("ES77"), QString(), S("ES77"));
     }
 
+    // A new main code whose search meets a farm of the list with a file that cannot be read: the
+    // read's error first, then the refusal; the farm's file then gone, the code is just unknown.
+    void codigoPrincipalIlegible() {
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('8', 'OCHO')")));
+        auto quita = qScopeGuard([] { gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '8'")); });
+        QVERIFY(fFicheroGranjaIlegible(m_motor, *m_datos, S("08")));
+        QPointer<frmGenerico> g = fGenerico();
+        QPointer<frmCodAsoc> f = fAbreFicha(g);
+        QVERIFY(f);
+        {
+            clsMensajesGuion guion;
+            guion.pEncola(Boton::Aceptar);
+            guion.pEncola(Boton::Aceptar);
+            f->Campo[0]->setText(S("ES77"));
+            bool ack = true;
+            f->LPVerifCampo(S("LostFocus"), 0, ack);
+            QVERIFY(!ack);
+            QCOMPARE(guion.dialogos().size(), 2);
+            QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+            QCOMPARE(guion.dialogos()[0].icono, Icono::Error);
+            QVERIFY(!guion.textos()[0].trimmed().isEmpty());
+            QVERIFY(guion.textos()[0] != S("Código no existe"));
+            QCOMPARE(guion.textos()[1], S("Código no existe"));
+            QCOMPARE(guion.dialogos()[1].icono, Icono::Aviso);
+        }
+        QVERIFY(fQuitaFicheroGranja(m_motor, *m_datos, S("08")));
+        pVerifica(f, 0, S("ES77"), S("Código no existe"), S("ES77"));
+    }
+
     // The associated codes: the first required, none carried by another dam, none twice.
     void codigosAsociados_data() {
         QTest::addColumn<bool>("nueva");

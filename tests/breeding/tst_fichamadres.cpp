@@ -120,7 +120,9 @@ int fEscritor(const QStringList& a) {
     f.campos[14] = S("CAMBIADA");
     f.primas = {S("01/02/2005")};
     f.saneamientos = {S("03/04/2006")};
-    if (!FichaMadres::fGraba(f)) return 5;
+    QString error;
+    clsErrorBD errorBD;
+    if (!FichaMadres::fGraba(f, error, errorBD)) return 5;
     QTextStream salida(stdout);
     salida << "retenido\n";
     salida.flush();

@@ -69,7 +69,8 @@ int fEscritor(const QStringList& a) {
     UnidadTrabajo unidad(gConFiches());
     if (!unidad.fValida()) return 4;
     clsParametrosMadres p{S("30"), S("05/05/2025"), S("06/06/2025"), S("11")};
-    if (!fGrabaParametrosMadres(p)) return 5;
+    QString error;
+    if (!fGrabaParametrosMadres(p, error)) return 5;
     QTextStream salida(stdout);
     salida << "retenido\n";
     salida.flush();
@@ -121,7 +122,7 @@ private slots:
         for (const char* t : kTablas) QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
     }
     void cleanup() {
-        pQuitaRechazo(gConFiches(), S("HistFecSaneamientos"));
+        for (const char* t : {"HistFecSaneamientos", "HistFecPrimasMad"}) pQuitaRechazo(gConFiches(), S(t));
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QApplication::processEvents();
     }
@@ -279,26 +280,48 @@ private slots:
         }
     }
 
-    // A refused history insert: the parameters row deleted before it is back, nothing added,
-    // the step's message shown; the window closes.
+    // A refused step of a save (a history insert) or a delete (the premium history's): the rows
+    // deleted before it are back, nothing added, the step's message shown as an error after the
+    // delete's question; the save's window closes, the delete's stays open.
+    void todoONada_data() {
+        QTest::addColumn<int>("boton");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("paso");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("grabar") << 2 << S("HistFecSaneamientos") << S("INSERT")
+                                << S("Ocurrió un error en la Actualización del Hist. Saneamiento") << true;
+        QTest::newRow("borrar") << 3 << S("HistFecPrimasMad") << S("DELETE")
+                                << S("Ocurrió un error en el borrado de la ficha HistFecPrimasMad") << false;
+    }
     void todoONada() {
+        QFETCH(int, boton);
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        QFETCH(QString, paso);
+        QFETCH(bool, cierra);
         pParametros("99", D("01/01/2024"), D("02/02/2024"));
         const QStringList antes = fVolcado();
-        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistFecSaneamientos"), S("INSERT")));
+        QVERIFY(fRechazaEscrituras(gConFiches(), tabla, evento));
         clsMensajesGuion guion;
         QPointer<frmPropieMadres> f = fAbre();
         QVERIFY(f);
         f->Campo[1]->setText(S("05/05/2025"));
         f->Campo[2]->setText(S("06/06/2025"));
+        const int pregunta = boton == 3 ? 1 : 0;
+        if (pregunta) guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        QTest::mouseClick(f->cmbBoton[2], Qt::LeftButton);
-        QCOMPARE(guion.dialogos().size(), 1);
-        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
-        const QStringList lineas = guion.textos().first().split(S("\n"));
+        QTest::mouseClick(f->cmbBoton[boton], Qt::LeftButton);
+        QCOMPARE(guion.dialogos().size(), pregunta + 1);
+        const clsDialogo& d = guion.dialogos()[pregunta];
+        QCOMPARE(d.titulo, S("ERROR"));
+        QCOMPARE(d.icono, Icono::Error);
+        const QStringList lineas = d.mensaje.split(S("\n"));
         QCOMPARE(lineas.size(), 2);
         QVERIFY2(lineas[0].startsWith(S("Error ")) && lineas[0].size() > 6, qPrintable(lineas[0]));
-        QCOMPARE(lineas[1], S("Ocurrió un error en la Actualización del Hist. Saneamiento"));
-        QTRY_VERIFY(!f);
+        QCOMPARE(lineas[1], paso);
+        if (cierra) QTRY_VERIFY(!f);
+        else QVERIFY(f && f->isVisible());
         QCOMPARE(fVolcado(), antes);
     }
 

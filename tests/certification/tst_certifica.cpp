@@ -65,11 +65,12 @@ private slots:
         c.mCodigo = S("ES3");
         QVERIFY(!c.fHayCertVald());
         QCOMPARE(c.fDameProcedencia(), QString());
-        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(c.pSueltaErrores(), QStringList());
         // the number of an animal without lines says so
-        mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(c.fDameNumTramel(), QString());
-        QCOMPARE(mensajes.textos(), QStringList{S("Buscando Número Tramel\r")});
+        QCOMPARE(c.pSueltaErrores(), QStringList{S("Buscando Número Tramel\r")});
+        QCOMPARE(c.pSueltaErrores(), QStringList());
+        QVERIFY(mensajes.dialogos().isEmpty());  // the window shows them
     }
 
     // The weights go into the capture's fields, which read them with the typed-number reader:

@@ -60,7 +60,8 @@ int fGrabador(const QStringList& a) {
     QTextStream salida(stdout);
     const int parada = a.value(3).toInt();
     tLoteCerti l = fLoteHijo(S("00005"));
-    pGrabaCertiLote(l, false, false, [&](int hechas, int) {
+    QString error;
+    pGrabaCertiLote(l, false, false, error, [&](int hechas, int) {
         if (hechas != parada) return;
         salida << "linea " << parada << "\n";
         salida.flush();
@@ -80,7 +81,8 @@ int fCarrera(const QStringList& a) {
     salida.flush();
     QTextStream entrada(stdin);
     if (entrada.readLine() != QLatin1String("ya")) return 5;
-    const GrabaLote r = pGrabaCertiLote(l, true, true, [](int, int) { QThread::msleep(30); });
+    QString error;
+    const GrabaLote r = pGrabaCertiLote(l, true, true, error, [](int, int) { QThread::msleep(30); });
     salida << "grabado " << l.numLote << "\n";
     salida.flush();
     pCierraSesionPrueba();
@@ -364,6 +366,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), c);
     }
 
+    // An animal with a batch line whose weight cannot be read: the read's error is said, with its
+    // context, once the tag is taken.
+    void pesoQueNoSeLeeSeDice() {
+        pLoteGrabado(S("00005"), {S("ES01")});
+        const QString cambia = S("ALTER TABLE LineCertiVald RENAME COLUMN %1 TO %2");
+        QVERIFY(gConFiches().fEjecuta(cambia.arg(S("PesoCanal"), S("PesoCanalFuera"))));
+        const auto vuelve = qScopeGuard([&] { gConFiches().fEjecuta(cambia.arg(S("PesoCanalFuera"), S("PesoCanal"))); });
+        frmCertiVald* w = fAbre();
+        QVERIFY(w);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        QLineEdit* c = w->Campo[F::kCrotal];
+        c->setFocus(Qt::OtherFocusReason);
+        pTeclea(c, S("ES01"));
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        const clsDialogo& d = m_e.guion->dialogos().first();
+        QCOMPARE(d.titulo, S("ERROR"));
+        QCOMPARE(d.icono, Icono::Error);
+        QVERIFY2(d.mensaje.startsWith(S("Buscando Peso\r")) && d.mensaje.size() > 14, qPrintable(d.mensaje));
+    }
+
     void grabacionRechazada() {
         frmCertiVald* w = fAbre();
         QVERIFY(w);
@@ -427,6 +450,33 @@ private slots:
         pQuitaRechazo(gConFiches(), S("LineCertiVald"));
         QCOMPARE(g().fVolcado(), antes);
         QCOMPARE(w->grdLineas->rowCount(), 4);
+    }
+
+    // A delete whose second statement is refused: the batch's header is back, its error said
+    // after the question, the batch left on screen.
+    void borradoRechazadoNoDejaNada() {
+        pLoteGrabado(S("00005"), {S("ES01"), S("ES02")});
+        const QStringList antes = g().fVolcado();
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LineCertiVald"), S("DELETE")));
+        auto quita = qScopeGuard([] { pQuitaRechazo(gConFiches(), S("LineCertiVald")); });
+        frmCertiVald* w = fAbre();
+        QVERIFY(w);
+        w->cmbLotes->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w->cmbLotes, Qt::Key_Down);
+        QCOMPARE(w->Campo[F::kLote]->text(), S("00005"));
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
+        w->Boton[1]->click();
+        QCOMPARE(m_e.guion->dialogos().size(), 2);
+        QCOMPARE(m_e.guion->textos().first(), S("¿Desea Borrar esta Ficha (S/N)?"));
+        const clsDialogo& d = m_e.guion->dialogos()[1];
+        QCOMPARE(d.titulo, S("ERROR"));
+        QCOMPARE(d.icono, Icono::Error);
+        QVERIFY(!d.mensaje.trimmed().isEmpty());
+        QCOMPARE(g().fVolcado(), antes);
+        QCOMPARE(w->Campo[F::kLote]->text(), S("00005"));
+        QCOMPARE(w->grdLineas->rowCount(), 2);
     }
 
     void grabacionMuertaNoDejaNada() {

@@ -89,12 +89,13 @@ int fEscritor(const QStringList& a) {
             UnidadTrabajo unidad(gConFiches());
             clsLoteHistorico lote;
             bool ok = unidad.fValida();
+            QString errorLibro;
             for (int j = i; ok && j < i + porUnidad; ++j) {
                 tLineaHistorico l = fAlta(S("P%1-%2").arg(QCoreApplication::applicationPid()).arg(j));
-                if (porUnidad == 1) GPRellenaHist(l, ok);
-                else lote.pRellena(l, ok);
+                if (porUnidad == 1) GPRellenaHist(l, ok, errorLibro);
+                else lote.pRellena(l, ok, errorLibro);
             }
-            if (ok && lote.fCierra() && unidad.fConfirma()) escritas += porUnidad;
+            if (ok && lote.fCierra(errorLibro) && unidad.fConfirma()) escritas += porUnidad;
             else fallos += porUnidad;
         }
 
@@ -111,7 +112,8 @@ int fEscritor(const QStringList& a) {
     for (int i = 0; i < n; ++i) {
         tLineaHistorico l = fAlta(S("R%1").arg(i));
         bool ok = false;
-        GPRellenaHist(l, ok);
+        QString errorLibro;
+        GPRellenaHist(l, ok, errorLibro);
         if (!ok) return 5;
     }
     if (!gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = TotalMachos + ? WHERE Id = '99'"), {n}))
@@ -187,7 +189,8 @@ private slots:
         pContadores(S("99"), hoja, linea, 41);
         tLineaHistorico l = fAlta(S("ES01"));
         bool ok = false;
-        GPRellenaHist(l, ok);
+        QString errorLibro;
+        GPRellenaHist(l, ok, errorLibro);
         QVERIFY(ok);
         QCOMPARE(l.NumHoja, hojaNueva);
         QVector<QVector<QVariant>> m;
@@ -209,13 +212,14 @@ private slots:
         clsMensajesGuion mensajes;
         pContadores(S("99"), 1, 19, 0);
         bool ok = false;
+        QString errorLibro;
         for (int i = 0; i < 3; ++i) {
             tLineaHistorico a = fAlta(S("A%1").arg(i));
-            GPRellenaHist(a, ok);
+            GPRellenaHist(a, ok, errorLibro);
             QVERIFY(ok);
             tLineaHistorico b = fAlta(S("B%1").arg(i));
             b.IdExp = S("07");
-            GPRellenaHist(b, ok);
+            GPRellenaHist(b, ok, errorLibro);
             QVERIFY(ok);
         }
         QVector<QVector<QVariant>> m;
@@ -253,14 +257,15 @@ private slots:
         e.SerieLote = QString(QChar(0));
         e.Granja = S("  G1  ");
         bool ok = false;
-        GPRellenaHist(e, ok);
+        QString errorLibro;
+        GPRellenaHist(e, ok, errorLibro);
         QVERIFY(ok);
         tLineaHistorico b = e;
         b.AltaBaja = S("B");
         b.FechaBaja = QDate(2024, 6, 30);
         b.FechaLote = QDate();
         b.NumUltHoj = 1;
-        GPRellenaHist(b, ok);
+        GPRellenaHist(b, ok, errorLibro);
         QVERIFY(ok);
         QVector<QVector<QVariant>> m;
         long n = 0;
@@ -298,13 +303,13 @@ private slots:
     void sinContadores() {
         clsMensajesGuion mensajes;
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = '99'")));
-        mensajes.pEncola(Boton::Aceptar);
         tLineaHistorico l = fAlta(S("ES01"));
         bool ok = true;
-        GPRellenaHist(l, ok);
+        QString errorLibro;
+        GPRellenaHist(l, ok, errorLibro);
         QVERIFY(!ok);
-        QCOMPARE(mensajes.textos(), QStringList{S("No existen Datos de contadores de esta Empresa")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(errorLibro, S("No existen Datos de contadores de esta Empresa"));
+        QVERIFY(mensajes.dialogos().isEmpty());  // the caller shows it
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 0);
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, "
                                         "NumOrdenProvi, NumMachos, NumHembras) VALUES ('99', '2024', 1, 0, 0, 0, 0, 0)")));
@@ -314,14 +319,14 @@ private slots:
         clsMensajesGuion mensajes;
         pContadores(S("99"), 4, 7, 0);
         QVERIFY(fRechazaEscrituras(gConTablas(), S("ContadorHojas"), S("UPDATE")));
-        mensajes.pEncola(Boton::Aceptar);
         tLineaHistorico l = fAlta(S("ES01"));
         bool ok = true;
-        GPRellenaHist(l, ok);
+        QString errorLibro;
+        GPRellenaHist(l, ok, errorLibro);
         QVERIFY(!ok);
-        QCOMPARE(mensajes.textos(),
-                 QStringList{S("Error al modificar los contadores de hojas\rMódulo GPRellenaHist\r"
-                               "UPDATE ContadorHojas SET NumOrden = 1, UltHoja = 4, NumLinea = 8 WHERE Explotacion = '99'")});
+        QCOMPARE(errorLibro, S("Error al modificar los contadores de hojas\rMódulo GPRellenaHist\r"
+                               "UPDATE ContadorHojas SET NumOrden = 1, UltHoja = 4, NumLinea = 8 WHERE Explotacion = '99'"));
+        QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 0);
         QCOMPARE(l.NumHoja, 4.0);
     }
@@ -329,31 +334,28 @@ private slots:
     // A refused line undoes only its own step: the caller's earlier lines stay in its unit.
     void lineaRechazadaDentroDeUnaUnidad() {
         clsMensajesGuion mensajes;
-        // the caller's save gathers what is told inside its unit
-        clsMensajesRetenidos retenidos;
         UnidadTrabajo unidad(gConFiches());
         QVERIFY(unidad.fValida());
         bool ok = false;
+        QString errorLibro;
         for (int i = 0; i < 2; ++i) {
             tLineaHistorico l = fAlta(S("OK%1").arg(i));
-            GPRellenaHist(l, ok);
+            GPRellenaHist(l, ok, errorLibro);
             QVERIFY(ok);
         }
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT")));
-        mensajes.pEncola(Boton::Aceptar);
         tLineaHistorico l = fAlta(S("MAL"));
-        GPRellenaHist(l, ok);
+        GPRellenaHist(l, ok, errorLibro);
         QVERIFY(!ok);
-        QVERIFY(mensajes.dialogos().isEmpty());
+        QVERIFY2(errorLibro.startsWith(S("Error al insertar el histórico\r")), qPrintable(errorLibro));
         QVERIFY((fContadores(S("99")) == Contadores{1, 2, 2}));
         pQuitaRechazo(gConFiches(), S("HistGana"));
         tLineaHistorico otra = fAlta(S("OK2"));
-        GPRellenaHist(otra, ok);
+        GPRellenaHist(otra, ok, errorLibro);
         QVERIFY(ok);
+        QCOMPARE(errorLibro, QString());
         QVERIFY(unidad.fConfirma());
-        retenidos.pSuelta();
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QVERIFY(mensajes.textos().first().startsWith(S("Error al insertar el histórico\r")));
+        QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 3);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT max(NumRegis) FROM HistGana")), 3);
         QVERIFY((fContadores(S("99")) == Contadores{1, 3, 3}));
@@ -380,7 +382,8 @@ private slots:
         pContadores(S("99"), hoja, linea, 0);
         tLineaHistorico previa = fAlta(S("PREVIA"));  // the book holds a line already
         bool ok = false;
-        GPRellenaHist(previa, ok);
+        QString errorLibro;
+        GPRellenaHist(previa, ok, errorLibro);
         QVERIFY(ok);
         struct Escritura {
             QVector<QVector<QVariant>> filas;
@@ -395,12 +398,12 @@ private slots:
                 tLineaHistorico l = fAlta(S("L%1").arg(i));
                 if (dosGranjas && i % 3 == 1) l.IdExp = S("07");
                 bool hecho = false;
-                if (enLote) lote.pRellena(l, hecho);
-                else GPRellenaHist(l, hecho);
+                if (enLote) lote.pRellena(l, hecho, errorLibro);
+                else GPRellenaHist(l, hecho, errorLibro);
                 QVERIFY(hecho);
                 e.hojas << l.NumHoja;
             }
-            QVERIFY(lote.fCierra());
+            QVERIFY(lote.fCierra(errorLibro));
             long n = 0;
             QVERIFY(gConFiches().fDameMatriz(S("SELECT Codigo, NumRegis, NumHoja, NumLinea, Explotacion, IdExp FROM "
                                                "HistGana ORDER BY NumRegis"),
@@ -441,28 +444,28 @@ private slots:
         clsMensajesGuion mensajes;
         pContadores(S("99"), 4, 7, 3);
         const bool enLinea = tabla == QLatin1String("HistGana");
-        if (!enLinea) {  // refused when the batch writes the counters back
+        if (!enLinea)  // refused when the batch writes the counters back
             QVERIFY(fRechazaEscrituras(gConTablas(), tabla, evento));
-            mensajes.pEncola(Boton::Aceptar);
-        }
+        QStringList errores;  // the batch's messages, from every call
         {
-            clsMensajesRetenidos retenidos;  // as a save gathers its notices for after its unit
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
             clsLoteHistorico lote;
             bool ok = false;
+            QString errorLibro;
             for (int i = 0; i < 5; ++i) {
                 if (enLinea && i == 3) QVERIFY(fRechazaEscrituras(gConFiches(), tabla, evento));
                 tLineaHistorico l = fAlta(S("M%1").arg(i));
-                if (enLinea && i == 3) mensajes.pEncola(Boton::Aceptar);
-                lote.pRellena(l, ok);
+                lote.pRellena(l, ok, errorLibro);
                 QCOMPARE(ok, !enLinea || i < 3);
+                if (!errorLibro.isEmpty()) errores << errorLibro;
             }
-            QVERIFY(!lote.fCierra());
-            QVERIFY(mensajes.dialogos().isEmpty());  // nothing shown while the unit holds the files
-        }  // the caller's unit undone, then its notice shown
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QVERIFY2(mensajes.textos().first().startsWith(texto), qPrintable(mensajes.textos().first()));
+            QVERIFY(!lote.fCierra(errorLibro));
+            if (!errorLibro.isEmpty()) errores << errorLibro;
+        }  // the caller's unit undone
+        QVERIFY(mensajes.dialogos().isEmpty());  // the caller shows the message
+        QCOMPARE(errores.size(), 1);
+        QVERIFY2(errores.first().startsWith(texto), qPrintable(errores.first()));
         pQuitaRechazo(gConFiches(), S("HistGana"));
         pQuitaRechazo(gConTablas(), S("ContadorHojas"));
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 0);
@@ -478,7 +481,8 @@ private slots:
             for (int i = 0; i < 30; ++i) {
                 tLineaHistorico l = fAlta(S("U%1").arg(i));
                 bool ok = false;
-                GPRellenaHist(l, ok);
+                QString errorLibro;
+                GPRellenaHist(l, ok, errorLibro);
                 QVERIFY(ok);
             }
             QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = TotalMachos + 30 WHERE Id = '99'")));
@@ -551,15 +555,15 @@ private slots:
         QObject padre;
         QProcess* p = fLanzaEscritor(S("retiene"), 1, &padre);
         QVERIFY(fEsperaLinea(p, "retenido"));
-        mensajes.pEncola(Boton::Aceptar);
         tLineaHistorico l = fAlta(S("ESPERA"));
         bool ok = true;
-        GPRellenaHist(l, ok);
+        QString errorLibro;
+        GPRellenaHist(l, ok, errorLibro);
         const int error = gConFiches().fUltimoError() ? gConFiches().fUltimoError() : gConTablas().fUltimoError();
         QVERIFY(!ok);
         QCOMPARE(error, ErrorBD::Bloqueado);
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QVERIFY(mensajes.textos().first().startsWith(S("Error al insertar el histórico")));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QVERIFY2(errorLibro.startsWith(S("Error al insertar el histórico")), qPrintable(errorLibro));
         QVERIFY(p->waitForFinished(30000));
         clsConexionBD::sEsperaBloqueoMs = espera;
         QVERIFY(m_datos->fAbreSesion(S("99")));
@@ -578,12 +582,13 @@ private slots:
              QDate(2024, 5, 21), S("V1"), S("H"), S("01"), S("GA2"), S("GB2")}));
         tLineaHistorico a = fAlta(S("ES0002"));
         bool ok = false;
-        GPRellenaHist(a, ok);
+        QString errorLibro;
+        GPRellenaHist(a, ok, errorLibro);
         QVERIFY(ok);
         tLineaHistorico b = a;
         b.AltaBaja = S("B");
         b.FechaBaja = QDate(2024, 5, 21);
-        GPRellenaHist(b, ok);
+        GPRellenaHist(b, ok, errorLibro);
         QVERIFY(ok);
 
         const QString total1 = S("Se han incuido un total de 1 crotales en el historico.");

@@ -93,7 +93,8 @@ bool fEntradaLibro(const QString& codigo, const QString& sexo) {
     l.AltaBaja = S("A");
     l.Sexo = sexo;
     bool ok = false;
-    if (unidad.fValida()) GPRellenaHist(l, ok);
+    QString errorLibro;
+    if (unidad.fValida()) GPRellenaHist(l, ok, errorLibro);
     return ok && unidad.fConfirma();
 }
 
@@ -366,7 +367,8 @@ private slots:
         l.AltaBaja = S("A");
         l.Sexo = S("M");
         bool ok = false;
-        GPRellenaHist(l, ok);
+        QString errorLibro;
+        GPRellenaHist(l, ok, errorLibro);
         QVERIFY(ok);
         QVERIFY(unidad.fConfirma());
         QCOMPARE(l.NumHoja, lineaFinal == 20 ? hojaFinal + 1 : hojaFinal);

@@ -1,8 +1,10 @@
 #include "clsEscriturasPrueba.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "common/Globales.h"
 #include "schema/CreaInstalacion.h"
 
 std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& error) {
@@ -48,4 +50,18 @@ void pQuitaRechazo(clsConexionBD& con, const QString& tabla) {
         q.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.tr_rechazo").arg(con.mEsquema()));
     else
         q.exec(QStringLiteral("DROP TRIGGER IF EXISTS tr_rechazo ON %1.%2").arg(con.mEsquema(), tabla));
+}
+
+bool fFicheroGranjaIlegible(MotorBD motor, const clsDatosPrueba& datos, const QString& codigo) {
+    if (motor == MotorBD::PostgreSQL)
+        return gConFiches().fEjecuta(QStringLiteral("CREATE SCHEMA f") + codigo) &&
+               gConFiches().fEjecuta(QStringLiteral("CREATE TABLE f%1.Ganado (Codigo varchar(20))").arg(codigo));
+    QFile f(datos.fRuta(QStringLiteral("Fiches%1.db").arg(codigo)));
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'x')) == 4096;
+}
+
+bool fQuitaFicheroGranja(MotorBD motor, const clsDatosPrueba& datos, const QString& codigo) {
+    if (motor == MotorBD::PostgreSQL)
+        return gConFiches().fEjecuta(QStringLiteral("DROP SCHEMA f%1 CASCADE").arg(codigo));
+    return QFile::remove(datos.fRuta(QStringLiteral("Fiches%1.db").arg(codigo)));
 }

@@ -18,6 +18,11 @@ bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString&
                         const QString& cuando = QString());
 void pQuitaRechazo(clsConexionBD& con, const QString& tabla);
 
+// The file of farm `codigo` (two digits) there but not readable as a farm's: on SQLite a file of
+// junk bytes, on the server a schema whose census lacks the farm column; and gone again.
+bool fFicheroGranjaIlegible(MotorBD motor, const clsDatosPrueba& datos, const QString& codigo);
+bool fQuitaFicheroGranja(MotorBD motor, const clsDatosPrueba& datos, const QString& codigo);
+
 // Runs the test class T (constructed from the back-end) on SQLite and, with a server, on PostgreSQL.
 template <class T>
 int fEjecutaEnMotores(int argc, char** argv) {

@@ -197,8 +197,10 @@ QStringList frmCodAsoc::fCampos() const {
 void frmCodAsoc::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Index < 0 || Index > UltimoCampo) return;
     QStringList campos = fCampos();
-    QString mensaje;
-    const Verificacion r = fVerificaCampo(campos, Index, fTieneBit(Tag, EstadoTag::Alta), Tipo, mensaje);
+    QString mensaje, errorLectura;
+    const Verificacion r = fVerificaCampo(campos, Index, fTieneBit(Tag, EstadoTag::Alta), Tipo, mensaje, errorLectura);
+    if (!errorLectura.isEmpty())
+        fMuestraMensaje(errorLectura, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
     QLineEdit* c = Campo[Index];
     if (c->text() != campos[Index]) c->setText(campos[Index]);
     if (r == Verificacion::Rechazado) {
@@ -255,7 +257,11 @@ void frmCodAsoc::pGraba() {
 void pRegistraCodAsoc() {
     // the catalogue must know the table before the generic window names its row
     pRegistraVentana(S("frmCodAsoc"), []() -> clsVentanaDatos* {
-        if (!fRegistraTabla()) return nullptr;
+        QString error;
+        if (!fRegistraTabla(error)) {
+            fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            return nullptr;
+        }
         return new frmCodAsoc;
     });
 }

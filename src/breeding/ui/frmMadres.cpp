@@ -559,7 +559,13 @@ void frmMadres::pGraba() {
     f.nueva = fTieneBit(Tag, EstadoTag::Alta);
     f.primas = fLista(cmbPrimas);
     f.saneamientos = fLista(cmbSanea);
-    if (!fGraba(f)) return;
+    QString error;
+    clsErrorBD errorBD;
+    if (!fGraba(f, error, errorBD)) {
+        if (error.isEmpty()) pMensajeErrorBD(errorBD, S("Maestro de Madres"));
+        else fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
     pRefrescaLlamador();
     clsErrorBD leida;
     fAbreFichaMadres(m_tabla, f.nueva ? QString() : f.campos.value(0), leida);
@@ -576,7 +582,11 @@ void frmMadres::pBorra() {
     if (fMuestraMensaje(S(" ¿Desea Borrar esta Ficha ? "), S("ERROR"), Icono::Aviso, QString(), QString(),
                         Boton::SiNo) != Boton::Si)
         return;
-    if (!fBorra(fT(0))) return;
+    QString error;
+    if (!fBorra(fT(0), error)) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
     pRefrescaLlamador();
     fMarco()->close();
 }

@@ -195,7 +195,11 @@ void frmPropieMadres::pGrabaParametrosMadres() {
     }
     clsParametrosMadres p;
     fEnlaceParametros().pLeeDeVentana(p);
-    if (!fGrabaParametrosMadres(p)) return;
+    QString error;
+    if (!fGrabaParametrosMadres(p, error)) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
     fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);
 }
@@ -204,5 +208,7 @@ void frmPropieMadres::pBorraParametrosMadres() {
     if (fMuestraMensaje(S("¿Está Vd. seguro de borrar esta fichas de propiedades (S/N)?"), S("ATENCIÓN"), Icono::Aviso,
                         QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    fBorraParametrosMadres();
+    QString error;
+    if (!fBorraParametrosMadres(error))
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }

@@ -346,6 +346,8 @@ void frmCertiVald::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
                 Campo[kPesoCanal]->setText(certifica.fDamePesoCanal());
                 Campo[kProcedencia]->setText(certifica.fDameProcedencia());
             }
+            for (const QString& e : certifica.pSueltaErrores())
+                fMuestraMensaje(e, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         }
         return;
     }
@@ -478,14 +480,18 @@ void frmCertiVald::pGraba() {
     tLoteCerti lote = fLote();
     const bool nuevo = Campo[kLote]->isEnabled();
     Progreso->setValue(0);
-    const GrabaLote r = pGrabaCertiLote(lote, nuevo, m_propuesto || lote.numLote.isEmpty(), [this](int hechas, int total) {
+    QString error;
+    const GrabaLote r = pGrabaCertiLote(lote, nuevo, m_propuesto || lote.numLote.isEmpty(), error, [this](int hechas, int total) {
         Progreso->setMaximum(qMax(1, total));
         Progreso->setValue(hechas);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     Progreso->setValue(0);
     // a batch that was not saved stays on screen
-    if (r != GrabaLote::Grabado) return;
+    if (r != GrabaLote::Grabado) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
     Campo[kLote]->setText(lote.numLote);
     pImprime();
     pLimpiaCaptura(false);
@@ -495,7 +501,13 @@ void frmCertiVald::pBorra() {
     if (fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
                         Boton::SiNo) != Boton::Si)
         return;
-    if (pBorraCertiLote(Campo[kLote]->text())) pLimpiaCaptura(false);
+    QString error;
+    if (pBorraCertiLote(Campo[kLote]->text(), error)) pLimpiaCaptura(false);
+    else fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
-void frmCertiVald::pImprime() { fImprimeLote(Campo[kLote]->text()); }
+void frmCertiVald::pImprime() {
+    QString error;
+    if (!fImprimeLote(Campo[kLote]->text(), error) && !error.isEmpty())  // the preview tells its own
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}

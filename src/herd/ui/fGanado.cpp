@@ -464,6 +464,8 @@ void fGanado::LPCargaDatos() {
             pPon(21, fTextoFecha(fecCerti));
         }
     }
+    for (const QString& e : certifica.pSueltaErrores())
+        fMuestraMensaje(e, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     bSalidaTecleada = false;
     const QDate alta = fFechaDeTexto(fT(5).trimmed());
     if (alta.isValid()) {

@@ -331,6 +331,8 @@ void frmHistor::LPCargaDatos() {
         if (fecCerti.isValid()) pPon(22, fecCerti.toString(S("dd/MM/yyyy")));
         if (!numReg.isNull()) pPon(23, numReg.toString());
     }
+    for (const QString& e : certifica.pSueltaErrores())
+        fMuestraMensaje(e, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     const QDate alta = fFechaDeTexto(fT(5));
     if (alta.isValid())
         lblDiasEstancia->setText(clsCuerpoFicha::fTextoEstancia(alta, fin));

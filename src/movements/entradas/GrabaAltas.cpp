@@ -240,8 +240,12 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                     return false;
             }
             bool ok = false;
-            libro.pRellena(h, ok);
-            if (!ok) return false;
+            QString errorLibro;
+            libro.pRellena(h, ok, errorLibro);
+            if (!ok) {
+                fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+                return false;
+            }
             const QPair<QString, QString> guia{l.GuiaAlta.trimmed(), granja};
             if (!guias.contains(guia)) guias << guia;
             return true;
@@ -306,7 +310,11 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
         }
         if (progreso) progreso(i + 1);
     }
-    if (!libro.fCierra()) return falla();
+    QString errorLibro;
+    if (!libro.fCierra(errorLibro)) {
+        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return falla();
+    }
 
     // Every census row of the guide carries the combined totals.
     if (c.SumaGuia) {

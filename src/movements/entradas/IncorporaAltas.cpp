@@ -267,8 +267,12 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         h.TipoAnimal = t(24).trimmed();
         h.NumUltHoj = 0;
         bool ok = false;
-        libro.pRellena(h, ok);
-        if (!ok) return falla(QString());  // the writer has shown its message
+        QString errorLibro;
+        libro.pRellena(h, ok, errorLibro);
+        if (!ok) {
+            fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            return falla(QString());
+        }
         // the census row made definitive with its sheet (a refusal undoes the line too)
         QVariantList v{fFechaONulo(a.FechaNac), sexo, a.Raza.trimmed(), lote};
         if (!lote.isEmpty()) v << hoy;
@@ -281,7 +285,11 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         ++hechos;
         if (progreso) progreso(hechos);
     }
-    if (!libro.fCierra()) return falla(QString());
+    QString errorLibro;
+    if (!libro.fCierra(errorLibro)) {
+        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return falla(QString());
+    }
 
     QString mensaje, texto;
     if (!fRecuentaExplotacion(con, granja, mensaje, texto)) return falla(mensaje, texto);

@@ -201,8 +201,12 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     h.NumAbre = enCenso && !censo[2].isNull() ? censo[2].toString() : codigo.right(4);
     h.Observa = enCenso && !censo[3].isNull() ? censo[3].toString() + m_observaNueva : observa;
     bool ok = false;
-    m_libro.pRellena(h, ok);
-    if (!ok) return false;  // its own message
+    QString errorLibro;
+    m_libro.pRellena(h, ok, errorLibro);
+    if (!ok) {
+        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return false;
+    }
     // the completed line, then every line of the document under the guide
     if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
                           "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
@@ -304,7 +308,11 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
             if (!pActualizaLineasVenta(i)) return m_r;
             if (progreso) progreso(i + 1, m_v.filas.size());
         }
-        if (!m_libro.fCierra()) return m_r;  // its own message
+        QString errorLibro;
+        if (!m_libro.fCierra(errorLibro)) {
+            fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            return m_r;
+        }
         // the invoice amounts
         QVariant tipo;
         double tasa = 0;

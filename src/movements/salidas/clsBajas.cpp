@@ -155,14 +155,21 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
             return false;
         }
         bool ok = false;
-        libro.pRellena(l, ok);
-        if (!ok) return false;  // its own message
+        QString errorLibro;
+        libro.pRellena(l, ok, errorLibro);
+        if (!ok) {
+            fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            return false;
+        }
         if (!f.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
             error = S("Error al actualizar maestro de Ganado");
             return false;
         }
     }
-    return libro.fCierra();  // its own message
+    QString errorLibro;
+    if (libro.fCierra(errorLibro)) return true;
+    fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    return false;
 }
 
 int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {

@@ -216,8 +216,10 @@ bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, clsLoteHistorico& libr
                                tLineaHistorico& linea) {
     granjas.fActiva(destino);
     bool ok = false;
-    libro.pRellena(linea, ok);
+    QString error;
+    libro.pRellena(linea, ok, error);
     granjas.fActiva(fExplo());
+    if (!ok) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
     return ok;
 }
 
@@ -293,8 +295,12 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
 
     // 6. the exit line of the working farm
     bool ok = false;
-    libro.pRellena(l, ok);
-    if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    QString errorLibro;
+    libro.pRellena(l, ok, errorLibro);
+    if (!ok) {
+        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    }
 
     // 7. out of the working farm's census
     if (!org.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
@@ -544,7 +550,11 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
                 ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
-            ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
+            QString errorLibro;
+            if (ok && !libro.fCierra(errorLibro)) {
+                fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+                ok = fallo.fPon(S("No se ha podido traspasar el animal"));
+            }
             ok = ok && fRecuentaTotales(org, origen, fallo) && fRecuentaTotales(dst, destino, fallo);
             hecho = ok && unidad.fConfirma();
             if (ok && !hecho) fallo.fPon(org.fUltimaDescripcion());
