@@ -34,7 +34,6 @@
 
 namespace {
 
-QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 const QStringList kTablas = {S("HistGana"), S("Ganado"), S("Romaneo"), S("PesosSalida")};
 
