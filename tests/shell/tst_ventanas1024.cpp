@@ -499,8 +499,8 @@ private slots:
         }
         if (controles == 0) QSKIP("no window in the work area");
         // still out of reach: the purchase window's side panel, with more links and options than
-        // the window's height holds, and the exit window's grid, with no height left for five rows
-        static const QSet<long> pendientes = {1079, 1250};
+        // the window's height holds
+        static const QSet<long> pendientes = {1250};
         if (pendientes.contains(id)) QEXPECT_FAIL("", "not yet in reach at 1024 x 768", Continue);
         QVERIFY2(defectos.isEmpty(), qPrintable(defectos.join(QLatin1Char('\n'))));
     }
