@@ -7,7 +7,7 @@
 # against the sums of the files. Ends with Salir; then the files and the papers are checked.
 ESCENARIO="$ESCENARIO-crianza"
 entraRecordado "the breeding year"
-espera 'Explotación: FINCA EL OLIVAR  ES070000000007$' 20
+espera 'Explotación: FINCA EL OLIVAR"  ES070000000007$' 20
 captura inicio
 
 # A small record window opened by F5 on a lookup field: its code and name typed, Aceptar (Alt+A).

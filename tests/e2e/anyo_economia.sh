@@ -16,7 +16,7 @@ EOF
 chmod +x "$TRABAJO/bin/xdg-open"
 export PATH="$TRABAJO/bin:$PATH"
 entraRecordado "the year's economics"
-espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 20
+espera 'Explotación: FINCA LA DEHESA"  ES990000000001$' 20
 
 # A record of a cost table: the option of its kind clicked at ($1, $2), then its fields ("a|b|c")
 # typed with Tab, saved with F4 and Yes; the record window stays open, emptied, for the next one.

@@ -61,7 +61,7 @@ sleep 0.5
 clicHijo 137 39                         # "Grabar"
 restructura no
 vuelve
-espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 20
+espera 'Explotación: FINCA LA DEHESA"  ES990000000001$' 20
 cerrada "farm switch"
 
 if [ "$ANYO_ENTERO" = 1 ]; then
@@ -446,7 +446,7 @@ done
 captura final
 sal "the year's exits"
 entraRecordado "the second start"
-espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 20
+espera 'Explotación: FINCA LA DEHESA"  ES990000000001$' 20
 captura segundo-arranque
 sal "the second start"
 

@@ -32,7 +32,7 @@ esperaColor "$principal" 100 400 "#CFE1F8" 300 || falla "the farm list did not o
 captura explotaciones
 dobleClic "$principal" 380 168
 ficha "" ES990000000001 "Finca La Dehesa" G001
-espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 10
+espera 'Explotación: FINCA LA DEHESA"  ES990000000001$' 10
 clic "$principal" 65 135
 ficha 07 ES070000000007 "Finca El Olivar" G001
 sleep 1
@@ -254,7 +254,7 @@ captura turno-07
 clicHijo 137 39                         # "Grabar"
 restructura no turno-restructurar
 vuelve
-espera 'Explotación: FINCA EL OLIVAR  ES070000000007$' 20
+espera 'Explotación: FINCA EL OLIVAR"  ES070000000007$' 20
 cerrada "farm switch"
 
 # ---- the register book of farm 07 ----
