@@ -498,10 +498,9 @@ private slots:
             }
         }
         if (controles == 0) QSKIP("no window in the work area");
-        // still out of reach: task panels with more links than the window's height holds even
-        // closed up (the panel scrolls them), and the grids of the exit window and the quality
-        // premium listing, whose windows have no height left for five rows
-        static const QSet<long> pendientes = {1079, 1142, 1164, 1250, 1271};
+        // still out of reach: the purchase window's side panel, with more links and options than
+        // the window's height holds
+        static const QSet<long> pendientes = {1250};
         if (pendientes.contains(id)) QEXPECT_FAIL("", "not yet in reach at 1024 x 768", Continue);
         QVERIFY2(defectos.isEmpty(), qPrintable(defectos.join(QLatin1Char('\n'))));
     }

@@ -73,6 +73,7 @@ void frmConsMadres::pConstruye() {
     setWindowTitle(S("Consulta de Madres"));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
+    raiz->setSpacing(3);
     for (int i = 0; i < kCampos; ++i) fAnadeCampo();
     for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(20);
     for (int i : {1, 2, 6, 7, 9, 10, 11, 12, 16, 17, 21, 22, 25, 26, 27, 28, 29, 30}) Campo[i]->setMaxLength(10);
@@ -114,13 +115,15 @@ void frmConsMadres::pConstruye() {
     fPon(rc, 0, 2, "Fecha Destete..:", 16, 17);
     fPon(rc, 0, 4, "Nº Abrev.", 18);
     fPon(rc, 0, 6, "Raza", 19);
-    fPon(rc, 1, 0, "Guia Alt.:", 20);
-    for (int col = 1; col <= 7; col += 2) rc->setColumnStretch(col, 1);
+    // the calves' five criteria on one line, so that the task panel below has room for its links
+    fPon(rc, 0, 8, "Guia Alt.:", 20);
+    for (int col = 1; col <= 9; col += 2) rc->setColumnStretch(col, 1);
     raiz->addWidget(crias);
 
     auto* opciones = new QWidget(this);
     auto* capaOpc = new QGridLayout(opciones);
     capaOpc->setContentsMargins(2, 0, 2, 0);
+    capaOpc->setVerticalSpacing(2);
     // three rows, to fit a narrow screen
     auto* fila1 = new QHBoxLayout;
     auto* fila2 = new QHBoxLayout;

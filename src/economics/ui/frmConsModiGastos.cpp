@@ -296,12 +296,14 @@ void frmConsModiGastos::pCarga() {
     TaskPanel->fAnadeEnlace(opciones, S("Eliminar el Gasto Seleccionado"), fIconoRecurso(S("CANCELA_16_2")));
     TaskPanel->fAnadeEnlace(opciones, S("Salir"), fIconoRecurso(S("CANCELA_16")));
     auto* panel = new QWidget(TaskPanel);
-    auto* capa = new QVBoxLayout(panel);
+    // the caption beside its list, on one line of the panel: the links below keep their room
+    auto* capa = new QHBoxLayout(panel);
+    capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(new QLabel(S("Agrupacion"), panel));
     cmbAgrupa = new QComboBox(panel);
     cmbAgrupa->setObjectName(S("cmbAgrupa"));
     cmbAgrupa->addItems({S("Lote"), S("Fecha Alta"), S("Guia Alta"), S("Corral"), S("Raza Trabajo")});
-    capa->addWidget(cmbAgrupa);
+    capa->addWidget(cmbAgrupa, 1);
     TaskPanel->fAnadeControl(opciones, panel);
     pAnadeTablasAsociadas(true);
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });

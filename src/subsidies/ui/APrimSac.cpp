@@ -89,7 +89,7 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
         rejilla->addWidget(Campo[l.i], fila++, 1, 1, 5);
     }
     for (int i : fOrdenFinal()) pFilaCampo(i);
-    pControlesPropios(izquierda);
+    pControlesPropios(izquierda, rejilla);
 
     // the entry and exit data of the focused animal
     auto* datos = new QHBoxLayout;

@@ -67,8 +67,9 @@ protected:
     virtual clsFiltroPrima fFiltro() const { return {}; }
     // The title of the notice of a missing retention band, at load and when adding.
     virtual QString fTituloSinBanda(bool alAnadir) const;
-    // The layout below the criteria before the grid (the quality window's own controls).
-    virtual void pControlesPropios(class QVBoxLayout*) {}
+    // The quality window's own controls: in the layout below the criteria before the grid, or
+    // in the criteria's grid (its exit date's row has two columns free).
+    virtual void pControlesPropios(class QVBoxLayout*, class QGridLayout*) {}
     // The tab order of the fields after the exit dates.
     virtual QVector<int> fOrdenFinal() const;
     // Quality beef: the six document flags saved on every row ("S"/"N") and the boxes' states

@@ -32,12 +32,13 @@ void frmLisPrimSacCalidad::pColumnasGrid() {
     Grid->fAnadeColumna(S("Se Certifica"), 64 * 15);
 }
 
-void frmLisPrimSacCalidad::pControlesPropios(QVBoxLayout* capa) {
+void frmLisPrimSacCalidad::pControlesPropios(QVBoxLayout* capa, QGridLayout* criterios) {
+    // beside the exit dates, in the two columns their row leaves free: the grid below keeps
+    // room for its rows
     auto* fila = new QHBoxLayout;
-    capa->addLayout(fila);
+    criterios->addLayout(fila, 3, 5, 1, 2);
     fila->addWidget(new QLabel(S("Nº. Animales a Incluir ...............:"), this));
-    fila->addWidget(Campo[CampoPrima::Animales]);
-    fila->addStretch(1);
+    fila->addWidget(Campo[CampoPrima::Animales], 1);
 
     auto* opciones = new QHBoxLayout;
     capa->addLayout(opciones);

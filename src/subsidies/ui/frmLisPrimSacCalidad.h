@@ -23,7 +23,7 @@ protected:
     void pColumnasGrid() override;
     clsFiltroPrima fFiltro() const override;
     QString fTituloSinBanda(bool) const override { return QStringLiteral("ERROR"); }
-    void pControlesPropios(QVBoxLayout* capa) override;
+    void pControlesPropios(QVBoxLayout* capa, QGridLayout* criterios) override;
     QVector<int> fOrdenFinal() const override;
     QStringList fDocumentosSolicitud() const override;
     QVector<bool> fCajasSolicitud() const override;

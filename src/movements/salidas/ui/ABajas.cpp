@@ -94,9 +94,11 @@ void ABajas::pConstruye() {
     if (Boton.value(7)) Boton[7]->setText(S("Ayuda"));
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
+    izquierda->setSpacing(3);
     raiz->addLayout(izquierda, 1);
     pCabezaSalida(*this, izquierda, S("Salidas por D.S.O.A."), kEtiquetas, 17);
     auto* rejilla = new QGridLayout;
+    rejilla->setVerticalSpacing(2);
     izquierda->addLayout(rejilla);
     auto fila = [&](int r, int campo, int col = 0) {
         rejilla->addWidget(Label[campo], r, col);
@@ -125,14 +127,18 @@ void ABajas::pConstruye() {
     auto* operador = fNombrado<QGroupBox>("grpOperador", S(" Operador de Transporte "), Fondo);
     auto* og = new QGridLayout(operador);
     cmbOperador = fNombrado<QComboBox>("cmbOperador", operador);
-    og->addWidget(cmbOperador, 0, 0, 1, 2);
+    og->addWidget(cmbOperador, 0, 0, 1, 6);
+    // the document, its date and hour on one line under the operator: the grid below keeps
+    // room for its rows
     for (int k = 0; k < 3; ++k) {
-        og->addWidget(Label[13 + k], k + 1, 0);
-        og->addWidget(Campo[13 + k], k + 1, 1);
         Campo[13 + k]->setParent(operador);
         Label[13 + k]->setParent(operador);
+        og->addWidget(Label[13 + k], 1, 2 * k);
+        og->addWidget(Campo[13 + k], 1, 2 * k + 1);
     }
-    pRotulaCamposSalida(og, *this, {13, 14, 15}, 1);
+    og->setColumnStretch(1, 1);
+    Campo[14]->setFixedWidth(fAnchoParaCaracteres(Campo[14], 10));
+    Campo[15]->setFixedWidth(fAnchoParaCaracteres(Campo[15], 8));
     operador->setEnabled(false);
     rejilla->addWidget(operador, 7, 0, 1, 4);
     // the animal being entered
