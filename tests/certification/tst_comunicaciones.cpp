@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QScopeGuard>
+#include <QProgressBar>
 #include <QtTest>
 
 #include "LibrosPrueba.h"
@@ -185,6 +186,9 @@ private slots:
         QVERIFY(w->optAltasBajas[0]->isChecked() && w->optSexo[1]->isChecked());
         QVERIFY(!w->Campo[25]->isEnabled() && !w->Campo[36]->isEnabled() && w->Campo[39]->isEnabled());
         QCOMPARE(fGenera(w, 2, 2), QStringList{S("Proceso finalizado correctamente")});
+        // the communication written, its bar shows its end beside the notice
+        QVERIFY(w->Proceso->value() > 0);
+        QCOMPARE(w->Proceso->value(), w->Proceso->maximum());
         QCOMPARE(fFilas(S("SELECT Fecha, NumRegistro, AltaBaja, Enviado, IdExp FROM CabeCertiMontaraz WHERE "
                           "NumRegistro = '00004'")),
                  (QVector<QStringList>{{fHoy(), S("00004"), S("M"), S("N"), S("01")}}));

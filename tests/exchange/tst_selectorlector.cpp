@@ -215,7 +215,9 @@ private slots:
             pPulsa(d->Lista, S("L0001.M90"));
             codigos = fFilas(d->lCodigos);
             total = d->TotalFic->text();
-            QCOMPARE(d->Progreso->value(), 0);
+            // the file read, its bar shows its end
+            QVERIFY(d->Progreso->value() > 0);
+            QCOMPARE(d->Progreso->value(), d->Progreso->maximum());
             pBoton(d->xpMenuSupKlimo1, 1);
         });
         QTest::mouseClick(w->btnTerminal, Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -257,6 +258,10 @@ void tst_capturapesadas::filtroCodigo() {
     pMuestra(f);
     QCOMPARE(fCodigos(f), (QStringList{"ES0100001", "XES01Y"}));
     QCOMPARE(f->lblTotal->text(), S("Total 2 "));
+    // the load done, its bar shows its end beside the total, never "0 %"
+    QVERIFY(f->Progreso->isVisible());
+    QCOMPARE(f->Progreso->value(), f->Progreso->maximum());
+    QVERIFY(f->Progreso->value() > f->Progreso->minimum());
     // leaving the short number empty
     f->Campo[0]->setFocus();
     f->Campo[0]->selectAll();

@@ -795,9 +795,11 @@ private slots:
         leidos.sort();
         QCOMPARE(leidos, esperados);
         QCOMPARE(w->Campo[0]->text(), QString());
-        QCOMPARE(w->ProTerminal->value(), 0);
+        // the file read and each animal loaded, both bars show their end
         QCOMPARE(w->ProTerminal->maximum(), int(codigos.size()) + 1);
-        QCOMPARE(w->m_panel.Progreso->value(), 0);
+        QCOMPARE(w->ProTerminal->value(), w->ProTerminal->maximum());
+        QVERIFY(w->m_panel.Progreso->value() > 0);
+        QCOMPARE(w->m_panel.Progreso->value(), w->m_panel.Progreso->maximum());
         QCOMPARE(w->m_panel.lblTotal->text(), S("Total %1").arg(esperados.size()));
         if (fServidor()) QCOMPARE(w->m_panel.elGrid->fModelo()->fTexto(fFila(w, S("ES22")), CeldaTrat::IdExp), S("02"));
         if (fecha.isEmpty()) {

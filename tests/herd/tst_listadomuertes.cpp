@@ -201,7 +201,9 @@ private slots:
             QCOMPARE(fHuella(f02), h02);
         }
         QCOMPARE(gConfiguracion().Explotacion.trimmed(), S("99"));
-        QCOMPARE(w->ProgreEmpre->value(), 0);
+        // every farm read, the farms' bar shows its end
+        QVERIFY(w->ProgreEmpre->value() > 0);
+        QCOMPARE(w->ProgreEmpre->value(), w->ProgreEmpre->maximum());
         QString error;
         if (m_motor == MotorBD::SQLite || !qEnvironmentVariableIntValue("PRADOMAR_ESCRIBE_REFERENCIAS"))
             QVERIFY2(fComparaPaginas(fRutaPrueba(S("herd/referencias/LMuertes.txt")), texto, 1, error),

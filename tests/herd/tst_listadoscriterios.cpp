@@ -838,7 +838,9 @@ private slots:
         QVERIFY2(texto.contains(S("ES01")) && texto.contains(S("ES02")) && !texto.contains(S("ES03")) &&
                      texto.contains(S("VACUNADO")),
                  qPrintable(texto));
-        QCOMPARE(w->Progreso->value(), 0);
+        // the remarks written, the bar shows its end
+        QVERIFY(w->Progreso->value() > 0);
+        QCOMPARE(w->Progreso->value(), w->Progreso->maximum());
         // again, from the last field forward to the acceptance
         guion.pEncola(Boton::Si);
         pTecleaTexto(w, S("VACUNADO"));

@@ -439,7 +439,7 @@ void frmConsMadres::pCargaArbolMadres() {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;

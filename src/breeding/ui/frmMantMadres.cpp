@@ -429,7 +429,7 @@ void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QSt
         progreso->setValue(hechos);
         if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    progreso->setValue(0);
+    pTerminaProgreso(progreso, ok);
     if (!ok) {
         // a count that could not be read is no mean of 0: the reason is said
         fMuestraMensaje(error.trimmed().isEmpty() ? S("No se ha podido calcular la media de madres por día") : error,

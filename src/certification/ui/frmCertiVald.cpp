@@ -26,6 +26,7 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
@@ -486,7 +487,7 @@ void frmCertiVald::pGraba() {
         Progreso->setValue(hechas);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, r == GrabaLote::Grabado);
     // a batch that was not saved stays on screen
     if (r != GrabaLote::Grabado) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);

@@ -15,6 +15,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/LibroDestino.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/TextoFuente.h"
@@ -68,8 +69,8 @@ void frmExportMontarez::pExportaComunicacion(bool& correcto) {
     const ResultadoExportacion r =
         fExportaComunicacion(mNumero, txtDatos->text().trimmed(), chkBorra->isChecked(), mError);
     QApplication::restoreOverrideCursor();
-    Proceso->setValue(0);
     correcto = r != ResultadoExportacion::Fallo;
+    pTerminaProgreso(Proceso, correcto);
 }
 
 void frmExportMontarez::LPBoton(int indice) {

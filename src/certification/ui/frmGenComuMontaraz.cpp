@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/LibroDestino.h"
 #include "platform/TextoFuente.h"
 
@@ -34,9 +35,9 @@ void frmGenComuMontaraz::pGeneraComunicacion(bool& correcto) {
     const ResultadoComunicacion r = fGeneraComunicacion(g);
     QApplication::restoreOverrideCursor();
     g.progreso = nullptr;
-    Proceso->setValue(0);
     mUltima = g;
     correcto = r != ResultadoComunicacion::Fallo;
+    pTerminaProgreso(Proceso, correcto);
 }
 
 void frmGenComuMontaraz::pImprime() {

@@ -375,7 +375,7 @@ bool frmCapGastExtra::pMuestraDatos() {
     m_mostrado = true;
     m_historicoMostrado = f.historico;
     elGrid->pRedibuja();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     pEscribeTotal();
     // a search that could not be read says so: an empty grid would read as no animal matching
     if (!ok)

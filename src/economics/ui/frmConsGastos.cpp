@@ -270,7 +270,7 @@ bool frmConsGastos::pCalculaBeneficios() {
         Grid->setUpdatesEnabled(true);
     }
     pEscribeTotal();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     return ok;
 }
 

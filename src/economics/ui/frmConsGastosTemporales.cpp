@@ -304,7 +304,7 @@ void frmConsGastosTemporales::pRellenaGastosTemporales() {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (ok && n > 0) elGrid->pAgrupa(C::Grupo);
     pPiesTemporales(*m, m_clase, ok ? total : 0);
     lblTotal->setText(S("Total..: ") + QString::number(ok ? n : 0));

@@ -347,7 +347,7 @@ bool frmConsModiGastos::pMuestraGastos() {
     elGrid->pPliegaGrupos(true);
     // the label counts the data rows shown
     lblTotal->setText(S("Total  ") + QString::number(datos));
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     pAvisaLectura(ok, error);
     return ok;
 }
@@ -463,7 +463,7 @@ bool frmConsGastosEstruc::pMuestraEstructuraLote() {
     elGrid->pRedibuja();
     // the label counts the sub-groups shown
     lblTotal->setText(S("Total  ") + QString::number(m_cuenta));
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     pAvisaLectura(ok, error);
     return ok;
 }

@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "exchange/FicherosLector.h"
 #include "exchange/ui/VentanaLector.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/xpMenuSupKlimo.h"
@@ -179,7 +180,7 @@ void frmDatTerminal::pLeeFichero(const QString& nombre) {
     }
     m_leido = nombre;
     TotalFic->setText(S("Total Animales ") + QString::number(m_lineas.size()));
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, true);
 }
 
 void frmDatTerminal::LPBoton(int Index) {

@@ -149,8 +149,7 @@ bool frmEnvioDatos::fEnvia() {
     const bool r = fEnviaPDA(e);
     QApplication::restoreOverrideCursor();
     // a send that ran to its end leaves the bar full beside "Proceso Terminado"
-    if (r) pAvanzaProgreso(Progreso, 1, 1);
-    else Progreso->setValue(0);
+    pTerminaProgreso(Progreso, r);
     return r;
 }
 

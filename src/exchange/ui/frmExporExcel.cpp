@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/LibroDestino.h"
 #include "platform/TextoFuente.h"
 
@@ -57,7 +58,7 @@ void frmExporExcel::pExportaExcel(bool& correcto) {
     correcto = fExportaCenso(e);
     QApplication::restoreOverrideCursor();
     e.progreso = nullptr;
-    Proceso->setValue(0);
+    pTerminaProgreso(Proceso, correcto);
     mUltima = e;
 }
 

@@ -285,7 +285,7 @@ bool frmCapPesadas::pMuestraDatos() {
     QApplication::restoreOverrideCursor();
     mModoMostrado = mModo;
     elGrid->pPliegaGrupos(false);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     pEscribeTotal();
     if (!ok) {
         pMensajeErrorBD(ErrorBD::Desconocido, S("Error Pienso"), error);

@@ -175,7 +175,7 @@ void frmConsTipoPienso::pPonTotalesTipoPienso() {
         Progreso->setMaximum(total);
         Progreso->setValue(hechas);
     });
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     lblTotal->setText(S("Total ") + QString::number(filas));
     elGrid->pRedibuja();
     if (!ok) {

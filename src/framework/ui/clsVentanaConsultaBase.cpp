@@ -18,6 +18,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "platform/ValoresBD.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsModeloReport.h"
@@ -133,7 +134,7 @@ bool clsVentanaConsultaBase::fLeeConProgreso(const std::function<bool(const std:
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     return ok;
 }
 

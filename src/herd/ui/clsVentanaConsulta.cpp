@@ -176,7 +176,7 @@ bool clsVentanaConsulta::fEjecutaCambio(int total, const fnCambio& cambio) {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     });
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     QApplication::restoreOverrideCursor();
     if (!ok) {
         if (cuentaFallida)
@@ -229,7 +229,7 @@ void clsVentanaConsulta::pRellenaTemp(bool& ok, const std::function<void(bool& o
     Progreso->setMaximum(qMax(1, elGrid->fModelo()->fNumFilas()));
     QString error;
     llena(ok, error);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
                         Boton::Aceptar);
@@ -300,7 +300,7 @@ void clsVentanaConsulta::pMediaDia(const QString& desde, const QString& hasta) {
         if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;

@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/TextoFuente.h"
@@ -89,7 +90,7 @@ void frmAnota::pInsertaObservaciones(bool& hecho) {
         anotados, error);
     QApplication::restoreOverrideCursor();
     if (!yo) return;
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, r == ResultadoAnotacion::Hecha);
     if (r == ResultadoAnotacion::SinCoincidencias) {
         fMuestraMensaje(S("No se ha encontrado ninguna coincidencia"), S("ATENCIÓN"), Icono::Informacion, QString(),
                         QString(), Boton::Aceptar);

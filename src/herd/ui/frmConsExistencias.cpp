@@ -349,7 +349,7 @@ bool frmConsExistencias::pCalculaExistencias() {
     if (ok) pPonTotales();
     pPonFilas(m_filas);
     if (!ok) elGrid->pAgrupa(-1);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) {
         fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
                         Boton::Aceptar);

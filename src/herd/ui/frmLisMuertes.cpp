@@ -1,4 +1,5 @@
 #include "herd/ui/frmLisMuertes.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "herd/ui/CajaMuertes.h"
 
 #include <QApplication>
@@ -110,14 +111,15 @@ void frmLisMuertes::pCreaTempMuertes(bool& ok) {
     const ResultadoMuertes r = fLeeMuertes(mCriterios, fMuertes(), filas, error, avance);
     QApplication::restoreOverrideCursor();
     if (!yo) return;
-    ProgreEmpre->setValue(0);
-    Prog->setValue(0);
+    const bool hecho = r == ResultadoMuertes::Hecho && fLlenaTempMuertes(filas, error);
+    pTerminaProgreso(ProgreEmpre, hecho);
+    pTerminaProgreso(Prog, hecho);
     if (r == ResultadoMuertes::SinExplotaciones) {
         fMuestraMensaje(S("No tiene ninguna explotación dada de alta "), S("ATENCIÓN"), Icono::Aviso, QString(),
                         QString(), Boton::Aceptar);
         return;
     }
-    if (r == ResultadoMuertes::Error || !fLlenaTempMuertes(filas, error)) {
+    if (!hecho) {
         fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
                         Boton::Aceptar);
         return;

@@ -12,6 +12,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/RegeneraHistorico.h"
@@ -126,7 +127,7 @@ void AregHist::LPRegenera() {
     r.anadidos = anadidos;
     r.rechazados = rechazados;
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, !r.error && !r.cancelado);
     if (r.cancelado) Progreso->setVisible(false);
     m_trabajando = false;
     if (r.error) {

@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ImportaCensoCyL.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
@@ -74,7 +75,7 @@ void ImportarCyL::pImporta(const QString& ruta) {
         return true;
     });
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, r.fallidas.isEmpty());
     m_trabajando = false;
     // what each farm met, in the order they were written
     for (const QString& nn : libro.explotaciones) {

@@ -10,6 +10,7 @@
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ContadoresPrimas.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
@@ -66,7 +67,7 @@ bool UtilCoPr::pGeneraContadoresPrimas() {
                                                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                                             },
                                             creadas, error);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok)
         fMuestraMensaje(S("Error en Tabla de Contadores de Expedientes de Primas"), S("ERROR"), Icono::Error, error,
                         QString(), Boton::Aceptar);

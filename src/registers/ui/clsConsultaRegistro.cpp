@@ -156,7 +156,7 @@ void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
     // every load shows its own count, an empty one too: an earlier total beside an empty grid
     // would count rows no longer shown
     lblTotal->setText(S("Total ") + QString::number(ok ? n : 0));
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     elGrid->pRedibuja();
     pCabenColumnas(elGrid);
 }

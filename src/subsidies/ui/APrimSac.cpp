@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -393,7 +394,7 @@ void APrimSac::LPCargaDatos(bool& Resultado) {
     });
     QApplication::restoreOverrideCursor();
     if (!yo) return;
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, r == CargaPrima::Listados);
     switch (r) {
     case CargaPrima::SinFilas:
         fMuestraMensaje(S("No existen Cabezas de Ganado con el criterio elegido"), S("ERROR"), Icono::Error, QString(),
@@ -631,7 +632,7 @@ void APrimSac::pGuardaImprime() {
     const bool ok = calidad ? fGuardaSolicitudCalidad(expediente, periodo, documentos, animales, escritas, error,
                                                       descripcion, avance)
                             : fGuardaSolicitudPrima(expediente, periodo, animales, escritas, error, descripcion, avance);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) {
         pMensajeErrorBD(error, windowTitle(), descripcion);
         return;

@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/ui/clsReportControl.h"
@@ -159,7 +160,7 @@ void frmConsAyuPAC::pCargaLineas(const QString& numero) {
         m_agrupado = true;
     }
     elGrid->pRedibuja();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, true);
 }
 
 void frmConsAyuPAC::LPBoton(int Index) {

@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/TamanoFijo.h"
@@ -148,9 +149,9 @@ void frmGenAyuPliego::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-void frmGenAyuPliego::pLimpiaProgreso() {
-    ProgreEmpre->setValue(0);
-    Progreso->setValue(0);
+void frmGenAyuPliego::pLimpiaProgreso(bool hecho) {
+    pTerminaProgreso(ProgreEmpre, hecho);
+    pTerminaProgreso(Progreso, hecho);
     lblExplota->clear();
     lblCodigo->clear();
 }
@@ -186,7 +187,7 @@ void frmGenAyuPliego::pImprime() {
     g.progresoGranjas = nullptr;
     g.granjaHecha = nullptr;
     mUltima = g;
-    if (yo) pLimpiaProgreso();
+    if (yo) pLimpiaProgreso(r == ResultadoAyudas::Generada);
     const auto error = [](const QString& texto) {
         fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     };

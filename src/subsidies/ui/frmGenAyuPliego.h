@@ -36,5 +36,7 @@ protected:
     QString fPreguntaImprimir() const override;
 
 private:
-    void pLimpiaProgreso();
+    // both bars at their end after a generation that was written, back at 0 otherwise; the
+    // farm and code shown cleared
+    void pLimpiaProgreso(bool hecho = false);
 };

@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "platform/ui/DialogosFichero.h"
 #include "subsidies/AyudasPliego.h"
 #include "platform/TextoFuente.h"
@@ -126,7 +127,7 @@ void frmImporPliegos::CmdImportar_Click() {
     QApplication::restoreOverrideCursor();
     im.progreso = nullptr;
     if (!yo) return;
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (ok)
         fMuestraMensaje(S("PROCESO FINALIZADO"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

@@ -355,7 +355,7 @@ void clsPanelCapturaAnimales::pCargaAnimales(FormaTratMasivos forma, const QStri
     QApplication::restoreOverrideCursor();
     elGrid->pRedibuja();
     pTotal();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) pMensajeErrorBD(numero, S("pCargaAnimales"), error);
 }
 

@@ -210,7 +210,7 @@ void frmCapTratMasivos::pCargaTerminal() {
             pFechaDesdeFichero(fichero);
         }
     }
-    ProTerminal->setValue(0);
+    pTerminaProgreso(ProTerminal, aceptado);
     Campo[0]->clear();
 }
 

@@ -376,7 +376,7 @@ void frmConsTratamientos::pMuestraTratados() {
     }
     m->pPuebla();
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, true);
     elGrid->pRedibuja();
     if (detallada) elGrid->expandAll();
 }

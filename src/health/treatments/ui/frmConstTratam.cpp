@@ -415,7 +415,7 @@ void frmConstTratam::pCargaAnimalesTratados() {
     QApplication::restoreOverrideCursor();
     elGrid->pRedibuja();
     lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     // a failed search says so, and shows what it read
     if (!ok) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     if (m->fNumFilas() > 0) elGrid->pSeleccionaFila(0);

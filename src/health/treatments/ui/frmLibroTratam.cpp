@@ -15,6 +15,7 @@
 #include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
@@ -140,7 +141,7 @@ void frmLibroTratam::pGenera() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = t.fGenera();
     QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) return;
     if (fMuestraMensaje(S("Proceso Finalizado Correctamente") + QLatin1Char('\r') + S("¿Desea Imprimir el Libro (S/N)?"),
                         S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)

@@ -8,6 +8,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/CopiaSeguridad.h"
 #include "maintenance/copias/ManifiestoCopia.h"
@@ -87,9 +88,12 @@ void frmRestau::pRestauraCopia() {
     fMuestraMensaje(S("Restaurando Copia de Seguridad"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);
     clsErrorCopia error;
-    if (fRestauraCopia(m_copia, m, explotacion, [this](int hechos, int total) { pAvance(hechos, total); }, error))
+    const bool hecha =
+        fRestauraCopia(m_copia, m, explotacion, [this](int hechos, int total) { pAvance(hechos, total); }, error);
+    pTerminaProgreso(Progreso, hecha);
+    if (hecha)
         fMuestraMensaje(S("Copia Restaurada"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
     else
         fMuestraMensaje(fTextoError(error), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    fin();
+    pHabilita(true);
 }

@@ -921,7 +921,7 @@ void AActuBaj::LPBoton(int Index) {
         },
         sRutaExporta());
     if (Boton.value(2)) Boton[2]->setEnabled(true);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, r.resultado == ResultadoVenta::Hecha);
     if (r.resultado == ResultadoVenta::Lineas && r.filaFallida >= 0) {
         // the failing row in the animal fields, each of them open to the keyboard and the mouse
         const int f = r.filaFallida;

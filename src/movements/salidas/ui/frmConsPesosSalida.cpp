@@ -333,7 +333,7 @@ bool frmConsPesosSalida::pPasoEstimaciones() {
     };
     cuenta(QModelIndex());
     lblTotal->setText(S("Total ") + QString::number(filas) + S(" "));
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, ok);
     if (!ok) pFallaExplotaciones();
     return ok;
 }
@@ -349,7 +349,7 @@ bool frmConsPesosSalida::pPasoPesadas() {
     }
     pPintaFilas();
     elGrid->pPliegaNiveles(1);
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, true);
     lblTotal->setText(S("Total ") + QString::number(mPesos.mFilas.size()) + S(" "));
     return true;
 }

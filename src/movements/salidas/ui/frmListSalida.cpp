@@ -18,6 +18,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/ui/frmConsPesosSalida.h"
 #include "platform/TextoFuente.h"
@@ -216,7 +217,7 @@ void frmListSalida::LPBoton(int Index) {
     const bool ok = integra ? mEstima.pCreaTempSalidaIntegra(error) && mEstima.pPreparaListadoIntegra(error)
                             : mEstima.pCreaTempEstimaSalida(error) && mEstima.pPreparaListadoEstima(error);
     QApplication::restoreOverrideCursor();
-    Proceso->setValue(0);
+    pTerminaProgreso(Proceso, ok);
     if (!ok) {
         fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;

@@ -292,7 +292,7 @@ void ATrasExp::LPBoton(int Index) {
         Progreso->setValue(hechos);
         Progreso->repaint();
     });
-    Progreso->setValue(0);
+    pTerminaProgreso(Progreso, hecho);
     Boton[2]->setEnabled(true);
     if (hecho) fImprimeTraspaso(t.GuiaBaja, sRutaExporta());
 }

@@ -271,8 +271,8 @@ void frmConsGuias::pRellenaTempGuias() {
     for (const QString& e : mBusqueda.errores)
         fMuestraMensaje(e, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     lblGuias->setText(mBusqueda.fResumen());
-    Progreso->setValue(0);
-    Progreso1->setValue(0);
+    pTerminaProgreso(Progreso, true);
+    pTerminaProgreso(Progreso1, true);
 }
 
 void frmConsGuias::pSeleccionaNodo(QTreeWidgetItem* nodo) {
