@@ -160,23 +160,28 @@ bool clsCuerpoFicha::fPonGananciaRaza(const QString& sexo) const {
     return true;
 }
 
+namespace {
+// The declared width of a text column of `tabla`; 0 for any other column, or none.
+int fAnchoTexto(const clsTablaDecl* t, const QString& columna) {
+    const clsColumnaDecl* c = t && !columna.isEmpty() ? t->fColumna(columna) : nullptr;
+    return c && c->tipo == TipoCampo::Texto && c->tamano > 0 ? c->tamano : 0;
+}
+}  // namespace
+
 void clsCuerpoFicha::pAnchosDeColumnas(const QVector<QLineEdit*>& campos, const std::function<QString(int)>& columna,
                                        const QString& tabla, std::initializer_list<int> libres) {
     const clsTablaDecl* t = fTablaDeclarada(tabla);
     if (!t) return;
     for (int i = 0; i < campos.size(); ++i) {
         if (std::find(libres.begin(), libres.end(), i) != libres.end()) continue;
-        const QString nombre = columna(i);
-        const clsColumnaDecl* c = nombre.isEmpty() ? nullptr : t->fColumna(nombre);
-        if (c && c->tipo == TipoCampo::Texto && c->tamano > 0) campos[i]->setMaxLength(c->tamano);
+        if (const int ancho = fAnchoTexto(t, columna(i)); ancho > 0) campos[i]->setMaxLength(ancho);
     }
 }
 
 QString clsCuerpoFicha::fExcedeAncho(const QString& tabla, const QString& columna, const QString& texto) {
-    const clsTablaDecl* t = fTablaDeclarada(tabla);
-    const clsColumnaDecl* c = t && !columna.isEmpty() ? t->fColumna(columna) : nullptr;
-    if (!c || c->tipo != TipoCampo::Texto || c->tamano <= 0 || texto.trimmed().size() <= c->tamano) return QString();
-    return S("Este dato no puede tener más de %1 caracteres").arg(c->tamano);
+    const int ancho = fAnchoTexto(fTablaDeclarada(tabla), columna);
+    if (ancho <= 0 || texto.trimmed().size() <= ancho) return QString();
+    return S("Este dato no puede tener más de %1 caracteres").arg(ancho);
 }
 
 QString clsCuerpoFicha::fTextoEstancia(const QDate& alta, const QDate& fin) {
