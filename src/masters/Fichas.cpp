@@ -289,12 +289,24 @@ bool fExisteTipoImpuesto(const QString& codigo, const QDate& desde) {
 
 // ---------------------------------------------------------------- postcodes
 
-QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo) {
+namespace {
+// Reads the postcode rows; a failed read gives none, its reason in `*error` when given.
+void pLeeCodPos(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& filas, long& n,
+                QString* error) {
+    if (error) error->clear();
+    if (gConTablas().fDameMatriz(sql, valores, filas, n)) return;
+    filas.clear();
+    n = 0;
+    if (error) *error = fTextoErrorConexion(gConTablas());
+}
+}  // namespace
+
+QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo, QString* error) {
     QVector<QVector<QVariant>> filas;
     long n = maximo;
-    gConTablas().fDameMatriz(QStringLiteral("SELECT Codigo, SubCodPos, Poblacion, Provincia FROM CodPos WHERE Pais = ? AND "
-                                            "Codigo = ? ORDER BY SubCodPos"),
-                             {pais, codigo}, filas, n);
+    pLeeCodPos(QStringLiteral("SELECT Codigo, SubCodPos, Poblacion, Provincia FROM CodPos WHERE Pais = ? AND "
+                              "Codigo = ? ORDER BY SubCodPos"),
+               {pais, codigo}, filas, n, error);
     QVector<clsPoblacionCodPos> r;
     r.reserve(filas.size());
     for (const auto& f : filas)
@@ -303,10 +315,10 @@ QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QStrin
 }
 
 namespace {
-bool fPoblacionDe(const QString& sql, const QVariantList& valores, clsPoblacionCodPos& p) {
+bool fPoblacionDe(const QString& sql, const QVariantList& valores, clsPoblacionCodPos& p, QString* error = nullptr) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
-    gConTablas().fDameMatriz(sql, valores, filas, n);
+    pLeeCodPos(sql, valores, filas, n, error);
     if (n <= 0 || filas.isEmpty()) return false;
     p.poblacion = filas[0].value(0).toString();
     p.provincia = filas[0].value(1).toString();
@@ -314,11 +326,12 @@ bool fPoblacionDe(const QString& sql, const QVariantList& valores, clsPoblacionC
 }
 }  // namespace
 
-bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p) {
+bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p,
+                      QString* error) {
     p = {codigo, subCodigo, {}, {}};
     return fPoblacionDe(
         QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ? AND SubCodPos = ?"),
-        {pais, codigo, subCodigo}, p);
+        {pais, codigo, subCodigo}, p, error);
 }
 
 bool fPoblacionDeCodigo(const QString& codigo, clsPoblacionCodPos& p) {

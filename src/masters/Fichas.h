@@ -70,9 +70,13 @@ struct clsPoblacionCodPos {
     QString codigo, subCodigo, poblacion, provincia;
 };
 // The towns of a country's postcode in the order of their sub-codes; at most `maximo` (0 all).
-QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo = 0);
-// The town of a postcode with that sub-code; false when there is none.
-bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p);
+// When the postcodes could not be read, none, with the reason in `*error` when given.
+QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo = 0,
+                                               QString* error = nullptr);
+// The town of a postcode with that sub-code; false when there is none, or when the postcodes
+// could not be read (the reason then in `*error` when given).
+bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p,
+                      QString* error = nullptr);
 // The first town the file holds for a postcode of any country; false when there is none.
 bool fPoblacionDeCodigo(const QString& codigo, clsPoblacionCodPos& p);
 // The first town the file holds for a postcode, whatever its sub-code; false when there is none.

@@ -91,7 +91,8 @@ QVector<clsDestinoComando> fConstruyeTabla() {
     G(1231, "NaturalezaSalidas", QStringLiteral("LNatuSali"), ConexionComando::Tablas, QStringLiteral("Naturaleza Salida de Subproductos no Destinados a Consumo Humano"), "*", false, false, GuardaComando::Ninguna),
     G(1233, "Operador", QStringLiteral("LOperador"), ConexionComando::Tablas, QStringLiteral("Operadores Exportadores"), "*", false, false, GuardaComando::Ninguna),
     G(1239, "CentrosApli", QStringLiteral("LCentros"), ConexionComando::Tablas, QStringLiteral("Centros de Aplicacion de Deyecciones Ganaderas"), "Codigo, Nombre, Localidad, Provincia, Responsable", false, false, GuardaComando::Ninguna),
-    G(1240, "TiposDisponibilidad", QStringLiteral("LAnexoIII"), ConexionComando::Fiches, QStringLiteral("Tipos de disponibilidad de superficie agricola"), "*", false, false, GuardaComando::Ninguna),
+    // the plots listed are the working farm's, the only ones its record window opens and numbers
+    G(1240, "TiposDisponibilidad", QStringLiteral("LAnexoIII"), ConexionComando::Fiches, QStringLiteral("Tipos de disponibilidad de superficie agricola"), "*", true, false, GuardaComando::Ninguna),
     G(1245, "Tolvas", QStringLiteral("LTolvas"), ConexionComando::Tablas, QStringLiteral("Tolvas"), "*", false, false, GuardaComando::Ninguna),
     G(1248, "GrupoMed", QStringLiteral("LGrupoMed"), ConexionComando::Tablas, QStringLiteral("Grupo de Medicamentos"), "Codigo, Descripcion", false, true, GuardaComando::Ninguna),
     G(1249, "Granjas", QStringLiteral("LGranjas"), ConexionComando::Tablas, QStringLiteral("Granjas de Animales"), "*", false, false, GuardaComando::Ninguna),

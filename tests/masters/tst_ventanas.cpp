@@ -147,7 +147,7 @@ void tst_ventanas::comandosMaestros_data() {
         {1231, "NaturalezaSalidas", "LNatuSali", 'T', "Naturaleza Salida de Subproductos no Destinados a Consumo Humano", 0},
         {1233, "Operador", "LOperador", 'T', "Operadores Exportadores", 0},
         {1239, "CentrosApli", "LCentros", 'T', "Centros de Aplicacion de Deyecciones Ganaderas", 2},
-        {1240, "TiposDisponibilidad", "LAnexoIII", 'F', "Tipos de disponibilidad de superficie agricola", 0},
+        {1240, "TiposDisponibilidad", "LAnexoIII", 'F', "Tipos de disponibilidad de superficie agricola", 1},
         {1245, "Tolvas", "LTolvas", 'T', "Tolvas", 0},
         {1248, "GrupoMed", "LGrupoMed", 'T', "Grupo de Medicamentos", 2},
         {1249, "Granjas", "LGranjas", 'T', "Granjas de Animales", 0},

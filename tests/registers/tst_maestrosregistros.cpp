@@ -118,6 +118,24 @@ private:
         return fFichaAbierta<T>();
     }
 
+    // `texto` typed into `campo` and the field left while the shared table `tabla` cannot be
+    // read: the field is refused with the reason, not with `incorrecto`, and keeps the focus.
+    static void pSinTabla(clsMensajesGuion& guion, QLineEdit* campo, const QString& tabla, const QString& texto,
+                          const QString& incorrecto) {
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE ") + tabla + S(" RENAME TO ") + tabla + S("Fuera")));
+        const auto vuelve = qScopeGuard(
+            [&tabla] { gConTablas().fEjecuta(S("ALTER TABLE ") + tabla + S("Fuera RENAME TO ") + tabla); });
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        campo->selectAll();
+        usuario::pTeclea(texto);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos().size(), 1);
+        QVERIFY(!guion.textos().first().trimmed().isEmpty());
+        QVERIFY2(guion.textos().first() != incorrecto, qPrintable(guion.textos().first()));
+        QCOMPARE(usuario::fFoco(), campo);
+    }
+
 private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(S("es_ES")));
@@ -350,6 +368,74 @@ private slots:
         g->close();
     }
 
+    void codigoProducto_data() {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("lower case") << S("ab") << QString() << S("AB");
+        QTest::newRow("taken") << S("0005") << S("Este código ya existe") << QString();
+    }
+    // A code typed and saved with F4 without leaving the field is upper-cased and refused when
+    // it exists, as on leaving it.
+    void codigoProducto() {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, guardado);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0005', 'CINCO', 'N')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QVERIFY(f);
+        f->Campo[1]->setFocus();
+        usuario::pTecleaCampos({S("NUEVO"), S("N")});
+        f->Campo[0]->setFocus();
+        usuario::pTeclea(tecleado);
+        guion.pEncola(Boton::Si);
+        if (!mensaje.isEmpty()) guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_F4);
+        QStringList esperados{S("¿Conforme con los datos (S/N)?")};
+        if (!mensaje.isEmpty()) esperados << mensaje;
+        QCOMPARE(guion.textos(), esperados);
+        if (guardado.isEmpty()) {
+            QVERIFY(f);
+            QCOMPARE(usuario::fFoco(), f->Campo[0]);
+            QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM Producto")),
+                     (QVector<QStringList>{{S("0005"), S("CINCO")}}));
+            f->close();
+        } else {
+            QTRY_VERIFY(!f);
+            QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM Producto ORDER BY Descripcion")),
+                     (QVector<QStringList>{{S("0005"), S("CINCO")}, {guardado, S("NUEVO")}}));
+        }
+        g->close();
+    }
+
+    // With every code from 1 to 9999 taken an empty code is refused: no product without a code.
+    void sinCodigoLibre() {
+        QVERIFY(gConTablas().fEjecuta(
+            S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+              "SELECT i + 1 FROM n WHERE i < 9999) SELECT CAST(i AS VARCHAR(4)), 'P', 'N' FROM n")));
+        QCOMPARE(fCuentaFilas(gConTablas(), S("Producto")), 9999);
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QVERIFY(f);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        f->Campo[1]->setText(S("SIN CODIGO"));
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
+        QVERIFY(f);
+        QCOMPARE(fCuentaFilas(gConTablas(), S("Producto")), 9999);
+        f->close();
+        g->close();
+    }
+
     // A proposed code that another user took meanwhile is proposed again inside the save.
     void codigoTomadoEntretanto() {
         clsMensajesGuion guion;
@@ -386,6 +472,42 @@ private slots:
         g->close();
     }
 
+    // After a delete the window's new row names no stored row: a product another user gave the
+    // deleted code meanwhile stays when the new one is saved.
+    void borraProductoYOtroNuevo() {
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0005', 'CINCO', 'N')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fFichaDeComando<frmProduCondi>(1063, S("0005"), g);
+        QVERIFY(f);
+        guion.pEncola(Boton::Si);
+        usuario::pClic(f->Boton[3]);
+        QVERIFY(f && fTieneBit(f->Tag, EstadoTag::Alta));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0005', 'AJENO', 'N')")));
+        usuario::pClic(f->Campo[0]);
+        usuario::pTecleaCampos({S(""), S("MIO"), S("N")});
+        QCOMPARE(f->Campo[0]->text(), S("0001"));
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM Producto ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("0001"), S("MIO")}, {S("0005"), S("AJENO")}}));
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        g->close();
+    }
+
+    // The list of plots is the working farm's: another farm's plot (which the record window
+    // could not open) is not offered.
+    void parcelasDeLaExplotacion() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO TiposDisponibilidad (Numero, Parcela, IdExp) VALUES (40, 'AJENA', "
+                                        "'05'), (3, 'MIA', '99')")));
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1240);
+        QVERIFY(g);
+        QCOMPARE(g->elGrid->rowCount(), 1);
+        QVERIFY(!fEligeFilaGenerico(g, {S("40")}));
+        QVERIFY(fEligeFilaGenerico(g, {S("3")}));
+        g->close();
+    }
+
     // The pool total, a postcode of two towns, an unknown one, a wrong street type and the boxes.
     void centro() {
         clsMensajesGuion guion;
@@ -398,20 +520,9 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos(), QStringList{S("Abreviatura postal incorrecta")});
-        {
-            // abbreviations that cannot be read are said as such, not as a wrong abbreviation
-            QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE AbrePost RENAME TO AbrePostFuera")));
-            const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE AbrePostFuera RENAME TO AbrePost")); });
-            guion.pLimpia();
-            guion.pEncola(Boton::Aceptar);
-            f->Campo[2]->selectAll();
-            usuario::pTeclea(S("cl"));
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(guion.textos().size(), 1);
-            QVERIFY(!guion.textos().first().trimmed().isEmpty());
-            QVERIFY(guion.textos().first() != QLatin1String("Abreviatura postal incorrecta"));
-            QCOMPARE(usuario::fFoco(), f->Campo[2]);
-        }
+        // abbreviations that cannot be read are said as such, not as a wrong abbreviation
+        pSinTabla(guion, f->Campo[2], S("AbrePost"), S("cl"), S("Abreviatura postal incorrecta"));
+        if (QTest::currentTestFailed()) return;
         f->Campo[2]->selectAll();
         usuario::pTecleaCampos({S("cl"), S("Mayor"), S("3")});
         QCOMPARE(usuario::fFoco(), f->Campo[5]);
@@ -419,6 +530,10 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos().last(), S("Código postal incorrecto"));
+        // nor postcodes that cannot be read as a wrong postcode (the town stays empty)
+        pSinTabla(guion, f->Campo[5], S("CodPos"), S("24001"), S("Código postal incorrecto"));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f->Campo[6]->text(), QString());
         f->Campo[5]->selectAll();
         QStringList ofrecidas;
         clsFichaCatalogo::fEligeRegistro = [&ofrecidas](const QString&, const QStringList& filas) {

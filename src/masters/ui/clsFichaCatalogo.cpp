@@ -170,6 +170,12 @@ void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         } else {
             c->setText(fPrimerCodigoLibre(m_def.tabla, d.max > 0 ? d.max : 4, m_def.deLaExplotacion));
+            // no free code to take (every one used, or the codes could not be read): the row
+            // is never stored without one
+            if (c->text().trimmed().isEmpty()) {
+                pFalla(Tipo, Index, QStringLiteral("Este campo no puede ser vacio"), Ack);
+                return;
+            }
         }
     } else if (Index > 0 || m_def.codigoVacio != clsDefFicha::CodigoVacio::Propio) {
         if (d.mayusculas) c->setText(c->text().toUpper());
@@ -305,10 +311,12 @@ void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int
     const QString codigo = fTexto(Index).trimmed();
     if (codigo.isEmpty()) return;
     const QString incorrecto = QStringLiteral("Código postal incorrecto");
+    // postcodes that cannot be read refuse the field with the reason, not as a wrong postcode
+    QString error;
     if (buscar) {
-        const QVector<clsPoblacionCodPos> filas = fPoblacionesCodPos(pais, codigo);
+        const QVector<clsPoblacionCodPos> filas = fPoblacionesCodPos(pais, codigo, 0, &error);
         if (filas.isEmpty()) {
-            pFalla(Tipo, Index, incorrecto, Ack);
+            pFalla(Tipo, Index, error.isEmpty() ? incorrecto : error, Ack);
             return;
         }
         int elegida = 0;
@@ -322,8 +330,8 @@ void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int
         pPonTexto(subCodigo, filas[elegida].subCodigo);
     }
     clsPoblacionCodPos fila;
-    if (!fPoblacionCodPos(pais, fTexto(Index).trimmed(), fTexto(subCodigo), fila)) {
-        pFalla(Tipo, Index, incorrecto, Ack);
+    if (!fPoblacionCodPos(pais, fTexto(Index).trimmed(), fTexto(subCodigo), fila, &error)) {
+        pFalla(Tipo, Index, error.isEmpty() ? incorrecto : error, Ack);
         return;
     }
     pPonTexto(localidad, fila.poblacion.trimmed());

@@ -115,6 +115,8 @@ clsDefFicha frmProduCondi::fDefinicion() {
     clsDefFicha d = fFichaCodigo("frmProduCondi", "Productos", "Mantenimiento de Productos",
                                  "Introduzca los Datos de los Productos", "Producto", "LProduCondi", 5355, 3705);
     d.codigoVacio = clsDefFicha::CodigoVacio::Libre;
+    // a typed code is upper-cased and refused when it exists on saving too (F4 in the field)
+    d.codigoSiempre = true;
     d.campos << fCampo("Codigo", "Código................:", 4) << fCampo("Descripcion", "Descripción........:", 40, true)
              << fCampo("Aditivo", "Aditivo................:", 40)
              << fCampo("NumAutorizacion", "Nº Autorizacion..:", 40) << fCampo("Observaciones", "Observaciones...:", 100);
@@ -126,6 +128,11 @@ clsDefFicha frmProduCondi::fDefinicion() {
 void frmProduCondi::pIniciaExtra() { m_propuesto = false; }
 
 void frmProduCondi::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    // a proposed code that another user took meanwhile is not refused: the save proposes the next
+    if (Index == 0 && m_propuesto && Campo[0]->isEnabled() && !Campo[0]->text().trimmed().isEmpty()) {
+        Ack = true;
+        return;
+    }
     const bool vacio = Index == 0 && Campo[0]->isEnabled() && Campo[0]->text().trimmed().isEmpty();
     clsFichaCatalogo::LPVerifCampo(Tipo, Index, Ack);
     if (vacio && !Campo[0]->text().trimmed().isEmpty()) m_propuesto = true;
@@ -160,10 +167,13 @@ void frmProduCondi::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         pFalla(Tipo, Index, S("Este campo no puede ser vacio"), Ack);
 }
 
-bool frmProduCondi::fGuardaFila(const QStringList& columnas, const QVariantList& valores, bool, int& error,
+bool frmProduCondi::fGuardaFila(const QStringList& columnas, const QVariantList& valores, bool nuevo, int& error,
                                 QString& descripcion) {
     QString codigo;
-    if (!fGuardaProducto(ElCodigo, m_propuesto, columnas, valores, codigo, error, descripcion)) return false;
+    // a new row replaces none: after a delete the window's selection still names the code
+    // deleted, which another user may have given to a product of theirs meanwhile
+    if (!fGuardaProducto(nuevo ? QString() : ElCodigo, m_propuesto, columnas, valores, codigo, error, descripcion))
+        return false;
     pPonTexto(0, codigo);
     return true;
 }
