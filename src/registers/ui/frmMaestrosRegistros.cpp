@@ -59,8 +59,20 @@ clsDefFicha fFichaCodigo(const char* ventana, const char* caption, const char* t
     d.ancho = ancho;
     d.alto = alto;
     d.codigoVacio = clsDefFicha::CodigoVacio::Obligatorio;
+    // a typed code is upper-cased and refused when it exists on saving too (F4 in the field)
+    d.codigoSiempre = true;
     d.saltaDeshabilitados = true;
     d.focoAlFallar = true;
+    return d;
+}
+
+// The windows of a code and a required description (40), whose save replaces the row whole.
+clsDefFicha fFichaDescripcion(const char* ventana, const char* caption, const char* titulo, const char* comentario,
+                              const char* tabla, const char* listado, long ancho, long alto, const char* etiquetaCodigo,
+                              int maxCodigo, const char* etiquetaDescripcion) {
+    clsDefFicha d = fFichaCodigo(ventana, caption, titulo, comentario, tabla, listado, ancho, alto);
+    d.campos << fCampo("Codigo", etiquetaCodigo, maxCodigo) << fCampo("Descripcion", etiquetaDescripcion, 40, true);
+    d.reemplaza = true;
     return d;
 }
 
@@ -84,39 +96,27 @@ const char* const kAditivo = "S/N|SELECCIONE SI ES ADITIVO|S|SI |N|NO |";
 frmAbOrganico::frmAbOrganico(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmAbOrganico::fDefinicion() {
-    clsDefFicha d = fFichaCodigo("frmAbOrganico", "Abonos Orgánicos", "Mantenimiento de Abonos Orgánicos",
-                                 "Introduzca los Datos los Abonos orgánicos", "AbOrganico", "LAbonoOrg", 5250, 3000);
-    d.campos << fCampo("Codigo", "Código...............:", 4) << fCampo("Descripcion", "Descripción........:", 40, true);
-    d.codigoSiempre = true;
-    d.reemplaza = true;
-    return d;
+    return fFichaDescripcion("frmAbOrganico", "Abonos Orgánicos", "Mantenimiento de Abonos Orgánicos",
+                             "Introduzca los Datos los Abonos orgánicos", "AbOrganico", "LAbonoOrg", 5250, 3000,
+                             "Código...............:", 4, "Descripción........:");
 }
 
 frmBiocida::frmBiocida(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmBiocida::fDefinicion() {
-    clsDefFicha d = fFichaCodigo("frmBiocida", "Biocidas", "Mantenimiento de Biocidas",
-                                 "Introduzca los Datos de los Biocidas", "Biocida", "LBiocida", 5625, 2880);
-    d.campos << fCampo("Codigo", "Nº de Registro...............:", 20)
-             << fCampo("Descripcion", "Nombre Comercial.........:", 40, true);
-    d.codigoSiempre = true;
-    d.reemplaza = true;
-    return d;
+    return fFichaDescripcion("frmBiocida", "Biocidas", "Mantenimiento de Biocidas",
+                             "Introduzca los Datos de los Biocidas", "Biocida", "LBiocida", 5625, 2880,
+                             "Nº de Registro...............:", 20, "Nombre Comercial.........:");
 }
 
 // ---- products ----
 
-frmProduCondi::frmProduCondi(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    // a typed code is the user's own
-    connect(Campo[0], &QLineEdit::textEdited, this, [this] { m_propuesto = false; });
-}
+frmProduCondi::frmProduCondi(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
 
 clsDefFicha frmProduCondi::fDefinicion() {
     clsDefFicha d = fFichaCodigo("frmProduCondi", "Productos", "Mantenimiento de Productos",
                                  "Introduzca los Datos de los Productos", "Producto", "LProduCondi", 5355, 3705);
     d.codigoVacio = clsDefFicha::CodigoVacio::Libre;
-    // a typed code is upper-cased and refused when it exists on saving too (F4 in the field)
-    d.codigoSiempre = true;
     d.campos << fCampo("Codigo", "Código................:", 4) << fCampo("Descripcion", "Descripción........:", 40, true)
              << fCampo("Aditivo", "Aditivo................:", 40)
              << fCampo("NumAutorizacion", "Nº Autorizacion..:", 40) << fCampo("Observaciones", "Observaciones...:", 100);
@@ -125,17 +125,21 @@ clsDefFicha frmProduCondi::fDefinicion() {
     return d;
 }
 
-void frmProduCondi::pIniciaExtra() { m_propuesto = false; }
+void frmProduCondi::pIniciaExtra() { m_propuesto.clear(); }
+
+bool frmProduCondi::fPropuesto() const {
+    return !m_propuesto.isEmpty() && Campo[0]->text().trimmed() == m_propuesto;
+}
 
 void frmProduCondi::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     // a proposed code that another user took meanwhile is not refused: the save proposes the next
-    if (Index == 0 && m_propuesto && Campo[0]->isEnabled() && !Campo[0]->text().trimmed().isEmpty()) {
+    if (Index == 0 && fPropuesto() && Campo[0]->isEnabled()) {
         Ack = true;
         return;
     }
     const bool vacio = Index == 0 && Campo[0]->isEnabled() && Campo[0]->text().trimmed().isEmpty();
     clsFichaCatalogo::LPVerifCampo(Tipo, Index, Ack);
-    if (vacio && !Campo[0]->text().trimmed().isEmpty()) m_propuesto = true;
+    if (vacio && Ack) m_propuesto = Campo[0]->text().trimmed();
 }
 
 void frmProduCondi::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
@@ -172,7 +176,7 @@ bool frmProduCondi::fGuardaFila(const QStringList& columnas, const QVariantList&
     QString codigo;
     // a new row replaces none: after a delete the window's selection still names the code
     // deleted, which another user may have given to a product of theirs meanwhile
-    if (!fGuardaProducto(nuevo ? QString() : ElCodigo, m_propuesto, columnas, valores, codigo, error, descripcion))
+    if (!fGuardaProducto(nuevo ? QString() : ElCodigo, fPropuesto(), columnas, valores, codigo, error, descripcion))
         return false;
     pPonTexto(0, codigo);
     return true;
@@ -210,7 +214,6 @@ clsDefFicha frmCentros::fDefinicion() {
                                  "Mantenimiento de Centro de Aplicaciones",
                                  "Introduzca los datos de los Centro de Aplicaciones ", "CentrosApli", "LCentros", 7950,
                                  8220);
-    d.codigoSiempre = true;
     d.conImprimir = true;
     // every field is placed on its page by the window itself
     QVector<clsDefCampo> c = {

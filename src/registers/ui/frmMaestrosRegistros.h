@@ -40,8 +40,9 @@ protected:
     void pIniciaExtra() override;
 
 private:
-    // the code in field 0 was proposed as the first free one, not typed
-    bool m_propuesto = false;
+    // The code in field 0 is the one proposed as the first free one (not typed, nor chosen).
+    bool fPropuesto() const;
+    QString m_propuesto;
 };
 
 class frmCentros : public clsFichaCatalogo {
