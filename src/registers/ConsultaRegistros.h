@@ -10,6 +10,11 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
+#include <utility>
+
+#include "common/Globales.h"
+#include "framework/FilasGrid.h"
 
 class clsCondicionesConsulta;
 
@@ -61,3 +66,19 @@ bool fBorraLineasRegistro(const QString& tabla, const QStringList& columnas, con
 bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo,
                                const QString& rutaExporta);
 bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, const QString& rutaExporta);
+
+// A consultation's grid filled with the lines of a register or a sheet: emptied, then the query
+// that `monta(sql, valores)` builds read on the farm file into `celdas` cells a row, each row
+// written by `rellena` (as in fLeeFilasGrid). `n` counts the rows read; false with the error.
+template <typename Monta, typename Rellena>
+bool fLeeLineasRegistro(clsModeloReport& m, int celdas, int& n, QString& error,
+                        const std::function<void(int, int)>& progreso, Monta&& monta, Rellena&& rellena) {
+    n = 0;
+    error.clear();
+    QString sql;
+    QVariantList valores;
+    monta(sql, valores);
+    m.pBorraFilas();
+    return fLeeFilasGrid(gConFiches(), sql, valores, m, celdas, -1, false, n, error, progreso,
+                         std::forward<Rellena>(rellena));
+}

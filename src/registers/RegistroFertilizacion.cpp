@@ -116,18 +116,13 @@ QString pMontaFormulaRegFerti(const clsFiltroRegFerti& f) {
 
 bool fCargaRegFerti(clsModeloReport& m, const clsFiltroRegFerti& f, int& n, QString& error,
                     const std::function<void(int, int)>& progreso) {
-    n = 0;
-    error.clear();
-    QString sql;
-    QVariantList valores;
-    pCargaRegFerti(f, sql, valores);
-    m.pBorraFilas();
     const QString secano = S("SECANO"), regadio = S("REGADIO");
     // the days and the numbers repeat down the register: each text is made once
     clsTextosRepetidos textos;
     // the label counts the rows the query returned
-    return fLeeFilasGrid(gConFiches(), sql, valores, m, RegFerti::NumColumnas, -1, false, n, error, progreso,
-                         [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+    return fLeeLineasRegistro(m, RegFerti::NumColumnas, n, error, progreso,
+                              [&f](QString& sql, QVariantList& valores) { pCargaRegFerti(f, sql, valores); },
+                              [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         for (int col = 0; col < RegFerti::NumColumnas; ++col) {
             if (l.fNulo(col)) {
                 c.pValor(col, QString());

@@ -164,19 +164,14 @@ QString fRelleno(const QString& codigo) { return codigo.leftJustified(4, QLatin1
 
 bool pRefrescaMovimiento(const DefMovimiento& d, clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n,
                          QString& error, const ProgresoCarga& progreso) {
-    n = 0;
-    error.clear();
-    QString sql;
-    QVariantList valores;
-    pCargaMovimiento(d, f, sql, valores);
-    m.pBorraFilas();
     clsTextosRepetidos textos;
     const QString blanco = S(" ");
     clsNombresMaestro tipos(d.maestroTipo);
     std::vector<clsNombresMaestro> maestros;
     for (const DefMovimiento::Celda& k : d.celdas) maestros.emplace_back(k.busqueda);
-    return fLeeFilasGrid(gConFiches(), sql, valores, m, static_cast<int>(d.cabeceras.size()), -1, false, n, error,
-                         progreso, [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+    return fLeeLineasRegistro(m, static_cast<int>(d.cabeceras.size()), n, error, progreso,
+                              [&d, &f](QString& sql, QVariantList& valores) { pCargaMovimiento(d, f, sql, valores); },
+                              [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         if (!textos.fPonDia(c, 0, l.fFecha(0)).isValid()) c.pValor(0, QString());
         c.pValor(1, l.fTextoComun(1));
         if (l.fNulo(2)) c.pValor(2, QString());
@@ -253,15 +248,10 @@ QString pMontaFormulaRegProBio(const clsFiltroRegistroCampo& f) {
 
 bool pRefrescaRegProBio(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
                         const ProgresoCarga& progreso) {
-    n = 0;
-    error.clear();
-    QString sql;
-    QVariantList valores;
-    pCargaRegProBio(f, sql, valores);
-    m.pBorraFilas();
     clsNombresMaestro biocidas(S("SELECT Descripcion FROM Biocida WHERE Codigo = ?"));
-    return fLeeFilasGrid(gConFiches(), sql, valores, m, RegProBio::NumColumnas, -1, false, n, error, progreso,
-                         [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+    return fLeeLineasRegistro(m, RegProBio::NumColumnas, n, error, progreso,
+                              [&f](QString& sql, QVariantList& valores) { pCargaRegProBio(f, sql, valores); },
+                              [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         c.pValor(RegProBio::CCodigo, l.fTexto(0));
         c.pValor(RegProBio::CNombre, biocidas.fNombre(l.fTexto(0)));
         c.pValor(RegProBio::CFinalidad, l.fTexto(1));

@@ -14,6 +14,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "registers/ConsultaRegistros.h"
 #include "platform/TextoFuente.h"
 
 static void pIniciaRecursosAnexos() { Q_INIT_RESOURCE(anexos); }
@@ -98,18 +99,14 @@ void pMontaSQL(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, Q
 
 bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoja& f, int& n, int& error,
                 QString& descripcion, const std::function<void(int, int)>& progreso) {
-    n = 0;
     error = 0;
     descripcion.clear();
-    QString sql;
-    QVariantList valores;
-    pMontaSQL(d, f, sql, valores);
-    m.pBorraFilas();
     clsTextosRepetidos textos, animales(S("#,##0")), cantidades(S("#,###,##0.000"));
     const int ancho = static_cast<int>(d.columnas.size());
     QString fallo;
-    const bool ok = fLeeFilasGrid(gConFiches(), sql, valores, m, ancho, -1, false, n, fallo, progreso,
-                                  [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+    const bool ok = fLeeLineasRegistro(m, ancho, n, fallo, progreso,
+                                       [&d, &f](QString& sql, QVariantList& valores) { pMontaSQL(d, f, sql, valores); },
+                                       [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         for (int col = 0; col < ancho; ++col) {
             if (col == 0) {
                 // the hidden Id: its value, its text the value's own
