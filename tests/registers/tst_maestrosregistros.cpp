@@ -151,7 +151,7 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(
             S("INSERT INTO CodPos (Pais, Codigo, SubCodPos, Poblacion, Provincia) VALUES "
               "('ES', '24001', '0', 'LEÓN', 'LEÓN'), ('ES', '24198', '0', 'VILLAOBISPO', 'LEÓN'), "
-              "('ES', '24198', '1', 'ARMUNIA', 'LEÓN')")));
+              "('ES', '24198', '1', 'ARMUNIA', 'LEÓN'), ('ES', '38001', '0', 'SANTA CRUZ DE TENERIFE', 'SANTA CRUZ DE TENERIFE')")));
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM AbrePost")));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO AbrePost (Codigo, Descripcion) VALUES ('CL', 'CALLE')")));
     }
@@ -233,12 +233,13 @@ private slots:
         usuario::pClic(f->Boton[2]);
         QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
         QCOMPARE(usuario::fFoco(), f->Campo[3]);
-        usuario::pTecleaCampos({S("AUT-77")});
+        // typed past its column's 30 characters, the number stops at them and is stored
+        usuario::pTecleaCampos({S("AUT-77-") + QString(30, QLatin1Char('X'))});
         usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion, Aditivo, NumAutorizacion FROM Producto "
                                              "WHERE Descripcion <> 'P'")),
-                 (QVector<QStringList>{{esperado, S("Pienso corrector"), S("S"), S("AUT-77")}}));
+                 (QVector<QStringList>{{esperado, S("Pienso corrector"), S("S"), S("AUT-77-") + QString(23, QLatin1Char('X'))}}));
         g->close();
     }
 
@@ -524,7 +525,8 @@ private slots:
         pSinTabla(guion, f->Campo[2], S("AbrePost"), S("cl"), S("Abreviatura postal incorrecta"));
         if (QTest::currentTestFailed()) return;
         f->Campo[2]->selectAll();
-        usuario::pTecleaCampos({S("cl"), S("Mayor"), S("3")});
+        // the street stops at its column's 50 characters
+        usuario::pTecleaCampos({S("cl"), S("Mayor ") + QString(54, QLatin1Char('M')), S("3")});
         QCOMPARE(usuario::fFoco(), f->Campo[5]);
         usuario::pTeclea(S("99999"));
         guion.pEncola(Boton::Aceptar);
@@ -549,6 +551,12 @@ private slots:
         QCOMPARE(f->Campo[6]->text(), S("ARMUNIA"));
         QCOMPARE(f->Campo[7]->text(), S("1"));
         QCOMPARE(f->Campo[8]->text(), S("LEÓN"));
+        // the town and province of the location are stored whole, however long
+        usuario::pClic(f->Campo[18]);
+        usuario::pTeclea(S("38001"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[20]->text(), S("SANTA CRUZ DE TENERIFE"));
+        QCOMPARE(f->Campo[21]->text(), S("SANTA CRUZ DE TENERIFE"));
         usuario::pClic(f->Campo[9]);
         usuario::pTecleaCampos({S("987000000"), S("B24000000"), S("ANA")});
         // Enter in the e-mail goes on to the second page, at the pools
@@ -569,9 +577,11 @@ private slots:
         QCOMPARE(f->Campo[14]->text(), S("S"));
         usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
-        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, AbrePostal, CodPos, SubCodPos, Localidad, BN1, BN2, Bandas "
-                                             "FROM CentrosApli")),
-                 (QVector<QStringList>{{S("C1"), S("CL"), S("24198"), S("1"), S("ARMUNIA"), S("1500"), S("2000"), S("S")}}));
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, AbrePostal, Direccion, CodPos, SubCodPos, Localidad, BN1, BN2, "
+                                             "Bandas, MunicipiUbi, ProvinciaUbi FROM CentrosApli")),
+                 (QVector<QStringList>{{S("C1"), S("CL"), S("Mayor ") + QString(44, QLatin1Char('M')), S("24198"), S("1"),
+                                        S("ARMUNIA"), S("1500"), S("2000"), S("S"), S("SANTA CRUZ DE TENERIFE"),
+                                        S("SANTA CRUZ DE TENERIFE")}}));
         g->close();
     }
 

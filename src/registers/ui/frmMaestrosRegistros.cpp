@@ -119,7 +119,8 @@ clsDefFicha frmProduCondi::fDefinicion() {
     d.codigoVacio = clsDefFicha::CodigoVacio::Libre;
     d.campos << fCampo("Codigo", "Código................:", 4) << fCampo("Descripcion", "Descripción........:", 40, true)
              << fCampo("Aditivo", "Aditivo................:", 40)
-             << fCampo("NumAutorizacion", "Nº Autorizacion..:", 40) << fCampo("Observaciones", "Observaciones...:", 100);
+             // no more than its column holds (30): a longer number could not be saved
+             << fCampo("NumAutorizacion", "Nº Autorizacion..:", 30) << fCampo("Observaciones", "Observaciones...:", 100);
     d.conDataMov = true;
     d.reemplaza = true;
     return d;
@@ -220,13 +221,16 @@ clsDefFicha frmCentros::fDefinicion() {
         fCampo("Codigo", "Código........................:", 4),
         fCampo("Nombre", "Nombre.......................:", 40),
         fConAyuda(fCampo("AbrePostal", "Dirección....................:", 2), "AbrePost", "AbrePost"),
-        fCampo("Direccion", "", 60),
+        // no more than its column holds (50): a longer street could not be saved
+        fCampo("Direccion", "", 50),
         fCampo("Numero", "", 4),
         fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),
                   S("CodPos")),
-        fBloqueado(fCampo("Localidad", "", 12)),
+        // the towns and provinces the postcodes fill in are held whole (their columns' 50): a
+        // field's limit would cut what is put in it, and the row would be stored cut
+        fBloqueado(fCampo("Localidad", "", 50)),
         fOculto(fCampo("SubCodPos", "", 1)),
-        fBloqueado(fCampo("Provincia", "Provincia.....................:", 12)),
+        fBloqueado(fCampo("Provincia", "Provincia.....................:", 50)),
         fCampo("Telefono", "Teléfono......................:", 12),
         fCampo("CIF", "CIF/NIF.......................:", 11, true),
         fCampo("Responsable", "Responsable..............:", 40),
@@ -239,8 +243,8 @@ clsDefFicha frmCentros::fDefinicion() {
         fConAyuda(fCampo("CodPosUbi", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),
                   S("CodPos")),
         fOculto(fCampo("SubCodPosUbi", "", 1)),
-        fBloqueado(fCampo("MunicipiUbi", "", 12)),
-        fBloqueado(fCampo("ProvinciaUbi", "Provincia.....................:", 12)),
+        fBloqueado(fCampo("MunicipiUbi", "", 50)),
+        fBloqueado(fCampo("ProvinciaUbi", "Provincia.....................:", 50)),
         fCampo("NumBalsas", "Balsas....:", 0),
     };
     for (int i = 1; i <= 5; ++i)
