@@ -28,10 +28,6 @@ bool fFallaLectura(const clsConexionBD& con, QString* error) {
     return false;
 }
 
-void pErrorAccion(const char* texto) {
-    fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
 }  // namespace
 
 bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones) {
@@ -161,7 +157,7 @@ QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error) {
     return m.isEmpty() ? QString() : m[0].value(0).toString().trimmed();
 }
 
-void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisosCerti& avisos) {
+void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisos& avisos) {
     const QString cabecera = fTablasCerti(tipo).cabecera;
     clsConexionBD& con = gConFiches();
     QVector<QVariant> fila;
@@ -182,7 +178,7 @@ void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool&
 }
 
 void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
-                  const QString& certifica, bool& escrita, bool& ok, clsAvisosCerti& avisos) {
+                  const QString& certifica, bool& escrita, bool& ok, clsAvisos& avisos) {
     escrita = false;
     clsConexionBD& con = gConFiches();
     QVector<QVariant> f;
@@ -211,8 +207,7 @@ void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const Q
 }
 
 AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
-                              const QString& certifica) {
-    clsAvisosCerti avisos;
+                              const QString& certifica, clsAvisos& avisos) {
     AnadeCrotal r = AnadeCrotal::Fallo;
     {
         clsConexionBD& con = gConFiches();
@@ -239,14 +234,11 @@ AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fe
             pMarcaTransaccion(false);
         }
     }
-    avisos.pMuestra();
-    if (r == AnadeCrotal::Anadido)
-        fMuestraMensaje(S("Proceso Finalizado Sin Errores"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                        Boton::Aceptar);
+    if (r == AnadeCrotal::Anadido) avisos.pAnade(S("Proceso Finalizado Sin Errores"), S("ATENCIÓN"), Icono::Informacion);
     return r;
 }
 
-bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
+bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
     const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
@@ -259,11 +251,11 @@ bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
                                 fLineasKind(tipo) + S(" AND ") + S(kMarcasDelRegistro),
                             {farm, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
-    if (!ok) pErrorAccion("Error en el borrado de certificados");
+    if (!ok) error = S("Error en el borrado de certificados");
     return ok;
 }
 
-bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo) {
+bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
     const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
@@ -274,11 +266,12 @@ bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codig
                                 fLineasKind(tipo) + S(" AND Codigo = ? AND ") + S(kMarcasDelRegistro),
                             {farm, codigo, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
-    if (!ok) pErrorAccion("Error en el borrado de certificados");
+    if (!ok) error = S("Error en el borrado de certificados");
     return ok;
 }
 
-bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag) {
+bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag,
+                          QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
     const bool conCodigo = !codigo.trimmed().isEmpty();
@@ -308,11 +301,11 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
                                 return v;
                             }());
     });
-    if (!ok) pErrorAccion("La Actualización no ha sido posible");
+    if (!ok) error = S("La Actualización no ha sido posible");
     return ok;
 }
 
-bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag) {
+bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
     const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
@@ -330,7 +323,7 @@ bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const Q
         }
         return true;
     });
-    if (!ok) pErrorAccion("La Actualización no ha sido posible");
+    if (!ok) error = S("La Actualización no ha sido posible");
     return ok;
 }
 

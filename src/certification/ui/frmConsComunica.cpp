@@ -22,6 +22,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
@@ -268,9 +269,11 @@ void frmConsComunica::pAnadeCrotal() {
             return;
         }
     }
+    clsAvisos avisos;
     const AnadeCrotal r = fAnadeCrotalCerti(QLatin1Char('A'), Campo[0]->text().trimmed(),
                                             fFechaDeTexto(Campo[2]->text().trimmed()), Campo[1]->text().trimmed(),
-                                            S("N"));
+                                            S("N"), avisos);
+    pMuestraAvisos(avisos);
     if (r == AnadeCrotal::Fallo) return;
     Campo[0]->clear();
     Campo[0]->setFocus(Qt::OtherFocusReason);
