@@ -56,6 +56,7 @@ private slots:
     void compruebaMadre_data();
     void compruebaMadre();
     void edadDeLaUltimaLinea();
+    void edadSinLeer();
     void yaTieneMadre();
     void insertMadresTramos();
     void ultimoPartoYDatos();
@@ -308,6 +309,30 @@ void tst_madres::edadDeLaUltimaLinea() {
     QCOMPARE(preguntas.textos(),
              QStringList{S("¡ATENCIÓN! CROTAL SIN EDAD SUFICIENTE PARA ASIGNARLE UNA CRÍA.\nEDAD MÍNIMA 24, EDAD DE "
                            "CROTAL Nº ES01 16 MESES \n¿DESEA CONTINUAR (S/N)?")});
+}
+
+// The dam's birth date cannot be read (a session table of that name without the column stands
+// before the file's): the check ends with the read's error and puts no question on an age it
+// does not know.
+void tst_madres::edadSinLeer() {
+    pParametros(24, 0);
+    clsConexionBD& con = gConFiches();
+    QVERIFY2(con.fCreaTablaSesion(S("HistGana"), {S("Codigo VARCHAR(20)"), S("Sexo VARCHAR(1)"), S("IdExp VARCHAR(3)")}),
+             qPrintable(con.fUltimaDescripcion()));
+    clsMensajesGuion mensajes;
+    clsPreguntasPrueba preguntas;
+    clsMadres m;
+    m.mCodMadre = S("ES01");
+    m.mFecAlta = S("10/08/2024");
+    const bool admite = m.fCompruebaMadre(preguntas);
+    const QStringList errores = m.pSueltaErrores();
+    QVERIFY(con.fBorraTablaSesion(S("HistGana")));
+    QVERIFY(!admite);
+    QVERIFY(preguntas.puestas.isEmpty());
+    QCOMPARE(errores.size(), 1);
+    QVERIFY2(errores.first().contains(S("Error en la búsqueda de Fecha nacimiento del Código ES01")),
+             qPrintable(errores.first()));
+    QVERIFY(mensajes.dialogos().isEmpty());
 }
 
 void tst_madres::yaTieneMadre() {
