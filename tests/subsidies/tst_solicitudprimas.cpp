@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -1159,6 +1161,42 @@ private slots:
         for (const char* n : {"Linea4", "Linea8", "Cantidad2", "Cantidad5", "Cantidad10"}) v << fParametro(f, n);
         QCOMPARE(v, valores);
         QCOMPARE(fParametro(0, "Ejercicio"), S("2020"));
+    }
+
+    // The annex's work table cannot be filled on a reprint: its error, then the listing left out
+    // as the window tells it (title "ATENCIÓN"), and the rest of the papers still printed.
+    void reimpresionSinTemporal() {
+        pBandas(3);
+        QVERIFY(fFila(fExp(6), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?"), {D("01/07/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(6));
+        QVERIFY(h);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
+        QCOMPARE(guion.dialogos().size(), 1);
+        // the work table is there now: its rows are refused from here on
+        QSqlQuery q(gConFiches2().fBaseQt());
+        if (m_motor == MotorBD::SQLite) {
+            QVERIFY(q.exec(S("CREATE TEMP TRIGGER tr_rechazo_reimp BEFORE INSERT ON TempSacri BEGIN SELECT "
+                             "RAISE(ABORT, 'rechazado'); END")));
+        } else {
+            QVERIFY(q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
+                             "$$BEGIN RAISE EXCEPTION 'rechazado'; END$$")));
+            QVERIFY2(q.exec(S("CREATE TRIGGER tr_rechazo_reimp BEFORE INSERT ON pg_temp.TempSacri FOR EACH ROW EXECUTE "
+                              "FUNCTION public.pradomar_rechazo()")),
+                     qPrintable(q.lastError().text()));
+        }
+        guion.pLimpia();
+        guion.pRespondeSiempre(Boton::Aceptar);
+        pReimprime(h, guion, S("1"));
+        QVERIFY(q.exec(m_motor == MotorBD::SQLite ? S("DROP TRIGGER tr_rechazo_reimp")
+                                                  : S("DROP TRIGGER tr_rechazo_reimp ON pg_temp.TempSacri")));
+        const QList<clsDialogo>& d = guion.dialogos();
+        QVERIFY2(d.size() >= 3, qPrintable(guion.textos().join(S(" | "))));
+        QCOMPARE(d[1].mensaje, S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"));
+        QCOMPARE(d[2].mensaje, S("El listado de Primas de Sacrificio se omitirá."));
+        QCOMPARE(d[2].titulo, S("ATENCIÓN"));
+        QCOMPARE(d[2].icono, Icono::Aviso);
     }
 
     // Bands entered last to first: the reprinted form, the annex and its work table take them by
