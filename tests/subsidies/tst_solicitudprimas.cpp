@@ -25,8 +25,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -1175,22 +1173,11 @@ private slots:
         QCOMPARE(pReimprime(h, guion, S("1")), 1);
         QCOMPARE(guion.dialogos().size(), 1);
         // the work table is there now: its rows are refused from here on
-        QSqlQuery q(gConFiches2().fBaseQt());
-        if (m_motor == MotorBD::SQLite) {
-            QVERIFY(q.exec(S("CREATE TEMP TRIGGER tr_rechazo_reimp BEFORE INSERT ON TempSacri BEGIN SELECT "
-                             "RAISE(ABORT, 'rechazado'); END")));
-        } else {
-            QVERIFY(q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
-                             "$$BEGIN RAISE EXCEPTION 'rechazado'; END$$")));
-            QVERIFY2(q.exec(S("CREATE TRIGGER tr_rechazo_reimp BEFORE INSERT ON pg_temp.TempSacri FOR EACH ROW EXECUTE "
-                              "FUNCTION public.pradomar_rechazo()")),
-                     qPrintable(q.lastError().text()));
-        }
+        QVERIFY(fRechazaEscrituras(gConFiches2(), S("TempSacri"), S("INSERT")));
         guion.pLimpia();
         guion.pRespondeSiempre(Boton::Aceptar);
         pReimprime(h, guion, S("1"));
-        QVERIFY(q.exec(m_motor == MotorBD::SQLite ? S("DROP TRIGGER tr_rechazo_reimp")
-                                                  : S("DROP TRIGGER tr_rechazo_reimp ON pg_temp.TempSacri")));
+        pQuitaRechazo(gConFiches2(), S("TempSacri"));
         const QList<clsDialogo>& d = guion.dialogos();
         QVERIFY2(d.size() >= 3, qPrintable(guion.textos().join(S(" | "))));
         QCOMPARE(d[1].mensaje, S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"));
