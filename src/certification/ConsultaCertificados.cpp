@@ -34,6 +34,17 @@ bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones) {
     return fEnUnidadMarcada(gConFiches(), acciones);
 }
 
+namespace {
+
+// An action of the query window: its statements in one unit, `fallo` its error for the window.
+bool fAccionCerti(const char* fallo, QString& error, const std::function<bool(clsConexionBD&)>& acciones) {
+    const bool ok = fEnUnidadCerti(acciones);
+    if (!ok) error = S(fallo);
+    return ok;
+}
+
+}  // namespace
+
 QString tRegistroCerti::fClave() const {
     return S("P") + numReg.trimmed() + S("-") + fecha.toString(S("dd/MM/yyyy"));
 }
@@ -241,7 +252,7 @@ AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fe
 bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("Error en el borrado de certificados", error, [&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.cabecera),
                             {r.numReg, r.fecha, farm}) &&
                con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.lineas),
@@ -251,14 +262,12 @@ bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r, QString& error) {
                                 fLineasKind(tipo) + S(" AND ") + S(kMarcasDelRegistro),
                             {farm, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
-    if (!ok) error = S("Error en el borrado de certificados");
-    return ok;
 }
 
 bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("Error en el borrado de certificados", error, [&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND Codigo = ? AND IdExp = ?").arg(t.lineas),
                             {r.numReg, r.fecha, codigo, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' "
@@ -266,8 +275,6 @@ bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codig
                                 fLineasKind(tipo) + S(" AND Codigo = ? AND ") + S(kMarcasDelRegistro),
                             {farm, codigo, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
-    if (!ok) error = S("Error en el borrado de certificados");
-    return ok;
 }
 
 bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag,
@@ -280,7 +287,7 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
         if (conCodigo) v << codigo.trimmed();
         return v;
     };
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("La Actualización no ha sido posible", error, [&](clsConexionBD& con) {
         if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND NumReg = ? AND Fecha = ?").arg(t.lineas) +
                               yCodigo,
                           conCod({flag, farm, r.numReg, r.fecha})) ||
@@ -301,14 +308,12 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
                                 return v;
                             }());
     });
-    if (!ok) error = S("La Actualización no ha sido posible");
-    return ok;
 }
 
 bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("La Actualización no ha sido posible", error, [&](clsConexionBD& con) {
         for (const QString& c : codigos) {
             const QString codigo = c.trimmed();
             if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?").arg(t.lineas),
@@ -323,8 +328,6 @@ bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const Q
         }
         return true;
     });
-    if (!ok) error = S("La Actualización no ha sido posible");
-    return ok;
 }
 
 QString fSqlAyudaCerti(QChar tipo) {
