@@ -30,6 +30,21 @@ bool fFallaLectura(const clsConexionBD& con, QString* error) {
 
 }  // namespace
 
+QString fRechazoYaRegistrado(QChar tipo, const QString& codigo) {
+    QString error;
+    const QString numero = fRegistroDeCodigo(tipo, codigo, nullptr, &error);
+    if (!error.isEmpty()) return error;
+    return numero.isEmpty() ? QString() : S("Este código ya ha sido Introducido en el Registro ") + numero;
+}
+
+QString fRechazoNumeroRegistro(QChar tipo, const QString& numero, bool deCabecera, QDate& fecha) {
+    fecha = QDate();
+    if (numero.isEmpty()) return S("Este Dato es obligatorio");
+    QString error;
+    fecha = fFechaDeNumero(tipo, numero, deCabecera, &error);
+    return error;
+}
+
 bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones) {
     return fEnUnidadMarcada(gConFiches(), acciones);
 }

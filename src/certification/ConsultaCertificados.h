@@ -57,6 +57,11 @@ bool fEnHistoricoCerti(QChar tipo, const QString& codigo, QString* error = nullp
 QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha = nullptr, QString* error = nullptr);
 // The date of a number's lines (entries) or of its header (exits); null when it has none.
 QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera, QString* error = nullptr);
+// The add panel's checks, their refusal for the field (empty: accepted): an animal already in a
+// registration of the kind, or whose registration cannot be read; a registration number not
+// typed, or whose date cannot be read (its date in `fecha`, invalid when it has none).
+QString fRechazoYaRegistrado(QChar tipo, const QString& codigo);
+QString fRechazoNumeroRegistro(QChar tipo, const QString& numero, bool deCabecera, QDate& fecha);
 // The history row's certify flag of the animal (its exit row for exits).
 QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error = nullptr);
 

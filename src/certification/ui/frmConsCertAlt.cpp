@@ -248,14 +248,11 @@ void frmConsCertAlt::LPVerifCampo(const QString&, int Index, bool& Ack) {
             if (!error.isEmpty()) return falla(error);
             Campo[3]->setText(certifica);
         }
-        const QString numero = fRegistroDeCodigo(m_tipo, texto, nullptr, &error);
-        if (!error.isEmpty()) return falla(error);
-        if (!numero.isEmpty()) falla(S("Este código ya ha sido Introducido en el Registro ") + numero);
+        if (const QString rechazo = fRechazoYaRegistrado(m_tipo, texto); !rechazo.isEmpty()) falla(rechazo);
     } else if (Index == 1) {
-        if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        QString error;
-        const QDate fecha = fFechaDeNumero(m_tipo, texto, baja, &error);
-        if (!error.isEmpty()) return falla(error);
+        QDate fecha;
+        if (const QString rechazo = fRechazoNumeroRegistro(m_tipo, texto, baja, fecha); !rechazo.isEmpty())
+            return falla(rechazo);
         if (fecha.isValid()) Campo[2]->setText(fecha.toString(S("dd/MM/yyyy")));
     } else if (Index == 2) {
         QString t = texto.isEmpty() ? fHoy() : texto;
