@@ -78,7 +78,8 @@ void BM_Generacion(benchmark::State& estado) {
         g.desde = kInicio;
         g.hasta = kInicio.addDays(kDias);
         estado.ResumeTiming();
-        if (fGeneraExplotacion(g) != ResultadoGeneracion::Generado || g.altas.size() != kDias)
+        clsAvisos avisos;
+        if (fGeneraExplotacion(g, avisos) != ResultadoGeneracion::Generado || g.altas.size() != kDias)
             estado.SkipWithError("fGeneraExplotacion failed");
     }
 }

@@ -10,11 +10,13 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "breeding/PartosMadre.h"
+#include "common/Avisos.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -69,7 +71,9 @@ void BM_GrabaParto(benchmark::State& estado) {
         estado.PauseTiming();
         if (!fVacia()) estado.SkipWithError("the farm could not be emptied");
         estado.ResumeTiming();
-        if (!PartosMadre::fGrabaParto(p, true)) estado.SkipWithError("the save failed");
+        clsAvisos avisos;
+        std::optional<QString> codigoPesada;
+        if (!PartosMadre::fGrabaParto(p, true, avisos, codigoPesada)) estado.SkipWithError("the save failed");
     }
 }
 

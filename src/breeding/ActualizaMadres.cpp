@@ -8,7 +8,6 @@
 #include "breeding/BajasMadres.h"
 #include "breeding/clsMadres.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -17,10 +16,6 @@
 namespace {
 
 QString fExplotacion() { return gConfiguracion().Explotacion.trimmed(); }
-
-void pError(const QString& texto) {
-    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 
 QString fTextoFecha(const QVariant& v) {
     const QDate d = fFechaDeValor(v);
@@ -31,22 +26,17 @@ enum class Recorrido { Completo, Detenido, SinUnidad };
 
 // Runs `paso` on the animals 0 to n - 1 in units of work of `porUnidad` animals each (the last
 // one with the rest); `paso` false stops the walk there, the unit committed with the animals
-// before. `alAbrir` runs first in every unit (false: the unit is given up). Messages raised
-// inside a unit are shown after it.
+// before. `alAbrir` runs first in every unit (false: the unit is given up).
 Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool()>& alAbrir,
                        const std::function<bool(int)>& paso) {
     clsConexionBD& con = gConFiches();
     const int tamano = porUnidad > 0 ? porUnidad : 500;
     for (int i = 0; i < n;) {
-        clsMensajesRetenidos retenidos;
         bool detenido = false;
         bool confirmada = false;
         {
             UnidadTrabajo unidad(con);
-            if (!unidad.fValida() || (alAbrir && !alAbrir())) {
-                retenidos.pSuelta();
-                return Recorrido::SinUnidad;
-            }
+            if (!unidad.fValida() || (alAbrir && !alAbrir())) return Recorrido::SinUnidad;
             for (int k = 0; k < tamano && i < n; ++k, ++i)
                 if (!paso(i)) {
                     detenido = true;
@@ -54,14 +44,11 @@ Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool()>& alAbri
                 }
             confirmada = unidad.fConfirma();
         }
-        retenidos.pSuelta();
         if (!confirmada) return Recorrido::SinUnidad;
         if (detenido) return Recorrido::Detenido;
     }
     return Recorrido::Completo;
 }
-
-void pErrorUnidad() { pError(S("Ocurrió un error en la asignación de Crotales")); }
 
 }  // namespace
 
@@ -90,16 +77,18 @@ bool clsActualizaMadres::fCreaMadresCenso() {
     // the farm's parameters, once, before anything is written
     clsMadres tramos;
     tramos.mCodMadre = hembras.first().value(0).toString().trimmed();
-    if (!tramos.fMiraTramos()) return false;
+    if (!tramos.fMiraTramos()) {
+        m_errores << tramos.pSueltaErrores();
+        return false;
+    }
     const int total = static_cast<int>(hembras.size());
     const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    pAvanza(0, total, QString());
     clsMadresConocidas conocidas;
     const auto carga = [&] {
         return conocidas.fCargaMadres(gConFiches(), fExplotacion(), tramos.fFechaSaneamiento(), tramos.fFechaPrima());
     };
-    const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
-        const QString codigo = hembras[i].value(0).toString().trimmed();
+    return fRecorre(total, carga, [&](int i, QString& codigo) {
+        codigo = hembras[i].value(0).toString().trimmed();
         clsMadres madre;
         madre.pUsaConocidas(&conocidas);
         madre.pUsaTramos(tramos);
@@ -107,14 +96,10 @@ bool clsActualizaMadres::fCreaMadresCenso() {
         madre.mFecAlta = hoy;
         madre.mFecNac = fTextoFecha(hembras[i].value(1));
         madre.pUsaNacimiento(fFechaDeValor(hembras[i].value(2)));
-        if (!madre.fInsertMadresTramos()) return false;
-        pAvanza(i + 1, total, codigo);
-        return true;
+        const bool ok = madre.fInsertMadresTramos();
+        m_errores << madre.pSueltaErrores();
+        return ok;
     });
-    if (r == Recorrido::SinUnidad) pErrorUnidad();
-    if (r != Recorrido::Completo) return false;
-    pAvanza(0, total, QString());
-    return true;
 }
 
 bool clsActualizaMadres::fCreaCriasCenso() {
@@ -126,13 +111,11 @@ bool clsActualizaMadres::fCreaCriasCenso() {
         pError(S("Ocurrió un error en la inserción de las crías"));
         return false;
     }
-    const int total = static_cast<int>(crias.size());
-    pAvanza(0, total, QString());
     clsMadresConocidas conocidas;
     const auto carga = [&] { return conocidas.fCargaCrias(gConFiches(), fExplotacion()); };
-    const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
+    return fRecorre(static_cast<int>(crias.size()), carga, [&](int i, QString& hijo) {
         const QVector<QVariant>& f = crias[i];
-        const QString hijo = f.value(0).toString().trimmed();
+        hijo = f.value(0).toString().trimmed();
         const QString alta = fTextoFecha(f.value(1));
         const QString madre = f.value(2).toString().trimmed();
         const QString nacimiento = fTextoFecha(f.value(3));
@@ -143,12 +126,24 @@ bool clsActualizaMadres::fCreaCriasCenso() {
             m.mCodHijo = hijo;
             m.mFecAlta = alta;
             m.mFecNac = nacimiento;
-            if (!m.fAnadeMadres()) return false;
+            const bool ok = m.fAnadeMadres();
+            m_errores << m.pSueltaErrores();
+            if (!ok) return false;
         }
-        pAvanza(i + 1, total, hijo);
         return true;
     });
-    if (r == Recorrido::SinUnidad) pErrorUnidad();
+}
+
+bool clsActualizaMadres::fRecorre(int total, const std::function<bool()>& carga,
+                                  const std::function<bool(int, QString&)>& paso) {
+    pAvanza(0, total, QString());
+    const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
+        QString codigo;
+        if (!paso(i, codigo)) return false;
+        pAvanza(i + 1, total, codigo);
+        return true;
+    });
+    if (r == Recorrido::SinUnidad) pError(S("Ocurrió un error en la asignación de Crotales"));
     if (r != Recorrido::Completo) return false;
     pAvanza(0, total, QString());
     return true;

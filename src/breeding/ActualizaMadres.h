@@ -8,12 +8,14 @@
 // The farm's parameters are read once, before anything is written. The animals are written in
 // units of work that commit every `mPorUnidad` animals and at the end, each animal's work a
 // nested unit of its own: an animal that is refused undoes only herself and ends her step, the
-// animals before her stay, and a process killed in the middle leaves whole animals. Messages
-// raised while a unit is open are shown once it has ended. A run repeated adds only what is
-// still missing.
+// animals before her stay, and a process killed in the middle leaves whole animals. The run
+// shows nothing: its error texts are kept in order for the window to show (title "ERROR") once
+// it has ended (pSueltaErrores). A run repeated adds only what is still missing.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 class clsActualizaMadres {
 public:
@@ -37,7 +39,15 @@ public:
     bool fRegeneraUltimosPartos();
     bool fRegeneraBajas();
 
+    // The error texts of the run so far, in order, forgotten here.
+    QStringList pSueltaErrores() { return std::exchange(m_errores, {}); }
+
 private:
+    QStringList m_errores;
+    void pError(const QString& texto) { m_errores << texto; }
+    // The step's walk over its `total` animals in units (`carga` first in each): `paso` does one
+    // and names it; the bar goes from 0 to the end and back. False when the walk stopped.
+    bool fRecorre(int total, const std::function<bool()>& carga, const std::function<bool(int, QString&)>& paso);
     void pAvanza(int valor, int maximo, const QString& codigo) {
         if (pProgreso) pProgreso(valor, maximo, codigo);
     }

@@ -8,6 +8,7 @@
 #include "book/ServiciosLibro.h"
 #include "breeding/CopiaMadres.h"
 #include "breeding/clsMadres.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/DBAccess.h"
@@ -36,10 +37,6 @@ bool fHaz(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, E = TipoBD::Entero;
 
-void pMensaje(const QString& texto, const QString& titulo, const QString& segundo = QString()) {
-    fMuestraMensaje(texto, titulo, Icono::Error, segundo, QString(), Boton::Aceptar);
-}
-
 // What the census step needs, read before the unit.
 struct clsPlanCenso {
     bool hacer = false;
@@ -48,14 +45,14 @@ struct clsPlanCenso {
     QVector<QString> destino;    // the farm that now holds a calf that left (empty: none joined)
 };
 
-bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas) {
+bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     const QString madre = p.campos.value(0).trimmed();
     QVector<QVariant> fila;
     bool hay = false;
     if (!con.fPrimeraFila(S("SELECT IdExp FROM HistGana WHERE Codigo = ? ORDER BY CASE WHEN FechaAlta IS NULL THEN 1 ELSE 0 END, "
                                    "FechaAlta DESC, NumRegis DESC"), {madre}, fila, hay)) {
-        pMensajeErrorBD(con.fUltimoError(), S("Historico Partos"), con.fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(con));
         return false;
     }
     // a dam without history: the calves stay out of the census
@@ -74,7 +71,7 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
         bool salio = false;
         if (!con.fPrimeraFila(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
                               {c.codigo, plan.granjaMadre}, fila, salio)) {
-            pMensajeErrorBD(con.fUltimoError(), S("Historico Partos"), con.fUltimaDescripcion());
+            avisos.pAnadeErrorBD(fErrorConexion(con));
             return false;
         }
         QString destino;
@@ -83,7 +80,7 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
             // connection before the unit, or the calf is passed over
             QString error;
             const QString id = fBuscaExplotacionCrotal(c.codigo, true, error);
-            if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            if (!error.isEmpty()) avisos.pAnade(error, S("ERROR"), Icono::Error);
             const QString codigo = fCodigoFicheroExplotacion(id);
             if (!codigo.isEmpty() && granjas.fPrepara({codigo})) destino = codigo;
         }
@@ -217,7 +214,7 @@ bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const Q
     return ok && unidad.fConfirma();
 }
 
-bool fGrabaParto(const clsParto& p, bool incluirCenso) {
+bool fGrabaParto(const clsParto& p, bool incluirCenso, clsAvisos& avisos, std::optional<QString>& codigoPesada) {
     clsConexionBD& con = gConFiches();
     const QString farm = fFarm();
     const QString madre = p.campos.value(0).trimmed();
@@ -240,7 +237,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
             bool correcto = true;
             v = i == 0 ? QVariant(madre) : fValorDeTexto(c.tipo, texto, &correcto);
             if (!correcto) {
-                pMensaje(S("Valor no válido para el campo ") + S(c.columna), S("ERROR"));
+                avisos.pAnade(S("Valor no válido para el campo ") + S(c.columna), S("ERROR"), Icono::Error);
                 return false;
             }
             if (c.tipo == F && v.isNull()) v = fFecha(QDate());
@@ -253,14 +250,15 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
     // calves that left joined to the connection (clsGranjasUnidad lives longer than the unit)
     clsGranjasUnidad granjas;
     clsPlanCenso plan;
-    if (incluirCenso && !p.crias.isEmpty() && parto.isValid() && !fPlanCenso(p, plan, granjas)) return false;
+    if (incluirCenso && !p.crias.isEmpty() && parto.isValid() && !fPlanCenso(p, plan, granjas, avisos)) return false;
 
     enum class Fallo { Ninguno, BaseDatos, Cria, Codigo, Historico, UltimoParto } fallo = Fallo::Ninguno;
     int error = 0;
     QString descripcion, criaFallida;
-    // the steps that failed and were let go (message, title, second text): shown after the unit
-    QVector<QStringList> avisos;
-    const QStringList avisoPesos{S("Ocurrió un error en la captura de pesos "), S("Error"), QString()};
+    // the steps that failed and were let go: told after the unit
+    clsAvisos dejados;
+    const auto avisoPesos = [&] { dejados.pAnade(S("Ocurrió un error en la captura de pesos "), S("Error"), Icono::Error); };
+    QString errorLibro;
     clsMensajesRetenidos aplazados;
     {
         UnidadTrabajo unidad(con);
@@ -338,13 +336,12 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                     const QString destino = plan.destino.value(i);
                     clsConexionBD* otra = destino.isEmpty() ? nullptr : granjas.fConexion(destino);
                     if (!otra || c.pesoDestete <= 0) continue;
-                    if (!pGrabaPesadaDestete(*otra, destino, codigo, crotal, parto, c.pesoDestete))
-                        avisos << avisoPesos;
+                    if (!pGrabaPesadaDestete(*otra, destino, codigo, crotal, parto, c.pesoDestete)) avisoPesos();
                     QString errorCopia;
                     if (destino != farm && !fCopiaMadreExplotacion(con, *otra, crotal, farm, destino, errorCopia))
-                        avisos << QStringList{S("Ocurrió un error en la inserción del histórico de partos del Crotal ") +
-                                                  crotal + S("\nDeberá introducir estos en la Explotación Destino"),
-                                              S("ERROR"), QString()};
+                        dejados.pAnade(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + crotal +
+                                           S("\nDeberá introducir estos en la Explotación Destino"),
+                                       S("ERROR"), Icono::Error);
                     continue;
                 }
                 QVector<QVariant> fila;
@@ -384,16 +381,14 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                     l.ExplotaNacimiento = plan.oficial;
                     l.IdExp = g;
                     l.NumUltHoj = 0;
-                    QString errorLibro;
                     GPRellenaHist(l, ok, errorLibro);
                     if (!ok) {
-                        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
                         fallo = Fallo::Historico;
                         break;
                     }
                 }
                 if (ok && c.pesoDestete > 0 && !pGrabaPesadaDestete(con, g, codigo, crotal, parto, c.pesoDestete))
-                    avisos << avisoPesos;
+                    avisoPesos();
             }
         }
         // 6. all of it, or nothing
@@ -403,29 +398,30 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
     aplazados.pSuelta();
     switch (fallo) {
     case Fallo::Ninguno:
-        for (const QStringList& a : avisos) pMensaje(a.value(0), a.value(1), a.value(2));
+        avisos.pAnade(dejados);
         return true;
     case Fallo::BaseDatos:
-        pMensajeErrorBD(error, S("Historico Partos"), descripcion);
+        avisos.pAnadeErrorBD(clsErrorBD::fCon(error, descripcion));
         return false;
     case Fallo::Cria:
-        fMuestraMensaje(S("Error al introducir el Código del Hijo ") + criaFallida + S("."), S("Error Codigo"), Icono::Error,
-                        S("La Actualización no se llevará a cabo."), QString(), Boton::Aceptar);
+        avisos.pAnade(S("Error al introducir el Código del Hijo ") + criaFallida + S("."), S("Error Codigo"), Icono::Error,
+                      S("La Actualización no se llevará a cabo."));
         return false;
     case Fallo::Codigo:
-        clsPesadas::pAvisoCodPesada(descripcion);
+        codigoPesada = descripcion;
         return false;
     case Fallo::Historico:
-        // the line writer has said why
+        // the line writer's refusal
+        avisos.pAnade(errorLibro, S("ERROR"), Icono::Error);
         return false;
     case Fallo::UltimoParto:
-        pMensaje(S("Ocurrió un error en la actualización de fecha último Parto"), S("ERROR"), descripcion);
+        avisos.pAnade(S("Ocurrió un error en la actualización de fecha último Parto"), S("ERROR"), Icono::Error, descripcion);
         return false;
     }
     return false;
 }
 
-bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& parto, bool conCrias) {
+bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& parto, bool conCrias, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     const QString farm = fFarm();
     bool ok = false;
@@ -445,8 +441,8 @@ bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& part
         ok = ok && unidad.fConfirma();
     }
     if (!ok)
-        pMensaje(S("Se ha producido un error al borrar la ficha de la madre. La actualización no se llevará a cabo"),
-                 S("ERROR"));
+        avisos.pAnade(S("Se ha producido un error al borrar la ficha de la madre. La actualización no se llevará a cabo"),
+                      S("ERROR"), Icono::Error);
     return ok;
 }
 

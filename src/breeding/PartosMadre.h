@@ -8,18 +8,21 @@
 // linked in the calves' census and history rows, her last-calving date, and, when the calves go
 // into the census, their census rows, their register-book entry lines, their weaning weighings
 // and the copy of their breeding records to the farm that holds them. A weighing or a copy that
-// fails undoes only itself and the save goes on; anything else undoes the whole save. Every
-// message shows once the unit has ended; the question whether the calves go into the census is
-// the caller's, asked before.
+// fails undoes only itself and the save goes on; anything else undoes the whole save. The save
+// and the delete show nothing: they give back their notices (clsAvisos) for the window to show
+// once they have ended; the question whether the calves go into the census is the caller's,
+// asked before.
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <QVector>
 #include <QVariantList>
 
 #include "breeding/FichaMadres.h"
 
+class clsAvisos;
 class clsConexionBD;
 class clsTablaBD;
 
@@ -81,12 +84,15 @@ struct clsParto {
     QVector<clsCria> crias; // the calves grid, first to last
 };
 // Saves the service as said above; incluirCenso: the user said Yes to putting the calves into
-// the census. False (its message shown, every row as it was) when the save was undone.
-bool fGrabaParto(const clsParto& p, bool incluirCenso);
+// the census. False (its notices in `avisos`, every row as it was) when the save was undone;
+// true with the notices of the steps let go. When no weighing code could be drawn, `codigoPesada`
+// holds the reason (empty: every code is in use), told as the weighings tell it
+// (clsPesadas::pAvisoCodPesada).
+bool fGrabaParto(const clsParto& p, bool incluirCenso, clsAvisos& avisos, std::optional<QString>& codigoPesada);
 // Deletes the service with its calves' lines (when conCrias: the dam's lines born on `parto`)
 // and recomputes the dam's last-calving date, in one unit of work. The calves stay in the
-// census and the history. False (its message shown, nothing deleted) when a statement failed.
-bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& parto, bool conCrias);
+// census and the history. False (its notice in `avisos`, nothing deleted) when a statement failed.
+bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& parto, bool conCrias, clsAvisos& avisos);
 
 // The weaning weighing of a calf in the farm `explotacion` on `con`: its first weighing there
 // ("PRIMERA" in the description, any case) takes the date and the kilos, or a new one is

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -17,10 +17,6 @@ QDate fFecha(const QString& texto) { return fFechaDeTexto(texto); }
 QVariant fValorFecha(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 const QString kSalto = QStringLiteral("\n");
-
-void pMensajeError(const QString& texto) {
-    fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 
 // The statements the operations run for every animal of a batch go through the connection's
 // statement cache (prepared once per text): a statement run, a first date read, a row looked for.
@@ -51,8 +47,8 @@ QString fMarcaFecha(const clsConexionBD& con) {
     return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
 }
 
-bool fPregunta(const QString& texto) {
-    return fMuestraMensaje(texto, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo, 1) != Boton::No;
+bool fPregunta(IPreguntas& preguntas, const QString& texto) {
+    return preguntas.fPregunta({texto, S("ATENCIÓN"), Icono::Aviso, QString(), 1}) != Boton::No;
 }
 
 }  // namespace
@@ -78,12 +74,6 @@ clsConexionBD* clsMadres::fCon() {
     return m_otra.get();
 }
 
-void clsMadres::pMuestraErrores() {
-    const QStringList errores = m_errores;
-    m_errores.clear();
-    for (const QString& e : errores) pMensajeError(e);
-}
-
 bool clsMadres::fEsMadre() {
     if (m_conocidas) return m_conocidas->tarjetas.contains(mCodMadre.trimmed());
     clsConexionBD* con = fCon();
@@ -103,23 +93,23 @@ bool clsMadres::fYaTieneMadre() {
                           {mCodHijo.trimmed(), fExplotacion()}, filas, n))
         return true;
     if (filas.isEmpty()) return false;
-    pMensajeError(S("Este crotal ya tiene asignada una madre "));
+    pError(S("Este crotal ya tiene asignada una madre "));
     return true;
 }
 
-bool clsMadres::fMiraSexo() {
+bool clsMadres::fMiraSexo(IPreguntas& preguntas) {
     clsConexionBD* con = fCon();
     if (!con || !con->fExiste(S("Select Sexo From HistGana Where Codigo = ? And Sexo = 'M' And IdExp = ?"),
                               {mCodMadre.trimmed(), fExplotacion()}))
         return true;
-    return fPregunta(S("Este crotal no es HEMBRA ") + kSalto + S("¿Desea Continuar (S/N)?"));
+    return fPregunta(preguntas, S("Este crotal no es HEMBRA ") + kSalto + S("¿Desea Continuar (S/N)?"));
 }
 
 bool clsMadres::fMiraTramos() {
     const QString error = S("Ocurrió un  error en la búsqueda de Parámetros de Madres") + kSalto + S("Código ") + mCodMadre;
     clsConexionBD* con = fCon();
     if (!con) {
-        pMensajeError(error);
+        pError(error);
         return false;
     }
     const QString farm = fExplotacion();
@@ -127,11 +117,11 @@ bool clsMadres::fMiraTramos() {
     long n = 1;
     if (!con->fDameMatriz(S("Select EdadMadre, EdadParto, FecSanea, Fecprima From ParamMadres Where codigo = ? And IdExp = ?"),
                           {farm, farm}, filas, n)) {
-        pMensajeError(error);
+        pError(error);
         return false;
     }
     if (filas.isEmpty()) {
-        pMensajeError(S("Debe definir los Parámetros de las madres"));
+        pError(S("Debe definir los Parámetros de las madres"));
         return false;
     }
     const QVector<QVariant>& f = filas.first();
@@ -151,8 +141,8 @@ int clsMadres::fEdadMadre() {
         // the birth date of her latest line: an earlier stay's line may hold a date since corrected
         !fPrimeraFecha(*con, S("select FecNac from HistGana where Codigo = ? And IdExp = ? Order By NumRegis Desc"),
                        {mCodMadre.trimmed(), fExplotacion()}, nac, hay)) {
-        pMensajeError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
-                      S("Error en la búsqueda de Fecha nacimiento del Código ") + mCodMadre);
+        pError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
+               S("Error en la búsqueda de Fecha nacimiento del Código ") + mCodMadre);
         return 0;
     }
     const QDate ref = fFecha(mFecAlta);
@@ -167,8 +157,8 @@ QString clsMadres::fFecultParto(int& meses) {
     long n = 1;
     if (!con->fDameMatriz(S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ? Order by FecNac Desc"),
                           {mCodMadre.trimmed(), fExplotacion()}, filas, n)) {
-        pMensajeError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
-                      S("Error en la búsqueda de Crías del Código ") + mCodMadre);
+        pError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
+               S("Error en la búsqueda de Crías del Código ") + mCodMadre);
         return {};
     }
     const QDate ultimo = filas.isEmpty() ? QDate() : fFechaDeValor(filas.first().value(0));
@@ -181,19 +171,22 @@ QString clsMadres::fFecultParto(int& meses) {
     return ultimo.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool clsMadres::fCompruebaMadre() {
-    if (!fMiraSexo()) return false;
+bool clsMadres::fCompruebaMadre(IPreguntas& preguntas) {
+    if (!fMiraSexo(preguntas)) return false;
     if (!fMiraTramos()) return false;
+    const int leidos = m_errores.size();
     const int edad = fEdadMadre();
+    // her age unread: no question on it
+    if (m_errores.size() > leidos) return false;
     if (edad < m_edadMadre &&
-        !fPregunta(S("¡ATENCIÓN! CROTAL SIN EDAD SUFICIENTE PARA ASIGNARLE UNA CRÍA.") + kSalto + S("EDAD MÍNIMA ") +
+        !fPregunta(preguntas, S("¡ATENCIÓN! CROTAL SIN EDAD SUFICIENTE PARA ASIGNARLE UNA CRÍA.") + kSalto + S("EDAD MÍNIMA ") +
                    QString::number(m_edadMadre) + S(", EDAD DE CROTAL Nº ") + mCodMadre + QLatin1Char(' ') +
                    QString::number(edad) + S(" MESES ") + kSalto + S("¿DESEA CONTINUAR (S/N)?")))
         return false;
     int meses = 0;
     if (fFecultParto(meses).isEmpty()) return true;
     if (meses >= m_edadParto) return true;
-    return fPregunta(S("¡ATENCIÓN! EL CROTAL NO HA SOBREPASADO EL TIEMPO MÍNIMO DE PARTO.") + kSalto +
+    return fPregunta(preguntas, S("¡ATENCIÓN! EL CROTAL NO HA SOBREPASADO EL TIEMPO MÍNIMO DE PARTO.") + kSalto +
                      S("TIEMPO MÍNIMO ") + QString::number(m_edadParto) + S(", TIEMPO ACTUAL DE CROTAL Nº ") + mCodMadre +
                      QLatin1Char(' ') + QString::number(meses) + S(" MESES ") + kSalto + S("¿DESEA CONTINUAR (S/N)?"));
 }
@@ -201,12 +194,11 @@ bool clsMadres::fCompruebaMadre() {
 bool clsMadres::fAnadeMadres() {
     clsConexionBD* con = fCon();
     if (!con) {
-        pMensajeError(S("Ocurrió un error en la creación del fichero de madres"));
+        pError(S("Ocurrió un error en la creación del fichero de madres"));
         return false;
     }
     bool ok = false;
     {
-        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         if (unidad.fValida()) {
             // a dam with a card has its last calving moved; one without gets her card
@@ -217,7 +209,6 @@ bool clsMadres::fAnadeMadres() {
             pError(S("Ocurrió un error en la creación del fichero de Lineas de Madres"));
         }
     }
-    pMuestraErrores();
     return ok;
 }
 
@@ -326,7 +317,6 @@ bool clsMadres::fInsertMadresTramos() {
     if (!con) return false;
     bool ok = false;
     {
-        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         if (unidad.fValida()) {
             ok = true;
@@ -342,7 +332,6 @@ bool clsMadres::fInsertMadresTramos() {
             ok = ok && unidad.fConfirma();
         }
     }
-    pMuestraErrores();
     return ok;
 }
 
@@ -391,7 +380,6 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
     const QDate fecha = prima ? m_fecPrima : m_fecSanea;
     if (!fecha.isValid()) return;
     clsConexionBD& con = *fCon();
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return;
     bool estaba = false;
@@ -433,7 +421,6 @@ bool clsMadres::fCreaMadreConFechas() {
         if (!escribe[k]) continue;
         bool escrita = false;
         {
-            clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
             UnidadTrabajo unidad(con);
             escrita = unidad.fValida() && fEscribeLineaFecha(k == 1) && unidad.fConfirma();
         }
@@ -457,7 +444,6 @@ bool clsMadres::pUtilFecUltParto() {
     if (!fPrimeraFecha(*con, S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ?  Order by FecNac Desc"),
                        {madre, farm}, ultimo, hay))
         return false;
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(*con);
     if (!unidad.fValida()) return false;
     const bool ok =
@@ -473,7 +459,6 @@ bool clsMadres::fActualizaMadre() {
     clsConexionBD* con = fCon();
     bool ok = false;
     if (con) {
-        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         ok = unidad.fValida() &&
              con->fEjecuta(S("Update CabMadres set CodAsoc1 = ?, CodAsoc2 = ?, SerieLote = ?, RazaTrabajo = ?, "
@@ -482,7 +467,7 @@ bool clsMadres::fActualizaMadre() {
                             fExplotacion()}) &&
              unidad.fConfirma();
     }
-    if (!ok) pMensajeError(S("Ocurrió un Error en la Actualización de los datos de la Madre"));
+    if (!ok) pError(S("Ocurrió un Error en la Actualización de los datos de la Madre"));
     return ok;
 }
 
@@ -491,7 +476,6 @@ bool clsMadres::fDesAsignaMadre() {
     QString error = S("Ocurrió al desasignar la madre en Ganado");
     bool ok = false;
     if (con) {
-        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         ok = unidad.fValida();
         for (const char* tabla : {"Ganado", "HistGana", "CLineGan"}) {
@@ -502,7 +486,7 @@ bool clsMadres::fDesAsignaMadre() {
         }
         ok = ok && unidad.fConfirma();
     }
-    if (!ok) pMensajeError(error);
+    if (!ok) pError(error);
     return ok;
 }
 

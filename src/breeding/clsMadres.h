@@ -4,16 +4,20 @@
 // the object. Dates held in the properties are texts dd/mm/yyyy. The statements address the
 // file and rows of the farm mIdExp (empty: the working farm). Every writing operation is one
 // unit of work on that farm's connection: a savepoint inside the caller's unit, else its own;
-// when it fails its rows are as they were and it answers false. Questions are asked by the
-// checks, which write nothing; error messages are shown once the operation's unit has ended.
+// when it fails its rows are as they were and it answers false. Questions are put by the checks,
+// which write nothing, through the asking interface the caller passes in. The object shows
+// nothing: its error texts are kept in order for the caller to show (title "ERROR") once the
+// operation has ended (pSueltaErrores).
 
 #include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 class clsConexionBD;
+class IPreguntas;
 
 // The rows of a farm's dam file that a batch over its census looks for animal after animal,
 // read at once at the start of each of its units of work (while the unit holds the file, so
@@ -46,17 +50,20 @@ public:
     bool fEsMadre();
     // Loads the farm's dam parameters.
     bool fMiraTramos();
-    // The female may take a calf (asks when she is too young or calved too recently).
-    bool fCompruebaMadre();
+    // The female may take a calf (asks when she is not a female, is too young or calved too
+    // recently; a read that fails answers no, with its error).
+    bool fCompruebaMadre(IPreguntas& preguntas);
     bool fAnadeMadres();
     bool fInsertMadresTramos();
     bool fDesAsignaMadre();
-    bool fMiraSexo();
+    bool fMiraSexo(IPreguntas& preguntas);
     bool fYaTieneMadre();
     // Her last-calving date brought up to date; false when it could not be read or written (the
     // date then stays as it was).
     bool pUtilFecUltParto();
     bool fActualizaMadre();
+    // The error texts of the operations so far, in order, forgotten here.
+    QStringList pSueltaErrores() { return std::exchange(m_errores, {}); }
 
     // The loaded parameters.
     int fEdadMinima() const { return m_edadMadre; }
@@ -88,7 +95,6 @@ private:
     bool fLineaFecha(bool prima, bool& estaba);
     bool fEscribeLineaFecha(bool prima);
     void pError(const QString& texto) { m_errores << texto; }
-    void pMuestraErrores();
 
     int m_edadMadre = 0;
     int m_edadParto = 0;

@@ -28,15 +28,37 @@ bool fFallaLectura(const clsConexionBD& con, QString* error) {
     return false;
 }
 
-void pErrorAccion(const char* texto) {
-    fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}  // namespace
+
+QString fRechazoYaRegistrado(QChar tipo, const QString& codigo) {
+    QString error;
+    const QString numero = fRegistroDeCodigo(tipo, codigo, nullptr, &error);
+    if (!error.isEmpty()) return error;
+    return numero.isEmpty() ? QString() : S("Este código ya ha sido Introducido en el Registro ") + numero;
 }
 
-}  // namespace
+QString fRechazoNumeroRegistro(QChar tipo, const QString& numero, bool deCabecera, QDate& fecha) {
+    fecha = QDate();
+    if (numero.isEmpty()) return S("Este Dato es obligatorio");
+    QString error;
+    fecha = fFechaDeNumero(tipo, numero, deCabecera, &error);
+    return error;
+}
 
 bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones) {
     return fEnUnidadMarcada(gConFiches(), acciones);
 }
+
+namespace {
+
+// An action of the query window: its statements in one unit, `fallo` its error for the window.
+bool fAccionCerti(const char* fallo, QString& error, const std::function<bool(clsConexionBD&)>& acciones) {
+    const bool ok = fEnUnidadCerti(acciones);
+    if (!ok) error = S(fallo);
+    return ok;
+}
+
+}  // namespace
 
 QString tRegistroCerti::fClave() const {
     return S("P") + numReg.trimmed() + S("-") + fecha.toString(S("dd/MM/yyyy"));
@@ -161,7 +183,7 @@ QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error) {
     return m.isEmpty() ? QString() : m[0].value(0).toString().trimmed();
 }
 
-void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisosCerti& avisos) {
+void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisos& avisos) {
     const QString cabecera = fTablasCerti(tipo).cabecera;
     clsConexionBD& con = gConFiches();
     QVector<QVariant> fila;
@@ -182,7 +204,7 @@ void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool&
 }
 
 void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
-                  const QString& certifica, bool& escrita, bool& ok, clsAvisosCerti& avisos) {
+                  const QString& certifica, bool& escrita, bool& ok, clsAvisos& avisos) {
     escrita = false;
     clsConexionBD& con = gConFiches();
     QVector<QVariant> f;
@@ -211,8 +233,7 @@ void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const Q
 }
 
 AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
-                              const QString& certifica) {
-    clsAvisosCerti avisos;
+                              const QString& certifica, clsAvisos& avisos) {
     AnadeCrotal r = AnadeCrotal::Fallo;
     {
         clsConexionBD& con = gConFiches();
@@ -239,17 +260,14 @@ AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fe
             pMarcaTransaccion(false);
         }
     }
-    avisos.pMuestra();
-    if (r == AnadeCrotal::Anadido)
-        fMuestraMensaje(S("Proceso Finalizado Sin Errores"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                        Boton::Aceptar);
+    if (r == AnadeCrotal::Anadido) avisos.pAnade(S("Proceso Finalizado Sin Errores"), S("ATENCIÓN"), Icono::Informacion);
     return r;
 }
 
-bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
+bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("Error en el borrado de certificados", error, [&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.cabecera),
                             {r.numReg, r.fecha, farm}) &&
                con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.lineas),
@@ -259,14 +277,12 @@ bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
                                 fLineasKind(tipo) + S(" AND ") + S(kMarcasDelRegistro),
                             {farm, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
-    if (!ok) pErrorAccion("Error en el borrado de certificados");
-    return ok;
 }
 
-bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo) {
+bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("Error en el borrado de certificados", error, [&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND Codigo = ? AND IdExp = ?").arg(t.lineas),
                             {r.numReg, r.fecha, codigo, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' "
@@ -274,11 +290,10 @@ bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codig
                                 fLineasKind(tipo) + S(" AND Codigo = ? AND ") + S(kMarcasDelRegistro),
                             {farm, codigo, r.numReg, r.fecha, r.fecha.addDays(1)});
     });
-    if (!ok) pErrorAccion("Error en el borrado de certificados");
-    return ok;
 }
 
-bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag) {
+bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag,
+                          QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
     const bool conCodigo = !codigo.trimmed().isEmpty();
@@ -287,7 +302,7 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
         if (conCodigo) v << codigo.trimmed();
         return v;
     };
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("La Actualización no ha sido posible", error, [&](clsConexionBD& con) {
         if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND NumReg = ? AND Fecha = ?").arg(t.lineas) +
                               yCodigo,
                           conCod({flag, farm, r.numReg, r.fecha})) ||
@@ -308,14 +323,12 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
                                 return v;
                             }());
     });
-    if (!ok) pErrorAccion("La Actualización no ha sido posible");
-    return ok;
 }
 
-bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag) {
+bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag, QString& error) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
+    return fAccionCerti("La Actualización no ha sido posible", error, [&](clsConexionBD& con) {
         for (const QString& c : codigos) {
             const QString codigo = c.trimmed();
             if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?").arg(t.lineas),
@@ -330,8 +343,6 @@ bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const Q
         }
         return true;
     });
-    if (!ok) pErrorAccion("La Actualización no ha sido posible");
-    return ok;
 }
 
 QString fSqlAyudaCerti(QChar tipo) {

@@ -57,6 +57,11 @@ bool fEnHistoricoCerti(QChar tipo, const QString& codigo, QString* error = nullp
 QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha = nullptr, QString* error = nullptr);
 // The date of a number's lines (entries) or of its header (exits); null when it has none.
 QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera, QString* error = nullptr);
+// The add panel's checks, their refusal for the field (empty: accepted): an animal already in a
+// registration of the kind, or whose registration cannot be read; a registration number not
+// typed, or whose date cannot be read (its date in `fecha`, invalid when it has none).
+QString fRechazoYaRegistrado(QChar tipo, const QString& codigo);
+QString fRechazoNumeroRegistro(QChar tipo, const QString& numero, bool deCabecera, QDate& fecha);
 // The history row's certify flag of the animal (its exit row for exits).
 QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error = nullptr);
 
@@ -65,21 +70,25 @@ QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error = 
 // that fails.
 bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones);
 // The header when the farm has none of that date and number (Veterinario "N", FecCrea today).
-void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisosCerti& avisos);
+void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisos& avisos);
 // The animal's line from its history row (entries: its first row; exits: its exit row).
 // escrita false when the row is missing or incomplete: nothing is written.
 void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
-                  const QString& certifica, bool& escrita, bool& ok, clsAvisosCerti& avisos);
+                  const QString& certifica, bool& escrita, bool& ok, clsAvisos& avisos);
 enum class AnadeCrotal { Anadido, SinLinea, Fallo };
-// Header and line in one unit; an add that writes no line leaves nothing.
+// Header and line in one unit; an add that writes no line leaves nothing. Its notices (an added
+// animal: "Proceso Finalizado Sin Errores") in `avisos`, for the window to show after it.
 AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
-                              const QString& certifica);
+                              const QString& certifica, clsAvisos& avisos);
+// The actions below are one unit each; false, rolled back, with the error for the window in
+// `error` (title "ERROR").
 // Deletes the registration (header, lines) and opens its history rows again.
-bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r);
+bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r, QString& error);
 // Removes an animal from the registration and opens its history rows again.
-bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo);
+bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo, QString& error);
 // The certify flag of the registration's lines (one animal when `codigo` is given), of their
 // history rows and of the census (exits: the animal's exit document lines).
-bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag);
+bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag,
+                          QString& error);
 // The same for each animal of `codigos`, all its lines of the kind in the farm.
-bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag);
+bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag, QString& error);

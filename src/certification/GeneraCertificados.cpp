@@ -58,7 +58,7 @@ bool fTieneCabeceraAlta(const QString& farm, bool& hay) {
 
 // One walk of rows: a header for each new date, a line for each row.
 bool fRecorre(const QVector<tFilaAbierta>& filas, const tTablasCerti& t, bool inicial, tGeneracionCerti& g,
-              QStringList& numeros, clsAvisosCerti& avisos) {
+              QStringList& numeros, clsAvisos& avisos) {
     QDate cabecera;
     QString numero;
     const int total = int(filas.size());
@@ -108,7 +108,7 @@ bool fRecorre(const QVector<tFilaAbierta>& filas, const tTablasCerti& t, bool in
     return true;
 }
 
-ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisosCerti& avisos) {
+ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     // The farm's counter row is locked first: a second run for the farm waits here and then
     // finds the rows of this one registered.
@@ -185,7 +185,7 @@ ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisosCerti& avisos)
 
 }  // namespace
 
-void fDameContadorCerti(QString& numero, bool& ok, const QString& farm, clsAvisosCerti& avisos) {
+void fDameContadorCerti(QString& numero, bool& ok, const QString& farm, clsAvisos& avisos) {
     clsConexionBD& t = gConTablas();
     QVector<QVector<QVariant>> filas;
     if (!fLeeBloqueando(t, S("SELECT UltCerti FROM ContaCerti WHERE Explotacion = ?"), {farm}, filas)) {
@@ -211,7 +211,7 @@ void fDameContadorCerti(QString& numero, bool& ok, const QString& farm, clsAviso
 }
 
 void pInsertaCabeceraCerti(const QDate& fecha, const QString& numero, const QString& tabla, bool& ok,
-                           const QString& farm, clsAvisosCerti& avisos) {
+                           const QString& farm, clsAvisos& avisos) {
     if (tabla != QLatin1String("CabeAltCerti") && tabla != QLatin1String("CabeBajCerti")) {
         ok = false;
         return;
@@ -241,7 +241,7 @@ void pInsertaCabeceraCerti(const QDate& fecha, const QString& numero, const QStr
     }
 }
 
-void pGeneraLineasCerti(const tLineaCerti& linea, bool& ok, const QString& farm, clsAvisosCerti& avisos) {
+void pGeneraLineasCerti(const tLineaCerti& linea, bool& ok, const QString& farm, clsAvisos& avisos) {
     switch (fEscribeLineaCerti(linea, farm)) {
     case EscrituraLinea::Existente:
     case EscrituraLinea::Escrita: return;
@@ -259,10 +259,9 @@ void pGeneraLineasCerti(const tLineaCerti& linea, bool& ok, const QString& farm,
     }
 }
 
-ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g) {
+ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g, clsAvisos& avisos) {
     g.altas.clear();
     g.bajas.clear();
-    clsAvisosCerti avisos;
     ResultadoGeneracion r = ResultadoGeneracion::Fallo;
     {
         clsConexionBD& con = gConFiches();
@@ -286,7 +285,6 @@ ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g) {
         g.altas.clear();
         g.bajas.clear();
     }
-    avisos.pMuestra();
     return r;
 }
 
@@ -297,15 +295,30 @@ QString fFormulaGenerados(const QString& cabecera, const QStringList& numeros, c
     return S("(") + partes.join(S(" Or ")) + S(")") + fFormulaExplotacion(cabecera, farm);
 }
 
-bool pImprimeGenerados(const QString& formula, const QString& tipo, const QString& farm, bool impresora) {
-    return fImprimeCertificadoDe(formula, tipo, farm, impresora);
+QStringList fImprimeGeneracion(const tGeneracionCerti& g, bool impresora) {
+    QStringList errores;
+    const auto imprime = [&](const char* cabecera, const QStringList& numeros, const char* tipo) {
+        if (numeros.isEmpty()) return;
+        QString error;
+        if (!fImprimeCertificadoDe(fFormulaGenerados(S(cabecera), numeros, g.farm), S(tipo), g.farm, impresora, error) &&
+            !error.isEmpty())
+            errores << error;
+    };
+    imprime("CabeAltCerti", g.altas, "A");
+    imprime("CabeBajCerti", g.bajas, "B");
+    return errores;
 }
 
 bool fGeneracionColectiva(tColectivaCerti& c) {
     c.generadas.clear();
     c.ultimaConDatos = false;
-    const auto error = [](const QString& texto) {
-        fMuestraMensaje(texto, kError, Icono::Error, QString(), QString(), Boton::Aceptar);
+    const auto avisa = [&](const QString& texto, const QString& titulo, int icono) {
+        clsAvisos avisos;
+        avisos.pAnade(texto, titulo, icono);
+        if (c.pAvisos) c.pAvisos(avisos);
+    };
+    const auto error = [&](const QString& texto) {
+        avisa(texto, kError, Icono::Error);
         return false;
     };
     QVector<QVector<QVariant>> m;
@@ -340,9 +353,9 @@ bool fGeneracionColectiva(tColectivaCerti& c) {
         if (!con->fPrimeraFila(S("SELECT NumReg FROM CabeAltCerti WHERE IdExp = ?"), {farm}, fila, hay))
             return error(con->fUltimaDescripcion());
         if (!hay) {
-            fMuestraMensaje(S("No tiene generado registros Iniciales EXPLOTACION .") + farm + CR +
-                                S("Marque esta Opción y vuelva a Generarlo"),
-                            kAtencion, Icono::Error, QString(), QString(), Boton::Aceptar);
+            avisa(S("No tiene generado registros Iniciales EXPLOTACION .") + farm + CR +
+                      S("Marque esta Opción y vuelva a Generarlo"),
+                  kAtencion, Icono::Error);
             return false;
         }
     }
@@ -357,25 +370,22 @@ bool fGeneracionColectiva(tColectivaCerti& c) {
         g.farm = farm;
         g.modo = ModoGeneracion::Colectiva;
         g.progreso = c.progreso;
-        const ResultadoGeneracion r = fGeneraExplotacion(g);
+        clsAvisos avisos;
+        const ResultadoGeneracion r = fGeneraExplotacion(g, avisos);
+        if (c.pAvisos && !avisos.fVacio()) c.pAvisos(avisos);
         if (r != ResultadoGeneracion::Generado && r != ResultadoGeneracion::SinDatos) return false;
         c.ultimaConDatos = r == ResultadoGeneracion::Generado;
         if (c.ultimaConDatos) {
             c.generadas << farm;
-            if (!g.altas.isEmpty())
-                pImprimeGenerados(fFormulaGenerados(S("CabeAltCerti"), g.altas, farm), S("A"), farm, c.impresora);
-            if (!g.bajas.isEmpty())
-                pImprimeGenerados(fFormulaGenerados(S("CabeBajCerti"), g.bajas, farm), S("B"), farm, c.impresora);
+            for (const QString& e : fImprimeGeneracion(g, c.impresora)) avisa(e, kError, Icono::Error);
         }
         if (c.progresoExplotaciones) c.progresoExplotaciones(++hechas, total);
     }
-    if (c.ultimaConDatos)
-        fMuestraMensaje(S("Proceso finalizado "), S("PROCESO FINALIZADO"), Icono::Informacion, QString(), QString(),
-                        Boton::Aceptar);
+    if (c.ultimaConDatos) avisa(S("Proceso finalizado "), S("PROCESO FINALIZADO"), Icono::Informacion);
     return true;
 }
 
-bool fRegeneraCertificaciones(const QDate& fecha, const ProgresoCerti& progreso) {
+bool fRegeneraCertificaciones(const QDate& fecha, clsAvisos& avisos, const ProgresoCerti& progreso) {
     const QString farm = gConfiguracion().Explotacion.trimmed();
     const QDate dia = fecha.isValid() ? fecha : QDate::currentDate();
     clsConexionBD& con = gConFiches();
@@ -429,10 +439,9 @@ bool fRegeneraCertificaciones(const QDate& fecha, const ProgresoCerti& progreso)
         }
     }
     if (!error.isEmpty()) {
-        fMuestraMensaje(error, kError, Icono::Error, QString(), QString(), Boton::Aceptar);
+        avisos.pAnade(error, kError, Icono::Error);
         return false;
     }
-    fMuestraMensaje(S("Proceso de regeneración efectuado satisfactoriamente"), kAtencion, Icono::Informacion,
-                    QString(), QString(), Boton::Aceptar);
+    avisos.pAnade(S("Proceso de regeneración efectuado satisfactoriamente"), kAtencion, Icono::Informacion);
     return true;
 }

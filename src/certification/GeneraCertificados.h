@@ -9,7 +9,8 @@
 //
 // Each farm's run is one unit of work over its file and its counter row of ContaCerti (shared
 // file): the numbers are drawn inside it, so a run that rolls back uses none and two users
-// never draw one number. Messages are shown after the unit has ended; prints follow a commit.
+// never draw one number. The runs show nothing: their notices (clsAvisos) go to the window,
+// which shows them after the unit has ended; prints follow a commit.
 
 #include <QDate>
 #include <QString>
@@ -44,31 +45,33 @@ struct tGeneracionCerti {
     QStringList altas, bajas;
 };
 
-// Runs the farm's generation in one unit and shows its messages afterwards (not the success).
-ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g);
+// Runs the farm's generation in one unit; its messages (not the success) in `avisos`.
+ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g, clsAvisos& avisos);
 
 // Steps of a run, inside its unit, on the farm `farm`; their messages kept in `avisos`.
 // The next registration number of the farm, "00000" form, drawn from ContaCerti.
-void fDameContadorCerti(QString& numero, bool& ok, const QString& farm, clsAvisosCerti& avisos);
+void fDameContadorCerti(QString& numero, bool& ok, const QString& farm, clsAvisos& avisos);
 // A header into CabeAltCerti or CabeBajCerti.
 void pInsertaCabeceraCerti(const QDate& fecha, const QString& numero, const QString& tabla, bool& ok,
-                           const QString& farm, clsAvisosCerti& avisos);
+                           const QString& farm, clsAvisos& avisos);
 // A line and the marks of the animal's history rows (kind "A" or "B").
-void pGeneraLineasCerti(const tLineaCerti& linea, bool& ok, const QString& farm, clsAvisosCerti& avisos);
+void pGeneraLineasCerti(const tLineaCerti& linea, bool& ok, const QString& farm, clsAvisos& avisos);
 
 // The selection formula of the new registrations of a table of headers for a farm:
 // "({T.NumReg} = 'n1' Or {T.NumReg} = 'n2') And {T.IdExp} = 'farm'"; empty without numbers.
 QString fFormulaGenerados(const QString& cabecera, const QStringList& numeros, const QString& farm);
-// Prints the new certificates of kind "A" or "B" with the headings of `farm`, previewed or to
-// the printer.
-bool pImprimeGenerados(const QString& formula, const QString& tipo, const QString& farm, bool impresora);
+// Prints the new certificates of a run, entries then exits, with the headings of its farm,
+// previewed or to the printer; the errors of the prints that could not be made, in order.
+QStringList fImprimeGeneracion(const tGeneracionCerti& g, bool impresora);
 
 // The run over every farm of Parametros in the programme (CertificaSN 'S'): a check pass (each
 // farm has its initial registration), then each farm in its own unit with its file joined to the
 // working connection, its certificates printed after its commit. False when it stopped before
-// the last farm.
+// the last farm. Its notices go to `pAvisos` as they arise, between farms (no unit open): the
+// window shows them there.
 struct tColectivaCerti {
     bool impresora = false;
+    std::function<void(clsAvisos&)> pAvisos;
     ProgresoCerti progresoExplotaciones;
     ProgresoCerti progreso;
     // Set by the run: farms generated, and whether the last farm processed had open rows.
@@ -79,5 +82,6 @@ bool fGeneracionColectiva(tColectivaCerti& c);
 
 // The rebuild of the working farm's history marks, in one unit: every mark cleared, the rows
 // dated up to `fecha` closed as "INI", and the rows of animals with lines marked "A" from their
-// latest line (latest Fecha, then highest NumReg). Shows its outcome.
-bool fRegeneraCertificaciones(const QDate& fecha, const ProgresoCerti& progreso = {});
+// latest line (latest Fecha, then highest NumReg). Its outcome (the error, or the success) in
+// `avisos`.
+bool fRegeneraCertificaciones(const QDate& fecha, clsAvisos& avisos, const ProgresoCerti& progreso = {});

@@ -27,21 +27,6 @@ QString fLineaEnFallo(const tLineaCerti& l) {
 
 }  // namespace
 
-void clsAvisosCerti::pAnade(const QString& texto, const QString& titulo, int icono) {
-    m_avisos.append({texto, titulo, icono, false});
-}
-
-void clsAvisosCerti::pAnadeCaja(const QString& texto) { m_avisos.append({texto, QString(), Icono::Error, true}); }
-
-void clsAvisosCerti::pMuestra() {
-    const QVector<tAvisoCerti> avisos = m_avisos;
-    m_avisos.clear();
-    for (const tAvisoCerti& a : avisos) {
-        if (a.caja) fCajaMensaje(a.texto, a.icono);
-        else fMuestraMensaje(a.texto, a.titulo, a.icono, QString(), QString(), Boton::Aceptar);
-    }
-}
-
 tTablasCerti fTablasCerti(QChar tipo) {
     if (tipo == QLatin1Char('B')) return {S("CabeBajCerti"), S("LineBajCerti"), QLatin1Char('B')};
     return {S("CabeAltCerti"), S("LineAltCerti"), QLatin1Char('A')};
@@ -92,7 +77,7 @@ EscrituraLinea fEscribeLineaCerti(const tLineaCerti& l, const QString& farm) {
 void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, const QString& fechaAltaBaja,
                         const QString& numReg, const QString& codigo, const QString& guia,
                         const QString& destiProce, double meses, const QString& tipo, const QString& seCertifica,
-                        bool& ok, clsAvisosCerti& avisos) {
+                        bool& ok, clsAvisos& avisos) {
     tLineaCerti l;
     l.tabla = tabla;
     l.fecha = fFechaCerti(fechaCabecera);
@@ -118,9 +103,9 @@ void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, cons
     }
 }
 
-bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e) {
-    const auto falla = [](const char* texto) {
-        fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e, QString& error) {
+    const auto falla = [&](const char* texto) {
+        error = S(texto);
         return false;
     };
     QVector<QVector<QVariant>> m;
@@ -153,9 +138,10 @@ bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e) {
     return true;
 }
 
-bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora) {
+bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora,
+                           QString& error) {
     tEncabezadosCerti e;
-    if (!fEncabezadosCerti(farm, e)) return false;
+    if (!fEncabezadosCerti(farm, e, error)) return false;
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() +
                        (tipo.trimmed().compare(S("A"), Qt::CaseInsensitive) == 0 ? S("\\LCeritificaAlta.RPT")
@@ -168,6 +154,6 @@ bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QS
                              e.codigoOficial});
 }
 
-void pImprimeCertificado(const QString& formula, const QString& tipo) {
-    fImprimeCertificadoDe(formula, tipo, gConfiguracion().Explotacion.trimmed(), false);
+void pImprimeCertificado(const QString& formula, const QString& tipo, QString& error) {
+    fImprimeCertificadoDe(formula, tipo, gConfiguracion().Explotacion.trimmed(), false, error);
 }

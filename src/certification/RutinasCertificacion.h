@@ -7,8 +7,8 @@
 // FecCrea, the farm in IdExp) and one line per animal (LineAltCerti, LineBajCerti). The history
 // rows it registers carry its kind, date and number in CausaCerti, FecCerti and NumReg.
 //
-// The steps that run inside the caller's unit of work keep their messages (clsAvisosCerti);
-// the caller shows them once the unit has ended, so that no dialog waits under the write lock.
+// The steps that run inside the caller's unit of work keep their messages (clsAvisos); the
+// window shows them once the routine has ended, so that no dialog waits under the write lock.
 
 #include <QChar>
 #include <QDate>
@@ -16,26 +16,7 @@
 #include <QVariant>
 #include <QVector>
 
-// A message kept until the unit of work that produced it has ended.
-struct tAvisoCerti {
-    QString texto;
-    QString titulo;
-    int icono = 0;
-    bool caja = false;  // the plain message box (error icon, the program's title)
-};
-
-class clsAvisosCerti {
-public:
-    void pAnade(const QString& texto, const QString& titulo, int icono);
-    void pAnadeCaja(const QString& texto);
-    // Shows the kept messages in order and forgets them.
-    void pMuestra();
-    bool fVacio() const { return m_avisos.isEmpty(); }
-    const QVector<tAvisoCerti>& fAvisos() const { return m_avisos; }
-
-private:
-    QVector<tAvisoCerti> m_avisos;
-};
+#include "common/Avisos.h"
 
 // The tables of a kind of registration: 'A' entries, 'B' exits.
 struct tTablasCerti {
@@ -75,7 +56,7 @@ EscrituraLinea fEscribeLineaCerti(const tLineaCerti& linea, const QString& farm)
 void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, const QString& fechaAltaBaja,
                         const QString& numReg, const QString& codigo, const QString& guia,
                         const QString& destiProce, double meses, const QString& tipo, const QString& seCertifica,
-                        bool& ok, clsAvisosCerti& avisos);
+                        bool& ok, clsAvisos& avisos);
 
 // The print headings of a farm's papers: its Parametros row and its Explotaciones row (looked
 // up by the numeric value of the code), each text trimmed.
@@ -83,16 +64,17 @@ struct tEncabezadosCerti {
     QString titulo1, titulo2, cia, responsable, revision, cea;
     QString nombre, localidad, codigoOficial;
 };
-// False, nothing read, after "Error en el fichero de Parámetros" or "Error en el fichero de
-// Explotaciones" (title "ERROR").
-bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e);
+// False, nothing read, with "Error en el fichero de Parámetros" or "Error en el fichero de
+// Explotaciones" in `error` (the window shows it, title "ERROR").
+bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e, QString& error);
 
 // Previews the entry ("A") or exit certificates of the working farm that the selection formula
-// names.
-void pImprimeCertificado(const QString& formula, const QString& tipo);
+// names; `error` set when the headings could not be read.
+void pImprimeCertificado(const QString& formula, const QString& tipo, QString& error);
 // The same for a farm, previewed or straight to the printer; false when nothing was printed
-// (the missing headings or farm row said so).
-bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora);
+// (`error` set when the headings or the farm row are missing).
+bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora,
+                           QString& error);
 
 // Report-formula text selecting registrations: "{<cabecera>.NumReg} = '<n>'" for one number.
 QString fFormulaNumero(const QString& cabecera, const QString& numero);

@@ -401,8 +401,12 @@ bool Grabacion::fEjecuta() {
     madres.mSerieLote = c(f.serieLote);
     madres.mRazaTrabajo = c(f.razaTrabajo);
     madres.mTipoAnimal = c(f.tipoAnimal);
-    if (!c(f.codMadre).isEmpty() && (madreCambiada || f.bNuevo) && !madres.fAnadeMadres()) return false;
-    if (!madres.fActualizaMadre()) return false;
+    const auto fallaMadre = [&] {
+        for (const QString& e : madres.pSueltaErrores()) fFalla(fError(e));
+        return false;
+    };
+    if (!c(f.codMadre).isEmpty() && (madreCambiada || f.bNuevo) && !madres.fAnadeMadres()) return fallaMadre();
+    if (!madres.fActualizaMadre()) return fallaMadre();
     // the new animal's sheet
     if (f.bNuevo && f.bPasaHistorico &&
         !con.fEjecuta(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND Provisional <> 'P' AND IdExp = ?"),

@@ -206,7 +206,10 @@ Resultado fGraba(clsGrabacion& g, QString& error) {
         madre.mSerieLote = c(38);
         madre.mRazaTrabajo = c(39);
         madre.mTipoAnimal = c(40);
-        if (!madre.fAnadeMadres()) return Resultado::Rechazado;
+        if (!madre.fAnadeMadres()) {
+            g.erroresMadre = madre.pSueltaErrores();
+            return Resultado::Rechazado;
+        }
     }
     pon(S("CodMadre"), c(27));
 

@@ -65,6 +65,8 @@ struct clsGrabacion {
     // The card's fields checked again just before the line is written ("Actua"): false when one
     // is refused (its message shown), and the save then writes nothing.
     std::function<bool()> fVerificaActua;
+    // Rechazado by the dam link: its errors, for the window to show after the save.
+    QStringList erroresMadre;
 };
 
 // Rechazado: a step refused with its own message (the grading, the dam link).

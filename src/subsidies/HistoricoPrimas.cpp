@@ -27,8 +27,22 @@ bool fLee(clsConexionBD& con, const QString& sql, const QVariantList& valores, Q
     return false;
 }
 
-// The first distinct value of a date column of the application, as text ("" for none).
-QString fPrimeraFecha(const clsTablasPrima& tablas, const QString& columna, const QString& expediente) {
+// A notice of the reprint, handed to the window at once.
+void pAvisa(const clsReimpresion& r, clsAvisos& avisos) {
+    if (r.pAvisos) r.pAvisos(avisos);
+}
+
+// The listing of the slaughter premiums left out, told with the title and icon given.
+void pListadoOmitido(const clsReimpresion& r, const QString& titulo, int icono) {
+    clsAvisos avisos;
+    avisos.pAnade(S("El listado de Primas de Sacrificio se omitirá."), titulo, icono);
+    pAvisa(r, avisos);
+}
+
+// The first distinct value of a date column of the application, as text ("" for none; a read
+// that failed is told to the window).
+QString fPrimeraFecha(const clsTablasPrima& tablas, const QString& columna, const QString& expediente,
+                      const clsReimpresion& r) {
     QVector<QVector<QVariant>> filas;
     int error = 0;
     QString descripcion;
@@ -36,7 +50,9 @@ QString fPrimeraFecha(const clsTablasPrima& tablas, const QString& columna, cons
                                 S(" WHERE Expediente = ? AND IdExp = ? AND ") + columna + S(" IS NOT NULL ORDER BY ") +
                                 columna,
               {expediente, fGranja()}, filas, error, descripcion)) {
-        pMensajeErrorBD(error, S("Histórico de Primas"), descripcion);
+        clsAvisos avisos;
+        avisos.pAnadeErrorBD(clsErrorBD::fCon(error, descripcion));
+        pAvisa(r, avisos);
         return QString();
     }
     return filas.isEmpty() ? QString() : fTexto(fFechaDeValor(filas.first().value(0)));
@@ -167,8 +183,8 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
     const QString expediente = r.expediente.trimmed();
     const clsTablasPrima& t = fPrimaSacrificio();
     const int region = static_cast<int>(fValorNumero(fDameComunidad()));
-    const QString desde = fPrimeraFecha(t, S("FechaD"), expediente);
-    const QString hasta = fPrimeraFecha(t, S("FechaH"), expediente);
+    const QString desde = fPrimeraFecha(t, S("FechaD"), expediente, r);
+    const QString hasta = fPrimeraFecha(t, S("FechaH"), expediente, r);
     const QString referencia = hasta.isEmpty() ? r.fechaFila : hasta;
     const QString anio = fAnioSolicitud(referencia);
     const QString orden = r.porFecha ? S("1") : QString();
@@ -217,8 +233,7 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
                                    listados, hasta.isEmpty() ? S("0") : fAnioSolicitud(hasta), r.formato == 0, g, grupos);
         }
     } else {
-        fMuestraMensaje(S("El listado de Primas de Sacrificio se omitirá."), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::Aceptar);
+        pListadoOmitido(r, S("ATENCIÓN"), Icono::Aviso);
     }
     if (region == 2) return;
     pImprimeHojasFormula(fSeleccionHojas(t, expediente));
@@ -242,13 +257,12 @@ void pReimprimeCalidad(const clsReimpresion& r) {
     if (ok) {
         clsImpresionSolicitud s;
         s.expediente = expediente;
-        s.desde = fPrimeraFecha(t, S("FechaD"), expediente);
-        s.hasta = fPrimeraFecha(t, S("FechaH"), expediente);
+        s.desde = fPrimeraFecha(t, S("FechaD"), expediente, r);
+        s.hasta = fPrimeraFecha(t, S("FechaH"), expediente, r);
         for (int copia = 0; copia < 2; ++copia)
             pImprimeAnexoCalidad(s, S("LSoliPrim2006Anexo.RPT"), copia, anio, true, g, grupos);
     } else {
-        fMuestraMensaje(S("El listado de Primas de Sacrificio se omitirá."), S("ERROR"), Icono::Error, QString(),
-                        QString(), Boton::Aceptar);
+        pListadoOmitido(r, S("ERROR"), Icono::Error);
     }
     pImprimeHojasFormula(fSeleccionHojas(t, expediente));
 }

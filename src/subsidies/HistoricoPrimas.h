@@ -10,6 +10,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
+
 #include "subsidies/SeleccionPrimas.h"
 
 // One row of the list: a file number and one of its dates; the counts cover all its rows.
@@ -53,7 +55,9 @@ struct clsReimpresion {
     std::function<void()> anexoDocumentacion;
     // Quality beef: the attached documents (BovSac, HojaAper, Certif, CopiaCert, CarCal, CertIndi).
     std::function<QVector<bool>()> pideAdjuntos;
+    // The reprint's notices as they arise, between its prints (no unit open): the window shows them.
+    std::function<void(clsAvisos&)> pAvisos;
 };
-// The papers again, each step on its own: a print that fails is shown and the next one runs.
+// The papers again, each step on its own: a print that fails is told and the next one runs.
 void pReimprimeSacrificio(const clsReimpresion& r);
 void pReimprimeCalidad(const clsReimpresion& r);

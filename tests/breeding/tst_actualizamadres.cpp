@@ -217,10 +217,10 @@ private slots:
                                       {D("01/02/2024")}));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("LinSanea"), S("INSERT"), S("NEW.Codigo = 'ES06'")));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         clsActualizaMadres trabajo;
         QVERIFY(trabajo.fEjecuta());
-        QCOMPARE(guion.textos(), QStringList{S("Error Inserción fechas de Saneamiento")});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList{S("Error Inserción fechas de Saneamiento")});
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN, FecSane, PrimaSN, FecPrima FROM CabMadres "
                                              "ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES05"), S("S"), S("01/01/2024"), S("N"), QString()},
@@ -295,10 +295,10 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("UPDATE CabMadres SET FecUltParto = ?"), {D("01/01/2000")}));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE"), S("NEW.Codigo = 'ES30'")));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         clsActualizaMadres trabajo;
         QVERIFY(!trabajo.fRegeneraUltimosPartos());
-        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado con errores")});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList{S("Proceso finalizado con errores")});
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, FecUltParto FROM CabMadres ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES30"), S("01/01/2000")}, {S("ES40"), S("07/07/2025")}}));
     }
@@ -328,14 +328,14 @@ private slots:
         for (const char* c : {"ES01", "ES02", "ES03", "ES04", "ES05"}) QVERIFY(fHembra(S(c), fNacida(30)));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("INSERT"), S("NEW.Codigo = 'ES03'")));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         clsActualizaMadres trabajo;
         trabajo.mPorUnidad = porUnidad;
         bool dentro = false;
         trabajo.pProgreso = [&](int, int, const QString&) { dentro = dentro || gConFiches().fEnTransaccion(); };
         QVERIFY(!trabajo.fEjecuta());
         QVERIFY(dentro);
-        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error en la creación del fichero de madres")});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList{S("Ocurrió un error en la creación del fichero de madres")});
         QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02")}));
         QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02")}));
         QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02")}));

@@ -251,6 +251,11 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), S("es0001"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(guion.textos(), QStringList{S("Este crotal no es HEMBRA \n¿Desea Continuar (S/N)?")});
+        // the core's question as the message dialog puts it
+        QCOMPARE(guion.dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(guion.dialogos().first().icono, Icono::Aviso);
+        QCOMPARE(guion.dialogos().first().botones, Boton::SiNo);
+        QCOMPARE(guion.dialogos().first().botonDefecto, 1);
         QCOMPARE(f->Campo[0]->text(), S("ES0001"));
         QCOMPARE(QApplication::focusWidget(), f->Campo[1]);
         QCOMPARE(f->Campo[1]->text(), S("01/01/2015"));

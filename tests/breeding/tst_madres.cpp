@@ -11,6 +11,7 @@
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "common/Preguntas.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
 #include "platform/TextoFuente.h"
@@ -22,8 +23,21 @@ QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStrin
 const char* const kTablas[] = {"CabMadres", "LinMadres", "HistPartos", "LinPrima", "LinSanea", "ParamMadres",
                                "Ganado", "HistGana"};
 
-// Rows of a query as texts (dates dd/mm/yyyy, numbers as plain numbers).
-
+// The questions the checks put, recorded and answered from a queue.
+class clsPreguntasPrueba : public IPreguntas {
+public:
+    QList<int> respuestas;
+    QList<clsPregunta> puestas;
+    int fPregunta(const clsPregunta& p) override {
+        puestas << p;
+        return respuestas.isEmpty() ? 0 : respuestas.takeFirst();
+    }
+    QStringList textos() const {
+        QStringList t;
+        for (const clsPregunta& p : puestas) t << p.mensaje;
+        return t;
+    }
+};
 
 }  // namespace
 
@@ -42,6 +56,7 @@ private slots:
     void compruebaMadre_data();
     void compruebaMadre();
     void edadDeLaUltimaLinea();
+    void edadSinLeer();
     void yaTieneMadre();
     void insertMadresTramos();
     void ultimoPartoYDatos();
@@ -242,7 +257,7 @@ void tst_madres::compruebaMadre_data() {
                                         << true;
     QTest::newRow("macho, No") << 0 << 0 << "M" << "10/08/2024" << "" << QList<int>{Boton::No}
                                << QStringList{S("Este crotal no es HEMBRA \n¿Desea Continuar (S/N)?")} << false;
-    QTest::newRow("sin parámetros") << -1 << 0 << "H" << "10/08/2024" << "" << QList<int>{Boton::Aceptar}
+    QTest::newRow("sin parámetros") << -1 << 0 << "H" << "10/08/2024" << "" << QList<int>{}
                                     << QStringList{S("Debe definir los Parámetros de las madres")} << false;
 }
 
@@ -261,15 +276,20 @@ void tst_madres::compruebaMadre() {
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, IdExp) VALUES ('ES01', 'ES09', ?, ?)"),
                                       {QDate::fromString(ultimaCria, QStringLiteral("dd/MM/yyyy")),
                                        gConfiguracion().Explotacion}));
-    clsMensajesGuion mensajes;
-    for (int r : respuestas) mensajes.pEncola(r);
+    clsMensajesGuion mensajes;  // the check shows nothing itself
+    clsPreguntasPrueba preguntas;
+    preguntas.respuestas = respuestas;
     clsMadres m;
     m.mCodMadre = S("ES01");
     m.mFecAlta = referencia;
-    QCOMPARE(m.fCompruebaMadre(), resultado);
-    QCOMPARE(mensajes.textos(), textos);
-    for (const clsDialogo& d : mensajes.dialogos())
-        QCOMPARE(d.titulo, d.mensaje.startsWith(S("Debe")) ? S("ERROR") : S("ATENCIÓN"));
+    QCOMPARE(m.fCompruebaMadre(preguntas), resultado);
+    QVERIFY(preguntas.respuestas.isEmpty());
+    for (const clsPregunta& p : preguntas.puestas) {
+        QCOMPARE(p.titulo, S("ATENCIÓN"));
+        QCOMPARE(p.icono, Icono::Aviso);
+    }
+    QCOMPARE(preguntas.textos() + m.pSueltaErrores(), textos);
+    QVERIFY(mensajes.dialogos().isEmpty());
 }
 
 // The dam's age counts from the birth date of her latest history line, whatever order the
@@ -279,14 +299,40 @@ void tst_madres::edadDeLaUltimaLinea() {
     pHistoria(S("ES01"), S("A"), D("15/03/2019"), S("G0"), D("01/06/2019"), S("H"), D("15/03/2019"));
     pHistoria(S("ES01"), S("A"), D("15/03/2023"), S("G1"), {}, S("H"), D("15/03/2023"));
     clsMensajesGuion mensajes;
-    mensajes.pEncola(Boton::No);
+    clsPreguntasPrueba preguntas;
+    preguntas.respuestas = {Boton::No};
     clsMadres m;
     m.mCodMadre = S("ES01");
     m.mFecAlta = S("10/08/2024");
-    QVERIFY(!m.fCompruebaMadre());
-    QCOMPARE(mensajes.textos(),
+    QVERIFY(!m.fCompruebaMadre(preguntas));
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QCOMPARE(preguntas.textos(),
              QStringList{S("¡ATENCIÓN! CROTAL SIN EDAD SUFICIENTE PARA ASIGNARLE UNA CRÍA.\nEDAD MÍNIMA 24, EDAD DE "
                            "CROTAL Nº ES01 16 MESES \n¿DESEA CONTINUAR (S/N)?")});
+}
+
+// The dam's birth date cannot be read (a session table of that name without the column stands
+// before the file's): the check ends with the read's error and puts no question on an age it
+// does not know.
+void tst_madres::edadSinLeer() {
+    pParametros(24, 0);
+    clsConexionBD& con = gConFiches();
+    QVERIFY2(con.fCreaTablaSesion(S("HistGana"), {S("Codigo VARCHAR(20)"), S("Sexo VARCHAR(1)"), S("IdExp VARCHAR(3)")}),
+             qPrintable(con.fUltimaDescripcion()));
+    clsMensajesGuion mensajes;
+    clsPreguntasPrueba preguntas;
+    clsMadres m;
+    m.mCodMadre = S("ES01");
+    m.mFecAlta = S("10/08/2024");
+    const bool admite = m.fCompruebaMadre(preguntas);
+    const QStringList errores = m.pSueltaErrores();
+    QVERIFY(con.fBorraTablaSesion(S("HistGana")));
+    QVERIFY(!admite);
+    QVERIFY(preguntas.puestas.isEmpty());
+    QCOMPARE(errores.size(), 1);
+    QVERIFY2(errores.first().contains(S("Error en la búsqueda de Fecha nacimiento del Código ES01")),
+             qPrintable(errores.first()));
+    QVERIFY(mensajes.dialogos().isEmpty());
 }
 
 void tst_madres::yaTieneMadre() {
@@ -296,9 +342,9 @@ void tst_madres::yaTieneMadre() {
     QVERIFY(!m.fYaTieneMadre());
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, IdExp) VALUES ('ES01', 'ES02', ?)"),
                                   {gConfiguracion().Explotacion}));
-    mensajes.pEncola(Boton::Aceptar);
     QVERIFY(m.fYaTieneMadre());
-    QCOMPARE(mensajes.textos(), QStringList{S("Este crotal ya tiene asignada una madre ")});
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QCOMPARE(m.pSueltaErrores(), QStringList{S("Este crotal ya tiene asignada una madre ")});
 }
 
 // Twice with the same parameters: one sanitation line, one premium line; the card marked.

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <cstdio>
+#include <optional>
 
 #include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
@@ -35,7 +36,10 @@
 #include "clsTablasSistema.h"
 #include "clsAnfitrionPrueba.h"
 #include "framework/ui/frmHelp.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
+#include "feeding/clsPesadas.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/clsRegistroVentanas.h"
 #include "herd/ui/VentanasRebano.h"
 #include "platform/UnidadTrabajo.h"
@@ -107,6 +111,34 @@ PartosMadre::clsParto fParto(const QString& madre, const QVector<PartosMadre::cl
     return p;
 }
 
+// The save and the delete as the window calls them: the core shows nothing while it runs (a
+// dialog then fails the test), and its notices are shown afterwards as the window shows them.
+bool fGraba(const PartosMadre::clsParto& p, bool incluirCenso) {
+    clsAvisos avisos;
+    std::optional<QString> codigoPesada;
+    bool grabado = false;
+    {
+        clsMensajesGuion nada;
+        grabado = PartosMadre::fGrabaParto(p, incluirCenso, avisos, codigoPesada);
+        if (!nada.dialogos().isEmpty()) return false;
+    }
+    pMuestraAvisos(avisos);
+    if (codigoPesada) clsPesadas::pAvisoCodPesada(*codigoPesada);
+    return grabado;
+}
+
+bool fBorra(const QString& madre, const QDate& cubricion, const QDate& parto, bool conCrias) {
+    clsAvisos avisos;
+    bool borrado = false;
+    {
+        clsMensajesGuion nada;
+        borrado = PartosMadre::fBorraParto(madre, cubricion, parto, conCrias, avisos);
+        if (!nada.dialogos().isEmpty()) return false;
+    }
+    pMuestraAvisos(avisos);
+    return borrado;
+}
+
 // The child of the killed save: a calving of two calves, one of them held by farm 02, saved
 // inside a unit that stays open.
 int fEscritor(const QStringList& a) {
@@ -115,8 +147,10 @@ int fEscritor(const QStringList& a) {
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     UnidadTrabajo unidad(gConFiches());
     if (!unidad.fValida()) return 4;
+    clsAvisos avisos;
+    std::optional<QString> codigoPesada;
     if (!PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150), fCria(S("ES0102"), S("HEMBRA"), 180)}),
-                                  true))
+                                  true, avisos, codigoPesada))
         return 5;
     QTextStream salida(stdout);
     salida << "retenido\n";
@@ -143,7 +177,9 @@ int fParalelo(const QStringList& a) {
             fParto(a.value(3), {fCria(S("ES%1").arg(desde + vez, 4, 10, QLatin1Char('0')), S("MACHO"), 100 + vez)});
         p.campos[1] = D("22/03/2020").addYears(vez).toString(S("dd/MM/yyyy"));
         p.campos[6] = D("28/12/2020").addYears(vez).toString(S("dd/MM/yyyy"));
-        if (!PartosMadre::fGrabaParto(p, true)) return 5;
+        clsAvisos avisos;
+        std::optional<QString> codigoPesada;
+        if (!PartosMadre::fGrabaParto(p, true, avisos, codigoPesada)) return 5;
     }
     pCierraSesionPrueba();
     return 0;
@@ -746,12 +782,12 @@ private slots:
         clsMensajesGuion guion;
         const auto p = fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150), fCria(S("ES0102"), S("HEMBRA"), 140),
                                           fCria(S("ES0103"), S("HEMBRA"), 0)});
-        QVERIFY(PartosMadre::fGrabaParto(p, true));
+        QVERIFY(fGraba(p, true));
         auto again = p;
         again.nueva = false;
         again.partoGuardado = D("28/12/2020");
         again.crias[0].pesoDestete = 155;
-        QVERIFY(PartosMadre::fGrabaParto(again, true));
+        QVERIFY(fGraba(again, true));
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Kilos, Cod, Descripcion FROM Pesadas WHERE CodAnimal <> "
                                              "'OTRO' ORDER BY CodAnimal")),
@@ -774,7 +810,7 @@ private slots:
                                  "IdExp, NumHoja, NumLinea, NumRegis) VALUES ('ES0101', 'A', 'H', 'XX', 'G-OLD', 10, 'OLD', "
                                  "'01', 1, ?, ?)"),
                                {i + 2, i + 2}));
-        QVERIFY(PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 175)}), true));
+        QVERIFY(fGraba(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 175)}), true));
         QCOMPARE(fFilasTexto(c, S("SELECT Macho, Raza, GuiaAlta, PesoCompra, CodPadre, CodMadre FROM Ganado WHERE Codigo = "
                                   "'ES0101'")),
                  (QVector<QStringList>{{S("M"), S("01"), S("DS-01"), S("175"), S("TORO1"), S("ES01")}}));
@@ -797,7 +833,7 @@ private slots:
         QVERIFY(otra.fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, IdExp) VALUES ('VIEJA', 'ES0101', ?, '02')"),
                               {D("01/01/2019")}));
         clsMensajesGuion guion;
-        QVERIFY(PartosMadre::fGrabaParto(
+        QVERIFY(fGraba(
             fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 180), fCria(S("ES0102"), S("HEMBRA"), 0)}), true));
         QVERIFY(guion.dialogos().isEmpty());
         clsConexionBD& dos = f02();
@@ -819,7 +855,7 @@ private slots:
                                         "NumRegis) VALUES ('ES01', 'B', NULL, '02', 1, 9, 9)")));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES01' AND FechaAlta IS NULL")), S("1"));
         clsMensajesGuion guion;
-        QVERIFY(PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 0)}), true));
+        QVERIFY(fGraba(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 0)}), true));
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT IdExp FROM HistGana WHERE Codigo = 'ES0101'")),
                  (QVector<QStringList>{{S("01")}}));
@@ -840,7 +876,7 @@ private slots:
                                {S(ab), D("01/01/2016"), S(granja), n, n}));
         }
         clsMensajesGuion guion;
-        QVERIFY(PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 0)}), true));
+        QVERIFY(fGraba(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 0)}), true));
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(fFilasTexto(c, S("SELECT IdExp FROM HistGana WHERE Codigo = 'ES0101'")), (QVector<QStringList>{{S("01")}}));
         QCOMPARE(fValor(S("SELECT IdExp FROM Ganado WHERE Codigo = 'ES0101'")), S("01"));
@@ -922,18 +958,18 @@ private slots:
         clsMensajesGuion guion;
         guion.pEncola(Boton::Aceptar);
         const PartosMadre::clsParto parto = fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150)});
-        QVERIFY(!PartosMadre::fGrabaParto(parto, false));
+        QVERIFY(!fGraba(parto, false));
         QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error en la actualización de fecha último Parto")});
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistPartos")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LinMadres")), S("0"));
         // stored, then a delete whose date cannot be written keeps the service and its calf
         pQuitaRechazo(gConFiches(), S("CabMadres"));
-        QVERIFY(PartosMadre::fGrabaParto(parto, false));
+        QVERIFY(fGraba(parto, false));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("CabMadres"), S("UPDATE")));
         guion.pLimpia();
         guion.pEncola(Boton::Aceptar);
-        QVERIFY(!PartosMadre::fBorraParto(S("ES01"), D("22/03/2020"), D("28/12/2020"), true));
+        QVERIFY(!fBorra(S("ES01"), D("22/03/2020"), D("28/12/2020"), true));
         QCOMPARE(guion.textos(), QStringList{S("Se ha producido un error al borrar la ficha de la madre. La actualización "
                                                "no se llevará a cabo")});
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistPartos")), S("1"));
@@ -963,7 +999,7 @@ private slots:
         else QVERIFY(fRechazaEscrituras(gConFiches(), S("Pesadas"), S("INSERT"), S("NEW.CodAnimal = 'ES0101'")));
         clsMensajesGuion guion;
         guion.pEncola(Boton::Aceptar);
-        const bool grabado = PartosMadre::fGrabaParto(
+        const bool grabado = fGraba(
             fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150), fCria(S("ES0103"), S("MACHO"), 160)}), true);
         pQuitaRechazo(f02(), S("LinMadres"));
         pQuitaRechazo(gConFiches(), S("Pesadas"));
@@ -1038,7 +1074,7 @@ private slots:
 
     // A quote in a calf's ear tag is a value like any other.
     void comilla() {
-        QVERIFY(PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES'01"), S("MACHO"), 100)}), true));
+        QVERIFY(fGraba(fParto(S("ES01"), {fCria(S("ES'01"), S("MACHO"), 100)}), true));
         QCOMPARE(fValor(S("SELECT Codigo FROM Ganado WHERE CodMadre = 'ES01'")), S("ES'01"));
         QCOMPARE(fValor(S("SELECT CodHijo FROM LinMadres")), S("ES'01"));
         QCOMPARE(PartosMadre::fMadreDeCria(S("ES'01")), S("ES01"));

@@ -47,7 +47,8 @@ int fGenerador(const QStringList& a) {
     g.hasta = D(31, 12);
     const auto paso = fPasoHijo(parada, "fila");
     g.progreso = [&](int hechas, int) { paso(hechas); };
-    const ResultadoGeneracion r = fGeneraExplotacion(g);
+    clsAvisos avisos;
+    const ResultadoGeneracion r = fGeneraExplotacion(g, avisos);
     pCierraSesionPrueba();
     return r == ResultadoGeneracion::Generado || r == ResultadoGeneracion::SinDatos ? 0 : 3;
 }
@@ -57,7 +58,8 @@ int fRegenerador(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     QTextStream salida(stdout);
-    fRegeneraCertificaciones(QDate(), [&](int hechas, int) {
+    clsAvisos avisos;
+    fRegeneraCertificaciones(QDate(), avisos, [&](int hechas, int) {
         if (hechas != 2) return;
         salida << "paso 3\n";
         salida.flush();
@@ -395,10 +397,12 @@ private slots:
         const QStringList antes = g().fVolcado();
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("UPDATE"),
                                    S("NEW.Codigo = 'ES03' AND NEW.CausaCerti = 'A'")));
-        m_e.guion->pEncola(Boton::Aceptar);
-        QVERIFY(!fRegeneraCertificaciones(QDate()));
-        QCOMPARE(m_e.guion->dialogos().size(), 1);
-        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
+        clsAvisos avisos;
+        QVERIFY(!fRegeneraCertificaciones(QDate(), avisos));
+        QVERIFY(m_e.guion->dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
+        QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
         pQuitaRechazo(gConFiches(), S("HistGana"));
         QCOMPARE(g().fVolcado(), antes);
     }

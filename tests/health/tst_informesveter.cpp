@@ -24,6 +24,7 @@
 #include "clsGranjaCertificacion.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "common/Avisos.h"
 #include "health/vetreports/InformesVeter.h"
 #include "health/vetreports/ui/VentanasInformesVeter.h"
 #include "health/vetreports/ui/frmGenCerVeter.h"
@@ -47,7 +48,8 @@ int fGenerador(const QStringList& a) {
     const auto paso = fPasoHijo(a.value(3, S("-1")).toInt(), "certificado");
     g.progreso = [&](int hechas, int) { paso(hechas); };
     QString numero;
-    const ResultadoVeter r = fGeneraInformeExplotacion(S("01"), g, numero);
+    clsAvisos avisos;
+    const ResultadoVeter r = fGeneraInformeExplotacion(S("01"), g, numero, avisos);
     pCierraSesionPrueba();
     return r == ResultadoVeter::Hecho || r == ResultadoVeter::SinDatos ? 0 : 3;
 }

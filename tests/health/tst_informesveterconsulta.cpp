@@ -18,6 +18,7 @@
 #include "clsGranjaCertificacion.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
+#include "common/Avisos.h"
 #include "health/vetreports/InformesVeter.h"
 #include "health/vetreports/ui/VentanasInformesVeter.h"
 #include "health/vetreports/ui/frmConsVeter.h"
@@ -57,7 +58,8 @@ private:
         gen.desde = D(1, 3);
         gen.hasta = D(31, 3);
         QString numero;
-        if (fGeneraInformeExplotacion(S("01"), gen, numero) != ResultadoVeter::Hecho) return QString();
+        clsAvisos avisos;
+        if (fGeneraInformeExplotacion(S("01"), gen, numero, avisos) != ResultadoVeter::Hecho) return QString();
         return numero;
     }
     // Two reports: "00001" with entries ES01, ES02 (origin P9 without a name) and exit ES03

@@ -1161,6 +1161,31 @@ private slots:
         QCOMPARE(fParametro(0, "Ejercicio"), S("2020"));
     }
 
+    // The annex's work table cannot be filled on a reprint: its error, then the listing left out
+    // as the window tells it (title "ATENCIÓN"), and the rest of the papers still printed.
+    void reimpresionSinTemporal() {
+        pBandas(3);
+        QVERIFY(fFila(fExp(6), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?"), {D("01/07/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(6));
+        QVERIFY(h);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
+        QCOMPARE(guion.dialogos().size(), 1);
+        // the work table is there now: its rows are refused from here on
+        QVERIFY(fRechazaEscrituras(gConFiches2(), S("TempSacri"), S("INSERT")));
+        guion.pLimpia();
+        guion.pRespondeSiempre(Boton::Aceptar);
+        pReimprime(h, guion, S("1"));
+        pQuitaRechazo(gConFiches2(), S("TempSacri"));
+        const QList<clsDialogo>& d = guion.dialogos();
+        QVERIFY2(d.size() >= 3, qPrintable(guion.textos().join(S(" | "))));
+        QCOMPARE(d[1].mensaje, S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"));
+        QCOMPARE(d[2].mensaje, S("El listado de Primas de Sacrificio se omitirá."));
+        QCOMPARE(d[2].titulo, S("ATENCIÓN"));
+        QCOMPARE(d[2].icono, Icono::Aviso);
+    }
+
     // Bands entered last to first: the reprinted form, the annex and its work table take them by
     // their codes.
     void bandasPorCodigo() {

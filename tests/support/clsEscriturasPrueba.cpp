@@ -24,20 +24,29 @@ std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& erro
     return datos;
 }
 
+namespace {
+// The schema of the table: the session's own for a work table of the session, else the handle's file.
+QString fEsquemaTabla(const clsConexionBD& con, const QString& tabla) {
+    if (!con.fEsTablaSesion(tabla)) return con.mEsquema();
+    return con.fMotor() == MotorBD::SQLite ? QStringLiteral("temp") : QStringLiteral("pg_temp");
+}
+}  // namespace
+
 bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString& evento, const QString& cuando) {
     QSqlQuery q(con.fBaseQt());
+    const QString esquema = fEsquemaTabla(con, tabla);
     bool ok;
     if (con.fMotor() == MotorBD::SQLite) {
         ok = q.exec(QStringLiteral("CREATE TRIGGER %1.tr_rechazo BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, "
                                    "'rechazado'); END")
-                        .arg(con.mEsquema(), evento, tabla,
+                        .arg(esquema, evento, tabla,
                              cuando.isEmpty() ? QString() : QStringLiteral("WHEN ") + cuando));
     } else {
         ok = q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE "
                                    "plpgsql AS $$BEGIN RAISE EXCEPTION 'rechazado'; END$$")) &&
              q.exec(QStringLiteral("CREATE TRIGGER tr_rechazo BEFORE %1 ON %2.%3 FOR EACH ROW %4 EXECUTE FUNCTION "
                                    "public.pradomar_rechazo()")
-                        .arg(evento, con.mEsquema(), tabla,
+                        .arg(evento, esquema, tabla,
                              cuando.isEmpty() ? QString() : QStringLiteral("WHEN (") + cuando + QLatin1Char(')')));
     }
     if (!ok) qWarning() << q.lastError().text();
@@ -46,10 +55,11 @@ bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString&
 
 void pQuitaRechazo(clsConexionBD& con, const QString& tabla) {
     QSqlQuery q(con.fBaseQt());
+    const QString esquema = fEsquemaTabla(con, tabla);
     if (con.fMotor() == MotorBD::SQLite)
-        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.tr_rechazo").arg(con.mEsquema()));
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.tr_rechazo").arg(esquema));
     else
-        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS tr_rechazo ON %1.%2").arg(con.mEsquema(), tabla));
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS tr_rechazo ON %1.%2").arg(esquema, tabla));
 }
 
 bool fFicheroGranjaIlegible(MotorBD motor, const clsDatosPrueba& datos, const QString& codigo) {

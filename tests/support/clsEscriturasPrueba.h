@@ -12,8 +12,9 @@
 // A data folder made by the first start, the session open on farm 99; nullptr with the reason.
 std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& error);
 
-// Every INSERT or UPDATE (evento) of the table of that handle's file is refused (only the rows
-// for which `cuando`, a condition on NEW, holds, when it is given); and no more.
+// Every INSERT or UPDATE (evento) of the table of that handle's file, or of a work table of the
+// session, is refused (only the rows for which `cuando`, a condition on NEW, holds, when it is
+// given); and no more.
 bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString& evento,
                         const QString& cuando = QString());
 void pQuitaRechazo(clsConexionBD& con, const QString& tabla);

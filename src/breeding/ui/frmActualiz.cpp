@@ -15,6 +15,7 @@
 #include "breeding/ActualizaMadres.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
@@ -109,6 +110,7 @@ void frmActualiz::pActualiza() {
     m_enMarcha = true;
     for (QPushButton* b : ssBoton) b->setEnabled(false);
     const bool correcto = trabajo.fEjecuta();
+    pMuestraErrores(trabajo.pSueltaErrores());
     m_enMarcha = false;
     if (!yo) return;
     for (QPushButton* b : ssBoton) b->setEnabled(true);

@@ -25,6 +25,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/PiezasFicha.h"
@@ -421,7 +422,9 @@ void frmMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         clsMadres madre;
         madre.mCodMadre = codigo;
         madre.mFecAlta = fHoy();
-        if (!madre.fCompruebaMadre()) Ack = false;
+        const bool admite = madre.fCompruebaMadre(fPreguntasDialogo());
+        pMuestraErrores(madre.pSueltaErrores());
+        if (!admite) Ack = false;
         else if (!pCargaDatosCenso()) falla("Error en el Histórico de Ganado");
         break;
     }

@@ -12,18 +12,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "book/ServiciosLibro.h"
 #include "book/ValoresHistorico.h"
 #include "breeding/PartosMadre.h"
 #include "breeding/clsMadres.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "feeding/clsPesadas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/PiezasFicha.h"
@@ -464,7 +468,9 @@ void frmPartos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             clsMadres madre;
             madre.mCodMadre = fT(0).trimmed();
             madre.mFecAlta = fDia(parto);
-            if (!madre.fCompruebaMadre()) {
+            const bool admite = madre.fCompruebaMadre(fPreguntasDialogo());
+            pMuestraErrores(madre.pSueltaErrores());
+            if (!admite) {
                 Ack = false;
                 break;
             }
@@ -639,8 +645,13 @@ void frmPartos::pGraba() {
         fMuestraMensaje(S("¿Desea Incluir estas crias en el Censo Actual?"), S("Incluir Censo"), Icono::Aviso,
                         S("Esta acción rellenara automaticamente los datos en el censo actual"), QString(),
                         Boton::SiNo) == Boton::Si;
+    clsAvisos avisos;
+    std::optional<QString> codigoPesada;
+    const bool grabado = fGrabaParto(p, incluir, avisos, codigoPesada);
+    pMuestraAvisos(avisos);
+    if (codigoPesada) clsPesadas::pAvisoCodPesada(*codigoPesada);
     // undone, the window keeps what was typed
-    if (!fGrabaParto(p, incluir)) return;
+    if (!grabado) return;
     fMarco()->close();
 }
 
@@ -650,7 +661,9 @@ void frmPartos::pBorra() {
     if (fMuestraMensaje(S("¿Desea Borrar esta Ficha?"), S("¿Eliminar?"), Icono::Aviso, QString(), QString(),
                         Boton::SiNo) != Boton::Si)
         return;
-    fBorraParto(fT(0), fFechaDeTexto(LaFecha), m_partoGuardado, Grid->fModelo()->fNumFilas() > 0);
+    clsAvisos avisos;
+    fBorraParto(fT(0), fFechaDeTexto(LaFecha), m_partoGuardado, Grid->fModelo()->fNumFilas() > 0, avisos);
+    pMuestraAvisos(avisos);
     fMarco()->close();
 }
 

@@ -21,6 +21,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
@@ -247,14 +248,11 @@ void frmConsCertAlt::LPVerifCampo(const QString&, int Index, bool& Ack) {
             if (!error.isEmpty()) return falla(error);
             Campo[3]->setText(certifica);
         }
-        const QString numero = fRegistroDeCodigo(m_tipo, texto, nullptr, &error);
-        if (!error.isEmpty()) return falla(error);
-        if (!numero.isEmpty()) falla(S("Este código ya ha sido Introducido en el Registro ") + numero);
+        if (const QString rechazo = fRechazoYaRegistrado(m_tipo, texto); !rechazo.isEmpty()) falla(rechazo);
     } else if (Index == 1) {
-        if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        QString error;
-        const QDate fecha = fFechaDeNumero(m_tipo, texto, baja, &error);
-        if (!error.isEmpty()) return falla(error);
+        QDate fecha;
+        if (const QString rechazo = fRechazoNumeroRegistro(m_tipo, texto, baja, fecha); !rechazo.isEmpty())
+            return falla(rechazo);
         if (fecha.isValid()) Campo[2]->setText(fecha.toString(S("dd/MM/yyyy")));
     } else if (Index == 2) {
         QString t = texto.isEmpty() ? fHoy() : texto;
@@ -316,7 +314,9 @@ void frmConsCertAlt::pImprimeRegistro() {
                       fFormulaExplotacion(t.cabecera, gConfiguracion().Explotacion.trimmed());
     if (mRegistro.fValido())
         formula += S(" And {") + t.cabecera + S(".Fecha} = ") + fFechaCrystal(mRegistro.fecha);
-    pImprimeCertificado(formula, QString(m_tipo));
+    QString error;
+    pImprimeCertificado(formula, QString(m_tipo), error);
+    if (!error.isEmpty()) pMuestraErrores({error});
 }
 
 void frmConsCertAlt::pAnadeCertificado() {
@@ -328,9 +328,12 @@ void frmConsCertAlt::pAnadeCertificado() {
             return;
         }
     }
+    clsAvisos avisos;
     const AnadeCrotal r =
         fAnadeCrotalCerti(m_tipo, Campo[0]->text().trimmed(), fFechaDeTexto(Campo[2]->text().trimmed()),
-                          Campo[1]->text().trimmed(), m_tipo == QLatin1Char('B') ? Campo[3]->text().trimmed() : S("N"));
+                          Campo[1]->text().trimmed(), m_tipo == QLatin1Char('B') ? Campo[3]->text().trimmed() : S("N"),
+                          avisos);
+    pMuestraAvisos(avisos);
     if (r == AnadeCrotal::Fallo) return;
     // the next animal is typed into the emptied code field
     Campo[0]->clear();
@@ -343,7 +346,9 @@ void frmConsCertAlt::pBorraCertificado() {
     if (fMuestraMensaje(S("ESTÁ SEGURO DE BORRAR EL CERTIFICADO -") + mRegistro.numReg + S("-"), S("ATENCIÓN"),
                         Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    if (fBorraRegistroCerti(m_tipo, mRegistro)) pVacia(true);
+    QString error;
+    if (fBorraRegistroCerti(m_tipo, mRegistro, error)) pVacia(true);
+    else pMuestraErrores({error});
 }
 
 void frmConsCertAlt::pQuitaCrotal() {
@@ -354,7 +359,9 @@ void frmConsCertAlt::pQuitaCrotal() {
     if (fMuestraMensaje(S("ESTÁ SEGURO DE QUITAR EL CRITAL ") + codigo + S(" DEL CERTIFICADO ") + mRegistro.numReg,
                         S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    if (fQuitaCrotalCerti(m_tipo, mRegistro, codigo)) pVacia(true);
+    QString error;
+    if (fQuitaCrotalCerti(m_tipo, mRegistro, codigo, error)) pVacia(true);
+    else pMuestraErrores({error});
 }
 
 void frmConsCertAlt::pCambioCertificacion() {
@@ -395,12 +402,13 @@ void frmConsCertAlt::pBotonCer(int Index) {
                         QString(), Boton::SiNo) != Boton::Si)
         return;
     bool ok = false;
+    QString error;
     if (solo) {
         QStringList codigos;
         const clsModeloReport* m = elGrid->fModelo();
         for (int f = 0; f < m->fNumFilas() && f < mLineas.size(); ++f)
             if (m->fValor(f, 7).toBool()) codigos << mLineas[f].codigo;
-        ok = fCambiaCertificacionCodigos(m_tipo, codigos, flag);
+        ok = fCambiaCertificacionCodigos(m_tipo, codigos, flag, error);
     } else {
         const QString codigo = Campo[m_cambio]->text().trimmed();
         const QString numero = Campo[m_cambio + 1]->text().trimmed();
@@ -410,9 +418,10 @@ void frmConsCertAlt::pBotonCer(int Index) {
         if (mRegistro.fValido() && mRegistro.numReg == numero) r.fecha = mRegistro.fecha;
         else if (!codigo.isEmpty() && fRegistroDeCodigo(m_tipo, codigo, &fechaCodigo) == numero) r.fecha = fechaCodigo;
         else r.fecha = fFechaDeNumero(m_tipo, numero, true);
-        ok = fCambiaCertificacion(m_tipo, r, codigo, flag);
+        ok = fCambiaCertificacion(m_tipo, r, codigo, flag, error);
     }
     if (!ok) {
+        pMuestraErrores({error});
         Check1->setChecked(false);
         return;
     }

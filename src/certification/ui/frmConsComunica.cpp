@@ -22,6 +22,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
@@ -215,14 +216,11 @@ void frmConsComunica::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         // a table that cannot be read refuses the field with its reason, never as a code it lacks
         QString error;
         if (!fEnHistoricoCerti(alta, texto, &error)) return falla(error.isEmpty() ? S("Codigo Incorrecto") : error);
-        const QString numero = fRegistroDeCodigo(alta, texto, nullptr, &error);
-        if (!error.isEmpty()) return falla(error);
-        if (!numero.isEmpty()) falla(S("Este código ya ha sido Introducido en el Registro ") + numero);
+        if (const QString rechazo = fRechazoYaRegistrado(alta, texto); !rechazo.isEmpty()) falla(rechazo);
     } else if (Index == 1) {
-        if (texto.isEmpty()) return falla(S("Este Dato es obligatorio"));
-        QString error;
-        const QDate fecha = fFechaDeNumero(alta, texto, false, &error);
-        if (!error.isEmpty()) return falla(error);
+        QDate fecha;
+        if (const QString rechazo = fRechazoNumeroRegistro(alta, texto, false, fecha); !rechazo.isEmpty())
+            return falla(rechazo);
         if (fecha.isValid()) Campo[2]->setText(fDia(fecha));
     } else if (Index == 2) {
         QString t = texto.isEmpty() ? fDia(QDate::currentDate()) : texto;
@@ -268,9 +266,11 @@ void frmConsComunica::pAnadeCrotal() {
             return;
         }
     }
+    clsAvisos avisos;
     const AnadeCrotal r = fAnadeCrotalCerti(QLatin1Char('A'), Campo[0]->text().trimmed(),
                                             fFechaDeTexto(Campo[2]->text().trimmed()), Campo[1]->text().trimmed(),
-                                            S("N"));
+                                            S("N"), avisos);
+    pMuestraAvisos(avisos);
     if (r == AnadeCrotal::Fallo) return;
     Campo[0]->clear();
     Campo[0]->setFocus(Qt::OtherFocusReason);

@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -173,7 +174,9 @@ void frmGenCerti::pGeneraCertificados() {
     pTrabajando(true);
     Progreso->setValue(0);
     Progreso->setVisible(true);
-    const ResultadoGeneracion r = fGeneraExplotacion(g);
+    clsAvisos avisos;
+    const ResultadoGeneracion r = fGeneraExplotacion(g, avisos);
+    pMuestraAvisos(avisos);
     Progreso->setVisible(false);
     pTrabajando(false);
     if (r != ResultadoGeneracion::Generado) return;
@@ -182,11 +185,7 @@ void frmGenCerti::pGeneraCertificados() {
     if ((!g.altas.isEmpty() || !g.bajas.isEmpty()) &&
         fMuestraMensaje(S("¿Desea Imprimir el Imforme (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
                         Boton::SiNo) == Boton::Si) {
-        const bool impresora = Option1[0]->isChecked();
-        if (!g.altas.isEmpty())
-            pImprimeGenerados(fFormulaGenerados(S("CabeAltCerti"), g.altas, g.farm), S("A"), g.farm, impresora);
-        if (!g.bajas.isEmpty())
-            pImprimeGenerados(fFormulaGenerados(S("CabeBajCerti"), g.bajas, g.farm), S("B"), g.farm, impresora);
+        pMuestraErrores(fImprimeGeneracion(g, Option1[0]->isChecked()));
     }
     if (QWidget* m = fMarco()) m->close();
 }
@@ -196,6 +195,7 @@ void frmGenCerti::pGeneracionColectiva() {
     c.impresora = Option1[0]->isChecked();
     c.progreso = [this](int hechas, int total) { pAvanza(Progreso, hechas, total); };
     c.progresoExplotaciones = [this](int hechas, int total) { pAvanza(Explota, hechas, total); };
+    c.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     pTrabajando(true);
     Explota->setValue(0);
     Explota->setVisible(true);
@@ -213,7 +213,9 @@ void frmGenCerti::pRegeneraCertificaciones() {
     LPVerifCampo(S("Actua"), 2, ack);
     if (!ack) return;
     pTrabajando(true);
-    fRegeneraCertificaciones(fFechaDeTexto(Campo[2]->text()));
+    clsAvisos avisos;
+    fRegeneraCertificaciones(fFechaDeTexto(Campo[2]->text()), avisos);
+    pMuestraAvisos(avisos);
     pTrabajando(false);
 }
 

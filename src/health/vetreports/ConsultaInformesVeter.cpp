@@ -58,7 +58,7 @@ bool fLineasInformeVeter(const QString& numero, QVector<tLineaInformeVeter>& lin
     return true;
 }
 
-bool fBorraInformeVeter(const QString& numero) {
+bool fBorraInformeVeter(const QString& numero, QString& error) {
     const QString farm = fExplo();
     const bool ok = fEnUnidadMarcada(gConFiches(), [&](clsConexionBD& con) {
         // the lines and the marks only when the header went
@@ -71,8 +71,6 @@ bool fBorraInformeVeter(const QString& numero) {
                               "WHERE NumRegVeter = ? AND IdExp = ?"),
                             {numero, farm});
     });
-    if (!ok)
-        fMuestraMensaje(S("Error en el borrado de certificados"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+    if (!ok) error = S("Error en el borrado de certificados");
     return ok;
 }

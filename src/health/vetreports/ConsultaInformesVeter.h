@@ -31,5 +31,5 @@ bool fInformesVeter(QVector<tInformeVeter>& informes);
 // The animals of a report of the working farm, entries first, each kind by creation date.
 bool fLineasInformeVeter(const QString& numero, QVector<tLineaInformeVeter>& lineas);
 // Deletes the report (header, lines) and clears the marks of its certificates, in one unit;
-// false, everything as it was, after "Error en el borrado de certificados".
-bool fBorraInformeVeter(const QString& numero);
+// false, everything as it was, with "Error en el borrado de certificados" in `error`.
+bool fBorraInformeVeter(const QString& numero, QString& error);

@@ -82,7 +82,7 @@ bool fTomaCertificado(clsConexionBD& con, const tCertificado& k, const QString& 
 }
 
 ResultadoVeter fGeneraEnUnidad(clsConexionBD& con, const QString& farm, const tGeneracionVeter& g, QString& numero,
-                               clsAvisosCerti& avisos, tErrorVeter& error) {
+                               clsAvisos& avisos, tErrorVeter& error) {
     // The counter first: a second run for the farm waits here, then finds this one's marks.
     bool correcto = false;
     fDameContadorVeter(numero, correcto, farm, avisos);
@@ -133,7 +133,7 @@ constexpr int kNumLineas = int(sizeof(kCamposLineas) / sizeof(kCamposLineas[0]))
 
 }  // namespace
 
-void fDameContadorVeter(QString& numero, bool& correcto, const QString& explotacion, clsAvisosCerti& avisos) {
+void fDameContadorVeter(QString& numero, bool& correcto, const QString& explotacion, clsAvisos& avisos) {
     numero.clear();
     correcto = false;
     clsConexionBD& t = gConTablas();
@@ -153,9 +153,9 @@ void fDameContadorVeter(QString& numero, bool& correcto, const QString& explotac
     correcto = true;
 }
 
-ResultadoVeter fGeneraInformeExplotacion(const QString& farm, const tGeneracionVeter& g, QString& numero) {
+ResultadoVeter fGeneraInformeExplotacion(const QString& farm, const tGeneracionVeter& g, QString& numero,
+                                         clsAvisos& avisos) {
     numero.clear();
-    clsAvisosCerti avisos;
     tErrorVeter error;
     ResultadoVeter r = ResultadoVeter::Fallo;
     {
@@ -182,13 +182,20 @@ ResultadoVeter fGeneraInformeExplotacion(const QString& farm, const tGeneracionV
         }
     }
     if (r != ResultadoVeter::Hecho) numero.clear();
-    avisos.pMuestra();
-    if (error.fHay()) pMensajeErrorBD(error.numero, S("pGeneraInformeVeter"), error.descripcion);
+    if (error.fHay()) avisos.pAnadeErrorBD(clsErrorBD::fCon(error.numero, error.descripcion));
     return r;
 }
 
 bool fGeneraInformesVeter(tGeneracionVeter& g) {
     g.hechos.clear();
+    const auto pasa = [&](clsAvisos& avisos) {
+        if (g.pAvisos && !avisos.fVacio()) g.pAvisos(avisos);
+    };
+    const auto avisa = [&](const QString& texto, const QString& titulo, int icono) {
+        clsAvisos avisos;
+        avisos.pAnade(texto, titulo, icono);
+        pasa(avisos);
+    };
     clsConexionBD& t = gConTablas();
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -196,12 +203,13 @@ bool fGeneraInformesVeter(tGeneracionVeter& g) {
                                 : t.fDameMatriz(S("SELECT Codigo FROM Parametros WHERE Codigo = ?"),
                                                 {gConfiguracion().Explotacion.trimmed()}, m, n);
     if (!leido && t.fUltimoError() != 0) {
-        pMensajeErrorBD(t.fUltimoError(), S("pGeneraInformeVeter"), t.fUltimaDescripcion());
+        clsAvisos avisos;
+        avisos.pAnadeErrorBD(fErrorConexion(t));
+        pasa(avisos);
         return false;
     }
     if (m.isEmpty()) {
-        fMuestraMensaje(S("No tiene ninguna explotación dada de alta en los parámetros"), kError, Icono::Error, QString(),
-                        QString(), Boton::Aceptar);
+        avisa(S("No tiene ninguna explotación dada de alta en los parámetros"), kError, Icono::Error);
         return false;
     }
     const int total = int(m.size());
@@ -211,23 +219,29 @@ bool fGeneraInformesVeter(tGeneracionVeter& g) {
         const QString farm = fCodigoFicheroExplotacion(m[i].value(0).toString());
         if (!farm.isEmpty() && fCertifica(farm)) {
             QString numero;
-            const ResultadoVeter r = fGeneraInformeExplotacion(farm, g, numero);
+            clsAvisos avisos;
+            const ResultadoVeter r = fGeneraInformeExplotacion(farm, g, numero, avisos);
+            pasa(avisos);
             if (r == ResultadoVeter::Fallo) return false;
             if (r == ResultadoVeter::Hecho) {
                 g.hechos.append({farm, numero});
-                pImprimeInformeVeter(numero, farm, g.impresora);
+                pImprimeInformeVeter(numero, farm, g.impresora, avisos);
+                pasa(avisos);
             }
         }
         if (g.progresoExplotaciones) g.progresoExplotaciones(i + 1, total);
     }
-    if (!g.hechos.isEmpty())
-        fMuestraMensaje(S("Proceso finalizado "), kAtencion, Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    if (!g.hechos.isEmpty()) avisa(S("Proceso finalizado "), kAtencion, Icono::Informacion);
     return true;
 }
 
-bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, bool impresora) {
+bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, bool impresora, clsAvisos& avisos) {
     tEncabezadosCerti e;
-    if (!fEncabezadosCerti(explotacion, e)) return false;
+    QString errorEncabezados;
+    if (!fEncabezadosCerti(explotacion, e, errorEncabezados)) {
+        avisos.pAnade(errorEncabezados, kError, Icono::Error);
+        return false;
+    }
     // The report's rows, read through the farm's own handle, into the session's work tables
     // that the listing reads.
     QVector<QVector<QVariant>> cabecera, lineas;
@@ -235,8 +249,8 @@ bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, boo
     {
         clsVisitaExplotacion visita;
         if (!visita.fAbre(explotacion)) {
-            pMensajeErrorBD(ErrorBD::NoSePuedeAbrir, S("pImprimeInformeVeter"),
-                            S("No se puede abrir el fichero de la explotación ") + explotacion);
+            avisos.pAnadeErrorBD(clsErrorBD::fCon(ErrorBD::NoSePuedeAbrir,
+                                                  S("No se puede abrir el fichero de la explotación ") + explotacion));
             return false;
         }
         clsConexionBD& con = visita.fConexion();
@@ -250,13 +264,13 @@ bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, boo
                                 "IdExp = ?"),
                               {numero, explotacion}, lineas, m) &&
              con.fUltimoError() != 0)) {
-            pMensajeErrorBD(con.fUltimoError(), S("pImprimeInformeVeter"), con.fUltimaDescripcion());
+            avisos.pAnadeErrorBD(fErrorConexion(con));
             return false;
         }
     }
     if (!fLlenaTablaTrabajo(S("TempCabeInfVeter"), kCamposCabecera, kNumCabecera, cabecera, error) ||
         !fLlenaTablaTrabajo(S("TempLineInfVeter"), kCamposLineas, kNumLineas, lineas, error)) {
-        fMuestraMensaje(error, kError, Icono::Error, QString(), QString(), Boton::Aceptar);
+        avisos.pAnade(error, kError, Icono::Error);
         return false;
     }
     clsCrystal11 informe;

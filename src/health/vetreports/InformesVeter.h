@@ -17,7 +17,7 @@
 #include <functional>
 
 class clsConexionBD;
-class clsAvisosCerti;
+class clsAvisos;
 
 // Progress of a walk: done of total.
 using ProgresoVeter = std::function<void(int hechas, int total)>;
@@ -27,6 +27,8 @@ struct tGeneracionVeter {
     QDate desde, hasta;    // otherwise the working farm's certificates dated in the range, both days
     bool impresora = false;
     ProgresoVeter progresoExplotaciones, progreso;
+    // The run's notices as they arise, between farms (no unit open): the window shows them there.
+    std::function<void(clsAvisos&)> pAvisos;
     // Set by the run: the reports made, farm and number, in order.
     QVector<QPair<QString, QString>> hechos;
 };
@@ -41,19 +43,20 @@ enum class ResultadoVeter {
 // The run: the farms of Parametros (the working farm alone outside the collective mode) that
 // take part in the certification (Explotaciones.CertificaSN 'S'), each in its own unit, each
 // report printed after its commit. False when the list was empty or a failure ended the run
-// (the farms done stay committed); the messages have been shown.
+// (the farms done stay committed); the messages have gone to g.pAvisos.
 bool fGeneraInformesVeter(tGeneracionVeter& g);
 
-// One farm's report in one unit; its messages shown after it. No print.
-ResultadoVeter fGeneraInformeExplotacion(const QString& farm, const tGeneracionVeter& g, QString& numero);
+// One farm's report in one unit; its messages in `avisos`, for after it. No print.
+ResultadoVeter fGeneraInformeExplotacion(const QString& farm, const tGeneracionVeter& g, QString& numero,
+                                         clsAvisos& avisos);
 
 // Inside the caller's unit: the farm's next report number, five digits, drawn from
 // ContaCerti.UltCerVeter (an empty counter counts as 0). `correcto` false with the counter's
 // message kept in `avisos` when the farm has no counter row or its value is not a number, and
 // with the database's own text when a statement failed.
-void fDameContadorVeter(QString& numero, bool& correcto, const QString& explotacion, clsAvisosCerti& avisos);
+void fDameContadorVeter(QString& numero, bool& correcto, const QString& explotacion, clsAvisos& avisos);
 
 // Prints one report of a farm (previewed, or straight to the printer) with the headings of
-// Parametros and Explotaciones; false after "Error en el fichero de Parámetros", "Error en el
-// fichero de Explotaciones" or the report's own error.
-bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, bool impresora = false);
+// Parametros and Explotaciones; false with "Error en el fichero de Parámetros", "Error en el
+// fichero de Explotaciones" or the report's own error in `avisos`.
+bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, bool impresora, clsAvisos& avisos);

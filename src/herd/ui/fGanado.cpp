@@ -1,4 +1,5 @@
 #include "herd/ui/fGanado.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "herd/ui/CuerpoFichaAnimal.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -903,7 +904,9 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         madres.mCodMadre = t;
         madres.mFecAlta = fT(5).trimmed();
         madres.mCodHijo = fT(0).trimmed();
-        if (madres.fYaTieneMadre() || !madres.fCompruebaMadre()) Ack = false;
+        const bool admite = !madres.fYaTieneMadre() && madres.fCompruebaMadre(fPreguntasDialogo());
+        pMuestraErrores(madres.pSueltaErrores());
+        if (!admite) Ack = false;
         break;
     }
     case 32:

@@ -1,4 +1,5 @@
 #include "certification/clsCertifica.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "herd/ui/frmHistor.h"
 #include "framework/ui/CabezaVentana.h"
 #include "herd/ui/CuerpoFichaAnimal.h"
@@ -536,7 +537,9 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         clsMadres madre;
         madre.mCodMadre = t;
         madre.mFecAlta = fT(5);
-        if (!madre.fCompruebaMadre()) Ack = false;
+        const bool admite = madre.fCompruebaMadre(fPreguntasDialogo());
+        pMuestraErrores(madre.pSueltaErrores());
+        if (!admite) Ack = false;
         break;
     }
     case 35: {
@@ -709,7 +712,10 @@ void frmHistor::pGraba() {
     g.fVerificaActua = [this] { return fVerificaCamposConFoco(*this, UltimoGrabado + 1); };
     QString error;
     const Resultado r = fGraba(g, error);
-    if (r == Resultado::Rechazado) return;
+    if (r == Resultado::Rechazado) {
+        pMuestraErrores(g.erroresMadre);
+        return;
+    }
     if (r == Resultado::Error) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;

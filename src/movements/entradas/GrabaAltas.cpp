@@ -276,7 +276,10 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             madre.mFecAlta = c.FechaAlt.trimmed();
             madre.mFecNac = l.FechaNac.trimmed();
             madre.mIdExp = granja;
-            if (!madre.fAnadeMadres()) return falla();
+            if (!madre.fAnadeMadres()) {
+                for (const QString& e : madre.pSueltaErrores()) pError(e);
+                return falla();
+            }
         }
 
         if (pesadas) {

@@ -15,6 +15,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "masters/Fichas.h"
@@ -213,6 +214,7 @@ void CPrimSac::pReimprime(const clsReimpresion& datos) {
         frmCDPS anexo(this);
         anexo.exec();
     };
+    r.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     pReimprimeSacrificio(r);
 }
 

@@ -11,6 +11,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
 
@@ -46,6 +47,7 @@ void frmConsPrimSacCalidad::pReimprime(const clsReimpresion& datos) {
         frmPrimSacCalidadAdjunt::dameValores(v[0], v[1], v[2], v[3], v[4], v[5], this);
         return v;
     };
+    r.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     pReimprimeCalidad(r);
 }
 

@@ -5,9 +5,11 @@
 #include <QTreeWidget>
 
 #include "certification/ui/CuerpoCertificados.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "health/vetreports/InformesVeter.h"
 #include "platform/ui/clsReportControl.h"
@@ -170,7 +172,9 @@ void frmConsVeter::pAccion(int posicion) {
 }
 
 void frmConsVeter::pReimprimeInformeVeter(const QString& numero, const QString& explotacion) {
-    pImprimeInformeVeter(numero, explotacion, false);
+    clsAvisos avisos;
+    pImprimeInformeVeter(numero, explotacion, false, avisos);
+    pMuestraAvisos(avisos);
 }
 
 void frmConsVeter::pBorraInforme() {
@@ -179,7 +183,11 @@ void frmConsVeter::pBorraInforme() {
     if (fMuestraMensaje(S("ESTÁ SEGURO DE BORRAR EL CERTIFICADO -") + numero + S("-"), S("ATENCIÓN"), Icono::Aviso,
                         QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    if (!fBorraInformeVeter(numero)) return;
+    QString error;
+    if (!fBorraInformeVeter(numero, error)) {
+        pMuestraErrores({error});
+        return;
+    }
     pCargaArbol();
     pVacia();
     lblTotal->setText(S("Total Animales"));

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "certification/ui/CuerpoCertificados.h"
+#include "common/Avisos.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/VerificaCampo.h"
 #include "health/vetreports/InformesVeter.h"
 #include "masters/ui/PiezasFicha.h"
@@ -127,6 +129,7 @@ void frmGenCerVeter::pGeneraInformeVeter() {
     g.impresora = Option1[0]->isChecked();
     g.progreso = [this](int hechas, int total) { pAvanza(Progreso, hechas, total); };
     g.progresoExplotaciones = [this](int hechas, int total) { pAvanza(ProgreEmpre, hechas, total); };
+    g.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     pTrabajando(true);
     const bool completa = fGeneraInformesVeter(g);
     pTrabajando(false);

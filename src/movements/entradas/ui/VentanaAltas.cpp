@@ -22,6 +22,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/CabezaVentana.h"
 #include "herd/TramosAltBaja.h"
@@ -288,7 +289,9 @@ bool clsVentanaAltas::fCompruebaMadre(const QString& codigo, const QString& gran
     madre.mCodMadre = codigo;
     madre.mFecAlta = fTexto(m_campos.FechaAlt).trimmed();
     madre.mIdExp = granja.trimmed();
-    return madre.fCompruebaMadre();
+    const bool ok = madre.fCompruebaMadre(fPreguntasDialogo());
+    pMuestraErrores(madre.pSueltaErrores());
+    return ok;
 }
 
 bool clsVentanaAltas::fEdadYLimites(const QString& granja) {
