@@ -17,6 +17,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -31,10 +32,9 @@ namespace {
 constexpr int kLineas = 10000;
 constexpr int kTramo = 1000;
 
-bool fPreparaSesion() {
-    if (!fSesionBench()) return false;
-    return true;
-}
+bool gServidor = false;  // the session on the server data folder
+
+bool fPreparaSesion() { return gServidor ? fSesionServidorBench() : fSesionBench(); }
 
 void pVacia() {
     gConFiches().fEjecuta(QStringLiteral("DELETE FROM HistGana"));
@@ -91,7 +91,7 @@ void BM_Escritor(benchmark::State& estado) {
             GPRellenaHist(l, ok, error);
             return ok;
         },
-        [] { return true; }, true);
+        [] { return true; }, !gServidor);
 }
 
 void BM_Directo(benchmark::State& estado) {
@@ -153,6 +153,18 @@ void BM_Lote(benchmark::State& estado) {
         false);
 }
 
+// The place of the next line, numbered by hand as a plain writer numbers it: a full sheet (20
+// lines) sends it to the next sheet.
+void pSiguiente(double& registro, double& hoja, double& linea) {
+    registro += 1;
+    if (linea == kLineasPorHoja) {
+        hoja += 1;
+        linea = 1;
+    } else {
+        linea += 1;
+    }
+}
+
 // The same rows and counters the plain way on the library's C API, on a connection of its own
 // over the same files.
 void BM_CrudoC(benchmark::State& estado) {
@@ -184,13 +196,7 @@ void BM_CrudoC(benchmark::State& estado) {
         double hoja = bien ? sqlite3_column_double(contadores, 0) : 0, linea = bien ? sqlite3_column_double(contadores, 1) : 0;
         for (int i = 0; bien && i < kLineas; ++i) {
             const tLineaHistorico l = fLinea(i);
-            if (linea == kLineasPorHoja) {
-                hoja += 1;
-                linea = 1;
-            } else {
-                linea += 1;
-            }
-            registro += 1;
+            pSiguiente(registro, hoja, linea);
             const QByteArray codigo = l.Codigo.toUtf8(), sexo = l.Sexo.toUtf8(), raza = l.Raza.toUtf8(),
                              guia = l.GuiaAlta.toUtf8();
             const QByteArray fecha = l.FechaAlta.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
@@ -219,6 +225,49 @@ void BM_CrudoC(benchmark::State& estado) {
     sqlite3_close(db);
 }
 
+// The same lines and counters the plain way by raw libpq statements on the server: the highest
+// register number and the farm's counters read once (the counters locked), one prepared insert a
+// line, the counters written back once.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pVacia, [](clsCrudoPg& pg) {
+        const std::string historia = gConFiches().fCalifica(QStringLiteral("HistGana")).toStdString();
+        const std::string contadores = gConTablas().fCalifica(QStringLiteral("ContadorHojas")).toStdString();
+        PGconn* c = fPgDe(gConFiches());
+        auto valor = [&](const std::string& sql, int columna) {
+            PGresult* r = PQexec(c, sql.c_str());
+            const double v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? std::atof(PQgetvalue(r, 0, columna)) : 0;
+            PQclear(r);
+            return v;
+        };
+        pg.fEjecuta(("LOCK TABLE " + historia + " IN EXCLUSIVE MODE").c_str());
+        double registro = valor("SELECT MAX(NumRegis) FROM " + historia, 0);
+        const std::string leeHoja = "SELECT UltHoja, NumLinea FROM " + contadores + " WHERE Explotacion = '99' FOR UPDATE";
+        double hoja = valor(leeHoja, 0), linea = valor(leeHoja, 1);
+        std::string sql = "INSERT INTO " + historia + " (" + fColumnasLibro().toStdString() + ") VALUES ($1";
+        for (int k = 2; k <= 49; ++k) sql += ", $" + std::to_string(k);
+        const int insercion = pg.fPrepara(sql + ")");
+        for (int i = 0; pg.fBien() && i < kLineas; ++i) {
+            const tLineaHistorico l = fLinea(i);
+            pSiguiente(registro, hoja, linea);
+            const std::string h = std::to_string(hoja), n = std::to_string(linea), r = std::to_string(registro),
+                              peso = std::to_string(l.PesoCompra), codigo = l.Codigo.toStdString(),
+                              sexo = l.Sexo.toStdString(), raza = l.Raza.toStdString(), guia = l.GuiaAlta.toStdString(),
+                              fecha = l.FechaAlta.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+            const char* v = "";
+            const char* z = nullptr;
+            pg.fPaso(insercion, {h.c_str(), fecha.c_str(), v, v, codigo.c_str(), z, sexo.c_str(), raza.c_str(), "A", z, v, v,
+                                 n.c_str(), r.c_str(), "99", v, z, v, "0", fecha.c_str(), "0", "0", v, guia.c_str(), v, v,
+                                 v, z, v, v, peso.c_str(), "0", "0", "0", v, "0", v, v, v, v, "0", "0", v, v, "99", v, v,
+                                 v, v});
+        }
+        pg.fEjecuta(("UPDATE " + contadores + " SET NumOrden = " + std::to_string(registro) + ", UltHoja = " +
+                     std::to_string(hoja) + ", NumLinea = " + std::to_string(linea) + " WHERE Explotacion = '99'")
+                        .c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Escritor)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -230,6 +279,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    if (fHayServidorBench()) {
+        benchmark::RegisterBenchmark("BM_EscritorServidor", [](benchmark::State& e) {
+            gServidor = true;
+            BM_Escritor(e);
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_LoteServidor", [](benchmark::State& e) {
+            gServidor = true;
+            BM_Lote(e);
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Escritor", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -238,6 +299,13 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_Escritor", "BM_CrudoC"));
     std::printf("batch writer / the same lines and counters on the C API: %.2fx (target <= 3.0x)\n",
                 informe.fRazon("BM_Lote", "BM_CrudoC"));
+    const double servidor = informe.fRazon("BM_EscritorServidor", "BM_CrudoPg");
+    if (servidor > 0) {
+        std::printf("line writer on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
+        std::printf("batch writer on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    informe.fRazon("BM_LoteServidor", "BM_CrudoPg"));
+    }
+    pCierraServidorBench();
     if (gPrimeros > 0)
         std::printf("last 1,000 lines / first 1,000 lines: %.2fx (target <= 1.5x)\n", gUltimos / gPrimeros);
     return 0;
