@@ -1,7 +1,8 @@
 // Cost of the generation of registration certificates on the embedded back-end: 20,000 open
 // entry rows over 200 days registered by fGeneraExplotacion in its one unit of work, beside the
 // same headers, lines, counter and history marks written by raw prepared statements in one
-// transaction (ratio printed, target at most 4x).
+// transaction (ratio printed, target at most 4x), and beside the same rows written the plain way on
+// the library's C API: a few statements a day.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,9 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <cstdio>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 #include "InformeRazon.h"
 #include "SesionBench.h"
@@ -136,10 +140,81 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+// The same headers, lines, counter and marks the plain way on the library's C API, on a connection
+// of its own over the same files: the open days read once, then for each day its number drawn, its
+// header written, its lines copied from the history by one statement and its entries marked by
+// another.
+void BM_CrudoC(benchmark::State& estado) {
+    if (!fPreparada()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    sqlite3* db = fAbreDirecto();
+    if (!db) return estado.SkipWithError("no raw connection");
+    sqlite3_busy_timeout(db, 5000);
+    const QString abierta =
+        QStringLiteral("IdExp = '99' AND Alta_Baja = 'A' AND (FecCerti IS NULL OR CausaCerti IS NULL OR CausaCerti = '')");
+    const QByteArray dias =
+        QStringLiteral("SELECT DISTINCT FechaAlta FROM HistGana WHERE %1 ORDER BY FechaAlta").arg(abierta).toUtf8();
+    const QByteArray lineas = QStringLiteral("INSERT INTO LineAltCerti (Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, "
+                                             "Meses, FecCrea, seCertifica, IdExp) SELECT FechaAlta, ?1, Codigo, GuiaAlta, "
+                                             "FechaAlta, Procedencia, 0, ?2, 'N', '99' FROM HistGana WHERE FechaAlta = ?3 "
+                                             "AND %1 ORDER BY Codigo")
+                                  .arg(abierta)
+                                  .toUtf8();
+    const QByteArray marcas =
+        QStringLiteral("UPDATE HistGana SET CausaCerti = 'A', FecCerti = ?3, NumReg = ?1 WHERE FechaAlta = ?3 AND %1")
+            .arg(abierta)
+            .toUtf8();
+    const QByteArray hoy = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pReabre();
+        estado.ResumeTiming();
+        bool bien = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_stmt *lee = nullptr, *contador = nullptr, *cabecera = nullptr, *copia = nullptr, *marca = nullptr;
+        sqlite3_prepare_v2(db, dias.constData(), -1, &lee, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE ContaCerti SET UltCerti = ? WHERE Explotacion = '99'", -1, &contador, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO CabeAltCerti (Fecha, NumReg, FecCrea, IdExp) VALUES (?, ?, ?, '99')", -1,
+                           &cabecera, nullptr);
+        sqlite3_prepare_v2(db, lineas.constData(), -1, &copia, nullptr);
+        sqlite3_prepare_v2(db, marcas.constData(), -1, &marca, nullptr);
+        bien = bien && lee && contador && cabecera && copia && marca;
+        // the open days first: the marks close them as they go
+        std::vector<std::string> abiertos;
+        while (bien && sqlite3_step(lee) == SQLITE_ROW)
+            abiertos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)));
+        int n = 1;
+        for (const std::string& dia : abiertos) {
+            char numero[16];
+            std::snprintf(numero, sizeof numero, "%05d", ++n);
+            sqlite3_bind_text(contador, 1, numero, -1, SQLITE_STATIC);
+            sqlite3_bind_text(cabecera, 1, dia.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(cabecera, 2, numero, -1, SQLITE_STATIC);
+            sqlite3_bind_text(cabecera, 3, hoy.constData(), -1, SQLITE_STATIC);
+            for (sqlite3_stmt* q : {copia, marca}) {
+                sqlite3_bind_text(q, 1, numero, -1, SQLITE_STATIC);
+                if (q == copia) sqlite3_bind_text(q, 2, hoy.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(q, 3, dia.c_str(), -1, SQLITE_STATIC);
+            }
+            for (sqlite3_stmt* q : {contador, cabecera, copia, marca}) {
+                bien = bien && sqlite3_step(q) == SQLITE_DONE;
+                sqlite3_reset(q);
+            }
+        }
+        if (!bien) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        for (sqlite3_stmt* q : {lee, contador, cabecera, copia, marca}) sqlite3_finalize(q);
+        sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!bien || abiertos.size() != size_t(kDias)) estado.SkipWithError("raw generation failed");
+    }
+    sqlite3_close(db);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Generacion)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CrudoC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -149,6 +224,9 @@ int main(int argc, char** argv) {
     clsInformeRazon informe(std::string("BM_Generacion"), std::string("BM_Directo"));
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("generation of 20,000 open rows / raw prepared statements", 4.0);
+    std::printf("generation of 20,000 open rows / the same rows by a few statements a day on the C API: %.2fx (target <= "
+                "3.0x)\n",
+                informe.fRazon("BM_Generacion", "BM_CrudoC"));
     gSesion().con = clsConexionesExplotacion();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Cost of selection formulas: compiling a chain of & terms that holds a field, at 1,000, 10,000
 // and 50,000 terms (linear when the time per term stays flat), beside writing a text of the same
-// length; and a selection by a text of 1 MB over a memo field of 400 rows, on SQLite and (when
+// length (the first baseline) and beside one pass over the formula's characters that writes the
+// same SQL and binds the same values (the same work done the plain way); and a selection by a text of 1 MB over a memo field of 400 rows, on SQLite and (when
 // PRADOMAR_TEST_PG names a test server) on PostgreSQL, beside a raw statement that sends the
 // same text bound and reads the same rows.
 
@@ -50,6 +51,40 @@ void pTexto(benchmark::State& estado, int terminos) {
         for (int i = 1; i < terminos; ++i) r += QStringLiteral(" || ?");
         r += QStringLiteral(") = ?");
         benchmark::DoNotOptimize(r);
+    }
+}
+
+// The same work done the plain way: one pass over the formula's characters that writes the SQL
+// text and binds every quoted text as a value (what a hand-written compiler of this one chain does).
+void pUnaPasada(benchmark::State& estado, int terminos) {
+    const QString formula = fCadena(terminos);
+    for (auto _ : estado) {
+        QString sql;
+        QVariantList valores;
+        sql.reserve(formula.size());
+        const QChar* c = formula.constData();
+        const int n = int(formula.size());
+        for (int i = 0; i < n;) {
+            const QChar x = c[i];
+            if (x == QLatin1Char('{')) {
+                const int fin = int(formula.indexOf(QLatin1Char('}'), i));
+                sql.append(c + i + 1, fin - i - 1);
+                i = fin + 1;
+            } else if (x == QLatin1Char('\'')) {
+                const int fin = int(formula.indexOf(QLatin1Char('\''), i + 1));
+                valores.append(QString(c + i + 1, fin - i - 1));
+                sql += QLatin1Char('?');
+                i = fin + 1;
+            } else if (x == QLatin1Char('&')) {
+                sql += QStringLiteral("||");
+                ++i;
+            } else {
+                sql += x;
+                ++i;
+            }
+        }
+        benchmark::DoNotOptimize(sql);
+        benchmark::DoNotOptimize(valores);
     }
 }
 
@@ -144,6 +179,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_Texto/" + std::to_string(n)).c_str(),
                                      [n](benchmark::State& e) { pTexto(e, n); })
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_UnaPasada/" + std::to_string(n)).c_str(),
+                                     [n](benchmark::State& e) { pUnaPasada(e, n); })
+            ->Unit(benchmark::kMillisecond);
     }
     if (clsDatosPrueba::fHayServidor()) {
         benchmark::RegisterBenchmark("BM_CrudoPostgreSQL", BM_CrudoPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -153,8 +191,10 @@ int main(int argc, char** argv) {
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     for (const char* n : {"1000", "10000", "50000"})
-        std::printf("chain of %s & terms: compile / writing the text %.2fx\n", n,
-                    informe.fRazon(std::string("BM_Compila/") + n, std::string("BM_Texto/") + n));
+        std::printf("chain of %s & terms: compile / writing the text %.2fx, / one pass writing the SQL and its values "
+                    "%.2fx\n",
+                    n, informe.fRazon(std::string("BM_Compila/") + n, std::string("BM_Texto/") + n),
+                    informe.fRazon(std::string("BM_Compila/") + n, std::string("BM_UnaPasada/") + n));
     const double t1 = informe.t.count("BM_Compila/1000") ? informe.t.at("BM_Compila/1000") : 0;
     const double t50 = informe.t.count("BM_Compila/50000") ? informe.t.at("BM_Compila/50000") : 0;
     if (t1 > 0) std::printf("time per term, 50,000 / 1,000 terms: %.2fx (linear: about 1)\n", t50 / 50.0 / t1);

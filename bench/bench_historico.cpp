@@ -1,6 +1,10 @@
 // Cost of the register-book line writer: 10,000 lines through GPRellenaHist in one unit of work
-// on a farm file made by the real installation code, beside the same rows stored by a raw
-// prepared QSqlQuery in one transaction; and whether the last 1,000 lines cost what the first did.
+// on a farm file made by the real installation code, and through the batch writer the saves use
+// (clsLoteHistorico), beside the same rows stored by a raw prepared QSqlQuery in one transaction
+// (the first baseline), and beside the same work done the plain way on the library's C API: the
+// highest register number and the farm's counters read once, the lines numbered in memory and
+// inserted by one prepared statement, the counters written back once; and whether the last 1,000
+// lines cost what the first did.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +13,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -24,10 +32,9 @@ namespace {
 constexpr int kLineas = 10000;
 constexpr int kTramo = 1000;
 
-bool fPreparaSesion() {
-    if (!fSesionBench()) return false;
-    return true;
-}
+bool gServidor = false;  // the session on the server data folder
+
+bool fPreparaSesion() { return gServidor ? fSesionServidorBench() : fSesionBench(); }
 
 void pVacia() {
     gConFiches().fEjecuta(QStringLiteral("DELETE FROM HistGana"));
@@ -49,7 +56,10 @@ tLineaHistorico fLinea(int i) {
 
 double gPrimeros = 0, gUltimos = 0;
 
-void BM_Escritor(benchmark::State& estado) {
+// The lines written one by one through `escribe` in one unit of work, `cierra` before the commit;
+// the first and last 1,000 lines timed (the line writer's run).
+void pEscribe(benchmark::State& estado, const std::function<bool(tLineaHistorico&)>& escribe,
+              const std::function<bool()>& cierra, bool tramos) {
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
@@ -62,17 +72,26 @@ void BM_Escritor(benchmark::State& estado) {
         QElapsedTimer tramo;
         tramo.start();
         for (int i = 0; i < kLineas; ++i) {
-            if (i == kTramo) gPrimeros += tramo.nsecsElapsed();
+            if (tramos && i == kTramo) gPrimeros += tramo.nsecsElapsed();
             if (i == kLineas - kTramo) tramo.restart();
             tLineaHistorico l = fLinea(i);
+            if (!escribe(l)) estado.SkipWithError("a line was refused");
+        }
+        if (tramos) gUltimos += tramo.nsecsElapsed();
+        if (!cierra() || !unidad.fConfirma()) estado.SkipWithError("the lines were not committed");
+    }
+}
+
+void BM_Escritor(benchmark::State& estado) {
+    pEscribe(
+        estado,
+        [](tLineaHistorico& l) {
             bool ok = false;
             QString error;
             GPRellenaHist(l, ok, error);
-            if (!ok) estado.SkipWithError("GPRellenaHist failed");
-        }
-        gUltimos += tramo.nsecsElapsed();
-        unidad.fConfirma();
-    }
+            return ok;
+        },
+        [] { return true; }, !gServidor);
 }
 
 void BM_Directo(benchmark::State& estado) {
@@ -114,19 +133,179 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+// The lines through the batch writer, as the saves of a guide or a document write them.
+void BM_Lote(benchmark::State& estado) {
+    auto libro = std::make_unique<clsLoteHistorico>();
+    pEscribe(
+        estado,
+        [&libro](tLineaHistorico& l) {
+            bool ok = false;
+            QString error;
+            libro->pRellena(l, ok, error);
+            return ok;
+        },
+        [&libro] {
+            QString error;
+            const bool bien = libro->fCierra(error);
+            libro = std::make_unique<clsLoteHistorico>();  // a fresh batch for the next pass
+            return bien;
+        },
+        false);
+}
+
+// The place of the next line, numbered by hand as a plain writer numbers it: a full sheet (20
+// lines) sends it to the next sheet.
+void pSiguiente(double& registro, double& hoja, double& linea) {
+    registro += 1;
+    if (linea == kLineasPorHoja) {
+        hoja += 1;
+        linea = 1;
+    } else {
+        linea += 1;
+    }
+}
+
+// The same rows and counters the plain way on the library's C API, on a connection of its own
+// over the same files.
+void BM_CrudoC(benchmark::State& estado) {
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    sqlite3* db = fAbreDirecto();
+    if (!db) return estado.SkipWithError("no raw connection");
+    sqlite3_busy_timeout(db, 5000);
+    std::string sql = "INSERT INTO HistGana (" + fColumnasLibro().toStdString() + ") VALUES (?";
+    for (int c = 1; c < 49; ++c) sql += ", ?";
+    sql += ")";
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVacia();
+        estado.ResumeTiming();
+        bool bien = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_stmt *mayor = nullptr, *contadores = nullptr, *insercion = nullptr, *escritura = nullptr;
+        sqlite3_prepare_v2(db, "SELECT MAX(NumRegis) FROM HistGana", -1, &mayor, nullptr);
+        sqlite3_prepare_v2(db, "SELECT UltHoja, NumLinea FROM ContadorHojas WHERE Explotacion = '99'", -1, &contadores,
+                           nullptr);
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &insercion, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = '99'",
+                           -1, &escritura, nullptr);
+        bien = bien && mayor && contadores && insercion && escritura && sqlite3_step(mayor) == SQLITE_ROW &&
+               sqlite3_step(contadores) == SQLITE_ROW;
+        double registro = bien ? sqlite3_column_double(mayor, 0) : 0;
+        double hoja = bien ? sqlite3_column_double(contadores, 0) : 0, linea = bien ? sqlite3_column_double(contadores, 1) : 0;
+        for (int i = 0; bien && i < kLineas; ++i) {
+            const tLineaHistorico l = fLinea(i);
+            pSiguiente(registro, hoja, linea);
+            const QByteArray codigo = l.Codigo.toUtf8(), sexo = l.Sexo.toUtf8(), raza = l.Raza.toUtf8(),
+                             guia = l.GuiaAlta.toUtf8();
+            const QByteArray fecha = l.FechaAlta.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+            int c = 0;
+            auto t = [&](const char* v, int n) { sqlite3_bind_text(insercion, ++c, v, n, SQLITE_STATIC); };
+            auto b = [&](const QByteArray& v) { t(v.constData(), int(v.size())); };
+            auto v = [&] { t("", 0); };
+            auto d = [&](double x) { sqlite3_bind_double(insercion, ++c, x); };
+            auto z = [&] { sqlite3_bind_null(insercion, ++c); };
+            d(hoja), b(fecha), v(), v(), b(codigo), z(), b(sexo), b(raza), t("A", 1), z(), v(), v(), d(linea), d(registro),
+                t("99", 2), v(), z(), v(), d(0), b(fecha), d(0), d(0), v(), b(guia), v(), v(), v(), z(), v(), v(),
+                d(l.PesoCompra), d(0), d(0), d(0), v(), d(0), v(), v(), v(), v(), d(0), d(0), v(), v(), t("99", 2), v(),
+                v(), v(), v();
+            bien = sqlite3_step(insercion) == SQLITE_DONE;
+            sqlite3_reset(insercion);
+        }
+        sqlite3_bind_double(escritura, 1, registro);
+        sqlite3_bind_double(escritura, 2, hoja);
+        sqlite3_bind_double(escritura, 3, linea);
+        bien = bien && sqlite3_step(escritura) == SQLITE_DONE;
+        for (sqlite3_stmt* s : {mayor, contadores, insercion, escritura}) sqlite3_finalize(s);
+        if (!bien) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!bien) estado.SkipWithError("raw lines failed");
+    }
+    sqlite3_close(db);
+}
+
+// The same lines and counters the plain way by raw libpq statements on the server: the highest
+// register number and the farm's counters read once (the counters locked), one prepared insert a
+// line, the counters written back once.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pVacia, [](clsCrudoPg& pg) {
+        const std::string historia = gConFiches().fCalifica(QStringLiteral("HistGana")).toStdString();
+        const std::string contadores = gConTablas().fCalifica(QStringLiteral("ContadorHojas")).toStdString();
+        PGconn* c = fPgDe(gConFiches());
+        auto valor = [&](const std::string& sql, int columna) {
+            PGresult* r = PQexec(c, sql.c_str());
+            const double v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? std::atof(PQgetvalue(r, 0, columna)) : 0;
+            PQclear(r);
+            return v;
+        };
+        pg.fEjecuta(("LOCK TABLE " + historia + " IN EXCLUSIVE MODE").c_str());
+        double registro = valor("SELECT MAX(NumRegis) FROM " + historia, 0);
+        const std::string leeHoja = "SELECT UltHoja, NumLinea FROM " + contadores + " WHERE Explotacion = '99' FOR UPDATE";
+        double hoja = valor(leeHoja, 0), linea = valor(leeHoja, 1);
+        std::string sql = "INSERT INTO " + historia + " (" + fColumnasLibro().toStdString() + ") VALUES ($1";
+        for (int k = 2; k <= 49; ++k) sql += ", $" + std::to_string(k);
+        const int insercion = pg.fPrepara(sql + ")");
+        for (int i = 0; pg.fBien() && i < kLineas; ++i) {
+            const tLineaHistorico l = fLinea(i);
+            pSiguiente(registro, hoja, linea);
+            const std::string h = std::to_string(hoja), n = std::to_string(linea), r = std::to_string(registro),
+                              peso = std::to_string(l.PesoCompra), codigo = l.Codigo.toStdString(),
+                              sexo = l.Sexo.toStdString(), raza = l.Raza.toStdString(), guia = l.GuiaAlta.toStdString(),
+                              fecha = l.FechaAlta.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+            const char* v = "";
+            const char* z = nullptr;
+            pg.fPaso(insercion, {h.c_str(), fecha.c_str(), v, v, codigo.c_str(), z, sexo.c_str(), raza.c_str(), "A", z, v, v,
+                                 n.c_str(), r.c_str(), "99", v, z, v, "0", fecha.c_str(), "0", "0", v, guia.c_str(), v, v,
+                                 v, z, v, v, peso.c_str(), "0", "0", "0", v, "0", v, v, v, v, "0", "0", v, v, "99", v, v,
+                                 v, v});
+        }
+        pg.fEjecuta(("UPDATE " + contadores + " SET NumOrden = " + std::to_string(registro) + ", UltHoja = " +
+                     std::to_string(hoja) + ", NumLinea = " + std::to_string(linea) + " WHERE Explotacion = '99'")
+                        .c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Escritor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Lote)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CrudoC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    if (fHayServidorBench()) {
+        benchmark::RegisterBenchmark("BM_EscritorServidor", [](benchmark::State& e) {
+            gServidor = true;
+            BM_Escritor(e);
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_LoteServidor", [](benchmark::State& e) {
+            gServidor = true;
+            BM_Lote(e);
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Escritor", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("line writer / raw prepared insert", 3);
+    std::printf("line writer / the same lines and counters on the C API: %.2fx (target <= 3.0x)\n",
+                informe.fRazon("BM_Escritor", "BM_CrudoC"));
+    std::printf("batch writer / the same lines and counters on the C API: %.2fx (target <= 3.0x)\n",
+                informe.fRazon("BM_Lote", "BM_CrudoC"));
+    const double servidor = informe.fRazon("BM_EscritorServidor", "BM_CrudoPg");
+    if (servidor > 0) {
+        std::printf("line writer on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
+        std::printf("batch writer on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    informe.fRazon("BM_LoteServidor", "BM_CrudoPg"));
+    }
+    pCierraServidorBench();
     if (gPrimeros > 0)
         std::printf("last 1,000 lines / first 1,000 lines: %.2fx (target <= 1.5x)\n", gUltimos / gPrimeros);
     return 0;

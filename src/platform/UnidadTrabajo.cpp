@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "platform/clsConexionBD.h"
 
@@ -56,8 +58,17 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     if (!con.fEnTransaccion()) return false;
     QString texto = sql;
     if (con.fMotor() == MotorBD::PostgreSQL) texto += QStringLiteral(" FOR UPDATE");
-    long n = 0;
-    return con.fDameMatriz(texto, valores, filas, n);
+    // kept prepared: the savers read their counters once per document, the line writer once per line
+    QSqlQuery* q = con.fSentencia(texto, valores);
+    if (!q) return false;
+    const int columnas = q->record().count();
+    while (q->next()) {
+        QVector<QVariant> fila(columnas);
+        for (int c = 0; c < columnas; ++c) fila[c] = q->value(c);
+        filas.append(std::move(fila));
+    }
+    q->finish();
+    return true;
 }
 
 bool fBloqueaFichero(clsConexionBD& con, const QString& tablaOEsquema) {
@@ -151,7 +162,12 @@ bool fMayorBloqueado(clsConexionBD& con, const QString& tabla, const QString& ca
     if (!fBloqueaParaMayor(con, tabla, sqlBloqueo, valoresBloqueo)) return false;
     const QString donde = condicion.trimmed().isEmpty() ? QString()
                                                         : QStringLiteral(" WHERE ") + condicion;
-    return con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor);
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, fila, hay) || !hay)
+        return false;
+    mayor = fila.value(0);
+    return true;
 }
 
 bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& campo,

@@ -96,6 +96,13 @@ void tst_formula::compila_data() {
                            << QVariantList{4.0, "1234"};
     QTest::newRow("formula") << "{@Largo} > 7" << "(length(Razas.Nombre) > ?)" << QVariantList{7.0};
     QTest::newRow("mayusculas de tabla") << "{RAZAS.Codigo} = '01'" << "(Razas.Codigo = ?)" << QVariantList{"01"};
+    // the reader's edges: an empty text, a text of one quote, the two-character operators, a comment
+    QTest::newRow("texto vacio") << "{Razas.Nombre} <> ''" << "(Razas.Nombre <> ?)" << QVariantList{""};
+    QTest::newRow("solo una comilla") << "{Razas.Nombre} = ''''" << "(Razas.Nombre = ?)" << QVariantList{"'"};
+    QTest::newRow("operadores de dos") << "{Razas.GananciaM} <= 1 Or {Razas.GananciaM}>=2 // hasta aqui"
+                                       << "((Razas.GananciaM <= ?) OR (Razas.GananciaM >= ?))" << QVariantList{1.0, 2.0};
+    QTest::newRow("cadena de textos") << "{Razas.Codigo} & 'a' & '' & 'b''c' = 'x'"
+                                      << "((Razas.Codigo || ? || ? || ?) = ?)" << QVariantList{"a", "", "b'c", "x"};
 }
 
 void tst_formula::compila() {

@@ -25,33 +25,49 @@ bool fNombreSQLValido(const QString& s) {
     return re.match(s).hasMatch();
 }
 
+// The operators, each text made once and shared by every symbol that holds it.
+const QString& fOperador(QChar c) {
+    static const QString unos[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("+"),
+                                   QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/"), QStringLiteral("&"),
+                                   QStringLiteral("("), QStringLiteral(")"), QStringLiteral("["), QStringLiteral("]"),
+                                   QStringLiteral(",")};
+    static const QString nada;
+    for (const QString& o : unos)
+        if (o.front() == c) return o;
+    return nada;
+}
+
+// One pass over the characters of the text: every symbol read where it stands, no copy of the
+// rest of the text.
 class Lector {
 public:
     explicit Lector(const QString& t) : m_t(t) {}
 
     bool fLee(QVector<Simbolo>& salida, QString& error) {
+        const QChar* t = m_t.constData();
+        const int n = int(m_t.size());
+        salida.reserve(qMin(n / 4, 1 << 16) + 2);
         int i = 0;
-        const int n = m_t.size();
         while (true) {
-            while (i < n && m_t[i].isSpace()) ++i;
-            if (i + 1 < n && m_t[i] == QLatin1Char('/') && m_t[i + 1] == QLatin1Char('/')) {
-                while (i < n && m_t[i] != QLatin1Char('\n')) ++i;
+            while (i < n && t[i].isSpace()) ++i;
+            if (i + 1 < n && t[i] == QLatin1Char('/') && t[i + 1] == QLatin1Char('/')) {
+                while (i < n && t[i] != QLatin1Char('\n')) ++i;
                 continue;
             }
-            Simbolo s;
+            Simbolo& s = salida.emplace_back();
             s.posicion = i + 1;
-            if (i >= n) { salida.append(s); return true; }
-            const QChar c = m_t[i];
+            if (i >= n) return true;
+            const QChar c = t[i];
             if (c == QLatin1Char('{')) {
-                const int fin = m_t.indexOf(QLatin1Char('}'), i);
+                const int fin = int(m_t.indexOf(QLatin1Char('}'), i));
                 if (fin < 0) { error = fError(i, QStringLiteral("falta la llave de cierre")); return false; }
-                QString dentro = m_t.mid(i + 1, fin - i - 1).trimmed();
+                const QString dentro = m_t.mid(i + 1, fin - i - 1).trimmed();
                 if (dentro.startsWith(QLatin1Char('?')) || dentro.startsWith(QLatin1Char('@'))) {
                     s.clase = dentro.startsWith(QLatin1Char('?')) ? Simbolo::Parametro : Simbolo::Formula;
                     s.texto = dentro.mid(1).trimmed();
                     if (s.texto.isEmpty()) { error = fError(i, QStringLiteral("nombre vacío")); return false; }
                 } else {
-                    const int punto = dentro.indexOf(QLatin1Char('.'));
+                    const int punto = int(dentro.indexOf(QLatin1Char('.')));
                     s.clase = Simbolo::Campo;
                     s.texto = punto < 0 ? QString() : dentro.left(punto).trimmed();
                     s.texto2 = punto < 0 ? QString() : dentro.mid(punto + 1).trimmed();
@@ -62,44 +78,58 @@ public:
                 }
                 i = fin + 1;
             } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                // the runs between doubled quotes taken whole; an empty text stays a null one
                 QString v;
-                int j = i + 1;
+                int j = i + 1, desde = j;
                 bool cerrado = false;
                 while (j < n) {
-                    if (m_t[j] == c) {
-                        if (j + 1 < n && m_t[j + 1] == c) { v += c; j += 2; continue; }
+                    if (t[j] == c) {
+                        if (j + 1 < n && t[j + 1] == c) {
+                            v.append(t + desde, j + 1 - desde);
+                            j += 2;
+                            desde = j;
+                            continue;
+                        }
                         cerrado = true;
                         break;
                     }
-                    v += m_t[j++];
+                    ++j;
                 }
                 if (!cerrado) { error = fError(i, QStringLiteral("texto sin cerrar")); return false; }
+                if (j > desde) v.append(t + desde, j - desde);
                 s.clase = Simbolo::Texto;
-                s.texto = v;
+                s.texto = std::move(v);
                 i = j + 1;
-            } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && m_t[i + 1].isDigit())) {
+            } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && t[i + 1].isDigit())) {
                 int j = i;
-                while (j < n && (m_t[j].isDigit() || m_t[j] == QLatin1Char('.'))) ++j;
+                while (j < n && (t[j].isDigit() || t[j] == QLatin1Char('.'))) ++j;
                 bool ok = false;
-                s.numero = m_t.mid(i, j - i).toDouble(&ok);
+                s.numero = QStringView(t + i, j - i).toDouble(&ok);
                 if (!ok) { error = fError(i, QStringLiteral("número no válido")); return false; }
                 s.clase = Simbolo::Numero;
                 i = j;
             } else if (c.isLetter() || c == QLatin1Char('_')) {
                 int j = i;
-                while (j < n && fEsLetraNombre(m_t[j])) ++j;
+                while (j < n && fEsLetraNombre(t[j])) ++j;
                 s.clase = Simbolo::Nombre;
-                s.texto = m_t.mid(i, j - i).toLower();
+                s.texto = QString(t + i, j - i).toLower();
                 i = j;
             } else {
-                static const QStringList dobles = {QStringLiteral("<>"), QStringLiteral("<="),
-                                                   QStringLiteral(">=")};
-                const QString dos = m_t.mid(i, 2);
-                if (dobles.contains(dos)) {
-                    s.texto = dos;
+                const QChar d = i + 1 < n ? t[i + 1] : QChar();
+                if (c == QLatin1Char('<') && d == QLatin1Char('>')) {
+                    static const QString distinto = QStringLiteral("<>");
+                    s.texto = distinto;
                     i += 2;
-                } else if (QStringLiteral("=<>+-*/&()[],").contains(c)) {
-                    s.texto = c;
+                } else if (c == QLatin1Char('<') && d == QLatin1Char('=')) {
+                    static const QString menorIgual = QStringLiteral("<=");
+                    s.texto = menorIgual;
+                    i += 2;
+                } else if (c == QLatin1Char('>') && d == QLatin1Char('=')) {
+                    static const QString mayorIgual = QStringLiteral(">=");
+                    s.texto = mayorIgual;
+                    i += 2;
+                } else if (const QString& o = fOperador(c); !o.isEmpty()) {
+                    s.texto = o;
                     ++i;
                 } else {
                     error = fError(i, QStringLiteral("carácter no esperado '%1'").arg(c));
@@ -107,7 +137,6 @@ public:
                 }
                 s.clase = Simbolo::Operador;
             }
-            salida.append(s);
         }
     }
 
@@ -121,7 +150,7 @@ private:
             if (!fEsLetraNombre(c)) return false;
         return true;
     }
-    QString m_t;
+    const QString m_t;
 };
 
 class Analizador {
@@ -137,12 +166,19 @@ public:
 
 private:
     const Simbolo& fActual() const { return m_s[m_i]; }
+    // `t` is `palabra`, character by character (the symbols' texts are short)
+    static bool fIgual(const QString& t, const char* palabra) {
+        const QChar* c = t.constData();
+        const qsizetype n = t.size();
+        qsizetype i = 0;
+        for (; i < n && palabra[i]; ++i)
+            if (c[i].unicode() != char16_t(uchar(palabra[i]))) return false;
+        return i == n && !palabra[i];
+    }
     bool fEsNombre(const char* palabra) const {
-        return fActual().clase == Simbolo::Nombre && fActual().texto == QLatin1String(palabra);
+        return fActual().clase == Simbolo::Nombre && fIgual(fActual().texto, palabra);
     }
-    bool fEsOp(const char* op) const {
-        return fActual().clase == Simbolo::Operador && fActual().texto == QLatin1String(op);
-    }
+    bool fEsOp(const char* op) const { return fActual().clase == Simbolo::Operador && fIgual(fActual().texto, op); }
     void fFalla(const QString& que) {
         if (m_error.isEmpty()) m_error = m_lector.fError(fActual().posicion - 1, que);
     }
@@ -315,6 +351,7 @@ private:
     PNodoFormula fSuma() {
         PNodoFormula a = fProducto();
         if (!a) return nullptr;
+        if (!fEsOp("+") && !fEsOp("-") && !fEsOp("&")) return a;
         QVector<PNodoFormula> partes{a};
         QStringList ops{QString()};
         while (fEsOp("+") || fEsOp("-") || fEsOp("&")) {
@@ -365,7 +402,7 @@ private:
         return fPrimario();
     }
     PNodoFormula fPrimario() {
-        const Simbolo s = fActual();
+        const Simbolo& s = fActual();
         auto n = std::make_shared<NodoFormula>();
         switch (s.clase) {
         case Simbolo::Numero:
@@ -837,6 +874,7 @@ struct Compilador {
     // A value expression.
     QString fValor(const PNodoFormula& n) {
         if (!error.isEmpty()) return {};
+        if (n->tipo == NodoFormula::Constante) return fLigado(n->valor);  // a literal: its value as it stands
         if (fEsConstante(n, ctx)) return fConstante(n);
         return fValorInterno(n);
     }
@@ -923,7 +961,9 @@ struct Compilador {
     // of the other kind is its first operand.
     QString fSerie(const PNodoFormula& n) {
         const QString sumas = QStringLiteral(" + "), uniones = QStringLiteral(" || ");
-        QStringList partes{fOperando(fValor(n->hijos[0]))};
+        QStringList partes;
+        partes.reserve(n->hijos.size());
+        partes << fOperando(fValor(n->hijos[0]));
         bool texto = fEsTexto(n->hijos[0]);
         bool union_ = false;  // the kind of the run in hand
         int grupos = 0;
