@@ -168,6 +168,7 @@ bool clsPesosSalida::pMuestraEstimaciones() {
     mFilas.clear();
     mErrores.clear();
     bool ok = true;
+    m_lecturas.clear();
     const QStringList explotaciones = fExplotaciones(false, ok);
     if (!ok) return fFallaExplotaciones();
     for (const QString& codigo : explotaciones) {
@@ -180,13 +181,27 @@ bool clsPesosSalida::pMuestraEstimaciones() {
 bool clsPesosSalida::pMuestraPesadas() {
     bool ok = true;
     const QStringList explotaciones = fExplotaciones(true, ok);
-    if (!ok) return fFallaExplotaciones();
+    if (!ok) {
+        m_lecturas.clear();
+        return fFallaExplotaciones();
+    }
     for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
         if (visita.fAbre(codigo)) pCalculaPesadasExplotacion(visita.fConexion(), codigo);
     }
+    m_lecturas.clear();
     pCuentaPartidas();
     return true;
+}
+
+QString clsPesosSalida::fClaveLectura(const QString& codigo) const {
+    QString sql;
+    QVariantList valores;
+    pDameSQLPesosSalida(sql, valores);
+    sql += QChar(1) + codigo + QChar(1) + QString::number(mFiltro.mes);
+    for (const QVariant& v : valores)
+        sql += QChar(1) + (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+    return sql;
 }
 
 bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, clsLecturaExplotacion& l) {
@@ -317,8 +332,14 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
 }
 
 bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QString& codigo) {
-    clsLecturaExplotacion l;
-    if (!fLeeExplotacion(con, codigo, l)) return false;
+    clsLecturaGuardada& g = m_lecturas[codigo];
+    g = clsLecturaGuardada();
+    if (!fLeeExplotacion(con, codigo, g.lectura)) {
+        m_lecturas.remove(codigo);
+        return false;
+    }
+    g.clave = fClaveLectura(codigo);
+    const clsLecturaExplotacion& l = g.lectura;
     const clsFiltroPesosSalida& f = mFiltro;
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const double H = fValorNumero(f.kilosHasta.trimmed().isEmpty() ? S("9999") : f.kilosHasta);
@@ -373,7 +394,14 @@ void clsPesosSalida::pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QV
 
 bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QString& codigo) {
     clsLecturaExplotacion l;
-    if (!fLeeExplotacion(con, codigo, l)) return false;
+    // the farm as the estimate step has just read it under the same filter, else read now
+    const auto guardada = m_lecturas.find(codigo);
+    if (guardada != m_lecturas.end() && guardada->clave == fClaveLectura(codigo)) {
+        l = std::move(guardada->lectura);
+        m_lecturas.erase(guardada);
+    } else if (!fLeeExplotacion(con, codigo, l)) {
+        return false;
+    }
     const clsFiltroPesosSalida& f = mFiltro;
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());

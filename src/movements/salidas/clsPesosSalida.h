@@ -118,6 +118,16 @@ private:
         QHash<QString, clsPesadasAnimal> pesadas;
     };
     bool fLeeExplotacion(clsConexionBD& con, const QString& codigo, clsLecturaExplotacion& l);
+    // The key of a farm's read under the filter as it stands (its query, its values, the month).
+    QString fClaveLectura(const QString& codigo) const;
+    // What the estimate step read of each farm, by its code with the key it was read under: the
+    // weighing step that follows takes it instead of reading the farm again, and the store is
+    // emptied at the start of the one and at the end of the other.
+    struct clsLecturaGuardada {
+        QString clave;
+        clsLecturaExplotacion lectura;
+    };
+    QHash<QString, clsLecturaGuardada> m_lecturas;
     // A weighing row of a census animal with its weighed gain and the date at the lower bound.
     void pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, double ganancia,
                             const QString& fecha);
