@@ -137,6 +137,19 @@ private:
     // The list of farms could not be read: its reason into mErrores; false.
     bool fFallaExplotaciones();
     QString fNumero(double v) const;
+    // The joined text of a code and its name (fUne) for column `columna` of the rows (0 to 4):
+    // the rows of a farm repeat them, so the last one of each column is kept.
+    const QString& fUneComun(int columna, const QVariant& a, const QVariant& b);
+    struct clsUnion {
+        bool hay = false;
+        QVariant a, b;
+        QString texto;
+    };
+    clsUnion m_uniones[7];
+    // The same for the farm unit's (5) and the farm's (6) code and name.
+    const QString& fNombreComun(int columna, const QVariant& codigo, const QHash<QString, QString>& nombres);
+    // The kept texts forgotten (each farm's run begins so: its names are its own read).
+    void pOlvidaUniones();
     // the numbers fNumero has written, by their bits, in the format they were written in
     mutable QHash<quint64, QString> m_numeros;
     mutable QString m_formatoNumeros;
