@@ -3,7 +3,7 @@
 // raw prepared statements of the sqlite3 library in one transaction; and both again on a farm that already holds 10,000
 // and 100,000 other animals (census rows and register-book lines), whose time should not grow with the farm (target:
 // within 1.3x of the empty farm). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
-// written by raw libpq statements.
+// written by raw libpq statements, one per animal and table, and by the fewest (one a table).
 
 #include <benchmark/benchmark.h>
 
@@ -190,6 +190,36 @@ void BM_CrudoPg(benchmark::State& estado) {
     });
 }
 
+// The same rows by the fewest raw libpq statements: each table written once for the whole
+// document (its lines numbered by the statement), the census rows deleted by one statement.
+void BM_CrudoPgConjunto(benchmark::State& estado) {
+    gServidor = true;
+    gPrevios = gCrecida = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
+        const std::string lineas = fSqlPg("SELECT Codigo, GuiaBaja FROM CLineGan WHERE NumProvi = $1 AND IdExp = '99'");
+        const int sentencias[] = {
+            pg.fPrepara(fSqlPg("UPDATE CLineGan SET Peso = 450, PtsKilo = 2, Situacion = 'A', seCertifica = 'N' "
+                               "WHERE NumProvi = $1 AND IdExp = '99'")),
+            pg.fPrepara(fSqlPg("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+                               "IdExp, PrecioKiloC) SELECT Codigo, GuiaBaja, 0, 450, 2, '', '99', 0 FROM (") +
+                        lineas + ") l"),
+            pg.fPrepara(fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) SELECT "
+                               "'99', Codigo, '2024-05-10 00:00:00', 450, 'Ultima Pesada', '0001', 'L1' FROM (") +
+                        lineas + ") l"),
+            pg.fPrepara(fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, Fecha, "
+                               "GuiaBaja, IdExp) SELECT 1 + (n - 1) / 20, 1 + (n - 1) % 20, n, Codigo, 'B', "
+                               "'2024-05-10 00:00:00', '2024-05-10 00:00:00', GuiaBaja, '99' FROM (SELECT Codigo, "
+                               "GuiaBaja, row_number() OVER (ORDER BY Codigo) AS n FROM (") +
+                        lineas + ") l) m"),
+            pg.fPrepara(fSqlPg("DELETE FROM Ganado WHERE IdExp = '99' AND Codigo IN (SELECT Codigo FROM (") + lineas +
+                        ") l)")};
+        const std::string numero = kNumero.toStdString();
+        for (int s : sentencias) pg.fPaso(s, {numero.c_str()});
+        pg.fEjecuta(fSqlPg("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'").c_str());
+    });
+}
+
 }  // namespace
 
 // the empty farm first, then the farm grown; the raw baseline on the empty farm
@@ -219,6 +249,9 @@ int main(int argc, char** argv) {
                                      })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+    // and the same rows by the fewest raw statements
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -244,6 +277,14 @@ int main(int argc, char** argv) {
     if (ventaServidor > 0)
         std::printf("sale completion of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
                     ventaServidor);
+    for (const auto& [texto, medido] : {std::pair{"definitive exit", "BM_BajaDefinitivaServidor"},
+                                        std::pair{"sale completion", "BM_VentaServidor"}}) {
+        const double r = informe.fRazon(medido, "BM_CrudoPgConjunto");
+        if (r > 0)
+            std::printf("%s of 1,000 animals on the server / the same rows by the fewest raw libpq statements "
+                        "(one a table): %.2fx\n",
+                        texto, r);
+    }
     pCierraServidorBench();
     return 0;
 }

@@ -1,7 +1,7 @@
 // Exit estimates over two farms of 20,000 census animals each (the work table of the listing)
 // and the exit weights of 20,000 animals with two weighings each, beside a raw pass of the
 // sqlite3 library over the same rows (read the census, write the same number of work rows) and,
-// for the estimate, the same work rows made by the library alone. Targets: under 2 s each.
+// for each, the same rows made by the library alone. Targets: under 2 s each.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "InformeRazon.h"
 #include "clsGranjaGastos.h"
@@ -265,6 +266,147 @@ void BM_DirectoEstima(benchmark::State& estado) {
     }
     if (filas != 2 * kAnimales) estado.SkipWithError("the raw estimate made other rows");
 }
+
+// The raw way to the exit weights' own rows, as one would write it with the library alone: the
+// names of the farm units and farms read once, the census read with its names joined, the
+// first and last weighing of each animal from one ordered read, then for each animal the three
+// passes (band, below the band, weighed gain) with their figures and the 20 texts of its row
+// written, and the rows of each batch counted.
+struct clsFilaCruda {
+    double valor[20] = {};
+    std::string texto[20];
+};
+std::string fCantidadCruda(double v) {  // "#,##0.00"
+    char t[64];
+    const int n = std::snprintf(t, sizeof t, "%.2f", std::fabs(v));
+    std::string entero(t, size_t(n - 3)), r = v < 0 ? "-" : "";
+    for (size_t i = 0; i < entero.size(); ++i) {
+        if (i > 0 && (entero.size() - i) % 3 == 0) r += ',';
+        r += entero[i];
+    }
+    return r + (t + n - 3);
+}
+std::string fDiaCrudo(qint64 jd) {  // "dd/mm/yyyy"
+    int a, m, d;
+    QDate::fromJulianDay(jd).getDate(&a, &m, &d);
+    char t[16];
+    return std::string(t, size_t(std::snprintf(t, sizeof t, "%02d/%02d/%04d", d, m, a)));
+}
+std::string fTextoCrudo(sqlite3_stmt* q, int c) {
+    const unsigned char* t = sqlite3_column_text(q, c);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+}
+
+void BM_DirectoPesos(benchmark::State& estado) {
+    clsGranjaGastos& g = *fGranja();
+    const qint64 hoy = QDate::currentDate().toJulianDay();
+    const double D = 500, H = 9999;
+    size_t filas = 0;
+    for (auto _ : estado) {
+        sqlite3* db = nullptr;
+        sqlite3_open(g.fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+        for (const auto& [fichero, alias] : {std::pair{"Tablas.db", "t"}, std::pair{"Empresas.db", "e"}})
+            sqlite3_exec(db, ("ATTACH '" + g.fDatos().fRuta(S(fichero)).toStdString() + "' AS " + alias).c_str(),
+                         nullptr, nullptr, nullptr);
+        std::unordered_map<std::string, std::string> granjas, empresas;
+        for (const auto& [sql, mapa] : {std::pair{"SELECT Codigo, Descripcion FROM t.Granjas", &granjas},
+                                        std::pair{"SELECT Codigo, Nombre FROM e.Empresa", &empresas}}) {
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &q, nullptr);
+            while (sqlite3_step(q) == SQLITE_ROW) (*mapa)[fTextoCrudo(q, 0)] = fTextoCrudo(q, 1);
+            sqlite3_finalize(q);
+        }
+        struct Pesadas {
+            qint64 primera, ultima;
+            double kPrimera, kUltima;
+        };
+        std::unordered_map<std::string, Pesadas> pesadas;
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db, "SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = '01' ORDER BY CodAnimal, Fecha",
+                           -1, &q, nullptr);
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            const qint64 d = fDiaJuliano(sqlite3_column_text(q, 1));
+            const double k = sqlite3_column_double(q, 2);
+            auto [it, nueva] = pesadas.try_emplace(fTextoCrudo(q, 0), Pesadas{d, d, k, k});
+            if (!nueva && d > it->second.ultima) it->second.ultima = d, it->second.kUltima = k;
+        }
+        sqlite3_finalize(q);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT G.Granja, G.IdExp, G.Codigo, G.SerieLote, G.FechaAlt, G.PesoCompra, G.Macho, G.RazaTrabajo, "
+            "RT.Nombre, G.GuiaAlta, G.Ganancia, G.PesoSalida, G.NumLote, L.Nombre, G.Raza, R.Nombre, G.Procedencia, "
+            "P.Nombre, TC.Codigo, TC.Nombre, RT.Codigo FROM Ganado G LEFT JOIN t.Razas R ON R.Codigo = G.Raza "
+            "LEFT JOIN t.Procedencias P ON P.Codigo = G.Procedencia LEFT JOIN t.Lotes L ON L.Codigo = G.NumLote "
+            "LEFT JOIN t.RazaTra RT ON RT.Codigo = G.RazaTrabajo LEFT JOIN t.TipoCanal TC ON RT.TipoCanal = TC.Codigo "
+            "WHERE G.Codigo <> '' AND G.IdExp = '01' ORDER BY G.Codigo",
+            -1, &q, nullptr);
+        std::vector<clsFilaCruda> resultado;
+        const auto fUne = [&](int a, int b) {
+            return sqlite3_column_type(q, a) == SQLITE_NULL || sqlite3_column_type(q, b) == SQLITE_NULL
+                       ? std::string()
+                       : fTextoCrudo(q, a) + " " + fTextoCrudo(q, b);
+        };
+        const auto fFila = [&](int tipo, double ganancia, qint64 fecha, double desviacion) {
+            clsFilaCruda f;
+            const std::string granja = fTextoCrudo(q, 0), exp = fTextoCrudo(q, 1);
+            f.texto[0] = granja + " " + granjas[granja];
+            f.texto[1] = exp + " " + empresas[exp];
+            for (const auto& [col, c] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{6, 6}, std::pair{8, 9}})
+                f.texto[col] = fTextoCrudo(q, c);
+            const qint64 alta = fDiaJuliano(sqlite3_column_text(q, 4));
+            const double compra = sqlite3_column_double(q, 5), salida = sqlite3_column_double(q, 11);
+            const double actual = std::round((compra + ganancia * double(std::max<qint64>(0, hoy - alta))) * 100) / 100;
+            f.texto[4] = fDiaCrudo(alta);
+            for (const auto& [col, v] : {std::pair{5, compra}, std::pair{9, ganancia}, std::pair{10, actual},
+                                         std::pair{12, salida}, std::pair{13, desviacion}}) {
+                f.valor[col] = v;
+                f.texto[col] = fCantidadCruda(v);
+            }
+            f.texto[11] = fDiaCrudo(fecha);
+            f.texto[7] = fUne(7, 8);
+            f.texto[14] = fUne(12, 13);
+            f.texto[15] = fUne(14, 15);
+            f.texto[16] = fUne(16, 17);
+            f.texto[17] = fUne(18, 19);
+            f.texto[18] = "Lote " + f.texto[3] + "   Fecha Alta: " + f.texto[4] + "   Peso Compra: " + f.texto[5] +
+                          "   Ganancia: " + f.texto[9] + "   Peso Actual: " + f.texto[10] + "   Fecha Salida: " +
+                          f.texto[11] + "   Peso Salida: " + f.texto[12];
+            f.valor[19] = tipo;
+            resultado.push_back(std::move(f));
+        };
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            if (sqlite3_column_type(q, 5) == SQLITE_NULL) continue;
+            const double compra = sqlite3_column_double(q, 5), salida = sqlite3_column_double(q, 11),
+                         ganancia = sqlite3_column_double(q, 10);
+            const qint64 alta = fDiaJuliano(sqlite3_column_text(q, 4));
+            const auto p = pesadas.find(fTextoCrudo(q, 2));
+            const bool dosFechas = p != pesadas.end() && p->second.primera != p->second.ultima;
+            if (compra >= D && compra <= H)
+                fFila(0, ganancia, alta + qint64(std::nearbyint((salida - compra) / ganancia + 0.5)), 0);
+            else if (compra < D && salida != 0 && !dosFechas && ganancia > 0)
+                fFila(1, ganancia, alta + qint64(std::floor((D - compra) / ganancia + 1e-9)) + 1, 0);
+            if (compra < D && dosFechas && sqlite3_column_type(q, 18) != SQLITE_NULL &&
+                sqlite3_column_type(q, 20) != SQLITE_NULL) {
+                const Pesadas& w = p->second;
+                const double G = (w.kUltima - w.kPrimera) / double(w.ultima - w.primera);
+                fFila(2, std::round(G * 100) / 100, w.primera + qint64(std::nearbyint((D - w.kPrimera) / G + 0.5)),
+                      G - ganancia);
+            }
+        }
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+        std::unordered_map<std::string, int> cuenta;
+        for (const clsFilaCruda& f : resultado) ++cuenta[f.texto[0] + '\1' + f.texto[1] + '\1' + f.texto[18]];
+        for (clsFilaCruda& f : resultado) {
+            const int n = cuenta[f.texto[0] + '\1' + f.texto[1] + '\1' + f.texto[18]];
+            f.texto[18] = std::to_string(n) + "   " + f.texto[18];
+            f.valor[19] = n;
+            f.texto[19] = std::to_string(n);
+        }
+        filas = resultado.size();
+    }
+    if (filas != size_t(kAnimales)) estado.SkipWithError("the raw exit weights made other rows");
+}
 }  // namespace
 
 // each the median of five runs of three
@@ -272,6 +414,7 @@ BENCHMARK(BM_EstimaSalida)->Unit(benchmark::kMillisecond)->Iterations(3)->Repeti
 BENCHMARK(BM_PesosSalida)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectoEstima)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DirectoPesos)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -288,5 +431,7 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_EstimaSalida", "BM_DirectoEstima"));
     std::printf("exit weights, 20,000 animals weighed twice: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
                 informe.t["BM_PesosSalida"], informe.fRazon("BM_PesosSalida", "BM_Directo"));
+    std::printf("exit weights: %.2fx the raw exit weights (the same rows and texts by the library alone)\n",
+                informe.fRazon("BM_PesosSalida", "BM_DirectoPesos"));
     return 0;
 }

@@ -5,7 +5,7 @@
 // (census rows and register-book lines), whose time should not grow with the farms (target:
 // within 1.3x of the empty farms).
 // With PRADOMAR_BENCH_PG the same transfer between two farms of a server, beside raw libpq
-// statements over both farm schemas.
+// statements over both farm schemas, one per animal and table, and the fewest (one a table).
 
 #include <benchmark/benchmark.h>
 
@@ -202,8 +202,11 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
-// The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas.
-void BM_CrudoPg(benchmark::State& estado) {
+// A raw libpq baseline on the server's farms: `escribe` given the table names qualified for
+// the working farm (a) and for the other farm (d).
+using tCalifica = std::function<std::string(const char*)>;
+void pCrudoPgGranjas(benchmark::State& estado,
+                     const std::function<void(clsCrudoPg&, const tCalifica&, const tCalifica&)>& escribe) {
     gServidor = true;
     gPrevios = gCrecida = 0;
     if (!fPrepara()) return estado.SkipWithError("no server data folder");
@@ -215,36 +218,76 @@ void BM_CrudoPg(benchmark::State& estado) {
             otra = fOtra();
         },
         [&](clsCrudoPg& pg) {
-            const auto a = [](const char* t) { return gConFiches().fCalifica(S(t)).toStdString(); };
-            const auto d = [&](const char* t) { return otra->fCalifica(S(t)).toStdString(); };
-            const int ganado = pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
-                                           "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
-                                           "Macho, Raza, '2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' "
-                                           "FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
-            const int alta = pg.fPrepara("INSERT INTO " + d("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
-                                         "FechaAlta, Fecha, GuiaAlta, IdExp) VALUES ($1, $2, $3, $4, 'A', "
-                                         "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '02')");
-            const int baja = pg.fPrepara("INSERT INTO " + a("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
-                                         "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
-                                         "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '01')");
-            const int corral = pg.fPrepara("INSERT INTO " + d("Corrales") + " (Codigo, Lote, FecAlta, IdExp) "
-                                           "VALUES ($1, 'L2', '2024-05-10 00:00:00', '02')");
-            const int pesadas = pg.fPrepara("INSERT INTO " + d("Pesadas") + " (IdExp, CodAnimal, Fecha, Kilos, Descripcion, "
-                                            "Cod, Lote) SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM " +
-                                            a("Pesadas") + " WHERE IdExp = '01' AND CodAnimal = $1");
-            const int piensos = pg.fPrepara("INSERT INTO " + d("Piensos") + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, "
-                                            "Cod) SELECT '02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM " + a("Piensos") +
-                                            " WHERE IdExp = '01' AND CodAnimal = $1");
-            const int borra = pg.fPrepara("DELETE FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
-            const int linea = pg.fPrepara("UPDATE " + a("CLineGan") + " SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', "
-                                          "Situacion = 'A' WHERE Codigo = $1");
-            for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
-                const std::string c = fCodigo(i).toStdString(), h = std::to_string(1 + i / 20),
-                                  l = std::to_string(1 + i % 20), r = std::to_string(1001 + i);
-                for (int s : {ganado, corral, pesadas, piensos, borra, linea}) pg.fPaso(s, {c.c_str()});
-                for (int s : {alta, baja}) pg.fPaso(s, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
-            }
+            escribe(pg, [](const char* t) { return gConFiches().fCalifica(S(t)).toStdString(); },
+                    [&](const char* t) { return otra->fCalifica(S(t)).toStdString(); });
         });
+}
+
+// The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas.
+void BM_CrudoPg(benchmark::State& estado) {
+    pCrudoPgGranjas(estado, [](clsCrudoPg& pg, const tCalifica& a, const tCalifica& d) {
+        const int ganado = pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
+                                       "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
+                                       "Macho, Raza, '2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' "
+                                       "FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
+        const int alta = pg.fPrepara("INSERT INTO " + d("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                     "FechaAlta, Fecha, GuiaAlta, IdExp) VALUES ($1, $2, $3, $4, 'A', "
+                                     "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '02')");
+        const int baja = pg.fPrepara("INSERT INTO " + a("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                     "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
+                                     "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '01')");
+        const int corral = pg.fPrepara("INSERT INTO " + d("Corrales") + " (Codigo, Lote, FecAlta, IdExp) "
+                                       "VALUES ($1, 'L2', '2024-05-10 00:00:00', '02')");
+        const int pesadas = pg.fPrepara("INSERT INTO " + d("Pesadas") + " (IdExp, CodAnimal, Fecha, Kilos, Descripcion, "
+                                        "Cod, Lote) SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM " +
+                                        a("Pesadas") + " WHERE IdExp = '01' AND CodAnimal = $1");
+        const int piensos = pg.fPrepara("INSERT INTO " + d("Piensos") + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, "
+                                        "Cod) SELECT '02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM " + a("Piensos") +
+                                        " WHERE IdExp = '01' AND CodAnimal = $1");
+        const int borra = pg.fPrepara("DELETE FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
+        const int linea = pg.fPrepara("UPDATE " + a("CLineGan") + " SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', "
+                                      "Situacion = 'A' WHERE Codigo = $1");
+        for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
+            const std::string c = fCodigo(i).toStdString(), h = std::to_string(1 + i / 20),
+                              l = std::to_string(1 + i % 20), r = std::to_string(1001 + i);
+            for (int s : {ganado, corral, pesadas, piensos, borra, linea}) pg.fPaso(s, {c.c_str()});
+            for (int s : {alta, baja}) pg.fPaso(s, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
+        }
+    });
+}
+
+// The same rows by the fewest raw libpq statements: each table written once for the whole
+// document (the book's lines numbered by the statement), the document's lines marked last.
+void BM_CrudoPgConjunto(benchmark::State& estado) {
+    pCrudoPgGranjas(estado, [](clsCrudoPg& pg, const tCalifica& a, const tCalifica& d) {
+        const std::string lineas = "SELECT Codigo FROM " + a("CLineGan") + " WHERE NumProvi = $1 AND IdExp = '01'",
+                          numeradas = "SELECT Codigo, row_number() OVER (ORDER BY Codigo) AS n FROM (" + lineas +
+                                      ") l";
+        const int sentencias[] = {
+            pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, GuiaAlta, "
+                        "NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, Macho, Raza, "
+                        "'2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' FROM " + a("Ganado") +
+                        " WHERE IdExp = '01' AND Codigo IN (" + lineas + ")"),
+            pg.fPrepara("INSERT INTO " + d("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, "
+                        "Fecha, GuiaAlta, IdExp) SELECT 1 + (n - 1) / 20, 1 + (n - 1) % 20, 1000 + n, Codigo, 'A', "
+                        "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '02' FROM (" + numeradas + ") m"),
+            pg.fPrepara("INSERT INTO " + a("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
+                        "Fecha, GuiaBaja, IdExp) SELECT 1 + (n - 1) / 20, 1 + (n - 1) % 20, 1000 + n, Codigo, 'B', "
+                        "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '01' FROM (" + numeradas + ") m"),
+            pg.fPrepara("INSERT INTO " + d("Corrales") + " (Codigo, Lote, FecAlta, IdExp) SELECT Codigo, 'L2', "
+                        "'2024-05-10 00:00:00', '02' FROM (" + lineas + ") l"),
+            pg.fPrepara("INSERT INTO " + d("Pesadas") + " (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                        "SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM " + a("Pesadas") +
+                        " WHERE IdExp = '01' AND CodAnimal IN (" + lineas + ")"),
+            pg.fPrepara("INSERT INTO " + d("Piensos") + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) SELECT "
+                        "'02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM " + a("Piensos") +
+                        " WHERE IdExp = '01' AND CodAnimal IN (" + lineas + ")"),
+            pg.fPrepara("DELETE FROM " + a("Ganado") + " WHERE IdExp = '01' AND Codigo IN (" + lineas + ")"),
+            pg.fPrepara("UPDATE " + a("CLineGan") + " SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', Situacion = 'A' "
+                        "WHERE NumProvi = $1 AND IdExp = '01'")};
+        const std::string numero = kNumero.toStdString();
+        for (int s : sentencias) pg.fPaso(s, {numero.c_str()});
+    });
 }
 
 }  // namespace
@@ -265,6 +308,9 @@ int main(int argc, char** argv) {
                           pMideTraspaso(e, 0);
                       },
                       BM_CrudoPg);
+    // and the same rows by the fewest raw statements
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Traspaso/0", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -279,6 +325,11 @@ int main(int argc, char** argv) {
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("transfer of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
+    const double conjunto = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPgConjunto");
+    if (conjunto > 0)
+        std::printf("transfer of 1,000 animals on the server / the same rows by the fewest raw libpq statements (one a "
+                    "table): %.2fx\n",
+                    conjunto);
     if (gGranjas[1]) {
         // the server database dropped while the data layer still works
         pCierraSesionPrueba();

@@ -34,6 +34,7 @@ private slots:
     void explotacionQueFalla();
     void tablaImpresion();
     void cifras();
+    void lecturaDelPasoAnterior();
 
 private:
     const clsFilaPesoSalida* fFila(const clsPesosSalida& p, const QString& codigo, int* veces = nullptr) const {
@@ -313,6 +314,35 @@ void tst_pesossalida::cifras() {
                  S("\n");
     }
     pComparaReferencia(S("PesosSalidaCifras.txt"), texto);
+}
+
+// The weighing step takes the farm as the estimate step read it only under the same filter, and
+// only once: a filter changed between the steps, or a later weighing step alone, reads anew.
+void tst_pesossalida::lecturaDelPasoAnterior() {
+    clsGranjaGastos& g = *m_granja;
+    for (const char* lote : {"L1", "L2"})
+        QVERIFY(fAnimal(g, S("01"), S("ES000000007") + S(lote).right(1), 150, 1.5, 500, D("01/03/2024"),
+                        {{S("RazaTrabajo"), S("RT1")}, {S("SerieLote"), S(lote)}}));
+    for (const char* c : {"ES0000000071", "ES0000000072"}) {
+        QVERIFY(fPesada(g, S("01"), S(c), D("01/03/2024"), 150));
+        QVERIFY(fPesada(g, S("01"), S(c), D("11/03/2024"), 170));
+    }
+    clsPesosSalida p = fCalculo(S("200"));
+    p.mFiltro.lote = S("L1");
+    QVERIFY(p.pMuestraEstimaciones());
+    p.mFiltro.lote = S("L2");
+    QVERIFY(p.pMuestraPesadas());
+    QVERIFY(!fFila(p, S("ES0000000071")));
+    QVERIFY(fFila(p, S("ES0000000072")));
+    QCOMPARE(fFila(p, S("ES0000000072"))->tipo, clsFilaPesoSalida::Pesada);
+    // both steps, a weighing added, the weighing step again: the new weighing counts
+    p.mFiltro.lote.clear();
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
+    QCOMPARE(fFila(p, S("ES0000000072"))->valor.at(9).toDouble(), 2.0);
+    QVERIFY(fPesada(g, S("01"), S("ES0000000072"), D("21/03/2024"), 200));
+    p.mFilas.clear();
+    QVERIFY(p.pMuestraPesadas());
+    QCOMPARE(fFila(p, S("ES0000000072"))->valor.at(9).toDouble(), 2.5);  // (200 - 150) / 20 days
 }
 
 int main(int argc, char** argv) {

@@ -1,14 +1,14 @@
 // The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
 // once on a small document while its statements are recorded (the entry guide, the incorporation
-// of a provisional guide, the definitive exit, the sale completion, the transfer, a movement
-// document, the history regeneration, a mass treatment, the roll-back). On the embedded back-end (no
-// planner statistics, as in the users' files) each statement's plan is read afterwards (EXPLAIN
-// QUERY PLAN); on the server every statement's plan is reported as it runs (the server's
-// auto_explain, its notices read through libpq), with the statistics a server gathers by
-// itself. A read of the whole census, history or exit documents' lines (a scan, and any sort over
-// it), or on the embedded back-end a statement that names the animal but is led by another index
-// of theirs (a walk of a whole guide, day or document for each animal), fails the test unless the
-// statement is listed below with its reason.
+// of a provisional guide, the definitive exit, the sale completion, an exit document made from a
+// reader file, the transfer, a movement document, the history regeneration, a mass treatment, the
+// roll-back). On the embedded back-end (no planner statistics, as in the users' files) each
+// statement's plan is read afterwards (EXPLAIN QUERY PLAN); on the server every statement's plan
+// is reported as it runs (the server's auto_explain, its notices read through libpq), with the
+// statistics a server gathers by itself. A read of the whole census, history or exit documents'
+// lines (a scan, and any sort over it), or on the embedded back-end a statement that names the
+// animal but is led by another index of theirs (a walk of a whole guide, day or document for each
+// animal), fails the test unless the statement is listed below with its reason.
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -38,6 +38,7 @@
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "movements/entradas/IncorporaAltas.h"
+#include "movements/salidas/BajaLector.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/traslados/MovimientosAnimales.h"
@@ -400,6 +401,40 @@ private slots:
         const QString ruta = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
         pCompruebaPlanes("sale completion",
                          [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; });
+    }
+
+    // A provisional exit document made from a reader file of kDocumento census animals: the
+    // codes checked, then the document written.
+    void documentoLector() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        QStringList codigos;
+        {
+            UnidadTrabajo u(f);
+            for (int i = 0; i < kDocumento; ++i) {
+                codigos << fCodigo(i);
+                QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, "
+                                     "GuiaAlta, Provisional, NumLote, Observa) VALUES (?, ?, '01', 'M', '01', ?, ?, "
+                                     "'GA', 'A', 'L1', 'obs')"),
+                                   {codigos.last(), codigos.last().right(6), QDate(2022, 1, 1), QDate(2023, 6, 1)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorBaja WHERE Explotacion = '01'")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES ('01', '2024', "
+                                        "'000000000000000000')")));
+        pCompruebaPlanes("exit document from a reader file", [&] {
+            tDatosBajaLector d;
+            d.numero = kNumero;
+            d.fecha = S("10/05/2024");
+            d.causa = d.destino = S("01");
+            d.observa = S("lector");
+            bool fuera = false;
+            const QStringList aceptados = fCompruebaCrotalesBaja(codigos, d, fuera);
+            tResultadoBajaLector r;
+            return aceptados.size() == kDocumento && pGeneraBajaProvisionalLector(d, aceptados, S("B0001.M90"), r) &&
+                   f.fExiste(S("SELECT 1 FROM CLineGan WHERE NumProvi = ? AND Situacion = 'P'"), {kNumero});
+        });
     }
 
     void traspaso() {

@@ -177,12 +177,33 @@ bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas) {
     return false;
 }
 
-void fCompruebaCrotalBaja(const QString& codigoLeido, const tDatosBajaLector& d, bool& ok, bool& fueraTramos) {
+namespace {
+// What the checks of one document read once: the farm's age and stay bands and whether the
+// destination certifies.
+struct tReglasBajaLector {
+    tTramosAltBaja tramos;
+    bool conTramos = false;
+    bool certifica = false;
+};
+
+tReglasBajaLector fReglasBajaLector(const tDatosBajaLector& d) {
+    tReglasBajaLector r;
+    r.conTramos = fLeeTramosAltBaja(fExplo(), r.tramos);
+    // (only the bands use it)
+    if (r.conTramos) r.certifica = fDestinoCertifica(d.destino);
+    return r;
+}
+
+void pCompruebaCrotal(const QString& codigoLeido, const tDatosBajaLector& d, const tReglasBajaLector& reglas, bool& ok,
+                      bool& fueraTramos) {
     const QString codigo = codigoLeido.trimmed(), explo = fExplo();
     clsConexionBD& f = gConFiches();
+    QVector<QVariant> fila;
+    bool enDocumento = false;
     if (codigo.isEmpty() ||
-        f.fExiste(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
-                  {codigo, d.numero.trimmed(), explo})) {
+        (f.fPrimeraFila(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                        {codigo, d.numero.trimmed(), explo}, fila, enDocumento) &&
+         enDocumento)) {
         ok = false;
         return;
     }
@@ -205,16 +226,33 @@ void fCompruebaCrotalBaja(const QString& codigoLeido, const tDatosBajaLector& d,
         ok = false;
         return;
     }
-    tTramosAltBaja tramos;
-    if (fLeeTramosAltBaja(explo, tramos)) {
+    if (reglas.conTramos) {
+        const tTramosAltBaja& tramos = reglas.tramos;
         const QDate salida = fFechaDeTexto(d.fecha.trimmed());
         const double edad = fMesesEntre(salida, fFechaDeValor(censo.value(1)));
         const double estancia = fMesesEntre(salida, fFechaDeValor(censo.value(2)));
         // each limit only where the farm's row gives it
         if ((!tramos.ContaBaja.isEmpty() && fSuperaMaximoBaja(tramos, edad)) || fBajoMinimoBaja(tramos, edad) ||
-            fBajoRetencion(tramos, estancia) || (fDestinoCertifica(d.destino) && fBajoRetencionCerti(tramos, estancia)))
+            fBajoRetencion(tramos, estancia) || (reglas.certifica && fBajoRetencionCerti(tramos, estancia)))
             fueraTramos = true;
     }
+}
+}  // namespace
+
+QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaLector& d, bool& fueraTramos) {
+    const tReglasBajaLector reglas = fReglasBajaLector(d);
+    QStringList aceptados;
+    QSet<QString> vistos;
+    for (const QString& c : codigos) {
+        // a code read twice is checked and asked about once
+        const QString clave = c.trimmed().toUpper();
+        if (vistos.contains(clave)) continue;
+        vistos.insert(clave);
+        bool ok = true;
+        pCompruebaCrotal(c, d, reglas, ok, fueraTramos);
+        if (ok) aceptados << c.trimmed();
+    }
+    return aceptados;
 }
 
 bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigos, const QString& fichero,

@@ -37,11 +37,12 @@ bool fDestinoCertifica(const QString& destino);
 // else "No existe ningún crotal en la Base de Datos".
 bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas);
 
-// The checks of one animal (`codigo` the conversion) before the generation; `ok` goes out
-// false when it is refused (already on this document, not in the census, entry provisional,
-// withdrawal not accepted). An animal outside the farm's age and stay bands sets
-// `fueraTramos` and is still accepted.
-void fCompruebaCrotalBaja(const QString& codigo, const tDatosBajaLector& d, bool& ok, bool& fueraTramos);
+// The checks of the codes of a file (the conversions), in their order, before the generation: a
+// code is refused when it is already on this document, not in the census, its entry provisional,
+// or its withdrawal not accepted; a code read twice is checked (and asked about) once. An animal
+// outside the farm's age and stay bands (read once, with the destination's certification) sets
+// `fueraTramos` and is still accepted. The accepted codes, trimmed.
+QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaLector& d, bool& fueraTramos);
 
 struct tResultadoBajaLector {
     bool grabado = false;

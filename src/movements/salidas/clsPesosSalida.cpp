@@ -168,6 +168,7 @@ bool clsPesosSalida::pMuestraEstimaciones() {
     mFilas.clear();
     mErrores.clear();
     bool ok = true;
+    m_lecturas.clear();
     const QStringList explotaciones = fExplotaciones(false, ok);
     if (!ok) return fFallaExplotaciones();
     for (const QString& codigo : explotaciones) {
@@ -180,13 +181,27 @@ bool clsPesosSalida::pMuestraEstimaciones() {
 bool clsPesosSalida::pMuestraPesadas() {
     bool ok = true;
     const QStringList explotaciones = fExplotaciones(true, ok);
-    if (!ok) return fFallaExplotaciones();
+    if (!ok) {
+        m_lecturas.clear();
+        return fFallaExplotaciones();
+    }
     for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
         if (visita.fAbre(codigo)) pCalculaPesadasExplotacion(visita.fConexion(), codigo);
     }
+    m_lecturas.clear();
     pCuentaPartidas();
     return true;
+}
+
+QString clsPesosSalida::fClaveLectura(const QString& codigo) const {
+    QString sql;
+    QVariantList valores;
+    pDameSQLPesosSalida(sql, valores);
+    sql += QChar(1) + codigo + QChar(1) + QString::number(mFiltro.mes);
+    for (const QVariant& v : valores)
+        sql += QChar(1) + (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString());
+    return sql;
 }
 
 bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, clsLecturaExplotacion& l) {
@@ -256,15 +271,40 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
     return true;
 }
 
+const QString& clsPesosSalida::fUneComun(int columna, const QVariant& a, const QVariant& b) {
+    clsUnion& u = m_uniones[columna];
+    if (!u.hay || u.a != a || u.b != b) {
+        u.hay = true;
+        u.a = a;
+        u.b = b;
+        u.texto = fUne(a, b);
+    }
+    return u.texto;
+}
+
+const QString& clsPesosSalida::fNombreComun(int columna, const QVariant& codigo, const QHash<QString, QString>& nombres) {
+    clsUnion& u = m_uniones[columna];
+    if (!u.hay || u.a != codigo) {
+        u.hay = true;
+        u.a = codigo;
+        const QString c = fTexto(codigo);
+        u.texto = c + QLatin1Char(' ') + nombres.value(c.toUpper());
+    }
+    return u.texto;
+}
+
+void clsPesosSalida::pOlvidaUniones() {
+    for (clsUnion& u : m_uniones) u.hay = false;
+}
+
 void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& r,
                                       clsFilaPesoSalida::Tipo tipo, double ganancia, const QString& fechaSalida,
                                       double desviacion) {
     clsFilaPesoSalida fila;
     fila.tipo = tipo;
     fila.idExp = fTexto(r.at(cIdExp));
-    const QString granja = fTexto(r.at(cGranja));
-    fila.pPon(0, granja + QLatin1Char(' ') + l.granjas.value(granja.toUpper()));
-    fila.pPon(1, fila.idExp + QLatin1Char(' ') + l.empresas.value(fila.idExp.toUpper()));
+    fila.pPon(0, fNombreComun(5, r.at(cGranja), l.granjas));
+    fila.pPon(1, fNombreComun(6, r.at(cIdExp), l.empresas));
     fila.pPon(2, fTexto(r.at(cCodigo)));
     fila.pPon(3, fTexto(r.at(cSerieLote)));
     const QDate alta = fFechaDeValor(r.at(cFechaAlt));
@@ -272,7 +312,7 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
     const double compra = r.at(cPesoCompra).toDouble();
     fila.pPon(5, compra, fNumero(compra));
     fila.pPon(6, fTexto(r.at(cMacho)));
-    fila.pPon(7, fUne(r.at(cRazaTrabajo), r.at(cRazaTraNombre)));
+    fila.pPon(7, fUneComun(0, r.at(cRazaTrabajo), r.at(cRazaTraNombre)));
     fila.pPon(8, fTexto(r.at(cGuiaAlta)));
     if (tipo == clsFilaPesoSalida::Banda)
         fila.pPon(9, ganancia, fCStr(ganancia));
@@ -281,15 +321,15 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
     double actual = fEstimaPesoActual(alta, compra, ganancia, mHoy);
     pRedondea(actual, mDecimales);
     fila.pPon(10, actual, fNumero(actual));
-    fila.pPon(11, fFechaDeTexto(fechaSalida).isValid() ? QVariant(fFechaDeTexto(fechaSalida)) : QVariant(fechaSalida),
-              fechaSalida);
+    const QDate diaSalida = fFechaDeTexto(fechaSalida);
+    fila.pPon(11, diaSalida.isValid() ? QVariant(diaSalida) : QVariant(fechaSalida), fechaSalida);
     const double salida = r.at(cPesoSalida).toDouble();
     fila.pPon(12, salida, fNumero(salida));
     fila.pPon(13, desviacion, fNumero(desviacion));
-    fila.pPon(14, fUne(r.at(cNumLote), r.at(cLoteNombre)));
-    fila.pPon(15, fUne(r.at(cRaza), r.at(cRazaNombre)));
-    fila.pPon(16, fUne(r.at(cProcedencia), r.at(cProcedenciaNombre)));
-    fila.pPon(17, fUne(r.at(cTipoCanalCodigo), r.at(cTipoCanalNombre)));
+    fila.pPon(14, fUneComun(1, r.at(cNumLote), r.at(cLoteNombre)));
+    fila.pPon(15, fUneComun(2, r.at(cRaza), r.at(cRazaNombre)));
+    fila.pPon(16, fUneComun(3, r.at(cProcedencia), r.at(cProcedenciaNombre)));
+    fila.pPon(17, fUneComun(4, r.at(cTipoCanalCodigo), r.at(cTipoCanalNombre)));
     // the batch text
     const QString& agrupa = mFiltro.agrupa;
     QVariant valorGrupo;
@@ -305,20 +345,34 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
         valorGrupo = r.at(cTipoCanalNombre);
     else
         valorGrupo = r.at(cSerieLote);
+    // the batch text written into one buffer
     QString partida;
-    if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + QStringLiteral("   Fecha Alta: ");
-    partida += fFechaTexto(alta) + QStringLiteral("   Peso Compra: ") + fCStr(compra) + QStringLiteral("   Ganancia: ") +
-               (tipo == clsFilaPesoSalida::Pesada ? fNumero(ganancia) : fCStr(ganancia));
-    partida += QStringLiteral("   Peso Actual: ") + fNumero(actual) + QStringLiteral("   Fecha Salida: ") + fechaSalida + QStringLiteral("   Peso Salida: ") +
-               fNumero(salida);
+    partida.reserve(160);
+    if (!valorGrupo.isNull()) {
+        partida.append(agrupa).append(QLatin1Char(' ')).append(valorGrupo.toString().trimmed());
+        partida.append(QLatin1String("   Fecha Alta: "));
+    }
+    partida.append(fila.texto.at(4)).append(QLatin1String("   Peso Compra: ")).append(fCStr(compra));
+    partida.append(QLatin1String("   Ganancia: "))
+        .append(tipo == clsFilaPesoSalida::Pesada ? fila.texto.at(9) : fCStr(ganancia));
+    partida.append(QLatin1String("   Peso Actual: ")).append(fila.texto.at(10));
+    partida.append(QLatin1String("   Fecha Salida: ")).append(fechaSalida);
+    partida.append(QLatin1String("   Peso Salida: ")).append(fila.texto.at(12));
     fila.pPon(18, partida);
     fila.pPon(19, QString());
-    mFilas << fila;
+    mFilas.append(std::move(fila));
 }
 
 bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QString& codigo) {
-    clsLecturaExplotacion l;
-    if (!fLeeExplotacion(con, codigo, l)) return false;
+    clsLecturaGuardada& g = m_lecturas[codigo];
+    g = clsLecturaGuardada();
+    if (!fLeeExplotacion(con, codigo, g.lectura)) {
+        m_lecturas.remove(codigo);
+        return false;
+    }
+    g.clave = fClaveLectura(codigo);
+    const clsLecturaExplotacion& l = g.lectura;
+    pOlvidaUniones();
     const clsFiltroPesosSalida& f = mFiltro;
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const double H = fValorNumero(f.kilosHasta.trimmed().isEmpty() ? S("9999") : f.kilosHasta);
@@ -373,7 +427,15 @@ void clsPesosSalida::pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QV
 
 bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QString& codigo) {
     clsLecturaExplotacion l;
-    if (!fLeeExplotacion(con, codigo, l)) return false;
+    // the farm as the estimate step has just read it under the same filter, else read now
+    const auto guardada = m_lecturas.find(codigo);
+    if (guardada != m_lecturas.end() && guardada->clave == fClaveLectura(codigo)) {
+        l = std::move(guardada->lectura);
+        m_lecturas.erase(guardada);
+    } else if (!fLeeExplotacion(con, codigo, l)) {
+        return false;
+    }
+    pOlvidaUniones();
     const clsFiltroPesosSalida& f = mFiltro;
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
@@ -396,13 +458,17 @@ bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QStrin
 }
 
 void clsPesosSalida::pCuentaPartidas() {
+    // each row's key made once
+    QVector<QString> claves;
+    claves.reserve(mFilas.size());
     QHash<QString, int> cuenta;
-    const auto fClave = [](const clsFilaPesoSalida& f) {
-        return f.texto.at(0) + QChar(1) + f.texto.at(1) + QChar(1) + f.texto.at(18);
-    };
-    for (const auto& f : mFilas) ++cuenta[fClave(f)];
-    for (auto& f : mFilas) {
-        const int n = cuenta.value(fClave(f));
+    for (const auto& f : mFilas) {
+        claves.append(f.texto.at(0) + QChar(1) + f.texto.at(1) + QChar(1) + f.texto.at(18));
+        ++cuenta[claves.last()];
+    }
+    for (qsizetype i = 0; i < mFilas.size(); ++i) {
+        clsFilaPesoSalida& f = mFilas[i];
+        const int n = cuenta.value(claves.at(i));
         f.pPon(18, QString::number(n) + QStringLiteral("   ") + f.texto.at(18));
         f.pPon(19, n, QString::number(n));
     }

@@ -118,6 +118,16 @@ private:
         QHash<QString, clsPesadasAnimal> pesadas;
     };
     bool fLeeExplotacion(clsConexionBD& con, const QString& codigo, clsLecturaExplotacion& l);
+    // The key of a farm's read under the filter as it stands (its query, its values, the month).
+    QString fClaveLectura(const QString& codigo) const;
+    // What the estimate step read of each farm, by its code with the key it was read under: the
+    // weighing step that follows takes it instead of reading the farm again, and the store is
+    // emptied at the start of the one and at the end of the other.
+    struct clsLecturaGuardada {
+        QString clave;
+        clsLecturaExplotacion lectura;
+    };
+    QHash<QString, clsLecturaGuardada> m_lecturas;
     // A weighing row of a census animal with its weighed gain and the date at the lower bound.
     void pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, double ganancia,
                             const QString& fecha);
@@ -127,6 +137,19 @@ private:
     // The list of farms could not be read: its reason into mErrores; false.
     bool fFallaExplotaciones();
     QString fNumero(double v) const;
+    // The joined text of a code and its name (fUne) for column `columna` of the rows (0 to 4):
+    // the rows of a farm repeat them, so the last one of each column is kept.
+    const QString& fUneComun(int columna, const QVariant& a, const QVariant& b);
+    struct clsUnion {
+        bool hay = false;
+        QVariant a, b;
+        QString texto;
+    };
+    clsUnion m_uniones[7];
+    // The same for the farm unit's (5) and the farm's (6) code and name.
+    const QString& fNombreComun(int columna, const QVariant& codigo, const QHash<QString, QString>& nombres);
+    // The kept texts forgotten (each farm's run begins so: its names are its own read).
+    void pOlvidaUniones();
     // the numbers fNumero has written, by their bits, in the format they were written in
     mutable QHash<quint64, QString> m_numeros;
     mutable QString m_formatoNumeros;

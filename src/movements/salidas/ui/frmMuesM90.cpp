@@ -16,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -507,17 +506,9 @@ void frmMuesM90::pGeneracion() {
     d.propuesto = m_propuesto;
     // each animal's questions before anything is written
     bool fueraTramos = false;
-    QStringList aceptados;
-    QSet<QString> vistos;
-    for (const tCodigoLeido& f : fFilasRejilla()) {
-        // a code read twice is checked and asked about once
-        const QString clave = f.conversion.trimmed().toUpper();
-        if (vistos.contains(clave)) continue;
-        vistos.insert(clave);
-        bool ok = true;
-        fCompruebaCrotalBaja(f.conversion, d, ok, fueraTramos);
-        if (ok) aceptados << f.conversion.trimmed();
-    }
+    QStringList leidos;
+    for (const tCodigoLeido& f : fFilasRejilla()) leidos << f.conversion;
+    const QStringList aceptados = fCompruebaCrotalesBaja(leidos, d, fueraTramos);
     tResultadoBajaLector r;
     if (!pGeneraBajaProvisionalLector(d, aceptados, mFichero, r)) {
         pActualizaBotones();
