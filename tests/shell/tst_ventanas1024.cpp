@@ -620,6 +620,12 @@ private slots:
             campo->setText(valor);
             if (const QString c = usuario::fTextoCortado(campo, i); !c.isEmpty()) cortados << c;
         }
+        // the names of the origin and the cause beside their codes
+        for (const auto& [rotulo, nombre] : {std::pair{"origin", w->CampoLabel3}, std::pair{"cause", w->CampoLabel4}}) {
+            nombre->setText(S("MERCADO CENTRAL"));
+            if (nombre->width() < nombre->fontMetrics().horizontalAdvance(nombre->text()))
+                cortados << S("the %1's name \"%2\": %3 px wide").arg(S(rotulo), nombre->text()).arg(nombre->width());
+        }
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
         // and the window still in reach: nothing of it under the work area's edges
         const QRect marco = fMarcoMdi(w)->geometry();

@@ -27,6 +27,7 @@
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"
+#include "platform/ui/clsEtiquetaNombre.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/TextoFuente.h"
 
@@ -72,8 +73,8 @@ void pCuentasAltas(QHBoxLayout* pie, QWidget* padre, const char* const rotulos[3
 }
 
 QLabel* fNombreCabecera(QWidget* padre) {
-    auto* l = new QLabel(padre);
-    // its share of the row whatever the name: a long name is cut, the fields keep their width
+    auto* l = new clsEtiquetaNombre(padre);
+    // its share of the row whatever the name: a longer name ends in "…", the fields keep their width
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }

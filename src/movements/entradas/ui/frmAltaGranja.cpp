@@ -104,7 +104,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     Observa->setMaximumHeight(48);
     Campo[5]->setVisible(false);
     cab->addWidget(Observa, 5, 1, 1, 4);
-    pRepartoCabecera(cab, 2, {1, 4});
+    // beside the task panel the names of the origin and the cause get as much room as the fields
+    for (int columna : {1, 2, 4}) cab->setColumnStretch(columna, 1);
     izquierda->addLayout(cab);
     izquierda->addWidget(new QLabel(S("* Campos Obligatorios"), Fondo));
 
