@@ -110,10 +110,10 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     izquierda->addWidget(new QLabel(S("* Campos Obligatorios"), Fondo));
 
     pCamposLinea(izquierda, {{"Num. Identificativo*", 10, 0, 0}, {"F. Nac *", 11, 0, 1}, {"Sexo *", 12, 0, 2},
-                         {"Raza *", 13, 0, 3}, {"Nº Abre", 15, 0, 4}, {"Edad", 17, 0, 5}, {"Cod. Madre", 18, 0, 6},
-                         {"Cod. Expt. Origen", 19, 0, 7},
-                         {"IExp*", 22, 2, 0}, {"Corral", 14, 2, 1}, {"Clav. Con", 16, 2, 2}, {"Tipo Ani", 23, 2, 3},
-                         {"Raza Trab", 24, 2, 4}, {"Guia Alta *", 20, 2, 5, 3}});
+                             {"Raza *", 13, 0, 3}, {"Nº Abre", 15, 0, 4}, {"Edad", 17, 0, 5}, {"Cod. Madre", 18, 0, 6},
+                             {"Cod. Expt. Origen", 19, 0, 7},
+                             {"IExp*", 22, 2, 0}, {"Corral", 14, 2, 1}, {"Clav. Con", 16, 2, 2}, {"Tipo Ani", 23, 2, 3},
+                             {"Raza Trab", 24, 2, 4}, {"Guia Alta *", 20, 2, 5, 3}});
     // tab order: header, guide, then the line fields, then ElUltimo
     pOrdenTab(kOrdenTab);
 
