@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -20,6 +21,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
@@ -772,6 +774,57 @@ private slots:
         pMenu(w, 0, 3);
         QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
         QCOMPARE(fFilasEnfermedad(S("E002")).size(), 2);
+    }
+
+    // The bar under the grid after "Iniciar Captura" is clicked: at its end once the capture has
+    // gone through every disease (a refused row too), back at 0 after a dialog left without a
+    // veterinarian, with no disease marked or without a date.
+    void barraAlTerminar() {
+        for (int i = 1; i <= 3; ++i) pAnimal(Animal(S("ES%1").arg(i, 2, 10, QLatin1Char('0'))));
+        clsMensajesGuion guion;
+        clsRespuestas respuestas;
+        QPointer<frmCapEnfMasivas> w = fAbre();
+        QVERIFY(w);
+        clsPanelCapturaAnimales& p = w->m_panel;
+        QWidget* iniciar = p.LISTA->fWidgetItem(0, 3);
+        QVERIFY(iniciar);
+        usuario::pClic(p.LISTA->fWidgetItem(0, 1));
+        QCOMPARE(fCodigos(w).size(), 3);
+        const auto barra = [&] { return S("%1 of %2").arg(p.Progreso->value()).arg(p.Progreso->maximum()); };
+        const QString alFinal = S("3 of 3"), aCero = S("0 of 3");
+        const auto captura = [&](const QDate& fecha, QList<Respuesta> dialogos, const QString& final) {
+            p.DatePicker1->setSelectedDate(fecha);
+            respuestas.cola = std::move(dialogos);
+            guion.pLimpia();
+            if (!final.isEmpty()) guion.pEncola(Boton::Aceptar);
+            usuario::pClic(iniciar);
+            QCOMPARE(guion.textos(), final.isEmpty() ? QStringList() : QStringList{final});
+        };
+        pMarcaNodo(w, S("ME001"));
+        captura(QDate(2024, 3, 1), {Respuesta{}}, S("Proceso finalizado correctamente"));
+        QCOMPARE(barra(), alFinal);
+        // the second disease's dialog left without a veterinarian: the first disease stays
+        pMarcaNodo(w, S("ME002"));
+        Respuesta sinVeterinario;
+        sinVeterinario.colegiado.clear();
+        captura(QDate(2024, 3, 2), {Respuesta{}, sinVeterinario}, QString());
+        QCOMPARE(fFilasEnfermedad(S("E001")).size(), 6);
+        QCOMPARE(barra(), aCero);
+        // the second disease alone on the first day: every row refused by the key, told at the end
+        pMarcaNodo(w, S("ME001"));
+        guion.pLimpia();
+        guion.pEncolaVarias(4, Boton::Aceptar);
+        p.DatePicker1->setSelectedDate(QDate(2024, 3, 1));
+        respuestas.cola = {Respuesta{}};
+        usuario::pClic(iniciar);
+        QCOMPARE(guion.textos().size(), 4);
+        QCOMPARE(guion.textos().last(), S("Proceso finalizado con errores"));
+        QCOMPARE(barra(), alFinal);
+        // nothing marked
+        pMarcaNodo(w, S("ME002"));
+        captura(QDate(2024, 3, 3), {}, S("Debe marcar una Enfermedad"));
+        QCOMPARE(barra(), aCero);
+        QCOMPARE(respuestas.cabeceras.size(), 4);
     }
 
     // ---- all or nothing ----

@@ -990,6 +990,46 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
     }
 
+    // The bar under the grid after "Iniciar Captura" is clicked: at its end once every medicine
+    // is captured, back at 0 after a cancelled batch dialog or with no medicine ticked.
+    void barraAlTerminar() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1));
+        pAnimal(S("ES02"), QDate(2024, 1, 1));
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        QProgressBar* p = w->m_panel.Progreso;
+        QWidget* iniciar = w->m_panel.LISTA->fWidgetItem(0, 3);
+        QVERIFY(iniciar);
+        usuario::pClic(w->m_panel.LISTA->fWidgetItem(0, 1));
+        QCOMPARE(fCodigos(w).size(), 2);
+        const auto barra = [p] { return S("%1 of %2").arg(p->value()).arg(p->maximum()); };
+        const auto captura = [&](const QDate& fecha, QList<Lote> respuestas, const QString& final) {
+            pFecha(w, fecha);
+            lotes.cola = std::move(respuestas);
+            guion.pLimpia();
+            if (!final.isEmpty()) guion.pEncola(Boton::Aceptar);
+            usuario::pClic(iniciar);
+            QCOMPARE(guion.textos(), final.isEmpty() ? QStringList() : QStringList{final});
+        };
+        pMarcaNodo(w, S("M0007"));
+        captura(QDate(2024, 3, 1), {Lote{S("R1"), S("V001")}}, S("Proceso finalizado correctamente"));
+        QCOMPARE(barra(), S("2 of 2"));
+        // the second medicine's dialog cancelled: the batch of the first in the tree stays
+        pMarcaNodo(w, S("M0008"));
+        captura(QDate(2024, 3, 2), {Lote{S("R2"), S("V001")}}, QString());
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0008'")), 2);
+        QCOMPARE(barra(), S("0 of 2"));
+        captura(QDate(2024, 3, 3), {Lote{S("R3"), S("V001")}, Lote{S("R4"), S("V001")}},
+                S("Proceso finalizado correctamente"));
+        QCOMPARE(barra(), S("2 of 2"));
+        w->pDesmarcaArbol();
+        captura(QDate(2024, 3, 4), {}, S("Debe marcar un Medicamento"));
+        QCOMPARE(barra(), S("0 of 2"));
+        QCOMPARE(lotes.abiertos.size(), 5);
+    }
+
     // No animal marked: the embedded back-end still opens the dialog, the server none; no
     // rows; success.
     void ningunoMarcado() {
@@ -1153,6 +1193,8 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R2'")), 0);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
         QVERIFY(!f.fEnTransaccion());
+        // the failed batch leaves the bar at 0
+        QCOMPARE(w->m_panel.Progreso->value(), 0);
     }
 
     // A process killed before the second batch's commit: that batch's treatment, purchase and

@@ -60,6 +60,8 @@
 #include "masters/ui/frmConsExplota.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/ui/Medidas.h"
+#include "movements/entradas/ui/frmAltaGranja.h"
+#include "UsuarioPrueba.h"
 #include "shell/Comandos.h"
 #include "shell/Inicio.h"
 #include "shell/TablaComandos.h"
@@ -498,10 +500,6 @@ private slots:
             }
         }
         if (controles == 0) QSKIP("no window in the work area");
-        // still out of reach: the purchase window's side panel, with more links and options than
-        // the window's height holds
-        static const QSet<long> pendientes = {1250};
-        if (pendientes.contains(id)) QEXPECT_FAIL("", "not yet in reach at 1024 x 768", Continue);
         QVERIFY2(defectos.isEmpty(), qPrintable(defectos.join(QLatin1Char('\n'))));
     }
 
@@ -594,6 +592,45 @@ private slots:
                 cambiados << S("%1 %2x%3 -> %4x%5").arg(fNombre(i.key())).arg(i.value().width()).arg(i.value().height())
                                  .arg(i.key()->width()).arg(i.key()->height());
         QVERIFY2(cambiados.isEmpty(), qPrintable(cambiados.join(S(", "))));
+    }
+
+    // The purchase window beside its task panel: every field of the header and of the line,
+    // holding a whole value of its kind (the longest guide a line holds), shows it whole.
+    void compraCamposEnteros() {
+        const clsAbiertas antes = fAbiertas();
+        pEjecutaOpcion(1250);
+        QTest::qWait(60);
+        const auto cierra = qScopeGuard([&] { pCierraNuevas(antes); });
+        frmAltaGranja* w = nullptr;
+        for (frmAltaGranja* v : fArea()->findChildren<frmAltaGranja*>())
+            if (!antes.hijas.contains(fMarcoMdi(v))) w = v;
+        QVERIFY(w);
+        pAsienta();
+        const QList<QPair<int, QString>> valores = {
+            {0, S("G001")},       {1, S("03/02/2025")},     {2, S("2025/0001")},  {3, S("0001")},
+            {4, S("0001")},       {6, S("999.999,000")},    {7, S("9.999,99")},   {8, S("999.999,99")},
+            {9, S("99.999,99")},  {10, S("ES041234567801")}, {11, S("15/03/2024")}, {12, S("HEMBRA")},
+            {13, S("LIMU")},      {14, S("L001")},          {15, S("7801")},      {16, S("K001")},
+            {17, S("120")},       {18, S("ES041234567899")}, {19, S("ES450000000001")},
+            {20, S("ES45-2025-0000001A")}, {22, S("99")},    {23, S("T001")},      {24, S("RT01")}};
+        QStringList cortados;
+        for (const auto& [i, valor] : valores) {
+            QLineEdit* campo = w->Campo[i];
+            QVERIFY2(campo->isVisible(), qPrintable(QString::number(i)));
+            campo->setText(valor);
+            if (const QString c = usuario::fTextoCortado(campo, i); !c.isEmpty()) cortados << c;
+        }
+        // the names of the origin and the cause beside their codes
+        for (const auto& [rotulo, nombre] : {std::pair{"origin", w->CampoLabel3}, std::pair{"cause", w->CampoLabel4}}) {
+            nombre->setText(S("MERCADO CENTRAL"));
+            if (nombre->width() < nombre->fontMetrics().horizontalAdvance(nombre->text()))
+                cortados << S("the %1's name \"%2\": %3 px wide").arg(S(rotulo), nombre->text()).arg(nombre->width());
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+        // and the window still in reach: nothing of it under the work area's edges
+        const QRect marco = fMarcoMdi(w)->geometry();
+        QVERIFY2(QRect(QPoint(0, 0), fArea()->viewport()->size()).contains(marco),
+                 qPrintable(S("frame %1x%2 at %3,%4").arg(marco.width()).arg(marco.height()).arg(marco.x()).arg(marco.y())));
     }
 
     // A window that sizes and centres itself as it loads, opened by its command as the menu

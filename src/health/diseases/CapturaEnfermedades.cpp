@@ -63,26 +63,29 @@ bool fLeeArbolEnfermedades(QVector<clsNodoEnfermedad>& nodos, QString& error) {
     return true;
 }
 
-void pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& c) {
+bool pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& c) {
     if (c.fecha.trimmed().isEmpty()) {
         pAviso(S("Debe elegir una Fecha de ENFERMEDAD"), S("ATENCIÓN"), Icono::Informacion);
-        return;
+        return false;
     }
-    if (c.filas == 0) return;
+    if (c.filas == 0) return false;
     bool hecha = false, errores = false;
     for (const QString& codigo : c.enfermedades) {
         clsEnfermedades e;
         e.mCodEnf = codigo;
         e.mFecha = c.fecha;
         if (c.alPedir) c.alPedir();
-        if (!e.fPideSintomaMedida()) return;
+        if (!e.fPideSintomaMedida()) return false;
         hecha = true;
-        if (!fEscribeEnfermedad(e, c, errores)) return;
+        if (!fEscribeEnfermedad(e, c, errores)) return false;
     }
-    if (!hecha)
+    if (!hecha) {
         pAviso(S("Debe marcar una Enfermedad"), S("ATENCIÓN"), Icono::Informacion);
-    else if (errores)
+        return false;
+    }
+    if (errores)
         pAviso(S("Proceso finalizado con errores"), S("ATENCIÓN"), Icono::Informacion);
     else
         pAviso(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion);
+    return true;
 }

@@ -34,4 +34,7 @@ struct clsCapturaEnfermedades {
 // unit has ended) and the others go on. A dialog left without an answer ends the run silently,
 // the diseases done before staying. At the end "Proceso finalizado correctamente", "Proceso
 // finalizado con errores" when a row was refused, or "Debe marcar una Enfermedad".
-void pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& captura);
+// True when the run went through every marked disease (refused rows told, the others written);
+// false when nothing was recorded to its end: no date, no rows, no disease marked, a dialog left
+// without an answer or a unit that failed.
+bool pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& captura);

@@ -372,19 +372,21 @@ bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicam
     return true;
 }
 
-void pIniciaCaptura(const clsCapturaMasiva& captura) {
+bool pIniciaCaptura(const clsCapturaMasiva& captura) {
     if (captura.fecha.trimmed().isEmpty()) {
         pAviso(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error);
-        return;
+        return false;
     }
-    if (captura.animales.isEmpty()) return;
+    if (captura.animales.isEmpty()) return false;
     bool empezada = false;
     for (const QString& medicamento : captura.medicamentos) {
         bool fallo = false;
-        if (!fCapturaMedicamento(captura, medicamento, empezada, fallo)) return;
+        if (!fCapturaMedicamento(captura, medicamento, empezada, fallo)) return false;
     }
-    if (empezada)
-        pAviso(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "));
-    else
+    if (!empezada) {
         pAviso(S("Debe marcar un Medicamento"), S("ERROR"), Icono::Error);
+        return false;
+    }
+    pAviso(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "));
+    return true;
 }

@@ -118,9 +118,6 @@ struct clsCapturaMasiva {
 // The check before the run: a marked animal born after the treatment date refuses it (ok
 // false, after the message); an empty birth date passes. An empty date is told and not refused.
 bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok);
-// The run: every medicine in order; a cancelled batch dialog ends it silently, a refused row
-// or prescription undoes that batch, shows its error and ends it; at the end "Proceso
-// finalizado correctamente", or "Debe marcar un Medicamento" when nothing was captured.
 // One batch of a treatment capture: the treatment rows of `animales` and the prescription of
 // farm `explotacion` (t's batch data), in one unit of work. A number the dialog made is drawn
 // again under the unit's lock before any row names it: taken by another user meanwhile, the
@@ -132,6 +129,11 @@ bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok);
 bool fEscribeLoteTratamientos(clsTratamientos& t, const QStringList& animales, const QString& explotacion,
                               bool mismaExplotacion, const std::function<void(int, int)>& progreso = {},
                               const std::function<bool()>& ademas = {});
-void pIniciaCaptura(const clsCapturaMasiva& captura);
+// The run: every medicine in order; a cancelled batch dialog ends it silently, a refused row
+// or prescription undoes that batch, shows its error and ends it; at the end "Proceso
+// finalizado correctamente", or "Debe marcar un Medicamento" when nothing was captured.
+// True when the run went through every medicine; false when it ended before (no date, no rows, a
+// cancelled dialog, a failed batch) or captured nothing.
+bool pIniciaCaptura(const clsCapturaMasiva& captura);
 // One medicine: false when the run ends (the dialog gave no batch, or the batch failed: fallo).
 bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicamento, bool& empezada, bool& fallo);

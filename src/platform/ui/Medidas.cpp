@@ -267,6 +267,21 @@ int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres) {
     return fAnchoTexto(campo, QString(caracteres, QLatin1Char('0')), 1);
 }
 
+void pAnchoMuestra(QLineEdit* campo, const QString& muestra) {
+    if (!campo) return;
+    // measured as the field lays out its own text: its frame, its text margins, the two pixels
+    // each side a line edit keeps beside the text, and room for the cursor after the last
+    // character
+    QStyleOptionFrame opcion;
+    opcion.initFrom(campo);
+    opcion.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, campo) : 0;
+    const QMargins t = campo->textMargins(), c = campo->contentsMargins();
+    const QSize texto(campo->fontMetrics().horizontalAdvance(muestra) + 6 + t.left() + t.right() + c.left() + c.right(),
+                      campo->fontMetrics().height());
+    const int ancho = campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, campo).width();
+    campo->setMinimumWidth(qMax(campo->minimumWidth(), ancho));
+}
+
 void pAnchoCorto(QLineEdit* campo) {
     if (!campo) return;
     const int largo = campo->maxLength();

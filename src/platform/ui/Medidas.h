@@ -75,6 +75,8 @@ void pCabenCamposCortos(QWidget* ventana);
 void pAnchoLista(QComboBox* lista);
 // The width a field needs to show `caracteres` digits whole in its font and frame.
 int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres);
+// A field never narrower than it needs to show `muestra` whole in its font and frame.
+void pAnchoMuestra(QLineEdit* campo, const QString& muestra);
 
 // A button shows its whole caption or only its picture, never a cut caption: when the text
 // does not fit, a button with a picture keeps the picture (the caption becomes its tooltip and

@@ -183,6 +183,5 @@ void frmCapEnfMasivas::pIniciaCapturaEnfermedades() {
         m_panel.Progreso->setValue(hechos);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    ::pIniciaCapturaEnfermedades(c);
-    m_panel.Progreso->setValue(0);
+    pTerminaProgreso(m_panel.Progreso, ::pIniciaCapturaEnfermedades(c));
 }

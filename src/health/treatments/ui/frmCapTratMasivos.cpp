@@ -317,6 +317,5 @@ void frmCapTratMasivos::pCaptura() {
     bool ok = true;
     fCompruebaFechasNacimiento(c, ok);
     if (!ok) return;
-    pIniciaCaptura(c);
-    m_panel.Progreso->setValue(0);
+    pTerminaProgreso(m_panel.Progreso, pIniciaCaptura(c));
 }

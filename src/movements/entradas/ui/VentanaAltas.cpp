@@ -28,6 +28,7 @@
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"
+#include "platform/ui/clsEtiquetaNombre.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/TextoFuente.h"
 
@@ -73,8 +74,8 @@ void pCuentasAltas(QHBoxLayout* pie, QWidget* padre, const char* const rotulos[3
 }
 
 QLabel* fNombreCabecera(QWidget* padre) {
-    auto* l = new QLabel(padre);
-    // its share of the row whatever the name: a long name is cut, the fields keep their width
+    auto* l = new clsEtiquetaNombre(padre);
+    // its share of the row whatever the name: a longer name ends in "…", the fields keep their width
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
@@ -132,11 +133,21 @@ void clsVentanaAltas::pPonNumero(int i, double v, const QString& formato) { m_nu
 void clsVentanaAltas::pCamposLinea(QVBoxLayout* fondo, const QVector<tRotuloCampo>& rotulos) {
     auto* lin = new QGridLayout;
     for (const tRotuloCampo& r : rotulos) {
-        lin->addWidget(new QLabel(S(r.rotulo), Fondo), r.fila, r.columna);
-        lin->addWidget(Campo[r.campo], r.fila + 1, r.columna);
+        lin->addWidget(new QLabel(S(r.rotulo), Fondo), r.fila, r.columna, 1, r.columnas);
+        lin->addWidget(Campo[r.campo], r.fila + 1, r.columna, 1, r.columnas);
     }
-    // the animal's and the dam's ear tags and the farm of origin show whole
+    // the animal's and the dam's ear tags and the farm of origin show whole, and so do the
+    // birth date, the sex, the age and the codes of the masters, however narrow the window
     for (int i : {m_campos.Codigo, m_campos.CodMadre, m_campos.ExplotaOrigen}) pAnchoCrotal(Campo[i]);
+    const struct {
+        int campo;
+        const char* muestra;
+    } cortos[] = {{m_campos.FechaNac, "00/00/0000"}, {m_campos.Sexo, "HEMBRA"},     {m_campos.Raza, "HHHH"},
+                  {m_campos.NumLote, "HHHH"},        {m_campos.NumAbre, "000000"},  {m_campos.ClavControl, "HHHH"},
+                  {m_campos.Edad, "000"},            {m_campos.IdExp, "00"},        {m_campos.TipoAnimal, "HHHH"},
+                  {m_campos.RazaTrabajo, "HHHH"}};
+    for (const auto& c : cortos)
+        if (c.campo >= 0) pAnchoMuestra(Campo[c.campo], S(c.muestra));
     Campo[m_campos.Sexo]->setToolTip(S("M=Macho / H=Hembra"));
     Campo[m_campos.Edad]->setReadOnly(true);
     fondo->addLayout(lin);

@@ -44,10 +44,12 @@ struct tAyudaAlta {
     const char* tabla;
 };
 
-// One caption over one field, at a row and column of the line fields' grid.
+// One caption over one field, at a row and column of the line fields' grid (and the columns
+// after it, up to `columnas` in all).
 struct tRotuloCampo {
     const char* rotulo;
     int campo, fila, columna;
+    int columnas = 1;
 };
 
 class clsVentanaAltas : public clsVentanaDatos {
@@ -100,8 +102,8 @@ public:
 protected:
     // The lookup of that field when the table has it.
     bool fAyudaDeTabla(const QVector<tAyudaAlta>& ayudas, int Index);
-    // The line fields under their captions, the ear tags shown whole, the age computed; then the
-    // label of the names below them.
+    // The line fields under their captions, each as wide as its whole value (the ear tags, the
+    // dates, the sex, the codes), the age computed; then the label of the names below them.
     void pCamposLinea(QVBoxLayout* fondo, const QVector<tRotuloCampo>& rotulos);
     // The hidden last field first, then the order the user goes through the fields.
     void pOrdenTab(const QVector<int>& orden);

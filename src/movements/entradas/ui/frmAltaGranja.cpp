@@ -80,6 +80,12 @@ const tCamposAlta kCampos = {
 frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja"), kCampos, parent) {
     auto* fondo = new QVBoxLayout(Fondo);
     pTituloAltas(fondo, Fondo);
+    // the task panel stands beside the header, the line fields and the grid, from the first
+    // field down, so that its links and weighing options are seen whole on a screen 768 high
+    auto* cuerpo = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    cuerpo->addLayout(izquierda, 1);
+    fondo->addLayout(cuerpo, 1);
 
     auto* cab = new QGridLayout;
     pRotulaCampos(cab, Fondo, {"Granja..:", "Fecha..:", "Lote..:", "Procedencia..:", "Causa...:"}, Campo.mid(0, 5), 0);
@@ -98,15 +104,16 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     Observa->setMaximumHeight(48);
     Campo[5]->setVisible(false);
     cab->addWidget(Observa, 5, 1, 1, 4);
-    pRepartoCabecera(cab, 2, {1, 4});
-    fondo->addLayout(cab);
-    fondo->addWidget(new QLabel(S("* Campos Obligatorios"), Fondo));
+    // beside the task panel the names of the origin and the cause get as much room as the fields
+    for (int columna : {1, 2, 4}) cab->setColumnStretch(columna, 1);
+    izquierda->addLayout(cab);
+    izquierda->addWidget(new QLabel(S("* Campos Obligatorios"), Fondo));
 
-    pCamposLinea(fondo, {{"Num. Identificativo*", 10, 0, 0}, {"F. Nac *", 11, 0, 1}, {"Sexo *", 12, 0, 2},
-                         {"Raza *", 13, 0, 3}, {"Nº Abre", 15, 0, 4}, {"Edad", 17, 0, 5}, {"Cod. Madre", 18, 0, 6},
-                         {"Cod. Expt. Origen", 19, 0, 7},
-                         {"IExp*", 22, 2, 0}, {"Corral", 14, 2, 1}, {"Clav. Con", 16, 2, 2}, {"Tipo Ani", 23, 2, 3},
-                         {"Raza Trab", 24, 2, 4}, {"Guia Alta *", 20, 2, 5}});
+    pCamposLinea(izquierda, {{"Num. Identificativo*", 10, 0, 0}, {"F. Nac *", 11, 0, 1}, {"Sexo *", 12, 0, 2},
+                             {"Raza *", 13, 0, 3}, {"Nº Abre", 15, 0, 4}, {"Edad", 17, 0, 5}, {"Cod. Madre", 18, 0, 6},
+                             {"Cod. Expt. Origen", 19, 0, 7},
+                             {"IExp*", 22, 2, 0}, {"Corral", 14, 2, 1}, {"Clav. Con", 16, 2, 2}, {"Tipo Ani", 23, 2, 3},
+                             {"Raza Trab", 24, 2, 4}, {"Guia Alta *", 20, 2, 5, 3}});
     // tab order: header, guide, then the line fields, then ElUltimo
     pOrdenTab(kOrdenTab);
 
@@ -121,7 +128,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     for (QWidget* w : std::initializer_list<QWidget*>{SSCheckValidLin, chkCambio, chkHistor, chkDocCompra})
         opciones->addWidget(w);
     opciones->addStretch(1);
-    fondo->addLayout(opciones);
+    izquierda->addLayout(opciones);
     // the weighing options stand in the task panel's third group
     auto* pesos = fNombrado<QWidget>("panelPesos", Fondo);
     auto* pl = new QVBoxLayout(pesos);
@@ -141,10 +148,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
                "Cod. Explot. Origen", "Ganancia Diaria", "Peso Final", "GuiaAlta", "idExp", "Tipo Animal",
                "Raza Trabajo", ""},
               {135, 66, 54, 58, 61, 62, 62, 34, 135, 120, 100, 100, 100, 50, 50, 50, 20});
-    auto* centro = new QHBoxLayout;
-    centro->addWidget(Grid, 1);
-    centro->addWidget(TaskPanel);
-    fondo->addLayout(centro, 1);
+    izquierda->addWidget(Grid, 1);
+    cuerpo->addWidget(TaskPanel);
 
     const char* const cuentas[] = {"Machos...:", "Hembras..:", "Total .......:"};
     pCreaPie(fondo, cuentas, {optOrdena0, optOrdena1});
