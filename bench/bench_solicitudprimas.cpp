@@ -2,7 +2,8 @@
 // run: 2,000 grid animals saved into HistSacriGana (fGuardaSolicitudPrima: the entry sheet, the
 // exit line, the band and the operator of each, all rows in one unit) with the annex work table
 // TempSacri built after it, beside the same 2,000 rows of 35 columns written by one prepared
-// sqlite3 insert in one transaction. Then the reprint of that application from its history
+// sqlite3 insert in one transaction, and beside the same work done the plain raw way (the exit
+// lines read, the rows inserted, the annex table written). Then the reprint of that application from its history
 // (cover, form, annex listing and register-book sheets written to PDF), beside the same rows
 // drawn straight onto a plain QPdfWriter as their queries return them.
 
@@ -19,7 +20,12 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 #include <sqlite3.h>
 
 #include "InformeRazon.h"
@@ -145,6 +151,149 @@ void BM_Cruda(benchmark::State& estado) {
     }
 }
 
+// The same work the plain raw way: in one transaction the farm's bands, its guides' operators and
+// the animals already in the application read once; then for each animal one prepared read of its
+// exit line with the sheet of its first entry line beside it, and one prepared insert of the row
+// (the line's values bound as read, the age, band and operator added); then the annex table of
+// the session made from one read of the application's rows, its rows written complete.
+int fMesesCrudo(const unsigned char* fin, const unsigned char* inicio) {
+    if (!fin || !inicio) return 0;
+    const auto n = [](const unsigned char* t, int d, int l) {
+        int v = 0;
+        for (int i = d; i < d + l; ++i) v = v * 10 + (t[i] - '0');
+        return v;
+    };
+    return (n(fin, 0, 4) - n(inicio, 0, 4)) * 12 + n(fin, 5, 2) - n(inicio, 5, 2);
+}
+
+void BM_CrudaCompleta(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    clsConexionBD& f = gConFiches();
+    sqlite3* db = *static_cast<sqlite3**>(f.fBaseQt().driver()->handle().data());
+    const QByteArray exp = kExpediente.toUtf8();
+    const auto prepara = [&](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        return s;
+    };
+    QString marcas = S("?");
+    for (int i = 1; i < 35; ++i) marcas += S(", ?");
+    const QByteArray insercion =
+        (S("INSERT INTO HistSacriGana (FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, "
+           "CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, NumUltHoj, Machos, "
+           "Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, NumHojaBaja, NumHoja, Expediente, Fecha, Edad, Grupo, "
+           "FechaD, FechaH, Peso, IdExp, Operador) VALUES (") + marcas + S(")")).toUtf8();
+    QVector<QByteArray> codigos;
+    for (int i = 0; i < kAnimales; ++i) codigos << fCodigo(i).toUtf8();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (!fVacia()) return estado.SkipWithError("delete");
+        estado.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        struct tBanda { std::string codigo; int desde, hasta; };
+        std::vector<tBanda> bandas;
+        sqlite3_stmt* s = prepara("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = '99' ORDER BY Codigo");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            bandas.push_back({reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_int(s, 1),
+                              sqlite3_column_int(s, 2)});
+        sqlite3_finalize(s);
+        std::map<std::string, std::string> operadores;
+        s = prepara("SELECT GuiaBaja, Codigo FROM DetOperador WHERE IdExp = '99'");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            operadores.emplace(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                               reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        sqlite3_finalize(s);
+        std::set<std::string> ya;
+        s = prepara("SELECT Codigo FROM HistSacriGana WHERE Expediente = ? AND IdExp = '99'");
+        sqlite3_bind_text(s, 1, exp.constData(), -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW) ya.insert(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        sqlite3_stmt* lee = prepara(
+            "SELECT FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, CausaBaja, "
+            "Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, NumUltHoj, Machos, Hembras, "
+            "ClavControl, GuiaAlta, GuiaBaja, NumAbre, NumHoja, (SELECT a.NumHoja FROM HistGana a WHERE a.Codigo = ?1 "
+            "AND a.Alta_Baja = 'A' AND a.IdExp = '99' ORDER BY a.NumHoja, a.NumLinea LIMIT 1) FROM HistGana WHERE "
+            "Codigo = ?1 AND Alta_Baja = 'B' AND IdExp = '99' AND FechaBaja IS NOT NULL AND FechaBaja >= "
+            "'2020-01-01 00:00:00' AND FechaBaja <= '2022-12-31 00:00:00' ORDER BY NumHoja, NumLinea LIMIT 1");
+        sqlite3_stmt* escribe = prepara(insercion.constData());
+        if (!lee || !escribe) return estado.SkipWithError("sql");
+        const QByteArray hoy = QDate::currentDate().toString(S("yyyy-MM-dd 00:00:00")).toUtf8();
+        for (int i = 0; i < kAnimales; ++i) {
+            if (ya.count(codigos[i].toStdString())) continue;
+            sqlite3_bind_text(lee, 1, codigos[i].constData(), -1, SQLITE_STATIC);
+            if (sqlite3_step(lee) == SQLITE_ROW) {
+                for (int c = 0; c < 25; ++c) sqlite3_bind_value(escribe, c + 1, sqlite3_column_value(lee, c));
+                sqlite3_bind_double(escribe, 26, sqlite3_column_double(lee, 25));
+                sqlite3_bind_text(escribe, 27, exp.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(escribe, 28, hoy.constData(), -1, SQLITE_STATIC);
+                const int edad = fMesesCrudo(sqlite3_column_text(lee, 8), sqlite3_column_text(lee, 4));
+                sqlite3_bind_int(escribe, 29, edad);
+                const char* grupo = "";
+                for (const tBanda& b : bandas)
+                    if (b.desde <= edad && b.hasta >= edad) {
+                        grupo = b.codigo.c_str();
+                        break;
+                    }
+                sqlite3_bind_text(escribe, 30, grupo, -1, SQLITE_STATIC);
+                sqlite3_bind_text(escribe, 31, "2020-01-01 00:00:00", -1, SQLITE_STATIC);
+                sqlite3_bind_text(escribe, 32, "2022-12-31 00:00:00", -1, SQLITE_STATIC);
+                sqlite3_bind_double(escribe, 33, i % 3 ? 250.0 : 0.0);
+                sqlite3_bind_text(escribe, 34, "99", -1, SQLITE_STATIC);
+                const unsigned char* g = sqlite3_column_text(lee, 22);
+                const auto o = g ? operadores.find(reinterpret_cast<const char*>(g)) : operadores.end();
+                sqlite3_bind_text(escribe, 35, o == operadores.end() ? "" : o->second.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(escribe) != SQLITE_DONE) return estado.SkipWithError("insert");
+                sqlite3_reset(escribe);
+            }
+            sqlite3_reset(lee);
+        }
+        sqlite3_finalize(lee);
+        sqlite3_finalize(escribe);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        // the annex: the three bands side by side (region 0), one read of the application's rows
+        sqlite3_exec(db, "CREATE TEMP TABLE IF NOT EXISTS TempSacriCruda (NumReg REAL PRIMARY KEY, Codigo01 TEXT, "
+                         "FecNac01 TEXT, Codigo02 TEXT, FecNac02 TEXT, Peso REAL, Codigo03 TEXT, FecNac03 TEXT, IdExp TEXT)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DELETE FROM TempSacriCruda", nullptr, nullptr, nullptr);
+        struct tCelda { std::string codigo, nacido; double peso = 0; };
+        std::vector<tCelda> tramo[3];
+        s = prepara("SELECT DISTINCT Codigo, FecNac, FechaBaja, Peso, Edad FROM HistSacriGana WHERE Expediente = ? AND "
+                    "IdExp = '99' ORDER BY Codigo");
+        sqlite3_bind_text(s, 1, exp.constData(), -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const int edad = sqlite3_column_int(s, 4);
+            for (int b = 0; b < 3 && b < int(bandas.size()); ++b)
+                if (bandas[b].desde <= edad && bandas[b].hasta >= edad) {
+                    const unsigned char* n = sqlite3_column_text(s, 1);
+                    tramo[b].push_back({reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                                        n ? reinterpret_cast<const char*>(n) : "", sqlite3_column_double(s, 3)});
+                }
+        }
+        sqlite3_finalize(s);
+        const size_t filas = std::max({tramo[0].size(), tramo[1].size(), tramo[2].size()});
+        sqlite3_stmt* t = prepara("INSERT INTO TempSacriCruda VALUES (?, ?, ?, ?, ?, ?, ?, ?, '99')");
+        for (size_t r = 0; r < filas; ++r) {
+            sqlite3_bind_double(t, 1, double(r + 1));
+            for (int b = 0; b < 3; ++b) {
+                const int col = b == 2 ? 7 : 2 + 2 * b;
+                if (r < tramo[b].size()) {
+                    sqlite3_bind_text(t, col, tramo[b][r].codigo.c_str(), -1, SQLITE_STATIC);
+                    sqlite3_bind_text(t, col + 1, tramo[b][r].nacido.c_str(), -1, SQLITE_STATIC);
+                } else {
+                    sqlite3_bind_text(t, col, "", 0, SQLITE_STATIC);
+                    sqlite3_bind_null(t, col + 1);
+                }
+            }
+            sqlite3_bind_double(t, 6, r < tramo[1].size() ? tramo[1][r].peso : 0.0);
+            sqlite3_step(t);
+            sqlite3_reset(t);
+        }
+        sqlite3_finalize(t);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
 // Every listing the reprint previews written to a PDF of the temporary folder; pages counted.
 class clsPdfBench : public IPresentacionInformes {
 public:
@@ -265,6 +414,7 @@ void BM_PdfPlano(benchmark::State& estado) {
 BENCHMARK(BM_PdfPlano)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Reimprime)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Cruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CrudaCompleta)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Guarda)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
@@ -276,6 +426,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("premium application save, 2,000 animals with the annex table / raw prepared inserts: %.2fx\n",
                 informe.fRazon("BM_Guarda", "BM_Cruda"));
+    std::printf("premium application save / the same work raw (line reads, inserts, annex table): %.2fx (target <= 3.0x)\n",
+                informe.fRazon("BM_Guarda", "BM_CrudaCompleta"));
     std::printf("reprint of a 2,000-animal application to PDF (form, listing, sheets) / plain QPdfWriter: %.2fx\n",
                 informe.fRazon("BM_Reimprime", "BM_PdfPlano"));
     return 0;
