@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CrudoPg.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -162,6 +163,61 @@ void BM_Cruda(benchmark::State& estado) {
     }
 }
 
+// On the server: the same batch through fAnadeTratam beside the same work by raw libpq statements
+// (the medicine read once, each row's check and insert prepared once, the one purchase row).
+bool fServidorTratamientos() {
+    static int hecho = 0;
+    if (hecho) return hecho > 0;
+    hecho = -1;
+    if (!fSesionServidorBench() ||
+        !gConTablas().fEjecuta(QStringLiteral("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, "
+                                              "Naturaleza) VALUES ('M001', 'Antibiotico', 10, 'P001', 'N001')")))
+        return false;
+    hecho = 1;
+    return true;
+}
+
+void BM_AnadeTratamPg(benchmark::State& estado) {
+    if (!fServidorTratamientos()) return estado.SkipWithError("no server session");
+    BM_AnadeTratam(estado);
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    const std::string farm = gConfiguracion().Explotacion.toStdString();
+    std::vector<std::string> animales;
+    for (int i = 0; i < kAnimales; ++i) animales.push_back(fAnimal(i).toStdString());
+    pCrudoPg(estado, &pVacia, [&](clsCrudoPg& pg) {
+        PGconn* c = fPgDe(gConFiches());
+        PGresult* m = PQexec(c, fSqlPg("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = 'M001'").c_str());
+        const std::string naturaleza = PQgetvalue(m, 0, 0), proveedor = PQgetvalue(m, 0, 1), dias = PQgetvalue(m, 0, 2);
+        PQclear(m);
+        const std::string mismo = fSqlPg("SELECT 1 FROM Tratamientos WHERE NumIden = $1 AND Medicamento = 'M001' AND "
+                                         "FechaTratamiento = '2009-03-05' AND IdExp = $2");
+        PQprepare(c, "crudo_mismo", mismo.c_str(), 0, nullptr);
+        const int inserta = pg.fPrepara(fSqlPg(
+            "INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, "
+            "Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) VALUES ($1, 'M001', "
+            "'2009-03-05', $2, $3, $4, 2, 'R1', '2009-03-15', 9999999, 9999999, '2009-03-05', $5)"));
+        for (const std::string& a : animales) {
+            const char* v[2] = {a.c_str(), farm.c_str()};
+            PGresult* r = PQexecPrepared(c, "crudo_mismo", 2, v, nullptr, nullptr, 0);
+            const bool repetido = PQntuples(r) > 0;
+            PQclear(r);
+            if (!repetido) pg.fPaso(inserta, {a.c_str(), dias.c_str(), naturaleza.c_str(), proveedor.c_str(), farm.c_str()});
+        }
+        PQclear(PQexec(c, "DEALLOCATE crudo_mismo"));
+        PGresult* r = PQexec(c, fSqlPg(("SELECT 1 FROM ComprasMedica WHERE Receta = 'R1' AND IdExp = '" + farm + "'").c_str()).c_str());
+        const bool hay = PQntuples(r) > 0;
+        PQclear(r);
+        if (!hay)
+            pg.fEjecuta(fSqlPg(("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) SELECT "
+                                "COALESCE(MAX(Id), 0) + 1, '2009-03-05', 'R1', 'M001', '" + farm +
+                                "' FROM ComprasMedica WHERE IdExp = '" + farm + "'")
+                                   .c_str())
+                            .c_str());
+    });
+}
+
 void BM_TieneFechaSupresion(benchmark::State& estado) {
     pVacia();
     {
@@ -207,9 +263,11 @@ public:
             if (n == "BM_InsercionDirecta") directo = r.GetAdjustedRealTime();
             if (n == "BM_Cruda") crudo = r.GetAdjustedRealTime();
             if (n == "BM_TieneFechaSupresion") consultas = r.GetAdjustedRealTime();
+            if (n == "BM_AnadeTratamPg") servidor = r.GetAdjustedRealTime();
+            if (n == "BM_CrudoPg") crudoPg = r.GetAdjustedRealTime();
         }
     }
-    double anade = 0, directo = 0, crudo = 0, consultas = 0;
+    double anade = 0, directo = 0, crudo = 0, consultas = 0, servidor = 0, crudoPg = 0;
 };
 
 int main(int argc, char** argv) {
@@ -223,6 +281,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_AnadeTratamPg", BM_AnadeTratamPg, BM_CrudoPg);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     if (informe.directo > 0)
@@ -233,6 +292,10 @@ int main(int argc, char** argv) {
                     informe.anade / informe.crudo);
     std::printf("%d withdrawal checks on %d treatments: %.3f s (target < 0.3 s)\n", kConsultas, kTratamientos,
                 informe.consultas / 1000.0);
+    if (informe.crudoPg > 0)
+        std::printf("fAnadeTratam on the server / the same work by raw libpq statements: %.2fx (target <= 4x)\n",
+                    informe.servidor / informe.crudoPg);
+    pCierraServidorBench();
     gSesion().con = clsConexionesExplotacion();
     return 0;
 }
