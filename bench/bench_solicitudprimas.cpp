@@ -22,12 +22,15 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 #include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "platform/EnlaceSqlite.h"
@@ -46,12 +49,9 @@ const QString kExpediente = S("000000000000000001");
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
-// Each animal with an entry line and an exit line in 2021, 2 to 20 months old, half with an operator row.
-bool fPrepara() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    if (!fSesionBench()) return false;
+// Each animal with an entry line and an exit line in 2021, 2 to 20 months old, half with an operator
+// row, in the session's farm.
+bool fCargaDatos() {
     clsConexionBD& t = gConTablas();
     if (!t.fEjecuta(S("DELETE FROM GrupoPrimaSacri")) ||
         !t.fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, Abreviatura) "
@@ -74,7 +74,7 @@ bool fPrepara() {
             const QVariantList v = {i / 20 + ab, 2 * i + ab, 2 * i + ab, c, c.right(4), ab ? S("B") : S("A"), alta,
                                     ab ? baja : alta, ab ? QVariant(baja) : QVariant(), baja.addMonths(-(2 + i % 19)),
                                     ab ? guia : QString()};
-            for (int k = 0; k < v.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
+            for (int k = 0; k < v.size(); ++k) h.bindValue(k, fValorParaBD(f.fMotor(), v[k]));
             if (!h.exec()) {
                 std::fprintf(stderr, "history line: %s\n", qPrintable(h.lastError().text()));
                 return false;
@@ -85,14 +85,19 @@ bool fPrepara() {
             if (!o.exec()) return false;
         }
     }
-    bien = unidad.fConfirma();
+    return unidad.fConfirma();
+}
+
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (!hecha) bien = fSesionBench() && fCargaDatos();
+    hecha = true;
     return bien;
 }
 
 bool fVacia() { return gConFiches().fEjecuta(S("DELETE FROM HistSacriGana")); }
 
-void BM_Guarda(benchmark::State& estado) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
+void pGuarda(benchmark::State& estado) {
     QVector<clsAnimalSolicitud> base;
     for (int i = 0; i < kAnimales; ++i) base.append({fCodigo(i), i % 3 ? std::optional<double>(250.0) : std::nullopt});
     int escritas = 0;
@@ -111,6 +116,11 @@ void BM_Guarda(benchmark::State& estado) {
         if (!ok) return estado.SkipWithError("annex table");
     }
     if (escritas != kAnimales) estado.SkipWithError("wrong count");
+}
+
+void BM_Guarda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    pGuarda(estado);
 }
 
 void BM_Cruda(benchmark::State& estado) {
@@ -294,6 +304,111 @@ void BM_CrudaCompleta(benchmark::State& estado) {
     }
 }
 
+// On the server: the same save beside the same work by raw libpq statements (each animal's line
+// read with its entry sheet beside it and its row inserted, each prepared once; the annex table of
+// the session from one read of the application's rows).
+void BM_GuardaPg(benchmark::State& estado) {
+    static int hecho = 0;
+    if (!hecho) hecho = fPrepara() && fSesionServidorBench() && fCargaDatos() ? 1 : -1;
+    if (hecho < 0) return estado.SkipWithError("no server session");
+    pGuarda(estado);
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    const std::string exp = kExpediente.toStdString(), hoy = QDate::currentDate().toString(S("yyyy-MM-dd")).toStdString();
+    pCrudoPg(estado, [] { fVacia(); }, [&](clsCrudoPg& pg) {
+        PGconn* c = fPgDe(gConFiches());
+        const auto lee = [&](const std::string& sql, const std::function<void(PGresult*, int)>& fila) {
+            PGresult* r = PQexec(c, fSqlPg(sql.c_str()).c_str());
+            for (int i = 0; i < PQntuples(r); ++i) fila(r, i);
+            PQclear(r);
+        };
+        struct tBanda { std::string codigo; int desde, hasta; };
+        std::vector<tBanda> bandas;
+        lee("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = '99' ORDER BY Codigo",
+            [&](PGresult* r, int i) { bandas.push_back({PQgetvalue(r, i, 0), atoi(PQgetvalue(r, i, 1)), atoi(PQgetvalue(r, i, 2))}); });
+        std::map<std::string, std::string> operadores;
+        lee("SELECT GuiaBaja, Codigo FROM DetOperador WHERE IdExp = '99'",
+            [&](PGresult* r, int i) { operadores.emplace(PQgetvalue(r, i, 0), PQgetvalue(r, i, 1)); });
+        std::set<std::string> ya;
+        lee("SELECT Codigo FROM HistSacriGana WHERE Expediente = '" + exp + "' AND IdExp = '99'",
+            [&](PGresult* r, int i) { ya.insert(PQgetvalue(r, i, 0)); });
+        const std::string linea = fSqlPg(
+            "SELECT FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, CausaBaja, "
+            "Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, NumUltHoj, Machos, Hembras, "
+            "ClavControl, GuiaAlta, GuiaBaja, NumAbre, NumHoja, (SELECT a.NumHoja FROM HistGana a WHERE a.Codigo = $1 "
+            "AND a.Alta_Baja = 'A' AND a.IdExp = '99' ORDER BY a.NumHoja, a.NumLinea LIMIT 1) AS HojaAlta FROM HistGana "
+            "WHERE Codigo = $1 AND Alta_Baja = 'B' AND IdExp = '99' AND FechaBaja IS NOT NULL AND FechaBaja >= "
+            "'2020-01-01' AND FechaBaja <= '2022-12-31' ORDER BY NumHoja, NumLinea LIMIT 1");
+        PQclear(PQprepare(c, "crudo_linea", linea.c_str(), 0, nullptr));
+        std::string marcas = "$1";
+        for (int i = 2; i <= 35; ++i) marcas += ", $" + std::to_string(i);
+        const int inserta = pg.fPrepara(fSqlPg(
+            ("INSERT INTO HistSacriGana (FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, "
+             "CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, NumUltHoj, Machos, "
+             "Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, NumHojaBaja, NumHoja, Expediente, Fecha, Edad, Grupo, "
+             "FechaD, FechaH, Peso, IdExp, Operador) VALUES (" + marcas + ")").c_str()));
+        for (int i = 0; i < kAnimales; ++i) {
+            const std::string codigo = fCodigo(i).toStdString();
+            if (ya.count(codigo)) continue;
+            const char* v[1] = {codigo.c_str()};
+            PGresult* r = PQexecPrepared(c, "crudo_linea", 1, v, nullptr, nullptr, 0);
+            if (PQntuples(r) == 1) {
+                std::vector<const char*> valores;
+                for (int k = 0; k < 25; ++k) valores.push_back(PQgetisnull(r, 0, k) ? nullptr : PQgetvalue(r, 0, k));
+                valores.push_back(PQgetisnull(r, 0, 25) ? "0" : PQgetvalue(r, 0, 25));
+                const QDate baja = QDate::fromString(QString::fromLatin1(PQgetvalue(r, 0, 8)).left(10), S("yyyy-MM-dd"));
+                const QDate nacido = QDate::fromString(QString::fromLatin1(PQgetvalue(r, 0, 4)).left(10), S("yyyy-MM-dd"));
+                const int meses = (baja.year() - nacido.year()) * 12 + baja.month() - nacido.month();
+                const std::string edad = std::to_string(meses), peso = i % 3 ? "250" : "0";
+                std::string grupo;
+                for (const tBanda& b : bandas)
+                    if (b.desde <= meses && b.hasta >= meses) {
+                        grupo = b.codigo;
+                        break;
+                    }
+                const auto o = operadores.find(PQgetvalue(r, 0, 22));
+                const std::string operador = o == operadores.end() ? "" : o->second;
+                for (const char* x : {exp.c_str(), hoy.c_str(), edad.c_str(), grupo.c_str(), "2020-01-01", "2022-12-31",
+                                      peso.c_str(), "99", operador.c_str()})
+                    valores.push_back(x);
+                PQclear(PQexecPrepared(c, ("crudo_bench_" + std::to_string(inserta)).c_str(), int(valores.size()),
+                                       valores.data(), nullptr, nullptr, 0));
+            }
+            PQclear(r);
+        }
+        PQclear(PQexec(c, "DEALLOCATE crudo_linea"));
+        // the annex: the three bands side by side, from one read of the application's rows
+        pg.fEjecuta("CREATE TEMP TABLE IF NOT EXISTS TempSacriCruda (NumReg double precision PRIMARY KEY, Codigo01 text, "
+                    "FecNac01 timestamp, Codigo02 text, FecNac02 timestamp, Peso double precision, Codigo03 text, "
+                    "FecNac03 timestamp, IdExp text)");
+        pg.fEjecuta("DELETE FROM TempSacriCruda");
+        std::vector<std::pair<std::string, std::string>> tramo[3];
+        std::vector<std::string> pesos;
+        lee("SELECT DISTINCT Codigo, FecNac, FechaBaja, Peso, Edad FROM HistSacriGana WHERE Expediente = '" + exp +
+                "' AND IdExp = '99' ORDER BY Codigo",
+            [&](PGresult* r, int i) {
+                const int edad = atoi(PQgetvalue(r, i, 4));
+                for (int b = 0; b < 3 && b < int(bandas.size()); ++b)
+                    if (bandas[b].desde <= edad && bandas[b].hasta >= edad) {
+                        tramo[b].push_back({PQgetvalue(r, i, 0), PQgetvalue(r, i, 1)});
+                        if (b == 1) pesos.push_back(PQgetvalue(r, i, 3));
+                    }
+            });
+        const size_t filas = std::max({tramo[0].size(), tramo[1].size(), tramo[2].size()});
+        const int t = pg.fPrepara("INSERT INTO TempSacriCruda VALUES ($1, $2, $3, $4, $5, $6, $7, $8, '99')");
+        for (size_t f = 0; f < filas; ++f) {
+            const std::string n = std::to_string(f + 1);
+            const auto celda = [&](int b, bool fecha) -> const char* {
+                if (f >= tramo[b].size()) return fecha ? nullptr : "";
+                return fecha ? tramo[b][f].second.c_str() : tramo[b][f].first.c_str();
+            };
+            pg.fPaso(t, {n.c_str(), celda(0, false), celda(0, true), celda(1, false), celda(1, true),
+                         f < pesos.size() ? pesos[f].c_str() : "0", celda(2, false), celda(2, true)});
+        }
+    });
+}
+
 // Every listing the reprint previews written to a PDF of the temporary folder; pages counted.
 class clsPdfBench : public IPresentacionInformes {
 public:
@@ -422,12 +537,18 @@ int main(int argc, char** argv) {
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_GuardaPg", BM_GuardaPg, BM_CrudoPg);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("premium application save, 2,000 animals with the annex table / raw prepared inserts: %.2fx\n",
                 informe.fRazon("BM_Guarda", "BM_Cruda"));
     std::printf("premium application save / the same work raw (line reads, inserts, annex table): %.2fx (target <= 3.0x)\n",
                 informe.fRazon("BM_Guarda", "BM_CrudaCompleta"));
+    if (fHayServidorBench())
+        std::printf("premium application save on the server / the same work by raw libpq statements: %.2fx (target <= "
+                    "4.0x)\n",
+                    informe.fRazon("BM_GuardaPg", "BM_CrudoPg"));
+    pCierraServidorBench();
     std::printf("reprint of a 2,000-animal application to PDF (form, listing, sheets) / plain QPdfWriter: %.2fx\n",
                 informe.fRazon("BM_Reimprime", "BM_PdfPlano"));
     return 0;
