@@ -337,7 +337,8 @@ void BM_CrudoPg(benchmark::State& estado) {
             "SELECT FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, CausaBaja, "
             "Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, NumUltHoj, Machos, Hembras, "
             "ClavControl, GuiaAlta, GuiaBaja, NumAbre, NumHoja, (SELECT a.NumHoja FROM HistGana a WHERE a.Codigo = $1 "
-            "AND a.Alta_Baja = 'A' AND a.IdExp = '99' ORDER BY a.NumHoja, a.NumLinea LIMIT 1) AS HojaAlta FROM HistGana "
+            "AND a.Alta_Baja = 'A' AND COALESCE(a.IdExp, '') = '99' ORDER BY a.NumHoja, a.NumLinea LIMIT 1) AS HojaAlta "
+            "FROM HistGana "
             "WHERE Codigo = $1 AND Alta_Baja = 'B' AND IdExp = '99' AND FechaBaja IS NOT NULL AND FechaBaja >= "
             "'2020-01-01' AND FechaBaja <= '2022-12-31' ORDER BY NumHoja, NumLinea LIMIT 1");
         PQclear(PQprepare(c, "crudo_linea", linea.c_str(), 0, nullptr));

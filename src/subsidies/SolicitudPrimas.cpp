@@ -111,10 +111,15 @@ bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, 
                                     if (!operadores.contains(g)) operadores.insert(g, c);
                                 })))
         return fFalla(f, error, descripcion);
-    // one read per animal: its exit line and, beside it, the sheet of its first entry line
+    // one read per animal: its exit line and, beside it, the sheet of its first entry line. The
+    // entry line is found by the animal: on the server the farm's code is compared as a value, or
+    // the index of the entry guides (its entry lines by guide and farm) would walk every entry
+    // line of the farm for each animal
+    const QString granjaEntrada = f.fMotor() == MotorBD::PostgreSQL ? S("COALESCE(a.IdExp, '')") : S("a.IdExp");
     QString linea = S("SELECT ") + S(kColumnasLinea) +
-                    S(", (SELECT a.NumHoja FROM HistGana a WHERE a.Codigo = ? AND a.Alta_Baja = 'A' AND a.IdExp = ? "
-                      "ORDER BY a.NumHoja, a.NumLinea LIMIT 1) AS HojaAlta "
+                    S(", (SELECT a.NumHoja FROM HistGana a WHERE a.Codigo = ? AND a.Alta_Baja = 'A' AND ") +
+                    granjaEntrada +
+                    S(" = ? ORDER BY a.NumHoja, a.NumLinea LIMIT 1) AS HojaAlta "
                       "FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?");
     const bool conRango = !calidad && !periodo.todas;
     if (!calidad) linea += S(" AND FechaBaja IS NOT NULL");
