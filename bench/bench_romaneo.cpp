@@ -4,21 +4,28 @@
 // - the breeding advisor's file of 10,000 exits beside the raw join query with a plain write of
 //   the same lines;
 // - the grading workbook import of 988 rows beside raw prepared inserts of the same rows, with the
-//   share of it that is the workbook's own read.
+//   share of it that is the workbook's own read, and beside the same import done the plain raw
+//   way (the workbook unzipped and walked, the same statements of each row).
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <minizip/unzip.h>
+#include <string>
+#include <vector>
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "clsEscriturasPrueba.h"
@@ -250,6 +257,152 @@ void BM_InsercionesCrudas(benchmark::State& estado) {
     }
 }
 
+// The same import the plain raw way: the sheet and its shared texts unzipped (minizip) and walked
+// with a plain XML reader, the exit guides of the day read once, then in one transaction for each
+// row the former grading deleted, the carcass kilos put into the sale-weight row and the grading
+// inserted, each statement prepared once (sqlite3).
+QByteArray fParteZip(unzFile zip, const char* nombre) {
+    QByteArray datos;
+    if (unzLocateFile(zip, nombre, 0) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) return datos;
+    char trozo[65536];
+    int n = 0;
+    while ((n = unzReadCurrentFile(zip, trozo, sizeof trozo)) > 0) datos.append(trozo, n);
+    unzCloseCurrentFile(zip);
+    return datos;
+}
+
+struct tFilaCruda {
+    double dia = 0, peso = 0, salida = 0;
+    QByteArray numero, codigo, categoria;
+};
+// The animals' rows of the workbook read the plain way (minizip and a plain XML reader).
+std::vector<tFilaCruda> fFilasCrudas() {
+    std::vector<tFilaCruda> filas;
+    unzFile zip = unzOpen64(QFile::encodeName(fLibro()).constData());
+    if (!zip) return filas;
+    const QByteArray textos = fParteZip(zip, "xl/sharedStrings.xml"), hoja = fParteZip(zip, "xl/worksheets/sheet1.xml");
+    unzClose(zip);
+    QStringList compartidos;
+    for (QXmlStreamReader x(textos); !x.atEnd();)
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
+            compartidos << x.readElementText();
+    int fila = 0, columna = 0;
+    bool compartido = false;
+    for (QXmlStreamReader x(hoja); !x.atEnd();) {
+        if (x.readNext() != QXmlStreamReader::StartElement) continue;
+        if (x.name() == QLatin1String("row")) {
+            fila = x.attributes().value(QLatin1String("r")).toInt();
+            if (fila >= 13) filas.emplace_back();
+        } else if (x.name() == QLatin1String("c")) {
+            columna = x.attributes().value(QLatin1String("r")).at(0).unicode() - 'A' + 1;
+            compartido = x.attributes().value(QLatin1String("t")) == QLatin1String("s");
+        } else if (x.name() == QLatin1String("v") && fila >= 13) {
+            const QString v = x.readElementText();
+            tFilaCruda& f = filas.back();
+            const QByteArray texto = compartido ? compartidos.value(v.toInt()).toUtf8() : v.toUtf8();
+            switch (columna) {
+            case 1: f.dia = v.toDouble(); break;
+            case 2: f.numero = texto; break;
+            case 3: f.codigo = texto; break;
+            case 4: f.peso = v.toDouble(); break;
+            case 5: f.categoria = texto; break;
+            case 6: f.salida = v.toDouble(); break;
+            }
+        }
+    }
+    return filas;
+}
+
+void BM_ImportaCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    const QByteArray farm = gConfiguracion().Explotacion.toUtf8();
+    const auto prepara = [](const QString& sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(fDb(), gConFiches().fCalifica(sql).toUtf8().constData(), -1, &s, nullptr);
+        return s;
+    };
+    for (auto _ : estado) {
+        const std::vector<tFilaCruda> filas = fFilasCrudas();
+        if (int(filas.size()) != kGraduadas) return estado.SkipWithError("rows");
+        const QByteArray dia =
+            QDate(1899, 12, 30).addDays(qint64(filas.front().dia)).toString(S("yyyy-MM-dd 00:00:00")).toUtf8();
+        sqlite3_exec(fDb(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::map<std::string, std::string> guias;
+        sqlite3_stmt* g = prepara(S("SELECT Codigo, GuiaBaja FROM HistGana WHERE FechaBaja = ? AND IdExp = ?"));
+        sqlite3_bind_text(g, 1, dia.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(g, 2, farm.constData(), -1, SQLITE_STATIC);
+        while (sqlite3_step(g) == SQLITE_ROW)
+            guias.emplace(reinterpret_cast<const char*>(sqlite3_column_text(g, 0)),
+                          reinterpret_cast<const char*>(sqlite3_column_text(g, 1)));
+        sqlite3_finalize(g);
+        sqlite3_stmt* b = prepara(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"));
+        sqlite3_stmt* c = prepara(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"));
+        sqlite3_stmt* i = prepara(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, PesoSali, "
+                                    "IdExp) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)"));
+        for (const tFilaCruda& f : filas) {
+            const auto guia = guias.find(f.codigo.toStdString());
+            sqlite3_bind_text(b, 1, f.codigo.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(b, 2, farm.constData(), -1, SQLITE_STATIC);
+            sqlite3_step(b);
+            sqlite3_reset(b);
+            sqlite3_bind_double(c, 1, f.peso);
+            sqlite3_bind_text(c, 2, f.codigo.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(c, 3, guia == guias.end() ? "" : guia->second.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(c, 4, farm.constData(), -1, SQLITE_STATIC);
+            sqlite3_step(c);
+            sqlite3_reset(c);
+            sqlite3_bind_text(i, 1, f.codigo.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(i, 2, dia.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(i, 3, f.numero.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_double(i, 4, f.peso);
+            sqlite3_bind_double(i, 5, f.salida ? f.peso / f.salida * 100 : 0);
+            sqlite3_bind_text(i, 6, f.categoria.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_double(i, 7, f.salida);
+            sqlite3_bind_text(i, 8, farm.constData(), -1, SQLITE_STATIC);
+            if (sqlite3_step(i) != SQLITE_DONE) return estado.SkipWithError("insert");
+            sqlite3_reset(i);
+        }
+        sqlite3_finalize(b);
+        sqlite3_finalize(c);
+        sqlite3_finalize(i);
+        sqlite3_exec(fDb(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+// On the server: the same import beside the same work by raw libpq statements (the workbook read
+// the plain way, the guides of the day read, each row's delete, weight and insert prepared once).
+void BM_ImportaPg(benchmark::State& estado) {
+    if (!fPrepara() || !fSesionServidorBench()) return estado.SkipWithError("no server session");
+    for (auto _ : estado) {
+        clsRomaneo r;
+        if (!r.pInserta_Fichero_Romaneo(fLibro(), 0)) return estado.SkipWithError("import failed");
+    }
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    const std::string farm = gConfiguracion().Explotacion.toStdString();
+    pCrudoPg(estado, [] {}, [&](clsCrudoPg& pg) {
+        const std::vector<tFilaCruda> filas = fFilasCrudas();
+        if (filas.empty()) return;
+        const std::string dia =
+            QDate(1899, 12, 30).addDays(qint64(filas.front().dia)).toString(S("yyyy-MM-dd 00:00:00")).toStdString();
+        const int g = pg.fPrepara(fSqlPg("SELECT Codigo, GuiaBaja FROM HistGana WHERE FechaBaja = $1 AND IdExp = $2"));
+        const int b = pg.fPrepara(fSqlPg("DELETE FROM Romaneo WHERE Codigo = $1 AND IdExp = $2"));
+        const int c = pg.fPrepara(fSqlPg("UPDATE PesosSalida SET PesoCanal = $1 WHERE Codigo = $2 AND GuiaBaja = $3 AND IdExp = $4"));
+        const int i = pg.fPrepara(fSqlPg("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
+                                         "PesoSali, IdExp) VALUES ($1, $2, $3, $4, 0, $5, $6, $7, $8)"));
+        pg.fPaso(g, {dia.c_str(), farm.c_str()});
+        for (const tFilaCruda& f : filas) {
+            const std::string peso = std::to_string(f.peso), salida = std::to_string(f.salida),
+                              rendimiento = std::to_string(f.salida ? f.peso / f.salida * 100 : 0);
+            pg.fPaso(b, {f.codigo.constData(), farm.c_str()});
+            pg.fPaso(c, {peso.c_str(), f.codigo.constData(), "", farm.c_str()});
+            pg.fPaso(i, {f.codigo.constData(), dia.c_str(), f.numero.constData(), peso.c_str(), rendimiento.c_str(),
+                         f.categoria.constData(), salida.c_str(), farm.c_str()});
+        }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -257,6 +410,7 @@ BENCHMARK(BM_Consulta)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EnlaceCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Enlace)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsercionesCrudas)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImportaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LeeLibro)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Importa)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -266,6 +420,7 @@ int main(int argc, char** argv) {
     pInstalaMensajes(&sinDialogos);
     gSesion().formatoImporte = S("###,###,##0.00");
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_ImportaPg", BM_ImportaPg, BM_CrudoPg);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("feed-type cost consultation, 100,000 rows / raw query: %.2fx (target <= 2.0x)\n",
@@ -274,12 +429,19 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_Enlace", "BM_EnlaceCrudo"));
     std::printf("grading import, 988 rows / raw prepared inserts: %.2fx (target <= 3.0x)\n",
                 informe.fRazon("BM_Importa", "BM_InsercionesCrudas"));
+    std::printf("grading import, 988 rows / the same import raw (workbook unzipped and walked, guides read, "
+                "delete, weight and insert of each row): %.2fx (target <= 3.0x)\n",
+                informe.fRazon("BM_Importa", "BM_ImportaCruda"));
+    if (fHayServidorBench())
+        std::printf("grading import on the server / the same import by raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    informe.fRazon("BM_ImportaPg", "BM_CrudoPg"));
     // how much of that is the workbook's own read, which the raw inserts do not do
     const auto t = informe.t;
     if (t.count("BM_Importa") && t.count("BM_LeeLibro") && t.at("BM_InsercionesCrudas") > 0)
         std::printf("  of it the workbook read: %.2fx; the writes alone: %.2fx\n",
                     t.at("BM_LeeLibro") / t.at("BM_InsercionesCrudas"),
                     (t.at("BM_Importa") - t.at("BM_LeeLibro")) / t.at("BM_InsercionesCrudas"));
+    pCierraServidorBench();
     pCierraSesionPrueba();
     gDatos.reset();
     return 0;

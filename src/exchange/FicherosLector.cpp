@@ -82,9 +82,21 @@ bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QStrin
     return fAnadeCodigosLectores({{ruta, codigos}}, nullptr, error);
 }
 
+void pAnadeRegistroLector(QByteArray& registros, const char* codigo, qsizetype bytes) {
+    // the blanks a text of these bytes loses when trimmed: the space and the no-break space
+    const auto blanco = [](char c) { return c == ' ' || static_cast<unsigned char>(c) == 0xA0; };
+    qsizetype desde = 0, hasta = bytes;
+    while (desde < hasta && blanco(codigo[desde])) ++desde;
+    while (hasta > desde && blanco(codigo[hasta - 1])) --hasta;
+    const qsizetype n = qMin<qsizetype>(16, hasta - desde);
+    registros.append(codigo + desde, n);
+    registros.append(16 - n, ' ');
+    registros.append("\r\n", 2);
+}
+
 namespace {
-// The file's records with the codes after them; false, with the reason, when it cannot be read.
-bool fContenidoLector(const QString& ruta, const QStringList& codigos, QByteArray& datos, QString* error) {
+// The file's records with the new records after them; false, with the reason, when it cannot be read.
+bool fContenidoLector(const QString& ruta, const QByteArray& nuevos, QByteArray& datos, QString* error) {
     datos.clear();
     // only a file takes the new contents' place (a folder of that name would refuse the rename)
     if (const QFileInfo info(ruta); info.exists() && !info.isFile()) {
@@ -101,13 +113,24 @@ bool fContenidoLector(const QString& ruta, const QStringList& codigos, QByteArra
     // a short last record is filled out with blanks, so the file stays a text of whole records
     const qint64 registros = (datos.size() + 17) / 18;
     datos.append(QByteArray(registros * 18 - datos.size(), ' '));
-    datos.reserve(datos.size() + codigos.size() * 18);
-    for (const QString& c : codigos) datos.append(fRegistroLector(c));
+    datos.append(nuevos);
     return true;
 }
 }  // namespace
 
 bool fAnadeCodigosLectores(const QVector<QPair<QString, QStringList>>& ficheros, QString* fallido, QString* error) {
+    QVector<QPair<QString, QByteArray>> registros;
+    registros.reserve(ficheros.size());
+    for (const auto& [ruta, codigos] : ficheros) {
+        QByteArray r;
+        r.reserve(codigos.size() * 18);
+        for (const QString& c : codigos) r.append(fRegistroLector(c));
+        registros.append({ruta, r});
+    }
+    return fAnadeRegistrosLectores(registros, fallido, error);
+}
+
+bool fAnadeRegistrosLectores(const QVector<QPair<QString, QByteArray>>& ficheros, QString* fallido, QString* error) {
     QStringList temporales;
     const auto falla = [&](const QString& ruta, const QString& motivo) {
         for (const QString& t : std::as_const(temporales)) QFile::remove(t);
@@ -116,10 +139,10 @@ bool fAnadeCodigosLectores(const QVector<QPair<QString, QStringList>>& ficheros,
         return false;
     };
     // each file's new contents beside it
-    for (const auto& [ruta, codigos] : ficheros) {
+    for (const auto& [ruta, nuevos] : ficheros) {
         QByteArray datos;
         QString motivo;
-        if (!fContenidoLector(ruta, codigos, datos, &motivo)) return falla(ruta, motivo);
+        if (!fContenidoLector(ruta, nuevos, datos, &motivo)) return falla(ruta, motivo);
         const QString temporal = ruta + QStringLiteral(".tmp");
         QFile t(temporal);
         if (!t.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falla(ruta, t.errorString());

@@ -39,6 +39,12 @@ bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QStrin
 // failed and the reason.
 bool fAnadeCodigosLectores(const QVector<QPair<QString, QStringList>>& ficheros, QString* fallido = nullptr,
                            QString* error = nullptr);
+// The same with each file's new records already made (pAnadeRegistroLector), in the order given.
+bool fAnadeRegistrosLectores(const QVector<QPair<QString, QByteArray>>& ficheros, QString* fallido = nullptr,
+                             QString* error = nullptr);
+// Appends to `registros` the reader record of a code given in the code page's bytes: trimmed of
+// blanks as its text would be, cut or padded to 16 characters, then CR LF.
+void pAnadeRegistroLector(QByteArray& registros, const char* codigo, qsizetype bytes);
 // Copies a reader file over `destino` by way of a temporary file beside it, renamed into its
 // place in one step: afterwards `destino` is either the whole copy or as it was. False, with
 // the reason, when the copy fails.

@@ -34,10 +34,11 @@ bool fEsByteControl(char c) {
     return b < 32 || b == 127;
 }
 
-// One document of the transfer: its name and the codes that follow its header.
+// One document of the transfer: its name and the reader records of the codes that follow its
+// header (the codes' own bytes: the transfer and the reader files share their code page).
 struct tDocumento {
     QString nombre;
-    QStringList codigos;
+    QByteArray registros;
 };
 
 }  // namespace
@@ -84,7 +85,7 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
         // record 1 is the transfer's header
         for (qsizetype i = kRegistro; i < datos.size(); i += kRegistro) {
             ++numero;
-            const QByteArray r = datos.mid(i, kRegistro);
+            const QByteArrayView r(datos.constData() + i, kRegistro);
             const auto fControl = [&r](qsizetype desde, qsizetype n) {
                 for (qsizetype k = desde; k < desde + n; ++k)
                     if (fEsByteControl(r.at(k))) return true;
@@ -98,7 +99,7 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
             if (r.at(0) == '1') {
                 const bool corto = fEsByteControl(r.at(18));
                 if (fControl(1, corto ? 17 : 18)) return fRechazaControl();
-                const QString nombre = fDeCp1252(r.mid(1, corto ? 17 : 18)).trimmed();
+                const QString nombre = fDeCp1252(r.sliced(1, corto ? 17 : 18).toByteArray()).trimmed();
                 if (nombre.isEmpty() || !fEsNombreFicheroSimple(nombre + S(".M90"))) {
                     pError(aviso, S("Nombre de documento incorrecto en el registro ") + QString::number(numero));
                     return false;
@@ -110,7 +111,7 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
                     return false;
                 }
                 if (fControl(1, 16)) return fRechazaControl();
-                documentos.last().codigos << fDeCp1252(r.mid(1, 16)).trimmed();
+                pAnadeRegistroLector(documentos.last().registros, r.constData() + 1, 16);
                 ++codigos;
             }
         }
@@ -129,18 +130,18 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
             posicion.insert(clave, ficheros.size());
             ficheros.append(std::move(d));
         } else {
-            ficheros[*it].codigos << d.codigos;
+            ficheros[*it].registros += d.registros;
         }
     }
     // every document's file written at once: a failure leaves each of them as it was
-    QVector<QPair<QString, QStringList>> escritura;
+    QVector<QPair<QString, QByteArray>> escritura;
     escritura.reserve(ficheros.size());
     for (const tDocumento& d : ficheros) {
         const QString nombre = d.nombre + S(".M90");
-        escritura.append({QDir(carpeta).filePath(existentes.value(nombre.toUpper(), nombre)), d.codigos});
+        escritura.append({QDir(carpeta).filePath(existentes.value(nombre.toUpper(), nombre)), d.registros});
     }
     QString fallido, error;
-    if (!fAnadeCodigosLectores(escritura, &fallido, &error)) {
+    if (!fAnadeRegistrosLectores(escritura, &fallido, &error)) {
         pError(aviso, QFileInfo(fallido).fileName() + S(": ") + error);
         return false;
     }

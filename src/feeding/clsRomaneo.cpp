@@ -23,6 +23,10 @@ void pAviso(const char* texto) {
 
 }  // namespace
 
+struct clsSentenciasRomaneo {
+    tSentenciaGuardada borra, canal, inserta;
+};
+
 void clsRomaneo::pDameRendimiento() {
     dRendimiento = 0;
     if (dPesoCanal == 0 || dPesoSalida == 0) return;
@@ -101,16 +105,19 @@ bool clsRomaneo::fGraba() {
 
 bool clsRomaneo::fGrabaConGuia() {
     // the statements run animal after animal in an import: each kept prepared by the connection
+    if (!m_sentencias) m_sentencias = std::make_shared<clsSentenciasRomaneo>();
+    clsSentenciasRomaneo& sql = *m_sentencias;
     clsConexionBD& con = gConFiches();
     const QString codigo = mCodigo.trimmed();
-    if (!con.fEjecutaEnCache(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) return false;
+    if (!con.fEjecutaEnCache(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()}, sql.borra))
+        return false;
     if (mFecha.trimmed().isEmpty() || dPesoCanal == 0) return true;
     const QDate fecha = fFechaDeTexto(mFecha.trimmed());
     if (!fecha.isValid()) return false;
     if (dPesoSalida == 0) pDamePesoSalida();
     pDameRendimiento();
     if (!con.fEjecutaEnCache(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                             {dPesoCanal, codigo, mGuiaBaja, fFarm()}))
+                             {dPesoCanal, codigo, mGuiaBaja, fFarm()}, sql.canal))
         return false;
     if (dPesoSalida == 0) {
         QVector<QVariant> fila;
@@ -122,7 +129,8 @@ bool clsRomaneo::fGrabaConGuia() {
     }
     return con.fEjecutaEnCache(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
                                  "PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                               {codigo, fecha, mNumero, dPesoCanal, dOreo, dRendimiento, mCategoria, dPesoSalida, fFarm()});
+                               {codigo, fecha, mNumero, dPesoCanal, dOreo, dRendimiento, mCategoria, dPesoSalida, fFarm()},
+                               sql.inserta);
 }
 
 namespace {

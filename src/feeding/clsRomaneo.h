@@ -6,10 +6,12 @@
 // row cannot be stored the former grading stays.
 
 #include <functional>
+#include <memory>
 
 #include "common/Enganches.h"
 
 class clsConexionBD;
+struct clsSentenciasRomaneo;
 
 class clsRomaneo : public clsDatosRomaneo {
 public:
@@ -42,4 +44,6 @@ private:
     bool fGraba();
     // The statements of the save, inside the caller's unit, with mGuiaBaja as it stands.
     bool fGrabaConGuia();
+    // those statements, kept prepared from row to row of an import
+    std::shared_ptr<clsSentenciasRomaneo> m_sentencias;
 };

@@ -756,10 +756,15 @@ bool clsConexionBD::fCopiaFilas(const QString& consulta, const QVariantList& val
 
 bool clsConexionBD::fLeeFilas(const QString& sql, const QVariantList& valores,
                               const std::function<bool(const clsFilaLeida&)>& porFila) {
+    tSentenciaGuardada guardada;
+    return fLeeFilas(sql, valores, guardada, porFila);
+}
+
+bool clsConexionBD::fLeeFilas(const QString& sql, const QVariantList& valores, tSentenciaGuardada& guardada,
+                              const std::function<bool(const clsFilaLeida&)>& porFila) {
     clsFilaLeida fila;
     if (fEstaAbierta() && m_nucleo->motor == MotorBD::SQLite) {
-        quint64 generacion = 0;
-        sqlite3_stmt* stmt = fSentenciaSqlite(sql, generacion);
+        sqlite3_stmt* stmt = fSentenciaGuardada(sql, guardada);
         if (!stmt) return false;
         // reset on every way out: a statement left on a row would hold its read open
         const ReinicioSqlite reinicio{stmt};
@@ -819,14 +824,18 @@ bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valo
         q->finish();
         return true;
     }
+    sqlite3_stmt* stmt = fSentenciaGuardada(sql, guardada);
+    return stmt && fEjecutaSqlite(stmt, valores);
+}
+
+sqlite3_stmt* clsConexionBD::fSentenciaGuardada(const QString& sql, tSentenciaGuardada& guardada) {
     if (guardada.stmt && guardada.de == this && guardada.generacion == m_nucleo->sentencias.fGeneracion()) {
         pLimpiaError();
     } else {
         guardada.stmt = fSentenciaSqlite(sql, guardada.generacion);
         guardada.de = this;
-        if (!guardada.stmt) return false;
     }
-    return fEjecutaSqlite(guardada.stmt, valores);
+    return guardada.stmt;
 }
 
 bool clsConexionBD::fEjecutaSqlite(sqlite3_stmt* stmt, const QVariantList& valores) {

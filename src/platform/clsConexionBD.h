@@ -109,6 +109,10 @@ public:
     // back-end (fUltimoError).
     bool fLeeFilas(const QString& sql, const QVariantList& valores,
                    const std::function<bool(const clsFilaLeida&)>& porFila);
+    // The same, the embedded back-end's statement kept in `guardada` for the next call of the
+    // same text (the reads a batch runs once per animal; see fEjecutaEnCache).
+    bool fLeeFilas(const QString& sql, const QVariantList& valores, tSentenciaGuardada& guardada,
+                   const std::function<bool(const clsFilaLeida&)>& porFila);
     // The same cache in the embedded back-end's own library, for the bulk inserts of
     // clsTablaBD: the statement of that text, reset and without values, to bind, step and reset.
     // nullptr on the server back-end or when it cannot be prepared (the error noted).
@@ -195,6 +199,9 @@ private:
     clsErrorBD fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
     // The values bound to the embedded back-end's statement and the statement run (then reset).
     bool fEjecutaSqlite(sqlite3_stmt* stmt, const QVariantList& valores);
+    // The embedded back-end's statement of `sql`: the one kept in `guardada` while the cache
+    // still holds it, else asked of the cache and kept there; nullptr when it cannot be prepared.
+    sqlite3_stmt* fSentenciaGuardada(const QString& sql, tSentenciaGuardada& guardada);
     // The savepoint of depth `nivel` opened (or released): kept prepared on the embedded
     // back-end (batch jobs nest a unit per animal), run as text on the server.
     bool fEjecutaPuntoGuardado(bool liberar, int nivel);

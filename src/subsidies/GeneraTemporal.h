@@ -79,14 +79,17 @@ public:
         for (qint64 i = 1; i <= n; ++i) {
             QVariantList v{static_cast<double>(i)};
             v << extra;
-            if (!gConFiches2().fEjecutaEnCache(insercion, v)) {
-                fMuestraMensaje(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"),
-                                S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-                ok = false;
-                return false;
-            }
+            if (!gConFiches2().fEjecutaEnCache(insercion, v)) return fFallaFila(ok);
         }
         return true;
+    }
+
+    // A row of the table that could not be written.
+    bool fFallaFila(bool& ok) {
+        fMuestraMensaje(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"), S("ERROR"),
+                        Icono::Error, QString(), QString(), Boton::Aceptar);
+        ok = false;
+        return false;
     }
 
     bool fActualiza(const QString& sql, const QVariantList& valores, bool& ok) {

@@ -14,6 +14,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "masters/Explotaciones.h"
+#include "platform/CacheSentencias.h"
+#include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
@@ -42,6 +44,20 @@ bool fFalla(clsConexionBD& con, int& error, QString& descripcion) {
     descripcion = con.fUltimaDescripcion();
     return false;
 }
+
+// The failure of a statement run straight on the embedded back-end's library.
+bool fFallaSqlite(sqlite3_stmt* stmt, int& error, QString& descripcion) {
+    const clsErrorBD e = clsErrorBD::fDe(MotorBD::SQLite, fErrorDeSqlite(stmt, sqlite3_errcode(sqlite3_db_handle(stmt))));
+    error = e.numero ? e.numero : 3146;
+    descripcion = e.descripcion;
+    return false;
+}
+
+// The row of a statement of the embedded back-end, read as the data layer's walks read theirs.
+class clsFilaSqlite : public clsFilaLeida {
+public:
+    explicit clsFilaSqlite(sqlite3_stmt* stmt) { m_lectura = stmt; }
+};
 
 void pImprime(const QString& plantilla, const QStringList& nombres, const QVariantList& valores,
               const QString& formula = QString()) {
@@ -95,11 +111,20 @@ bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, 
                                     if (!operadores.contains(g)) operadores.insert(g, c);
                                 })))
         return fFalla(f, error, descripcion);
-    QString linea = S("SELECT ") + S(kColumnasLinea) + S(" FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?");
+    // one read per animal: its exit line and, beside it, the sheet of its first entry line. The
+    // entry line is found by the animal: on the server the farm's code is compared as a value, or
+    // the index of the entry guides (its entry lines by guide and farm) would walk every entry
+    // line of the farm for each animal
+    const QString granjaEntrada = f.fMotor() == MotorBD::PostgreSQL ? S("COALESCE(a.IdExp, '')") : S("a.IdExp");
+    QString linea = S("SELECT ") + S(kColumnasLinea) +
+                    S(", (SELECT a.NumHoja FROM HistGana a WHERE a.Codigo = ? AND a.Alta_Baja = 'A' AND ") +
+                    granjaEntrada +
+                    S(" = ? ORDER BY a.NumHoja, a.NumLinea LIMIT 1) AS HojaAlta "
+                      "FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?");
     const bool conRango = !calidad && !periodo.todas;
     if (!calidad) linea += S(" AND FechaBaja IS NOT NULL");
     if (conRango) linea += S(" AND FechaBaja >= ? AND FechaBaja <= ?");
-    linea += S(" ORDER BY NumHoja, NumLinea");
+    linea += S(" ORDER BY NumHoja, NumLinea LIMIT 1");
     const QString insercion =
         S("INSERT INTO ") + tablas.historia + S(" (") + S(kColumnasLinea) +
         S(", NumHojaBaja, Expediente, Fecha, Edad, Grupo, FechaD, FechaH, Peso") +
@@ -109,60 +134,93 @@ bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, 
     // the application's period: the exit dates typed (none with the selector "T")
     const auto fechaPeriodo = [&](const QDate& d) { return periodo.todas || !d.isValid() ? QVariant() : QVariant(d); };
     const QDate hoy = QDate::currentDate();
-    for (int i = 0; i < animales.size(); ++i) {
-        clsAnimalSolicitud& a = animales[i];
-        const QString codigo = a.codigo.trimmed();
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (yaEscritos.contains(codigo.toUpper())) {
-            if (avance) avance(i + 1, animales.size());
-            continue;
-        }
-        if (!f.fPrimeraFila(S("SELECT NumHoja FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ? "
-                              "ORDER BY NumHoja, NumLinea"),
-                            {codigo, granja}, fila, hay))
-            return fFalla(f, error, descripcion);
-        const double hojaAlta = hay ? fila.value(0).toDouble() : 0.0;
-        QVariantList v{codigo, granja};
-        if (conRango) v << periodo.desde << periodo.hasta;
-        QVector<QVariant> baja;
-        if (!f.fPrimeraFila(linea, v, baja, hay)) return fFalla(f, error, descripcion);
-        if (!hay) {
-            if (avance) avance(i + 1, animales.size());
-            continue;
-        }
-        const int edad = static_cast<int>(fMesesEntre(fFechaDeValor(baja[kLineaFechaBaja]), fFechaDeValor(baja[kLineaFecNac])));
+    // the application's own columns after the copied ones, from NumHoja of the entry line on
+    const auto propias = [&](double hojaAlta, const QVariant& hojaBaja, const QDate& fechaBaja, const QDate& fecNac,
+                             const QString& guiaBaja, double peso) {
+        const int edad = static_cast<int>(fMesesEntre(fechaBaja, fecNac));
         QString grupo;
         for (const auto& b : bandas)
             if (!b.value(1).isNull() && !b.value(2).isNull() && b.value(1).toInt() <= edad && b.value(2).toInt() >= edad) {
                 grupo = b.value(0).toString();
                 break;
             }
-        if (!a.peso) {
-            a.peso = 0.0;
-            a.pesoCero = true;
-        }
-        const QString operador = calidad ? QString() : operadores.value(baja[kLineaGuiaBaja].toString().toUpper());
-
-        QVariantList valores;
-        for (int c = 0; c < kLineaNumHoja; ++c) {
-            const QVariant& x = baja[c];
-            if (c == kLineaFechaLote || c == 0 || c == kLineaFecNac || c == kLineaFechaBaja)
-                valores << fFechaONulo(x);
-            else
-                valores << x;
-        }
-        valores << hojaAlta << baja[kLineaNumHoja] << expediente << hoy << edad << grupo << fechaPeriodo(periodo.desde)
-                << fechaPeriodo(periodo.hasta) << *a.peso;
+        QVariantList v{hojaAlta, hojaBaja, expediente, hoy, edad, grupo, fechaPeriodo(periodo.desde),
+                       fechaPeriodo(periodo.hasta), peso};
         if (calidad) {
-            for (int d = 0; d < 6; ++d) valores << documentos.value(d, S("N"));
-            valores << granja;
+            for (int d = 0; d < 6; ++d) v << documentos.value(d, S("N"));
+            v << granja;
         } else {
-            valores << granja << operador;
+            v << granja << operadores.value(guiaBaja.toUpper());
         }
-        if (!f.fEjecutaEnCache(insercion, valores)) return fFalla(f, error, descripcion);
-        ++escritas;
-        yaEscritos.insert(codigo.toUpper());
+        return v;
+    };
+    const auto esFecha = [](int c) { return c == kLineaFechaLote || c == 0 || c == kLineaFecNac || c == kLineaFechaBaja; };
+    // on the embedded back-end the exit line's values go from the read to the insert as stored
+    // (its dates as days), the two statements kept prepared for the whole run
+    sqlite3_stmt* lee = nullptr;
+    sqlite3_stmt* escribe = nullptr;
+    quint64 generacionLee = 0, generacionEscribe = 0;
+    const bool embebido = f.fMotor() == MotorBD::SQLite;
+    for (int i = 0; i < animales.size(); ++i) {
+        clsAnimalSolicitud& a = animales[i];
+        const QString codigo = a.codigo.trimmed();
+        if (yaEscritos.contains(codigo.toUpper())) {
+            if (avance) avance(i + 1, animales.size());
+            continue;
+        }
+        QVariantList v{codigo, granja, codigo, granja};
+        if (conRango) v << periodo.desde << periodo.hasta;
+        bool hay = false;
+        if (embebido) {
+            if (!lee || generacionLee != f.fGeneracionSentencias()) lee = f.fSentenciaSqlite(linea, generacionLee);
+            if (!escribe || generacionEscribe != f.fGeneracionSentencias())
+                escribe = f.fSentenciaSqlite(insercion, generacionEscribe);
+            if (!lee || !escribe) return fFalla(f, error, descripcion);
+            const ReinicioSqlite reinicioLee{lee}, reinicioEscribe{escribe};
+            for (int k = 0; k < v.size(); ++k)
+                if (!fEnlazaComoSentencia(lee, k + 1, v[k])) return fFallaSqlite(lee, error, descripcion);
+            const int rc = sqlite3_step(lee);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fFallaSqlite(lee, error, descripcion);
+            hay = rc == SQLITE_ROW;
+            if (hay) {
+                if (!a.peso) {
+                    a.peso = 0.0;
+                    a.pesoCero = true;
+                }
+                const clsFilaSqlite fila(lee);
+                const QVariantList extra = propias(fila.fNumero(kLineaNumHoja + 1), QVariant(), fila.fFecha(kLineaFechaBaja),
+                                                   fila.fFecha(kLineaFecNac), fila.fTexto(kLineaGuiaBaja), *a.peso);
+                bool bien = true;
+                for (int c = 0; bien && c < kLineaNumHoja; ++c)
+                    bien = esFecha(c) ? fEnlazaComoSentencia(escribe, c + 1, QVariant(fila.fFecha(c)))
+                                      : sqlite3_bind_value(escribe, c + 1, sqlite3_column_value(lee, c)) == SQLITE_OK;
+                // NumHoja of the entry line, then NumHojaBaja: the exit line's sheet as stored
+                bien = bien && fEnlazaComoSentencia(escribe, kLineaNumHoja + 1, extra[0]) &&
+                       sqlite3_bind_value(escribe, kLineaNumHoja + 2, sqlite3_column_value(lee, kLineaNumHoja)) == SQLITE_OK;
+                for (int k = 2; bien && k < extra.size(); ++k)
+                    bien = fEnlazaComoSentencia(escribe, kLineaNumHoja + 1 + k, extra[k]);
+                if (!bien || sqlite3_step(escribe) != SQLITE_DONE) return fFallaSqlite(escribe, error, descripcion);
+            }
+        } else {
+            QVector<QVariant> baja;
+            if (!f.fPrimeraFila(linea, v, baja, hay)) return fFalla(f, error, descripcion);
+            if (hay) {
+                if (!a.peso) {
+                    a.peso = 0.0;
+                    a.pesoCero = true;
+                }
+                QVariantList valores;
+                for (int c = 0; c < kLineaNumHoja; ++c) valores << (esFecha(c) ? fFechaONulo(baja[c]) : baja[c]);
+                valores << propias(baja[kLineaNumHoja + 1].toDouble(), baja[kLineaNumHoja],
+                                   fFechaDeValor(baja[kLineaFechaBaja]), fFechaDeValor(baja[kLineaFecNac]),
+                                   baja[kLineaGuiaBaja].toString(), *a.peso);
+                if (!f.fEjecutaEnCache(insercion, valores)) return fFalla(f, error, descripcion);
+            }
+        }
+        if (hay) {
+            ++escritas;
+            yaEscritos.insert(codigo.toUpper());
+        }
         if (avance) avance(i + 1, animales.size());
     }
     if (!unidad.fConfirma()) {

@@ -73,16 +73,13 @@ void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok,
     for (const clsTramoPrima& t : tramos) filas = region0 ? qMax(filas, t.animales) : filas + t.animales;
     if (filas < 1) return;
 
-    UnidadTrabajo unidad(gConFiches2(), UnidadTrabajo::SoloSesion{});
-    if (!unidad.fValida()) {
-        g.fFalla(ok);
-        return;
-    }
-    if (!g.fFilasVacias(filas,
-                        S("INSERT INTO TempSacri (NumReg, Codigo01, FecNac01, Codigo02, FecNac02, Peso, Codigo03, "
-                          "FecNac03, IdExp) VALUES (?, '', NULL, '', NULL, 0, '', NULL, ?)"),
-                        {granja}, ok))
-        return;
+    // the rows made whole in memory from the bands' animals, then written once each
+    struct tFila {
+        QString codigo[3] = {S(""), S(""), S("")};  // empty, not null, as a blank row has them
+        QVariant nacido[3];
+        double peso = 0;
+    };
+    QVector<tFila> tabla(filas);
     qint64 usadas = 0;  // rows filled so far, in the regions where the bands follow each other
     for (int b = 0; b < 3; ++b) {
         if (!tramos[b].cuenta || tramos[b].animales == 0) continue;
@@ -94,20 +91,36 @@ void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok,
         // band 1 in the first columns; band 2 in the second with its weights; band 3 in the
         // third in region 0, elsewhere in the second after band 2, without weight
         const bool segunda = b == 1 || (b == 2 && !region0);
-        const QString n = b == 0 ? S("01") : (segunda ? S("02") : S("03"));
+        const int n = b == 0 ? 0 : (segunda ? 1 : 2);
         for (int j = 0; j < animales.size(); ++j) {
+            const qint64 r = region0 ? j : usadas + j;
+            if (r >= tabla.size()) continue;  // no such row: nothing to fill
             const auto& a = animales[j];
-            QString sql = S("UPDATE TempSacri SET Codigo") + n + S(" = ?, FecNac") + n + S(" = ?");
-            QVariantList v{a.value(0).toString().trimmed(), fFecha(a.value(1))};
-            if (segunda) {
-                sql += S(", Peso = ?");
-                v << (b == 1 ? a.value(3).toDouble() : 0.0);
-            }
-            sql += S(" WHERE NumReg = ?");
-            v << static_cast<double>(region0 ? j + 1 : usadas + j + 1);
-            if (!g.fActualiza(sql, v, ok)) return;
+            tFila& t = tabla[r];
+            t.codigo[n] = a.value(0).toString().trimmed();
+            t.nacido[n] = fFecha(a.value(1));
+            if (segunda) t.peso = b == 1 ? a.value(3).toDouble() : 0.0;
         }
         usadas += animales.size();
+    }
+
+    UnidadTrabajo unidad(gConFiches2(), UnidadTrabajo::SoloSesion{});
+    if (!unidad.fValida()) {
+        g.fFalla(ok);
+        return;
+    }
+    tSentenciaGuardada insercion;
+    for (qint64 i = 0; i < tabla.size(); ++i) {
+        const tFila& t = tabla[i];
+        if (!gConFiches2().fEjecutaEnCache(
+                S("INSERT INTO TempSacri (NumReg, Codigo01, FecNac01, Codigo02, FecNac02, Peso, Codigo03, FecNac03, "
+                  "IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {static_cast<double>(i + 1), t.codigo[0], t.nacido[0], t.codigo[1], t.nacido[1], t.peso, t.codigo[2],
+                 t.nacido[2], granja},
+                insercion)) {
+            g.fFallaFila(ok);
+            return;
+        }
     }
     if (!unidad.fConfirma()) {
         g.fFalla(ok);

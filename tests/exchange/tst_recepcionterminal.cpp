@@ -248,6 +248,32 @@ private slots:
         QCOMPARE(codigos, (QStringList{S("ESÑ1"), S("ES9")}));
     }
 
+    // Each code's record is its text trimmed and written back in the code page: blanks and
+    // no-break spaces around it go, the bytes inside it (the page's unused ones too) stay as
+    // they came, and a code of 16 characters fills its record.
+    void registrosDeCodigos_data() {
+        QTest::addColumn<QByteArray>("codigo");  // bytes 2-17 of the record
+        QTest::addColumn<QByteArray>("registro");
+        QTest::newRow("blancos") << QByteArray("  ES12 ") << QByteArray("ES12            \r\n");
+        QTest::newRow("no-break") << QByteArray("\xa0" "ES\xa0" "7\xa0 ") << QByteArray("ES\xa0" "7            \r\n");
+        QTest::newRow("sin uso") << QByteArray("E\x81\x8d\x90\x9d\x80\xff") << QByteArray("E\x81\x8d\x90\x9d\x80\xff         \r\n");
+        QTest::newRow("16") << QByteArray("ES01234567890123") << QByteArray("ES01234567890123\r\n");
+        QTest::newRow("vacio") << QByteArray("    ") << QByteArray("                \r\n");
+    }
+    void registrosDeCodigos() {
+        QFETCH(QByteArray, codigo);
+        QFETCH(QByteArray, registro);
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("99"), base);
+        QVERIFY(fEscribe(carpeta + S("/BAJAS01.M90"), fRegistros({"ES111"})));
+        const QByteArray datos = Cabecera() + Documento("BAJAS01") + Codigo(codigo) + Documento("bajas01") + Codigo("ES2");
+        clsAvisoRecepcion aviso;
+        int escritos = 0;
+        QVERIFY(pDivideFicheroLector(fTransferencia(datos), S("99"), aviso, &escritos));
+        QCOMPARE(escritos, 2);
+        QCOMPARE(fLee(carpeta + S("/BAJAS01.M90")), fRegistros({"ES111"}) + registro + fRegistros({"ES2"}));
+    }
+
     void opticom_data() {
         QTest::addColumn<QByteArray>("datos");
         QTest::addColumn<int>("resultado");

@@ -65,6 +65,7 @@ private slots:
     void compraDeLaPrimeraFila();
     void filaNueva_data();
     void filaNueva();
+    void filaSinDatos();
     void medicamentoInexistente();
     void periodoSupresion_data();
     void periodoSupresion();
@@ -191,6 +192,31 @@ void tst_tratamientos::filaNueva() {
     QCOMPARE(f[7].toDouble(), 2.0);
     QCOMPARE(f[8].toString(), S("R1"));
     QCOMPARE(f[9].toString(), S("01"));
+}
+
+// What the batch leaves out is stored as nothing: no prescription, no end date, a medicine
+// without supplier; a row without prescription matches no purchase (a null is no value), so
+// each such row makes its own, as the files compare them.
+void tst_tratamientos::filaSinDatos() {
+    clsMensajesGuion guion;
+    QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET Proveedor = NULL WHERE Codigo = 'M001'")));
+    for (const char* animal : {"ES01", "ES02"}) {
+        clsTratamientos t = fTratamiento(S(animal), S("M001"), S("05/03/2009"), QString());
+        t.mFecFinTrat.clear();
+        QVERIFY(t.fAnadeTratam(true));
+        QVERIFY(t.mcodProv.isNull());
+    }
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumReceta IS NULL AND FechaFintrata IS NULL AND "
+                          "Proveedor IS NULL AND Naturaleza = 'N001' AND FechaTratamiento = ?"),
+                        {QDate(2009, 3, 5)}),
+             2);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta IS NULL AND Medicamento = 'M001'")), 2);
+    // the same animal, medicine and day again: nothing more
+    clsTratamientos t = fTratamiento(S("ES01"), S("M001"), S("05/03/2009"), QString());
+    QVERIFY(!t.fAnadeTratam(true));
+    QVERIFY(t.fRepetido());
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
 }
 
 void tst_tratamientos::medicamentoInexistente() {

@@ -1,14 +1,15 @@
 // The plans of the statements the saves run, on a farm grown to 100,000 animals: each save runs
 // once on a small document while its statements are recorded (the entry guide, the incorporation
 // of a provisional guide, the definitive exit, the sale completion, an exit document made from a
-// reader file, the transfer, a movement document, the history regeneration, a mass treatment, the
-// roll-back). On the embedded back-end (no planner statistics, as in the users' files) each
-// statement's plan is read afterwards (EXPLAIN QUERY PLAN); on the server every statement's plan
-// is reported as it runs (the server's auto_explain, its notices read through libpq), with the
-// statistics a server gathers by itself. A read of the whole census, history or exit documents'
-// lines (a scan, and any sort over it), or on the embedded back-end a statement that names the
-// animal but is led by another index of theirs (a walk of a whole guide, day or document for each
-// animal), fails the test unless the statement is listed below with its reason.
+// reader file, the transfer, a movement document, a slaughter-premium application, the history
+// regeneration, a mass treatment, the roll-back). On the embedded back-end (no planner statistics,
+// as in the users' files) each statement's plan is read afterwards (EXPLAIN QUERY PLAN); on the
+// server every statement's plan is reported as it runs (the server's auto_explain, its notices
+// read through libpq), with the statistics a server gathers by itself. A read of the whole census,
+// history or exit documents' lines (a scan, and any sort over it), or on the embedded back-end a
+// statement that names the animal but is led by another index of theirs (a walk of a whole guide,
+// day or document for each animal), fails the test unless the statement is listed below with its
+// reason.
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -46,6 +47,8 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "subsidies/SolicitudPrimas.h"
+#include "subsidies/TemporalesPrimas.h"
 
 namespace {
 
@@ -393,6 +396,28 @@ private slots:
     void salidaDefinitiva() {
         pDocumento();
         pCompruebaPlanes("definitive exit", &fBajaDocumento);
+    }
+
+    // The document's animals, gone out, put in a slaughter-premium application with its annex table.
+    void solicitudPrima() {
+        pDocumento();
+        QVERIFY(fBajaDocumento());
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistSacriGana")));
+        QVector<clsAnimalSolicitud> animales;
+        for (int i = 0; i < kDocumento; ++i) animales.append({fCodigo(i), 300.0});
+        clsPeriodoSolicitud periodo;
+        periodo.desde = QDate(2024, 1, 1);
+        periodo.hasta = QDate(2024, 12, 31);
+        pCompruebaPlanes("premium application", [&] {
+            int escritas = 0, error = 0;
+            QString descripcion;
+            bool ok = false;
+            if (!fGuardaSolicitudPrima(S("000000000000000007"), periodo, animales, escritas, error, descripcion) ||
+                escritas != kDocumento)
+                return false;
+            pGeneraTempSacri(S("000000000000000007"), QString(), ok);
+            return true;
+        });
     }
 
     void ventaDefinitiva() {

@@ -912,6 +912,16 @@ private slots:
         QCOMPARE(r, filas);
         QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT FecNac01, IdExp FROM TempSacri WHERE NumReg = 1")),
                  (QVector<QStringList>{{"01/01/2019", "99"}}));
+        // a cell no band fills: an empty code, no date, no weight
+        QVariant n;
+        QVERIFY(gConFiches2().fDameValorV(S("SELECT COUNT(*) FROM TempSacri WHERE (Codigo02 = '' AND FecNac02 IS NULL AND "
+                                            "Peso = 0) OR (Codigo03 = '' AND FecNac03 IS NULL)"),
+                                          {}, n));
+        QCOMPARE(n.toInt(), region == QLatin1String("0") ? 4 : 8);
+        QVERIFY(gConFiches2().fDameValorV(S("SELECT COUNT(*) FROM TempSacri WHERE Codigo01 IS NULL OR Codigo02 IS NULL OR "
+                                            "Codigo03 IS NULL OR (Codigo01 = '' AND FecNac01 IS NOT NULL)"),
+                                          {}, n));
+        QCOMPARE(n.toInt(), 0);
         // a second application replaces the first
         pGeneraTempSacri(fExp(8), S(""), ok);
         QCOMPARE(fFilasTempSacri(), S("1:Z1"));
@@ -949,20 +959,20 @@ private slots:
         QCOMPARE(fFilasTempSacri(), S("1:A1,2:A2,3:A3"));
     }
 
-    // A refused row update fails the table: the step's message, the flag false, no rows.
-    void temporalActualizacionRechazada() {
+    // A refused row fails the table: the rows' message, the flag false, no rows.
+    void temporalFilaRechazada() {
         for (int i = 1; i <= 3; ++i) QVERIFY(fSolicitado(S("HistSacriGana"), fExp(9), S("A%1").arg(i), 2));
         bool ok = false;
         pGeneraTempSacri(fExp(9), S(""), ok);
         QVERIFY(ok);
         QSqlQuery q(gConFiches2().fBaseQt());
         if (m_motor == MotorBD::SQLite) {
-            QVERIFY(q.exec(S("CREATE TEMP TRIGGER tr_rechazo_temp BEFORE UPDATE ON TempSacri BEGIN SELECT "
+            QVERIFY(q.exec(S("CREATE TEMP TRIGGER tr_rechazo_temp BEFORE INSERT ON TempSacri BEGIN SELECT "
                              "RAISE(ABORT, 'rechazado'); END")));
         } else {
             QVERIFY(q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
                              "$$BEGIN RAISE EXCEPTION 'rechazado'; END$$")));
-            QVERIFY2(q.exec(S("CREATE TRIGGER tr_rechazo_temp BEFORE UPDATE ON pg_temp.TempSacri FOR EACH ROW EXECUTE "
+            QVERIFY2(q.exec(S("CREATE TRIGGER tr_rechazo_temp BEFORE INSERT ON pg_temp.TempSacri FOR EACH ROW EXECUTE "
                               "FUNCTION public.pradomar_rechazo()")),
                      qPrintable(q.lastError().text()));
         }
@@ -970,8 +980,8 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         pGeneraTempSacri(fExp(9), S(""), ok);
         QVERIFY(!ok);
-        QCOMPARE(guion.textos(), QStringList{S("5.- Tercer Tramo . Se produjo un error en la generación del temporal de "
-                                               "Primas")});
+        QCOMPARE(guion.textos(),
+                 QStringList{S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá")});
         QCOMPARE(fCuentaFilas(gConFiches2(), S("TempSacri")), 0);
         QVERIFY(q.exec(m_motor == MotorBD::SQLite ? S("DROP TRIGGER tr_rechazo_temp")
                                                   : S("DROP TRIGGER tr_rechazo_temp ON pg_temp.TempSacri")));

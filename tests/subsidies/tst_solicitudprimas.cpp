@@ -506,6 +506,90 @@ private slots:
         QCOMPARE(fAnioSolicitud(QString()), QString::number(QDate::currentDate().year()));
     }
 
+    // The row is the exit line copied column for column, whatever its values: nulls stay null,
+    // empty texts empty, dates with a time become their day; the first exit line and the first
+    // entry sheet by sheet and line; for both kinds of application.
+    void copiaColumnaAColumna_data() {
+        QTest::addColumn<bool>("calidad");
+        QTest::newRow("sacrificio") << false;
+        QTest::newRow("calidad") << true;
+    }
+    void copiaColumnaAColumna() {
+        QFETCH(bool, calidad);
+        clsConexionBD& f = gConFiches();
+        const QString historia = calidad ? S("HistSacriGanaCalidad") : S("HistSacriGana");
+        // ES05: entry lines on sheets 8 and 4 (4 counts), exit lines on sheets 9 and 7 (7 counts,
+        // 9 is a later copy with other values); ES06: its only exit line mostly empty
+        const auto linea = [&](double hoja, double num, const char* codigo, const char* ab, const QVariantList& resto) {
+            QVariantList v{hoja, num, num, S(codigo), S(ab)};
+            v << resto;
+            return f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, IdExp, FechaAlta, "
+                                "CausaAlta, Destino, FecNac, Sexo, Raza, FechaBaja, CausaBaja, Procedencia, Explotacion, "
+                                "NumLote, FechaLote, Observa, NumUltHoj, Machos, Hembras, ClavControl, GuiaAlta, "
+                                "GuiaBaja, NumAbre) VALUES (?, ?, ?, ?, ?, '99', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                "?, ?, ?, ?, ?, ?, ?)"),
+                              v);
+        };
+        const QVariant nt{QMetaType(QMetaType::QString)}, nd{QMetaType(QMetaType::QDate)},
+            nn{QMetaType(QMetaType::Double)};
+        const QDateTime conHora(D("03/02/2020"), QTime(17, 45, 10));
+        QVERIFY(linea(8, 1, "ES05", "A", {D("01/02/2019"), S("C1"), nt, D("01/01/2019"), S("M"), S("01"), nd, nt, S("D1"),
+                                          S("99"), nt, nd, nt, nn, 1.0, 0.0, nt, S("GA"), nt, S("0005")}));
+        QVERIFY(linea(4, 2, "ES05", "A", {D("01/02/2019"), S("C1"), nt, D("01/01/2019"), S("M"), S("01"), nd, nt, S("D1"),
+                                          S("99"), nt, nd, nt, nn, 1.0, 0.0, nt, S("GA"), nt, S("0005")}));
+        QVERIFY(linea(9, 1, "ES05", "B", {D("01/02/2019"), S("XX"), S("D9"), D("01/01/2019"), S("H"), S("02"),
+                                          D("20/06/2020"), S("C9"), S("D9"), S("98"), S("L9"), D("01/05/2020"), S("otra"),
+                                          2.0, 9.0, 9.0, S("K9"), S("GA"), S("GB-9"), S("0005")}));
+        QVERIFY(linea(7, 3, "ES05", "B", {conHora, S("C1"), S(""), D("15/03/2019"), S("M"), S("01"), conHora.addDays(120),
+                                          S("C1"), S(""), S("99"), S("L1"), conHora.addDays(10), S("a'b \"c\""), 6.5,
+                                          1.0, 0.0, S("K1"), S("GA"), S("GB-1"), S("0005")}));
+        QVERIFY(linea(7, 4, "ES06", "B", {nd, nt, nt, D("15/03/2019"), nt, nt, D("01/06/2020"), nt, nt, nt, nt, nd, nt,
+                                          nn, nn, nn, nt, nt, nt, nt}));
+        QVERIFY(fOperador("GB-1", "OP1"));
+        QVector<clsAnimalSolicitud> animales{{S("ES05"), 321.5}, {S("ES06"), std::nullopt}};
+        int escritas = 0, error = 0;
+        QString descripcion;
+        clsPeriodoSolicitud periodo;
+        periodo.desde = D("01/01/2020");
+        periodo.hasta = D("31/12/2020");
+        QVERIFY2(calidad ? fGuardaSolicitudCalidad(fExp(6), periodo, {S("S"), S("N"), S("S"), S("N"), S("S"), S("N")},
+                                                   animales, escritas, error, descripcion)
+                         : fGuardaSolicitudPrima(fExp(6), periodo, animales, escritas, error, descripcion),
+                 qPrintable(descripcion));
+        QCOMPARE(escritas, 2);
+        // every copied column the same as the exit line's (a null the same as a null)
+        const QStringList copiadas{S("CausaAlta"), S("Destino"), S("Codigo"), S("Sexo"), S("Raza"), S("Alta_Baja"),
+                                   S("CausaBaja"), S("Procedencia"), S("NumLinea"), S("NumRegis"), S("Explotacion"),
+                                   S("NumLote"), S("Observa"), S("NumUltHoj"), S("Machos"), S("Hembras"),
+                                   S("ClavControl"), S("GuiaAlta"), S("GuiaBaja"), S("NumAbre")};
+        for (const QString& c : copiadas) {
+            QVariant n;
+            QVERIFY(f.fDameValorV(S("SELECT COUNT(*) FROM ") + historia + S(" s JOIN HistGana h ON h.Codigo = s.Codigo "
+                                  "AND h.Alta_Baja = 'B' AND h.NumHoja = s.NumHojaBaja WHERE s.Expediente = ? AND "
+                                  "((s.%1 IS NULL AND h.%1 IS NULL) OR s.%1 = h.%1)").arg(c),
+                                  {fExp(6)}, n));
+            QVERIFY2(n.toInt() == 2, qPrintable(c));
+        }
+        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, NumHoja, NumHojaBaja, FechaAlta, FecNac, FechaBaja, FechaLote, Edad, Peso "
+                                  "FROM ") + historia + S(" ORDER BY Codigo")),
+                 (QVector<QStringList>{{"ES05", "4", "7", "03/02/2020", "15/03/2019", "02/06/2020", "13/02/2020", "14",
+                                        "321.5"},
+                                       {"ES06", "0", "7", "", "15/03/2019", "01/06/2020", "", "14", "0"}}));
+        // no time is kept, and what is empty stays empty rather than null
+        QVariant n;
+        QVERIFY(f.fDameValorV(S("SELECT COUNT(*) FROM ") + historia + S(" WHERE Codigo = 'ES05' AND Destino = '' AND "
+                              "Procedencia = '' AND FechaAlta = ? AND FechaBaja = ? AND FechaLote = ?"),
+                              {D("03/02/2020"), D("02/06/2020"), D("13/02/2020")}, n));
+        QCOMPARE(n.toInt(), 1);
+        QVERIFY(f.fDameValorV(S("SELECT COUNT(*) FROM ") + historia + S(" WHERE Codigo = 'ES06' AND FechaAlta IS NULL AND "
+                              "FechaLote IS NULL AND Destino IS NULL AND NumUltHoj IS NULL AND Observa IS NULL"),
+                              {}, n));
+        QCOMPARE(n.toInt(), 1);
+        if (!calidad)
+            QCOMPARE(fFilasTexto(f, S("SELECT Codigo, Operador FROM HistSacriGana ORDER BY Codigo")),
+                     (QVector<QStringList>{{"ES05", "OP1"}, {"ES06", ""}}));
+    }
+
     // A refused third row, and a process killed before its commit: the table as it was, nothing
     // printed; for both kinds of application.
     void todoONada_data() {

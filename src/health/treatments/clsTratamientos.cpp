@@ -52,7 +52,42 @@ struct clsSentenciasTratamiento {
         else v = QDateTime(d, QTime(0, 0));
         return *valores.insert(texto, v);
     }
+    // the texts of the statements each row runs, made for the farm's tables they name
+    QString tablas;
+    QString mismo, insercion, compra;
+    tSentenciaGuardada mismoGuardada, medicamentoGuardada, insercionGuardada, compraGuardada;
+    void pPara(const QString& tratamientos, const QString& compras) {
+        const QString clave = tratamientos + QLatin1Char('|') + compras;
+        if (clave == tablas) return;
+        tablas = clave;
+        mismo = S("SELECT 1 FROM %1 WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? AND IdExp = ?")
+                    .arg(tratamientos);
+        insercion = S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, "
+                      "Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                        .arg(tratamientos);
+        compra = S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras);
+        mismoGuardada = insercionGuardada = compraGuardada = {};
+    }
 };
+
+namespace {
+// The values of a read through the connection's kept statements, a text that is none as a null.
+QVariantList fValoresLectura(QVariantList valores) {
+    for (QVariant& v : valores)
+        if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) v = QVariant();
+    return valores;
+}
+// Whether a query gives a row, read through those statements; false on an error.
+bool fHayFila(clsConexionBD& con, const QString& sql, const QVariantList& valores, tSentenciaGuardada& guardada,
+              bool& hay) {
+    hay = false;
+    return con.fLeeFilas(sql, fValoresLectura(valores), guardada, [&hay](const clsFilaLeida&) {
+        hay = true;
+        return false;
+    });
+}
+}  // namespace
 
 bool clsTratamientos::fDameNatuProv() {
     QVector<QVector<QVariant>> filas;
@@ -162,7 +197,6 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     if (!m_sentencias) m_sentencias = std::make_shared<clsSentenciasTratamiento>();
     clsSentenciasTratamiento& sql = *m_sentencias;
     clsConexionBD& f = gConFiches();
-    QVector<QVariant> fila;
     bool hay = false;
     m_repetido = false;
     // the farm of the row: the working farm, or on the server the farm where the animal stood
@@ -173,12 +207,10 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     }
     const QString tratamientos = fTablaDeExplotacion(explotacion, S("Tratamientos"));
     const QString compras = fTablaDeExplotacion(explotacion, S("ComprasMedica"));
+    sql.pPara(tratamientos, compras);
     // the same animal, medicine and date in that farm: nothing is written
     if (!tratamientos.isEmpty()) {
-        if (!f.fPrimeraFila(S("SELECT 1 FROM %1 WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? "
-                              "AND IdExp = ?")
-                                .arg(tratamientos),
-                            {mNumIden, mcodProd, sql.fFecha(f, mFecha), explotacion}, fila, hay))
+        if (!fHayFila(f, sql.mismo, {mNumIden, mcodProd, sql.fFecha(f, mFecha), explotacion}, sql.mismoGuardada, hay))
             pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
         else if (hay) {
             m_repetido = true;
@@ -186,9 +218,16 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         }
     }
     // the medicine's own nature, supplier and waiting days, read at every row
-    if (!gConTablas().fPrimeraFila(
-                                   S("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = ?"),
-                                   {mcodProd}, fila, hay)) {
+    double dias = 0;
+    hay = false;
+    if (!gConTablas().fLeeFilas(S("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = ?"),
+                                fValoresLectura({mcodProd}), sql.medicamentoGuardada, [&](const clsFilaLeida& m) {
+                                    hay = true;
+                                    mcodNatu = m.fTexto(0);
+                                    mcodProv = m.fTexto(1);
+                                    dias = m.fNumero(2);
+                                    return false;
+                                })) {
         pError(S("Ocurrió un error en fDameNatuprov"));
         return false;
     }
@@ -196,9 +235,6 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         pError(S("Código de Producto no exite fDamenatuPro"));
         return false;
     }
-    mcodNatu = fila[0].toString();
-    mcodProv = fila[1].toString();
-    const double dias = fila[2].toDouble();
     // the withdrawal date, by the rule
     if (sql.supresionDe != mFecha || sql.supresionDias != dias) {
         const QDate supresion = fFechaSupresion(sql.fDia(mFecha), dias);
@@ -215,19 +251,15 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
-    if (!f.fSentencia(
-                              S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
-                                "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                  .arg(tratamientos),
-                              {mNumIden, mcodProd, sql.fFecha(f, mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
-                               fechaSupresion, kSinLibro, kSinLibro, sql.fFecha(f, mFecFinTrat), explotacion})) {
+    if (!f.fEjecutaEnCache(sql.insercion,
+                           {mNumIden, mcodProd, sql.fFecha(f, mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
+                            fechaSupresion, kSinLibro, kSinLibro, sql.fFecha(f, mFecFinTrat), explotacion},
+                           sql.insercionGuardada)) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
     // at most one purchase row per prescription and farm: the first animal makes it
-    if (!f.fPrimeraFila(S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras),
-                              {mReceta, explotacion}, fila, hay)) {
+    if (!fHayFila(f, sql.compra, {mReceta, explotacion}, sql.compraGuardada, hay)) {
         pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
         return false;
     }
