@@ -2,7 +2,8 @@
 // 50,000 census animals copied into a new farm file built by the schema, its register book
 // restarted (a line and a pen period per animal) and its counters recounted, beside the same
 // rows written by raw prepared statements of the sqlite3 library into a copy of an empty farm
-// file, in one transaction. The ratio is printed.
+// file, in one transaction, and beside the same with the census columns the transfer starts afresh
+// and its counts. Both ratios are printed.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -81,8 +82,10 @@ void BM_TraspasaFiches(benchmark::State& estado) {
 }
 
 // The same rows by raw prepared statements into a copy of an empty farm file: the census read
-// from the source and written, a line and a pen period per animal.
-void BM_InsercionesDirectas(benchmark::State& estado) {
+// from the source and written, a line and a pen period per animal. `mismas`: also the census
+// columns the transfer starts afresh, as it stores them, and the counts it makes of the source
+// and of the new file (the census by sex, the lines), so that the file holds the same rows.
+void pInsercionesDirectas(benchmark::State& estado, bool mismas) {
     if (!fPrepara()) {
         estado.SkipWithError("no data folder");
         return;
@@ -102,6 +105,18 @@ void BM_InsercionesDirectas(benchmark::State& estado) {
                      nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "INSERT INTO Ganado SELECT * FROM origen.Ganado", nullptr, nullptr, nullptr);
+        if (mismas) {
+            for (const char* cuenta : {"SELECT Count(*) FROM origen.Ganado", "SELECT Count(*) FROM origen.Ganado WHERE Macho = 'M'",
+                                       "SELECT Count(*) FROM origen.Ganado WHERE Macho = 'H'",
+                                       "SELECT Count(*) FROM origen.HistPrimaGana", "SELECT Count(*) FROM origen.HistSacriGana"})
+                sqlite3_exec(db, cuenta, nullptr, nullptr, nullptr);
+            sqlite3_exec(db,
+                         "UPDATE Ganado SET CausaCerti = '', FecCerti = NULL, NumReg = '', seCertifica = 'N', PesoCompra = 0, "
+                         "PrecioCompra = 0, TotalPeso = 0, TotalImpor = 0, CodMadre = '', Transporte = 0, CodPadre = '', "
+                         "NumLidia = '', CodAsoc1 = '', CodAsoc2 = '', ExplotaOrigen = '', Ganancia = 0, PesoSalida = 0, "
+                         "RazaTrabajo = '', TipoAnimal = ''",
+                         nullptr, nullptr, nullptr);
+        }
         sqlite3_stmt* lee = nullptr;
         sqlite3_stmt* hist = nullptr;
         sqlite3_stmt* corral = nullptr;
@@ -131,16 +146,24 @@ void BM_InsercionesDirectas(benchmark::State& estado) {
         sqlite3_finalize(lee);
         sqlite3_finalize(hist);
         sqlite3_finalize(corral);
+        if (mismas)
+            for (const char* cuenta : {"SELECT Macho, Count(*) FROM Ganado WHERE IdExp = '03' GROUP BY Macho",
+                                       "SELECT Count(*) FROM HistGana WHERE IdExp = '03' AND NumHoja >= 1"})
+                sqlite3_exec(db, cuenta, nullptr, nullptr, nullptr);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
         if (n != kAnimales) estado.SkipWithError("raw");
     }
 }
 
+void BM_InsercionesDirectas(benchmark::State& estado) { pInsercionesDirectas(estado, false); }
+void BM_InsercionesMismasFilas(benchmark::State& estado) { pInsercionesDirectas(estado, true); }
+
 }  // namespace
 
 BENCHMARK(BM_TraspasaFiches)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_InsercionesDirectas)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_InsercionesMismasFilas)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -149,6 +172,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     const double r = informe.fRazon("BM_TraspasaFiches", "BM_InsercionesDirectas");
     if (r > 0) std::printf("farm transfer of %d animals against raw prepared inserts: %.2fx\n", kAnimales, r);
+    const double m = informe.fRazon("BM_TraspasaFiches", "BM_InsercionesMismasFilas");
+    if (m > 0)
+        std::printf("farm transfer of %d animals against the same rows and counts by raw statements: %.2fx\n", kAnimales, m);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "maintenance/RegeneraHistorico.h"
 
+#include <QHash>
 #include <QSet>
-#include <algorithm>
 #include <QVariant>
 #include <QVector>
 
@@ -118,7 +118,7 @@ public:
     clsResultadoHistorico fEjecuta() {
         UnidadTrabajo unidad(m_fiches);
         if (!unidad.fValida()) return fFallo();
-        bool ok = fCargaCodigos();
+        bool ok = fCargaCertificaciones() && fCargaCodigos();
         if (ok && m_pases.documentos) ok = fPaseDocumentos();
         if (ok && !m_r.cancelado && m_pases.censo) ok = fPaseCenso();
         if (ok && !m_r.cancelado && m_pases.fichas) ok = fPaseFichas();
@@ -138,32 +138,38 @@ private:
     const QString m_farm, m_explotacion, m_insertaLinea, m_insertaFicha;
     clsResultadoHistorico m_r;
     QString m_error;
-    // the codes that have an entry line, an exit line, a census card
-    QSet<QString> m_altas, m_bajas, m_fichas;
-    // The same codes as the passes' queries compare them, so that a pass whose query would find
-    // nothing is not run: the exact codes of the lines certainly of a kind (exactly "A", "B") and
-    // of the cards, those of the lines that may be of a kind (in another case, with blanks), and
-    // whether a line of a kind has no code. An exact match is a match in any collation.
-    QSet<QString> m_exactasA, m_exactasB, m_exactasFichas, m_dudosasA, m_dudosasB;
+    // Every code met, under two forms, with what was met under each: as the passes compare it
+    // (trimmed, in capitals): whether it has an entry line, an exit line, a census card; and as
+    // read, so that a pass whose query would find nothing is not run: whether a line certainly
+    // of a kind (exactly "A", "B") has it, a line that may be of a kind (in another case, with
+    // blanks), a card. An exact match is a match in any collation. A code that is already in
+    // its compared form holds both in one entry.
+    enum : quint16 {
+        kAlta = 1, kBaja = 2, kFicha = 4,                                              // compared form
+        kExactaA = 8, kExactaB = 16, kDudosaA = 32, kDudosaB = 64, kExactaFicha = 128  // form read
+    };
+    QHash<QString, quint16> m_codigos;
+    // whether a line of a kind has no code
     bool m_nulaA = false, m_nulaB = false;
+    bool m_hayCertificaAlta = true, m_hayCertificaBaja = true;
+
+    void pMarca(const QString& codigo, quint16 marca) { m_codigos[codigo] |= marca; }
+    bool fTiene(const QString& codigo, quint16 marca) const { return m_codigos.value(codigo) & marca; }
 
     void pAnotaLinea(bool alta, bool segura, const QString& codigo) {
         if (codigo.isNull()) (alta ? m_nulaA : m_nulaB) = true;
-        else if (segura) (alta ? m_exactasA : m_exactasB).insert(codigo);
-        else (alta ? m_dudosasA : m_dudosasB).insert(codigo);
+        else pMarca(codigo, segura ? (alta ? kExactaA : kExactaB) : (alta ? kDudosaA : kDudosaB));
+    }
+    // Whether every code read with one of the marks `de` also has one of `cubierta`.
+    bool fCubiertas(quint16 de, quint16 cubierta) const {
+        for (auto i = m_codigos.cbegin(); i != m_codigos.cend(); ++i)
+            if ((i.value() & de) && !(i.value() & cubierta)) return false;
+        return true;
     }
     // No entry line lacks both its exit line and its card: the query of pass 3 finds nothing.
-    bool fFichasCompletas() const {
-        const auto cubierta = [this](const QString& c) { return m_exactasB.contains(c) || m_exactasFichas.contains(c); };
-        return !m_nulaA && std::all_of(m_exactasA.begin(), m_exactasA.end(), cubierta) &&
-               std::all_of(m_dudosasA.begin(), m_dudosasA.end(), cubierta);
-    }
+    bool fFichasCompletas() const { return !m_nulaA && fCubiertas(kExactaA | kDudosaA, kExactaB | kExactaFicha); }
     // No exit line lacks its entry line: the query of pass 4 finds nothing.
-    bool fEntradasCompletas() const {
-        const auto cubierta = [this](const QString& c) { return m_exactasA.contains(c); };
-        return !m_nulaB && std::all_of(m_exactasB.begin(), m_exactasB.end(), cubierta) &&
-               std::all_of(m_dudosasB.begin(), m_dudosasB.end(), cubierta);
-    }
+    bool fEntradasCompletas() const { return !m_nulaB && fCubiertas(kExactaB | kDudosaB, kExactaA); }
 
     clsResultadoHistorico fFallo() {
         clsResultadoHistorico r;
@@ -184,12 +190,25 @@ private:
         return m_avance(a);
     }
 
+    // Whether the farm has certifications of entries and of exits.
+    bool fCargaCertificaciones() {
+        QString n;
+        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM (SELECT 1 FROM LineAltCerti WHERE IdExp = ? LIMIT 1) C"), {m_farm}, n))
+            return false;
+        m_hayCertificaAlta = n.toLongLong() > 0;
+        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM (SELECT 1 FROM LineBajCerti WHERE IdExp = ? LIMIT 1) C"), {m_farm}, n))
+            return false;
+        m_hayCertificaBaja = n.toLongLong() > 0;
+        return true;
+    }
+
     bool fCargaCodigos() {
-        // the sets made to their size at once
-        QString total;
-        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM HistGana WHERE IdExp = ?"), {m_farm}, total)) return false;
-        const qsizetype lineas = total.toLongLong();
-        for (QSet<QString>* c : {&m_altas, &m_bajas, &m_exactasA, &m_exactasB}) c->reserve(lineas);
+        // made to its size at once
+        QString lineas, fichas;
+        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM HistGana WHERE IdExp = ?"), {m_farm}, lineas) ||
+            !m_fiches.fDameValor(S("SELECT COUNT(*) FROM Ganado WHERE IdExp = ?"), {m_farm}, fichas))
+            return false;
+        m_codigos.reserve(lineas.toLongLong() + fichas.toLongLong());
         {
             clsLectorFilas l(m_fiches, S("SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ?"), {m_farm});
             if (!l.fValida()) return false;
@@ -199,21 +218,17 @@ private:
                 if (ab != QLatin1String("A") && ab != QLatin1String("B")) continue;
                 const bool alta = ab == QLatin1String("A");
                 const QString codigo = l.fNulo(0) ? QString() : l.fTexto(0);
-                (alta ? m_altas : m_bajas).insert(fClave(codigo));
-            pAnotaLinea(alta, true, codigo);
+                pMarca(fClave(codigo), alta ? kAlta : kBaja);
                 pAnotaLinea(alta, tipo == ab, codigo);
             }
             if (!l.fError().isEmpty()) return false;
         }
-        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM Ganado WHERE IdExp = ?"), {m_farm}, total)) return false;
-        m_fichas.reserve(total.toLongLong());
-        m_exactasFichas.reserve(total.toLongLong());
         clsLectorFilas l(m_fiches, S("SELECT Codigo FROM Ganado WHERE IdExp = ?"), {m_farm});
         if (!l.fValida()) return false;
         while (l.fSiguiente()) {
             const QString codigo = l.fTexto(0);
-            m_fichas.insert(fClave(codigo));
-            if (!l.fNulo(0)) m_exactasFichas.insert(codigo);
+            pMarca(fClave(codigo), kFicha);
+            if (!l.fNulo(0)) pMarca(codigo, kExactaFicha);
         }
         return l.fError().isEmpty();
     }
@@ -224,10 +239,11 @@ private:
                                      "ORDER BY Fecha, NumReg")
                                  : S("SELECT Fecha, NumReg, seCertifica FROM LineBajCerti WHERE Codigo = ? AND IdExp = ? "
                                      "ORDER BY Fecha, NumReg");
-        // the first row, read through the connection's cached statement
+        // the first row, read through the connection's cached statement; none to read when the
+        // farm has no certification of that kind
         QVector<QVariant> f;
         bool hay = false;
-        {
+        if (alta ? m_hayCertificaAlta : m_hayCertificaBaja) {
             clsLectorFilas l(m_fiches, sql, {codigo, m_farm});
             if (!l.fValida()) {
                 m_error = l.fError();
@@ -284,7 +300,7 @@ private:
         anadida = fAnade(m_insertaLinea, v, codigo);
         if (anadida) {
             ++m_r.anadidos;
-            (alta ? m_altas : m_bajas).insert(fClave(codigo));
+            pMarca(fClave(codigo), alta ? kAlta : kBaja);
         }
         return true;
     }
@@ -327,11 +343,11 @@ private:
                 return true;
             }
             bool alguna = false, anadida = false;
-            if (!m_altas.contains(fClave(codigo))) {
+            if (!fTiene(fClave(codigo), kAlta)) {
                 if (!fAnadeLinea(s, true, "9000", anadida)) return false;
                 alguna |= anadida;
             }
-            if (!m_bajas.contains(fClave(codigo))) {
+            if (!fTiene(fClave(codigo), kBaja)) {
                 if (!fAnadeLinea(s, false, "9000", anadida)) return false;
                 alguna |= anadida;
             }
@@ -361,7 +377,7 @@ private:
             const QString codigo = s[cCodigo].toString().trimmed();
             fAvisa(2, i, n, codigo, false);
             bool anadida = false;
-            if (!m_altas.contains(fClave(codigo)) && !fAnadeLinea(s, true, "9001", anadida)) return false;
+            if (!fTiene(fClave(codigo), kAlta) && !fAnadeLinea(s, true, "9001", anadida)) return false;
             fAvisa(2, i + 1, n, codigo, anadida);
         }
         fAvisa(2, n, n, QString(), false, true);
@@ -384,7 +400,7 @@ private:
             const QString codigo = s[cCodigo].toString().trimmed();
             fAvisa(3, i, n, codigo, false);
             bool anadida = false;
-            if (!m_fichas.contains(fClave(codigo))) {
+            if (!fTiene(fClave(codigo), kFicha)) {
                 QVariantList v = {s[cFechaAlta], s[cCausaAlta], codigo,   s[cFecNac],   s[cSexo],     s[cRaza],
                                   s[cProcedencia], s[cNumLote], s[cFechaLote], s[cNumHoja], s[cGuiaAlta], s[cNumAbre],
                                   s[cClavControl], s[cCausaCerti], s[cFecCerti], s[cNumReg], s[cSeCertifica]};
@@ -392,8 +408,8 @@ private:
                 v << S("A") << QVariant() << QString() << QString() << QString();
                 anadida = fAnade(m_insertaFicha, v, codigo);
                 if (anadida) {
-                    m_fichas.insert(fClave(codigo));
-                    if (!codigo.isNull()) m_exactasFichas.insert(codigo);
+                    pMarca(fClave(codigo), kFicha);
+                    if (!codigo.isNull()) pMarca(codigo, kExactaFicha);
                     if (m_pases.cuentaFichas) ++m_r.anadidos;
                 }
             }

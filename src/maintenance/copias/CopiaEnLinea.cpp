@@ -220,8 +220,11 @@ int fCopiaBytes(sqlite3* o, const char* esquema, const QString& destino, QByteAr
 }
 
 // Copies `esquema` of `o`, whose read lock the caller holds, onto `destino`; `propio`, onto a
-// file of the caller's own, and with `sha256` its digest given.
-int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, bool propio, QByteArray* sha256, sqlite3*& d) {
+// file of the caller's own, and with `sha256` its digest given. `sinDiario`: onto a live file
+// whose former content the caller keeps elsewhere, written under its write lock without a
+// journal (a copy cut short leaves the file to be written again from what the caller kept).
+int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, bool propio, QByteArray* sha256, sqlite3*& d,
+                  bool sinDiario = false) {
     d = nullptr;
     if (sha256) sha256->clear();
     if (propio) {
@@ -229,6 +232,7 @@ int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, bool 
         if (rc != SQLITE_NOTFOUND) return rc;
     }
     int rc = fAbre(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, d);
+    if (rc == SQLITE_OK && sinDiario) rc = fEjecuta(d, "PRAGMA journal_mode=OFF");
     if (rc == SQLITE_OK) {
         pSincronia(d);
         rc = fPasoCopia(d, o, esquema);
@@ -243,9 +247,9 @@ int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, bool 
 
 // Copies from `o`, whose read lock the caller holds, onto `destino`.
 bool fCopiaDesde(sqlite3* o, const QString& destino, clsErrorCopia& error, bool propio = false,
-                 QByteArray* sha256 = nullptr) {
+                 QByteArray* sha256 = nullptr, bool sinDiario = false) {
     sqlite3* d = nullptr;
-    const int rc = fCopiaEsquema(o, "main", destino, propio, sha256, d);
+    const int rc = fCopiaEsquema(o, "main", destino, propio, sha256, d, sinDiario);
     if (rc != SQLITE_OK) fFalla(error, rc, destino, d);
     pCierra(d);
     return rc == SQLITE_OK;
@@ -276,6 +280,15 @@ bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia&
     if (!fAbreLeyendo(origen, o, error)) return false;
     if (version) *version = fVersion(o);
     const bool bien = fCopiaDesde(o, destino, error, sha256 != nullptr, sha256);
+    pSuelta(o);
+    return bien;
+}
+
+bool fEscribeSinDiario(const QString& origen, const QString& destino, clsErrorCopia& error) {
+    error = clsErrorCopia();
+    sqlite3* o = nullptr;
+    if (!fAbreLeyendo(origen, o, error)) return false;
+    const bool bien = fCopiaDesde(o, destino, error, false, nullptr, true);
     pSuelta(o);
     return bien;
 }

@@ -34,6 +34,11 @@ struct clsErrorCopia {
 bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version = nullptr,
                    QByteArray* sha256 = nullptr);
 
+// The same onto a live file whose former content the caller has kept aside (a restore's safety
+// copy): written under the file's write lock, as fCopiaEnLinea, but without a journal, so the
+// file is written once. A copy cut short leaves `destino` to be written again from what was kept.
+bool fEscribeSinDiario(const QString& origen, const QString& destino, clsErrorCopia& error);
+
 // The same onto a file of the caller's own that no connection has open (a safety copy): the
 // source's bytes written whole, without a digest.
 bool fCopiaAparte(const QString& origen, const QString& destino, clsErrorCopia& error);

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -59,6 +61,55 @@ QString fTablaDeSuClase(const QString& nombre) {
     if (nombre.compare(QStringLiteral("Tablas.db"), Qt::CaseInsensitive) == 0) return QStringLiteral("ContadorHojas");
     if (nombre.startsWith(QLatin1String("Fiches"), Qt::CaseInsensitive)) return QStringLiteral("HistGana");
     return {};
+}
+
+// Runs trabajo(i) for every i below n on up to four threads of their own, started in the order
+// of i, and returns whether each one succeeded. After a failure no further one is started (those
+// under way end), so the first at fault in that order is among those run. `hecho`, when given, is
+// called on the caller's thread once for each one done, in the order of i: the k-th call comes
+// when the first k have ended.
+QVector<char> fEnParalelo(int n, const std::function<bool(int)>& trabajo, const std::function<void()>& hecho = {}) {
+    QVector<char> bien(n, 0), terminado(n, 0);
+    std::atomic<int> siguiente{0};
+    std::atomic<bool> fallo{false};
+    std::mutex m;
+    std::condition_variable cambio;
+    const int k = qBound(1, qMin(QThread::idealThreadCount(), n), 4);
+    int activos = k;  // threads still running
+    const auto hilo = [&] {
+        for (int i; !fallo && (i = siguiente++) < n;) {
+            const bool b = trabajo(i);
+            if (!b) fallo = true;
+            const std::lock_guard<std::mutex> l(m);
+            bien[i] = b;
+            terminado[i] = 1;
+            cambio.notify_one();
+        }
+        const std::lock_guard<std::mutex> l(m);
+        --activos;
+        cambio.notify_one();
+    };
+    std::vector<std::thread> hilos;
+    for (int h = 0; h < k; ++h) hilos.emplace_back(hilo);
+    int avisados = 0;
+    for (std::unique_lock<std::mutex> l(m);;) {
+        cambio.wait(l, [&] { return (avisados < n && terminado[avisados]) || activos == 0; });
+        int hasta = avisados;
+        while (hasta < n && terminado[hasta] && bien[hasta]) ++hasta;
+        const bool fin = activos == 0;
+        l.unlock();
+        for (; avisados < hasta; ++avisados)
+            if (hecho) hecho();
+        if (fin) break;
+        l.lock();
+        // a failure ends the calls: nothing after it is told
+        if (avisados < n && terminado[avisados] && !bien[avisados]) {
+            cambio.wait(l, [&] { return activos == 0; });
+            break;
+        }
+    }
+    for (std::thread& h : hilos) h.join();
+    return bien;
 }
 
 // ---------------------------------------------------------------- the safety copies of a restore
@@ -127,19 +178,31 @@ bool fRestauraFicheros(const QString& copia, const QStringList& nombres, const s
 
     // 1. the safety copies and the marker that names them
     QStringList vivos, lineas;
+    QVector<int> aparte;  // the files that are there, copied aside
     for (const QString& n : nombres) {
         const QString vivo = fRutaEnCarpeta(datos, n);
         const QString nombre = QFileInfo(vivo).fileName();
         vivos << fUnir(datos, nombre);
         if (QFileInfo(vivo).isFile()) {
-            if (!fCopiaAparte(vivo, fUnir(carpeta, nombre), error)) {
-                limpia();
-                return false;
-            }
+            aparte << int(vivos.size() - 1);
             lineas << QStringLiteral("copia;") + nombre;
         } else {
             lineas << QStringLiteral("nueva;") + nombre;
         }
+    }
+    // each on connections of its own, side by side; the first at fault in the list is told
+    {
+        QVector<clsErrorCopia> errores(aparte.size());
+        const QVector<char> bien = fEnParalelo(int(aparte.size()), [&](int i) {
+            const QString& vivo = vivos[aparte[i]];
+            return fCopiaAparte(vivo, fUnir(carpeta, QFileInfo(vivo).fileName()), errores[i]);
+        });
+        for (int i = 0; i < aparte.size(); ++i)
+            if (!bien[i]) {
+                error = errores[i];
+                limpia();
+                return false;
+            }
     }
     QSaveFile marca(fMarca(carpeta));
     if (!marca.open(QIODevice::WriteOnly) || marca.write((lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0 ||
@@ -147,14 +210,19 @@ bool fRestauraFicheros(const QString& copia, const QStringList& nombres, const s
         limpia();
         return fFalla(error, ErrorCopia::Ruta, QStringLiteral("No se puede escribir el fichero ") + fNativo(fMarca(carpeta)));
     }
-    // 2. each live file written in place from the backup
-    for (int i = 0; i < nombres.size(); ++i) {
-        if (!fCopiaEnLinea(fUnir(copia, nombres[i]), vivos[i], error)) {
+    // 2. each live file written in place from the backup, under its write lock; with its former
+    // content kept aside, without a journal of its own. Side by side, each on connections of its
+    // own; the progress told here as each ends.
+    QVector<clsErrorCopia> errores(nombres.size());
+    const QVector<char> escrito = fEnParalelo(
+        int(nombres.size()), [&](int i) { return fEscribeSinDiario(fUnir(copia, nombres[i]), vivos[i], errores[i]); },
+        avanza);
+    for (int i = 0; i < nombres.size(); ++i)
+        if (!escrito[i]) {
+            error = errores[i];
             if (!fDeshaceRestauracion(carpeta, datos, texto)) error.descripcion += QStringLiteral("\r") + texto;
             return false;
         }
-        if (avanza) avanza();
-    }
     // 3. done: the marker goes first, then the copies
     QFile::remove(fMarca(carpeta));
     limpia();
@@ -351,15 +419,7 @@ bool fVerificaCopia(const QString& carpeta, const QString& explotacion, clsManif
             if (!bien[i]) break;
         }
     } else {
-        std::atomic<int> siguiente{0};
-        const auto trabajo = [&] {
-            for (int i; (i = siguiente++) < usados.size();) bien[i] = comprueba(usados[i]);
-        };
-        std::vector<std::thread> hilos;
-        const int n = qBound(1, QThread::idealThreadCount(), 4);
-        for (int h = 1; h < n; ++h) hilos.emplace_back(trabajo);
-        trabajo();
-        for (std::thread& h : hilos) h.join();
+        bien = fEnParalelo(int(usados.size()), [&](int i) { return comprueba(usados[i]); });
     }
     for (int i = 0; i < usados.size(); ++i)
         if (!bien[i]) {
