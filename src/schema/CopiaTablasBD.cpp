@@ -121,7 +121,7 @@ void pQuitaSignosMas(QString& lista) { lista.remove(QLatin1Char('+')); }
 bool fAsignaIdExpTablas(QString& error) {
     error.clear();
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
-    if (!f) return true;
+    if (!f) return false;  // no farm file open: nothing done, nothing to tell
     const QString codigo = fConexionesEsquema().codigoExplotacion;
     QStringList fallidas;
     for (const QString& tabla : fTablasBD(*f)) {

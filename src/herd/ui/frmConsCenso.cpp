@@ -201,7 +201,7 @@ bool frmConsCenso::eventFilter(QObject* obj, QEvent* ev) {
         if (fAsignaIdExpTablas(error))
             fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(),
                             QString(), Boton::Aceptar, 0);
-        else
+        else if (!error.isEmpty())
             fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
         return true;
     }
