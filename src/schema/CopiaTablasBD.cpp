@@ -6,7 +6,6 @@
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -119,9 +118,10 @@ void pIncorporaAuxiliar() {
 
 void pQuitaSignosMas(QString& lista) { lista.remove(QLatin1Char('+')); }
 
-void pAsignaIdExpTablas() {
+bool fAsignaIdExpTablas(QString& error) {
+    error.clear();
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
-    if (!f) return;
+    if (!f) return false;  // no farm file open: nothing done, nothing to tell
     const QString codigo = fConexionesEsquema().codigoExplotacion;
     QStringList fallidas;
     for (const QString& tabla : fTablasBD(*f)) {
@@ -129,13 +129,10 @@ void pAsignaIdExpTablas() {
         if (!fEjecutaEsquema(*f, S("UPDATE %1 SET IdExp = ?").arg(fTablaCalificada(*f, tabla)), {codigo}))
             fallidas << tabla;
     }
-    // The end of the process is told as it went: a table that could not be changed is named.
-    if (fallidas.isEmpty())
-        fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(),
-                        QString(), Boton::Aceptar, 0);
-    else
-        fMuestraMensaje(S("No se ha podido asignar la explotación en las tablas: ") + fallidas.join(S(", ")),
-                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    // a table that could not be changed is named
+    if (fallidas.isEmpty()) return true;
+    error = S("No se ha podido asignar la explotación en las tablas: ") + fallidas.join(S(", "));
+    return false;
 }
 
 void pCreaTempOrden(bool marca) {

@@ -18,7 +18,11 @@ void pCopiaTablasBD(const QString& origen, const QString& destino, bool copiaFil
 void pIncorporaAuxiliar();
 // "+Codigo;+IdExp" -> "Codigo;IdExp" ('-' signs kept).
 void pQuitaSignosMas(QString& lista);
-// The working farm's code in IdExp of every row of every table of the farm file.
-void pAsignaIdExpTablas();
+// The working farm's code in IdExp of every row of every table of the farm file. False when a
+// table could not be changed, with "No se ha podido asignar la explotación en las tablas: " and
+// their names in `error` (the window shows it titled "ERROR"; the end of a run that changed them
+// all, "Proceso finalizado correctamente" titled "Atención"); false with no error when no farm
+// file is open (nothing is done).
+bool fAsignaIdExpTablas(QString& error);
 // Drops and makes again the renumbering work table TempOrden (empty, current layout).
 void pCreaTempOrden(bool marca);

@@ -8,7 +8,6 @@
 #include "schema/PasosGrupos.h"
 #include "schema/TablasPrimas.h"
 #include "common/CarpetasPrimas.h"
-#include "common/Mensajes.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -99,8 +98,8 @@ bool fPorFichero(const QString& carpeta, const clsAvisoUtilidad& aviso, bool (*p
     return true;
 }
 
-// Missing rows of a group table, by code; false (and the message) when one cannot be written.
-bool fFilasGrupo(const char* tabla, const char* error) {
+// Missing rows of a group table, by code; false (and the message in `errores`) when one cannot be written.
+bool fFilasGrupo(const char* tabla, const char* error, QStringList& errores) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     const clsTablaDecl* d = fTablaDeclarada(S(tabla));
     if (!t || !d || !fExisteTablaBD(*t, S(tabla))) return false;
@@ -115,7 +114,7 @@ bool fFilasGrupo(const char* tabla, const char* error) {
         if (t->fExiste(S("SELECT Codigo FROM %1 WHERE Codigo = ?").arg(q), {fila.value(0)})) continue;
         if (!fEjecutaEsquema(*t, S("INSERT INTO %1 (%2) VALUES (%3)").arg(q, columnas.join(S(", ")), marcas.join(S(", "))),
                              fila)) {
-            fMuestraMensaje(S(error), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            errores << S(error);
             ok = false;
         }
     }
@@ -123,16 +122,14 @@ bool fFilasGrupo(const char* tabla, const char* error) {
 }
 
 // The bands of the slaughter premium of each farm that lacks them.
-bool fBandasPorExplotacion() {
+bool fBandasPorExplotacion(QStringList& errores) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     if (!t || !fExisteTablaBD(*t, S("GrupoPrimaSacri"))) return false;
     const QString q = fTablaCalificada(*t, S("GrupoPrimaSacri"));
     // Farms that cannot be read get no bands: the run is not reported as done.
     bool ok = false;
     const QStringList codigos = fCodigosExplotaciones(&ok);
-    if (!ok)
-        fMuestraMensaje(S("Error en Tabla de Grupos de Primas de Sacrificio"), S("ERROR"), Icono::Error, QString(),
-                        QString(), Boton::Aceptar, 0);
+    if (!ok) errores << S("Error en Tabla de Grupos de Primas de Sacrificio");
     for (const QString& codigo : codigos)
         for (const QVariantList& banda : fBandasPrimaSacri()) {
             if (t->fExiste(S("SELECT Codigo FROM %1 WHERE Empresa = ? AND Codigo = ?").arg(q), {codigo, banda.value(0)}))
@@ -141,8 +138,7 @@ bool fBandasPorExplotacion() {
                                        "VALUES (?, ?, ?, ?, ?, ?)")
                                          .arg(q),
                                  QVariantList(banda) << codigo)) {
-                fMuestraMensaje(S("Error en Tabla de Grupos de Primas de Sacrificio"), S("ERROR"), Icono::Error,
-                                QString(), QString(), Boton::Aceptar, 0);
+                errores << S("Error en Tabla de Grupos de Primas de Sacrificio");
                 ok = false;
             }
         }
@@ -150,7 +146,8 @@ bool fBandasPorExplotacion() {
 }
 
 // The counter row of each farm file for the current year, when missing.
-bool pCreaContadoresExpedientes(const char* tabla, const QStringList& codigos, const clsAvisoUtilidad& aviso) {
+bool pCreaContadoresExpedientes(const char* tabla, const QStringList& codigos, const clsAvisoUtilidad& aviso,
+                                QStringList& errores) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     if (!t || !fExisteTablaBD(*t, S(tabla))) return false;
     const QString q = fTablaCalificada(*t, S(tabla));
@@ -162,8 +159,7 @@ bool pCreaContadoresExpedientes(const char* tabla, const QStringList& codigos, c
         if (!t->fExiste(S("SELECT Explotacion FROM %1 WHERE Explotacion = ? AND Anio = ?").arg(q), {codigo, anio}) &&
             !fEjecutaEsquema(*t, S("INSERT INTO %1 (Explotacion, Anio, UltExpediente) VALUES (?, ?, ?)").arg(q),
                              {codigo, anio, QString(18, QLatin1Char('0'))})) {
-            fMuestraMensaje(S("Error en Tabla de Contadores de Expedientes de Sacrificio"), S("ERROR"), Icono::Error,
-                            QString(), QString(), Boton::Aceptar, 0);
+            errores << S("Error en Tabla de Contadores de Expedientes de Sacrificio");
             ok = false;
         }
         if (aviso.progreso) aviso.progreso(++hechos, qMax(1, int(codigos.size())));
@@ -201,7 +197,8 @@ void pCreaConExptesSacri() { fAseguraTabla(S("ConExptesSacri")); }
 void pCreaConExptesMa() { fAseguraTabla(S("ConExptesMa")); }
 }  // namespace
 
-bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& aviso) {
+bool fConvierteBasesDatos(const QString& carpetaDatos, QStringList& errores, const clsAvisoUtilidad& aviso) {
+    errores.clear();
     const QString carpeta = carpetaDatos.trimmed();
     QStringList codigos;
     for (const QString& f : fFicherosExplotacion(carpeta)) codigos << fCodigoDe(f);
@@ -240,12 +237,12 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
         fEjecutaEsquema(*e, S("UPDATE %1 SET TipoLibro = 'A' WHERE TipoLibro IS NULL OR TipoLibro = ''")
                                 .arg(fTablaCalificada(*e, S("Explotaciones"))));
     // 7. First rows of the group tables.
-    bien = fFilasGrupo("GrupoPrimaMacho", "Error en Tabla de Grupos de Prima Machos Bovinos") && bien;
-    bien = fBandasPorExplotacion() && bien;
-    bien = fFilasGrupo("GrupoPrimaMaTra", "Error en Tabla de Grupos de Prima Machos por Tramos") && bien;
-    bien = fFilasGrupo("GrupoRetencion", "Error en Tabla de Grupos de Retención") && bien;
+    bien = fFilasGrupo("GrupoPrimaMacho", "Error en Tabla de Grupos de Prima Machos Bovinos", errores) && bien;
+    bien = fBandasPorExplotacion(errores) && bien;
+    bien = fFilasGrupo("GrupoPrimaMaTra", "Error en Tabla de Grupos de Prima Machos por Tramos", errores) && bien;
+    bien = fFilasGrupo("GrupoRetencion", "Error en Tabla de Grupos de Retención", errores) && bien;
     // 8. Application counters.
-    bien = pCreaContadoresExpedientes("ConExptesSacri", codigos, aviso) && bien;
-    bien = pCreaContadoresExpedientes("ConExptesMa", codigos, aviso) && bien;
+    bien = pCreaContadoresExpedientes("ConExptesSacri", codigos, aviso, errores) && bien;
+    bien = pCreaContadoresExpedientes("ConExptesMa", codigos, aviso, errores) && bien;
     return bien;
 }

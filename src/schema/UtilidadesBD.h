@@ -19,8 +19,10 @@ struct clsAvisoUtilidad {
 QStringList fFicherosExplotacion(const QString& carpetaDatos);
 
 // Runs the whole conversion. True when every table step and every first row went through
-// (the closing panel is shown then). Messages as the utility gives them.
-bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& aviso = {});
+// (the closing panel is shown then). A group table's first row or a counter row that could not
+// be written puts its message in `errores`, in the order they arose; the window shows each,
+// titled "ERROR".
+bool fConvierteBasesDatos(const QString& carpetaDatos, QStringList& errores, const clsAvisoUtilidad& aviso = {});
 
 // Makes the premium folder `nombre` (PrimasMa, PrimasSa) and its copy under
 // CopiaPri, each with one subfolder per farm code.

@@ -94,6 +94,12 @@ QStringList fColumnas(char f, const QString& tabla) {
     return r;
 }
 
+// A cost row of the farm "03" in the farm file's table `cabeGasto`.
+bool fGastoDeOtraExplotacion(const QString& cabeGasto) {
+    return fEj(Fichero::Explotacion, S("INSERT INTO %1 (Codigo, Partida, IdExp) VALUES ('1', ?, '03')").arg(cabeGasto),
+               {QDateTime(QDate(2010, 1, 1), QTime(0, 0))});
+}
+
 // Layout and rows of the three files, as text.
 QString fVolcado() {
     QString r;
@@ -231,6 +237,7 @@ private slots:
     void quitaSignosMas_data();
     void quitaSignosMas();
     void asignaExplotacionYTempOrden();
+    void asignaExplotacionTablaQueRehusa();
 };
 
 void tst_grupos::pNuevaCarpeta(MotorBD motor) {
@@ -663,12 +670,12 @@ void tst_grupos::asignaExplotacionYTempOrden() {
     clsInstalacion ins(MotorBD::SQLite);
     QVERIFY(ins.fValida());
     const QString c = Q(Fichero::Explotacion, S("CabeGasto"));
-    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO %1 (Codigo, Partida, IdExp) VALUES ('1', ?, '03')").arg(c),
-                {QDateTime(QDate(2010, 1, 1), QTime(0, 0))}));
-    mensajes.pEncola(Boton::Aceptar);
-    pAsignaIdExpTablas();
+    QVERIFY(fGastoDeOtraExplotacion(c));
+    QString error = S("anterior");
+    QVERIFY(fAsignaIdExpTablas(error));
+    QVERIFY(error.isEmpty());
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM %1").arg(c)).toString(), S("99"));
-    QCOMPARE(mensajes.textos(), QStringList{S("Proceso finalizado correctamente")});
+    QVERIFY(mensajes.textos().isEmpty());
     // the work table is made again, empty, with its 49 columns
     QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO %1 (NumHoja, NumRegis, IdExp) VALUES (1, 1, '99')")
                                           .arg(Q(Fichero::Explotacion, S("TempOrden")))));
@@ -677,6 +684,25 @@ void tst_grupos::asignaExplotacionYTempOrden() {
     QCOMPARE(fColumnas(Fichero::Explotacion, S("TempOrden")).size(), 49);
     QCOMPARE(fCamposIndiceBD(Con(Fichero::Explotacion), S("TempOrden"), S("PrimaryKey")).join(S(";")),
              S("NumHoja;NumRegis;IdExp"));
+}
+
+// A table whose rows refuse the change is named in the error given back; the others take the code
+// all the same, and nothing is shown.
+void tst_grupos::asignaExplotacionTablaQueRehusa() {
+    clsMensajesGuion mensajes;
+    clsInstalacion ins(MotorBD::SQLite);
+    QVERIFY(ins.fValida());
+    const QString c = Q(Fichero::Explotacion, S("CabeGasto"));
+    QVERIFY(fGastoDeOtraExplotacion(c));
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO %1 (Codigo, IdExp) VALUES ('A1', '03')")
+                                          .arg(Q(Fichero::Explotacion, S("CodAsoc")))));
+    QVERIFY(fEj(Fichero::Explotacion, S("CREATE TRIGGER RehusaIdExp BEFORE UPDATE ON CodAsoc "
+                                        "BEGIN SELECT RAISE(ABORT, 'rehusado'); END")));
+    QString error;
+    QVERIFY(!fAsignaIdExpTablas(error));
+    QCOMPARE(error, S("No se ha podido asignar la explotación en las tablas: CodAsoc"));
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM %1").arg(c)).toString(), S("99"));
+    QVERIFY(mensajes.textos().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_grupos)

@@ -134,12 +134,20 @@ void tst_utilidadbd::explotacionesQueNoSeLeen() {
     QVERIFY(fEjecutaEsquema(Con(Fichero::Empresas), S("ALTER TABLE %1 RENAME COLUMN Id TO IdIlegible")
                                                         .arg(Q(Fichero::Empresas, S("Explotaciones")))));
     Con(Fichero::Empresas).pOlvidaEstructura();
+    // the conversion gives the error back and shows nothing itself
+    QStringList errores;
+    QVERIFY(!fConvierteBasesDatos(datos.fCarpeta(), errores));
+    QCOMPARE(errores, QStringList{S("Error en Tabla de Grupos de Primas de Sacrificio")});
+    QVERIFY(mensajes.dialogos().isEmpty());
+    // the window shows it
     mensajes.pEncola(Boton::Aceptar);
     UtilBDIn ventana;
     QVERIFY(!ventana.fEjecuta());
     QVERIFY(!ventana.SSPanel->isVisibleTo(&ventana));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT count(*) FROM %1").arg(bandas)).toInt(), 0);
     QCOMPARE(mensajes.textos(), QStringList{S("Error en Tabla de Grupos de Primas de Sacrificio")});
+    QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+    QCOMPARE(mensajes.dialogos().first().icono, Icono::Error);
     pFijaConexionesEsquema(clsConexionesEsquema());
     ficheros.pCierra();
 }

@@ -197,7 +197,12 @@ void frmConsCenso::LPCabeceraGrid() {
 bool frmConsCenso::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::MouseButtonPress && Label2.contains(qobject_cast<QLabel*>(obj))) {
         // every table of the farm file takes the working farm's code
-        pAsignaIdExpTablas();
+        QString error;
+        if (fAsignaIdExpTablas(error))
+            fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(),
+                            QString(), Boton::Aceptar, 0);
+        else if (!error.isEmpty())
+            fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
         return true;
     }
     return clsVentanaConsulta::eventFilter(obj, ev);

@@ -10,6 +10,7 @@
 
 #include "schema/Esquema.h"
 #include "schema/UtilidadesBD.h"
+#include "common/Mensajes.h"
 #include "platform/TextoFuente.h"
 
 UtilBDIn::UtilBDIn(QWidget* padre) : QDialog(padre) {
@@ -72,8 +73,11 @@ bool UtilBDIn::fEjecuta() {
     };
     aviso.ocultaProgreso = [this] { Progreso->hide(); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool bien = fConvierteBasesDatos(fConexionesEsquema().carpetaDatos, aviso);
+    QStringList errores;
+    const bool bien = fConvierteBasesDatos(fConexionesEsquema().carpetaDatos, errores, aviso);
     QApplication::restoreOverrideCursor();
+    for (const QString& error : errores)
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
     if (bien) SSPanel->show();
     return bien;
 }
