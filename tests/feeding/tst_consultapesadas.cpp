@@ -185,7 +185,8 @@ int fHijo(const QStringList& a) {
         clsModeloReport m;
         clsGridIndices grid(m);
         QString total;
-        if (!pGeneraIndiceTransf(f) || !grid.pCargaGridIndices(f, total) || m.fNumFilas() == 0) return 4;
+        clsErrorBD errorBD;
+        if (!pGeneraIndiceTransf(f, errorBD) || !grid.pCargaGridIndices(f, total, errorBD) || m.fNumFilas() == 0) return 4;
         int numero = 0;
         QString error;
         pVuelcaGridIndice(m, VistaPesadas::Agrupado, numero, error, [] { fRetieneHijo(); });
