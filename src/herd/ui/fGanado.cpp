@@ -54,6 +54,10 @@ static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
 
 namespace {
 
+// The messages a save or delete of the card handed back, in order.
+void pMuestraAvisos(const QList<clsDialogo>& avisos) {
+    for (const clsDialogo& a : avisos) fMuestraMensaje(a.mensaje, a.titulo, a.icono, a.texto, QString(), a.botones);
+}
 
 const QString kPrimera = QStringLiteral("Primera Pesada");
 
@@ -1084,7 +1088,9 @@ void fGanado::pGraba() {
     const QString aviso = fAvisoSexoGanado(f);
     if (!aviso.isEmpty()) fMuestraMensaje(aviso, S("Atención"), Icono::Aviso, S("Abra el libro"), QString(), Boton::Aceptar);
     clsResultadoGanado r;
-    if (!fGrabaGanado(f, r)) return;
+    const bool grabado = fGrabaGanado(f, r);
+    pMuestraAvisos(r.avisos);
+    if (!grabado) return;
     if (f.bPasaHistorico) pPon(18, S("A"));
     if (!r.loteNuevo.isEmpty() || !r.loteViejo.isEmpty()) {
         if (gEnganches().pPiensosTraspaso)
@@ -1133,6 +1139,7 @@ void fGanado::pBorra() {
     Progreso->setVisible(true);
     const clsResultadoBorrado r =
         fBorraGanado(fFicha(), [this](int valor, int maximo) { pAvanzaProgreso(Progreso, valor, maximo); });
+    pMuestraAvisos(r.avisos);
     Progreso->setVisible(false);
     if (r.bPreguntaNet &&
         fMuestraMensaje(S("Recuerde volver a generar nuevamente el libro de explotación correspondiente\r\n¿Desea generar "
