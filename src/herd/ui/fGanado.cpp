@@ -54,11 +54,6 @@ static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
 
 namespace {
 
-// The messages a save or delete of the card handed back, in order.
-void pMuestraAvisos(const QList<clsDialogo>& avisos) {
-    for (const clsDialogo& a : avisos) fMuestraMensaje(a.mensaje, a.titulo, a.icono, a.texto, QString(), a.botones);
-}
-
 const QString kPrimera = QStringLiteral("Primera Pesada");
 
 constexpr int kCamposGanado = fGanado::kCamposGanado;
