@@ -57,7 +57,7 @@ GrabacionPiensos fGrabaEntradaPiensos(const QVector<clsPiensos>& elementos, bool
     QString idExp;
     if (piensos.pInsertaPiensosMasiva(elementos, reemplazo, bBorraImportePienso, idExp, esRetro, error))
         return GrabacionPiensos::Escrita;
-    pErrorPiensos(error);
+    if (!error.isEmpty()) pErrorPiensos(error);
     return GrabacionPiensos::Fallida;
 }
 
