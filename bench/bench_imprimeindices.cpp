@@ -81,11 +81,12 @@ bool fPrepara() {
     if (!fLlena(gConFiches())) return false;
     clsFiltroPesadas f;
     f.vista = VistaPesadas::Agrupado;
-    if (!pGeneraIndiceTransf(f)) return false;
+    clsErrorBD error;
+    if (!pGeneraIndiceTransf(f, error)) return false;
     gModelo = std::make_unique<clsModeloReport>();
     clsGridIndices grid(*gModelo);
     QString total;
-    bien = grid.pCargaGridIndices(f, total);
+    bien = grid.pCargaGridIndices(f, total, error);
     return bien;
 }
 
@@ -97,7 +98,8 @@ void BM_CopiaEImprime(benchmark::State& estado) {
         int numero = 0;
         QString error;
         if (!pVuelcaGridIndice(*gModelo, VistaPesadas::Agrupado, numero, error)) return estado.SkipWithError("copy");
-        if (!pImprimeIndice(QString(), fRuta("copia"))) return estado.SkipWithError("print");
+        clsErrorBD errorImpresion;
+        if (!pImprimeIndice(QString(), errorImpresion, fRuta("copia"))) return estado.SkipWithError("print");
     }
     estado.counters["registros"] = gModelo->fNumFilas();
 }
@@ -124,7 +126,8 @@ void BM_CopiaEImprimeCruda(benchmark::State& estado) {
         }
         sqlite3_finalize(s);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (!pImprimeIndice(QString(), fRuta("cruda"))) return estado.SkipWithError("print");
+        clsErrorBD errorImpresion;
+        if (!pImprimeIndice(QString(), errorImpresion, fRuta("cruda"))) return estado.SkipWithError("print");
     }
     estado.counters["filas"] = filas.size();
 }

@@ -110,6 +110,16 @@ clsFiltroPesadas fFiltro(int vista) {
     return f;
 }
 
+// The generation and the grid's fill, their error left aside (a failure skips the run).
+bool fGeneraIndice(const clsFiltroPesadas& f) {
+    clsErrorBD error;
+    return pGeneraIndiceTransf(f, error);
+}
+bool fCargaIndices(clsGridIndices& grid, const clsFiltroPesadas& f, QString& total) {
+    clsErrorBD error;
+    return grid.pCargaGridIndices(f, total, error);
+}
+
 // Steps a query raw, reading every column as text; the rows it gave.
 long long fPasaCruda(clsConexionBD& con, const QString& sql, const QVariantList& valores, bool& bien) {
     long long filas = 0;
@@ -128,14 +138,14 @@ int fFilasTabla() {
 void BM_GeneraDetallado(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado)
-        if (!pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices))) estado.SkipWithError("generation failed");
+        if (!fGeneraIndice(fFiltro(VistaPesadas::Indices))) estado.SkipWithError("generation failed");
     estado.counters["filas"] = fFilasTabla();
 }
 
 void BM_GeneraLote(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado)
-        if (!pGeneraIndiceTransf(fFiltro(VistaPesadas::Lote))) estado.SkipWithError("generation failed");
+        if (!fGeneraIndice(fFiltro(VistaPesadas::Lote))) estado.SkipWithError("generation failed");
     estado.counters["filas"] = fFilasTabla();
 }
 
@@ -195,7 +205,7 @@ void pCreaCrudo() {
 // in one transaction (into a table of the same columns); for the lot view its query after.
 void pGeneraCruda(benchmark::State& estado, int vista) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
-    if (!pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation failed");
+    if (!fGeneraIndice(fFiltro(vista))) return estado.SkipWithError("generation failed");
     const int filas = fFilasTabla();
     pCreaCrudo();
     for (auto _ : estado)
@@ -219,7 +229,7 @@ int fHijoMemoria(int animales, bool crudo, int filas, bool rejilla) {
     gAnimales = animales;
     if (!fPrepara()) return 2;
     if (rejilla) {
-        if (!pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices))) return 3;
+        if (!fGeneraIndice(fFiltro(VistaPesadas::Indices))) return 3;
         clsModeloReport modelo;
         clsGridIndices grid(modelo);
         QString sql, total;
@@ -229,7 +239,7 @@ int fHijoMemoria(int animales, bool crudo, int filas, bool rejilla) {
         const double base = fPicoMB();
         bool bien = true;
         const long long leidas = crudo ? fPasaCruda(gConFiches(), sql, valores, bien) : 0;
-        if (!crudo) bien = grid.pCargaGridIndices(fFiltro(VistaPesadas::Indices), total);
+        if (!crudo) bien = fCargaIndices(grid, fFiltro(VistaPesadas::Indices), total);
         if (!bien) return 3;
         std::printf("pico_mb=%.1f base_mb=%.1f filas=%d\n", fPicoMB(), base, crudo ? int(leidas) : modelo.fNumFilas());
         std::fflush(stdout);
@@ -239,7 +249,7 @@ int fHijoMemoria(int animales, bool crudo, int filas, bool rejilla) {
     if (crudo) pCreaCrudo();
     pReiniciaPico();
     const double base = fPicoMB();
-    const bool bien = crudo ? fPasadaCruda(VistaPesadas::Indices, filas) : pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices));
+    const bool bien = crudo ? fPasadaCruda(VistaPesadas::Indices, filas) : fGeneraIndice(fFiltro(VistaPesadas::Indices));
     if (!bien) return 3;
     std::printf("pico_mb=%.1f base_mb=%.1f filas=%d\n", fPicoMB(), base, crudo ? filas : fFilasTabla());
     std::fflush(stdout);
@@ -301,7 +311,7 @@ void BM_GeneraLoteCruda(benchmark::State& estado) { pGeneraCruda(estado, VistaPe
 
 void pGrid(benchmark::State& estado, int vista, bool crudo) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
-    if (fEsVistaIndice(vista) && !pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation");
+    if (fEsVistaIndice(vista) && !fGeneraIndice(fFiltro(vista))) return estado.SkipWithError("generation");
     clsModeloReport modelo;
     clsGridIndices grid(modelo);
     for (auto _ : estado) {
@@ -315,7 +325,7 @@ void pGrid(benchmark::State& estado, int vista, bool crudo) {
             continue;
         }
         QString total;
-        if (!grid.pCargaGridIndices(fFiltro(vista), total)) return estado.SkipWithError("fill");
+        if (!fCargaIndices(grid, fFiltro(vista), total)) return estado.SkipWithError("fill");
         estado.counters["filas"] = modelo.fNumFilas();
     }
 }

@@ -80,7 +80,8 @@ void BM_LotesPDA(benchmark::State& estado) {
             return estado.SkipWithError("file not written");
         f.close();
         estado.ResumeTiming();
-        if (!pActualizaLotesPDA(gConFiches(), S("01"), fRutaFichero(), nullptr)) estado.SkipWithError("posting failed");
+        QList<clsDialogo> avisos;
+        if (!pActualizaLotesPDA(gConFiches(), S("01"), fRutaFichero(), avisos, nullptr)) estado.SkipWithError("posting failed");
     }
 }
 

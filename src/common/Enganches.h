@@ -15,6 +15,7 @@
 class clsConexionBD;
 class clsGastosComunes;
 class clsM90;
+struct clsDialogo;
 template <class T>
 class clsColeccion;
 
@@ -155,9 +156,10 @@ struct clsEnganches {
 
     // Hand-held pen changes (herd). Posts the pen-change file `fichero` of farm `idExp` on that
     // farm's handle: every record checked first, then all of them in one unit, the file deleted
-    // after the commit; the messages are its own. `progreso` hears each record posted (its number,
-    // the count and the ear tag). True when the file was posted (or held no record).
-    std::function<bool(clsConexionBD& fiches, const QString& idExp, const QString& fichero,
+    // after the commit; its messages are handed back in `avisos` for the window to show. `progreso`
+    // hears each record posted (its number, the count and the ear tag). True when the file was
+    // posted (or held no record).
+    std::function<bool(clsConexionBD& fiches, const QString& idExp, const QString& fichero, QList<clsDialogo>& avisos,
                        const std::function<void(int hechos, int total, const QString& codigo)>& progreso)>
         pActualizaLotesPDA;
 

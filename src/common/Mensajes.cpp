@@ -66,6 +66,10 @@ int fEligeTipoListado(const QString& mensaje, const QString& titulo, int /*icono
     return fMuestraDialogo(d);
 }
 
+void pMuestraAvisos(const QList<clsDialogo>& avisos) {
+    for (const clsDialogo& d : avisos) fMuestraDialogo(d);
+}
+
 int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& titulo) {
     clsDialogo d;
     d.mensaje = mensaje;

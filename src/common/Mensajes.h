@@ -57,6 +57,8 @@ int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, co
 // 100 "Listado Original", 101 "Listado Informativo", or a common button.
 int fEligeTipoListado(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
                       int botones = 0);
+// Shows, in order, the messages a core routine handed back for the window to show.
+void pMuestraAvisos(const QList<clsDialogo>& avisos);
 // A plain message box with the program's title (MsgBox).
 int fCajaMensaje(const QString& mensaje, int icono = 0, int botones = Boton::Aceptar,
                  const QString& titulo = QString());

@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
@@ -312,15 +311,11 @@ bool pTrataTemp(const clsSeccionesEstado& s, double venta, QString& error) {
 }
 }  // namespace
 
-bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExporta) {
+bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, QString& error, const QString& rutaExporta) {
     clsSeccionesEstado s;
-    QString error;
-    const auto fFalla = [&] {
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return false;
-    };
-    if (!fSecciones(d, s, error)) return fFalla();
-    if (!pTrataTemp(s, d.venta, error)) return fFalla();
+    error.clear();
+    if (!fSecciones(d, s, error)) return false;
+    if (!pTrataTemp(s, d.venta, error)) return false;
 
     // the animal's data: its census row on the working farm, else its exit line
     const QString farm = fExplotacionGastos(), animal = d.mNumIden.trimmed();
@@ -337,12 +332,12 @@ bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExpo
     bool hay = false;
     if (!fLee(gConFiches(), S("SELECT Raza, FechaNac, FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
               {animal, farm}, fila, hay))
-        return fFalla();
+        return false;
     if (!hay && !fLee(gConFiches(),
                       S("SELECT Raza, FecNac, FechaAlta, FechaBaja FROM HistGana "
                         "WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' ORDER BY NumHoja, NumRegis"),
                       {animal, farm}, fila, hay))
-        return fFalla();
+        return false;
     if (hay) {
         // the census row has no exit date
         raza = fila.value(0).toString();
@@ -353,7 +348,7 @@ bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExpo
     QString nombreRaza;
     if (!raza.trimmed().isEmpty()) {
         if (!fLee(gConTablas(), S("SELECT Nombre FROM Razas WHERE Codigo = ?"), {raza.trimmed()}, fila, hay))
-            return fFalla();
+            return false;
         if (hay) nombreRaza = fila.value(0).toString();
     }
 

@@ -99,8 +99,9 @@ struct clsFilaEstado {
 // (the rows made before are kept).
 bool fFilasEstadoGastos(const clsDatosEstadoGastos& d, QVector<clsFilaEstado>& filas, QString& error);
 // The print: TempLisGast of the session filled with the statement's rows, then LFicGastoBenef
-// previewed (or exported to `rutaExporta` + ".pdf" when given). False with the error shown.
-bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExporta = QString());
+// previewed (or exported to `rutaExporta` + ".pdf" when given). False with the error text in
+// `error` (for the window to show titled "ERROR"), or, `error` empty, when the report told its own.
+bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, QString& error, const QString& rutaExporta = QString());
 
 // The window that shows "Balance Económico" and "Estado de Gasto Actual": the registry makes
 // the window, the calculator hands it its data through this face.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "economics/GranjasGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
@@ -13,11 +12,6 @@
 #include "platform/TextoFuente.h"
 
 namespace {
-
-void pErrorTraspaso(const QString& farm) {
-    fMuestraMensaje(S("Se produjo un error en el traspaso de Estructuras, Esplotación..: ") + farm, S("Error"),
-                    Icono::Error, S("Esta explotación deberá revisarla manualmente"), QString(), Boton::Aceptar);
-}
 
 // The target's missing cost tables and columns, made on its own handle.
 void pCreaTablasEn(clsConexionBD& destino, const QString& farm) {
@@ -77,7 +71,9 @@ QStringList fExplotacionesTraspaso(bool& ok) {
     return lista;
 }
 
-bool fTraspasaEstructura(const QStringList& destinos, const std::function<void(const QString&, int)>& alPaso) {
+bool fTraspasaEstructura(const QStringList& destinos, QStringList& fallidas,
+                         const std::function<void(const QString&, int)>& alPaso) {
+    fallidas.clear();
     clsGranjasImputacion granjas;
     const QString origen = fExplotacionGastos();
     bool todas = true;
@@ -85,7 +81,7 @@ bool fTraspasaEstructura(const QStringList& destinos, const std::function<void(c
         const QString farm = d.left(2);
         clsConexionBD* destino = fCodigoExplotacionValido(farm) && farm != origen ? granjas.fConexion(farm, false) : nullptr;
         if (!destino) {
-            pErrorTraspaso(farm);
+            fallidas << farm;
             todas = false;
             continue;
         }
@@ -116,7 +112,7 @@ bool fTraspasaEstructura(const QStringList& destinos, const std::function<void(c
             if (!ok) unidad.pAnula();
         }
         if (!ok) {
-            pErrorTraspaso(farm);
+            fallidas << farm;
             todas = false;
         }
     }

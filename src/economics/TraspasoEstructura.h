@@ -16,8 +16,8 @@ QStringList fExplotacionesTraspaso(bool& ok);
 const QStringList& fTablasEstructura();
 
 // Copies the structure into each farm (two-digit codes). A farm that fails is rolled back and
-// said ("Se produjo un error en el traspaso de Estructuras, Esplotación..: " and its code); the
-// copy goes on with the next. `alPaso`, when given, is told each statement done (farm, its
-// number from 1) inside the farm's unit. True when every farm was copied.
-bool fTraspasaEstructura(const QStringList& destinos,
+// put in `fallidas`, in the order given, for the window to tell each; the copy goes on with the
+// next. `alPaso`, when given, is told each statement done (farm, its number from 1) inside the
+// farm's unit. True when every farm was copied.
+bool fTraspasaEstructura(const QStringList& destinos, QStringList& fallidas,
                          const std::function<void(const QString& farm, int sentencia)>& alPaso = {});

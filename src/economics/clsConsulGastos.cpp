@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsColeccion.h"
 #include "platform/clsConexionBD.h"
@@ -452,13 +451,7 @@ double clsConsulGastos::fDameGastosTotales(double entrada, double diarios, doubl
     return fTotalDicho(compra + transporte + entrada + diarios + fecha);
 }
 
-double clsConsulGastos::fTotalDicho(double total) {
-    if (!m_error.isEmpty()) {
-        fMuestraMensaje(m_error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return 0;
-    }
-    return total;
-}
+double clsConsulGastos::fTotalDicho(double total) { return m_error.isEmpty() ? total : 0; }
 
 // ---- the figures of many animals in one pass ----
 

@@ -210,7 +210,7 @@ public:
     double fValorGastVariHistor();  // per-day costs at the rates imputed to the animal
     double fValorGastExtra();       // by-date costs; rebuilds the by-date items
     // Purchase + transport + entry + per-day (imputed when bEsHistor) + by-date. A failure
-    // shows its text (title "ERROR") and gives 0.
+    // gives 0, its text in fUltimoError (for the window to show titled "ERROR").
     double fDameGastosTotales();
     // The same total from the entry, per-day and by-date figures already worked out.
     double fDameGastosTotales(double entrada, double diarios, double fecha);
@@ -255,7 +255,7 @@ private:
     double fPerDia(bool historia);
     clsTasasDiarias fTasasImputadas() const;
     bool fValor(const QString& sql, const QVariantList& valores, double& valor);
-    double fTotalDicho(double total);  // the total, or 0 once the failure is shown
+    double fTotalDicho(double total);  // the total, or 0 after a failure
 
     // the statement's loaders
     bool fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEstructura& fila, const QString& numIden,

@@ -92,23 +92,28 @@ QVector<clsGranjaPDA> fArbolRecepcionPDA(const QString& carpeta) {
 }
 
 bool pProcesaFicherosPDA(clsConexionBD& fiches, const QString& carpeta, const QString& codigo, const QString& clave,
-                         const tProgresoPDA& progreso) {
+                         QList<clsDialogo>& avisos, const tProgresoPDA& progreso) {
     const QString clase = clave.left(clave.size() - 2);
     if (clase != kCambioCorral) return true;
     const QString fichero = fRutaEnCarpeta(fSubcarpeta(carpeta, codigo), kCambioCorral + codigo + S(".PDA"));
     if (!QFileInfo(fichero).isFile()) return true;
     if (!gEnganches().pActualizaLotesPDA) return false;
-    return gEnganches().pActualizaLotesPDA(fiches, codigo, fichero, progreso);
+    QList<clsDialogo> propios;
+    const bool ok = gEnganches().pActualizaLotesPDA(fiches, codigo, fichero, propios, progreso);
+    avisos += propios;
+    return ok;
 }
 
 bool fProcesaGranjaPDA(const QString& carpeta, const QString& codigo, const QStringList& clases,
-                       const tProgresoPDA& progreso) {
+                       QList<clsDialogo>& avisos, const tProgresoPDA& progreso) {
+    avisos.clear();
     if (!fCodigoExplotacionValido(codigo) || !fHayFicheroGranja(codigo)) return false;
     clsGranjasUnidad granjas;
     if (!granjas.fPrepara({codigo})) return false;
     clsConexionBD* fiches = granjas.fConexion(codigo);
     if (!fiches) return false;
     bool ok = true;
-    for (const QString& clase : clases) ok = pProcesaFicherosPDA(*fiches, carpeta, codigo, clase + codigo, progreso) && ok;
+    for (const QString& clase : clases)
+        ok = pProcesaFicherosPDA(*fiches, carpeta, codigo, clase + codigo, avisos, progreso) && ok;
     return ok;
 }

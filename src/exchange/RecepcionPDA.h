@@ -9,6 +9,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Mensajes.h"
+
 class clsConexionBD;
 struct tAjustesFTP;
 
@@ -47,14 +49,16 @@ using tProgresoPDA = std::function<void(int hechos, int total, const QString& co
 
 // One received file of farm `codigo` dispatched by its node key (kind followed by the farm
 // code): the pen changes posted on the farm's handle through the herd's posting; every other
-// kind left as it is. True when there was nothing to do or the file was posted.
+// kind left as it is. True when there was nothing to do or the file was posted. The posting's
+// messages are added to `avisos`, for the window to show.
 bool pProcesaFicherosPDA(clsConexionBD& fiches, const QString& carpeta, const QString& codigo, const QString& clave,
-                         const tProgresoPDA& progreso);
+                         QList<clsDialogo>& avisos, const tProgresoPDA& progreso);
 
 // The files of a marked farm posted, kind by kind: the farm's file (or schema) joined to the
-// working connection for the time of the work; a farm without file is skipped (false).
+// working connection for the time of the work; a farm without file is skipped (false). The
+// postings' messages, in order, in `avisos`.
 bool fProcesaGranjaPDA(const QString& carpeta, const QString& codigo, const QStringList& clases,
-                       const tProgresoPDA& progreso);
+                       QList<clsDialogo>& avisos, const tProgresoPDA& progreso);
 
 // The download: for each entry of the reception folder and each kind, in order, the remote file
 // "TPV/" + kind + NN + ".PDA" fetched into the subfolder NN (over a local file of that name) and,

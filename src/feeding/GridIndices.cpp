@@ -179,8 +179,9 @@ void clsGridIndices::pCalculaConsumoMedio(double& resultado, int fila) const {
     resultado = importe.fComoSeMuestra(m_modelo.fValor(fila, CeldaLote::Consumo).toDouble() / dias);
 }
 
-bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total,
+bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total, clsErrorBD& error,
                                        const std::function<void(int, int)>& progreso) {
+    error = {};
     using namespace VistaPesadas;
     pCargaColumnasGrid(f.vista);
     clsConexionBD& con = gConFiches();
@@ -188,13 +189,13 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
     QString sql;
     QVariantList valores;
     fDameCriterioPesadas(f, con, farm, sql, valores);
-    const auto falla = [&](int numero, const QString& error) {
+    const auto falla = [&](int numero, const QString& descripcion) {
         m_modelo.pDescarta();
         m_modelo.pBorraFilas();
         m_tipos.clear();
         total = S("Total 0 ");
         if (progreso) progreso(0, 0);
-        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, S("pCargaGridIndices"), error);
+        error = clsErrorBD::fCon(numero ? numero : ErrorBD::Desconocido, descripcion);
         return false;
     };
     const bool movimientos = !fEsVistaIndice(f.vista);

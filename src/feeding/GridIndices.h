@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "feeding/ConsultaPesadas.h"
+#include "platform/ErroresBD.h"
 
 class clsModeloReport;
 
@@ -41,9 +42,10 @@ public:
     void pCargaColumnasGrid(int vista);
     // Fills the grid for the filter's view from the query of fDameCriterioPesadas on the farm
     // connection (the index views read the table as it stands). `total` becomes "Total ", the
-    // grid's rows (group rows included) and a blank. A failed read shows the database error
-    // and leaves the grid empty (false). `progreso` (rows handled, rows in all) now and then.
-    bool pCargaGridIndices(const clsFiltroPesadas& f, QString& total,
+    // grid's rows (group rows included) and a blank. A failed read leaves the grid empty and
+    // answers false with the database's error in `error`, for the window to show
+    // (pMensajeErrorBD). `progreso` (rows handled, rows in all) now and then.
+    bool pCargaGridIndices(const clsFiltroPesadas& f, QString& total, clsErrorBD& error,
                            const std::function<void(int hecho, int total)>& progreso = {});
     // The G.M.D. of the detail record `fila` of the grouped view, whose mean weight is `valor`
     // and date `fecha`: from the nearest earlier record with a weight, up to a label or summary

@@ -50,6 +50,17 @@ QVector<QVariant> fFilaVacia(const QString& farm) {
     f[Col::IdExp] = farm;
     return f;
 }
+
+// The lot view's figures up to record `r` (days, weight, feed, mean consumption, daily gain), as
+// its cells show them; no entry lot.
+void pFigurasLote(QVector<QVariant>& f, const clsModeloReport& m, int r) {
+    f[Col::DiasD] = fNumeroTexto(m, r, CeldaLote::Dias);
+    f[Col::PesoD] = fNumeroTexto(m, r, CeldaLote::Peso);
+    f[Col::ConsumoD] = fNumeroTexto(m, r, CeldaLote::Consumo);
+    f[Col::ConsumoM] = fNumeroTexto(m, r, CeldaLote::ConsumoAnimal);
+    f[Col::GananciaM] = fNumeroTexto(m, r, CeldaLote::GMD);
+    f[Col::NumLote] = QVariant();
+}
 }  // namespace
 
 QVector<QVector<QVariant>> fFilasVolcadoIndice(const clsModeloReport& m, int vista, const QString& farm) {
@@ -98,12 +109,7 @@ QVector<QVector<QVariant>> fFilasVolcadoIndice(const clsModeloReport& m, int vis
             f[Col::PesoMedio] = fNumeroTexto(m, s, CeldaLote::GMD);
             f[Col::CodAnimal] = m.fTexto(s, CeldaLote::CodAnimal);
             f[Col::Resumen] = S("S");
-            f[Col::DiasD] = fNumeroTexto(m, s, CeldaLote::Dias);
-            f[Col::PesoD] = fNumeroTexto(m, s, CeldaLote::Peso);
-            f[Col::ConsumoD] = fNumeroTexto(m, s, CeldaLote::Consumo);
-            f[Col::ConsumoM] = fNumeroTexto(m, s, CeldaLote::ConsumoAnimal);
-            f[Col::GananciaM] = fNumeroTexto(m, s, CeldaLote::GMD);
-            f[Col::NumLote] = QVariant();
+            pFigurasLote(f, m, s);
             filas << f;
             r = s;
             continue;
@@ -118,12 +124,7 @@ QVector<QVector<QVariant>> fFilasVolcadoIndice(const clsModeloReport& m, int vis
         f[Col::Evolucion] = fNumeroValor(m, r, CeldaLote::IT);
         f[Col::CodAnimal] = m.fTexto(r, CeldaLote::CodAnimal);
         f[Col::Resumen] = S("N");
-        f[Col::DiasD] = fNumeroTexto(m, r, CeldaLote::Dias);
-        f[Col::PesoD] = fNumeroTexto(m, r, CeldaLote::Peso);
-        f[Col::ConsumoD] = fNumeroTexto(m, r, CeldaLote::Consumo);
-        f[Col::ConsumoM] = fNumeroTexto(m, r, CeldaLote::ConsumoAnimal);
-        f[Col::GananciaM] = fNumeroTexto(m, r, CeldaLote::GMD);
-        f[Col::NumLote] = QVariant();
+        pFigurasLote(f, m, r);
         filas << f;
     }
     return filas;
@@ -178,11 +179,12 @@ bool fAseguraCatalogoIndice(int& numero, QString& error) {
 
 namespace {
 bool fImprime(const QString& plantilla, const QString& formula, const QStringList& campos, const QVector<int>& sentidos,
-              const QString& rutaExporta) {
+              clsErrorBD& errorBD, const QString& rutaExporta) {
+    errorBD = {};
     int numero = 0;
     QString error;
     if (!fAseguraCatalogoIndice(numero, error)) {
-        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, S("Tablas"), error);
+        errorBD = clsErrorBD::fCon(numero ? numero : ErrorBD::Desconocido, error);
         return false;
     }
     clsCrystal11 informe;
@@ -195,17 +197,17 @@ bool fImprime(const QString& plantilla, const QString& formula, const QStringLis
 }
 }  // namespace
 
-bool pImprimeIndice(const QString& corral, const QString& rutaExporta) {
+bool pImprimeIndice(const QString& corral, clsErrorBD& error, const QString& rutaExporta) {
     const QString formula = corral.trimmed().isEmpty() ? QString() : S("{IndiceTransf.Lote} = ") + fEntreComillas(corral.trimmed());
     return fImprime(S("LIndice"), formula,
                     {S("{IndiceTransf.NumLote}"), S("{IndiceTransf.Lote}"), S("{IndiceTransf.Fecha}")}, {1, 1, 1},
-                    rutaExporta);
+                    error, rutaExporta);
 }
 
-bool pImprimeIndiceLote(const QString& lote, const QString& rutaExporta) {
+bool pImprimeIndiceLote(const QString& lote, clsErrorBD& error, const QString& rutaExporta) {
     const QString formula =
         lote.trimmed().isEmpty() ? QString() : S("{IndiceTransf.CodAnimal} = ") + fEntreComillas(lote.trimmed());
     return fImprime(S("LIndiceLote"), formula,
                     {S("{IndiceTransf.CodAnimal}"), S("{IndiceTransf.Fecha}"), S("{IndiceTransf.Descripcion}")},
-                    {1, 1, 0}, rutaExporta);
+                    {1, 1, 0}, error, rutaExporta);
 }

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <functional>
 
+#include "platform/ErroresBD.h"
+
 class clsModeloReport;
 
 // The rows of IndiceTransf (its 18 columns in order) that the grid's records of view `vista`
@@ -32,6 +34,8 @@ bool fAseguraCatalogoIndice(int& numero, QString& error);
 // The prints, with "Empresa" the farm's name: LIndice sorted by entry lot, pen and date, only
 // `corral` when it is not empty; LIndiceLote sorted by entry lot, date and description
 // (descending), only the entry lot `lote` when it is not empty. `rutaExporta` (without
-// extension) exports to PDF instead of previewing. False after the error shown.
-bool pImprimeIndice(const QString& corral, const QString& rutaExporta = QString());
-bool pImprimeIndiceLote(const QString& lote, const QString& rutaExporta = QString());
+// extension) exports to PDF instead of previewing. False when the table's catalogue row
+// cannot be written (its error in `error`, for the window to show, pMensajeErrorBD) or the
+// print fails (the report tells its own error; `error` then empty).
+bool pImprimeIndice(const QString& corral, clsErrorBD& error, const QString& rutaExporta = QString());
+bool pImprimeIndiceLote(const QString& lote, clsErrorBD& error, const QString& rutaExporta = QString());

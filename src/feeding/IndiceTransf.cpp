@@ -593,14 +593,15 @@ bool pCalculaIndicesSerieLote(clsConexionBD& con, const QString& farm, const cls
     return true;
 }
 
-bool pGeneraIndiceTransf(const clsFiltroPesadas& f, const std::function<void(int, int)>& progreso) {
+bool pGeneraIndiceTransf(const clsFiltroPesadas& f, clsErrorBD& errorBD, const std::function<void(int, int)>& progreso) {
+    errorBD = {};
     clsConexionBD& con = gConFiches();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     const auto falla = [&](int numero, const QString& descripcion) {
         // the table is left empty: its rows are all written or none
         con.fEjecuta(S("DELETE FROM ") + kTabla);
         if (progreso) progreso(0, 0);
-        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, S("pGeneraIndiceTransf"), descripcion);
+        errorBD = clsErrorBD::fCon(numero ? numero : ErrorBD::Desconocido, descripcion);
         return false;
     };
     bool ok = true;

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "feeding/ConsultaPesadas.h"
+#include "platform/ErroresBD.h"
 
 class clsConexionBD;
 
@@ -31,9 +32,11 @@ void pCreaTablaIndice(const QString& tabla, bool& ok);
 // interval indices, then the entry-lot summaries (view Lote) or the pen-and-animal summaries
 // (the other views; dated 12/12/9999 and counting one animal in the grouped view, else dated
 // the last weighing and counting none). The rows are written as one unit: a refused statement
-// writes none, its error is shown (pMensajeErrorBD) and false comes back with the table empty.
-// `progreso` (rows handled, rows in all) is called now and then.
-bool pGeneraIndiceTransf(const clsFiltroPesadas& f, const std::function<void(int hecho, int total)>& progreso = {});
+// writes none, and false comes back with the table empty and the database's error in `error`
+// (for the window to show, pMensajeErrorBD). `progreso` (rows handled, rows in all) is called
+// now and then.
+bool pGeneraIndiceTransf(const clsFiltroPesadas& f, clsErrorBD& error,
+                         const std::function<void(int hecho, int total)>& progreso = {});
 
 // A detail row or a summary row of the table, in memory (the columns the generation writes).
 struct clsFilaIndice {

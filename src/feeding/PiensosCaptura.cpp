@@ -23,9 +23,9 @@ QVector<clsPiensos> fDeGranja(const QVector<clsPiensos>& elementos, const QStrin
 
 // The bulk insert of one farm's elements into its file (gConFiches pointed at it).
 bool fInsertaGranja(const QVector<clsPiensos>& grupo, const QString& farm, bool borrar, bool importes, bool retro) {
-    QString idExp = farm;
+    QString idExp = farm, error;  // (inside the caller's unit: the caller tells the failure)
     clsPiensos p;
-    return p.pInsertaPiensosMasiva(grupo, borrar, importes, idExp, retro);
+    return p.pInsertaPiensosMasiva(grupo, borrar, importes, idExp, retro, error);
 }
 }  // namespace
 
@@ -79,9 +79,9 @@ bool fGrabaPiensoPesadas(const QVector<clsPiensos>& piensos, bool escribePiensos
     UnidadTrabajo unidad(con);
     bool ok = unidad.fValida();
     if (ok && escribePiensos) {
-        QString idExp;
+        QString idExp, errorPiensos;  // (inside this unit: its error is the connection's)
         clsPiensos p;
-        ok = p.pInsertaPiensosMasiva(piensos, bBorrar, bBorraImportePienso, idExp, false);
+        ok = p.pInsertaPiensosMasiva(piensos, bBorrar, bBorraImportePienso, idExp, false, errorPiensos);
     }
     bool hayPesadas = false;
     for (const clsPesadas& e : pesadas) hayPesadas = hayPesadas || !e.mFecha.trimmed().isEmpty();

@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -17,11 +16,6 @@ namespace {
 QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
 QVariant fValorFecha(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
-void pErrorPiensos(const QString& texto) {
-    fMuestraMensaje(texto, QStringLiteral("Error"), Icono::Aviso, S("Consulte con su Proveedor"), QString(),
-                    Boton::Aceptar);
-}
 
 const char* const kErrorProceso = "Ocurrió un error en el Proceso de Piensos";
 
@@ -40,7 +34,8 @@ bool clsPiensos::fSalidosAntes(const QString& idExp, const QDate& fecha, QSet<QS
 }
 
 bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
-                                       QString& idExp, bool esRetro) {
+                                       QString& idExp, bool esRetro, QString& error) {
+    error.clear();
     clsConexionBD& con = gConFiches();
     // inside a caller's unit the caller tells the error, once its unit is undone
     const bool propia = !con.fEnTransaccion();
@@ -120,7 +115,7 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
         }
         ok = ok && unidad.fConfirma();
     }
-    if (!ok && propia) pErrorPiensos(S(kErrorProceso));
+    if (!ok && propia) error = S(kErrorProceso);
     return ok;
 }
 
@@ -136,7 +131,8 @@ bool clsPiensos::fPiensos(const QVector<clsPiensos>& coleccion) {
     return true;
 }
 
-bool clsPiensos::pModificaPiensosMasiva(const QVector<clsPiensos>& coleccion) {
+bool clsPiensos::pModificaPiensosMasiva(const QVector<clsPiensos>& coleccion, QString& error) {
+    error.clear();
     clsConexionBD& con = gConFiches();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     bool ok = false;
@@ -164,18 +160,19 @@ bool clsPiensos::pModificaPiensosMasiva(const QVector<clsPiensos>& coleccion) {
         }
         ok = ok && unidad.fConfirma();
     }
-    if (!ok) pErrorPiensos(S(kErrorProceso));
+    if (!ok) error = S(kErrorProceso);
     return ok;
 }
 
-bool clsPiensos::pExistePiensos(const QVector<clsPiensos>& coleccion) {
+bool clsPiensos::pExistePiensos(const QVector<clsPiensos>& coleccion, QString& error) {
+    error.clear();
     for (const clsPiensos& e : coleccion) {
         if (e.mFecha.trimmed().isEmpty()) continue;
         QVector<QVector<QVariant>> filas;
         long n = 1;
         if (!gConFiches().fDameMatriz(S("SELECT Cod FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
                                       {e.mIdExp, e.mCodAnimal.trimmed(), fValorFecha(fFecha(e.mFecha))}, filas, n)) {
-            pErrorPiensos(S(kErrorProceso));
+            error = S(kErrorProceso);
             return false;
         }
         if (!filas.isEmpty() && !filas.first().value(0).toString().isEmpty()) return true;
@@ -196,10 +193,11 @@ const QList<int> kClaveTraspaso{0, 1, 2};
 }  // namespace
 
 bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
-                                     bool destinoSinFilas) {
+                                     QString& error, bool destinoSinFilas) {
+    error.clear();
     const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Piensos"), fColumnasTraspaso(), S(kTiposTraspaso),
                                          kClaveTraspaso, mIdExp, mCodAnimal, mIdExpDestino, destinoSinFilas);
-    if (!ok) pErrorPiensos(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"));
+    if (!ok) error = S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra");
     return ok;
 }
 

@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/modConexiones.h"
 #include "feeding/ModExplotaciones.h"
 #include "masters/Explotaciones.h"
@@ -67,7 +66,8 @@ bool clsTipoPienso::pEliminaTipoPiensos(const QVector<clsTipoPienso>& coleccion)
     return true;
 }
 
-bool clsTipoPienso::pInsertaTipoPienso(const QVector<clsTipoPienso>& coleccion, const QString& idExp) {
+bool clsTipoPienso::pInsertaTipoPienso(const QVector<clsTipoPienso>& coleccion, const QString& idExp, bool& sinContador) {
+    sinContador = false;
     clsConexionBD& con = gConFiches();
     const QString farm = idExp.trimmed();
     QStringList farms;
@@ -105,8 +105,7 @@ bool clsTipoPienso::pInsertaTipoPienso(const QVector<clsTipoPienso>& coleccion, 
     for (const QString& f : farms) {
         qint64 id = 0;
         if (!fSiguienteMayor(con, S("Compras"), S("Id"), S("IdExp = ?"), {f}, id)) {
-            fMuestraMensaje(S("Ocurrió un error en la asignación del contador"), S("ERROR"), Icono::Error,
-                            S("Consulte con su proveedor"), QString(), Boton::Aceptar);
+            sinContador = true;
             return false;
         }
         if (!con.fSentencia(S("INSERT INTO Compras (Id, Fecha, Producto, Cantidad, Documento, Proveedor, IdExp) VALUES "
@@ -124,9 +123,10 @@ struct clsFilasGranja {
 };
 }  // namespace
 
-ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& g, QString& error,
+ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& g, QString& error, int& sinCargar,
                                                   const std::function<void()>& antesDeConfirmar) {
     error.clear();
+    sinCargar = 0;
     const QString actual = fFarm();
     clsTipoPienso corredor;
     QVector<clsFilasGranja> granjas;
@@ -167,8 +167,7 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
             clsTipoPienso c;
             if (!leidos || !c.fCargaColeccionTipoPienso(animales, g.kilos, g.importe, g.portes, g.docu, g.fecDocu, g.tipo,
                                                         g.proveedor, otra.filas, partes)) {
-                fMuestraMensaje(S("Ocurrió un error cargando los Piensos iniciales"), S("Error"), Icono::Error,
-                                QString(), QString(), Boton::Aceptar);
+                ++sinCargar;
                 continue;
             }
             if (!otra.filas.isEmpty()) granjas << otra;
@@ -176,6 +175,7 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
     }
     QStringList codigos;
     for (const clsFilasGranja& f : granjas) codigos << f.farm;
+    bool sinContador = false;
     const bool ok = fEscribeEnGranjas(
         codigos,
         [&](clsGranjasUnidad& unidad, QString& e) {
@@ -183,7 +183,8 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
                 clsConexionBD& con = unidad.fActiva(f.farm);
                 clsTipoPienso escritor;
                 escritor.dKilos = g.kilos;
-                if ((g.primera && !escritor.pEliminaTipoPiensos(f.filas)) || !escritor.pInsertaTipoPienso(f.filas, f.farm)) {
+                if ((g.primera && !escritor.pEliminaTipoPiensos(f.filas)) ||
+                    !escritor.pInsertaTipoPienso(f.filas, f.farm, sinContador)) {
                     e = con.fUltimaDescripcion();
                     return false;
                 }
@@ -191,13 +192,14 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
             return true;
         },
         error, antesDeConfirmar);
-    return ok ? ResultadoTipoPienso::Correcto : ResultadoTipoPienso::FallaGrabacion;
+    if (ok) return ResultadoTipoPienso::Correcto;
+    return sinContador ? ResultadoTipoPienso::FallaContador : ResultadoTipoPienso::FallaGrabacion;
 }
 
 bool clsTipoPienso::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino,
-                                        const QString& mIdExpDestino) {
+                                        const QString& mIdExpDestino, QString& error) {
     clsPiensos p;
     p.mIdExp = mIdExp;
     p.mCodAnimal = mCodAnimal;
-    return p.pTraspasaPiensosExp(mConexOr, mConexDestino, mIdExpDestino);
+    return p.pTraspasaPiensosExp(mConexOr, mConexDestino, mIdExpDestino, error);
 }

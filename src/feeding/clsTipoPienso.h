@@ -39,13 +39,14 @@ public:
     // farm, animal, date and type takes these shares on top of its own. With a document, and a
     // feed type whose Tipo is not 'S', one purchase row per farm written, numbered after the
     // farm's highest Compras.Id, for the whole kilos of this object. Inside the caller's unit;
-    // false when a statement fails (after "Ocurrió un error en la asignación del contador" when
-    // the number could not be drawn).
-    bool pInsertaTipoPienso(const QVector<clsTipoPienso>& coleccion, const QString& idExp);
+    // false when a statement fails, `sinContador` true when it was the purchase's number that
+    // could not be drawn (the caller tells it, once its unit has ended).
+    bool pInsertaTipoPienso(const QVector<clsTipoPienso>& coleccion, const QString& idExp, bool& sinContador);
     // Copies the feed rows (Piensos, not the feed-type rows) of mCodAnimal of farm mIdExp from
     // mConexOr to mConexDestino under the farm mIdExpDestino, as clsPiensos::pTraspasaPiensosExp
-    // does: the dates the destination holds are skipped; false after its message on an error.
-    bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
+    // does: the dates the destination holds are skipped; false with its message in `error`.
+    bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
+                             QString& error);
 };
 
 // One save of the feed-type dialog.
@@ -60,11 +61,13 @@ struct clsGrabacionTipoPienso {
     clsCriterioCaptura criterio;
 };
 
-enum class ResultadoTipoPienso { Correcto, FallaColeccion, FallaGrabacion };
+// FallaContador: the save failed because a purchase's number could not be drawn.
+enum class ResultadoTipoPienso { Correcto, FallaColeccion, FallaGrabacion, FallaContador };
 // The save: the working farm's rows from the entry, with `todas` every other farm's animals of
 // the hopper at the date (each farm with a file, in code order; one whose animals cannot be read
-// is passed over after "Ocurrió un error cargando los Piensos iniciales"); all in one unit of
-// work over the farms' files. Nothing written unless Correcto; `error` the database's text.
+// is passed over and counted in `sinCargar`, for the window to tell each with "Ocurrió un error
+// cargando los Piensos iniciales" before the save's own result); all in one unit of work over
+// the farms' files. Nothing written unless Correcto; `error` the database's text.
 // `antesDeConfirmar` runs with everything written, right before the commit.
-ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& g, QString& error,
+ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& g, QString& error, int& sinCargar,
                                                   const std::function<void()>& antesDeConfirmar = {});

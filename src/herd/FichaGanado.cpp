@@ -48,16 +48,12 @@ const std::pair<tCampoFicha, const char*> kColumnas[] = {
 bool fEsFecha(const QString& c) { return fTipoColumnaAnimal(TablaAnimal::Censo, c) == TipoJet::Fecha; }
 bool fEsNumero(const QString& c) { return fTipoColumnaAnimal(TablaAnimal::Censo, c) == TipoJet::Doble; }
 
-// A message kept until the unit has ended.
-struct Aviso {
-    QString mensaje, titulo, texto;
-    int icono = Icono::Error;
-};
-void pMuestra(const QList<Aviso>& avisos) {
-    for (const Aviso& a : avisos) fMuestraMensaje(a.mensaje, a.titulo, a.icono, a.texto, QString(), Boton::Aceptar);
+// A message kept until the unit has ended, handed back for the card to show.
+clsDialogo fAviso(const QString& mensaje, const QString& titulo, const QString& texto, int icono) {
+    return {.mensaje = mensaje, .titulo = titulo, .texto = texto, .icono = icono};
 }
-Aviso fError(const QString& m, const QString& texto = QString()) { return {m, S("ERROR"), texto, Icono::Error}; }
-Aviso fErrorBD(clsConexionBD& con) {
+clsDialogo fError(const QString& m, const QString& texto = QString()) { return fAviso(m, S("ERROR"), texto, Icono::Error); }
+clsDialogo fErrorBD(clsConexionBD& con) {
     return fError(fTextoErrorBD(con.fUltimoError(), con.fUltimaDescripcion()));
 }
 
@@ -80,7 +76,7 @@ class Grabacion {
 public:
     Grabacion(const clsFichaGanado& f, clsResultadoGanado& r) : f(f), r(r), con(gConFiches()) {}
     bool fEjecuta();
-    QList<Aviso> avisos;
+    QList<clsDialogo> avisos;
 
 private:
     const clsFichaGanado& f;
@@ -88,7 +84,7 @@ private:
     clsConexionBD& con;
     // a text column takes '' for an empty field, never NULL
     QString c(const QString& campo) const { return fNoNulo(campo.trimmed()); }
-    bool fFalla(const Aviso& a) {
+    bool fFalla(const clsDialogo& a) {
         avisos << a;
         return false;
     }
@@ -156,10 +152,7 @@ bool Grabacion::fHistor(const QString& altaBaja) {
     bool ok = false;
     QString errorLibro;
     GPRellenaHist(l, ok, errorLibro);
-    if (!ok) {
-        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
-        return false;
-    }
+    if (!ok) return fFalla(fError(errorLibro));
     r.hojaCenso = l.NumHoja;
     if (baja) {
         if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), fFarm()}))
@@ -327,7 +320,7 @@ bool Grabacion::fPrimeraPesada() {
     if (f.bPrimeraPesada) {
         QString codigo;
         if (!clsPesadas::fDameCodPesada(con, codigo))
-            return fFalla({clsPesadas::fErrorCodPesada(con), S("Error"), QString(), Icono::Error});
+            return fFalla(fAviso(clsPesadas::fErrorCodPesada(con), S("Error"), QString(), Icono::Error));
         const QString lote = c(f.numLote).isEmpty() ? S("1Pes") : c(f.numLote);
         if (!con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
                             "(?, ?, ?, ?, ?, ?, ?)"),
@@ -374,8 +367,8 @@ bool Grabacion::fEjecuta() {
     // an animal already in the history: its entry lines follow the card
     if (!f.bNuevo && c(f.provisional) != QLatin1String("P")) {
         if (!con.fExiste(S("SELECT NumHoja FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {c(f.codigo), farm}))
-            return fFalla({S("El Crotal que desea modificar, no se encuentra en el fichero de Histórico."),
-                           S("ATENCIÓN"), QString(), Icono::Aviso});
+            return fFalla(fAviso(S("El Crotal que desea modificar, no se encuentra en el fichero de Histórico."),
+                                 S("ATENCIÓN"), QString(), Icono::Aviso));
         if (!gConEmpresas().fExiste(S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = ?"), {fIdFarm()}))
             return fFalla(fError(S("Error en fichero de Explotaciones."), S("Póngase en contacto con su proveedor.")));
         if (!pActualizaHistoricoAlta()) return false;
@@ -451,8 +444,8 @@ bool fGrabaGanado(const clsFichaGanado& f, clsResultadoGanado& r) {
     r = clsResultadoGanado();
     Grabacion g(f, r);
     const bool ok = g.fEjecuta();
-    pMuestra(g.avisos);
     if (!ok) r = clsResultadoGanado();
+    r.avisos = g.avisos;
     return ok;
 }
 
@@ -484,7 +477,7 @@ public:
     Borrado(const clsFichaGanado& f, const std::function<void(int, int)>& progreso)
         : f(f), progreso(progreso), con(gConFiches()), tablas(gConTablas()) {}
     clsResultadoBorrado fEjecuta();
-    QList<Aviso> avisos;
+    QList<clsDialogo> avisos;
 
 private:
     const clsFichaGanado& f;
@@ -507,9 +500,9 @@ bool Borrado::fRetrocedeLibro(clsResultadoBorrado& r, bool& soloCenso) {
         return false;
     }
     if (lineas.isEmpty()) {
-        avisos << Aviso{S("El Crotal que desea borrar, no se encuentra en el fichero de Histórico.\rSe procederá a su "
+        avisos << fAviso(S("El Crotal que desea borrar, no se encuentra en el fichero de Histórico.\rSe procederá a su "
                           "borrado sin decremento del balance."),
-                        S("ATENCIÓN"), QString(), Icono::Aviso};
+                        S("ATENCIÓN"), QString(), Icono::Aviso);
         soloCenso = true;
         return true;
     }
@@ -705,7 +698,7 @@ clsResultadoBorrado Borrado::fEjecuta() {
 clsResultadoBorrado fBorraGanado(const clsFichaGanado& f, const std::function<void(int, int)>& progreso) {
     Borrado b(f, progreso);
     clsResultadoBorrado r = b.fEjecuta();
-    pMuestra(b.avisos);
+    r.avisos = b.avisos;
     return r;
 }
 

@@ -15,6 +15,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Mensajes.h"
+
 // The card as the save and the delete read it: its fields' texts as shown, by name.
 struct clsFichaGanado {
     QString codigo, numAbre, fechaNac, raza, clavControl, fechaAlt, guiaAlta, causaAlt, procedencia;
@@ -47,6 +49,7 @@ struct clsResultadoGanado {
     bool bBajaDirecta = false;     // death or self-consumption: the census row is gone
     bool bRecargaPesadas = false;  // the stored first weighing took the purchase weight
     QString loteViejo, loteNuevo;  // a pen change for the feed capture (both empty: none)
+    QList<clsDialogo> avisos;      // the save's messages, for the card to show in order
 };
 
 // A death or self-consumption marker in the exit document field.
@@ -55,7 +58,8 @@ bool fEsBajaDirecta(const QString& documento);
 // The warning of a sex change of an animal on a sheet already printed, "" when none applies.
 QString fAvisoSexoGanado(const clsFichaGanado& f);
 
-// Saves the card. False when a step refused (its message shown, nothing written).
+// Saves the card. False when a step refused (nothing written); its messages, told once the unit
+// has ended, in r.avisos for the card to show.
 bool fGrabaGanado(const clsFichaGanado& f, clsResultadoGanado& r);
 
 enum class ResultadoBorrado {
@@ -68,6 +72,7 @@ enum class ResultadoBorrado {
 struct clsResultadoBorrado {
     ResultadoBorrado estado = ResultadoBorrado::Rechazado;
     bool bPreguntaNet = false;  // the companion program is to be offered the book generation
+    QList<clsDialogo> avisos;   // the delete's messages, for the card to show before anything else
 };
 
 // Deletes the animal of the card with its lines, pen periods, imputations and identifiers,

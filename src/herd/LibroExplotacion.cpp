@@ -20,10 +20,17 @@ namespace {
 
 const QChar CR = QLatin1Char('\r');
 
-void pAviso(const QString& mensaje, const QString& titulo, int icono) {
-    fMuestraMensaje(mensaje, titulo, icono, QString(), QString(), Boton::Aceptar, 0);
+// A message for the window to show once the work has ended.
+clsDialogo fAviso(const QString& mensaje, const QString& titulo, int icono) {
+    return {.mensaje = mensaje, .titulo = titulo, .icono = icono};
 }
-void pFalloGeneral() { pAviso(S("Error al procesar las hojas de Censo. "), S("ERROR"), Icono::Error); }
+clsDialogo fFalloGeneral() { return fAviso(S("Error al procesar las hojas de Censo. "), S("ERROR"), Icono::Error); }
+// The database's error, as pMensajeErrorBD shows it.
+clsDialogo fAvisoErrorBD(long numero, const QString& descripcion) {
+    clsDialogo d = fAviso(fTextoErrorBD(numero, descripcion), S("ERROR"), Icono::Error);
+    d.botones = Boton::No;
+    return d;
+}
 
 QString fCodigoTrabajo() { return fCodigoFicheroExplotacion(gConfiguracion().Explotacion.trimmed()); }
 
@@ -60,14 +67,15 @@ void pSumaSexo(const QString& altaBaja, const QString& sexo, double& machos, dou
 
 }  // namespace
 
-bool fLeeCabeceraLibro(tCabeceraLibro& c) {
+bool fLeeCabeceraLibro(tCabeceraLibro& c, QString& error) {
+    error.clear();
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConEmpresas().fDameMatriz(
             S("SELECT UltimoNumeroPagina, TotalMachos, TotalHembras FROM Explotaciones WHERE Id = ?"),
             {fIdExplotacion(fCodigoTrabajo())}, m, n) ||
         m.isEmpty()) {
-        pAviso(S("Error en fichero de Explotaciones"), S("ERROR"), Icono::Error);
+        error = S("Error en fichero de Explotaciones");
         return false;
     }
     c.hoja = m[0].value(0).toDouble();
@@ -80,6 +88,7 @@ clsGeneraLibro::clsGeneraLibro(double hojaInicial, tProgresoLibro progreso)
     : m_s0(hojaInicial), m_progreso(std::move(progreso)), m_idExp(fCodigoTrabajo()) {}
 
 clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
+    m_avisos.clear();
     clsConexionBD& fiches = gConFiches();
     const QString id = fIdExplotacion(m_idExp);
 
@@ -88,14 +97,14 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
     long n = 0;
     if (!gConEmpresas().fDameMatriz(S("SELECT TipoLibro FROM Explotaciones WHERE Id = ?"), {id}, m, n) ||
         m.isEmpty()) {
-        pAviso(S("Debe Definir el Sexo de la Explotación en su ficha correspondiente."),
+        m_avisos << fAviso(S("Debe Definir el Sexo de la Explotación en su ficha correspondiente."),
                S("Elección Tipo Libro en Explotación"), Icono::Aviso);
         return Resultado::SinTipoLibro;
     }
     const QString tipo = m[0].value(0).toString().trimmed().toUpper();
     if (tipo == QLatin1String("M") || tipo == QLatin1String("H")) {
         if (fiches.fExiste(S("SELECT Codigo FROM HistGana WHERE IdExp = ? AND Sexo <> ?"), {m_idExp, tipo}))
-            pAviso(S("El libro contiene algún Código distinto a ") +
+            m_avisos << fAviso(S("El libro contiene algún Código distinto a ") +
                        (tipo == QLatin1String("M") ? S("Machos") : S("Hembras")) + CR +
                        S("Tenga en cuenta que este libro es erróneo."),
                    S("LIBRO ERRÓNEO"), Icono::Error);
@@ -105,11 +114,11 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());
+        m_avisos << fAvisoErrorBD(fiches.fUltimoError(), fiches.fUltimaDescripcion());
         return Resultado::Fallo;
     }
     if (!fBloqueaFichero(fiches, fiches.mEsquema())) {
-        pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());
+        m_avisos << fAvisoErrorBD(fiches.fUltimoError(), fiches.fUltimaDescripcion());
         return Resultado::Fallo;
     }
 
@@ -117,11 +126,11 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
     QVariant r0;
     if (!fiches.fDameValorV(S("SELECT MIN(NumRegis) FROM HistGana WHERE IdExp = ? AND NumHoja >= ?"),
                             {m_idExp, m_s0}, r0)) {
-        pFalloGeneral();
+        m_avisos << fFalloGeneral();
         return Resultado::Fallo;
     }
     if (r0.isNull()) {
-        pAviso(S("Error en Fichero de Histórico de Ganado") + CR + S("Hoja ") + N(m_s0) + S(" sin Datos."),
+        m_avisos << fAviso(S("Error en Fichero de Histórico de Ganado") + CR + S("Hoja ") + N(m_s0) + S(" sin Datos."),
                S("LIBRO ERRÓNEO"), Icono::Error);
         return Resultado::SinDatos;
     }
@@ -136,13 +145,13 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
         m_machos = contadores[0].value(0).toDouble();
         m_hembras = contadores[0].value(1).toDouble();
     } else if (gConTablas().fUltimoError() == ErrorBD::Bloqueado) {
-        pMensajeErrorBD(ErrorBD::Bloqueado, QString(), gConTablas().fUltimaDescripcion());
+        m_avisos << fAvisoErrorBD(ErrorBD::Bloqueado, gConTablas().fUltimaDescripcion());
         return Resultado::Fallo;
     }
 
     if (!fiches.fEjecuta(S("DELETE FROM TempOrden WHERE IdExp = ?"), {m_idExp}) ||
         !fiches.fEjecuta(S("UPDATE HistGana SET NumUltHoj = 0 WHERE IdExp = ? AND NumHoja >= ?"), {m_idExp, m_s0})) {
-        pFalloGeneral();
+        m_avisos << fFalloGeneral();
         return Resultado::Fallo;
     }
 
@@ -151,7 +160,7 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
     // numbers, and the final update closes sheets on both back-ends alike.
     const bool numerado = fiches.fMotor() == MotorBD::PostgreSQL ? GeneraLibroCCMSQL() : fNumeraRecorriendo();
     if (!numerado) {
-        pFalloGeneral();
+        m_avisos << fFalloGeneral();
         return Resultado::Fallo;
     }
     if (!fReemplazaHojas()) return Resultado::Fallo;
@@ -159,7 +168,7 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
     pAsignaHojaEntrada(ok);
     if (!ok) return Resultado::Fallo;
     if (!fRecuentaUltimaHoja(m_idExp) || !unidad.fConfirma()) {
-        pFalloGeneral();
+        m_avisos << fFalloGeneral();
         return Resultado::Fallo;
     }
     if (m_progreso) m_progreso(0, 1, QString());
@@ -179,7 +188,7 @@ bool clsGeneraLibro::fNumeraRecorriendo() {
     QVector<QVariant> primera;
     bool hay = false;
     if (!fiches.fPrimeraFila(S("SELECT COUNT(*) FROM TempOrden WHERE IdExp = ?"), {m_idExp}, primera, hay)) {
-        pAviso(S("Ha ocurrido un error al abrir el temporal") + CR + S("Cosulte con su proveedor"),
+        m_avisos << fAviso(S("Ha ocurrido un error al abrir el temporal") + CR + S("Cosulte con su proveedor"),
                S("LIBRO ERRÓNEO"), Icono::Error);
         return false;
     }
@@ -269,12 +278,12 @@ bool clsGeneraLibro::GeneraLibroCCMSQL() {
 bool clsGeneraLibro::fReemplazaHojas() {
     clsConexionBD& fiches = gConFiches();
     if (!fiches.fEjecuta(S("DELETE FROM HistGana WHERE NumHoja >= ? AND IdExp = ?"), {m_s0, m_idExp})) {
-        pAviso(S("Error en Fichero de Histórico de Ganado"), S("ATENCIÓN"), Icono::Error);
+        m_avisos << fAviso(S("Error en Fichero de Histórico de Ganado"), S("ATENCIÓN"), Icono::Error);
         return false;
     }
     if (!fiches.fEjecuta(S("INSERT INTO HistGana (%1) SELECT %1 FROM TempOrden WHERE IdExp = ?").arg(fColumnasLibro()),
                          {m_idExp})) {
-        pFalloGeneral();
+        m_avisos << fFalloGeneral();
         return false;
     }
     return true;
@@ -291,8 +300,8 @@ void clsGeneraLibro::pAsignaHojaEntrada(bool& ok) {
                            "AND EXISTS (SELECT 1 FROM HistGana e WHERE e.IdExp = HistGana.IdExp AND "
                            "e.Codigo = HistGana.Codigo AND e.Alta_Baja = 'A' AND e.GuiaAlta = HistGana.GuiaAlta)"),
                          {m_idExp, m_s0})) {
-        pAviso(S("Error en Fichero de Historico"), S("ERROR"), Icono::Error);
-        pFalloGeneral();
+        m_avisos << fAviso(S("Error en Fichero de Historico"), S("ERROR"), Icono::Error);
+        m_avisos << fFalloGeneral();
         return;
     }
     if (m_progreso) m_progreso(0, 1, S("Cargando Nº Hoja"));
@@ -303,7 +312,7 @@ void clsGeneraLibro::pAsignaHojaEntrada(bool& ok) {
                            "a.Alta_Baja = 'A' AND a.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana h WHERE "
                            "h.IdExp = ? AND h.Codigo = Ganado.Codigo AND h.GuiaAlta = Ganado.GuiaAlta)"),
                          {m_idExp, m_idExp, m_idExp, m_s0, m_idExp})) {
-        pAviso(S("¡¡Error 2 Ejecuta.!!") + CR + S(" No se han podido modificar los Números de hoja ") + CR +
+        m_avisos << fAviso(S("¡¡Error 2 Ejecuta.!!") + CR + S(" No se han podido modificar los Números de hoja ") + CR +
                    S("del censo actual. Vuelva a intentarlo"),
                S("ERROR"), Icono::Error);
         return;
@@ -325,19 +334,20 @@ bool fRecuentaUltimaHoja(const QString& idExp) {
     return gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = ? WHERE Explotacion = ?"), {ultima, idExp});
 }
 
-bool fActualizacionDefinitiva() {
+bool fActualizacionDefinitiva(QList<clsDialogo>& avisos) {
+    avisos.clear();
     clsConexionBD& fiches = gConFiches();
     const QString idExp = fCodigoTrabajo();
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());
+        avisos << fAvisoErrorBD(fiches.fUltimoError(), fiches.fUltimaDescripcion());
         return false;
     }
     QVariant ultima;
     if (!fiches.fDameValorV(S("SELECT MAX(NumHoja) FROM HistGana WHERE IdExp = ?"), {idExp}, ultima) ||
         ultima.isNull()) {
-        pAviso(S("Error en el fichero de contadores"), S("ERROR"), Icono::Error);
+        avisos << fAviso(S("Error en el fichero de contadores"), S("ERROR"), Icono::Error);
         return false;
     }
     const double m = ultima.toDouble();
@@ -357,7 +367,7 @@ bool fActualizacionDefinitiva() {
                                  "WHERE Explotacion = ?"),
                                {machos, hembras, m, l, idExp}) ||
         !unidad.fConfirma()) {
-        pAviso(S("Error en el fichero de contadores"), S("ERROR"), Icono::Error);
+        avisos << fAviso(S("Error en el fichero de contadores"), S("ERROR"), Icono::Error);
         return false;
     }
     return true;

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Mensajes.h"
+
 class clsConexionBD;
 class QSqlQuery;
 class clsFilaCopia;
@@ -23,9 +25,9 @@ struct tCabeceraLibro {
     double totalHembras = 0;  // Explotaciones.TotalHembras
 };
 
-// Reads the working farm's counters; false (with "Error en fichero de Explotaciones") when its
-// row cannot be read.
-bool fLeeCabeceraLibro(tCabeceraLibro& cabecera);
+// Reads the working farm's counters; false (with "Error en fichero de Explotaciones" in `error`,
+// for the window to show titled "ERROR") when its row cannot be read.
+bool fLeeCabeceraLibro(tCabeceraLibro& cabecera, QString& error);
 
 // Progress of a long walk: value, maximum, status text (an empty text leaves it).
 using tProgresoLibro = std::function<void(int valor, int maximo, const QString& estado)>;
@@ -40,8 +42,9 @@ public:
     // The whole generation: the book-sex check, then in one unit the numbering (a walk over the
     // lines on the embedded files, one set-based pass on the server), the replacement of the
     // open sheets, the entry sheets, the census sheet numbers and the recount. Every message the
-    // user must see has been shown when it returns.
+    // user must see is in fAvisos when it returns, in order, for the window to show.
     Resultado fGenera();
+    const QList<clsDialogo>& fAvisos() const { return m_avisos; }
 
     // Copies the current line of the walk into the work table with the running totals and
     // gives the census rows of its code the line's sheet; false when anything fails.
@@ -63,6 +66,7 @@ private:
     // the line of the walk, on its way to the work table, and the numbering it receives
     clsFilaCopia* m_fila = nullptr;
     double m_hoja = 0, m_linea = 0, m_registro = 0;
+    QList<clsDialogo> m_avisos;
 };
 
 // Recounts the farm's last sheet (ContadorHojas.UltHoja) from its lines: the lowest sheet other
@@ -72,9 +76,9 @@ bool fRecuentaUltimaHoja(const QString& idExp);
 
 // Closes the generated sheets: the first open sheet becomes the sheet after the last one when
 // it is full (line 20), else the last one; the totals after line 20 of the sheet before it are
-// carried; the counters point at the book's last line. One unit; false (with its message) when
-// nothing could be updated.
-bool fActualizacionDefinitiva();
+// carried; the counters point at the book's last line. One unit; false when nothing could be
+// updated, its message in `avisos` for the window to show once the unit has ended.
+bool fActualizacionDefinitiva(QList<clsDialogo>& avisos);
 
 // Listing of the generated sheets: 100 "Listado Original", anything else the informative one
 // (entry sheets of exit lines shown); the pair by Explotaciones.AltaBajaSN ("S": separate entry

@@ -42,8 +42,8 @@ QDate fDiaPDA(const QString& texto) {
     return t.size() == 10 ? QDate::fromString(t, S("dd/MM/yyyy")) : QDate();
 }
 
-void pError(const QString& mensaje, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+clsDialogo fError(const QString& mensaje, const QString& texto = QString()) {
+    return {.mensaje = mensaje, .titulo = S("ERROR"), .texto = texto, .icono = Icono::Error};
 }
 
 }  // namespace
@@ -103,13 +103,14 @@ bool fPostaCambiosLotePDA(clsConexionBD& fiches, const QString& idExp, const QVe
     return true;
 }
 
-bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QString& fichero,
+bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QString& fichero, QList<clsDialogo>& avisos,
                         const std::function<void(int hechos, int total, const QString& codigo)>& progreso) {
+    avisos.clear();
     const QString nombre = QFileInfo(fichero).fileName();
     QFile f(fichero);
     if (!f.exists()) return false;
     if (!f.open(QIODevice::ReadOnly)) {
-        pError(S("Ocurrió un al Generar Cambio de Lotes"), nombre + S(": ") + f.errorString());
+        avisos << fError(S("Ocurrió un al Generar Cambio de Lotes"), nombre + S(": ") + f.errorString());
         return false;
     }
     const QVector<clsCambioLotePDA> registros = fLeeCambiosLotePDA(f.readAll());
@@ -135,20 +136,21 @@ bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QStri
     }
     retenidos.pSuelta();
     if (incorrecto >= 0) {
-        pError(S("Registro ") + QString::number(incorrecto + 1) + S(" de ") + nombre + S(" incorrecto"));
+        avisos << fError(S("Registro ") + QString::number(incorrecto + 1) + S(" de ") + nombre + S(" incorrecto"));
         return false;
     }
     if (!hecho) {
-        pError(S("Ocurrió un al Generar Cambio de Lotes"), descripcion);
+        avisos << fError(S("Ocurrió un al Generar Cambio de Lotes"), descripcion);
         return false;
     }
-    if (!f.remove()) pError(nombre + S(": ") + f.errorString());
+    if (!f.remove()) avisos << fError(nombre + S(": ") + f.errorString());
     return true;
 }
 
 void pInstalaEnganchesLotesPDA() {
     gEnganches().pActualizaLotesPDA = [](clsConexionBD& fiches, const QString& idExp, const QString& fichero,
+                                         QList<clsDialogo>& avisos,
                                          const std::function<void(int, int, const QString&)>& progreso) {
-        return ::pActualizaLotesPDA(fiches, idExp, fichero, progreso);
+        return ::pActualizaLotesPDA(fiches, idExp, fichero, avisos, progreso);
     };
 }

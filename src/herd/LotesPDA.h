@@ -9,6 +9,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Mensajes.h"
+
 class clsConexionBD;
 
 struct clsCambioLotePDA {
@@ -38,7 +40,9 @@ bool fPostaCambiosLotePDA(clsConexionBD& fiches, const QString& idExp, const QVe
 // record (the file stays); a wrong record refuses the file ("Registro <n> de <file> incorrecto"),
 // nothing posted and the file kept; a failure rolls everything back with "Ocurrió un al Generar
 // Cambio de Lotes" and keeps the file; after the commit the file is deleted. True when posted.
-bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QString& fichero,
+// Those messages (what a pen period refused inside the unit is told before them, once the unit
+// has ended) are handed back in `avisos`, for the window to show.
+bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QString& fichero, QList<clsDialogo>& avisos,
                         const std::function<void(int hechos, int total, const QString& codigo)>& progreso);
 
 // Makes the posting reachable by the data exchange (its hook).

@@ -168,7 +168,8 @@ int fTraspasaHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    fTraspasaEstructura({S("02"), S("03")}, [](const QString& farm, int sentencia) {
+    QStringList fallidas;
+    fTraspasaEstructura({S("02"), S("03")}, fallidas, [](const QString& farm, int sentencia) {
         if (farm == QLatin1String("03") && sentencia == 5) fRetieneHijo();
     });
     return 3;

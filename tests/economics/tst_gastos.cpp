@@ -5,6 +5,7 @@
 // or whose process is killed before the commit, leaving every table as it was.
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cstdio>
 #include <csignal>
@@ -201,6 +202,18 @@ private slots:
         c.bEsHistor = true;
         clsMensajesGuion guion;
         QCOMPARE(c.fDameGastosTotales(), 100.25 + 7.5 + 20 + 5 + 12.5);
+        QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(c.fUltimoError().isEmpty());
+        // a figure that cannot be read: no total, its error given back for the window to show
+        const auto fRenombra = [](const char* de, const char* a) {
+            return gConFiches().fEjecuta(S("ALTER TABLE ImpGastExtra RENAME COLUMN ") + S(de) + S(" TO ") + S(a));
+        };
+        QVERIFY(fRenombra("Importe", "ImporteX"));
+        {
+            auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra("ImporteX", "Importe")); });
+            QCOMPARE(c.fDameGastosTotales(), 0.0);
+        }
+        QVERIFY(!c.fUltimoError().isEmpty());
         QVERIFY(guion.dialogos().isEmpty());
         // a stay that starts another day has no line
         c.mFecIni = S("02/01/2024");

@@ -185,7 +185,8 @@ int fHijo(const QStringList& a) {
         clsModeloReport m;
         clsGridIndices grid(m);
         QString total;
-        if (!pGeneraIndiceTransf(f) || !grid.pCargaGridIndices(f, total) || m.fNumFilas() == 0) return 4;
+        clsErrorBD errorBD;
+        if (!pGeneraIndiceTransf(f, errorBD) || !grid.pCargaGridIndices(f, total, errorBD) || m.fNumFilas() == 0) return 4;
         int numero = 0;
         QString error;
         pVuelcaGridIndice(m, VistaPesadas::Agrupado, numero, error, [] { fRetieneHijo(); });
@@ -244,6 +245,7 @@ private slots:
     void imprimeLote();
     void volcadoMiles();
     void volcadoFallido();
+    void generacionFallida();
     void quitaAnimalPiensos();
     void quitaUnicoAnimal();
     void eliminaEntradas_data();
@@ -299,6 +301,7 @@ private:
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
+    bool fRechazaResumenes(clsConexionBD& c) const;
     QTemporaryDir m_salida;
 };
 
@@ -1011,6 +1014,37 @@ void tst_consultapesadas::volcadoMiles() {
 }
 
 // A refused insert of the copy: the error shown, nothing printed, the table as it was.
+// The session's IndiceTransf refuses its summary rows ('prueba').
+bool tst_consultapesadas::fRechazaResumenes(clsConexionBD& c) const {
+    if (m_motor == MotorBD::SQLite)
+        return c.fEjecuta(S("CREATE TEMP TRIGGER falla BEFORE INSERT ON IndiceTransf WHEN NEW.Resumen = 'S' "
+                            "BEGIN SELECT RAISE(ABORT, 'prueba'); END"));
+    return c.fEjecuta(S("CREATE OR REPLACE FUNCTION pg_temp.falla() RETURNS trigger AS $$ BEGIN IF NEW.Resumen = 'S' THEN "
+                        "RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")) &&
+           c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON pg_temp.IndiceTransf FOR EACH ROW EXECUTE "
+                        "FUNCTION pg_temp.falla()"));
+}
+
+// The index table that cannot be made again: the window shows the generation's error, once, and
+// an empty grid.
+void tst_consultapesadas::generacionFallida() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAgrupado);
+    QVERIFY(guion.dialogos().isEmpty());
+    clsConexionBD& c = gConFiches();
+    QVERIFY(fRechazaResumenes(c));
+    guion.pEncola(Boton::Aceptar);
+    pPulsa(f, 0, 1);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+    QVERIFY2(guion.dialogos()[0].mensaje.contains(S("prueba")), qPrintable(guion.dialogos()[0].mensaje));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM IndiceTransf")), (QVector<QStringList>{{"0"}}));
+    QVERIFY(c.fBorraTablaSesion(S("IndiceTransf")));
+}
+
 void tst_consultapesadas::volcadoFallido() {
     QVERIFY(fGranjaIndices());
     clsMensajesGuion guion;
@@ -1020,15 +1054,7 @@ void tst_consultapesadas::volcadoFallido() {
     const QVector<QStringList> antes = fFilasTexto(gConFiches(), S("SELECT * FROM IndiceTransf ORDER BY Lote, Fecha, Resumen"));
     QVERIFY(!antes.isEmpty());
     clsConexionBD& c = gConFiches();
-    if (m_motor == MotorBD::SQLite) {
-        QVERIFY(c.fEjecuta(S("CREATE TEMP TRIGGER falla BEFORE INSERT ON IndiceTransf WHEN NEW.Resumen = 'S' "
-                             "BEGIN SELECT RAISE(ABORT, 'prueba'); END")));
-    } else {
-        QVERIFY(c.fEjecuta(S("CREATE FUNCTION pg_temp.falla() RETURNS trigger AS $$ BEGIN IF NEW.Resumen = 'S' THEN "
-                             "RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")));
-        QVERIFY(c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON pg_temp.IndiceTransf FOR EACH ROW EXECUTE "
-                             "FUNCTION pg_temp.falla()")));
-    }
+    QVERIFY(fRechazaResumenes(c));
     const QString ruta = QDir(m_salida.path()).filePath(S("fallido"));
     f->mRutaExporta = ruta;
     guion.pEncola(Boton::Aceptar);

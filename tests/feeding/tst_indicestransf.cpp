@@ -122,6 +122,20 @@ clsFiltroPesadas fFiltro(int vista) {
     return f;
 }
 
+// The generation for the filter and the grid's fill; a failure's error printed.
+bool fGeneraIndice(const clsFiltroPesadas& f) {
+    clsErrorBD error;
+    if (pGeneraIndiceTransf(f, error)) return true;
+    qWarning("%s", qPrintable(error.descripcion));
+    return false;
+}
+bool fCargaIndices(clsGridIndices& grid, const clsFiltroPesadas& f, QString& total) {
+    clsErrorBD error;
+    if (grid.pCargaGridIndices(f, total, error)) return true;
+    qWarning("%s", qPrintable(error.descripcion));
+    return false;
+}
+
 // The codes (first column) the view's query returns.
 QStringList fPrimeraColumna(const clsFiltroPesadas& f) {
     QString sql;
@@ -137,7 +151,7 @@ struct clsGridPrueba {
     clsModeloReport modelo;
     clsGridIndices grid{modelo};
     QString total;
-    bool fGeneraYCarga(const clsFiltroPesadas& f) { return pGeneraIndiceTransf(f) && grid.pCargaGridIndices(f, total); }
+    bool fGeneraYCarga(const clsFiltroPesadas& f) { return fGeneraIndice(f) && fCargaIndices(grid, f, total); }
 };
 
 // The child: generates the index table of its own animal again and again and checks that it
@@ -150,7 +164,7 @@ int fHijo(const QStringList& a) {
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
     f.codigo = a.value(3);
     for (int i = 0; i < 30; ++i) {
-        if (!pGeneraIndiceTransf(f)) return 4;
+        if (!fGeneraIndice(f)) return 4;
         const QVector<QStringList> filas = fFilasTexto(gConFiches(), S("SELECT DISTINCT CodAnimal FROM IndiceTransf"));
         if (filas != QVector<QStringList>{{a.value(3)}}) {
             salida << "ajeno\n";
@@ -225,7 +239,7 @@ void tst_indicestransf::init() {
 void tst_indicestransf::tablaDetalle() {
     QVERIFY(fAnimalA());
     clsMensajesGuion guion;
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     QCOMPARE(fFilas(), (QStringList{"0001|01/01/2024|300|1|200|50|0|0|N|A", "0001|31/01/2024|330|1|100|20|7.6667|1|N|A",
                                     "0001|31/01/2024|30|0|230|30|7.6667|0|S|A"}));
     // the session's table, its columns in order
@@ -234,7 +248,7 @@ void tst_indicestransf::tablaDetalle() {
     for (const clsInfoCampo& c : gConFiches().fCampos(S("IndiceTransf"))) columnas << c.nombre;
     QCOMPARE(columnas.join(S(",")).toLower(), fColumnasIndiceTransf().join(S(",")).toLower());
     QCOMPARE(columnas.size(), 18);
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Agrupado)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Agrupado)));
     QCOMPARE(fFilas().last(), S("0001|12/12/9999|30|1|230|30|7.6667|0|S|A"));
     // the grouped view's query sums them per pen, date and entry lot
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM IndiceTransf WHERE NumLote = '' AND IdExp = '01'")),
@@ -248,7 +262,7 @@ void tst_indicestransf::tablaPiensoSolo() {
     QVERIFY(fAnimalA());
     QVERIFY(fPienso(S("A"), D("15/01/2024"), 100, 30));
     clsMensajesGuion guion;
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     QCOMPARE(fFilas(), (QStringList{"0001|01/01/2024|300|1|200|50|0|0|N|A",
                                     "0001|15/01/2024|0|1|100|30|-0.7333|-21.4286|N|A",
                                     "0001|31/01/2024|330|1|100|20|0.3333|20.625|N|A",
@@ -260,7 +274,7 @@ void tst_indicestransf::tablaPiensoSolo() {
     QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Descripcion IS NULL AND Peso = 0")), 1);
     // the key of a weighing takes its day and time: a second one that day, described apart
     QVERIFY(fPesada(S("A"), QDateTime(D("31/01/2024"), QTime(12, 0)), 330, S("SEGUNDA")));
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     const QStringList filas = fFilas();
     QCOMPARE(filas.size(), 5);
     QCOMPARE(filas.mid(2, 2), (QStringList{"0001|31/01/2024|330|1|100|20|0.3333|20.625|N|A",
@@ -273,14 +287,14 @@ void tst_indicestransf::tablaVacia() {
     QVERIFY(fAnimalA());
     clsMensajesGuion guion;
     // a table of an earlier generation is emptied too
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
     f.codigo = S("NADIE");
-    QVERIFY(pGeneraIndiceTransf(f));
+    QVERIFY(fGeneraIndice(f));
     QCOMPARE(fFilas(), QStringList());
     f.codigo.clear();
     f.soloBajas = true;  // A has no exit line
-    QVERIFY(pGeneraIndiceTransf(f));
+    QVERIFY(fGeneraIndice(f));
     QCOMPARE(fFilas(), QStringList());
     QVERIFY(guion.dialogos().isEmpty());
 }
@@ -297,7 +311,7 @@ void tst_indicestransf::tablaMuchas() {
         QVERIFY(u.fConfirma());
     }
     clsMensajesGuion guion;
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), 70 * 5);
     // each animal gains 3 kilos over 30 days, its own weights kept apart
     QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Resumen = 'S' AND Peso = 3 AND Acumulado = 30")), 70);
@@ -329,7 +343,7 @@ void tst_indicestransf::tablaSeries() {
     QVERIFY(fPienso(S("C"), D("21/01/2024"), 60, 10, S("P3")) && fPienso(S("c"), D("26/01/2024"), 20, 8, S("P3")) &&
             fPienso(S("C"), D("31/01/2024"), 30, 5, S("P3")));
     clsMensajesGuion guion;
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     QStringList filas = fFilas();
     filas.sort();
     QStringList esperadas = {
@@ -351,7 +365,7 @@ void tst_indicestransf::tablaSeries() {
     esperadas.sort();
     QCOMPARE(filas, esperadas);
     // the grouped view: the same rows, its summaries dated 12/12/9999 and counting one animal
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Agrupado)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Agrupado)));
     for (QString& e : esperadas) {
         QStringList c = e.split(QLatin1Char('|'));
         if (c[8] != QLatin1String("S")) continue;
@@ -374,7 +388,7 @@ void tst_indicestransf::cambioDeCorral() {
     QVERIFY(fPesada(S("D"), D("01/01/2024"), 300, S("Primera Pesada"), S("0001")));
     QVERIFY(fPesada(S("D"), D("22/01/2024"), 347.9, S("PESADA"), S("0002")));
     QVERIFY(fPienso(S("D"), D("22/01/2024"), 212.625, 0, S("0002")));
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     const auto fila = [](const char* resumen) {
         QVector<QVector<QVariant>> m;
         long n = 0;
@@ -414,7 +428,7 @@ void tst_indicestransf::resumenesLote() {
     QVERIFY(fPesada(S("E"), D("02/02/2024"), 150, S("PESADA"), S("0002")) &&
             fPesada(S("E"), D("12/02/2024"), 160.005, S("PESADA"), S("0002")));
     clsMensajesGuion guion;
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Lote)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Lote)));
     QVector<QStringList> r = fFilasTexto(gConFiches(), S("SELECT Lote, Fecha, NumAnimales, Acumulado, CodAnimal "
                                                          "FROM IndiceTransf WHERE Resumen = 'S' ORDER BY Lote"));
     QCOMPARE(r, (QVector<QStringList>{{"0001", "12/12/9999", "1", "30", "A"}, {"0002", "12/12/9999", "1", "11", "E"}}));
@@ -452,7 +466,7 @@ void tst_indicestransf::consultaCondiciones() {
     clsFiltroPesadas bajas = fFiltro(VistaPesadas::Pesadas);
     bajas.soloBajas = true;
     QCOMPARE(fPrimeraColumna(bajas), QStringList());
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     QCOMPARE(fPrimeraColumna(fFiltro(VistaPesadas::Indices)), (QStringList{"01/01/2024", "31/01/2024", "31/01/2024"}));
     QCOMPARE(fPrimeraColumna(fFiltro(VistaPesadas::Fecha)), (QStringList{"A", "A", "A"}));
     // a summary without an animal never shows
@@ -487,7 +501,7 @@ void tst_indicestransf::consultaCodigo() {
         QVERIFY(fPesada(S(c), D("01/01/2024"), 300));
         QVERIFY(fPienso(S(c), D("01/01/2024"), 10, 1));
     }
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     clsFiltroPesadas f = fFiltro(vista);
     f.codigo = codigo;
     QStringList hallados;
@@ -512,7 +526,7 @@ void tst_indicestransf::consultaFechas() {
     b.alta = QDate(2023, 3, 5);
     QVERIFY(fAnimalA() && fAnimal(b));
     QVERIFY(fPesada(S("B"), D("01/01/2024"), 100) && fPesada(S("B"), D("31/01/2024"), 120));
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Agrupado)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Agrupado)));
     clsFiltroPesadas f = fFiltro(VistaPesadas::Agrupado);
     f.desde = QDate(2024, 1, 1);
     f.hasta = QDate(2024, 1, 1);
@@ -549,7 +563,7 @@ void tst_indicestransf::consultaMedicamento() {
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, FechaFintrata, "
                                     "IdExp, NumReceta) VALUES ('A', 'M1', ?, ?, '01', 'R1')"),
                                   {D("05/01/2024"), D("08/01/2024")}));
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
     f.medicamento = S("M1");
     QString sql;
@@ -594,7 +608,7 @@ void tst_indicestransf::medicamentoDosVeces() {
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, FechaFintrata, "
                                         "IdExp, NumReceta) VALUES ('A', 'M1', ?, ?, '01', 'R1')"),
                                       {D(dia), D(dia).addDays(3)}));
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     const auto filas = [](const clsFiltroPesadas& f, int quita) {
         QString sql;
         QVariantList v;
@@ -639,7 +653,7 @@ void tst_indicestransf::vueltaAlaGranja() {
     const auto lee = [&] {
         QStringList r;
         if (fEsVistaIndice(vista)) {
-            if (!pGeneraIndiceTransf(f)) return QStringList{S("generation failed")};
+            if (!fGeneraIndice(f)) return QStringList{S("generation failed")};
             r << fFilas();
         }
         QString sql;
@@ -647,7 +661,7 @@ void tst_indicestransf::vueltaAlaGranja() {
         fDameCriterioPesadas(f, gConFiches(), S("01"), sql, v);
         for (const QStringList& fila : fFilasTexto(gConFiches(), sql, v)) r << fila.join(QLatin1Char('|'));
         clsGridPrueba g;
-        if (!g.grid.pCargaGridIndices(f, g.total)) return QStringList{S("fill failed")};
+        if (!fCargaIndices(g.grid, f, g.total)) return QStringList{S("fill failed")};
         for (int i = 0; i < g.modelo.fNumFilas(); ++i)
             for (int c = 0; c < g.modelo.fColumnas().size(); ++c) r << g.modelo.fTexto(i, c);
         return r;
@@ -729,7 +743,7 @@ void tst_indicestransf::gridDetallado() {
     QCOMPARE(total, S("Total 7 "));
     // a summary of 0 days leaves both mean consumptions empty
     QVERIFY(gConFiches().fEjecuta(S("UPDATE IndiceTransf SET Acumulado = 0 WHERE Resumen = 'S'")));
-    QVERIFY(grid.pCargaGridIndices(f, total));
+    QVERIFY(fCargaIndices(grid, f, total));
     QCOMPARE(modelo.fTexto(3, ConsumoCorral), S(""));
     QCOMPARE(modelo.fTexto(3, ConsumoAnimal), S(""));
     QCOMPARE(modelo.fTexto(3, GMD), S("0,00"));
@@ -766,8 +780,8 @@ void tst_indicestransf::gridAgrupado() {
     // the summary's pen consumption: two animals of 115 kilos of feed each over 30 days
     QCOMPARE(modelo.fTexto(3, ConsumoCorral), S("7,67"));
     f.vista = VistaPesadas::Fecha;
-    QVERIFY(pGeneraIndiceTransf(f));
-    QVERIFY(grid.pCargaGridIndices(f, total));
+    QVERIFY(fGeneraIndice(f));
+    QVERIFY(fCargaIndices(grid, f, total));
     QCOMPARE(modelo.fColumnasGrupo(), (QVector<int>{NumLote, Corral, Grupo}));
     QCOMPARE(modelo.fTexto(0, Fecha), S("A"));
     QCOMPARE(modelo.fValor(0, Grupo).toDate(), D("01/01/2024"));
@@ -791,7 +805,7 @@ void tst_indicestransf::gridPesadas() {
     clsModeloReport modelo;
     clsGridIndices grid(modelo);
     QString total;
-    QVERIFY(grid.pCargaGridIndices(fFiltro(VistaPesadas::Pesadas), total));
+    QVERIFY(fCargaIndices(grid, fFiltro(VistaPesadas::Pesadas), total));
     using namespace CeldaPesada;
     QCOMPARE(modelo.fNumFilas(), 4);
     QCOMPARE(modelo.fTexto(0, FechaGrupo), S("01/01/2024             Num. Animales: 4       Kilos Totales: 1000"));
@@ -802,7 +816,7 @@ void tst_indicestransf::gridPesadas() {
     QCOMPARE(modelo.fTexto(0, Kilos), S("250"));
     QCOMPARE(modelo.fTexto(0, NumLote), S("L1"));
     QCOMPARE(total, S("Total 7 "));
-    QVERIFY(grid.pCargaGridIndices(fFiltro(VistaPesadas::Piensos), total));
+    QVERIFY(fCargaIndices(grid, fFiltro(VistaPesadas::Piensos), total));
     QCOMPARE(modelo.fTexto(0, FechaGrupo),
              S("01/01/2024             Num. Animales: 4           Pienso: 40          Acumulado: 10"));
     QCOMPARE(modelo.fTexto(0, Descripcion), S("10,00"));
@@ -826,7 +840,7 @@ void tst_indicestransf::gridGrande() {
     clsModeloReport modelo;
     clsGridIndices grid(modelo);
     QString total;
-    QVERIFY(grid.pCargaGridIndices(fFiltro(VistaPesadas::Pesadas), total));
+    QVERIFY(fCargaIndices(grid, fFiltro(VistaPesadas::Pesadas), total));
     QCOMPARE(modelo.fNumFilas(), 30001);
     // one lot, one pen, a date group per weighing
     QCOMPARE(total, S("Total %1 ").arg(30001 + 2 + 30001));
@@ -843,8 +857,8 @@ void tst_indicestransf::gridPliegue() {
     QString total;
     for (int vista : {VistaPesadas::Indices, VistaPesadas::Agrupado}) {
         const clsFiltroPesadas f = fFiltro(vista);
-        QVERIFY(pGeneraIndiceTransf(f));
-        QVERIFY(grid.pCargaGridIndices(f, total));
+        QVERIFY(fGeneraIndice(f));
+        QVERIFY(fCargaIndices(grid, f, total));
         pPliegaGrupos(vista, control);
         clsModeloReport* m = control.fModelo();
         QCOMPARE(m->rowCount(), 2);  // the entry lots
@@ -857,7 +871,7 @@ void tst_indicestransf::gridPliegue() {
     }
 }
 
-// A refused row stops the generation: the error shown, the table empty.
+// A refused row stops the generation: its error given back (the core shows nothing), the table empty.
 void tst_indicestransf::falloGeneracion() {
     QVERIFY(fAnimalA());
     bool ok = true;
@@ -874,15 +888,15 @@ void tst_indicestransf::falloGeneracion() {
                              "FUNCTION pg_temp.falla()")));
     }
     clsMensajesGuion guion;
-    guion.pEncola(1);
-    QVERIFY(!pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
-    QCOMPARE(guion.dialogos().size(), 1);
-    QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
-    QVERIFY2(guion.dialogos()[0].mensaje.contains(S("prueba")), qPrintable(guion.dialogos()[0].mensaje));
+    clsErrorBD error;
+    QVERIFY(!pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices), error));
+    QVERIFY(guion.dialogos().isEmpty());  // the window shows it
+    QVERIFY(error.fHay());
+    QVERIFY2(error.descripcion.contains(S("prueba")), qPrintable(error.descripcion));
     QCOMPARE(fFilas(), QStringList());
     QVERIFY(c.fBorraTablaSesion(S("IndiceTransf")));
     // made again without the rule
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     QCOMPARE(fFilas().size(), 3);
 }
 
@@ -892,7 +906,7 @@ void tst_indicestransf::dosProcesos() {
     QVERIFY(fAnimalA() && fAnimal(S("B")));
     QVERIFY(fPesada(S("B"), D("01/01/2024"), 100) && fPesada(S("B"), D("31/01/2024"), 120));
     clsMensajesGuion guion;
-    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QVERIFY(fGeneraIndice(fFiltro(VistaPesadas::Indices)));
     const QStringList antes = fFilas();
     QCOMPARE(antes.size(), 6);
     QProcess a, b;

@@ -442,7 +442,8 @@ void tst_pesadas::piensosInsercion() {
     if (caso == QLatin1String("saleEseDia")) pLinea(S("ES01"), 1, S("B"), D("01/01/2024"), S("G1"), D("10/03/2024"));
     QString idExp = farm();
     clsPiensos p;
-    QVERIFY(p.pInsertaPiensosMasiva({e}, false, false, idExp, retro));
+    QString error;
+    QVERIFY(p.pInsertaPiensosMasiva({e}, false, false, idExp, retro, error));
     QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), filas);
     if (filas)
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos")),
@@ -454,28 +455,29 @@ void tst_pesadas::piensosInsercion() {
 void tst_pesadas::piensosReemplazoYExistencia() {
     clsMensajesGuion mensajes;
     QVector<clsPiensos> c{F(S("ES01 "), "10/03/2024", "01/01/2024", 5, 7), F(S("ES02"), "10/03/2024", "01/01/2024", 5, 7)};
-    QString idExp;
+    QString idExp, error;
     clsPiensos p;
-    QVERIFY(!p.pExistePiensos(c));
-    QVERIFY(p.pInsertaPiensosMasiva(c, false, false, idExp, false));
+    QVERIFY(!p.pExistePiensos(c, error));
+    QVERIFY(p.pInsertaPiensosMasiva(c, false, false, idExp, false, error));
     QCOMPARE(idExp, farm());
-    QVERIFY(p.pExistePiensos(c));
+    QVERIFY(p.pExistePiensos(c, error));
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Corral) VALUES "
                                     "(?, 'ES01', ?, 'T1', 'C1')"),
                                   {farm(), D("10/03/2024")}));
     // the cost rows stay without the replacement
     c[0].dPienso = 9;
-    mensajes.pEncola(Boton::Aceptar);
-    QVERIFY(!p.pInsertaPiensosMasiva(c, false, true, idExp, false));  // the key of the stored rows
-    QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error en el Proceso de Piensos")});
+    QVERIFY(!p.pInsertaPiensosMasiva(c, false, true, idExp, false, error));  // the key of the stored rows
+    QCOMPARE(error, S("Ocurrió un error en el Proceso de Piensos"));
+    QVERIFY(mensajes.textos().isEmpty());  // the window shows it
     QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 1);
-    QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false));
+    QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false, error));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Pienso FROM Piensos ORDER BY CodAnimal")),
              (QVector<QStringList>{{"ES01", "9"}, {"ES02", "7"}}));
     QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
     // a stored row without pen code does not count
     QVERIFY(gConFiches().fEjecuta(S("UPDATE Piensos SET Cod = ''")));
-    QVERIFY(!p.pExistePiensos(c));
+    QVERIFY(!p.pExistePiensos(c, error));
+    QVERIFY(error.isEmpty());
     // fPiensos on an empty collection leaves the properties
     p.mCodAnimal = S("Z");
     QVERIFY(p.fPiensos({}));
@@ -495,7 +497,8 @@ void tst_pesadas::piensosModificacion() {
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Compras (Id, Fecha, Documento, IdExp) VALUES (1, ?, 'DOC1', ?), (2, ?, 'DOC2', ?)"),
                                   {D("09/03/2024"), farm(), D("09/03/2024"), farm()}));
     clsPiensos p;
-    QVERIFY(p.pModificaPiensosMasiva({F(S("ES01"), "10/03/2024", "01/01/2024", 3, 4)}));
+    QString error;
+    QVERIFY(p.pModificaPiensosMasiva({F(S("ES01"), "10/03/2024", "01/01/2024", 3, 4)}, error));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Acumulado, Pienso FROM Piensos")), (QVector<QStringList>{{"3", "4"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Documento FROM Compras")), (QVector<QStringList>{{"DOC2"}}));
     QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
@@ -520,7 +523,8 @@ void tst_pesadas::traspasoPiensos() {
     const auto copia = [&](auto p) {
         p.mIdExp = farm();
         p.mCodAnimal = S("ES01");
-        return p.pTraspasaPiensosExp(gConFiches(), *m_destino, S("02"));
+        QString error;
+        return p.pTraspasaPiensosExp(gConFiches(), *m_destino, S("02"), error);
     };
     QVERIFY(porTipo ? copia(clsTipoPienso()) : copia(clsPiensos()));
     QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos ORDER BY Fecha")),
@@ -598,7 +602,8 @@ void tst_pesadas::traspasoDocumento() {
         clsPiensos p;
         p.mIdExp = farm();
         p.mCodAnimal = animal;
-        return p.pTraspasaPiensosExp(gConFiches(), *m_destino, destino, true);
+        QString error;
+        return p.pTraspasaPiensosExp(gConFiches(), *m_destino, destino, error, true);
     };
     // the dates as stored, with their time
     const QString vuelca = S("SELECT %1, CAST(Fecha AS TEXT) FROM %2 ORDER BY CodAnimal, Fecha").arg(columnas, tabla);

@@ -518,9 +518,9 @@ void tst_piensoscaptura::reemplazoEnBloque() {
                                   {D("01/03/2024"), D("01/03/2024")}));
     QVector<clsPiensos> c = fElementosPienso({S("ES01"), S("ES02"), S("ES01")}, S("01/03/2024"));
     for (int i = 0; i < c.size(); ++i) c[i].dPienso = 10 + i;
-    QString idExp;
+    QString idExp, error;
     clsPiensos p;
-    QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false));
+    QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false, error));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Pienso FROM Piensos ORDER BY CodAnimal, Fecha")),
              (QVector<QStringList>{{"ES01", "01/03/2024", "12"},
                                    {"ES01", "02/03/2024", "8"},

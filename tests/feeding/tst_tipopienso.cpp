@@ -79,7 +79,8 @@ int fHijo(const QStringList& a) {
         g.tolva = S("T1");
         g.animales = 3;
         QString error;
-        fGrabaTipoPiensoExplotaciones(g, error, [&] {
+        int sinCargar = 0;
+        fGrabaTipoPiensoExplotaciones(g, error, sinCargar, [&] {
             salida << "retenido\n";
             salida.flush();
             QThread::msleep(60000);
@@ -91,7 +92,8 @@ int fHijo(const QStringList& a) {
         clsGrabacionTipoPienso g =
             fGrabacion(fEntrada(2, QDate(2024, 1, 1).addDays(primero + i).toString(S("dd/MM/yyyy"))), 10, S("DOC"));
         QString error;
-        if (fGrabaTipoPiensoExplotaciones(g, error) != ResultadoTipoPienso::Correcto) return 6;
+        int sinCargar = 0;
+        if (fGrabaTipoPiensoExplotaciones(g, error, sinCargar) != ResultadoTipoPienso::Correcto) return 6;
     }
     salida << "hecho\n";
     return 0;
@@ -115,6 +117,7 @@ private slots:
     void tipoDosVeces();
     void animalRepetido();
     void todasGranjasTodoONada();
+    void contadorCompraFalla();
     void procesoMatado();
     void dosProcesos();
     void consumoTolvas();
@@ -263,7 +266,8 @@ void tst_tipopienso::cantidadMaxima() {
 // A feed type whose Tipo is 'S': its rows, no purchase, the save done.
 void tst_tipopienso::tipoSinCompra() {
     QString error;
-    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, S("DOC"), S("PS")), error),
+    int sinCargar = 0;
+    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, S("DOC"), S("PS")), error, sinCargar),
              ResultadoTipoPienso::Correcto);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM DatosTipoPienso")), (QVector<QStringList>{{"4"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Compras")), (QVector<QStringList>{{"0"}}));
@@ -289,7 +293,8 @@ void tst_tipopienso::tipoDosVeces() {
     d->close();
     // the same entry broken down again
     QString error;
-    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, QString(), S("P2")), error),
+    int sinCargar = 0;
+    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, QString(), S("P2")), error, sinCargar),
              ResultadoTipoPienso::Correcto);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TipoPienso, COUNT(*), MIN(Kilos) FROM DatosTipoPienso GROUP BY "
                                          "TipoPienso")),
@@ -350,6 +355,28 @@ void tst_tipopienso::todasGranjasTodoONada() {
              (QVector<QStringList>{{"02", "F2", "C2", "30"}}));
     QCOMPARE(fFilasTexto(*otra.con, S("SELECT Id, Cantidad, IdExp FROM Compras")),
              (QVector<QStringList>{{"1", "90", "02"}}));
+}
+
+// A purchase whose number cannot be drawn: its message and the save's error, both once the unit
+// has ended, nothing written and the dialog kept with its values.
+void tst_tipopienso::contadorCompraFalla() {
+    // a highest number that is not whole: no next one is drawn after it
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Compras (Id, Fecha, Producto, Cantidad, Documento, Proveedor, IdExp) "
+                                    "VALUES (6.5, ?, 'P1', 5, 'OLD', '', '01')"),
+                                  {D("01/02/2024")}));
+    clsMensajesGuion guion;
+    QPointer<frmDatosTipoPienso> d = fAbreDialogo(fEntrada(), 100);
+    pTeclea(d, {S("30"), S("10"), S("0"), S(""), S("P1"), S("D1")});
+    guion.pEncolaVarias(2, Boton::Aceptar);
+    usuario::pClic(d->Boton[2]);
+    QCOMPARE(guion.textos(), (QStringList{S("Ocurrió un error en la asignación del contador"),
+                                          S("Se produjo un Error en el proceso TIPOS DE PIENSOS ")}));
+    QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+    QCOMPARE(guion.dialogos()[0].texto, S("Consulte con su proveedor"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM DatosTipoPienso")), (QVector<QStringList>{{"0"}}));
+    QVERIFY(d);
+    QCOMPARE(d->Campo[6]->text(), S("D1"));
+    d->close();
 }
 
 void tst_tipopienso::procesoMatado() {

@@ -812,8 +812,8 @@ private slots:
         QVERIFY(f->Campo[0]->text().isEmpty());
     }
 
-    // A death whose totals update or whose per-day imputation is refused leaves every table as
-    // it was.
+    // A death whose totals update, per-day imputation or book line is refused leaves every table
+    // as it was.
     void muerteQueFalla_data() {
         QTest::addColumn<bool>("enEmpresas");
         QTest::addColumn<QString>("tabla");
@@ -821,6 +821,8 @@ private slots:
         QTest::addColumn<QString>("ultimo");  // the last message begins so ("" any)
         QTest::newRow("totales") << true << S("Explotaciones") << S("UPDATE") << QString();
         QTest::newRow("gastos por día") << false << S("ImpGastVari") << S("INSERT") << S("Error el Módulo Histor");
+        // the book's exit line refused: its refusal told once the unit is undone
+        QTest::newRow("linea del libro") << false << S("HistGana") << S("INSERT") << QString();
     }
     void muerteQueFalla() {
         QFETCH(bool, enEmpresas);

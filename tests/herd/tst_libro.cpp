@@ -107,7 +107,8 @@ int fOtroUsuario(const QStringList& a) {
     bool ok = false;
     if (a.value(2) == QLatin1String("definitiva")) {
         UnidadTrabajo unidad(gConFiches());
-        ok = unidad.fValida() && fActualizacionDefinitiva() && fRetieneHastaSenal() && unidad.fConfirma();
+        QList<clsDialogo> avisos;
+        ok = unidad.fValida() && fActualizacionDefinitiva(avisos) && fRetieneHastaSenal() && unidad.fConfirma();
     } else {
         clsConexionBD::sEsperaBloqueoMs = 120000;
         pDiceEspera();
@@ -129,9 +130,18 @@ private:
     MotorBD m_motor;
     std::unique_ptr<clsDatosPrueba> m_datos;
 
+    // The generation from sheet s0; the messages it handed back in m_avisos.
     clsGeneraLibro::Resultado fGenera(double s0) {
         clsGeneraLibro g(s0);
-        return g.fGenera();
+        const auto r = g.fGenera();
+        m_avisos = g.fAvisos();
+        return r;
+    }
+    QList<clsDialogo> m_avisos;
+    QStringList fAvisos() const {
+        QStringList t;
+        for (const clsDialogo& d : m_avisos) t << d.mensaje;
+        return t;
     }
     QProcess* fLanza(const QString& modo, QObject* padre) {
         auto* p = new QProcess(padre);
@@ -162,10 +172,10 @@ private slots:
         pExplotacion(5);
         QVERIFY(fAltas(20, 3, 1));
         const QString antes = fVolcado();
-        mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(fGenera(5), clsGeneraLibro::Resultado::SinDatos);
-        QCOMPARE(mensajes.textos().last(), S("Error en Fichero de Histórico de Ganado\rHoja 5 sin Datos."));
-        QCOMPARE(mensajes.dialogos().last().titulo, S("LIBRO ERRÓNEO"));
+        QVERIFY(mensajes.dialogos().isEmpty());  // the window shows them
+        QCOMPARE(fAvisos().last(), S("Error en Fichero de Histórico de Ganado\rHoja 5 sin Datos."));
+        QCOMPARE(m_avisos.last().titulo, S("LIBRO ERRÓNEO"));
         QCOMPARE(fVolcado(), antes);
     }
 
@@ -174,9 +184,9 @@ private slots:
     void libroVacio() {
         clsMensajesGuion mensajes;
         pContadores(4, 12, 0, 0);
-        mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(fGenera(1), clsGeneraLibro::Resultado::SinDatos);
-        QCOMPARE(mensajes.textos().last(), S("Error en Fichero de Histórico de Ganado\rHoja 1 sin Datos."));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fAvisos().last(), S("Error en Fichero de Histórico de Ganado\rHoja 1 sin Datos."));
         QCOMPARE(fUltHoja(), 4.0);
     }
 
@@ -204,11 +214,11 @@ private slots:
         QVERIFY(fAltas(3, 1, 1));
         const QString antes = fVolcado();
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")));
-        mensajes.pEncola(Boton::Aceptar);
         const auto r = fGenera(1);
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '99' WHERE Id = '98'")));
         QCOMPARE(r, clsGeneraLibro::Resultado::SinTipoLibro);
-        QCOMPARE(mensajes.textos().last(), S("Debe Definir el Sexo de la Explotación en su ficha correspondiente."));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fAvisos().last(), S("Debe Definir el Sexo de la Explotación en su ficha correspondiente."));
         QCOMPARE(fVolcado(), antes);
     }
 
@@ -297,9 +307,9 @@ private slots:
         clsMensajesGuion mensajes;
         pExplotacion(1, S("M"));
         QVERIFY(fInserta({S("ES1"), QDate(2024, 1, 1), S("A"), S("H"), S("G1"), QString(), 1, 1, 1}));
-        mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(fGenera(1), clsGeneraLibro::Resultado::Generado);
-        QCOMPARE(mensajes.textos().value(0),
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fAvisos().value(0),
                  S("El libro contiene algún Código distinto a Machos\rTenga en cuenta que este libro es erróneo."));
         QCOMPARE(fLibro().value(0).hembras, 1.0);
     }
@@ -349,7 +359,9 @@ private slots:
         QVERIFY(fInserta(otra, S("07")));
         QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET Machos = 555, Hembras = 5 WHERE IdExp = '07'")));
         QCOMPARE(fGenera(1), clsGeneraLibro::Resultado::Generado);
-        QVERIFY(fActualizacionDefinitiva());
+        QList<clsDialogo> avisos;
+        QVERIFY(fActualizacionDefinitiva(avisos));
+        QVERIFY(avisos.isEmpty());
         const double hojaFinal = (lineas - 1) / 20 + 1, lineaFinal = (lineas - 1) % 20 + 1;
         QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'")).toDouble(),
                  primera);
@@ -418,9 +430,9 @@ private slots:
         QVERIFY(fCenso(S("ES000003"), S("G1"), 77));
         const QString antes = fVolcado();
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT"), S("NEW.NumHoja = 3 AND NEW.NumLinea = 10")));
-        mensajes.pEncola(Boton::Aceptar);
         QCOMPARE(fGenera(2), clsGeneraLibro::Resultado::Fallo);
-        QCOMPARE(mensajes.textos().last(), S("Error al procesar las hojas de Censo. "));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fAvisos().last(), S("Error al procesar las hojas de Censo. "));
         QCOMPARE(fVolcado(), antes);
     }
 

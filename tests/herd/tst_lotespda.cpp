@@ -78,7 +78,8 @@ int fEscritor(const QStringList& a) {
     const QString granja = a.value(4);
     clsGranjasUnidad granjas;
     if (!granjas.fPrepara({granja}) || !granjas.fConexion(granja)) return 4;
-    pActualizaLotesPDA(*granjas.fConexion(granja), granja, a.value(3), [](int hechos, int, const QString&) {
+    QList<clsDialogo> avisos;
+    pActualizaLotesPDA(*granjas.fConexion(granja), granja, a.value(3), avisos, [](int hechos, int, const QString&) {
         if (hechos == 2) fRetieneHijo();
     });
     return 3;
@@ -93,6 +94,7 @@ public:
 
 private:
     MotorBD m_motor;
+    QList<clsDialogo> avisos;  // what the last posting handed back for the window to show
     std::unique_ptr<clsGranjaGastos> m_granja;
     std::unique_ptr<QTemporaryDir> m_carpeta;
     QString m_fichero;
@@ -133,7 +135,7 @@ private slots:
         QVERIFY(fEscribe(m_fichero, datos));
         clsMensajesGuion guion;
         QStringList vistos;
-        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, [&](int hechos, int total, const QString& codigo) {
+        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, [&](int hechos, int total, const QString& codigo) {
             vistos << S("%1/%2 %3").arg(hechos).arg(total).arg(codigo);
         }));
         QVERIFY(guion.textos().isEmpty());
@@ -157,7 +159,7 @@ private slots:
         datos.chop(2);
         QVERIFY(fEscribe(m_fichero, datos));
         clsMensajesGuion guion;
-        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, nullptr));
+        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr));
         QCOMPARE(fFilasTexto(F(), S("SELECT Codigo, NumLote, FechaLote FROM Ganado ORDER BY Codigo")),
                  (QVector<QStringList>{{"ES1", "0009", "20/03/2010"}, {"ES2", "0009", "16/03/2010"}}));
         QCOMPARE(fFilasTexto(F(), S("SELECT Lote, FecAlta, FecBaja FROM Corrales WHERE Codigo = 'ES1' ORDER BY FecAlta")),
@@ -179,7 +181,7 @@ private slots:
         const QStringList antes = fVolcado(F());
         QVERIFY(fEscribe(m_fichero, datos));
         clsMensajesGuion guion;
-        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, nullptr));
+        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr));
         QVERIFY(guion.textos().isEmpty());
         QCOMPARE(fVolcado(F()), antes);
         QVERIFY(QFile::exists(m_fichero));
@@ -209,10 +211,11 @@ private slots:
         const QByteArray datos = fRegistro(S("ES1"), S("0007"), S("15/03/2010")) + malo;
         QVERIFY(fEscribe(m_fichero, datos));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!pActualizaLotesPDA(F(), S("01"), m_fichero, nullptr));
-        QCOMPARE(guion.textos(), QStringList{S("Registro 2 de CAMBIOCORRAL01.PDA incorrecto")});
-        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(!pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr));
+        QVERIFY(guion.dialogos().isEmpty());  // the window shows it
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(avisos.first().mensaje, S("Registro 2 de CAMBIOCORRAL01.PDA incorrecto"));
+        QCOMPARE(avisos.first().titulo, S("ERROR"));
         QCOMPARE(fVolcado(F()), antes);
         QVERIFY(QFile::exists(m_fichero));
     }
@@ -222,7 +225,7 @@ private slots:
         QVERIFY(fAnimal(F(), S("01"), S("ES5"), S("0003"), D("01/01/2010"), false));
         QVERIFY(fEscribe(m_fichero, fRegistro(S("ES5"), S("0007"), S("15/03/2010"))));
         clsMensajesGuion guion;
-        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, nullptr));
+        QVERIFY(pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr));
         QCOMPARE(fCuentaFilas(F(), S("Ganado")), 0);
         QCOMPARE(fFilasTexto(F(), S("SELECT Alta_Baja, NumLote, FechaLote FROM HistGana ORDER BY Alta_Baja")),
                  (QVector<QStringList>{{"A", "0007", "15/03/2010"}, {"B", "0007", "15/03/2010"}}));
@@ -244,7 +247,7 @@ private slots:
             clsConexionBD* otra = granjas.fConexion(S("02"));
             QVERIFY(otra);
             QVERIFY(fAnimal(*otra, S("02"), S("ES1"), S("0003"), D("01/01/2010")));
-            QVERIFY(pActualizaLotesPDA(*otra, S("02"), fichero, nullptr));
+            QVERIFY(pActualizaLotesPDA(*otra, S("02"), fichero, avisos, nullptr));
             QCOMPARE(fFilasTexto(*otra, S("SELECT NumLote, FechaLote, IdExp FROM Ganado")),
                      (QVector<QStringList>{{"0007", "15/03/2010", "02"}}));
             QCOMPARE(fFilasTexto(*otra, S("SELECT Lote, IdExp FROM Corrales ORDER BY FecAlta")),
@@ -282,11 +285,15 @@ private slots:
                                         fRegistro(S("ES3"), S("0007"), S("15/03/2010"))));
         QVERIFY(fRechazaEscrituras(F(), tabla, evento, S("NEW.Codigo = 'ES2'")));
         clsMensajesGuion guion;
-        guion.pEncolaVarias(int(textos.size()), Boton::Aceptar);
-        const bool hecho = pActualizaLotesPDA(F(), S("01"), m_fichero, nullptr);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const bool hecho = pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr);
         pQuitaRechazo(F(), tabla);
         QVERIFY(!hecho);
-        QCOMPARE(guion.textos(), textos);
+        // what a pen period refused, told once the unit has ended, then the posting's own error
+        QStringList vistos = guion.textos();
+        for (const clsDialogo& d : avisos) vistos << d.mensaje;
+        QCOMPARE(vistos, textos);
+        QCOMPARE(avisos.size(), 1);
         QCOMPARE(fVolcado(F()), antes);
         QVERIFY(QFile::exists(m_fichero));
     }

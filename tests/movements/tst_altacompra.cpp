@@ -531,7 +531,8 @@ private slots:
                                               {S(c), fecha, pienso, acumulado}));
         clsFiltroPesadas f;
         f.vista = VistaPesadas::Indices;
-        QVERIFY(pGeneraIndiceTransf(f));
+        clsErrorBD errorIndice;
+        QVERIFY2(pGeneraIndiceTransf(f, errorIndice), qPrintable(errorIndice.descripcion));
         QVector<QVector<QVariant>> filas;
         long n = 0;
         QVERIFY(gConFiches().fDameMatriz(S("SELECT CodAnimal, Evolucion, PesoMedio FROM IndiceTransf WHERE Resumen = 'N' "

@@ -140,7 +140,8 @@ private:
     }
     bool fRegenera() {
         tCabeceraLibro cab;
-        if (!fLeeCabeceraLibro(cab)) return false;
+        QString error;
+        if (!fLeeCabeceraLibro(cab, error)) return false;
         return clsGeneraLibro(cab.hoja).fGenera() == clsGeneraLibro::Resultado::Generado;
     }
 

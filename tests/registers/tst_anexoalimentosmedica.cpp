@@ -474,7 +474,8 @@ private slots:
             todo.dKilos = 300;
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
-            QVERIFY(todo.pInsertaTipoPienso({t}, S("99")));
+            bool sinContador = false;
+            QVERIFY(todo.pInsertaTipoPienso({t}, S("99"), sinContador));
             QVERIFY(unidad.fConfirma());
         }
         clsMensajesGuion guion;

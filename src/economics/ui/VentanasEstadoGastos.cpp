@@ -256,7 +256,11 @@ void frmEstadoGastos::pPreparaGastos() {
     if (!ok) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
-void frmEstadoGastos::pImprime() { fImprimeEstadoGastos(mDatos, mRutaExporta); }
+void frmEstadoGastos::pImprime() {
+    QString error;
+    if (!fImprimeEstadoGastos(mDatos, error, mRutaExporta) && !error.isEmpty())
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
 
 // ---- "Estado de Gastos" (per pen) ----
 

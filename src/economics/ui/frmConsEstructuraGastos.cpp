@@ -224,9 +224,13 @@ void frmTrasEstruc::pTraspasaEstructura() {
     QStringList destinos;
     for (int i = 0; i < LisTablas->count(); ++i)
         if (LisTablas->item(i)->isSelected()) destinos << LisTablas->item(i)->text().left(2);
+    QStringList fallidas;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool todas = fTraspasaEstructura(destinos);
+    const bool todas = fTraspasaEstructura(destinos, fallidas);
     QApplication::restoreOverrideCursor();
+    for (const QString& farm : fallidas)
+        fMuestraMensaje(S("Se produjo un error en el traspaso de Estructuras, Esplotación..: ") + farm, S("Error"),
+                        Icono::Error, S("Esta explotación deberá revisarla manualmente"), QString(), Boton::Aceptar);
     if (todas)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

@@ -184,7 +184,8 @@ void frmRecibirDatos::pProcesaMarcadas() {
     }
     const QPointer<frmRecibirDatos> yo(this);
     for (const clsGranjaPDA& g : marcadas) {
-        fProcesaGranjaPDA(m_carpeta, g.codigo, g.clases, [yo](int hechos, int total, const QString& codigo) {
+        QList<clsDialogo> avisos;
+        fProcesaGranjaPDA(m_carpeta, g.codigo, g.clases, avisos, [yo](int hechos, int total, const QString& codigo) {
             if (!yo) return;
             yo->Progreso->setRange(0, total);
             yo->Progreso->setValue(hechos);
@@ -192,6 +193,7 @@ void frmRecibirDatos::pProcesaMarcadas() {
             yo->repaint();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
+        pMuestraAvisos(avisos);
         if (!yo) return;
     }
     pLlenaArbol();

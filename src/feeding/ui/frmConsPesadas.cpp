@@ -295,18 +295,26 @@ void frmConsPesadas::pEligeVista(int vista) {
                                           "Consulta Indices de Transformacion por Lotes"};
     captionTitle->setText(S(titulos[vista - Indices]));
     pOcultaGruposTaskPanel();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    pGeneraIndiceTransf(fFiltro(), [this](int hecho, int total) { pProgreso(hecho, total); });
-    QApplication::restoreOverrideCursor();
+    pGeneraIndices();
     pCargaGridIndices();
+}
+
+void frmConsPesadas::pGeneraIndices() {
+    clsErrorBD error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = pGeneraIndiceTransf(fFiltro(), error, [this](int hecho, int total) { pProgreso(hecho, total); });
+    QApplication::restoreOverrideCursor();
+    if (!ok) pMensajeErrorBD(error, S("pGeneraIndiceTransf"));
 }
 
 void frmConsPesadas::pCargaGridIndices() {
     const clsFiltroPesadas f = fFiltro();
     QString total;
+    clsErrorBD error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_indices->pCargaGridIndices(f, total, [this](int hecho, int n) { pProgreso(hecho, n); });
+    const bool ok = m_indices->pCargaGridIndices(f, total, error, [this](int hecho, int n) { pProgreso(hecho, n); });
     QApplication::restoreOverrideCursor();
+    if (!ok) pMensajeErrorBD(error, S("pCargaGridIndices"));
     pFormateaGrid(elGrid);
     if (ok) pPliegaGrupos(f.vista, *elGrid);
     lblTotal->setText(total);
@@ -320,9 +328,7 @@ void frmConsPesadas::pMuestraDatos() {
     const int vista = fVista();
     pOcultaGruposTaskPanel();
     if (fEsVistaIndice(vista)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        pGeneraIndiceTransf(fFiltro(), [this](int hecho, int total) { pProgreso(hecho, total); });
-        QApplication::restoreOverrideCursor();
+        pGeneraIndices();
     } else {
         TaskPanel->pMuestraGrupo(vista == VistaPesadas::Pesadas ? GrupoTarea::Pesadas : GrupoTarea::Piensos, true);
     }
@@ -351,8 +357,10 @@ void frmConsPesadas::pImprimeIndices() {
         pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, S("pVuelcaGridIndice"), error);
         return;
     }
-    if (vista == VistaPesadas::Lote) pImprimeIndiceLote(Campo[19]->text(), mRutaExporta);
-    else pImprimeIndice(Campo[4]->text(), mRutaExporta);
+    clsErrorBD errorImpresion;
+    const bool impreso = vista == VistaPesadas::Lote ? pImprimeIndiceLote(Campo[19]->text(), errorImpresion, mRutaExporta)
+                                                     : pImprimeIndice(Campo[4]->text(), errorImpresion, mRutaExporta);
+    if (!impreso && errorImpresion.fHay()) pMensajeErrorBD(errorImpresion, S("Tablas"));
 }
 
 bool frmConsPesadas::fEntradaSeleccionada(clsEntradaPesadas& e) const {

@@ -38,6 +38,8 @@ public:
     int fVista() const;
     void pEligeVista(int vista);
     // The grid filled for the filter and view as they stand (the work table as it is).
+    // The index table made again for the filter; its error shown.
+    void pGeneraIndices();
     void pCargaGridIndices();
     // "Imprimir Indices Transformacion": the grouped or entry-lot grid copied and printed.
     void pImprimeIndices();

@@ -173,11 +173,22 @@ void frmDatosTipoPienso::LPBoton(int Index) {
     g.criterio = mCriterio;
     g.fecha = Campo[0]->text().trimmed();
     QString error;
-    switch (fGrabaTipoPiensoExplotaciones(g, error)) {
-    case ResultadoTipoPienso::FallaColeccion:
+    int sinCargar = 0;
+    const ResultadoTipoPienso resultado = fGrabaTipoPiensoExplotaciones(g, error, sinCargar);
+    const auto sinPiensosIniciales = [] {
         fMuestraMensaje(S("Ocurrió un error cargando los Piensos iniciales"), S("Error"), Icono::Error, QString(),
                         QString(), Boton::Aceptar);
+    };
+    // the other farms whose animals could not be read, passed over
+    for (int i = 0; i < sinCargar; ++i) sinPiensosIniciales();
+    switch (resultado) {
+    case ResultadoTipoPienso::FallaColeccion:
+        sinPiensosIniciales();
         return;
+    case ResultadoTipoPienso::FallaContador:
+        fMuestraMensaje(S("Ocurrió un error en la asignación del contador"), S("ERROR"), Icono::Error,
+                        S("Consulte con su proveedor"), QString(), Boton::Aceptar);
+        [[fallthrough]];
     case ResultadoTipoPienso::FallaGrabacion:
         fMuestraMensaje(S("Se produjo un Error en el proceso TIPOS DE PIENSOS "), S("ERROR"), Icono::Error, error,
                         QString(), Boton::Aceptar);

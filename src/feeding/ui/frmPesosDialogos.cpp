@@ -109,6 +109,10 @@ void pFallaPiensos(const char* mensaje, bool& Ack) {
     fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
+void pErrorPiensos(const QString& texto) {
+    fMuestraMensaje(texto, S("Error"), Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
+}
+
 bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta) {
     for (int i = desde; i <= hasta; ++i) {
         bool ack = true;

@@ -106,6 +106,9 @@ QString fFiltroCampoPiensos(int Index);
 QLineEdit* fCampoPiensos(clsVentanaDatos* v, const QString& Tipo, int Index);
 // A feed dialog's refusal: the message titled "Error", and Ack false.
 void pFallaPiensos(const char* mensaje, bool& Ack);
+// The error a feed save of the core gave back, as the feed saves tell it: titled "Error", "Consulte
+// con su Proveedor" below.
+void pErrorPiensos(const QString& texto);
 // Checks the window's fields desde .. hasta with "Actua"; false at the first refusal, its field
 // focused.
 bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta);

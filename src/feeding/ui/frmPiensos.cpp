@@ -47,14 +47,18 @@ void pAvisoSinAnimales() {
 GrabacionPiensos fGrabaEntradaPiensos(const QVector<clsPiensos>& elementos, bool bBorraImportePienso, bool esRetro) {
     clsPiensos piensos;
     bool reemplazo = false;
-    if (piensos.pExistePiensos(elementos)) {
+    QString error;
+    const bool existen = piensos.pExistePiensos(elementos, error);
+    if (!error.isEmpty()) pErrorPiensos(error);  // (the rows are written as if there were none)
+    if (existen) {
         if (!fPreguntaReemplazoPiensos()) return GrabacionPiensos::Rechazada;
         reemplazo = true;
     }
     QString idExp;
-    return piensos.pInsertaPiensosMasiva(elementos, reemplazo, bBorraImportePienso, idExp, esRetro)
-               ? GrabacionPiensos::Escrita
-               : GrabacionPiensos::Fallida;
+    if (piensos.pInsertaPiensosMasiva(elementos, reemplazo, bBorraImportePienso, idExp, esRetro, error))
+        return GrabacionPiensos::Escrita;
+    if (!error.isEmpty()) pErrorPiensos(error);
+    return GrabacionPiensos::Fallida;
 }
 
 // ------------------------------------------------------------------ the shared part
@@ -197,7 +201,11 @@ void frmPiensos::LPBoton(int Index) {
     const bool tipo = chkTipo->isChecked();
     if (bModificado) {
         clsPiensos piensos;
-        if (!piensos.pModificaPiensosMasiva(elementos)) return;  // (its message shown)
+        QString error;
+        if (!piensos.pModificaPiensosMasiva(elementos, error)) {
+            pErrorPiensos(error);
+            return;
+        }
     } else {
         switch (fGrabaEntradaPiensos(elementos, tipo, mRetro)) {
         case GrabacionPiensos::Fallida: return;  // (its message shown)
@@ -277,7 +285,10 @@ void frmPiensoPesadas::LPBoton(int Index) {
     // the questions, before the unit
     clsPiensos p;
     bool escribePiensos = true, reemplazo = false;
-    if (p.pExistePiensos(piensos)) {
+    QString errorLectura;
+    const bool existen = p.pExistePiensos(piensos, errorLectura);
+    if (!errorLectura.isEmpty()) pErrorPiensos(errorLectura);
+    if (existen) {
         reemplazo = fPreguntaReemplazoPiensos();
         escribePiensos = reemplazo;
     }

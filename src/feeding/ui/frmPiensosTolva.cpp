@@ -180,7 +180,10 @@ void frmPiensosTolva::pGrabaTodas() {
         if (e.mIdExp.trimmed() == fFarm()) propios << e;
     clsPiensos piensos;
     bool escribePropia = true, borrarPropia = false;
-    if (!propios.isEmpty() && piensos.pExistePiensos(propios)) {
+    QString errorLectura;
+    const bool existen = !propios.isEmpty() && piensos.pExistePiensos(propios, errorLectura);
+    if (!errorLectura.isEmpty()) pErrorPiensos(errorLectura);
+    if (existen) {
         borrarPropia = fPreguntaReemplazoPiensos();
         escribePropia = borrarPropia;
     }

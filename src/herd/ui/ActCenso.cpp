@@ -81,9 +81,13 @@ void ActCenso::changeEvent(QEvent* e) {
 
 void ActCenso::pCarga() {
     tCabeceraLibro c;
-    m_cargado = fLeeCabeceraLibro(c);
+    QString error;
+    m_cargado = fLeeCabeceraLibro(c, error);
     m_generado = false;
-    if (!m_cargado) return;
+    if (!m_cargado) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return;
+    }
     m_hoja = c.hoja;
     m_hojaEtiqueta->setText(clsConexionBD::fNumeroSQL(c.hoja));
     m_machos->setText(clsConexionBD::fNumeroSQL(c.totalMachos));
@@ -114,6 +118,7 @@ void ActCenso::pGenera() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     const auto resultado = generacion.fGenera();
+    pMuestraAvisos(generacion.fAvisos());
     m_progreso->setVisible(false);
     m_estado->setVisible(false);
     if (resultado != clsGeneraLibro::Resultado::Generado) {
@@ -151,7 +156,9 @@ void ActCenso::pSalir() {
         Boton[1]->setEnabled(true);
         return;
     }
-    fActualizacionDefinitiva();
+    QList<clsDialogo> avisos;
+    fActualizacionDefinitiva(avisos);
+    pMuestraAvisos(avisos);
     pCierraVentana(this);
 }
 

@@ -55,7 +55,6 @@ static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
 
 namespace {
 
-
 const QString kPrimera = QStringLiteral("Primera Pesada");
 
 constexpr int kCamposGanado = fGanado::kCamposGanado;
@@ -1087,7 +1086,9 @@ void fGanado::pGraba() {
     const QString aviso = fAvisoSexoGanado(f);
     if (!aviso.isEmpty()) fMuestraMensaje(aviso, S("Atención"), Icono::Aviso, S("Abra el libro"), QString(), Boton::Aceptar);
     clsResultadoGanado r;
-    if (!fGrabaGanado(f, r)) return;
+    const bool grabado = fGrabaGanado(f, r);
+    pMuestraAvisos(r.avisos);
+    if (!grabado) return;
     if (f.bPasaHistorico) pPon(18, S("A"));
     if (!r.loteNuevo.isEmpty() || !r.loteViejo.isEmpty()) {
         if (gEnganches().pPiensosTraspaso)
@@ -1136,6 +1137,7 @@ void fGanado::pBorra() {
     Progreso->setVisible(true);
     const clsResultadoBorrado r =
         fBorraGanado(fFicha(), [this](int valor, int maximo) { pAvanzaProgreso(Progreso, valor, maximo); });
+    pMuestraAvisos(r.avisos);
     Progreso->setVisible(false);
     if (r.bPreguntaNet &&
         fMuestraMensaje(S("Recuerde volver a generar nuevamente el libro de explotación correspondiente\r\n¿Desea generar "

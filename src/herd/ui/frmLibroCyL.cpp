@@ -88,8 +88,12 @@ void frmLibroCyL::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_cargado) return;
     tCabeceraLibro c;
-    m_cargado = fLeeCabeceraLibro(c);
-    if (!m_cargado) return;
+    QString error;
+    m_cargado = fLeeCabeceraLibro(c, error);
+    if (!m_cargado) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return;
+    }
     m_hoja->setText(clsConexionBD::fNumeroSQL(c.hoja));
     m_machos->setText(clsConexionBD::fNumeroSQL(c.totalMachos));
     m_hembras->setText(clsConexionBD::fNumeroSQL(c.totalHembras));

@@ -356,8 +356,12 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     clsPiensos piensos;
     piensos.mIdExp = fExplo();
     piensos.mCodAnimal = codigo;
-    if (!sin.piensosCopiados && !piensos.pTraspasaPiensosExp(org, dst, destino, sin.piensos))
+    QString errorPiensos;
+    if (!sin.piensosCopiados && !piensos.pTraspasaPiensosExp(org, dst, destino, errorPiensos, sin.piensos)) {
+        // (held with the run's notices until its unit has ended)
+        fMuestraMensaje(errorPiensos, S("Error"), Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    }
     return true;
 }
 
