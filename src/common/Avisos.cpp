@@ -2,19 +2,14 @@
 
 #include <utility>
 
-#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 void clsAvisos::pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo) {
-    m_avisos.append({texto, titulo, icono, segundo, false, false, {}});
+    m_avisos.append(fDialogoMensaje(texto, titulo, icono, segundo, Boton::Aceptar));
 }
 
-void clsAvisos::pAnadeCaja(const QString& texto) { m_avisos.append({texto, QString(), Icono::Error, QString(), true, false, {}}); }
+void clsAvisos::pAnadeCaja(const QString& texto) { m_avisos.append(fDialogoCaja(texto, Icono::Error)); }
 
-void clsAvisos::pAnadeErrorBD(const clsErrorBD& error) {
-    tAviso a;
-    a.deBD = true;
-    a.errorBD = error;
-    m_avisos.append(a);
-}
+void clsAvisos::pAnadeErrorBD(const clsErrorBD& error) { m_avisos.append(fDialogoErrorBD(error)); }
 
-QVector<tAviso> clsAvisos::fSuelta() { return std::exchange(m_avisos, {}); }
+QList<clsDialogo> clsAvisos::fSuelta() { return std::exchange(m_avisos, {}); }

@@ -1,35 +1,29 @@
 #pragma once
 // The notices a core routine gives back for its window to show once the routine (and its unit of
-// work) has ended: each one as the user is to see it, in the order they arose. The window shows
-// them with pMuestraAvisos (framework/ui/DialogosNucleo).
+// work) has ended: each one the dialog the user is to see, in the order they arose. The window shows
+// them with pMuestraAvisos (framework/ui/DialogosNucleo, or common/Mensajes for the list itself).
 
+#include <QList>
 #include <QString>
-#include <QVector>
 
+#include "common/Mensajes.h"
 #include "platform/ErroresBD.h"
-
-struct tAviso {
-    QString texto;
-    QString titulo;
-    int icono = 0;
-    QString segundo;      // smaller text under it
-    bool caja = false;    // the plain message box (the program's title)
-    bool deBD = false;    // a database error, told as pMensajeErrorBD tells it (texto unused)
-    clsErrorBD errorBD;
-};
 
 class clsAvisos {
 public:
+    // A notice with an Aceptar button: text, title, icon and the smaller text under it.
     void pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo = QString());
+    // The plain message box with the program's title.
     void pAnadeCaja(const QString& texto);
+    // A database error, told as pMensajeErrorBD tells it.
     void pAnadeErrorBD(const clsErrorBD& error);
     // Those of another routine, after these.
     void pAnade(const clsAvisos& otros) { m_avisos += otros.m_avisos; }
     bool fVacio() const { return m_avisos.isEmpty(); }
-    const QVector<tAviso>& fAvisos() const { return m_avisos; }
+    const QList<clsDialogo>& fAvisos() const { return m_avisos; }
     // The kept notices, forgotten here.
-    QVector<tAviso> fSuelta();
+    QList<clsDialogo> fSuelta();
 
 private:
-    QVector<tAviso> m_avisos;
+    QList<clsDialogo> m_avisos;
 };

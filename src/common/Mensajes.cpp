@@ -40,8 +40,8 @@ static int fMuestraDialogo(const clsDialogo& d) {
     return gBotonDialogo;
 }
 
-int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
-                    const QString& /*textoExtra*/, int botones, int botonDefecto) {
+clsDialogo fDialogoMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
+                           int botones, int botonDefecto) {
     clsDialogo d;
     d.mensaje = mensaje;
     d.titulo = titulo;
@@ -49,7 +49,12 @@ int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, co
     d.texto = texto;
     d.botones = botones;
     d.botonDefecto = botonDefecto;
-    return fMuestraDialogo(d);
+    return d;
+}
+
+int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
+                    const QString& /*textoExtra*/, int botones, int botonDefecto) {
+    return fMuestraDialogo(fDialogoMensaje(mensaje, titulo, icono, texto, botones, botonDefecto));
 }
 
 int fEligeTipoListado(const QString& mensaje, const QString& titulo, int /*icono*/,
@@ -70,7 +75,7 @@ void pMuestraAvisos(const QList<clsDialogo>& avisos) {
     for (const clsDialogo& d : avisos) fMuestraDialogo(d);
 }
 
-int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& titulo) {
+clsDialogo fDialogoCaja(const QString& mensaje, int icono, int botones, const QString& titulo) {
     clsDialogo d;
     d.mensaje = mensaje;
     d.titulo = titulo.isEmpty() ? fTituloPrograma() : titulo;
@@ -78,5 +83,9 @@ int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& 
     d.botones = botones;
     d.cajaSimple = true;
     d.pie.clear();
-    return fMuestraDialogo(d);
+    return d;
+}
+
+int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& titulo) {
+    return fMuestraDialogo(fDialogoCaja(mensaje, icono, botones, titulo));
 }

@@ -54,6 +54,11 @@ extern int gBotonDialogo;
 
 int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
                     const QString& textoExtra, int botones, int botonDefecto = 0);
+// The dialogs fMuestraMensaje and fCajaMensaje show, for a routine that hands them back instead.
+clsDialogo fDialogoMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
+                           int botones, int botonDefecto = 0);
+clsDialogo fDialogoCaja(const QString& mensaje, int icono = 0, int botones = Boton::Aceptar,
+                        const QString& titulo = QString());
 // 100 "Listado Original", 101 "Listado Informativo", or a common button.
 int fEligeTipoListado(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
                       int botones = 0);

@@ -92,6 +92,11 @@ void pMensajeErrorBD(long numero, const QString& /*contexto*/, const QString& de
                     QString(), QString(), Boton::No, 0);
 }
 
+clsDialogo fDialogoErrorBD(const clsErrorBD& error) {
+    return fDialogoMensaje(fTextoErrorBD(error.numero, error.descripcion), QStringLiteral("ERROR"), Icono::Error,
+                           QString(), Boton::No, 0);
+}
+
 void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto) {
     pMensajeErrorBD(error.numero, contexto, error.descripcion);
 }

@@ -11,6 +11,7 @@
 class QObject;
 class clsConexionBD;
 struct clsErrorBD;
+struct clsDialogo;
 
 // SQL text literal: the value between single quotes, inner quotes doubled.
 QString fEntreComillas(const QVariant& valor);
@@ -40,6 +41,8 @@ void pMensajeErrorBD(long numero, const QString& contexto = QString(),
                      const QString& descripcion = QString());
 // The same for the error a core routine gave back.
 void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto = QString());
+// The dialog pMensajeErrorBD shows.
+clsDialogo fDialogoErrorBD(const clsErrorBD& error);
 // The error of the last call that failed on `con` (its number and text), for a core routine to give back.
 clsErrorBD fErrorConexion(const clsConexionBD& con);
 // The text of the connection's last error: its description, else the text of its number; never

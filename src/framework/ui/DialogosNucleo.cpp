@@ -21,13 +21,7 @@ IPreguntas& fPreguntasDialogo() {
     return preguntas;
 }
 
-void pMuestraAvisos(clsAvisos& avisos) {
-    for (const tAviso& a : avisos.fSuelta()) {
-        if (a.deBD) pMensajeErrorBD(a.errorBD);
-        else if (a.caja) fCajaMensaje(a.texto, a.icono);
-        else fMuestraMensaje(a.texto, a.titulo, a.icono, a.segundo, QString(), Boton::Aceptar);
-    }
-}
+void pMuestraAvisos(clsAvisos& avisos) { pMuestraAvisos(avisos.fSuelta()); }
 
 void pMuestraErrores(const QStringList& errores, const QString& titulo) {
     for (const QString& e : errores) fMuestraMensaje(e, titulo, Icono::Error, QString(), QString(), Boton::Aceptar);
