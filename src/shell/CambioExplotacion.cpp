@@ -31,7 +31,7 @@ void pFormatosNumericos(const tConfiguracion& cfg) {
 bool fEsOtraInstalacion(const QString& carpeta) { return carpeta.trimmed() != fCarpetaDatos(); }
 
 bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, tConfiguracion cfg,
-                        const QString& nombreExplotacion, const clsEntradaInstalacion* entrada) {
+                        const QString& nombreExplotacion, clsAvisos& avisos, const clsEntradaInstalacion* entrada) {
     const int numero = codigoDado.trimmed().toInt();
     if (numero <= 0 || numero > 99) {
         fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
@@ -107,7 +107,7 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
     pFormatosNumericos(cfg);
     if (otra) {
         gGrupoUsuario() = nivel;
-        pCargaPermisosMenu(true);
+        pCargaPermisosMenu(true, avisos);
     }
     if (fActualiza()) fActualiza()();
     if (s.esAccess) pVinculaExplotacion();

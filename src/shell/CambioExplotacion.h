@@ -8,6 +8,8 @@
 
 #include "common/tConfiguracion.h"
 
+class clsAvisos;
+
 // The structure upgrade run on the working farm's connections after a change of farm.
 // The upgrade module installs it.
 using FnActualizaEstructura = std::function<void()>;
@@ -23,8 +25,10 @@ void pInstalaActualizaEstructura(FnActualizaEstructura fn);
 struct clsEntradaInstalacion {
     QString usuario, clave;
 };
+// What the load of the menu rights (another installation) had to tell is given back in `avisos`.
 bool fCambiaExplotacion(const QString& carpeta, const QString& codigo, tConfiguracion cfg,
-                        const QString& nombreExplotacion, const clsEntradaInstalacion* entrada = nullptr);
+                        const QString& nombreExplotacion, clsAvisos& avisos,
+                        const clsEntradaInstalacion* entrada = nullptr);
 // True when `carpeta` names another installation than the data folder in force.
 bool fEsOtraInstalacion(const QString& carpeta);
 

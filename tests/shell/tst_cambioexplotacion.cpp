@@ -17,6 +17,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
 #include "shell/CambioExplotacion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
@@ -137,7 +138,9 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         tConfiguracion nueva = gConfiguracion();
         nueva.DecimalesPrecio = 3;
-        QVERIFY(!fCambiaExplotacion(carpeta.isEmpty() ? m_datos->fCarpeta() : carpeta, codigo, nueva, "OTRA"));
+        clsAvisos avisos;
+        QVERIFY(!fCambiaExplotacion(carpeta.isEmpty() ? m_datos->fCarpeta() : carpeta, codigo, nueva, "OTRA", avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(guion.textos(), QStringList{mensaje});
 
         QVERIFY(gConfiguracion() == antes);
@@ -158,7 +161,9 @@ private slots:
         nueva.DecimalesPrecio = 3;
         nueva.DecimalesImporte = 0;
         nueva.Fuente = "DejaVu Sans";
-        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), "2", nueva, "GRANJA 2"));
+        clsAvisos avisos;
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), "2", nueva, "GRANJA 2", avisos));
+        QVERIFY(avisos.fVacio());
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(gConfiguracion().Explotacion, QString("02"));
         QVERIFY(gRutaFiches().endsWith("Fiches02.db"));
@@ -571,12 +576,14 @@ private slots:
         const tConfiguracion antes = gConfiguracion();
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3"));
+        clsAvisos avisos;
+        QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3", avisos));
         QCOMPARE(guion.textos().size(), 1);
         QVERIFY(gConfiguracion() == antes);
         QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"servidor"}));
         QVERIFY(fTieneNota(d.fRuta("Fiches01.db"), "servidor"));
-        QVERIFY(fCambiaExplotacion(d.fCarpeta(), "2", gConfiguracion(), "GRANJA 2"));
+        QVERIFY(fCambiaExplotacion(d.fCarpeta(), "2", gConfiguracion(), "GRANJA 2", avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(gConfiguracion().Explotacion, QString("02"));
         QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"segunda"}));
         QVERIFY(fTieneNota(d.fRuta("Fiches02.db"), "segunda"));

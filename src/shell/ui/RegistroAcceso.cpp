@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "shell/CambioExplotacion.h"
 #include "common/Enganches.h"
 #include "shell/Login.h"
@@ -21,13 +23,23 @@ MPrincipal* fPrincipal() {
         if (auto* p = qobject_cast<MPrincipal*>(w)) return p;
     return nullptr;
 }
+
+// An access prompt of the core with what it gave back shown once it has ended.
+std::function<bool()> fPromptConAvisos(bool (*prompt)(clsAvisos&)) {
+    return [prompt] {
+        clsAvisos avisos;
+        const bool ok = prompt(avisos);
+        pMuestraAvisos(avisos);
+        return ok;
+    };
+}
 }  // namespace
 
 void pRegistraAccesoUsuarios() {
     pInstalaDialogosAcceso();
     clsEnganches& e = gEnganches();
-    e.fPideClaveAcceso = fPideClaveAcceso;
-    e.fPideClaveAccesoFija = fPideClaveAccesoFija;
+    e.fPideClaveAcceso = fPromptConAvisos(fPideClaveAcceso);
+    e.fPideClaveAccesoFija = fPromptConAvisos(fPideClaveAccesoFija);
     e.fLogin = [] {
         PassUser w(fPrincipal());
         return w.exec() == QDialog::Accepted;
