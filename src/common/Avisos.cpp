@@ -8,7 +8,11 @@ void clsAvisos::pAnade(const QString& texto, const QString& titulo, int icono, c
     m_avisos.append({texto, titulo, icono, segundo, false, false, {}});
 }
 
-void clsAvisos::pAnadeCaja(const QString& texto) { m_avisos.append({texto, QString(), Icono::Error, QString(), true, false, {}}); }
+void clsAvisos::pAnadeCaja(const QString& texto) { pAnadeCaja(texto, Icono::Error); }
+
+void clsAvisos::pAnadeCaja(const QString& texto, int icono) {
+    m_avisos.append({texto, QString(), icono, QString(), true, false, {}});
+}
 
 void clsAvisos::pAnadeErrorBD(const clsErrorBD& error) {
     tAviso a;

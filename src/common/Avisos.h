@@ -22,6 +22,8 @@ class clsAvisos {
 public:
     void pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo = QString());
     void pAnadeCaja(const QString& texto);
+    // The same with the icon given (0: none).
+    void pAnadeCaja(const QString& texto, int icono);
     void pAnadeErrorBD(const clsErrorBD& error);
     // Those of another routine, after these.
     void pAnade(const clsAvisos& otros) { m_avisos += otros.m_avisos; }

@@ -17,15 +17,15 @@ void pInstalaActualizaEstructura(FnActualizaEstructura fn);
 
 // Switches to farm `codigo` (its numeric value, written with two digits) of the data folder
 // `carpeta`. `cfg` is the configuration record to keep for the new farm (the window's options
-// already in it); its data folder, farm code and farm name are set here. Shows why when it
-// refuses and returns false with nothing changed.
+// already in it); its data folder, farm code and farm name are set here. Returns false with
+// nothing changed when it refuses, and why in `avisos`; what the load of the menu rights had to
+// tell is given back there too. The window shows them once it returns.
 // A data folder or server location other than the one in force is another installation: the
 // switch into it checks `usuario` and `clave` in that installation's Usuarios (refused with the
 // login's messages) and the session then belongs to that user, with its menu group.
 struct clsEntradaInstalacion {
     QString usuario, clave;
 };
-// What the load of the menu rights (another installation) had to tell is given back in `avisos`.
 bool fCambiaExplotacion(const QString& carpeta, const QString& codigo, tConfiguracion cfg,
                         const QString& nombreExplotacion, clsAvisos& avisos,
                         const clsEntradaInstalacion* entrada = nullptr);

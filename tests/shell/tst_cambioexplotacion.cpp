@@ -135,13 +135,13 @@ private slots:
         cab.close();
 
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         tConfiguracion nueva = gConfiguracion();
         nueva.DecimalesPrecio = 3;
         clsAvisos avisos;
         QVERIFY(!fCambiaExplotacion(carpeta.isEmpty() ? m_datos->fCarpeta() : carpeta, codigo, nueva, "OTRA", avisos));
-        QVERIFY(avisos.fVacio());
-        QCOMPARE(guion.textos(), QStringList{mensaje});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().first().texto, mensaje);
 
         QVERIFY(gConfiguracion() == antes);
         QCOMPARE(gRutaFiches(), rutaFiches);
@@ -575,10 +575,10 @@ private slots:
         QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
         const tConfiguracion antes = gConfiguracion();
         clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
         clsAvisos avisos;
         QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3", avisos));
-        QCOMPARE(guion.textos().size(), 1);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fSuelta().size(), 1);
         QVERIFY(gConfiguracion() == antes);
         QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"servidor"}));
         QVERIFY(fTieneNota(d.fRuta("Fiches01.db"), "servidor"));

@@ -7,6 +7,7 @@
 #include "framework/ui/DialogosNucleo.h"
 #include "shell/CambioExplotacion.h"
 #include "common/Enganches.h"
+#include "common/Globales.h"
 #include "shell/Login.h"
 #include "shell/PermisosMenu.h"
 #include "common/Rutinas.h"
@@ -33,13 +34,25 @@ std::function<bool()> fPromptConAvisos(bool (*prompt)(clsAvisos&)) {
         return ok;
     };
 }
+
+// The working farm opened again as a change of farm opens it; why it did not, shown.
+bool fReabreExplotacion() {
+    const tConfiguracion cfg = gConfiguracion();
+    clsAvisos avisos;
+    const bool abierta = fCambiaExplotacion(fCarpetaDatos(), cfg.Explotacion, cfg, cfg.NombreExplotacion, avisos);
+    pMuestraAvisos(avisos);
+    return abierta;
+}
 }  // namespace
+
+void pInstalaReaperturaExplotacion() { gEnganches().fReabreExplotacion = fReabreExplotacion; }
 
 void pRegistraAccesoUsuarios() {
     pInstalaDialogosAcceso();
     clsEnganches& e = gEnganches();
     e.fPideClaveAcceso = fPromptConAvisos(fPideClaveAcceso);
     e.fPideClaveAccesoFija = fPromptConAvisos(fPideClaveAccesoFija);
+    pInstalaReaperturaExplotacion();
     e.fLogin = [] {
         PassUser w(fPrincipal());
         return w.exec() == QDialog::Accepted;
