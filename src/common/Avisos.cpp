@@ -8,7 +8,7 @@ void clsAvisos::pAnade(const QString& texto, const QString& titulo, int icono, c
     m_avisos.append(fDialogoMensaje(texto, titulo, icono, segundo, Boton::Aceptar));
 }
 
-void clsAvisos::pAnadeCaja(const QString& texto) { m_avisos.append(fDialogoCaja(texto, Icono::Error)); }
+void clsAvisos::pAnadeCaja(const QString& texto, int icono) { m_avisos.append(fDialogoCaja(texto, icono)); }
 
 void clsAvisos::pAnadeErrorBD(const clsErrorBD& error) { m_avisos.append(fDialogoErrorBD(error)); }
 

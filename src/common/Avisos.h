@@ -13,8 +13,8 @@ class clsAvisos {
 public:
     // A notice with an Aceptar button: text, title, icon and the smaller text under it.
     void pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo = QString());
-    // The plain message box with the program's title.
-    void pAnadeCaja(const QString& texto);
+    // The plain message box with the program's title and the icon given (0: none).
+    void pAnadeCaja(const QString& texto, int icono = Icono::Error);
     // A database error, told as pMensajeErrorBD tells it.
     void pAnadeErrorBD(const clsErrorBD& error);
     // Those of another routine, after these.

@@ -167,8 +167,9 @@ struct clsEnganches {
     // farm that did not end (its marker in the data folder's Restauracion) is undone, the replaced files
     // written back, and the user told; the folders of backups that did not end go (both back-ends).
     std::function<void(const QString& carpetaDatos)> pRecuperaRestauracion;
-    // The working farm opened again as a change of farm opens it (the shell installs it): after
-    // a restore. False when it did not open; the connections in force stay then.
+    // The working farm opened again as a change of farm opens it (the shell's windows install it,
+    // and show why it did not): after a restore. False when it did not open; the connections in
+    // force stay then.
     std::function<bool()> fReabreExplotacion;
 };
 

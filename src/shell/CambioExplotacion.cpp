@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "shell/Inicio.h"
@@ -31,21 +32,21 @@ void pFormatosNumericos(const tConfiguracion& cfg) {
 bool fEsOtraInstalacion(const QString& carpeta) { return carpeta.trimmed() != fCarpetaDatos(); }
 
 bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, tConfiguracion cfg,
-                        const QString& nombreExplotacion, const clsEntradaInstalacion* entrada) {
+                        const QString& nombreExplotacion, clsAvisos& avisos, const clsEntradaInstalacion* entrada) {
     const int numero = codigoDado.trimmed().toInt();
     if (numero <= 0 || numero > 99) {
-        fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
+        avisos.pAnadeCaja(QStringLiteral("Código de Empresa no valido"), 0);
         return false;
     }
     const QString codigo = QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
     const QString carpeta = carpetaDada.trimmed();
     if (!fCaminoDatosCabe(carpeta)) {
-        fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
+        avisos.pAnadeCaja(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."), 0);
         return false;
     }
     if (!clsConexionBD::fEsRutaServidor(carpeta) &&
         !QFileInfo(fRutaEnCarpeta(carpeta, QStringLiteral("Fiches") + codigo + fExtensionBD())).isFile()) {
-        fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
+        avisos.pAnadeCaja(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."), 0);
         return false;
     }
 
@@ -53,8 +54,8 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
     clsConexionesExplotacion nuevas;
     QString error;
     if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas, &error)) {
-        fMuestraMensaje(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
-                        Icono::Error, error, QString(), Boton::Aceptar);
+        avisos.pAnade(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
+                      Icono::Error, error);
         return false;
     }
     // Another installation: nobody comes in without being one of its users.
@@ -66,12 +67,11 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
                                            : ResultadoUsuario::NoExiste;
         if (r != ResultadoUsuario::Correcto) {
             if (r == ResultadoUsuario::Error)
-                pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"),
-                                empresas.fUltimaDescripcion());
+                avisos.pAnadeErrorBD(fErrorConexion(empresas));
             else
-                fMuestraMensaje(r == ResultadoUsuario::NoExiste ? QStringLiteral("No existe Login de usuario")
-                                                                : QStringLiteral("Password incorrecto"),
-                                QStringLiteral("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
+                avisos.pAnade(r == ResultadoUsuario::NoExiste ? QStringLiteral("No existe Login de usuario")
+                                                              : QStringLiteral("Password incorrecto"),
+                              QStringLiteral("ATENCIÓN"), Icono::Error);
             return false;
         }
         cfg.Usuario = entrada->usuario;
@@ -81,11 +81,10 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
     if (!nuevas.empresas->fDameValor(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id = ?"),
                                      {QString::number(numero)}, id)) {
         if (nuevas.empresas->fUltimoError() != 0)
-            fMuestraMensaje(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
-                            Icono::Error, nuevas.empresas->fUltimaDescripcion(), QString(), Boton::Aceptar);
+            avisos.pAnade(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
+                          Icono::Error, nuevas.empresas->fUltimaDescripcion());
         else
-            fMuestraMensaje(QStringLiteral("No existe Código de Empresa"), QStringLiteral("ERROR"), Icono::Error,
-                            QString(), QString(), Boton::Aceptar);
+            avisos.pAnade(QStringLiteral("No existe Código de Empresa"), QStringLiteral("ERROR"), Icono::Error);
         return false;
     }
 
@@ -94,8 +93,8 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
     cfg.Explotacion = QStringLiteral("%1").arg(id.trimmed().toInt(), 2, 10, QLatin1Char('0'));
     cfg.NombreExplotacion = nombreExplotacion;
     if (!fGrabaConfiguracion(fRutaConfiguracion(fCarpetaPrograma()), cfg)) {
-        fMuestraMensaje(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
-                        Icono::Error, QStringLiteral("Al asignar el turno"), QString(), Boton::Aceptar);
+        avisos.pAnade(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
+                      Icono::Error, QStringLiteral("Al asignar el turno"));
         return false;
     }
 
@@ -107,7 +106,7 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
     pFormatosNumericos(cfg);
     if (otra) {
         gGrupoUsuario() = nivel;
-        pCargaPermisosMenu(true);
+        pCargaPermisosMenu(true, avisos);
     }
     if (fActualiza()) fActualiza()();
     if (s.esAccess) pVinculaExplotacion();

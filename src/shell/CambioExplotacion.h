@@ -8,6 +8,8 @@
 
 #include "common/tConfiguracion.h"
 
+class clsAvisos;
+
 // The structure upgrade run on the working farm's connections after a change of farm.
 // The upgrade module installs it.
 using FnActualizaEstructura = std::function<void()>;
@@ -15,8 +17,9 @@ void pInstalaActualizaEstructura(FnActualizaEstructura fn);
 
 // Switches to farm `codigo` (its numeric value, written with two digits) of the data folder
 // `carpeta`. `cfg` is the configuration record to keep for the new farm (the window's options
-// already in it); its data folder, farm code and farm name are set here. Shows why when it
-// refuses and returns false with nothing changed.
+// already in it); its data folder, farm code and farm name are set here. Returns false with
+// nothing changed when it refuses, and why in `avisos`; what the load of the menu rights had to
+// tell is given back there too. The window shows them once it returns.
 // A data folder or server location other than the one in force is another installation: the
 // switch into it checks `usuario` and `clave` in that installation's Usuarios (refused with the
 // login's messages) and the session then belongs to that user, with its menu group.
@@ -24,7 +27,8 @@ struct clsEntradaInstalacion {
     QString usuario, clave;
 };
 bool fCambiaExplotacion(const QString& carpeta, const QString& codigo, tConfiguracion cfg,
-                        const QString& nombreExplotacion, const clsEntradaInstalacion* entrada = nullptr);
+                        const QString& nombreExplotacion, clsAvisos& avisos,
+                        const clsEntradaInstalacion* entrada = nullptr);
 // True when `carpeta` names another installation than the data folder in force.
 bool fEsOtraInstalacion(const QString& carpeta);
 

@@ -178,7 +178,7 @@ void pAbreExplotacionLogin(const clsDatosLogin& d, clsConexionesExplotacion& nue
     ok = true;
 }
 
-bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos) {
+bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAvisos& avisos) {
     campo = -1;
     campos = CamposLogin::Nada;
     const QString textos[5] = {d.camino, QString(), d.ejercicio, d.usuario, d.clave};
@@ -230,7 +230,7 @@ bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos) {
         pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
                QStringLiteral("Al asignar el turno"));
     gGrupoUsuario() = nivel;
-    pCargaPermisosMenu(true);
+    pCargaPermisosMenu(true, avisos);
 
     pCopiaLogotipo(gConfiguracion().Explotacion.trimmed());
     pAvisaSesionCambiada();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class clsAvisos;
 class clsConexionBD;
 class clsTablaBD;
 
@@ -59,8 +60,9 @@ enum class CamposLogin { Nada, BorraUsuarioYClave, BorraUsuario };
 // (data folder or server location) beside the one in force, checks the user and the password in
 // that installation's Usuarios, reads the farm's row there, records the session in memory and in
 // COMCTF32.CAB and loads the menu rights. True when the user is in; otherwise nothing of the
-// session has changed, campo holds the field to focus (-1 none) and campos what to clear.
-bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos);
+// session has changed, campo holds the field to focus (-1 none) and campos what to clear. What the
+// load of the menu rights had to tell is given back in `avisos`.
+bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAvisos& avisos);
 // The farm's row read on the connections `nuevas` (opened beside the session on d.camino); when
 // it is there the session is recorded in the configuration record in memory and `nuevas` put in
 // force. ok false, with the reason shown (the server's words for a failed read), otherwise.

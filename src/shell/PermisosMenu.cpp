@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "common/AjustesInstalacion.h"
+#include "common/Avisos.h"
 #include "common/ClavesUsuario.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -33,29 +34,32 @@ QString fPreguntaClave() {
     return texto;
 }
 
-void pClaveIncorrecta() {
-    fMuestraMensaje(QStringLiteral("¡¡Clave de Acceso incorreccta!!"), QStringLiteral("Atención"),
-                    Icono::Aviso, QString(), QString(), Boton::Aceptar);
+void pClaveIncorrecta(clsAvisos& avisos) {
+    avisos.pAnade(QStringLiteral("¡¡Clave de Acceso incorreccta!!"), QStringLiteral("Atención"), Icono::Aviso);
 }
 
-void pErrorClave(const clsConexionBD& con, const QString& texto) {
-    fMuestraMensaje(con.fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error, texto,
-                    QString(), Boton::Aceptar);
+void pErrorClave(const clsConexionBD& con, const QString& texto, clsAvisos& avisos) {
+    avisos.pAnade(con.fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error, texto);
+}
+
+// The read of the rights that failed, told without the connection's own text.
+void pErrorMenu(const clsConexionBD& con, clsAvisos& avisos) {
+    avisos.pAnadeErrorBD(clsErrorBD::fCon(con.fUltimoError(), QString()));
 }
 
 const QString kSqlAcceso = QStringLiteral("select Descripcion from Parametro Where Codigo = 'AllowedAccess'");
 
 // Whether the companies file keeps an access code (`hay`); false after a failed read, shown under
 // `contexto`.
-bool fLeeHayClave(clsConexionBD& con, const QString& contexto, bool& hay) {
+bool fLeeHayClave(clsConexionBD& con, const QString& contexto, bool& hay, clsAvisos& avisos) {
     con.pLimpiaError();
     hay = con.fExiste(kSqlAcceso);
     if (con.fUltimoError() == 0) return true;
-    pErrorClave(con, contexto);
+    pErrorClave(con, contexto, avisos);
     return false;
 }
 
-void pAplica(const QString& menuPadre, bool activar, QSet<QString>& visitados) {
+void pAplica(const QString& menuPadre, bool activar, QSet<QString>& visitados, clsAvisos& avisos) {
     const QString grupo = gGrupoUsuario().left(2);
     if (!fGrupoValido(grupo)) return;
     clsConexionBD& con = gConEmpresas();
@@ -65,7 +69,7 @@ void pAplica(const QString& menuPadre, bool activar, QSet<QString>& visitados) {
     const QString sql = QStringLiteral("SELECT Grupo") + grupo +
                         QStringLiteral(", ElMenu, MenuAnte, ElMenu FROM Menu WHERE MenuAnte = ? AND Empresa = ?");
     if (!con.fDameMatriz(sql, {menuPadre, gConfiguracion().Explotacion.trimmed()}, filas, n)) {
-        if (con.fUltimoError() != 0) pMensajeErrorBD(con.fUltimoError(), QStringLiteral("Carga Menu"));
+        if (con.fUltimoError() != 0) pErrorMenu(con, avisos);
         return;
     }
     for (const auto& fila : filas) {
@@ -78,7 +82,7 @@ void pAplica(const QString& menuPadre, bool activar, QSet<QString>& visitados) {
             // an entry listed under itself, or a loop of entries, is walked once
             if (visitados.contains(hijo.toLower())) continue;
             visitados.insert(hijo.toLower());
-            pAplica(hijo, activar, visitados);
+            pAplica(hijo, activar, visitados, avisos);
         } else {
             pMenuClasico(menu.mid(1), false);
         }
@@ -94,14 +98,14 @@ bool fGrupoValido(const QString& grupo) {
     return dos.match(grupo).hasMatch();
 }
 
-void pCargaPermisosMenu(bool activar) {
+void pCargaPermisosMenu(bool activar, clsAvisos& avisos) {
     const QString g = gGrupoUsuario();
     if (g < QLatin1String("01") || g > QLatin1String("25")) return;
     if (!fGrupoValido(g.left(2))) return;
     if (fTextoEnBlanco(gConfiguracion().Explotacion)) {
-        fMuestraMensaje(QStringLiteral("Los datos del inicio de sesión son incorrectos. Elija empresa, "
-                                       "cierre la aplicación y vuelva a intentarlo"),
-                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        avisos.pAnade(QStringLiteral("Los datos del inicio de sesión son incorrectos. Elija empresa, "
+                                     "cierre la aplicación y vuelva a intentarlo"),
+                      QStringLiteral("ERROR"), Icono::Error);
         gGrupoUsuario() = QStringLiteral("00");
         return;
     }
@@ -111,39 +115,39 @@ void pCargaPermisosMenu(bool activar) {
         QStringLiteral("SELECT  Codigo FROM Empresa WHERE Codigo = ? AND ProcesOpci17 = 'A1'"),
         {gConfiguracion().Explotacion.trimmed()});
     if (con.fUltimoError() != 0) {
-        pMensajeErrorBD(con.fUltimoError(), QStringLiteral("Carga Menu"));
+        pErrorMenu(con, avisos);
         return;
     }
     if (conPermisos)
-        pAplicaPermisosMenu(QStringLiteral("Seed"), activar);
+        pAplicaPermisosMenu(QStringLiteral("Seed"), activar, avisos);
     else
         gGrupoUsuario() = QStringLiteral("00");
 }
 
-void pAplicaPermisosMenu(const QString& menuPadre, bool activar) {
+void pAplicaPermisosMenu(const QString& menuPadre, bool activar, clsAvisos& avisos) {
     QSet<QString> visitados{menuPadre.trimmed().toLower()};
-    pAplica(menuPadre, activar, visitados);
+    pAplica(menuPadre, activar, visitados, avisos);
 }
 
-bool fPideClaveAccesoFija() {
+bool fPideClaveAccesoFija(clsAvisos& avisos) {
     clsConexionBD& con = gConEmpresas();
     bool hay = false;
-    if (!fLeeHayClave(con, QStringLiteral("ExisAllowedAccess"), hay)) return false;
+    if (!fLeeHayClave(con, QStringLiteral("ExisAllowedAccess"), hay, avisos)) return false;
     if (!hay) return true;
     const QString texto = fPreguntaClave();
     if (!texto.isEmpty() && fEsClaveAccesoFija(texto)) return true;
-    pClaveIncorrecta();
+    pClaveIncorrecta(avisos);
     return false;
 }
 
-bool fPideClaveAcceso() {
+bool fPideClaveAcceso(clsAvisos& avisos) {
     clsConexionBD& con = gConEmpresas();
     bool hay = false;
-    if (!fLeeHayClave(con, QStringLiteral("AllowedAccess"), hay)) return false;
+    if (!fLeeHayClave(con, QStringLiteral("AllowedAccess"), hay, avisos)) return false;
     if (!hay) return true;
     QString guardada;
     if (!con.fDameValor(kSqlAcceso, guardada) && con.fUltimoError() != 0) {
-        pErrorClave(con, QStringLiteral("AllowedAccess"));
+        pErrorClave(con, QStringLiteral("AllowedAccess"), avisos);
         return false;
     }
     const QString texto = fPreguntaClave();
@@ -158,7 +162,7 @@ bool fPideClaveAcceso() {
         }
     }
     if (correcta) return true;
-    pClaveIncorrecta();
+    pClaveIncorrecta(avisos);
     return false;
 }
 

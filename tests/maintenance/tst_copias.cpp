@@ -46,6 +46,7 @@
 #include "masters/Fichas.h"
 #include "platform/UnidadTrabajo.h"
 #include "shell/EnganchesBase.h"
+#include "shell/ui/RegistroAcceso.h"
 #include "shell/ui/MPrincipal.h"
 #include "platform/TextoFuente.h"
 
@@ -455,6 +456,7 @@ private slots:
     void init() {
         gEnganches() = clsEnganches();
         pInstalaEnganchesBase();
+        pInstalaReaperturaExplotacion();
         pInstalaEnganchesMantenimiento();
         gEspacioLibreCopias() = [](const QString& r) { return fEspacioLibre(r); };
         m_ubicacion = std::make_unique<QTemporaryDir>();

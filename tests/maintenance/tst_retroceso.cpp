@@ -39,6 +39,7 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/Esquema.h"
 #include "shell/EnganchesBase.h"
+#include "shell/ui/RegistroAcceso.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -403,6 +404,7 @@ private slots:
     void init() {
         gEnganches() = clsEnganches();
         pInstalaEnganchesBase();
+        pInstalaReaperturaExplotacion();
         pInstalaEnganchesMantenimiento();
         gRelojRetroceso() = [] { return QDateTime(QDate(2026, 12, 15), QTime(10, 30, 5)); };
         QVERIFY(m_plantilla);

@@ -18,6 +18,7 @@
 #include "UsuarioPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/xpKlimoToolTip.h"
@@ -33,6 +34,7 @@
 #include "platform/TiposBD.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/Comandos.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
@@ -322,13 +324,15 @@ private slots:
             QVERIFY(fCreaExplotacion(fFila(S("12"), S("DOCE")), S("12"), 1, 0, 0));
         }
         clsMensajesGuion guion;
-        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("12"), gConfiguracion(), S("DOCE")));
+        clsAvisos avisos;
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("12"), gConfiguracion(), S("DOCE"), avisos));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(gConfiguracion().Explotacion, S("12"));
         QVERIFY(gRutaFiches().endsWith(S("Fiches12.db")));
         QVERIFY(gConFiches().fExisteTabla(S("Ganado")));
         QVERIFY(gConFiches().fExisteTabla(S("CCabeGan")));
-        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("99"), gConfiguracion(), S("EXPLOTACIÓN 99")));
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("99"), gConfiguracion(), S("EXPLOTACIÓN 99"), avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(gConfiguracion().Explotacion, S("99"));
         // farm 12 is not the working farm any more and can go
         guion.pEncolaVarias(2, Boton::Si);

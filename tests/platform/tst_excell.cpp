@@ -22,7 +22,7 @@
 #include "clsMensajesGuion.h"
 #include "platform/LibroCalculo.h"
 #include "platform/clsExcell.h"
-#include "shell/EnganchesBase.h"
+#include "shell/ui/Subsistemas.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -69,7 +69,7 @@ private slots:
         m_guion = new clsMensajesGuion;
         m_guion->pRespondeSiempre(Boton::Aceptar);
         // the program's notice of the writer's failures
-        pInstalaEnganchesBase();
+        pInstalaAvisoExcell();
     }
     void init() { m_guion->pLimpia(); m_guion->pRespondeSiempre(Boton::Aceptar); }
     void cleanupTestCase() { delete m_guion; }

@@ -17,6 +17,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
 #include "shell/CambioExplotacion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
@@ -134,11 +135,13 @@ private slots:
         cab.close();
 
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         tConfiguracion nueva = gConfiguracion();
         nueva.DecimalesPrecio = 3;
-        QVERIFY(!fCambiaExplotacion(carpeta.isEmpty() ? m_datos->fCarpeta() : carpeta, codigo, nueva, "OTRA"));
-        QCOMPARE(guion.textos(), QStringList{mensaje});
+        clsAvisos avisos;
+        QVERIFY(!fCambiaExplotacion(carpeta.isEmpty() ? m_datos->fCarpeta() : carpeta, codigo, nueva, "OTRA", avisos));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().first().mensaje, mensaje);
 
         QVERIFY(gConfiguracion() == antes);
         QCOMPARE(gRutaFiches(), rutaFiches);
@@ -158,7 +161,9 @@ private slots:
         nueva.DecimalesPrecio = 3;
         nueva.DecimalesImporte = 0;
         nueva.Fuente = "DejaVu Sans";
-        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), "2", nueva, "GRANJA 2"));
+        clsAvisos avisos;
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), "2", nueva, "GRANJA 2", avisos));
+        QVERIFY(avisos.fVacio());
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(gConfiguracion().Explotacion, QString("02"));
         QVERIFY(gRutaFiches().endsWith("Fiches02.db"));
@@ -570,13 +575,15 @@ private slots:
         QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
         const tConfiguracion antes = gConfiguracion();
         clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3"));
-        QCOMPARE(guion.textos().size(), 1);
+        clsAvisos avisos;
+        QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3", avisos));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fSuelta().size(), 1);
         QVERIFY(gConfiguracion() == antes);
         QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"servidor"}));
         QVERIFY(fTieneNota(d.fRuta("Fiches01.db"), "servidor"));
-        QVERIFY(fCambiaExplotacion(d.fCarpeta(), "2", gConfiguracion(), "GRANJA 2"));
+        QVERIFY(fCambiaExplotacion(d.fCarpeta(), "2", gConfiguracion(), "GRANJA 2", avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(gConfiguracion().Explotacion, QString("02"));
         QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"segunda"}));
         QVERIFY(fTieneNota(d.fRuta("Fiches02.db"), "segunda"));

@@ -8,6 +8,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
 #include "common/AjustesInstalacion.h"
+#include "common/Avisos.h"
 #include "common/ClavesUsuario.h"
 #include "common/Globales.h"
 #include "shell/PermisosMenu.h"
@@ -38,6 +39,12 @@ class tst_permisos : public QObject {
     void pMenu(const QString& menu, const QString& padre, const QString& grupo03) {
         QVERIFY(gConEmpresas().fEjecuta("INSERT INTO Menu (Empresa, ElMenu, MenuAnte, Grupo03) VALUES ('01', ?, ?, ?)",
                                         {menu, padre, grupo03}));
+    }
+    // The texts given back, in order.
+    static QStringList fTextos(const clsAvisos& avisos) {
+        QStringList t;
+        for (const clsDialogo& a : avisos.fAvisos()) t << a.mensaje;
+        return t;
     }
     QString fDescripcionAcceso() {
         QString v;
@@ -121,7 +128,9 @@ private slots:
         pMenu("mArchivo ", "mInformes", "S");  // leads back to mArchivo: walked once
         clsMensajesGuion guion;
         gGrupoUsuario() = grupo;
-        pCargaPermisosMenu(true);
+        clsAvisos avisos;
+        pCargaPermisosMenu(true, avisos);
+        QVERIFY(avisos.fVacio());
         QStringList vistos;
         for (const auto& m : m_menus) vistos << m.first + (m.second ? "+" : "-");
         vistos.sort();
@@ -134,22 +143,27 @@ private slots:
     void permisosSinExplotacion() {
         pPreparaDatos();
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         gConfiguracion().Explotacion = "  ";
         gGrupoUsuario() = "05";
-        pCargaPermisosMenu(true);
-        QCOMPARE(guion.textos(), QStringList{"Los datos del inicio de sesión son incorrectos. Elija empresa, cierre "
-                                             "la aplicación y vuelva a intentarlo"});
-        QCOMPARE(guion.dialogos().first().titulo, QString("ERROR"));
+        clsAvisos avisos;
+        pCargaPermisosMenu(true, avisos);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextos(avisos), QStringList{"Los datos del inicio de sesión son incorrectos. Elija empresa, cierre "
+                                              "la aplicación y vuelva a intentarlo"});
+        QCOMPARE(avisos.fAvisos().first().titulo, QString("ERROR"));
+        QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
         QCOMPARE(gGrupoUsuario(), QString("00"));
     }
 
     void accesoSinParametro() {
         pPreparaDatos();
         clsMensajesGuion guion;
-        QVERIFY(fPideClaveAccesoFija());
-        QVERIFY(fPideClaveAcceso());
+        clsAvisos avisos;
+        QVERIFY(fPideClaveAccesoFija(avisos));
+        QVERIFY(fPideClaveAcceso(avisos));
         QCOMPARE(m_preguntas, 0);
+        QVERIFY(avisos.fVacio());
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     void accesoFija_data() {
@@ -166,15 +180,16 @@ private slots:
         pPreparaDatos();
         QVERIFY(gConEmpresas().fEjecuta("INSERT INTO Parametro (Codigo, Descripcion) VALUES ('AllowedAccess', 'x')"));
         clsMensajesGuion guion;
-        if (!pasa) guion.pEncola(Boton::Aceptar);
         m_respuestas << tecleado;
-        QCOMPARE(fPideClaveAccesoFija(), pasa);
+        clsAvisos avisos;
+        QCOMPARE(fPideClaveAccesoFija(avisos), pasa);
         QCOMPARE(m_preguntas, 1);
         QCOMPARE(m_prompt, QString("Introduzca clave de Acceso|Atención acceso restringido|*************"));
-        QCOMPARE(guion.textos(), pasa ? QStringList() : QStringList{"¡¡Clave de Acceso incorreccta!!"});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextos(avisos), pasa ? QStringList() : QStringList{"¡¡Clave de Acceso incorreccta!!"});
         if (!pasa) {
-            QCOMPARE(guion.dialogos().first().titulo, QString("Atención"));
-            QCOMPARE(guion.dialogos().first().icono, Icono::Aviso);
+            QCOMPARE(avisos.fAvisos().first().titulo, QString("Atención"));
+            QCOMPARE(avisos.fAvisos().first().icono, Icono::Aviso);
         }
     }
 
@@ -185,11 +200,12 @@ private slots:
         QFile ini(fRutaAjustesInstalacion());
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains("Nueva#99"));
-        clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         m_respuestas << "PUERTA72#" << "Nueva#99";
-        QVERIFY(!fPideClaveAccesoFija());
-        QVERIFY(fPideClaveAccesoFija());
+        clsAvisos avisos;
+        QVERIFY(!fPideClaveAccesoFija(avisos));
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QVERIFY(fPideClaveAccesoFija(avisos));
+        QCOMPARE(avisos.fAvisos().size(), 1);
     }
 
     void accesoParametro() {
@@ -199,12 +215,13 @@ private slots:
         QVERIFY(fEsResumenClave(guardada));
         QVERIFY(!guardada.contains("Abc#1"));
         clsMensajesGuion guion;
-        guion.pEncolaVarias(2, Boton::Aceptar);
         m_respuestas << "abc#1" << "Abc#1" << "<cancel>";
-        QVERIFY(!fPideClaveAcceso());
-        QVERIFY(fPideClaveAcceso());
-        QVERIFY(!fPideClaveAcceso());
-        QCOMPARE(guion.textos().size(), 2);
+        clsAvisos avisos;
+        QVERIFY(!fPideClaveAcceso(avisos));
+        QVERIFY(fPideClaveAcceso(avisos));
+        QVERIFY(!fPideClaveAcceso(avisos));
+        QCOMPARE(fTextos(avisos), QStringList(2, "¡¡Clave de Acceso incorreccta!!"));
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     void accesoParametroAntiguo() {
@@ -214,10 +231,12 @@ private slots:
             "INSERT INTO Parametro (Codigo, Descripcion) VALUES ('AllowedAccess', 'Viejo7')"));
         clsMensajesGuion guion;
         m_respuestas << "Viejo7";
-        QVERIFY(fPideClaveAcceso());
+        clsAvisos avisos;
+        QVERIFY(fPideClaveAcceso(avisos));
         QVERIFY(fEsResumenClave(fDescripcionAcceso()));
         m_respuestas << "Viejo7";
-        QVERIFY(fPideClaveAcceso());
+        QVERIFY(fPideClaveAcceso(avisos));
+        QVERIFY(avisos.fVacio());
     }
 
     void accesoParametroVacio() {
@@ -225,8 +244,10 @@ private slots:
         pPreparaDatos();
         QVERIFY(gConEmpresas().fEjecuta("INSERT INTO Parametro (Codigo, Descripcion) VALUES ('AllowedAccess', '')"));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!fPideClaveAcceso());
+        clsAvisos avisos;
+        QVERIFY(!fPideClaveAcceso(avisos));
+        QCOMPARE(fTextos(avisos), QStringList{"¡¡Clave de Acceso incorreccta!!"});
+        QVERIFY(guion.dialogos().isEmpty());
     }
 };
 

@@ -18,12 +18,14 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "masters/Explotaciones.h"
 #include "shell/AperturaInstalacion.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/DatosTurno.h"
 #include "common/Enganches.h"
 #include "shell/Inicio.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -331,8 +333,11 @@ void Aturno::LPBoton(int Index) {
         }
         // the new farm is opened completely before anything of the one in force is replaced;
         // a refused switch keeps the window with what the user typed
-        if (!fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(), Campo[2]->text(),
-                                otra ? &entrada : nullptr)) {
+        clsAvisos avisos;
+        const bool cambiada = fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(),
+                                                 Campo[2]->text(), avisos, otra ? &entrada : nullptr);
+        pMuestraAvisos(avisos);
+        if (!cambiada) {
             if (m_aplicar) {
                 m_aplicar = false;
                 Aplicar->show();

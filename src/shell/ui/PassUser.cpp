@@ -1,4 +1,5 @@
 #include "shell/ui/PassUser.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "platform/ui/DialogosFichero.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "schema/CreaInstalacion.h"
 #include "shell/AperturaInstalacion.h"
@@ -270,7 +272,9 @@ bool PassUser::fAcepta() {
     int campo = -1;
     CamposLogin borrar = CamposLogin::Nada;
     m_validando = true;  // the focus moves below are not the user's
-    const bool dentro = fAceptaLogin(d, campo, borrar);
+    clsAvisos avisos;
+    const bool dentro = fAceptaLogin(d, campo, borrar, avisos);
+    pMuestraAvisos(avisos);
     if (!dentro) {
         if (borrar != CamposLogin::Nada) txtDatos[3]->clear();
         if (borrar == CamposLogin::BorraUsuarioYClave) txtDatos[4]->clear();

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "shell/CambioExplotacion.h"
 #include "common/Enganches.h"
+#include "common/Globales.h"
 #include "shell/Login.h"
 #include "shell/PermisosMenu.h"
 #include "common/Rutinas.h"
@@ -21,13 +24,35 @@ MPrincipal* fPrincipal() {
         if (auto* p = qobject_cast<MPrincipal*>(w)) return p;
     return nullptr;
 }
+
+// An access prompt of the core with what it gave back shown once it has ended.
+std::function<bool()> fPromptConAvisos(bool (*prompt)(clsAvisos&)) {
+    return [prompt] {
+        clsAvisos avisos;
+        const bool ok = prompt(avisos);
+        pMuestraAvisos(avisos);
+        return ok;
+    };
+}
+
+// The working farm opened again as a change of farm opens it; why it did not, shown.
+bool fReabreExplotacion() {
+    const tConfiguracion cfg = gConfiguracion();
+    clsAvisos avisos;
+    const bool abierta = fCambiaExplotacion(fCarpetaDatos(), cfg.Explotacion, cfg, cfg.NombreExplotacion, avisos);
+    pMuestraAvisos(avisos);
+    return abierta;
+}
 }  // namespace
+
+void pInstalaReaperturaExplotacion() { gEnganches().fReabreExplotacion = fReabreExplotacion; }
 
 void pRegistraAccesoUsuarios() {
     pInstalaDialogosAcceso();
     clsEnganches& e = gEnganches();
-    e.fPideClaveAcceso = fPideClaveAcceso;
-    e.fPideClaveAccesoFija = fPideClaveAccesoFija;
+    e.fPideClaveAcceso = fPromptConAvisos(fPideClaveAcceso);
+    e.fPideClaveAccesoFija = fPromptConAvisos(fPideClaveAccesoFija);
+    pInstalaReaperturaExplotacion();
     e.fLogin = [] {
         PassUser w(fPrincipal());
         return w.exec() == QDialog::Accepted;

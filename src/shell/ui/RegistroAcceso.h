@@ -6,3 +6,5 @@
 void pRegistraAccesoUsuarios();
 // The users window as the record window of table Usuarios.
 void pRegistraFichaUsuario();
+// The working farm opened again after a restore, with why it did not shown.
+void pInstalaReaperturaExplotacion();

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "shell/ui/RegistroAcceso.h"
+#include "common/Mensajes.h"
+#include "platform/clsExcell.h"
 #include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
@@ -60,8 +62,15 @@ void pRegistraVentanasShell() {
     });
 }
 
+void pInstalaAvisoExcell() {
+    clsExcell::pInstalaAviso([](const QString& texto) {
+        fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    });
+}
+
 void pRegistraSubsistemas() {
     pInstalaEnganchesBase();
+    pInstalaAvisoExcell();
     pRegistraVentanasShell();
     // The progress window of the database structure: the first start's installation and the
     // upgrade at every start and change of farm report to it.

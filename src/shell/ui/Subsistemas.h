@@ -6,3 +6,5 @@
 void pRegistraVentanasShell();
 // Every subsystem of the program (the shell's own windows included).
 void pRegistraSubsistemas();
+// The spreadsheet writer's failures shown as an error titled "ERROR".
+void pInstalaAvisoExcell();
