@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/clsConexionBD.h"
 
@@ -59,16 +57,7 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     QString texto = sql;
     if (con.fMotor() == MotorBD::PostgreSQL) texto += QStringLiteral(" FOR UPDATE");
     // kept prepared: the savers read their counters once per document, the line writer once per line
-    QSqlQuery* q = con.fSentencia(texto, valores);
-    if (!q) return false;
-    const int columnas = q->record().count();
-    while (q->next()) {
-        QVector<QVariant> fila(columnas);
-        for (int c = 0; c < columnas; ++c) fila[c] = q->value(c);
-        filas.append(std::move(fila));
-    }
-    q->finish();
-    return true;
+    return con.fDameMatrizPreparada(texto, valores, filas);
 }
 
 bool fBloqueaFichero(clsConexionBD& con, const QString& tablaOEsquema) {

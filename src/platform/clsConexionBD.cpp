@@ -898,13 +898,10 @@ bool clsConexionBD::fDameMatriz(const QString& sql, QVector<QVector<QVariant>>& 
     return fDameMatriz(sql, {}, matriz, filas);
 }
 
-bool clsConexionBD::fDameMatriz(const QString& sql, const QVariantList& valores,
-                                QVector<QVector<QVariant>>& matriz, long& filas) {
-    const long maximo = filas;
-    matriz.clear();
-    filas = 0;
-    QSqlQuery q;
-    if (!fAnota(fEjecutaInterno(q, sql, valores))) return false;
+namespace {
+// The rows of a run statement appended to `matriz`, `maximo` at the most (0: all); how many.
+long fCopiaMatriz(QSqlQuery& q, QVector<QVector<QVariant>>& matriz, long maximo) {
+    long filas = 0;
     const int columnas = q.record().count();
     while ((maximo <= 0 || filas < maximo) && q.next()) {
         QVector<QVariant> fila(columnas);
@@ -912,6 +909,28 @@ bool clsConexionBD::fDameMatriz(const QString& sql, const QVariantList& valores,
         matriz.append(std::move(fila));
         ++filas;
     }
+    return filas;
+}
+}  // namespace
+
+bool clsConexionBD::fDameMatriz(const QString& sql, const QVariantList& valores,
+                                QVector<QVector<QVariant>>& matriz, long& filas) {
+    const long maximo = filas;
+    matriz.clear();
+    filas = 0;
+    QSqlQuery q;
+    if (!fAnota(fEjecutaInterno(q, sql, valores))) return false;
+    filas = fCopiaMatriz(q, matriz, maximo);
+    return true;
+}
+
+bool clsConexionBD::fDameMatrizPreparada(const QString& sql, const QVariantList& valores,
+                                         QVector<QVector<QVariant>>& matriz) {
+    matriz.clear();
+    QSqlQuery* q = fSentencia(sql, valores);
+    if (!q) return false;
+    fCopiaMatriz(*q, matriz, 0);
+    q->finish();
     return true;
 }
 

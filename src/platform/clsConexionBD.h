@@ -88,6 +88,8 @@ public:
     bool fDameMatriz(const QString& sql, QVector<QVector<QVariant>>& matriz, long& filas);
     bool fDameMatriz(const QString& sql, const QVariantList& valores,
                      QVector<QVector<QVariant>>& matriz, long& filas);
+    // The same through the statement kept prepared for that text (a read run again and again).
+    bool fDameMatrizPreparada(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& matriz);
     // Prepares and runs a query; the caller walks it. ok tells whether it ran.
     QSqlQuery fConsulta(const QString& sql, const QVariantList& valores, bool& ok);
     // Rows affected by the last statement run through this handle.
