@@ -24,6 +24,7 @@
 #include "LecturaCruda.h"
 #include "SesionBench.h"
 #include "TrazaSentencias.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -137,7 +138,8 @@ void pMideAltas(benchmark::State& estado, int previos) {
         pVacia();
         estado.ResumeTiming();
         clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
-        if (!pGrabaAltas(fCabeceraAltaPrueba(kAnimales), lineas, kAnimales, gastos)) {
+        clsAvisos avisos;
+        if (!pGrabaAltas(fCabeceraAltaPrueba(kAnimales), lineas, kAnimales, gastos, avisos)) {
             estado.SkipWithError("pGrabaAltas failed");
             break;
         }

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "BenchLector.h"
+#include "common/Avisos.h"
 #include "exchange/FicherosLector.h"
 #include "exchange/FicherosRecibidos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/BajaLector.h"
 #include "platform/TextoFuente.h"
 
@@ -149,9 +151,10 @@ void BM_Generacion(benchmark::State& estado) {
         QStringList leidos;
         for (const tCodigoLeido& f : filas) leidos << f.conversion;
         bool fuera = false;
-        const QStringList aceptados = fCompruebaCrotalesBaja(leidos, d, fuera);
+        clsAvisos avisos;
+        const QStringList aceptados = fCompruebaCrotalesBaja(leidos, d, fuera, fPreguntasDialogo(), avisos);
         tResultadoBajaLector r;
-        if (aceptados.size() != kSalida || !pGeneraBajaProvisionalLector(d, aceptados, S("B2000.M90"), r))
+        if (aceptados.size() != kSalida || !pGeneraBajaProvisionalLector(d, aceptados, S("B2000.M90"), r, avisos))
             estado.SkipWithError("generation failed");
     }
 }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/Avisos.h"
 #include "clsFilasPrueba.h"
 #include "common/Globales.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
@@ -43,14 +45,16 @@ inline bool fEntra(const QStringList& codigos, const QString& guia, const QStrin
         l.IdExp = S("01");
         v << l;
     }
-    return pGrabaAltas(c, v, int(v.size()), {});
+    clsAvisos avisos;
+    return pGrabaAltas(c, v, int(v.size()), {}, avisos);
 }
 
 // A provisional exit document of the animals, dated 10/05/2024; its number.
 inline QString fProvisional(const QStringList& codigos) {
+    clsAvisos avisos;
     QString numero;
     bool propuesto = false;
-    if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) return QString();
+    if (fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos) != ResultadoNumero::Nueva) return QString();
     clsSalidaProvisional d;
     d.numero = numero;
     d.fecha = S("10/05/2024");
@@ -70,7 +74,7 @@ inline QString fProvisional(const QStringList& codigos) {
         d.lineas << l;
     }
     int edad = 0;
-    return fGrabaSalidaProvisional(d, edad) ? d.numero : QString();
+    return fGrabaSalidaProvisional(d, edad, avisos) ? d.numero : QString();
 }
 
 inline tTraspaso fDatos(const QString& numero, const QString& guia = S("GT-1")) {

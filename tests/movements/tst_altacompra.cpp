@@ -22,6 +22,7 @@
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
 #include "ImportesPrueba.h"
+#include "common/Avisos.h"
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/fGanado.h"
 #include "feeding/ui/frmPesosDialogos.h"
@@ -600,7 +601,9 @@ private slots:
             l.IdExp = S("01");
             lineas << l;
         }
-        QCOMPARE(fLlenaLinGanTemp1(lineas, S("GUIA1"), S("05/03/2024")), 5);
+        clsErrorBD error;
+        QCOMPARE(fLlenaLinGanTemp1(lineas, S("GUIA1"), S("05/03/2024"), error), 5);
+        QVERIFY(!error.fHay());
         QVector<QVector<QVariant>> m;
         long filas = 0;
         QVERIFY(gConFiches2().fDameMatriz(S("SELECT Codigo1, Sexo1, Codigo2, Sexo2 FROM LinGanTemp1 ORDER BY Codigo1"), {},
@@ -626,7 +629,9 @@ private slots:
             l.IdExp = S("01");
             lineas << l;
         }
-        QCOMPARE(fLlenaLinGanTemp1(lineas, S("GUIA1"), S("05/03/2024")), 5);
+        clsErrorBD error;
+        QCOMPARE(fLlenaLinGanTemp1(lineas, S("GUIA1"), S("05/03/2024"), error), 5);
+        QVERIFY(!error.fHay());
         clsConexionBD& t = gConFiches2();
         QVariant n;
         QVERIFY(t.fDameValorV(S("SELECT COUNT(*) FROM LinGanTemp1"), {}, n));
@@ -648,7 +653,8 @@ private slots:
         c.PesoTotal = 1500;
         c.Importe = 3000;
         c.Definitiva = true;
-        QVERIFY(pGrabaAltas(c, lineas, 5, {}));
+        clsAvisos avisos;
+        QVERIFY(pGrabaAltas(c, lineas, 5, {}, avisos));
         tImpresoAlta d;
         d.Total = 5;
         d.Machos = S("3");
@@ -1303,12 +1309,14 @@ private slots:
             const QString pdf = dir.filePath(S("p%1.pdf").arg(vez));
             std::unique_ptr<QPdfWriter> escritor;
             QVector<int> noLeidas;
+            clsAvisos avisos;
             QVERIFY(pCompruebaFicheroM90(S("PAGINAS.M90"), lineas, tColumnasLector{0, 2}, vez == 1 ? S("G9") : S("../G9"),
                                          listado, [&]() -> QPagedPaintDevice* {
                                              escritor = std::make_unique<QPdfWriter>(pdf);
                                              return escritor.get();
                                          },
-                                         noLeidas));
+                                         noLeidas, avisos));
+            QVERIFY(avisos.fVacio());
             escritor.reset();
             QCOMPARE(noLeidas, QVector<int>{0});
             QVERIFY(clsFicherosInforme::fTextoPdf(pdf).contains(S("Pág.- %1").arg(vez)));
@@ -1333,10 +1341,13 @@ private slots:
         QVERIFY(!w->TaskPanel->fEnlaceHabilitado(0, 1));
         // two lines with one ear tag: the collection refuses the second
         clsColeccion<clsM90> c;
+        clsAvisos avisos;
         m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
-        QVERIFY(!fColeccionLector({S("ES1"), S("ES2"), S("es1")}, c));
-        QVERIFY(m_guion->textos().first().endsWith(QLatin1Char('\r') + S("Cargando Colección")));
+        QVERIFY(!fColeccionLector({S("ES1"), S("ES2"), S("es1")}, c, avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());  // the window shows it
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QVERIFY(avisos.fAvisos().first().mensaje.endsWith(QLatin1Char('\r') + S("Cargando Colección")));
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QCOMPARE(c.size(), 0);
         // a blank record reads no animal; a short numeric reading is the end of a tag
         QVERIFY(!fLecturaDeCrotal(S("   "), S("ES000000000001")));

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include "common/Avisos.h"
 #include "RutasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -25,6 +26,7 @@
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "economics/clsConsulGastos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/traslados/ConsultaGuias.h"
@@ -146,6 +148,7 @@ private slots:
     // A definitive exit, printed when it is made and reprinted from the query: both texts
     // equal the reference.
     void reimprimeSalida() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Codigo_oficial = 'ES150300000099', NombreTitular = "
                                           "'GANADERÍA DE PRUEBA, S.L.', CIF_Titular = 'B15000000' WHERE Id = '99'")));
@@ -157,7 +160,7 @@ private slots:
                 {S(c), S(c).right(4), S(c).startsWith(S("ES03")) ? S("H") : S("M"), D("15/01/2022"), D("01/06/2023")}));
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         clsSalidaProvisional d;
         d.numero = numero;
         d.fecha = S("10/05/2024");
@@ -175,7 +178,7 @@ private slots:
             d.lineas << l;
         }
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         clsBajas::sPideDatos() = [](double& p, double& pr, double& c, double& pc, bool& u) {
             p = 1350;
             pr = 2.5;

@@ -10,6 +10,7 @@
 
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "platform/clsConexionBD.h"
@@ -105,6 +106,7 @@ private slots:
 
     void numeracion() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         QCOMPARE(fSiguienteFactura(), S("0000001"));
         QVERIFY(fGuarda(S("2023"), S("0000041"), QDate(2023, 12, 1), S("A")));
         QVERIFY(fGuarda(S("2023"), S("ABC"), QDate(2023, 12, 2), S("A")));
@@ -115,25 +117,28 @@ private slots:
         // typed 12: refused in the year that has it, accepted in another
         QVERIFY(fGuarda(S("2023"), S("0000012"), QDate(2023, 1, 5), S("VIEJO")));
         clsFactura f = fFactura(S("2023"), S("0000012"));
-        guion.pEncola(Boton::Aceptar);
-        QCOMPARE(fGrabaFactura(f, true, false), GrabaFactura::Existe);
-        QCOMPARE(guion.textos(), QStringList{S("Este Albarán ya existe")});
+        QCOMPARE(fGrabaFactura(f, true, false, avisos), GrabaFactura::Existe);
+        QVERIFY(guion.dialogos().isEmpty());  // the window shows it
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Este Albarán ya existe")});
+        avisos.fSuelta();
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000012'")), 1);
         f.anio = S("2024");
-        QCOMPARE(fGrabaFactura(f, true, false), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(f, true, false, avisos), GrabaFactura::Grabada);
         QVERIFY(fExisteFactura(S("2024"), S("0000012")));
         // a proposal that another user took meanwhile is drawn again: the stored one keeps its lines
         QVERIFY(fGuarda(S("2024"), S("0000042"), QDate(2024, 2, 1), S("DEL OTRO")));
         clsFactura p = fFactura(S("2024"), S("0000042"), 2);
-        QCOMPARE(fGrabaFactura(p, true, true), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(p, true, true, avisos), GrabaFactura::Grabada);
         QCOMPARE(p.numero, S("0000043"));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000042' AND Articulo = 'DEL OTRO'")), 1);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000043'")), 2);
-        QCOMPARE(guion.dialogos().size(), 1);
+        QVERIFY(avisos.fVacio());
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     void lineas() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         clsFactura f = fFactura(S("2024"), S("0000001"), 0);
         clsLineaFactura l;
         l.articulo = S("PIENSO, 25 KG");
@@ -142,7 +147,7 @@ private slots:
         l.importe = 37.5;
         l.fecha = 7.8;
         f.lineas << l;
-        QCOMPARE(fGrabaFactura(f, true, false), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(f, true, false, avisos), GrabaFactura::Grabada);
         QVector<QVector<QVariant>> m;
         long n = 0;
         QVERIFY(gConFiches().fDameMatriz(S("SELECT PVP, Cantidad, Importe, NroLinea, Articulo, Fecha, IdExp FROM LFactura"),
@@ -162,56 +167,63 @@ private slots:
         QVERIFY(!leida.retenBase);
         // saved again without lines: every stored line goes
         leida.lineas.clear();
-        QCOMPARE(fGrabaFactura(leida, false, false), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(leida, false, false, avisos), GrabaFactura::Grabada);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura")), 0);
         QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(avisos.fVacio());
     }
 
     void muchasLineas() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         clsFactura f = fFactura(S("2024"), S("0000002"), 300);
-        QCOMPARE(fGrabaFactura(f, true, false), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(f, true, false, avisos), GrabaFactura::Grabada);
         clsFactura leida;
         QVERIFY(fLeeFactura(S("2024"), S("0000002"), leida));
         QCOMPARE(leida.lineas.size(), 300);
         QCOMPARE(leida.lineas.last().articulo, S("ARTICULO 300"));
-        QCOMPARE(fGrabaFactura(leida, false, false), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(leida, false, false, avisos), GrabaFactura::Grabada);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000002'")), 300);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroLinea = '300'")), 1);
         // a thousandth line is refused, nothing changes
         clsFactura grande = fFactura(S("2024"), S("0000002"), 1000);
-        guion.pEncola(Boton::Aceptar);
-        QCOMPARE(fGrabaFactura(grande, false, false), GrabaFactura::Fallo);
-        QCOMPARE(guion.textos(), QStringList{S("Un documento no puede tener más de 999 líneas.")});
+        QCOMPARE(fGrabaFactura(grande, false, false, avisos), GrabaFactura::Fallo);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Un documento no puede tener más de 999 líneas.")});
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000002'")), 300);
     }
 
     void cabeceraQueFalla() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         guion.pRespondeSiempre(Boton::Aceptar);
         QVERIFY(fGuarda(S("2024"), S("0000005"), QDate(2024, 3, 1), S("SUYO")));
         // the header refused by the file: the lines of the document under that key stay
         QVERIFY(fRechazaEscrituras(gConFiches(), S("CFactura"), S("UPDATE")));
         clsFactura f = fFactura(S("2024"), S("0000005"), 3);
-        QCOMPARE(fGrabaFactura(f, false, false), GrabaFactura::Fallo);
+        QCOMPARE(fGrabaFactura(f, false, false, avisos), GrabaFactura::Fallo);
         pQuitaRechazo(gConFiches(), S("CFactura"));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000005'")), 1);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE Articulo = 'SUYO'")), 1);
         // a stored document that another user deleted meanwhile is not written back in part
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM CFactura")));
-        QCOMPARE(fGrabaFactura(f, false, false), GrabaFactura::Fallo);
+        QCOMPARE(fGrabaFactura(f, false, false, avisos), GrabaFactura::Fallo);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE Articulo = 'SUYO'")), 1);
-        QCOMPARE(guion.dialogos().size(), 2);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 2);
+        for (const clsDialogo& d : avisos.fAvisos()) QCOMPARE(d.titulo, S("ERROR"));
     }
 
     void borra() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         QVERIFY(fGuarda(S("2024"), S("0000007"), QDate(2024, 3, 1), S("X")));
         QVERIFY(fGuarda(S("2023"), S("0000007"), QDate(2023, 3, 1), S("Y")));
-        QVERIFY(fBorraFactura(S("2024"), S("0000007")));
+        QVERIFY(fBorraFactura(S("2024"), S("0000007"), avisos));
         QVERIFY(!fExisteFactura(S("2024"), S("0000007")));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura")), 1);
         QVERIFY(fExisteFactura(S("2023"), S("0000007")));
+        QVERIFY(avisos.fVacio());
     }
 
     void consulta() {

@@ -21,6 +21,7 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "movements/entradas/GrabaAltas.h"
@@ -118,7 +119,8 @@ int fGuardador(const QStringList& a) {
         int hechas = 0;
         for (int i = 0; i < n; ++i) {
             QVector<tLineaAlta> v{fLinea(prefijo + QString::number(i), S("01"))};
-            if (pGrabaAltas(fCabecera(true), v, 1, {})) ++hechas;
+            clsAvisos avisos;
+            if (pGrabaAltas(fCabecera(true), v, 1, {}, avisos)) ++hechas;
         }
         salida << "hechas " << hechas << "\n";
         salida.flush();
@@ -127,7 +129,8 @@ int fGuardador(const QStringList& a) {
     }
     // "mata": stops after reporting its 500th line, until it is killed
     const QVector<tLineaAlta> lineas = fLineas(n, n, prefijo);
-    pGrabaAltas(fCabecera(true), lineas, lineas.size(), {}, [&](int hechas) {
+    clsAvisos avisos;
+    pGrabaAltas(fCabecera(true), lineas, lineas.size(), {}, avisos, [&](int hechas) {
         if (hechas == 500) {
             salida << "linea 500\n";
             salida.flush();
@@ -148,6 +151,7 @@ private:
     MotorBD m_motor;
     std::unique_ptr<clsGranjaGastos> m_granja;
     std::unique_ptr<clsMensajesGuion> m_guion;
+    clsAvisos m_avisos;  // what the last save gave back
     std::unique_ptr<clsConexionBD> m_f02;
 
     clsConexionBD& f02() {
@@ -218,6 +222,7 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0")));
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0")));
         m_guion->pLimpia();
+        m_avisos.fSuelta();
     }
     void cleanup() {
         for (clsConexionBD* c : {&gConFiches(), &f02()})
@@ -231,7 +236,7 @@ private slots:
         c.Importe = 1800;
         QVector<tLineaAlta> v{fLinea(S("ES0000000003"), S("01"), S("L1")), fLinea(S("ES0000000002"), S("01")),
                               fLinea(S("ES0000000001"), S("01"), S("L1"), S("HEMBRA"))};
-        QVERIFY(pGrabaAltas(c, v, 3, {}));
+        QVERIFY(pGrabaAltas(c, v, 3, {}, m_avisos));
         clsConexionBD& f = gConFiches();
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE Provisional = 'A' AND IdExp = '01' AND PesoCompra = 300 "
                               "AND PrecioCompra = 600 AND TotalPeso = 900 AND TotalImpor = 1800")),
@@ -280,7 +285,7 @@ private slots:
         const QVector<tLineaAlta> v{fLinea(S("ESREENTRA001"), S("01"), S("L1")), fLinea(S("ESABIERTO001"), S("01"), S("L1")),
                                     fLinea(S("ES0000000010"), S("01")), hija, fLinea(S("ES0000000020"), S("02"), S("L1")),
                                     fLinea(S("ES0000000021"), S("02"), S("L2"), S("HEMBRA"))};
-        QVERIFY(pGrabaAltas(c, v, int(v.size()), {}));
+        QVERIFY(pGrabaAltas(c, v, int(v.size()), {}, m_avisos));
         const QString hoy = QDate::currentDate().toString(Qt::ISODate);
         const QString filas = fVolcado(f, f02()).join(QLatin1Char('\n')).replace(hoy, S("HOY")) + QLatin1Char('\n');
         const QString diferencia = fDiferenciaFilasGuardadas(
@@ -298,7 +303,7 @@ private slots:
         c.PrimeraPesada = true;
         QVector<tLineaAlta> v{fLinea(S("ES0000000011"), S("01")), fLinea(S("ES0000000012"), S("01"), S("L1"))};
         v[0].CodMadre = S("ESMADRE00001");
-        QVERIFY(pGrabaAltas(c, v, 2, {}));
+        QVERIFY(pGrabaAltas(c, v, 2, {}, m_avisos));
         clsConexionBD& f = gConFiches();
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE Provisional = 'P'")), 2);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana")), 0);
@@ -314,7 +319,7 @@ private slots:
         tCabeceraAlta c = fCabecera(true);
         c.Importe = 1800;
         c.PrimeraPesada = true;
-        QVERIFY(pGrabaAltas(c, {fLinea(S("ES0000000021"), S("01"))}, 1, {}));
+        QVERIFY(pGrabaAltas(c, {fLinea(S("ES0000000021"), S("01"))}, 1, {}, m_avisos));
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE PesoCompra = 0 AND PrecioCompra = 0 "
                                          "AND TotalPeso = 0 AND TotalImpor = 0")),
                  1);
@@ -325,7 +330,7 @@ private slots:
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
         const QVector<tLineaAlta> v = fLineas(3, 2);
         const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
-        QVERIFY(pGrabaAltas(fCabecera(true), v, 5, gastos));
+        QVERIFY(pGrabaAltas(fCabecera(true), v, 5, gastos, m_avisos));
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '01'")), 3);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '02'")), 0);
@@ -356,11 +361,13 @@ private slots:
         QVector<tLineaAlta> v = fLineas(3, 0);
         if (campo == QLatin1String("FechaNac")) v[2].FechaNac = valor;
         else v[2].Sexo = valor;
-        m_guion->pEncola(Boton::Aceptar);
-        QVERIFY(!pGrabaAltas(fCabecera(true), v, 3, {}));
-        QCOMPARE(m_guion->dialogos().size(), 1);
-        QCOMPARE(m_guion->dialogos().at(0).mensaje, mensaje);
-        QCOMPARE(m_guion->dialogos().at(0).texto, v[2].Codigo);
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 3, {}, m_avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());  // the window shows it
+        QCOMPARE(m_avisos.fAvisos().size(), 1);
+        QCOMPARE(m_avisos.fAvisos().at(0).mensaje, mensaje);
+        QCOMPARE(m_avisos.fAvisos().at(0).titulo, S("ERROR"));
+        QCOMPARE(m_avisos.fAvisos().at(0).icono, Icono::Error);
+        QCOMPARE(m_avisos.fAvisos().at(0).texto, v[2].Codigo);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado")), 0);
     }
 
@@ -372,7 +379,7 @@ private slots:
         v[4].CodMadre = S("ESMADRE00001");
         QVERIFY(fRechazaEscrituras(gConFiches(), S("LinMadres"), S("INSERT")));
         m_guion->pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, {}));
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, {}, m_avisos));
         pQuitaRechazo(gConFiches(), S("LinMadres"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
     }
@@ -384,8 +391,8 @@ private slots:
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaCodigo(f02(), S("HistGana"), v.last().Codigo));
         m_guion->pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos));
-        QVERIFY(!m_guion->dialogos().isEmpty());
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos, m_avisos));
+        QVERIFY(!m_avisos.fVacio());
         pQuitaRechazo(f02(), S("HistGana"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
@@ -400,7 +407,7 @@ private slots:
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaEscrituras(f02(), S("ImpGastComun"), S("INSERT")));
         m_guion->pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos));
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos, m_avisos));
         pQuitaRechazo(f02(), S("ImpGastComun"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
         QVERIFY(gConFiches().fEsPrincipal());
@@ -418,7 +425,7 @@ private slots:
         c.PesoTotal = 600;
         c.Importe = 1200;
         c.Transporte = 100;
-        QVERIFY(pGrabaAltas(c, {fLinea(S("ES0000000041"), S("01")), fLinea(S("ES0000000042"), S("01"))}, 2, {}));
+        QVERIFY(pGrabaAltas(c, {fLinea(S("ES0000000041"), S("01")), fLinea(S("ES0000000042"), S("01"))}, 2, {}, m_avisos));
         c.PesoTotal = 300;
         c.Importe = 900;
         c.Transporte = 30;
@@ -426,10 +433,10 @@ private slots:
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaCodigo(gConFiches(), S("HistGana"), S("ES0000000044")));
         m_guion->pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!pGrabaAltas(c, segunda, 2, {}));
+        QVERIFY(!pGrabaAltas(c, segunda, 2, {}, m_avisos));
         pQuitaRechazo(gConFiches(), S("HistGana"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
-        QVERIFY(pGrabaAltas(c, segunda, 2, {}));
+        QVERIFY(pGrabaAltas(c, segunda, 2, {}, m_avisos));
         clsConexionBD& f = gConFiches();
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE TotalPeso = 900 AND TotalImpor = 2100")), 4);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana WHERE Alta_Baja = 'A' AND TotalPeso = 900 AND "
@@ -463,7 +470,7 @@ private slots:
             const QStringList antes = fVolcado(gConFiches(), f02());
             m_guion->pLimpia();
             m_guion->pEncola(Boton::Aceptar);
-            QVERIFY(!pGrabaAltas(c, v, int(v.size()), {}));
+            QVERIFY(!pGrabaAltas(c, v, int(v.size()), {}, m_avisos));
             QCOMPARE(m_guion->textos(), QStringList{S("La explotación ha llegado al límite de 9.999 pesadas")});
             QCOMPARE(m_guion->dialogos().first().texto, texto);
             QCOMPARE(fVolcado(gConFiches(), f02()), antes);
@@ -473,7 +480,7 @@ private slots:
                                    "10. No se ha grabado nada."));
         if (QTest::currentTestFailed()) return;
         fPesa(11);
-        QVERIFY(pGrabaAltas(c, fLineas(9, 2), 11, {}));
+        QVERIFY(pGrabaAltas(c, fLineas(9, 2), 11, {}, m_avisos));
         clsConexionBD& f = gConFiches();
         QCOMPARE(fCuenta(f, S("SELECT COUNT(DISTINCT Cod) FROM Pesadas WHERE Descripcion = 'Primera Pesada'")), 9);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(DISTINCT Cod) FROM Pesadas")), 9999);

@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QtTest>
 
+#include "common/Avisos.h"
 #include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/TextoFuente.h"
@@ -60,6 +62,7 @@ private:
 
 private slots:
     void initTestCase() {
+        clsAvisos avisos;
         QString error;
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
@@ -71,7 +74,7 @@ private slots:
         QVERIFY(fAnimal(S("ES031234567892"), S("H"), QDate(2022, 3, 5)));
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         clsSalidaProvisional d;
         d.numero = numero;
         d.fecha = S("10/05/2024");
@@ -89,7 +92,7 @@ private slots:
             d.lineas << l;
         }
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         m_numero = d.numero;
     }
     void cleanupTestCase() {
@@ -108,7 +111,10 @@ private slots:
         QFETCH(QString, nombre);
         clsMensajesGuion mensajes;
         const QString ruta = QDir(m_salida.path()).filePath(nombre);
-        QVERIFY(fImprimeSalidaProvisional(m_numero, fTextoBajaDefecto(), S("Carga en muelle 2"), barras, ruta));
+        clsAvisos avisos;
+        const clsTotalesSalida datos = fPreparaSalidaProvisional(m_numero, avisos);
+        QVERIFY(avisos.fVacio());
+        QVERIFY(fImprimeSalidaProvisional(m_numero, datos, fTextoBajaDefecto(), S("Carga en muelle 2"), barras, ruta));
         pComparaConReferencia(ruta + S(".pdf"), nombre, 1);
     }
 

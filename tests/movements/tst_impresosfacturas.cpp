@@ -13,6 +13,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "movements/traslados/FacturasClientes.h"
 #include "movements/traslados/MovimientosAnimales.h"
@@ -81,7 +82,8 @@ private slots:
             QCOMPARE(pCargaDatosAnimal(S(c), d.fecha, l), DatosAnimalMovimiento::Bien);
             d.lineas << l;
         }
-        QCOMPARE(fGrabaMovimiento(d, true, true), GrabaMovimiento::Grabado);
+        clsAvisos avisos;
+        QCOMPARE(fGrabaMovimiento(d, true, true, avisos), GrabaMovimiento::Grabado);
         m_numero = d.codigo;
         // the customer document
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Clientes WHERE Codigo = 'C01'")));
@@ -112,7 +114,7 @@ private slots:
             l.importe = importes[i];
             f.lineas << l;
         }
-        QCOMPARE(fGrabaFactura(f, true, false), GrabaFactura::Grabada);
+        QCOMPARE(fGrabaFactura(f, true, false, avisos), GrabaFactura::Grabada);
     }
     void cleanupTestCase() {
         pCierraSesionPrueba();

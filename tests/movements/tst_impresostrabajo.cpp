@@ -21,6 +21,7 @@
 #include "clsFilasPrueba.h"
 #include "clsGranjaCertificacion.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -60,7 +61,10 @@ QString fFaltas(const QString& texto, const QStringList& propios, const QStringL
 QString fImprime(clsPresentacionPrueba& p, const QString& documento, const QStringList& todos) {
     const QString clave = documento.mid(2);
     if (documento.startsWith(S("S:"))) {
-        if (!fImprimeSalidaProvisional(clave, S("Texto"), S("Observa"), false)) return S("no impreso ") + documento;
+        clsAvisos avisos;
+        const clsTotalesSalida datos = fPreparaSalidaProvisional(clave, avisos);
+        if (!avisos.fVacio() || !fImprimeSalidaProvisional(clave, datos, S("Texto"), S("Observa"), false))
+            return S("no impreso ") + documento;
         return fFaltas(fTextoMostrado(p), fCodigos(S("SELECT Codigo FROM CLineGan WHERE NumProvi = ?"), {clave}), todos);
     }
     QVector<tLineaAlta> lineas;
@@ -75,7 +79,8 @@ QString fImprime(clsPresentacionPrueba& p, const QString& documento, const QStri
     tImpresoAlta d;
     d.Guia = clave;
     d.FechaAlt = S("01/06/2023");
-    d.Total = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt);
+    clsErrorBD error;
+    d.Total = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt, error);
     clsCrystal11 informe;
     if (d.Total != propios.size() || !fImprimeListadoAltas(informe, d)) return S("no impreso ") + documento;
     return fFaltas(fTextoMostrado(p), propios, todos);
@@ -119,6 +124,7 @@ bool fAnimal(const QString& codigo, const QString& guia) {
 
 // A provisional exit document of that number (kept as typed) with these animals.
 bool fSalida(const QString& numero, const QStringList& codigos) {
+    clsAvisos avisos;
     clsSalidaProvisional d;
     d.numero = numero;
     d.fecha = S("10/05/2024");
@@ -134,7 +140,7 @@ bool fSalida(const QString& numero, const QStringList& codigos) {
         d.lineas << l;
     }
     int edad = 0;
-    return fGrabaSalidaProvisional(d, edad) && d.numero == numero;
+    return fGrabaSalidaProvisional(d, edad, avisos) && d.numero == numero;
 }
 
 }  // namespace

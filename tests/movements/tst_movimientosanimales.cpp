@@ -10,6 +10,7 @@
 
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "movements/traslados/MovimientosAnimales.h"
 #include "platform/clsConexionBD.h"
@@ -79,6 +80,7 @@ private slots:
 
     void numeracion() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         QCOMPARE(fSiguienteMovimiento(), S("000001"));
         QCOMPARE(fFormatoMovimiento(S("42")), S("000042"));
         QCOMPARE(fFormatoMovimiento(S("A12")), S("A12"));
@@ -90,18 +92,19 @@ private slots:
         clsDocumentoMovimiento d;
         d.codigo = S("000041");
         d.fecha = S("01/06/2024");
-        guion.pEncola(Boton::Aceptar);
-        QCOMPARE(fGrabaMovimiento(d, true, false), GrabaMovimiento::Existe);
-        QCOMPARE(guion.textos(), QStringList{S("Nº de Movimiento ya existe")});
+        QCOMPARE(fGrabaMovimiento(d, true, false, avisos), GrabaMovimiento::Existe);
+        QVERIFY(guion.dialogos().isEmpty());  // the window shows it
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Nº de Movimiento ya existe")});
         QVERIFY(!fExisteMovimiento(S("000042")));
         // a proposal that another user took meanwhile is drawn again under the save's lock
         const QString propuesto = fSiguienteMovimiento();
         QVERIFY(gConDatos().fEjecuta(S("INSERT INTO CabeSali (Codigo, IdExp) VALUES (?, '99')"), {propuesto}));
         d.codigo = propuesto;
-        QCOMPARE(fGrabaMovimiento(d, true, true), GrabaMovimiento::Grabado);
+        QCOMPARE(fGrabaMovimiento(d, true, true, avisos), GrabaMovimiento::Grabado);
         QCOMPARE(d.codigo, S("000043"));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM CabeSali WHERE IdExp = '99'")), 4);
-        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     void crotal_data() {
@@ -206,6 +209,7 @@ private slots:
 
     void grabaYBorra() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         QVERIFY(fAnimal(S("ES0100000021"), QDate(2023, 1, 1)));
         QVERIFY(fAnimal(S("ES0100000022"), QDate(2023, 2, 1), S("H")));
         const QString censo = fCenso();
@@ -220,7 +224,7 @@ private slots:
             QCOMPARE(pCargaDatosAnimal(S(c), d.fecha, l), DatosAnimalMovimiento::Bien);
             d.lineas << l;
         }
-        QCOMPARE(fGrabaMovimiento(d, true, true), GrabaMovimiento::Grabado);
+        QCOMPARE(fGrabaMovimiento(d, true, true, avisos), GrabaMovimiento::Grabado);
         clsDocumentoMovimiento leido;
         QVERIFY(fLeeMovimiento(d.codigo, leido));
         QCOMPARE(leido.precio, 1.255);
@@ -234,32 +238,33 @@ private slots:
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LinSali WHERE NumAbre = '0021' AND Lote = ''")), 1);
         // a stored document saved again without a line keeps one line
         leido.lineas.removeFirst();
-        QCOMPARE(fGrabaMovimiento(leido, false, false), GrabaMovimiento::Grabado);
+        QCOMPARE(fGrabaMovimiento(leido, false, false, avisos), GrabaMovimiento::Grabado);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LinSali")), 1);
         // a line the file refuses: nothing of the save is stored
         QVERIFY(fRechazaEscrituras(gConDatos(), S("LinSali"), S("INSERT"), S("NEW.NumCodigo = 'ES0100000022'")));
         clsDocumentoMovimiento otro = d;
         otro.codigo = fSiguienteMovimiento();
-        guion.pEncola(Boton::Aceptar);
-        QCOMPARE(fGrabaMovimiento(otro, true, false), GrabaMovimiento::Fallo);
+        QCOMPARE(fGrabaMovimiento(otro, true, false, avisos), GrabaMovimiento::Fallo);
         pQuitaRechazo(gConDatos(), S("LinSali"));
-        QCOMPARE(guion.textos().last(),
-                 S("Error al introducir el Código ES0100000022. La Actualización no se llevará a cabo."));
+        QCOMPARE(fTextosAvisos(avisos),
+                 QStringList{S("Error al introducir el Código ES0100000022. La Actualización no se llevará a cabo.")});
         QVERIFY(!fExisteMovimiento(otro.codigo));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LinSali")), 1);
         // the delete takes the lines and the header together
-        QVERIFY(fBorraMovimiento(d.codigo));
+        QVERIFY(fBorraMovimiento(d.codigo, avisos));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LinSali")), 0);
         QVERIFY(!fExisteMovimiento(d.codigo));
         // the census was never touched
         QCOMPARE(fCenso(), censo);
-        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     void catalogo() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         // the schema's rows are there: nothing is inserted
-        QVERIFY(fRegistraTablasMovimiento());
+        QVERIFY(fRegistraTablasMovimiento(avisos));
         QString fichero;
         QVERIFY(gConEmpresas().fDameValor(S("SELECT Fichero FROM Tablas WHERE Nombre = 'CabeSali'"), fichero));
         QCOMPARE(fichero, S("F"));

@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
@@ -36,6 +37,7 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "exchange/FicherosLector.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/BajaLector.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/ABajas.h"
@@ -91,6 +93,7 @@ QString fValor(clsConexionBD& con, const QString& sql) {
 // The writer processes: "genera" draws a proposal, says "listo", waits for a byte and makes the
 // document of its file; "mata" holds the generation open before its commit until it is killed.
 int fEscritor(const QStringList& a) {
+    clsAvisos avisos;
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     const QString modo = a.value(2), carpeta = a.value(3), fichero = a.value(4);
@@ -102,7 +105,7 @@ int fEscritor(const QStringList& a) {
     d.destino = S("01");
     d.observa = S("hijo");
     bool propuesto = false;
-    if (fCompruebaNumeroProvisional(d.numero, propuesto) != ResultadoNumero::Nueva) return 3;
+    if (fCompruebaNumeroProvisional(d.numero, propuesto, fPreguntasDialogo(), avisos) != ResultadoNumero::Nueva) return 3;
     d.propuesto = propuesto;
     QVector<tCodigoLeido> filas;
     if (!fLeeFicheroRecibido(QDir(fCarpetaLector()).filePath(fichero), filas)) return 4;
@@ -121,7 +124,7 @@ int fEscritor(const QStringList& a) {
         };
     }
     tResultadoBajaLector r;
-    const bool ok = pGeneraBajaProvisionalLector(d, codigos, fichero, r);
+    const bool ok = pGeneraBajaProvisionalLector(d, codigos, fichero, r, avisos);
     salida << "numero " << r.numero << "\n";
     salida.flush();
     pCierraSesionPrueba();
@@ -625,6 +628,31 @@ private slots:
                     .contains(QRegularExpression(S("Total\\.+: 2 "))));
     }
 
+    // The checks' notices and questions reach the user in the order of the file's codes: the
+    // notice of a provisional entry before the question about a later animal in treatment.
+    void avisoAntesDePregunta() {
+        QVERIFY(fAnimal(S("ES0001")));
+        QVERIFY(fAnimal(S("ES0002")));
+        QVERIFY(fAnimal(S("ES0003"), S("P")));
+        gEnganches().fTieneFechaSupresion = [](const QString& codigo, const QString&, bool) {
+            return codigo == S("ES0001");
+        };
+        QVERIFY(fFichero(S("B0003.M90"), {S("ES0003"), S("ES0001"), S("ES0002")}));
+        clsMensajesGuion mensajes;
+        frmMuesM90* v = fAbreConFichero(S("B0003.M90"));
+        QVERIFY(v);
+        pClic(v->Boton[4]);
+        pRellenaBaja(v, QString(), S("x"));
+        mensajes.pEncola(Boton::Aceptar);  // the provisional entry
+        mensajes.pEncola(Boton::No);       // the treatment
+        pClic(v->BotonBaja[1]);
+        QCOMPARE(mensajes.textos(),
+                 (QStringList{S("Nº de ES0003 en estado ProvisionalActualice la entrada y vuelva a intentarlo"),
+                              S("NºCrotal ES0001 en Tratamiento. Desea continuar (S/N)?")}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES0002")}}));
+    }
+
     // Texto.txt: made when missing (the default text shown), the head of a text kept, and the
     // exit window's head shown here.
     void textoRecordado() {
@@ -689,6 +717,7 @@ private slots:
         QTest::newRow("certifica, sin tramos") << S("02") << S("-") << QString() << S("N");
     }
     void certificacion() {
+        clsAvisos avisos;
         QFETCH(QString, destino);
         QFETCH(QString, contaCerti);
         QFETCH(QString, linea);
@@ -706,7 +735,7 @@ private slots:
         d.destino = destino;
         d.propuesto = true;
         tResultadoBajaLector r;
-        QVERIFY(pGeneraBajaProvisionalLector(d, {S("ES0001")}, S("B0001.M90"), r));
+        QVERIFY(pGeneraBajaProvisionalLector(d, {S("ES0001")}, S("B0001.M90"), r, avisos));
         QVERIFY(r.archivado);
         QCOMPARE(fValor(gConFiches(), S("SELECT seCertifica FROM CLineGan")), linea);
         QCOMPARE(fValor(gConFiches(), S("SELECT seCertifica FROM Ganado")), censo);
@@ -716,6 +745,7 @@ private slots:
     // An animal another document took after it was checked (another user's exit meanwhile):
     // passed over with the exit window's notice, the others written.
     void tomadoMientras() {
+        clsAvisos avisos;
         QVERIFY(fAnimal(S("ES0001")));
         QVERIFY(fAnimal(S("ES0002")));
         QVERIFY(fFichero(S("B0001.M90"), {S("ES0001"), S("ES0002")}));
@@ -723,7 +753,6 @@ private slots:
                                         "VALUES ('77', '2024', 'ES0002', '99', 'GA1', 'P')")));
         QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET GuiaBaja = '77' WHERE Codigo = 'ES0002'")));
         clsMensajesGuion mensajes;
-        mensajes.pEncola(Boton::Aceptar);
         tDatosBajaLector d;
         d.numero = S("000000000000000018");
         d.fecha = S("10/05/2024");
@@ -731,9 +760,11 @@ private slots:
         d.destino = S("01");
         d.propuesto = true;
         tResultadoBajaLector r;
-        QVERIFY(pGeneraBajaProvisionalLector(d, {S("ES0001"), S("ES0002")}, S("B0001.M90"), r));
-        QCOMPARE(mensajes.textos(),
+        QVERIFY(pGeneraBajaProvisionalLector(d, {S("ES0001"), S("ES0002")}, S("B0001.M90"), r, avisos));
+        QVERIFY(mensajes.dialogos().isEmpty());  // the window shows it
+        QCOMPARE(fTextosAvisos(avisos),
                  QStringList{S("¡¡¡ ATENCIÓN EL Nº ES0002 YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL")});
+        QCOMPARE(avisos.fAvisos().first().texto, S("Este animal se omitirá"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Codigo FROM CLineGan ORDER BY NumProvi")),
                  (QVector<QStringList>{{S("000000000000000018"), S("ES0001")}, {S("77"), S("ES0002")}}));
         QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM Ganado WHERE Codigo = 'ES0002'")), S("77"));

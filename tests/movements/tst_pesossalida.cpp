@@ -223,8 +223,8 @@ void tst_pesossalida::explotacionQueFalla() {
         clsFicheroGranja f(g, S("02"));
         QVERIFY(f.con->fEjecuta(S("ALTER TABLE Pesadas RENAME COLUMN KilosFuera TO Kilos")));
     }
-    QVERIFY(!guion.dialogos().isEmpty());
-    QCOMPARE(guion.dialogos().first().titulo, S("Error"));
+    QVERIFY(guion.dialogos().isEmpty());  // the window shows the farm's error
+    QVERIFY(!p.mErrores.isEmpty());
     QVERIFY(fFila(p, S("ES0000000051")));
     QVERIFY(!fFila(p, S("ES0000000052")));
     // what another window saves afterwards lands in the working farm's file

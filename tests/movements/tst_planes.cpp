@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Avisos.h"
 #include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
 #include "clsGranjaGastos.h"
@@ -34,6 +35,7 @@
 #include "common/Globales.h"
 #include "common/Enganches.h"
 #include "economics/RegistrosGastos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/copias/RetrocesoLibro.h"
@@ -367,7 +369,10 @@ private slots:
         clsColeccion<clsGastosComunes> gastos;
         pLineasAltaPrueba(kDocumento, S("01"), 100, lineas, gastos);
         pCompruebaPlanes("entry guide",
-                         [&] { return pGrabaAltas(fCabeceraAltaPrueba(kDocumento), lineas, kDocumento, gastos); });
+                         [&] {
+                             clsAvisos avisos;
+                             return pGrabaAltas(fCabeceraAltaPrueba(kDocumento), lineas, kDocumento, gastos, avisos);
+                         });
     }
 
     // A provisional guide GB of kDocumento census animals, nothing in the book, made definitive.
@@ -431,6 +436,7 @@ private slots:
     // A provisional exit document made from a reader file of kDocumento census animals: the
     // codes checked, then the document written.
     void documentoLector() {
+        clsAvisos avisos;
         pLimpia();
         clsConexionBD& f = gConFiches();
         QStringList codigos;
@@ -455,9 +461,9 @@ private slots:
             d.causa = d.destino = S("01");
             d.observa = S("lector");
             bool fuera = false;
-            const QStringList aceptados = fCompruebaCrotalesBaja(codigos, d, fuera);
+            const QStringList aceptados = fCompruebaCrotalesBaja(codigos, d, fuera, fPreguntasDialogo(), avisos);
             tResultadoBajaLector r;
-            return aceptados.size() == kDocumento && pGeneraBajaProvisionalLector(d, aceptados, S("B0001.M90"), r) &&
+            return aceptados.size() == kDocumento && pGeneraBajaProvisionalLector(d, aceptados, S("B0001.M90"), r, avisos) &&
                    f.fExiste(S("SELECT 1 FROM CLineGan WHERE NumProvi = ? AND Situacion = 'P'"), {kNumero});
         });
     }
@@ -492,7 +498,8 @@ private slots:
             QStringList crotales;
             for (const clsLineaMovimiento& l : d.lineas) crotales << l.crotal;
             fCostesLineasMovimiento(crotales, d.fecha);
-            return fGrabaMovimiento(d, false, false) == GrabaMovimiento::Grabado;
+            clsAvisos avisos;
+            return fGrabaMovimiento(d, false, false, avisos) == GrabaMovimiento::Grabado;
         });
     }
 

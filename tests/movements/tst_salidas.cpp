@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
@@ -23,6 +24,7 @@
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
@@ -130,6 +132,7 @@ int fEscritor(const QStringList& a) {
     if (!fAbreEscritor(carpeta)) return 2;
     QTextStream salida(stdout);
     if (modo.startsWith(S("numera"))) {
+        clsAvisos avisos;
         salida << "listo\n";
         salida.flush();
         char c;
@@ -139,7 +142,7 @@ int fEscritor(const QStringList& a) {
             QString numero;
             bool propuesto = false;
             // an empty field proposes a new document, never another user's
-            const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto);
+            const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos);
             if (r != ResultadoNumero::Nueva) {
                 salida << "propuesta " << int(r) << " " << numero << "\n";
                 continue;
@@ -147,7 +150,7 @@ int fEscritor(const QStringList& a) {
             clsSalidaProvisional d = fDocumento(numero, {modo.mid(6) + QString::number(i)});
             d.propuesto = propuesto;
             int edad = 0;
-            if (fGrabaSalidaProvisional(d, edad)) ++hechas;
+            if (fGrabaSalidaProvisional(d, edad, avisos)) ++hechas;
         }
         salida << "hechas " << hechas << "\n";
         salida.flush();
@@ -191,13 +194,14 @@ private:
     }
     // A provisional document of the proposed number with these animals.
     QString fProvisional(const QStringList& codigos, const QStringList& pesos = {}) {
+        clsAvisos avisos;
         QString numero;
         bool propuesto = false;
-        if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) return QString();
+        if (fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos) != ResultadoNumero::Nueva) return QString();
         clsSalidaProvisional d = fDocumento(numero, codigos, propuesto);
         for (int i = 0; i < pesos.size(); ++i) d.lineas[i].peso = pesos[i];
         int edad = 0;
-        return fGrabaSalidaProvisional(d, edad) ? d.numero : QString();
+        return fGrabaSalidaProvisional(d, edad, avisos) ? d.numero : QString();
     }
 
 private slots:
@@ -225,35 +229,36 @@ private slots:
     }
 
     void numeracionPropuesta() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES01")));
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         QCOMPARE(numero, S("000000000000000001"));
         QVERIFY(propuesto);
         // leaving the field empty again proposes the same number: only a save moves the counter
         QString otra;
-        QCOMPARE(fCompruebaNumeroProvisional(otra, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(otra, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         QCOMPARE(otra, numero);
         clsSalidaProvisional d = fDocumento(numero, {S("ES01")});
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = '99' ORDER BY Anio")),
                  (QVector<QStringList>{{S("000000000000000001")}, {S("000000000000000001")}}));
         // The next proposal taken meanwhile by another user's provisional document: passed
         // over, never opened as this user's; a typed number of it opens it.
         QVERIFY(fAnimal(S("ES02")));
         clsSalidaProvisional ajeno = fDocumento(S("000000000000000002"), {S("ES02")}, false);
-        QVERIFY(fGrabaSalidaProvisional(ajeno, edad));
+        QVERIFY(fGrabaSalidaProvisional(ajeno, edad, avisos));
         // (as read by this window before the other's save moved the counter)
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000001'")));
         QString propuesta;
-        QCOMPARE(fCompruebaNumeroProvisional(propuesta, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(propuesta, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         QCOMPARE(propuesta, S("000000000000000003"));
         QVERIFY(propuesto);
         QString tecleado = S("000000000000000002");
-        QCOMPARE(fCompruebaNumeroProvisional(tecleado, propuesto), ResultadoNumero::Reabre);
+        QCOMPARE(fCompruebaNumeroProvisional(tecleado, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Reabre);
         QCOMPARE(mensajes.dialogos().size(), 0);
     }
 
@@ -272,13 +277,15 @@ private slots:
     }
 
     void sinContador() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorBaja")));
-        mensajes.pEncola(Boton::Aceptar);
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Falla);
-        QCOMPARE(mensajes.textos(), QStringList{S("Debe Iniciar contadores de Baja")});
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Falla);
+        QVERIFY(mensajes.dialogos().isEmpty());  // the window shows it
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Debe Iniciar contadores de Baja")});
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
     }
 
     void numeroTecleado_data() {
@@ -288,25 +295,28 @@ private slots:
         QTest::newRow("No") << Boton::No << false;
     }
     void numeroTecleado() {
+        clsAvisos avisos;
         QFETCH(int, respuesta);
         QFETCH(bool, acepta);
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '12'")));
         mensajes.pEncola(respuesta);
-        if (!acepta) mensajes.pEncola(Boton::Aceptar);
         QString numero = S("25");
         bool propuesto = true;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto),
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos),
                  acepta ? ResultadoNumero::Nueva : ResultadoNumero::Falla);
-        QCOMPARE(mensajes.textos().first(),
-                 S("El número provisional anterior es 000000000000000012 Desea dejar el digitado.?"));
+        // the question put through the asking interface, the refusal given back
+        QCOMPARE(mensajes.textos(),
+                 QStringList{S("El número provisional anterior es 000000000000000012 Desea dejar el digitado.?")});
         QCOMPARE(mensajes.dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(fTextosAvisos(avisos),
+                 acepta ? QStringList() : QStringList{S("El número provisional anterior es 000000000000000012")});
         if (!acepta) return;
         QVERIFY(!propuesto);
         clsSalidaProvisional d = fDocumento(numero, {S("ES01")}, propuesto);
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(fValor(gConFiches(), S("SELECT NumProvi FROM CCabeGan")), S("25"));
         QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM Ganado")), S("25"));
         // another typed number leaves the counter where it was
@@ -315,47 +325,50 @@ private slots:
 
     // The next number typed by hand moves the counter, so the next proposal is a new number.
     void siguienteTecleadoMueveContador() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(fAnimal(S("ES02")));
         QString numero = S("1");
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         QCOMPARE(numero, S("000000000000000001"));
         clsSalidaProvisional d = fDocumento(numero, {S("ES01")}, propuesto);
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QString siguiente;
-        QCOMPARE(fCompruebaNumeroProvisional(siguiente, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(siguiente, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         QCOMPARE(siguiente, S("000000000000000002"));
     }
 
     // Two windows given the same proposal: the second save takes the next free number and says so;
     // a typed number taken meanwhile is refused with nothing written.
     void mismaPropuesta() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
         QString a, b;
         bool pa = false, pb = false;
-        QCOMPARE(fCompruebaNumeroProvisional(a, pa), ResultadoNumero::Nueva);
-        QCOMPARE(fCompruebaNumeroProvisional(b, pb), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(a, pa, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(b, pb, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         QCOMPARE(a, b);
         clsSalidaProvisional da = fDocumento(a, {S("ES01")}, pa), db = fDocumento(b, {S("ES02")}, pb);
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(da, edad));
-        mensajes.pEncola(Boton::Aceptar);
-        QVERIFY(fGrabaSalidaProvisional(db, edad));
+        QVERIFY(fGrabaSalidaProvisional(da, edad, avisos));
+        QVERIFY(fGrabaSalidaProvisional(db, edad, avisos));
         QCOMPARE(db.numero, S("000000000000000002"));
-        QCOMPARE(mensajes.textos(), QStringList{S("El número provisional 000000000000000001 ya ha sido utilizado. Se "
-                                                  "grabará con el número 000000000000000002")});
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("El número provisional 000000000000000001 ya ha sido utilizado. Se "
+                                                "grabará con el número 000000000000000002")});
+        avisos.fSuelta();
         QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM Ganado WHERE Codigo = 'ES02'")), db.numero);
         QCOMPARE(fValor(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Anio = '2023'")), db.numero);
         // typed
         const QStringList antes = fVolcado();
         clsSalidaProvisional dc = fDocumento(S("000000000000000002"), {S("ES03")}, false);
-        mensajes.pEncola(Boton::Aceptar);
-        QVERIFY(!fGrabaSalidaProvisional(dc, edad));
-        QCOMPARE(mensajes.textos().last(), S("Numero ya ha sido utilizado anteriormente.\r\nUtilice Otro....."));
+        QVERIFY(!fGrabaSalidaProvisional(dc, edad, avisos));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Numero ya ha sido utilizado anteriormente.\r\nUtilice Otro.....")});
         QCOMPARE(fVolcado(), antes);
     }
 
@@ -387,13 +400,14 @@ private slots:
     }
 
     void lineasYObservaciones() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES01"), S("M"), S("abc@-old")));
         QVERIFY(fAnimal(S("ES02"), S("H"), S("abc")));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, IdExp, Observaciones) VALUES ('ES02', '99', 'x')")));
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         clsSalidaProvisional d = fDocumento(numero, {S("ES01"), S("ES02")}, propuesto);
         d.lineas[1].sexo = S("HEMBRA");
         d.lineas[0].peso = S("410");
@@ -403,7 +417,7 @@ private slots:
         d.fechaExpedicion = S("11/05/2024");
         d.hora = S("08:30");
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES01'")), S("abc@-new"));
         QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES02'")), S("abc\r\n@-new"));
         QCOMPARE(fValor(gConFiches(), S("SELECT Observaciones FROM CabMadres WHERE Codigo = 'ES02'")), S("abc\r\n@-new"));
@@ -424,7 +438,7 @@ private slots:
                                       {numero, QDate(2024, 5, 10)}));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CadAlimentaria (NumRegistro, Fecha, IdExp) VALUES (?, ?, '99')"),
                                       {numero, QDate(2024, 5, 10)}));
-        QVERIFY(fAnulaDocumentoSalida(numero, S("10/05/2024")));
+        QVERIFY(fAnulaDocumentoSalida(numero, S("10/05/2024"), avisos));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT FechaBaj, CausaBaj, Destino, GuiaBaja, seCertifica, Observa FROM "
                                              "Ganado WHERE Codigo = 'ES01'")),
                  (QVector<QStringList>{{QString(), QString(), QString(), QString(), S("N"), S("abc@-new")}}));
@@ -438,15 +452,16 @@ private slots:
     // A reopened document: changed, emptied (deleted with its marks), and a failed line that
     // leaves the stored document as it was.
     void documentoReabierto() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
         const QString numero = fProvisional({S("ES01"), S("ES02")});
         QVERIFY(!numero.isEmpty());
         QString n = numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(n, propuesto), ResultadoNumero::Reabre);
+        QCOMPARE(fCompruebaNumeroProvisional(n, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Reabre);
         clsSalidaProvisional d;
-        QVERIFY(pCargaSalidaProvisional(n, d));
+        QVERIFY(pCargaSalidaProvisional(n, d, avisos));
         QCOMPARE(d.lineas.size(), 2);
         QCOMPARE(d.fecha, S("10/05/2024"));
 
@@ -454,23 +469,24 @@ private slots:
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaCodigo(S("CLineGan"), S("INSERT"), S("ES03")));
         d.lineas << fLinea(S("ES03"));
-        mensajes.pEncola(Boton::Aceptar);
         int edad = 0;
-        QVERIFY(!fGrabaSalidaProvisional(d, edad));
+        QVERIFY(!fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(fVolcado(), antes);
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos).size(), 1);
         pQuitaRechazoCodigo(S("CLineGan"));
 
         // ES02 out, ES03 in
         d.lineas.removeAt(1);
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo FROM Ganado WHERE GuiaBaja = ? ORDER BY Codigo"), {numero}),
                  (QVector<QStringList>{{S("ES01")}, {S("ES03")}}));
         QCOMPARE(fValor(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Anio = '2024'")), numero);
 
         // emptied and saved: deleted with its census marks
-        QVERIFY(pCargaSalidaProvisional(numero, d));
+        QVERIFY(pCargaSalidaProvisional(numero, d, avisos));
         d.lineas.clear();
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("CLineGan")), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja <> '' OR FechaBaj IS NOT NULL")), 0);
@@ -485,6 +501,7 @@ private slots:
         QTest::newRow("21") << QVector<int>{21} << 21;
     }
     void edadMedia() {
+        clsAvisos avisos;
         QFETCH(QVector<int>, edades);
         QFETCH(int, media);
         clsMensajesGuion mensajes;
@@ -495,26 +512,27 @@ private slots:
         }
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         clsSalidaProvisional d = fDocumento(numero, codigos, propuesto);
         for (int i = 0; i < edades.size(); ++i) d.lineas[i].edad = QString::number(edades[i]);
         int edad = -1;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         QCOMPARE(edad, media);
     }
 
     void tablaDeImpresion() {
+        clsAvisos avisos;
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(fAnimal(S("ES02")));
         QVERIFY(fAnimal(S("ES03"), S("H")));
         QString numero;
         bool propuesto = false;
-        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos), ResultadoNumero::Nueva);
         clsSalidaProvisional d = fDocumento(numero, {S("ES01"), S("ES02"), S("ES03")}, propuesto);
         d.lineas[2].sexo = S("HEMBRA");
         int edad = 0;
-        QVERIFY(fGrabaSalidaProvisional(d, edad));
+        QVERIFY(fGrabaSalidaProvisional(d, edad, avisos));
         pCreaTablaLinGanTemp(numero);
         const clsTotalesSalida t = pRellenaLinGanTemp(numero);
         QCOMPARE(t.total, 3);

@@ -26,6 +26,7 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "herd/LibroExplotacion.h"
 #include "movements/entradas/GrabaAltas.h"
@@ -73,6 +74,7 @@ private:
     MotorBD m_motor;
     std::unique_ptr<clsGranjaGastos> m_granja;
     std::unique_ptr<clsMensajesGuion> m_guion;
+    clsAvisos m_avisos;  // what the last undo gave back
     std::unique_ptr<clsConexionBD> m_f02;
     QTemporaryDir m_salida;
 
@@ -184,6 +186,7 @@ private slots:
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0, "
                                           "UltimoNumeroPagina = 1, Comunidad = '1', TipoLibro = 'A'")));
         m_guion->pLimpia();
+        m_avisos.fSuelta();
     }
     void cleanup() {
         pQuitaRechazo(f02(), S("HistGana"));
@@ -529,13 +532,14 @@ private slots:
         QCOMPARE(fContador(S("01")).value(1), S("3"));
         QStringList vistas;
         for (int i = 5; i >= 1; --i) {
-            QVERIFY(pBorraGuiaAlta(S("GA-5"), fCodigo(i)));
+            QVERIFY(pBorraGuiaAlta(S("GA-5"), fCodigo(i), m_avisos));
             vistas << fContador(S("01")).value(1);
         }
         QCOMPARE(vistas, (QStringList{S("2"), S("1"), S("20"), S("19"), S("18")}));
         QCOMPARE(fCuenta(f01(), S("SELECT COUNT(*) FROM HistGana")), 0);
         QCOMPARE(fCuenta(f01(), S("SELECT COUNT(*) FROM Ganado")), 0);
-        QCOMPARE(m_guion->textos().count(S("Proceso finalizado sin errores")), 5);
+        QVERIFY(m_guion->dialogos().isEmpty());  // the window shows them
+        QCOMPARE(fTextosAvisos(m_avisos).count(S("Proceso finalizado sin errores")), 5);
     }
 
     void ejemploDeContadores() {
@@ -554,7 +558,7 @@ private slots:
         for (int i = 1; i <= 8; ++i) QVERIFY(linea(6, i, S("G6"), 0, 0, QDate(2023, 4, 1)));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 6, NumLinea = 2, NumOrden = 68 WHERE "
                                         "Explotacion = '01'")));
-        QVERIFY(pBorraGuiaAlta(S("GX"), QString()));
+        QVERIFY(pBorraGuiaAlta(S("GX"), QString(), m_avisos));
         QCOMPARE(fContador(S("01")), (QStringList{S("6"), S("19"), S("65"), S("11"), S("9")}));
         QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '1'")), S("5"));
         QCOMPARE(fVentanaLibroTrasBorrado(), S("ActCenso"));
@@ -572,9 +576,10 @@ private slots:
         }
         const QStringList antes = fVolcado();
         m_guion->pLimpia();
-        QVERIFY(!pBorraGuiaAlta(S("GA-1"), QString()));
-        QCOMPARE(m_guion->dialogos().size(), 1);
-        const clsDialogo& d = m_guion->dialogos().at(0);
+        QVERIFY(!pBorraGuiaAlta(S("GA-1"), QString(), m_avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        QCOMPARE(m_avisos.fAvisos().size(), 1);
+        const clsDialogo& d = m_avisos.fAvisos().at(0);
         QCOMPARE(d.mensaje, S("Ciertos Crotales de ésta Guía de Alta están dados de baja en las siguientes Guías.:\rGB-1\rGB-2\r"));
         QCOMPARE(d.texto, S("Debe anular dichas Bajas para poder Anular el Alta."));
         QCOMPARE(d.titulo, S("ATENCIÓN"));
@@ -590,7 +595,7 @@ private slots:
         b.dPeso = 900;
         clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("baja"));
         QVERIFY(b.fBajaDefi());
-        QVERIFY(pBorraGuiaBaja(numero, fCodigo(1)));
+        QVERIFY(pBorraGuiaBaja(numero, fCodigo(1), m_avisos));
         clsConexionBD& f = f01();
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM CCabeGan")), 1);
         QCOMPARE(fFilasTexto(f, S("SELECT Codigo FROM CLineGan")), (QVector<QStringList>{{fCodigo(2)}}));
@@ -601,7 +606,7 @@ private slots:
                  1);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM PesosSalida")), 1);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Corrales WHERE FecBaja IS NULL")), 1);
-        QVERIFY(pBorraGuiaBaja(numero, fCodigo(2)));
+        QVERIFY(pBorraGuiaBaja(numero, fCodigo(2), m_avisos));
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM CCabeGan")), 0);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado")), 2);
     }
@@ -611,8 +616,9 @@ private slots:
         QVERIFY(fEntra(fCodigos(1, 3), S("GA-1")));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 4 WHERE Explotacion = '01'")));
         m_guion->pLimpia();
-        QVERIFY(pBorraGuiaAlta(S("GA-1"), fCodigo(2)));
+        QVERIFY(pBorraGuiaAlta(S("GA-1"), fCodigo(2), m_avisos));
         QVERIFY(m_guion->dialogos().isEmpty());
+        QVERIFY(m_avisos.fVacio());  // no closing notice in that region
         QCOMPARE(fContador(S("01")).value(0), S("1"));
         QCOMPARE(fContador(S("01")).mid(3), (QStringList{S("0"), S("0")}));
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT UltimoNumeroPagina, TotalMachos, TotalHembras FROM Explotaciones "
@@ -646,10 +652,11 @@ private slots:
         QString guia = S("GT-1");
         QCOMPARE(fCompruebaGuiaBorrado(guia, QString(), tipo), QString());
         QCOMPARE(tipo, TipoGuiaBorrado::Baja);
-        QVERIFY(!pBorraGuiaBaja(S("GT-1"), QString()));
-        QCOMPARE(m_guion->textos(),
+        QVERIFY(!pBorraGuiaBaja(S("GT-1"), QString(), m_avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(m_avisos),
                  QStringList{S("Ciertos Crotales de ésta Guía de Baja están en el censo de la explotación 02.")});
-        QCOMPARE(m_guion->dialogos().at(0).texto, S("Debe anular dicha Alta para poder Anular la Baja."));
+        QCOMPARE(m_avisos.fAvisos().at(0).texto, S("Debe anular dicha Alta para poder Anular la Baja."));
         QCOMPARE(fVolcado(), antes);
     }
 
@@ -664,8 +671,10 @@ private slots:
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaEscrituras(f01(), S("Ganado"), S("INSERT"), S("NEW.Codigo = '") + fCodigo(2) + S("'")));
         m_guion->pLimpia();
-        QVERIFY(!pBorraGuiaBaja(numero, QString()));
-        QVERIFY(!m_guion->dialogos().isEmpty());
+        QVERIFY(!pBorraGuiaBaja(numero, QString(), m_avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        QCOMPARE(m_avisos.fAvisos().size(), 1);
+        QCOMPARE(m_avisos.fAvisos().first().icono, Icono::Error);
         pQuitaRechazo(f01(), S("Ganado"));
         QCOMPARE(fVolcado(), antes);
     }
@@ -689,7 +698,7 @@ private slots:
         QVERIFY(fRegenera());
         const QStringList antes = fVolcado();
         QVERIFY(fEntra(QStringList{fCodigo(9)} + fCodigos(30, 3), S("GA-2"), S("01/06/2024")));
-        QVERIFY(pBorraGuiaAlta(S("GA-2"), QString()));
+        QVERIFY(pBorraGuiaAlta(S("GA-2"), QString(), m_avisos));
         QCOMPARE(fVentanaLibroTrasBorrado(), S("ActCenso"));
         QVERIFY(fRegenera());
         QCOMPARE(fVolcado(), antes);
@@ -711,7 +720,7 @@ private slots:
         clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("baja"));
         QVERIFY(b.fBajaDefi());
         QVERIFY(fRegenera());
-        QVERIFY(pBorraGuiaBaja(numero, QString()));
+        QVERIFY(pBorraGuiaBaja(numero, QString(), m_avisos));
         QVERIFY(fRegenera());
         QCOMPARE(fVolcado(sin), antes);
     }

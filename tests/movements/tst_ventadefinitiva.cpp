@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -24,6 +25,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/clsColeccion.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsImpVenta.h"
@@ -47,9 +49,10 @@ bool fAnimal(const QString& codigo, const QString& sexo = S("M"), const QString&
 
 // A provisional document of these animals, its observation "x".
 QString fProvisional(const QStringList& codigos) {
+    clsAvisos avisos;
     QString numero;
     bool propuesto = false;
-    if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) return QString();
+    if (fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos) != ResultadoNumero::Nueva) return QString();
     clsSalidaProvisional d;
     d.numero = numero;
     d.fecha = S("10/05/2024");
@@ -71,7 +74,7 @@ QString fProvisional(const QStringList& codigos) {
         d.lineas << l;
     }
     int edad = 0;
-    return fGrabaSalidaProvisional(d, edad) ? d.numero : QString();
+    return fGrabaSalidaProvisional(d, edad, avisos) ? d.numero : QString();
 }
 
 // The window's data for the document: one row per code with weight, price and live weight.
@@ -564,7 +567,9 @@ private slots:
         i.dImporVenta = 1000;
         i.dImporVentaC = 30;
         QVERIFY(c.fAnade(i, S("ES01G-1")));
-        QVERIFY(fAplicaImpVenta(c));
+        QStringList errores;
+        QVERIFY(fAplicaImpVenta(c, errores));
+        QCOMPARE(errores, QStringList());
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan")), lineas);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PrecioKilo, PrecioKiloC FROM PesosSalida")), pesosSalida);
@@ -591,11 +596,12 @@ private slots:
             i.dImporVenta = 1000;
             QVERIFY(c.fAnade(i, S(a) + S("G-1")));
         }
-        mensajes.pEncolaVarias(2, Boton::Aceptar);
-        QVERIFY(!fAplicaImpVenta(c));
-        QCOMPARE(mensajes.textos().size(), 2);
-        QVERIFY(mensajes.textos()[0].startsWith(S("Ocurrió un error en la modificación de Importe en PesosSalida")));
-        QCOMPARE(mensajes.textos()[1], S("Ocurrió un error cargando los gasots Venta"));
+        QStringList errores;
+        QVERIFY(!fAplicaImpVenta(c, errores));
+        QVERIFY(mensajes.dialogos().isEmpty());  // the window shows them
+        QCOMPARE(errores.size(), 2);
+        QVERIFY(errores[0].startsWith(S("Ocurrió un error en la modificación de Importe en PesosSalida")));
+        QCOMPARE(errores[1], S("Ocurrió un error cargando los gasots Venta"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES01"), S("500"), S("2")}, {S("ES02"), S("7"), S("7")},
                                        {S("ES03"), S("7"), S("7")}}));

@@ -26,10 +26,12 @@
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/clsColeccion.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/AActuBaj.h"
 #include "movements/salidas/ui/ABajas.h"
@@ -47,9 +49,10 @@ bool fAnimal(const QString& codigo, const QString& sexo = S("M")) {
 }
 
 QString fProvisional(const QStringList& codigos) {
+    clsAvisos avisos;
     QString numero;
     bool propuesto = false;
-    if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) return QString();
+    if (fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos) != ResultadoNumero::Nueva) return QString();
     clsSalidaProvisional d;
     d.numero = numero;
     d.fecha = S("10/05/2024");
@@ -67,7 +70,7 @@ QString fProvisional(const QStringList& codigos) {
         d.lineas << l;
     }
     int edad = 0;
-    return fGrabaSalidaProvisional(d, edad) ? d.numero : QString();
+    return fGrabaSalidaProvisional(d, edad, avisos) ? d.numero : QString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "common/Avisos.h"
 #include "platform/UnidadTrabajo.h"
 
 clsMensajesGuion::clsMensajesGuion() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
@@ -31,6 +32,12 @@ int clsMensajesGuion::fMuestra(const clsDialogo& d) {
                                  .toUtf8();
     QTest::qFail(aviso.constData(), __FILE__, __LINE__);
     return 0;
+}
+
+QStringList fTextosAvisos(const clsAvisos& avisos) {
+    QStringList r;
+    for (const auto& d : avisos.fAvisos()) r << d.mensaje;
+    return r;
 }
 
 QStringList clsMensajesGuion::textos() const {

@@ -10,6 +10,8 @@
 
 #include "common/Mensajes.h"
 
+class clsAvisos;
+
 class clsMensajesGuion : public IMensajes {
 public:
     clsMensajesGuion();   // installs itself
@@ -37,3 +39,6 @@ private:
     int m_siempre = 0;
     bool m_haySiempre = false;
 };
+
+// The main texts of the notices a core routine gave back, in order.
+QStringList fTextosAvisos(const clsAvisos& avisos);

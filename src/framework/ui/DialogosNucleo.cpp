@@ -1,9 +1,9 @@
-#include "framework/ui/DialogosNucleo.h"
 
 #include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Preguntas.h"
 #include "common/Rutinas.h"
+#include "framework/ui/DialogosNucleo.h"
 
 namespace {
 
@@ -22,6 +22,11 @@ IPreguntas& fPreguntasDialogo() {
 }
 
 void pMuestraAvisos(clsAvisos& avisos) { pMuestraAvisos(avisos.fSuelta()); }
+
+int clsPreguntasTrasAvisos::fPregunta(const clsPregunta& p) {
+    pMuestraAvisos(m_avisos);
+    return fPreguntasDialogo().fPregunta(p);
+}
 
 void pMuestraErrores(const QStringList& errores, const QString& titulo) {
     for (const QString& e : errores) fMuestraMensaje(e, titulo, Icono::Error, QString(), QString(), Boton::Aceptar);

@@ -1,3 +1,4 @@
+#include "common/Avisos.h"
 #include "movements/entradas/ComprobacionLector.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
 #include "movements/entradas/GastosEntrada.h"
@@ -94,15 +94,14 @@ private:
 
 }  // namespace
 
-bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion) {
+bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion, clsAvisos& avisos) {
     coleccion.pVacia();
     for (const QString& c : crotales) {
         clsM90 item;
         item.mNumIden = c;
         if (!coleccion.fAnade(item, c.trimmed())) {
             coleccion.pVacia();
-            fMuestraMensaje(fTextoClaveRepetida() + QLatin1Char('\r') + S("Cargando Colección"), S("ERROR"), Icono::Error,
-                            QString(), QString(), Boton::Aceptar);
+            avisos.pAnade(fTextoColeccionRepetida(), S("ERROR"), Icono::Error);
             return false;
         }
     }
@@ -111,14 +110,14 @@ bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& colecci
 
 bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& lineas, const tColumnasLector& columnas,
                           const QString& guia, tListadoLector& listado,
-                          const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas) {
+                          const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas,
+                          clsAvisos& avisos) {
     noLeidas.clear();
     QString base;
     const QString carpeta = fCreaCarpetasLector(gConfiguracion().Explotacion.trimmed(), base);
     const QString ruta = QDir(carpeta).filePath(fichero);
     if (carpeta.isEmpty() || !fEsNombreFicheroSimple(fichero) || !QFileInfo(ruta).isFile()) {
-        fMuestraMensaje(S("El fichero ") + fichero + S(" no existe"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        avisos.pAnade(S("El fichero ") + fichero + S(" no existe"), S("ERROR"), Icono::Error);
         return false;
     }
     QStringList leidos;

@@ -14,6 +14,8 @@
 #include "common/clsColeccion.h"
 #include "exchange/clsM90.h"
 
+class clsAvisos;
+
 // Which cells of a window's lines the check reads: the ear tag, and the columns printed
 // after it for a line not read (1 to `ultimaImpresa`).
 struct tColumnasLector {
@@ -27,8 +29,8 @@ struct tListadoLector {
 };
 
 // The window's reader collection: one item per line (in list order) keyed by its ear tag.
-// False after the error and "Cargando Colección" when two lines carry the same ear tag.
-bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion);
+// False, with the error and "Cargando Colección" in `avisos`, when two lines carry the same ear tag.
+bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion, clsAvisos& avisos);
 
 
 // The check against `fichero` (a plain file name) of the working farm's reader folder, over
@@ -37,8 +39,9 @@ bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& colecci
 // `impresora` gives (asked for only when a line is missing; nullptr prints nothing). Then the
 // file is copied into FicAltas as `guia` + ".M90" (`guia` must be a plain file name) and
 // removed from the reader folder once the copy is good. False when the file does not exist
-// ("El fichero " + name + " no existe"); an error while reading, printing or filing ends the
-// check quietly (the file stays where it was).
+// ("El fichero " + name + " no existe", in `avisos` for the window); an error while reading,
+// printing or filing ends the check quietly (the file stays where it was).
 bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& lineas, const tColumnasLector& columnas,
                           const QString& guia, tListadoLector& listado,
-                          const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas);
+                          const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas,
+                          clsAvisos& avisos);

@@ -1,10 +1,10 @@
+#include "common/Avisos.h"
 #include "movements/entradas/GastosEntrada.h"
 
 #include <memory>
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/modConexiones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -26,6 +26,8 @@ bool fConceptos(QVector<QPair<QString, QString>>& lista) {
 }  // namespace
 
 QString fTextoClaveRepetida() { return S("Esta clave ya está asociada a un elemento de esta colección"); }
+
+QString fTextoColeccionRepetida() { return fTextoClaveRepetida() + QLatin1Char('\r') + S("Cargando Colección"); }
 
 QStringList fGranjasDeLineas(const QVector<tLineaAlta>& lineas) {
     QStringList granjas;
@@ -50,7 +52,7 @@ int fClaseGastosEntrada(const QVector<tLineaAlta>& lineas, const QString& trabaj
     return clase;
 }
 
-bool fMismosGastosComunes(const QStringList& granjas) {
+bool fMismosGastosComunes(const QStringList& granjas, clsAvisos& avisos) {
     if (granjas.size() < 2) return true;
     const QString propia = fTrabajo();
     std::unique_ptr<clsTablaBD> registros;
@@ -72,16 +74,15 @@ bool fMismosGastosComunes(const QStringList& granjas) {
     bool vuelta = false;
     pReconectaExplotacion(QString(), vuelta, registros);
     if (!iguales)
-        fMuestraMensaje(S("Los Gastos Comunes de las Explotacion son Diferentes"), S("Gastos Comunes Diferentes"),
-                        Icono::Aviso,
-                        S("Recuerde que debera tener exactamente los mismos Gastos Comunes en las Explotaciones "
-                          "(Codigos y Nombres)"),
-                        QString(), Boton::Aceptar);
+        avisos.pAnade(S("Los Gastos Comunes de las Explotacion son Diferentes"), S("Gastos Comunes Diferentes"),
+                      Icono::Aviso,
+                      S("Recuerde que debera tener exactamente los mismos Gastos Comunes en las Explotaciones "
+                        "(Codigos y Nombres)"));
     return iguales;
 }
 
 bool fPreparaGastosEntrada(const QVector<QPair<QString, QString>>& animales, const QString& idExp, const QString& guia,
-                           int clase, clsColeccion<clsGastosComunes>& gastos) {
+                           int clase, clsColeccion<clsGastosComunes>& gastos, clsAvisos& avisos) {
     gastos.pVacia();
     clsColeccion<clsGastosComunes> coleccion;
     for (const auto& a : animales) {
@@ -89,8 +90,7 @@ bool fPreparaGastosEntrada(const QVector<QPair<QString, QString>>& animales, con
         g.mNumIden = a.first.trimmed();
         g.mIdExp = a.second.trimmed();
         if (!coleccion.fAnade(g, g.mNumIden)) {
-            fMuestraMensaje(fTextoClaveRepetida() + QLatin1Char('\r') + S("Cargando Colección"), S("ERROR"), Icono::Error,
-                            QString(), QString(), Boton::Aceptar);
+            avisos.pAnade(fTextoColeccionRepetida(), S("ERROR"), Icono::Error);
             return false;
         }
     }

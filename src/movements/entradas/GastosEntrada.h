@@ -13,6 +13,8 @@
 #include "common/clsColeccion.h"
 #include "movements/entradas/GrabaAltas.h"
 
+class clsAvisos;
+
 // The farms of the lines (two-digit codes) without repeats, the first line's farm first.
 QStringList fGranjasDeLineas(const QVector<tLineaAlta>& lineas);
 
@@ -22,20 +24,22 @@ QStringList fGranjasDeLineas(const QVector<tLineaAlta>& lineas);
 int fClaseGastosEntrada(const QVector<tLineaAlta>& lineas, const QString& trabajo);
 
 // True when every farm has the entry-cost concepts of the first, code and name trimmed, row
-// by row and as many rows (one farm always passes). False after the message: a farm that
-// cannot be reached (its own message) or lists that differ ("Los Gastos Comunes de las
-// Explotacion son Diferentes"). The session is back on the working farm either way.
-bool fMismosGastosComunes(const QStringList& granjas);
+// by row and as many rows (one farm always passes). False when a farm cannot be reached (its
+// own message) or the lists differ ("Los Gastos Comunes de las Explotacion son Diferentes",
+// added to `avisos` for the window). The session is back on the working farm either way.
+bool fMismosGastosComunes(const QStringList& granjas, clsAvisos& avisos);
 
 // The cost step of an entry window. The collection is emptied and filled again with one item
 // per animal (ear tag, farm), in the order given, keyed by the ear tag; a repeated ear tag
-// shows the error and "Cargando Colección" and ends the step with the collection empty. Then
+// ends the step with the collection empty and its error in `avisos` (fTextoColeccionRepetida). Then
 // the entry-cost grid opens (hook fPreparaGastosEntrada) for the concepts of farm `idExp`
 // (read in that farm's own file) under the caption `guia`, with the classification `clase`
 // (0 for the older entry window). Leaving the grid without saving leaves the collection
 // empty: nothing is imputed. True when the grid handed back the costs to impute.
 bool fPreparaGastosEntrada(const QVector<QPair<QString, QString>>& animales, const QString& idExp, const QString& guia,
-                           int clase, clsColeccion<clsGastosComunes>& gastos);
+                           int clase, clsColeccion<clsGastosComunes>& gastos, clsAvisos& avisos);
 
 // The error text of a key added twice to a collection.
 QString fTextoClaveRepetida();
+// The same, told while a collection of animals is filled ("Cargando Colección" under it).
+QString fTextoColeccionRepetida();

@@ -1,3 +1,4 @@
+#include "common/Avisos.h"
 #include "movements/entradas/GrabaAltas.h"
 
 #include <QDate>
@@ -18,8 +19,11 @@
 
 namespace {
 
-void pError(const QString& mensaje, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+// A save's errors as the window is to show them: the message under "ERROR", the smaller text under it.
+auto fErrores(clsAvisos& avisos) {
+    return [&avisos](const QString& mensaje, const QString& texto = QString()) {
+        avisos.pAnade(mensaje, S("ERROR"), Icono::Error, texto);
+    };
 }
 
 QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), S("dd/MM/yyyy")); }
@@ -111,7 +115,8 @@ tValoresAlta fValoresAlta(const tCabeceraAlta& c, int animales) {
     return v;
 }
 
-bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas) {
+bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas, clsAvisos& avisos) {
+    const auto pError = fErrores(avisos);
     for (const tLineaAlta& l : lineas) {
         const QString codigo = l.Codigo.trimmed();
         if (!fFecha(l.FechaNac).isValid()) {
@@ -132,8 +137,10 @@ bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas) {
 }
 
 bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int animales,
-                 const clsColeccion<clsGastosComunes>& gastos, const std::function<void(int)>& progreso) {
-    if (lineas.isEmpty() || !fCompruebaLineasAlta(lineas)) return false;
+                 const clsColeccion<clsGastosComunes>& gastos, clsAvisos& avisos,
+                 const std::function<void(int)>& progreso) {
+    const auto pError = fErrores(avisos);
+    if (lineas.isEmpty() || !fCompruebaLineasAlta(lineas, avisos)) return false;
 
     // The farms of the lines, in list order, each once.
     QStringList granjas;
@@ -243,7 +250,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             QString errorLibro;
             libro.pRellena(h, ok, errorLibro);
             if (!ok) {
-                fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+                pError(errorLibro);
                 return false;
             }
             const QPair<QString, QString> guia{l.GuiaAlta.trimmed(), granja};
@@ -315,7 +322,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     }
     QString errorLibro;
     if (!libro.fCierra(errorLibro)) {
-        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        pError(errorLibro);
         return falla();
     }
 

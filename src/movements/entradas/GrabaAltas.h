@@ -15,6 +15,8 @@
 #include "common/clsColeccion.h"
 #include "economics/RegistrosGastos.h"
 
+class clsAvisos;
+
 struct tLineaAlta {
     QString Codigo;         // ear tag
     QString FechaNac;       // dd/mm/yyyy
@@ -62,15 +64,17 @@ tValoresAlta fValoresAlta(const tCabeceraAlta& cabecera, int animales);
 
 // A line that cannot be stored is refused before anything is written: no birth date
 // ("La Fecha de Nacimiento es un campo Obligatorio"), a sex other than "MACHO"/"HEMBRA"
-// ("Sexo Incorrecto"), no farm; the ear tag as second text. False after the message.
-bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas);
+// ("Sexo Incorrecto"), no farm; the ear tag as second text. False with the message in `avisos`.
+bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas, clsAvisos& avisos);
 
 // Saves the lines. `animales` is the window's total counter (N); `gastos` the entry-cost
 // collection (its records carry each animal's farm); `progreso` is told the number of lines
-// stored so far. True when everything was committed; false after the message of the failing
-// step, with nothing stored. The session is back on the working farm either way.
+// stored so far. True when everything was committed; false with nothing stored and the error of
+// the failing step in `avisos`, for the window to show once the save has ended (a notice of a
+// routine it calls is shown as the save ends). The session is back on the working farm either way.
 bool pGrabaAltas(const tCabeceraAlta& cabecera, const QVector<tLineaAlta>& lineas, int animales,
-                 const clsColeccion<clsGastosComunes>& gastos, const std::function<void(int)>& progreso = {});
+                 const clsColeccion<clsGastosComunes>& gastos, clsAvisos& avisos,
+                 const std::function<void(int)>& progreso = {});
 
 // A farm code as the farm files are named: "7" is "07"; "" when the text is no farm code.
 QString fCodigoGranjaAlta(const QString& texto);

@@ -6,7 +6,6 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
@@ -54,7 +53,9 @@ QVariantList fValores(const tImpresoAlta& d, bool documento) {
 
 }  // namespace
 
-int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt) {
+int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt,
+                      clsErrorBD& errorBD) {
+    errorBD = {};
     clsConexionBD& con = gConFiches2();
     using namespace TipoJet;
     // The session's own table always has this layout: emptied, not rebuilt.
@@ -90,7 +91,7 @@ int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, co
     int numero = 0;
     QString error;
     if (!fLlenaTablaSesion(con, S("LinGanTemp1"), columnas, filas, numero, error)) {
-        pMensajeErrorBD(numero, S("Listado de Altas"), error);
+        errorBD = clsErrorBD::fCon(numero, error);
         return -1;
     }
     return total;
@@ -110,22 +111,6 @@ bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
                                       : S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed())) +
                        S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");
     return informe.fnCRView(fNombres(true), fValores(datos, true));
-}
-
-void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta d, bool documento) {
-    const bool listado = fMuestraMensaje(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                                         QString(), Boton::SiNo) == Boton::Si;
-    if (!documento && !listado) return;
-    const int escritos = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt);
-    d.Total = qMax(0, escritos);
-    if (listado && escritos >= 0) {
-        clsCrystal11 informe;
-        fImprimeListadoAltas(informe, d);
-    }
-    if (documento) {
-        clsCrystal11 informe;
-        fImprimeDocumentoCompra(informe, d);
-    }
 }
 
 bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos) {

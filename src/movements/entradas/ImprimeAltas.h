@@ -7,13 +7,16 @@
 #include <QVector>
 
 #include "movements/entradas/GrabaAltas.h"
+#include "platform/ErroresBD.h"
 
 class clsCrystal11;
 
 // Empties (or makes) LinGanTemp1 and writes the lines into it in list order, two to a row, in
 // one unit; an odd last animal gets a row with an empty second animal. Returns the animals
-// written, or -1 when the fill was refused (its message shown, the table left empty).
-int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt);
+// written, or -1 when the fill was refused (the table left empty, the error in `error`, for the
+// window to tell under "Listado de Altas").
+int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt,
+                      clsErrorBD& error);
 
 // What the two prints show besides their rows.
 struct tImpresoAlta {
@@ -33,10 +36,6 @@ struct tImpresoAlta {
 bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos);
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos);
 
-// The prints after an entry's save: asks "¿Desea ver listado de altas?"; with the listing, or
-// with the purchase document asked for (`documento`), fills the work table from the lines
-// under the data's guide and entry date and shows the listing, the document or both.
-void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta datos, bool documento);
 // The purchase document of an entry guide again: the census rows of the guide (its animals
 // that have left since are not printed).
 bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos);

@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "common/Preguntas.h"
 #include "movements/salidas/BajaLector.h"
 
 #include <QDate>
@@ -7,7 +9,6 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
 #include "herd/TramosAltBaja.h"
@@ -21,10 +22,7 @@ namespace {
 
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 
-void pAviso(const QString& m) {
-    fMuestraMensaje(m, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
-}
-void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+void pAviso(clsAvisos& avisos, const QString& m) { avisos.pAnade(m, S("ATENCIÓN"), Icono::Aviso); }
 
 QVariant fFechaBD(const QString& texto) {
     const QDate d = fFechaDeTexto(texto.trimmed());
@@ -146,7 +144,7 @@ bool fDestinoCertifica(const QString& destino) {
     return s.trimmed() == S("S");
 }
 
-bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas) {
+bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas, clsAvisos& avisos) {
     clsConexionBD& f = gConFiches();
     const QString explo = fExplo();
     for (int i = filas.size() - 1; i >= 0; --i) {
@@ -163,7 +161,7 @@ bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas) {
         if (f.fPrimeraFila(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
                            {conversion, censo.value(0).toString(), explo}, linea, enGuia) &&
             enGuia) {
-            pAviso(S("¡¡Codigo ") + conversion + S(" ya Introducido en la guia....") + linea.value(0).toString().trimmed() +
+            pAviso(avisos, S("¡¡Codigo ") + conversion + S(" ya Introducido en la guia....") + linea.value(0).toString().trimmed() +
                    S("\r\nEste Registro se eliminará."));
             filas.remove(i);
         }
@@ -173,7 +171,7 @@ bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas) {
         if (f.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c.conversion.trimmed(), explo}))
             return true;
     }
-    pAviso(S("No existe ningún crotal en la Base de Datos"));
+    pAviso(avisos, S("No existe ningún crotal en la Base de Datos"));
     return false;
 }
 
@@ -195,7 +193,7 @@ tReglasBajaLector fReglasBajaLector(const tDatosBajaLector& d) {
 }
 
 void pCompruebaCrotal(const QString& codigoLeido, const tDatosBajaLector& d, const tReglasBajaLector& reglas, bool& ok,
-                      bool& fueraTramos) {
+                      bool& fueraTramos, IPreguntas& preguntas, clsAvisos& avisos) {
     const QString codigo = codigoLeido.trimmed(), explo = fExplo();
     clsConexionBD& f = gConFiches();
     QVector<QVariant> fila;
@@ -216,13 +214,13 @@ void pCompruebaCrotal(const QString& codigoLeido, const tDatosBajaLector& d, con
         return;
     }
     if (censo.value(0).toString().trimmed() == S("P")) {
-        pAviso(S("Nº de ") + codigo + S(" en estado Provisional") + S("Actualice la entrada y vuelva a intentarlo"));
+        pAviso(avisos, S("Nº de ") + codigo + S(" en estado Provisional") + S("Actualice la entrada y vuelva a intentarlo"));
         ok = false;
         return;
     }
     if (gEnganches().fTieneFechaSupresion && gEnganches().fTieneFechaSupresion(codigo, d.fecha.trimmed(), false) &&
-        fMuestraMensaje(S("NºCrotal ") + codigo + S(" en Tratamiento. Desea continuar (S/N)?"), S("ATENCIÓN"),
-                        Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si) {
+        preguntas.fPregunta({S("NºCrotal ") + codigo + S(" en Tratamiento. Desea continuar (S/N)?"), S("ATENCIÓN"),
+                             Icono::Aviso}) != Boton::Si) {
         ok = false;
         return;
     }
@@ -239,7 +237,8 @@ void pCompruebaCrotal(const QString& codigoLeido, const tDatosBajaLector& d, con
 }
 }  // namespace
 
-QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaLector& d, bool& fueraTramos) {
+QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaLector& d, bool& fueraTramos,
+                                   IPreguntas& preguntas, clsAvisos& avisos) {
     const tReglasBajaLector reglas = fReglasBajaLector(d);
     QStringList aceptados;
     QSet<QString> vistos;
@@ -249,21 +248,21 @@ QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaL
         if (vistos.contains(clave)) continue;
         vistos.insert(clave);
         bool ok = true;
-        pCompruebaCrotal(c, d, reglas, ok, fueraTramos);
+        pCompruebaCrotal(c, d, reglas, ok, fueraTramos, preguntas, avisos);
         if (ok) aceptados << c.trimmed();
     }
     return aceptados;
 }
 
 bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigos, const QString& fichero,
-                                  tResultadoBajaLector& resultado) {
+                                  tResultadoBajaLector& resultado, clsAvisos& avisos) {
     resultado = tResultadoBajaLector();
     QString error, aviso;
     QStringList avisoOmitidos;
     {
         UnidadTrabajo unidad(gConFiches());
         qint64 contador = 0;
-        if (!fContadorEnUnidad(unidad, contador, S("Generación de Guias de Baja"))) return false;
+        if (!fContadorEnUnidad(unidad, contador, S("Generación de Guias de Baja"), avisos)) return false;
         QString numero = d.numero.trimmed();
         // the number as it stands now that the counter is held
         QString situacion;
@@ -276,7 +275,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
             nueva = true;
         } else if (existe && situacion.trimmed() == S("A")) {
             unidad.pAnula();
-            pAviso(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."));
+            pAviso(avisos, S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."));
             return false;
         }
         d.numero = numero;
@@ -300,8 +299,8 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
         if (error.isEmpty() && escritas == 0 && nueva) {
             // no animal left to write: no empty document is made
             unidad.pAnula();
-            pAvisaOmitidos(omitidos);
-            pAviso(S("No existe ningún crotal en la Base de Datos"));
+            pAvisaOmitidos(omitidos, avisos);
+            pAviso(avisos, S("No existe ningún crotal en la Base de Datos"));
             return false;
         }
         avisoOmitidos = omitidos;
@@ -317,13 +316,13 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
             error = S("Error al grabar la salida: ") + gConFiches().fUltimaDescripcion();
     }
     if (!error.isEmpty()) {
-        pError(error);
+        avisos.pAnade(error, S("ERROR"), Icono::Error);
         return false;
     }
     resultado.grabado = true;
     resultado.numero = d.numero;
-    pAvisaOmitidos(avisoOmitidos);
-    if (!aviso.isEmpty()) pAviso(aviso);
+    pAvisaOmitidos(avisoOmitidos, avisos);
+    if (!aviso.isEmpty()) pAviso(avisos, aviso);
     QString base;
     const QString carpeta = fCreaCarpetasLector(fExplo(), base);
     resultado.archivado = !carpeta.isEmpty() &&

@@ -11,6 +11,9 @@
 
 #include "exchange/FicherosRecibidos.h"
 
+class clsAvisos;
+class IPreguntas;
+
 // The data of the exit panel.
 struct tDatosBajaLector {
     QString numero;    // Campo(0): 1 to 18 digits
@@ -34,15 +37,17 @@ bool fEsNumeroLector(const QString& numero);
 bool fDestinoCertifica(const QString& destino);
 // The pre-check of "Incorporar", from the last row up: a row whose animal is already on an exit
 // line of its stay is removed with its notice. True when a remaining row has a census row;
-// else "No existe ningún crotal en la Base de Datos".
-bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas);
+// else "No existe ningún crotal en la Base de Datos". The notices in `avisos`, in order.
+bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas, clsAvisos& avisos);
 
 // The checks of the codes of a file (the conversions), in their order, before the generation: a
 // code is refused when it is already on this document, not in the census, its entry provisional,
 // or its withdrawal not accepted; a code read twice is checked (and asked about) once. An animal
 // outside the farm's age and stay bands (read once, with the destination's certification) sets
-// `fueraTramos` and is still accepted. The accepted codes, trimmed.
-QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaLector& d, bool& fueraTramos);
+// `fueraTramos` and is still accepted. The accepted codes, trimmed. The withdrawal is asked
+// through `preguntas`; a refusal's notice goes to `avisos`.
+QStringList fCompruebaCrotalesBaja(const QStringList& codigos, const tDatosBajaLector& d, bool& fueraTramos,
+                                   IPreguntas& preguntas, clsAvisos& avisos);
 
 struct tResultadoBajaLector {
     bool grabado = false;
@@ -54,9 +59,10 @@ struct tResultadoBajaLector {
 // remarks, the header of a new document, the counter raised to the number); then the reader
 // file `fichero` of the farm's reader folder is filed as FicBajas/<number in 18 digits>.M90.
 // A number taken meanwhile by another user's document (a proposal) gives the next free one,
-// told after the commit. False after the error, with nothing written and the file pending.
+// told after the commit. False with nothing written and the file pending. The error, or the
+// notices of the animals passed over and of the new number, in `avisos` for the window to show.
 bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigos, const QString& fichero,
-                                  tResultadoBajaLector& resultado);
+                                  tResultadoBajaLector& resultado, clsAvisos& avisos);
 
 // Run right before the generation's unit is committed (tests hold a writer there).
 std::function<void()>& sAntesDeConfirmarBajaLector();

@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "common/Preguntas.h"
 #include "movements/salidas/SalidasProvisionales.h"
 
 #include <QDate>
@@ -7,7 +9,6 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/Cp1252.h"
@@ -39,9 +40,8 @@ bool fEsEntero(const QString& t) {
 }
 
 // A refusal; a second line follows the first after a line break.
-void pError(const QString& m, const QString& segunda = QString()) {
-    fMuestraMensaje(segunda.isEmpty() ? m : m + S("\r\n") + segunda, S("ERROR"), Icono::Error, QString(), QString(),
-                    Boton::Aceptar);
+void pError(clsAvisos& avisos, const QString& m, const QString& segunda = QString()) {
+    avisos.pAnade(segunda.isEmpty() ? m : m + S("\r\n") + segunda, S("ERROR"), Icono::Error);
 }
 
 // The farm's row of Explotaciones is selected by the farm code's numeric value.
@@ -228,25 +228,26 @@ qint64 fContadorBajaBloqueado(bool& ok) {
     return c;
 }
 
-bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto) {
+bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto, clsAvisos& avisos) {
+    Q_UNUSED(contexto);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(gConFiches().fUltimoError(), contexto, gConFiches().fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(gConFiches()));
         return false;
     }
     bool ok = false;
     contador = fContadorBajaBloqueado(ok);
     if (!ok || contador < 0) {
         unidad.pAnula();
-        pError(S("Debe Iniciar contadores de Baja"));
+        pError(avisos, S("Debe Iniciar contadores de Baja"));
         return false;
     }
     return true;
 }
 
-void pAvisaOmitidos(const QStringList& codigos) {
+void pAvisaOmitidos(const QStringList& codigos, clsAvisos& avisos) {
     for (const QString& c : codigos)
-        fMuestraMensaje(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
-                        Icono::Aviso, S("Este animal se omitirá"), QString(), Boton::Aceptar);
+        avisos.pAnade(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
+                      Icono::Aviso, S("Este animal se omitirá"));
 }
 
 QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso) {
@@ -334,14 +335,15 @@ bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString&
     return false;
 }
 
-ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, bool lector) {
+ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, IPreguntas& preguntas, clsAvisos& avisos,
+                                            bool lector) {
     propuesto = false;
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConTablas().fDameMatriz(S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ? ORDER BY Anio"),
                                   {fExplo()}, m, n = 0) ||
         m.isEmpty()) {
-        pError(S("Debe Iniciar contadores de Baja"));
+        pError(avisos, S("Debe Iniciar contadores de Baja"));
         return ResultadoNumero::Falla;
     }
     const qint64 contador = m[0][0].toString().trimmed().toLongLong();
@@ -358,10 +360,9 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, bo
     if (gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ? AND Situacion = 'A'"),
                              {fExplo(), valor})) {
         if (lector)
-            fMuestraMensaje(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."), S("ATENCIÓN"),
-                            Icono::Aviso, QString(), QString(), Boton::Aceptar);
+            avisos.pAnade(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."), S("ATENCIÓN"), Icono::Aviso);
         else
-            pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+            pError(avisos, S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
         return ResultadoNumero::Falla;
     }
     if (fNumeroProvisionalUsado(valor)) {
@@ -374,17 +375,16 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, bo
         propuesto = true;
         return ResultadoNumero::Nueva;
     }
-    if (fMuestraMensaje(S("El número provisional anterior es ") + fNumero18(contador) + S(" Desea dejar el digitado.?"),
-                        S("ATENCIÓN"), Icono::Aviso, lector ? S("Información") : QString(), QString(),
-                        Boton::SiNo) != Boton::Si) {
-        pError(S("El número provisional anterior es ") + fNumero18(contador));
+    if (preguntas.fPregunta({S("El número provisional anterior es ") + fNumero18(contador) + S(" Desea dejar el digitado.?"),
+                             S("ATENCIÓN"), Icono::Aviso, lector ? S("Información") : QString()}) != Boton::Si) {
+        pError(avisos, S("El número provisional anterior es ") + fNumero18(contador));
         return ResultadoNumero::Falla;
     }
     numero = valor;
     return ResultadoNumero::Nueva;
 }
 
-bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
+bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc, clsAvisos& avisos) {
     QVector<QVector<QVariant>> cab, lin;
     long n = 0;
     const QVariantList v = {numero.trimmed(), fExplo()};
@@ -396,7 +396,7 @@ bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
                                     "CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
                                   v, lin, n = 0) ||
         lin.isEmpty()) {
-        pError(S("Error al buscar en fichero de Cabecera de Ganado"));
+        pError(avisos, S("Error al buscar en fichero de Cabecera de Ganado"));
         return false;
     }
     doc = clsSalidaProvisional();
@@ -433,21 +433,21 @@ int fEdadMedia(const QVector<int>& edades) {
     return static_cast<int>(std::nearbyint(suma / edades.size()));
 }
 
-bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
+bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia, clsAvisos& avisos) {
     edadMedia = 0;
     QString error, avisoFinal;
     QStringList omitidos;
     {
         UnidadTrabajo unidad(gConFiches());
         qint64 contador = 0;
-        if (!fContadorEnUnidad(unidad, contador, S("Selección de Albaranes"))) return false;
+        if (!fContadorEnUnidad(unidad, contador, S("Selección de Albaranes"), avisos)) return false;
         QString numero = doc.numero.trimmed();
         if (doc.reabierta) {
             if (!fBorraDocumento(numero) ||
                 !gConFiches().fEjecuta(S("DELETE FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"), {numero, fExplo()}) ||
                 !pAnulaSalidaProvisional(numero)) {
                 unidad.pAnula();
-                pError(S("Error en Fichero de Censo Actual, para Eliminación"));
+                pError(avisos, S("Error en Fichero de Censo Actual, para Eliminación"));
                 return false;
             }
             if (doc.lineas.isEmpty()) return unidad.fConfirma();
@@ -456,7 +456,7 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
             if (fNumeroProvisionalUsado(numero)) {
                 if (!doc.propuesto) {
                     unidad.pAnula();
-                    pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+                    pError(avisos, S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
                     return false;
                 }
                 numero = fRenumeraPropuesta(numero, contador, avisoFinal);
@@ -484,22 +484,21 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
         if (error.isEmpty()) edadMedia = fEdadMedia(edades);
     }
     if (!error.isEmpty()) {
-        pError(error);
+        pError(avisos, error);
         return false;
     }
-    pAvisaOmitidos(omitidos);
-    if (!avisoFinal.isEmpty())
-        fMuestraMensaje(avisoFinal, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    pAvisaOmitidos(omitidos, avisos);
+    if (!avisoFinal.isEmpty()) avisos.pAnade(avisoFinal, S("ATENCIÓN"), Icono::Aviso);
     return true;
 }
 
-bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha) {
+bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha, clsAvisos& avisos) {
     UnidadTrabajo unidad(gConFiches());
     const QString n = numero.trimmed();
     bool ok = unidad.fValida() && fBorraDocumento(n);
     if (ok && !pAnulaSalidaProvisional(n)) {
         unidad.pAnula();
-        pError(S("Error en Fichero de Censo Actual, para Eliminación"));
+        pError(avisos, S("Error en Fichero de Censo Actual, para Eliminación"));
         return false;
     }
     ok = ok &&
@@ -508,7 +507,7 @@ bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha) {
          gConFiches().fEjecuta(S("DELETE FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
                                {n, fFechaBD(fecha), fExplo()}) &&
          unidad.fConfirma();
-    if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), S("Selección de Albaranes"), gConFiches().fUltimaDescripcion());
+    if (!ok) avisos.pAnadeErrorBD(fErrorConexion(gConFiches()));
     return ok;
 }
 
@@ -589,25 +588,30 @@ QString fFormulaSalidaProvisional(const QString& numero) {
     return S("({LinGanTemp.NumProvi} = ") + n + S(") ");
 }
 
-bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
-                               bool codigosBarras, const QString& rutaExporta) {
-    pIniciaRecursosSalidas();
+clsTotalesSalida fPreparaSalidaProvisional(const QString& numero, clsAvisos& avisos) {
     pCreaTablaLinGanTemp(numero);
-    const clsTotalesSalida tot = pRellenaLinGanTemp(numero);
+    clsTotalesSalida tot = pRellenaLinGanTemp(numero);
     if (!tot.lleno) {
         // nothing half filled is printed
-        pMensajeErrorBD(tot.error, S("Selección de Albaranes"), tot.textoError);
-        return false;
+        avisos.pAnadeErrorBD(clsErrorBD::fCon(tot.error, tot.textoError));
+        return tot;
     }
-    QString titular;
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (gConEmpresas().fDameMatriz(S("SELECT NombreTitular FROM Explotaciones WHERE Id = ?"), {fIdExplotaciones()}, m,
                                    n) &&
         !m.isEmpty())
-        titular = m[0][0].toString().trimmed();
+        tot.titular = m[0][0].toString().trimmed();
     else
-        pError(S("Error al Buscar Nombre de Empresa"));
+        pError(avisos, S("Error al Buscar Nombre de Empresa"));
+    return tot;
+}
+
+bool fImprimeSalidaProvisional(const QString& numero, const clsTotalesSalida& tot, const QString& texto,
+                               const QString& observa, bool codigosBarras, const QString& rutaExporta) {
+    if (!tot.lleno) return false;
+    pIniciaRecursosSalidas();
+    const QString& titular = tot.titular;
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LSaliProCBarra.RPT") : S("\\LSaliPro.RPT"));
     informe.mFormula = fFormulaSalidaProvisional(numero);

@@ -15,6 +15,8 @@
 #include "platform/ErroresBD.h"
 
 class UnidadTrabajo;
+class clsAvisos;
+class IPreguntas;
 
 // One animal of the exit window's grid, as the grid shows it.
 struct clsLineaSalida {
@@ -93,14 +95,14 @@ bool fLineasSalidaProvisional(const QString& numero, QVector<QVector<QVariant>>&
 // Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
 // (-1 without a row).
 qint64 fContadorBajaBloqueado(bool& ok);
-// The counter held in a unit just begun: false after its message (the unit undone) when the
-// unit did not begin or the farm has no counter row ("Debe Iniciar contadores de Baja").
-bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto);
+// The counter held in a unit just begun: false with its message in `avisos` (the unit undone) when
+// the unit did not begin or the farm has no counter row ("Debe Iniciar contadores de Baja").
+bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto, clsAvisos& avisos);
 // A proposed number another user's document took meanwhile: the first free number above it
 // and the counter (18 digits), and the notice that tells the user.
 QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso);
 // The notices of the animals a save passed over because another document already had them.
-void pAvisaOmitidos(const QStringList& codigos);
+void pAvisaOmitidos(const QStringList& codigos, clsAvisos& avisos);
 // Whether the farm has a document of that number (provisional or definitive).
 bool fNumeroProvisionalUsado(const QString& numero);
 
@@ -108,23 +110,27 @@ bool fNumeroProvisionalUsado(const QString& numero);
 // field proposes the next number not in use (propuesto), always a new document: only a typed
 // number of a provisional document reopens it (Reabre). lector: the reader-file exit window's
 // wording (a number already made definitive told as a notice, the question about a typed
-// number with its second text).
+// number with its second text). The question goes through `preguntas`; a refusal's message is
+// in `avisos`.
 enum class ResultadoNumero { Falla, Nueva, Reabre };
-ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, bool lector = false);
+ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto, IPreguntas& preguntas, clsAvisos& avisos,
+                                            bool lector = false);
 
 // Loads a stored provisional document into doc (lines in stored order, ages from the exit
-// date). False with "Error al buscar en fichero de Cabecera de Ganado" when not found.
-bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc);
+// date). False with "Error al buscar en fichero de Cabecera de Ganado" in `avisos` when not found.
+bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc, clsAvisos& avisos);
 
 // Writes the document (a reopened one replaces its stored self) in one unit: lines with the
 // census marks, header, counter and operator detail; all or nothing. An empty grid of a
 // reopened document deletes it. numero comes back as written; edadMedia is the mean age
-// (halves to the even number). False after its message, with nothing written.
-bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia);
+// (halves to the even number). False with nothing written. Its error, or the notices of the
+// animals passed over and of a new number, in `avisos` for the window to show.
+bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia, clsAvisos& avisos);
 
 // Deletes the provisional document, releases its animals in the census and deletes the
-// food-chain rows of the number and exit date, in one unit; the operator detail stays.
-bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
+// food-chain rows of the number and exit date, in one unit; the operator detail stays. False with
+// the error in `avisos`.
+bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha, clsAvisos& avisos);
 
 // The numbers of the farm's pending provisional documents, in order (trimmed unless told not to).
 QStringList fSalidasPendientes(bool recortados = true);
@@ -137,14 +143,19 @@ struct clsTotalesSalida {
     bool lleno = false;
     int error = 0;
     QString textoError;
+    QString titular;  // the farm's holder, for the print's text
 };
 void pCreaTablaLinGanTemp(const QString& numero);
 clsTotalesSalida pRellenaLinGanTemp(const QString& numero);
 // The selection formula of the provisional print.
 QString fFormulaSalidaProvisional(const QString& numero);
-// Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes).
-bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
-                               bool codigosBarras, const QString& rutaExporta = QString());
+// The provisional print's data: the work table filled and counted, and the farm's holder. Its
+// errors in `avisos`: a refused fill (lleno false: nothing is printed), a holder that cannot be
+// read ("Error al Buscar Nombre de Empresa": the print goes on without it).
+clsTotalesSalida fPreparaSalidaProvisional(const QString& numero, clsAvisos& avisos);
+// Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes) from its prepared data.
+bool fImprimeSalidaProvisional(const QString& numero, const clsTotalesSalida& datos, const QString& texto,
+                               const QString& observa, bool codigosBarras, const QString& rutaExporta = QString());
 // Makes the exit documents' templates known (the resources of this subsystem).
 void pIniciaRecursosSalidas();
 // Mean age in months, halves to the even number.

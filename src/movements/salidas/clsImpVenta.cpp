@@ -1,7 +1,6 @@
 #include "movements/salidas/clsImpVenta.h"
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsColeccion.h"
 #include "feeding/clsPesos.h"
@@ -9,16 +8,12 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
-namespace {
-void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
-}  // namespace
-
 bool clsImpVenta::fExisteLineaSalida() const {
     QVector<QVector<QVariant>> m;
     long n = 1;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND IdExp = ?"),
                                   {mCodigo, gConfiguracion().Explotacion.trimmed()}, m, n)) {
-        pError(S("Ocurrió un error en la busqueda de CLineGan"));  // counts as no line
+        m_errores << S("Ocurrió un error en la busqueda de CLineGan");  // counts as no line
         return false;
     }
     return !m.isEmpty();
@@ -32,7 +27,7 @@ bool clsImpVenta::fAnadeImpVenta() {
     pesos.mGuiaB = mGuiaB;
     m_canal = m_vivo = 0;
     if (!pesos.fDamePesos()) {
-        pError(S("Ocurrió un error en la obtención de pesos"));
+        m_errores << S("Ocurrió un error en la obtención de pesos");
         return false;
     }
     m_canal = pesos.dPesoCanal;
@@ -73,19 +68,22 @@ bool clsImpVenta::fAnadeImpVenta() {
             if (ok) return true;
         }
     }
-    pError(error);
+    m_errores << error;
     return false;
 }
 
-bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion) {
+bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion, QStringList& errores) {
+    errores.clear();
     for (int i = 0; i < coleccion.size(); ++i) {
         clsImpVenta v;
         v.mCodigo = coleccion[i].mCodigo;
         v.mGuiaB = coleccion[i].mGuiaB;
         v.dImporVenta = coleccion[i].dImporVenta;
         v.dImporVentaC = coleccion[i].dImporVentaC;
-        if (!v.fAnadeImpVenta()) {
-            pError(S("Ocurrió un error cargando los gasots Venta"));
+        const bool ok = v.fAnadeImpVenta();
+        errores << v.pSueltaErrores();
+        if (!ok) {
+            errores << S("Ocurrió un error cargando los gasots Venta");
             return false;
         }
     }

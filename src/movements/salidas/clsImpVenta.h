@@ -4,6 +4,8 @@
 // the exit guide. Each animal's writes are one unit of work: both stand or neither does.
 
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 template <class T>
 class clsColeccion;
@@ -19,16 +21,21 @@ public:
     // Writes the values: CLineGan.Peso = the divisor (the carcass weight of PesosSalida; when
     // 0 the live weight; when that is 0 too, 1), CLineGan.PtsKilo = live value / divisor,
     // PesosSalida.PrecioKilo = live value, PesosSalida.PrecioKiloC = carcass value. True when
-    // written; false after its message with nothing of this animal changed.
+    // written; false with nothing of this animal changed. Its errors (a failed read of the exit
+    // line too, which does not stop it) are kept for pSueltaErrores.
     bool fAnadeImpVenta();
+    // The error texts so far, in order, forgotten here (each shown titled "ERROR").
+    QStringList pSueltaErrores() { return std::exchange(m_errores, {}); }
 
 private:
     // The farm holds an exit document line of the animal (a read error is told and counts as none).
     bool fExisteLineaSalida() const;
     double m_canal = 0, m_vivo = 0;
+    mutable QStringList m_errores;
 };
 
 // Applies the two values to every item in collection order, each animal one unit. False at the
-// first animal that fails ("Ocurrió un error cargando los gasots Venta" shown; the later ones
-// are not written, the earlier ones keep their values).
-bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion);
+// first animal that fails (the later ones are not written, the earlier ones keep their values).
+// `errores`: the animals' errors in order, ending with "Ocurrió un error cargando los gasots
+// Venta" on a failure, for the window to show.
+bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion, QStringList& errores);

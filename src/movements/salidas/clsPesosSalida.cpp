@@ -9,7 +9,6 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
@@ -213,7 +212,6 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
     valores << codigo;
     const auto fFalla = [&](const QString& e) {
         mErrores << e;
-        fMuestraMensaje(e, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
     };
     {

@@ -61,7 +61,7 @@ public:
     std::function<void(int, int)> pProgreso;
 
     QVector<clsFilaPesoSalida> mFilas;
-    QStringList mErrores;  // one text per farm whose run failed
+    QStringList mErrores;  // one text per farm whose run failed, for the window to show ("Error")
 
     // The estimate step: the rows are emptied, then each farm of the filter (farm "99" left
     // out) adds its band and below-band rows. Each farm's file is read through a handle of its
@@ -72,8 +72,8 @@ public:
     // the batch counts. Both steps, when the list of farms cannot be read, put the reason last
     // in mErrores.
     bool pMuestraPesadas();
-    // The band pass and then the below-band pass of one farm; false (after the error's own
-    // message) when its rows cannot be read.
+    // The band pass and then the below-band pass of one farm; false (the error added to
+    // mErrores) when its rows cannot be read.
     bool pCargaEstimacionesExplotacion(clsConexionBD& con, const QString& codigo);
     // The weighing rows of one farm: its animals weighed on two dates.
     bool pCalculaPesadasExplotacion(clsConexionBD& con, const QString& codigo);

@@ -5,8 +5,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsPeriodosConta.h"
 #include "book/LineaHistorico.h"
@@ -22,10 +22,6 @@
 namespace {
 
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
-
-void pMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, titulo, icono, texto, QString(), Boton::Aceptar);
-}
 
 // The animal back into the census from its latest entry line (the guide's column is the text's
 // %1): every column the line carries, the exit's left empty and the certification not given.
@@ -155,7 +151,7 @@ bool fRecalculaContadores(double f, bool entrada, double mg, double hg, clsFallo
 }
 
 // Runs the undo in one unit; the message after the commit or the rollback.
-bool fEjecutaBorrado(const std::function<bool(clsFallo&)>& paso) {
+bool fEjecutaBorrado(const std::function<bool(clsFallo&)>& paso, clsAvisos& avisos) {
     clsFallo fallo;
     bool hecho = false;
     {
@@ -171,12 +167,13 @@ bool fEjecutaBorrado(const std::function<bool(clsFallo&)>& paso) {
         }
     }
     if (!hecho) {
-        pMensaje(fallo.mensaje.isEmpty() ? S("Proceso finalizado con errores. La Actualización no se realizó") : fallo.mensaje,
-                 fallo.titulo, Icono::Error, fallo.texto);
+        avisos.pAnade(fallo.mensaje.isEmpty() ? S("Proceso finalizado con errores. La Actualización no se realizó")
+                                              : fallo.mensaje,
+                      fallo.titulo, Icono::Error, fallo.texto);
         return false;
     }
     if (fDameComunidad() != QLatin1String("2"))
-        pMensaje(S("Proceso finalizado sin errores"), S("ATENCIÓN"), Icono::Informacion);
+        avisos.pAnade(S("Proceso finalizado sin errores"), S("ATENCIÓN"), Icono::Informacion);
     return true;
 }
 
@@ -231,7 +228,7 @@ QString fCompruebaCodigoBorrado(QString& guia, const QString& codigo, TipoGuiaBo
     return QString();
 }
 
-bool pBorraGuiaAlta(const QString& guiaDada, const QString& codigo) {
+bool pBorraGuiaAlta(const QString& guiaDada, const QString& codigo, clsAvisos& avisos) {
     const QString guia = guiaDada.trimmed();
     const clsFiltro filtro(codigo);
     clsConexionBD& f = gConFiches();
@@ -242,13 +239,13 @@ bool pBorraGuiaAlta(const QString& guiaDada, const QString& codigo) {
                          "GuiaBaja <> '' AND IdExp = ?") +
                            filtro.sql + S(" ORDER BY GuiaBaja"),
                        QVariantList{guia, fExplo()} + filtro.valores, salidas, n)) {
-        pMensaje(f.fUltimaDescripcion(), S("ERROR"), Icono::Error);
+        avisos.pAnade(f.fUltimaDescripcion(), S("ERROR"), Icono::Error);
         return false;
     }
     if (!salidas.isEmpty()) {
         QString texto = S("Ciertos Crotales de ésta Guía de Alta están dados de baja en las siguientes Guías.:") + QChar(13);
         for (const auto& s : salidas) texto += s.value(0).toString().trimmed() + QChar(13);
-        pMensaje(texto, S("ATENCIÓN"), Icono::Informacion, S("Debe anular dichas Bajas para poder Anular el Alta."));
+        avisos.pAnade(texto, S("ATENCIÓN"), Icono::Informacion, S("Debe anular dichas Bajas para poder Anular el Alta."));
         return false;
     }
     return fEjecutaBorrado([&](clsFallo& fallo) {
@@ -299,10 +296,10 @@ bool pBorraGuiaAlta(const QString& guiaDada, const QString& codigo) {
                         QVariantList{guia, fExplo()} + filtro.valores))
             return fallo.fPon(f.fUltimaDescripcion());
         return fRecalculaContadores(hoja, true, mg.toDouble(), hg.toDouble(), fallo);
-    });
+    }, avisos);
 }
 
-bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
+bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo, clsAvisos& avisos) {
     const QString guia = guiaDada.trimmed();
     const clsFiltro filtro(codigo);
     clsConexionBD& f = gConFiches();
@@ -314,8 +311,8 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
         if (!visita.fAbre(otra)) continue;
         if (visita.fConexion().fExiste(S("SELECT Codigo FROM Ganado WHERE GuiaAlta = ? AND IdExp = ?") + filtro.sql,
                                        QVariantList{guia, otra} + filtro.valores)) {
-            pMensaje(S("Ciertos Crotales de ésta Guía de Baja están en el censo de la explotación ") + otra + S("."),
-                     S("ATENCIÓN"), Icono::Informacion, S("Debe anular dicha Alta para poder Anular la Baja."));
+            avisos.pAnade(S("Ciertos Crotales de ésta Guía de Baja están en el censo de la explotación ") + otra + S("."),
+                          S("ATENCIÓN"), Icono::Informacion, S("Debe anular dicha Alta para poder Anular la Baja."));
             return false;
         }
     }
@@ -393,7 +390,7 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo) {
                         QVariantList{guia, fExplo()} + filtro.valores))
             return fallo.fPon(f.fUltimaDescripcion());
         return fRecalculaContadores(hoja, false, 0, 0, fallo);
-    });
+    }, avisos);
 }
 
 QString fVentanaLibroTrasBorrado() {

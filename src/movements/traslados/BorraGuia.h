@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class clsAvisos;
+
 enum class TipoGuiaBorrado { Ninguna, Alta, Baja };
 
 // The guide field: an exit guide wins over an entry guide of the same number; with the field
@@ -20,10 +22,11 @@ QString fCompruebaGuiaBorrado(QString& guia, const QString& codigo, TipoGuiaBorr
 // The animal code field: the guide takes the animal's exit guide, else its entry guide.
 QString fCompruebaCodigoBorrado(QString& guia, const QString& codigo, TipoGuiaBorrado& tipo);
 
-// Each true when the undo was committed; false after its message with nothing changed. The
-// message "Proceso finalizado sin errores" is shown after the commit (not in region "2").
-bool pBorraGuiaAlta(const QString& guia, const QString& codigo);
-bool pBorraGuiaBaja(const QString& guia, const QString& codigo);
+// Each true when the undo was committed; false with nothing changed. Its message goes to `avisos`
+// for the window to show: the refusal or the error, or "Proceso finalizado sin errores" after
+// the commit (not in region "2").
+bool pBorraGuiaAlta(const QString& guia, const QString& codigo, clsAvisos& avisos);
+bool pBorraGuiaBaja(const QString& guia, const QString& codigo, clsAvisos& avisos);
 
 // The register-book window to open after an undo: "ActCenso" (regions "0" and "1", unless
 // the companion program took the farm over), "frmLibroCyL" (region "2"), or empty.

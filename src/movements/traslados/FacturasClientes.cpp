@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -17,7 +18,11 @@
 namespace {
 
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
-void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+void pError(clsAvisos& avisos, const QString& m) { avisos.pAnade(m, S("ERROR"), Icono::Error); }
+// The connection's error told as the database's; a failure it gave no number for counted as `siNinguno`.
+void pErrorBD(clsAvisos& avisos, const clsConexionBD& con, int siNinguno = ErrorBD::Ninguno) {
+    avisos.pAnadeErrorBD(clsErrorBD::fCon(con.fUltimoError() ? int(con.fUltimoError()) : siNinguno, con.fUltimaDescripcion()));
+}
 
 // A value as a field showing it with that format gives it back.
 double fComoMostrado(double v, const QString& formato) { return fNumeroDeTexto(fFormatoNumero(v, formato)); }
@@ -163,10 +168,10 @@ bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f) {
 
 namespace {
 // The document's lines rewritten: the stored ones deleted, one row per grid line. False after
-// the message of the statement that failed.
-bool pGrabaLineas(clsConexionBD& con, const QString& anio, const clsFactura& f, const QString& farm) {
+// the message of the statement that failed in `avisos`.
+bool pGrabaLineas(clsConexionBD& con, const QString& anio, const clsFactura& f, const QString& farm, clsAvisos& avisos) {
     if (!con.fEjecuta(S("DELETE FROM LFactura WHERE Anio = ? AND NroFactura = ?"), {anio, f.numero.trimmed()})) {
-        pMensajeErrorBD(con.fUltimoError(), S("Albaranes"), con.fUltimaDescripcion());
+        pErrorBD(avisos, con);
         return false;
     }
     const QString insercion = S("INSERT INTO LFactura (Anio, NroFactura, Articulo, NroLinea, PVP, Cantidad, Importe, Fecha, "
@@ -177,10 +182,9 @@ bool pGrabaLineas(clsConexionBD& con, const QString& anio, const clsFactura& f, 
                                       QString::number(i + 1).rightJustified(3, QLatin1Char('0')),
                                       fRedondeado(l.pvp, 3), fRedondeado(l.cantidad, 2), fRedondeado(l.importe, 2),
                                       std::trunc(l.fecha), farm})) {
-            fMuestraMensaje(S("Error al insertar el el fichero de Lineas.") + S("\r\n") + S("Anio......: ") + anio +
-                                S("\r\n") + S("Factura...: ") + f.numero.trimmed() + S("\r\n") + S("Artículo..: ") +
-                                l.articulo + S("\r\n") + S("Consulte con su proveedor o vuelva a introducir esta linea"),
-                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            pError(avisos, S("Error al insertar el el fichero de Lineas.") + S("\r\n") + S("Anio......: ") + anio +
+                               S("\r\n") + S("Factura...: ") + f.numero.trimmed() + S("\r\n") + S("Artículo..: ") +
+                               l.articulo + S("\r\n") + S("Consulte con su proveedor o vuelva a introducir esta linea"));
             return false;
         }
     }
@@ -194,9 +198,9 @@ bool pBorraLineas(clsConexionBD& con, const QString& anio, const QString& numero
 
 }  // namespace
 
-GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
+GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto, clsAvisos& avisos) {
     if (f.lineas.size() > kMaxLineasFactura) {
-        pError(S("Un documento no puede tener más de 999 líneas."));
+        pError(avisos, S("Un documento no puede tener más de 999 líneas."));
         return GrabaFactura::Fallo;
     }
     clsConexionBD& con = gConFiches();
@@ -205,8 +209,7 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Bloqueado, S("Albaranes"),
-                        con.fUltimaDescripcion());
+        pErrorBD(avisos, con, ErrorBD::Bloqueado);
         return GrabaFactura::Fallo;
     }
     pMarcaTransaccion(true);
@@ -217,13 +220,12 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
     if (nuevo) {
         if (f.numero.trimmed().isEmpty() || fExisteFactura(anio, f.numero)) {
             if (!propuesto && !f.numero.trimmed().isEmpty()) {
-                pError(S("Este Albarán ya existe"));
+                pError(avisos, S("Este Albarán ya existe"));
                 return GrabaFactura::Existe;
             }
             qint64 numero = 0;
             if (!fSiguienteMayorNumerico(con, S("CFactura"), S("NroFactura"), QString(), {}, numero)) {
-                pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Desconocido, S("Albaranes"),
-                                con.fUltimaDescripcion());
+                pErrorBD(avisos, con, ErrorBD::Desconocido);
                 return GrabaFactura::Fallo;
             }
             f.numero = QString::number(numero).rightJustified(7, QLatin1Char('0'));
@@ -243,20 +245,18 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
              con.fFilasAfectadas() >= 1;
     }
     if (!ok) {
-        pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::RegistroBorrado, S("Albaranes"),
-                        con.fUltimaDescripcion());
+        pErrorBD(avisos, con, ErrorBD::RegistroBorrado);
         return GrabaFactura::Fallo;
     }
-    if (!pGrabaLineas(con, anio, f, farm)) return GrabaFactura::Fallo;
+    if (!pGrabaLineas(con, anio, f, farm, avisos)) return GrabaFactura::Fallo;
     if (!unidad.fConfirma()) {
-        pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Desconocido, S("Albaranes"),
-                        con.fUltimaDescripcion());
+        pErrorBD(avisos, con, ErrorBD::Desconocido);
         return GrabaFactura::Fallo;
     }
     return GrabaFactura::Grabada;
 }
 
-bool fBorraFactura(const QString& anio, const QString& numero) {
+bool fBorraFactura(const QString& anio, const QString& numero, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     bool ok = false;
     {
@@ -269,8 +269,7 @@ bool fBorraFactura(const QString& anio, const QString& numero) {
              unidad.fConfirma();
         pMarcaTransaccion(false);
     }
-    if (!ok) pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Desconocido, S("Albaranes"),
-                             con.fUltimaDescripcion());
+    if (!ok) pErrorBD(avisos, con, ErrorBD::Desconocido);
     return ok;
 }
 

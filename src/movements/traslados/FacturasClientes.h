@@ -13,6 +13,8 @@
 
 #include "platform/ErroresBD.h"
 
+class clsAvisos;
+
 // At most this many lines a document (the line numbers have three digits).
 constexpr int kMaxLineasFactura = 999;
 
@@ -57,13 +59,14 @@ bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f, clsE
 
 // Saves a document in one unit of work: the header's key checked first (a new document's
 // number must be free in its year; a proposed one that another user took meanwhile is drawn
-// again and written back), the header stored, the lines deleted and written again. Shows its
-// own messages; nothing is written unless all of it is.
+// again and written back), the header stored, the lines deleted and written again. Its messages
+// go to `avisos`, for the window to show once the unit has ended; nothing is written unless all
+// of it is.
 enum class GrabaFactura { Grabada, Existe, Fallo };
-GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto);
+GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto, clsAvisos& avisos);
 
-// Deletes a document's lines and header in one unit of work; false after its message.
-bool fBorraFactura(const QString& anio, const QString& numero);
+// Deletes a document's lines and header in one unit of work; false with its message in `avisos`.
+bool fBorraFactura(const QString& anio, const QString& numero, clsAvisos& avisos);
 
 // The preview of LFactura for a stored document (rutaExporta: a PDF there instead).
 bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, const QString& rutaExporta = QString());

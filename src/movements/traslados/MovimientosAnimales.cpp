@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -20,7 +21,7 @@
 namespace {
 
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
-void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+void pError(clsAvisos& avisos, const QString& m) { avisos.pAnade(m, S("ERROR"), Icono::Error); }
 
 QString fTextoFecha(const QVariant& v) {
     const QDate d = fFechaDeValor(v);
@@ -212,18 +213,18 @@ QStringList fCodigosMovimientos() {
 
 QString fSqlAyudaCensoMovimiento() { return S("SELECT * FROM Ganado  Where IdExp = ") + fEntreComillas(fExplo()); }
 
-bool fRegistraTablasMovimiento() {
+bool fRegistraTablasMovimiento(clsAvisos& avisos) {
     clsConexionBD& e = gConEmpresas();
     if (e.fExiste(S("SELECT Nombre FROM Tablas WHERE Nombre = 'CabeSali'"))) return true;
     if (!e.fEjecuta(S("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) VALUES "
                       "('CabeSali', 'C', 'Codigo;', 'Codigo', ';CODIGO')"))) {
-        pError(S("Ocurrió un error al iniciar la Tabla de Cabeceras de Movimientos . Contacte con su Proveedor"));
+        pError(avisos, S("Ocurrió un error al iniciar la Tabla de Cabeceras de Movimientos . Contacte con su Proveedor"));
         return false;
     }
     if (e.fExiste(S("SELECT Nombre FROM Tablas WHERE Nombre = 'LinSali'"))) return true;
     if (!e.fEjecuta(S("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) VALUES "
                       "('LinSali', 'C', 'Codigo;NumCodigo', 'Codigo', ';CODIGO;NumCodigo')"))) {
-        pError(S("Ocurrió un error al iniciar la Tabla de Líneas de Movimientos. Contacte con su Proveedor"));
+        pError(avisos, S("Ocurrió un error al iniciar la Tabla de Líneas de Movimientos. Contacte con su Proveedor"));
         return false;
     }
     return true;
@@ -274,15 +275,15 @@ bool fLeeMovimiento(const QString& codigo, clsDocumentoMovimiento& d) {
     return true;
 }
 
-GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool propuesto) {
+GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool propuesto, clsAvisos& avisos) {
     clsConexionBD& con = gConDatos();
     const QString farm = fExplo();
     const QString falloCabecera = S("Error en la Actualización. La Actualización no se llevará a cabo.");
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Bloqueado, S("Movimiento de Animales"),
-                        con.fUltimaDescripcion());
+        avisos.pAnadeErrorBD(
+            clsErrorBD::fCon(con.fUltimoError() ? int(con.fUltimoError()) : ErrorBD::Bloqueado, con.fUltimaDescripcion()));
         return GrabaMovimiento::Fallo;
     }
     pMarcaTransaccion(true);
@@ -292,30 +293,30 @@ GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool pro
     if (nuevo) {
         if (d.codigo.trimmed().isEmpty() || fExisteMovimiento(d.codigo)) {
             if (!propuesto && !d.codigo.trimmed().isEmpty()) {
-                pError(S("Nº de Movimiento ya existe"));
+                pError(avisos, S("Nº de Movimiento ya existe"));
                 return GrabaMovimiento::Existe;
             }
             // the number proposed was taken meanwhile: the next one, drawn under the unit's lock
             qint64 numero = 0;
             if (!fSiguienteMayorNumerico(con, S("CabeSali"), S("Codigo"), S("IdExp = ?"), {farm}, numero)) {
-                pError(falloCabecera);
+                pError(avisos, falloCabecera);
                 return GrabaMovimiento::Fallo;
             }
             d.codigo = QString::number(numero).rightJustified(6, QLatin1Char('0'));
         }
         if (!con.fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, Peso, Precio, IdExp) VALUES (?, ?, ?, ?, ?, ?)"),
                           {d.codigo, fFechaBD(d.fecha), d.motivo, d.peso, d.precio, farm})) {
-            pError(falloCabecera);
+            pError(avisos, falloCabecera);
             return GrabaMovimiento::Fallo;
         }
     } else if (!con.fEjecuta(S("UPDATE CabeSali SET Fecha = ?, Motivo = ?, Peso = ?, Precio = ? WHERE Codigo = ? AND IdExp = ?"),
                              {fFechaBD(d.fecha), d.motivo, d.peso, d.precio, d.codigo, farm}) ||
                con.fFilasAfectadas() != 1) {
-        pError(falloCabecera);
+        pError(avisos, falloCabecera);
         return GrabaMovimiento::Fallo;
     }
     if (!con.fEjecuta(S("DELETE FROM LinSali WHERE Codigo = ? AND IdExp = ?"), {d.codigo, farm})) {
-        pError(falloCabecera);
+        pError(avisos, falloCabecera);
         return GrabaMovimiento::Fallo;
     }
     const QString insercion = S("INSERT INTO LinSali (Codigo, NumCodigo, FechaNac, Sexo, Edad, DSOA, Raza, NumAbre, Lote, IdExp) "
@@ -324,18 +325,18 @@ GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool pro
         const QString crotal = l.crotal.trimmed();
         if (!con.fEjecuta(insercion, {d.codigo, crotal, fFechaBD(l.fechaNac), l.sexo.left(1), l.edad, l.dsoa, l.raza,
                                       crotal.right(4), farm})) {
-            pError(S("Error al introducir el Código ") + crotal + S(". La Actualización no se llevará a cabo."));
+            pError(avisos, S("Error al introducir el Código ") + crotal + S(". La Actualización no se llevará a cabo."));
             return GrabaMovimiento::Fallo;
         }
     }
     if (!unidad.fConfirma()) {
-        pError(falloCabecera);
+        pError(avisos, falloCabecera);
         return GrabaMovimiento::Fallo;
     }
     return GrabaMovimiento::Grabado;
 }
 
-bool fBorraMovimiento(const QString& codigo) {
+bool fBorraMovimiento(const QString& codigo, clsAvisos& avisos) {
     clsConexionBD& con = gConDatos();
     const QString farm = fExplo();
     bool ok = false;
@@ -348,7 +349,7 @@ bool fBorraMovimiento(const QString& codigo) {
              unidad.fConfirma();
         pMarcaTransaccion(false);
     }
-    if (!ok) pError(S("No se ha podido borrar el movimiento. No se ha modificado nada."));
+    if (!ok) pError(avisos, S("No se ha podido borrar el movimiento. No se ha modificado nada."));
     return ok;
 }
 

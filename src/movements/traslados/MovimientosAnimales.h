@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+class clsAvisos;
+
 // One animal of a document, as the window's list shows it.
 struct clsLineaMovimiento {
     QString crotal;
@@ -86,21 +88,22 @@ QStringList fCodigosMovimientos();
 // The query of the lookup list of the working farm's census animals.
 QString fSqlAyudaCensoMovimiento();
 
-// The catalogue rows of the two tables: inserted when missing; false after its message.
-bool fRegistraTablasMovimiento();
+// The catalogue rows of the two tables: inserted when missing; false with its message in `avisos`.
+bool fRegistraTablasMovimiento(clsAvisos& avisos);
 
 // Reads a stored document of the working farm with its lines in stored order.
 bool fLeeMovimiento(const QString& codigo, clsDocumentoMovimiento& d);
 
 // Saves a document in one unit of work: the header (new or stored), its lines deleted and
 // written again. A new document with a proposed number that another user took meanwhile gets
-// the next one (written back into d.codigo); a typed number that exists is refused. Shows
-// its own messages; false when nothing was stored.
+// the next one (written back into d.codigo); a typed number that exists is refused. Its
+// messages go to `avisos`, for the window to show once the unit has ended; false when nothing
+// was stored.
 enum class GrabaMovimiento { Grabado, Existe, Fallo };
-GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool propuesto);
+GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool propuesto, clsAvisos& avisos);
 
-// Deletes a document's lines and header in one unit of work; false after its message.
-bool fBorraMovimiento(const QString& codigo);
+// Deletes a document's lines and header in one unit of work; false with its message in `avisos`.
+bool fBorraMovimiento(const QString& codigo, clsAvisos& avisos);
 
 // The ten figures the prints receive, in the order of the report's parameters.
 struct clsCifrasMovimiento {

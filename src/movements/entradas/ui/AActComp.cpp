@@ -315,8 +315,12 @@ void AActComp::pImprimeListado(const tGuiaProvisional& c, const QVector<tAnimalP
         lineas << l;
     }
     tImpresoAlta d;
-    d.Total = fLlenaLinGanTemp1(lineas, c.GuiaAlta, c.FechaAlt);
-    if (d.Total < 0) return;
+    clsErrorBD error;
+    d.Total = fLlenaLinGanTemp1(lineas, c.GuiaAlta, c.FechaAlt, error);
+    if (d.Total < 0) {
+        pMensajeErrorBD(error, S("Listado de Altas"));
+        return;
+    }
     d.Machos = QString::number(m_machos);
     d.Hembras = QString::number(m_hembras);
     d.Guia = c.GuiaAlta;

@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/entradas/ui/AAltComp.h"
 
 #include <QApplication>
@@ -329,7 +331,9 @@ void AAltComp::pGastosEntrada() {
     const QString granja = gConfiguracion().Explotacion.trimmed();
     QVector<QPair<QString, QString>> animales;
     for (const tLineaAlta& l : m_lineas) animales.append({l.Codigo, granja});
-    fPreparaGastosEntrada(animales, granja, fTexto(0).trimmed(), 0, mGastos);
+    clsAvisos avisos;
+    fPreparaGastosEntrada(animales, granja, fTexto(0).trimmed(), 0, mGastos, avisos);
+    pMuestraAvisos(avisos);
 }
 
 void AAltComp::pGraba() {

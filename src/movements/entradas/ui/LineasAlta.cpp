@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/entradas/ui/LineasAlta.h"
 
 #include <QLineEdit>
@@ -85,10 +87,12 @@ bool fGrabaAltasConProgreso(const tCabeceraAlta& c, const QVector<tLineaAlta>& l
     progreso->setMaximum(int(lineas.size()));
     progreso->setValue(0);
     // the bar repaints without taking user input, so nothing else writes into the open unit
-    const bool ok = pGrabaAltas(c, lineas, animales, gastos, [progreso](int n) {
+    clsAvisos avisos;
+    const bool ok = pGrabaAltas(c, lineas, animales, gastos, avisos, [progreso](int n) {
         progreso->setValue(n);
         progreso->repaint();
     });
+    pMuestraAvisos(avisos);
     pTerminaProgreso(progreso, ok);
     return ok;
 }

@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/entradas/ui/VentanaAltas.h"
 
 #include <QCheckBox>
@@ -22,12 +24,12 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
-#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/CabezaVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"
+#include "reports/clsCrystal11.h"
 #include "platform/ui/clsEtiquetaNombre.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/TextoFuente.h"
@@ -421,7 +423,10 @@ void clsVentanaAltas::pVerificacionM90() {
     if (m_machos + m_hembras == 0 || !gEnganches().frmCompM90) return;
     QStringList crotales;
     for (const tLineaAlta& l : m_lineas) crotales << l.Codigo;
-    if (!fColeccionLector(crotales, mLector)) return;
+    clsAvisos avisos;
+    const bool coleccion = fColeccionLector(crotales, mLector, avisos);
+    pMuestraAvisos(avisos);
+    if (!coleccion) return;
     QString fichero;
     gEnganches().frmCompM90(mLector, fichero);
     if (!fichero.isEmpty()) pCompruebaFicheroM90(fichero);
@@ -441,8 +446,10 @@ bool clsVentanaAltas::pCompruebaFicheroM90(const QString& fichero) {
     };
     const int marca = int(m_campos.celdas(tLineaAlta()).size()) - 1;
     QVector<int> noLeidas;
-    const bool ok =
-        ::pCompruebaFicheroM90(fichero, celdas, tColumnasLector{0, marca}, guia, mListadoLector, impresora, noLeidas);
+    clsAvisos avisos;
+    const bool ok = ::pCompruebaFicheroM90(fichero, celdas, tColumnasLector{0, marca}, guia, mListadoLector, impresora,
+                                           noLeidas, avisos);
+    pMuestraAvisos(avisos);
     for (int i : noLeidas) m_lineas[i].Marca = S("VERIFM90");
     pRellenaGrid();
     return ok;
@@ -465,7 +472,23 @@ void clsVentanaAltas::pImprimeAltas(tImpresoAlta d, const tCabeceraAlta& c, cons
     d.FechaAlt = c.FechaAlt;
     d.Observa = c.Observa;
     d.NombreProcedencia = CampoLabel3->text();
-    pImprimeTrasAlta(lineas, d, chkDocCompra->isChecked());
+    // the listing when the user wants it; the work table filled for it or for the purchase document
+    const bool documento = chkDocCompra->isChecked();
+    const bool listado = fMuestraMensaje(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, QString(),
+                                         QString(), Boton::SiNo) == Boton::Si;
+    if (!documento && !listado) return;
+    clsErrorBD error;
+    const int escritos = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt, error);
+    if (escritos < 0) pMensajeErrorBD(error, S("Listado de Altas"));
+    d.Total = qMax(0, escritos);
+    if (listado && escritos >= 0) {
+        clsCrystal11 informe;
+        fImprimeListadoAltas(informe, d);
+    }
+    if (documento) {
+        clsCrystal11 informe;
+        fImprimeDocumentoCompra(informe, d);
+    }
 }
 
 void clsVentanaAltas::pVaciaLineas() {

@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/entradas/ui/frmAltaGranja.h"
 
 #include <QApplication>
@@ -646,7 +648,10 @@ void frmAltaGranja::pImputacionGastos() {
     for (const tLineaAlta& l : m_lineas) granjas << l.IdExp;
     if (!fExistenBasesExplotacion(granjas)) return;
     // 2: the same cost concepts in every farm
-    if (!fMismosGastosComunes(fGranjasDeLineas(m_lineas))) return;
+    clsAvisos avisos;
+    const bool mismos = fMismosGastosComunes(fGranjasDeLineas(m_lineas), avisos);
+    pMuestraAvisos(avisos);
+    if (!mismos) return;
     // 3-4
     const int clase = fClaseGastosEntrada(m_lineas, gConfiguracion().Explotacion);
     QVector<QPair<QString, QString>> animales;
@@ -664,5 +669,6 @@ void frmAltaGranja::pImputacionGastos() {
     // 5-6
     const tLineaAlta& primera = m_lineas.first();
     fPreparaGastosEntrada(animales, fCodigoGranjaAlta(primera.IdExp), clase < 5 ? primera.GuiaAlta : S("Varias Guias"),
-                          clase, mGastos);
+                          clase, mGastos, avisos);
+    pMuestraAvisos(avisos);
 }

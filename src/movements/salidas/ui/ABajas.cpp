@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/ui/ABajas.h"
 
 #include <QApplication>
@@ -349,7 +351,9 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 0: {
         QString numero = c->text();
-        const ResultadoNumero r = fCompruebaNumeroProvisional(numero, m_propuesto);
+        clsAvisos avisos;
+        const ResultadoNumero r = fCompruebaNumeroProvisional(numero, m_propuesto, fPreguntasDialogo(), avisos);
+        pMuestraAvisos(avisos);
         if (r == ResultadoNumero::Falla) {
             Ack = false;
             return;
@@ -612,7 +616,10 @@ void ABajas::pQuitaFila(int fila) { pCostes(fTexto(fila, cCodigo), fTexto(fila, 
 
 void ABajas::pReabre(const QString& numero) {
     clsSalidaProvisional d;
-    if (!pCargaSalidaProvisional(numero, d)) return;
+    clsAvisos avisos;
+    const bool cargada = pCargaSalidaProvisional(numero, d, avisos);
+    pMuestraAvisos(avisos);
+    if (!cargada) return;
     Campo[0]->setEnabled(false);
     Grid->setRowCount(0);
     m_machos = m_hembras = 0;
@@ -645,7 +652,9 @@ void ABajas::pReabre(const QString& numero) {
         pLimpiaSalida(0);
         return;
     }
-    if (fAnulaDocumentoSalida(numero, d.fecha)) {
+    const bool anulada = fAnulaDocumentoSalida(numero, d.fecha, avisos);
+    pMuestraAvisos(avisos);
+    if (anulada) {
         pLimpiaSalida(0);
         m_reabierta = false;
         lblTotal->setText(S("0"));
@@ -737,7 +746,9 @@ void ABajas::LPBoton(int Index) {
     clsSalidaProvisional d = fDocumento();
     const int animales = d.lineas.size();
     int edadMedia = 0;
-    const bool grabada = fGrabaSalidaProvisional(d, edadMedia);
+    clsAvisos avisos;
+    const bool grabada = fGrabaSalidaProvisional(d, edadMedia, avisos);
+    pMuestraAvisos(avisos);
     Boton[2]->setEnabled(true);
     if (!grabada) return;
     if (animales == 0) {
@@ -763,7 +774,7 @@ void ABajas::LPBoton(int Index) {
         return;
     }
     m_excel = false;
-    fImprimeSalidaProvisional(d.numero, Campo[11]->text(), Campo[12]->text(), chkCodBarras->isChecked(),
+    fImprimeProvisionalConAvisos(d.numero, Campo[11]->text(), Campo[12]->text(), chkCodBarras->isChecked(),
                               sRutaExporta());
     ImprimeAnexoXI(edadMedia, animales);
     pNuevaSalida();

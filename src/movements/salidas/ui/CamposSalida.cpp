@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/ui/CamposSalida.h"
 
 #include <QComboBox>
@@ -117,4 +119,12 @@ void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
                         Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
     it->setText(it->text() == S("N") ? S("S") : S("N"));
+}
+
+bool fImprimeProvisionalConAvisos(const QString& numero, const QString& texto, const QString& observa, bool codigosBarras,
+                                 const QString& rutaExporta) {
+    clsAvisos avisos;
+    const clsTotalesSalida datos = fPreparaSalidaProvisional(numero, avisos);
+    pMuestraAvisos(avisos);
+    return ::fImprimeSalidaProvisional(numero, datos, texto, observa, codigosBarras, rutaExporta);
 }

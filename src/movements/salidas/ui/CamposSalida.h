@@ -23,6 +23,10 @@ bool fBotonSalida(clsVentanaDatos& ventana, int Index, const QString& tipo, int 
 // time in the three fields; nothing changes when the document has none.
 void pMuestraOperadorGuia(const QString& numero, QComboBox* combo, QLineEdit* dua, QLineEdit* fecha, QLineEdit* hora);
 
+// The provisional document printed (its data prepared by the core, whose messages are shown first).
+bool fImprimeProvisionalConAvisos(const QString& numero, const QString& texto, const QString& observa, bool codigosBarras,
+                                 const QString& rutaExporta);
+
 // The exit date: empty, today; else completed by pValidaFecha and written back as dd/mm/yyyy.
 // False (the text left as typed) with "Formato de Fecha Invalido".
 bool fVerificaFechaSalida(QLineEdit* campo);

@@ -7,6 +7,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -44,7 +45,10 @@ bool frmCapImpVenta::fCargaColeccion() {
 void frmCapImpVenta::LPBoton(int Index) {
     if (!fAceptaCaptura(Index, 1)) return;
     if (!fCargaColeccion()) return;
-    if (m_coleccion && fAplicaImpVenta(*m_coleccion))
+    QStringList errores;
+    const bool aplicado = m_coleccion && fAplicaImpVenta(*m_coleccion, errores);
+    pMuestraErrores(errores);
+    if (aplicado)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);
     close();

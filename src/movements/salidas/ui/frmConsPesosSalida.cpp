@@ -21,6 +21,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/AyudasGanado.h"
@@ -321,6 +322,7 @@ bool frmConsPesosSalida::pPasoEstimaciones() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = mPesos.pMuestraEstimaciones();
     QApplication::restoreOverrideCursor();
+    if (ok) pMuestraErrores(mPesos.mErrores, S("Error"));
     pPintaFilas();
     // every row of the grid, the group rows of each level with the animals
     int filas = 0;
@@ -340,8 +342,10 @@ bool frmConsPesosSalida::pPasoEstimaciones() {
 
 bool frmConsPesosSalida::pPasoPesadas() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const qsizetype antes = mPesos.mErrores.size();
     const bool ok = mPesos.pMuestraPesadas();
     QApplication::restoreOverrideCursor();
+    if (ok) pMuestraErrores(mPesos.mErrores.mid(antes), S("Error"));
     if (!ok) {
         Progreso->setValue(0);
         pFallaExplotaciones();

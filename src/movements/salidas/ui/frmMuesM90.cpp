@@ -1,3 +1,5 @@
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/ui/frmMuesM90.h"
 
 #include <QCheckBox>
@@ -363,7 +365,9 @@ void frmMuesM90::LPBoton(int Index) {
     case 4: {
         QVector<tCodigoLeido> filas = fFilasRejilla();
         const int antes = filas.size();
-        const bool pasa = fPreCompruebaBajaLector(filas);
+        clsAvisos avisos;
+        const bool pasa = fPreCompruebaBajaLector(filas, avisos);
+        pMuestraAvisos(avisos);
         if (filas.size() != antes) {
             // the rows already on an exit document go from the grid
             const QString fichero = mFichero;
@@ -463,7 +467,9 @@ void frmMuesM90::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (Tipo == S("Actua") && !t.isEmpty() && t == m_numeroAceptado) return;
         QString numero = t;
         bool propuesto = false;
-        const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto, true);
+        clsAvisos avisos;
+        const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto, fPreguntasDialogo(), avisos, true);
+        pMuestraAvisos(avisos);
         if (r == ResultadoNumero::Falla) {
             Ack = false;
             m_numeroAceptado.clear();
@@ -508,9 +514,14 @@ void frmMuesM90::pGeneracion() {
     bool fueraTramos = false;
     QStringList leidos;
     for (const tCodigoLeido& f : fFilasRejilla()) leidos << f.conversion;
-    const QStringList aceptados = fCompruebaCrotalesBaja(leidos, d, fueraTramos);
+    clsAvisos avisos;
+    clsPreguntasTrasAvisos preguntas(avisos);
+    const QStringList aceptados = fCompruebaCrotalesBaja(leidos, d, fueraTramos, preguntas, avisos);
+    pMuestraAvisos(avisos);
     tResultadoBajaLector r;
-    if (!pGeneraBajaProvisionalLector(d, aceptados, mFichero, r)) {
+    const bool generada = pGeneraBajaProvisionalLector(d, aceptados, mFichero, r, avisos);
+    pMuestraAvisos(avisos);
+    if (!generada) {
         pActualizaBotones();
         Boton[0]->setEnabled(true);
         return;
@@ -528,7 +539,7 @@ void frmMuesM90::pGeneracion() {
     pVaciaRejilla();
     TotalFic->setText(S("Total Animales 0"));
     pMuestraPanel(ssBaja, false);
-    fImprimeSalidaProvisional(r.numero, texto, observa, chkCodBarras->isChecked(), fRutaExporta(S("LSaliPro")));
+    fImprimeProvisionalConAvisos(r.numero, texto, observa, chkCodBarras->isChecked(), fRutaExporta(S("LSaliPro")));
     if (!hay) fMarco()->close();
 }
 

@@ -12,12 +12,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "framework/ui/CabezaVentana.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
 
@@ -425,7 +427,10 @@ bool fFacClie::fGraba() {
         l.importe = fNumeroDeTexto(t(4));
         f.lineas.append(l);
     }
-    if (fGrabaFactura(f, nuevo, m_propuesto) != GrabaFactura::Grabada) return false;
+    clsAvisos avisos;
+    const GrabaFactura grabada = fGrabaFactura(f, nuevo, m_propuesto, avisos);
+    pMuestraAvisos(avisos);
+    if (grabada != GrabaFactura::Grabada) return false;
     if (nuevo) {
         LPIniciaTodo();
         Tag = EstadoTag::Alta;
@@ -442,7 +447,7 @@ bool fFacClie::fGraba() {
 void fFacClie::LPBoton(int Index) {
     switch (Index) {
     case 2: fGraba(); return;
-    case 3:
+    case 3: {
         if (fTieneBit(Tag, EstadoTag::Alta)) return;
         // both questions first: a No to either changes nothing
         if (fMuestraMensaje(S("Primeramente va a borrar todas las líneas ¿¿ESTÁ SEGURO??"), S("ATENCIÓN"),
@@ -451,8 +456,12 @@ void fFacClie::LPBoton(int Index) {
         if (fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
                             Boton::SiNo) != Boton::Si)
             return;
-        if (fBorraFactura(Campo[0]->text(), Campo[10]->text())) fMarco()->close();
+        clsAvisos avisos;
+        const bool borrada = fBorraFactura(Campo[0]->text(), Campo[10]->text(), avisos);
+        pMuestraAvisos(avisos);
+        if (borrada) fMarco()->close();
         return;
+    }
     case 6: fImprimeFactura(Campo[0]->text(), Campo[10]->text(), chkLogo->isChecked(), sRutaExporta()); return;
     default: pBotonEstandar(this, nullptr, Index, 11); return;
     }

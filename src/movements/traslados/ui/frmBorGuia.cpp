@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
 
@@ -107,7 +109,9 @@ void frmBorGuia::pBoton(int indice) {
     LPVerifCampo(S("Verif"), 0, ack);
     if (!ack) return;
     const QString guia = Campo[0]->text().trimmed(), codigo = Campo[1]->text().trimmed();
-    const bool hecho = indice == 1 ? pBorraGuiaAlta(guia, codigo) : pBorraGuiaBaja(guia, codigo);
+    clsAvisos avisos;
+    const bool hecho = indice == 1 ? pBorraGuiaAlta(guia, codigo, avisos) : pBorraGuiaBaja(guia, codigo, avisos);
+    pMuestraAvisos(avisos);
     if (!hecho) return;
     const QString ventana = fVentanaLibroTrasBorrado();
     if (ventana.isEmpty()) return;

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -23,6 +24,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ConsultasCatalogo.h"
 #include "platform/TextoFuente.h"
@@ -143,7 +145,10 @@ void frmSalida::pConstruye() {
 
 void frmSalida::pCarga() {
     // the catalogue must know both tables; without them the window does not open
-    if (!fRegistraTablasMovimiento()) {
+    clsAvisos avisos;
+    const bool registradas = fRegistraTablasMovimiento(avisos);
+    pMuestraAvisos(avisos);
+    if (!registradas) {
         QMetaObject::invokeMethod(this, [this] { fMarco()->close(); }, Qt::QueuedConnection);
         return;
     }
@@ -464,7 +469,10 @@ bool frmSalida::fGraba() {
     d.peso = fNumeroDeTexto(Campo[3]->text());
     d.precio = fNumeroDeTexto(Campo[4]->text());
     for (int r = 0; r < elGrid->rowCount(); ++r) d.lineas.append(fLineaDeFila(r));
-    if (fGrabaMovimiento(d, nuevo, m_propuesto) != GrabaMovimiento::Grabado) return false;
+    clsAvisos avisos;
+    const GrabaMovimiento grabado = fGrabaMovimiento(d, nuevo, m_propuesto, avisos);
+    pMuestraAvisos(avisos);
+    if (grabado != GrabaMovimiento::Grabado) return false;
     Campo[0]->setText(d.codigo);
     if (nuevo) {
         if (fPregunta(S("Desea imprimir el documento (S/N)"))) pImprime();
@@ -492,15 +500,19 @@ void frmSalida::LPBoton(int Index) {
         }
         return;
     case 2: fGraba(); return;
-    case 3:
+    case 3: {
         if (Fondo && !Fondo->isEnabled()) return;
         if (fTieneBit(Tag, EstadoTag::Alta)) return;
         if (!fPregunta(S(" ¿Desea Borrar esta Ficha ? "))) return;
-        if (fBorraMovimiento(Campo[0]->text().trimmed())) {
+        clsAvisos avisos;
+        const bool borrado = fBorraMovimiento(Campo[0]->text().trimmed(), avisos);
+        pMuestraAvisos(avisos);
+        if (borrado) {
             LPIniciaTodo();
             fMarco()->close();
         }
         return;
+    }
     case 6:
         if (!fTieneBit(Tag, EstadoTag::Alta)) pImprime();
         return;
