@@ -24,7 +24,13 @@ tFicheroDat fMaestro(const char* nombre, const char* tabla, int longitud, QVecto
     return tFicheroDat{S(nombre), S(tabla), longitud, std::move(campos), S(error)};
 }
 
-void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+// A failure told to the window as it happens (between the FTP layer's own messages).
+void pAvisa(const tEnvioPDA& e, const clsDialogo& d) {
+    if (e.pAviso) e.pAviso(d);
+}
+void pError(const tEnvioPDA& e, const QString& m) {
+    pAvisa(e, fDialogoMensaje(m, S("ERROR"), Icono::Error, QString(), Boton::Aceptar));
+}
 
 void pProceso(const tEnvioPDA& e, const QString& t) {
     if (e.pProceso) e.pProceso(t);
@@ -35,7 +41,7 @@ void pEnviaFicheroFTP(const tEnvioPDA& e, const QString& local, const QString& n
     if (!e.ftp) return;
     const QString ruta = QDir::toNativeSeparators(local);
     if (!fConectadoFTP()) {
-        pError(S("Imosible Enviar ") + ruta);
+        pError(e, S("Imosible Enviar ") + ruta);
         return;
     }
     if (fSubeFicheroFTP(local, S("TPV/") + nombre, S("True"))) {
@@ -45,11 +51,11 @@ void pEnviaFicheroFTP(const tEnvioPDA& e, const QString& local, const QString& n
     const tErrorFTP error = fUltimoErrorFTP();
     if (error.transporte) {
         // the connection is gone: told once, and the later uploads of this send cannot be made
-        fCajaMensaje(S("Error FTP.-") + error.descripcion, Icono::Error);
+        pAvisa(e, fDialogoCaja(S("Error FTP.-") + error.descripcion, Icono::Error));
         pCierraFTP();
         return;
     }
-    pError(S("Imosible Enviar ") + ruta);
+    pError(e, S("Imosible Enviar ") + ruta);
 }
 
 // The values of a row read for a file's fields.
@@ -169,7 +175,7 @@ void pGeneraFicherosMadres(clsConexionBD& con, const QString& codigo, const tEnv
         lin.cancelWriting();
         cab.commit();
         lin.commit();
-        pError(fc.error);
+        pError(e, fc.error);
         return;
     }
     pEnviaFicheroFTP(e, carpeta.filePath(nc), nc);
@@ -205,7 +211,7 @@ void pGeneraFicheroExplotaciones(const tEnvioPDA& e) {
     const QString ruta = QDir(e.carpeta).filePath(fe.nombre);
     QSaveFile explota(ruta);
     if (!ok || !explota.open(QIODevice::WriteOnly)) {
-        pError(fe.error);
+        pError(e, fe.error);
         return;
     }
     for (const QVector<QVariant>& fila : std::as_const(filas)) {
@@ -226,7 +232,7 @@ void pGeneraFicheroExplotaciones(const tEnvioPDA& e) {
     if (!ok || !explota.commit()) {
         explota.cancelWriting();
         explota.commit();
-        pError(fe.error);
+        pError(e, fe.error);
         return;
     }
     pEnviaFicheroFTP(e, ruta, fe.nombre);
@@ -367,7 +373,7 @@ bool fEscribeFicheroDat(clsConexionBD& con, const tFicheroDat& f, const QString&
     if (!ok || !fichero.commit()) {
         fichero.cancelWriting();
         fichero.commit();
-        pError(f.error);
+        pError(e, f.error);
         return false;
     }
     if (e.pProgreso) e.pProgreso(total.toInt() + 1, int(n));

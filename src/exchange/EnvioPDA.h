@@ -11,6 +11,7 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Mensajes.h"
 #include "platform/modConexionFTP.h"
 
 class clsConexionBD;
@@ -59,14 +60,17 @@ struct tEnvioPDA {
     // What the window shows: lblProceso's text, and the bar (its maximum, then its value).
     std::function<void(const QString&)> pProceso;
     std::function<void(int maximo, int valor)> pProgreso;
+    // A file's failure, the dialog the window is to show as it happens (the FTP layer's own
+    // messages come between, in their order).
+    std::function<void(const clsDialogo&)> pAviso;
 };
 
 // The farms of Explotaciones (Id not null) as the choice lists show them: two-character code
 // and name, in code order. ok false when they cannot be read.
 QVector<QPair<QString, QString>> fExplotacionesEnvio(bool& ok);
 
-// The whole send (messages shown here). False when it stopped before writing (no FTP
-// connection); every file's failure is told and the send goes on.
+// The whole send. False when it stopped before writing (no FTP connection); every file's
+// failure is told through pAviso and the send goes on.
 bool fEnviaPDA(const tEnvioPDA& envio);
 
 // One file written whole from the rows of `sql` on `con` (values bound): false after its

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -137,9 +138,8 @@ const clsCampoTrabajo kLinDoc[] = {
     {"Codigo", TipoJet::Texto, 20}, {"Conver", TipoJet::Texto, 20}, {"Existe", TipoJet::Texto, 1},
     {"IdExp", TipoJet::Texto, 3}};
 
-void pErrorListado() {
-    fMuestraMensaje(S("Ocurrió un error al procesar el listado"), S("ERROR"), Icono::Error, QString(), QString(),
-                    Boton::Aceptar);
+void pErrorListado(clsAvisos& avisos) {
+    avisos.pAnade(S("Ocurrió un error al procesar el listado"), S("ERROR"), Icono::Error);
 }
 
 }  // namespace
@@ -233,11 +233,12 @@ QStringList fOrdenCensoLector(int opcion) {
     }
 }
 
-bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>& filas, const QString& rutaExporta) {
+bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>& filas, clsAvisos& avisos,
+                             const QString& rutaExporta) {
     pIniciaRecursosIntercambio();
     QString error;
     if (!fLlenaLinDoc(filas, false, error)) {
-        pErrorListado();
+        pErrorListado(avisos);
         return false;
     }
     QString titular;
@@ -250,11 +251,11 @@ bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>
                             {gConfiguracion().NombreExplotacion.trimmed(), titular.trimmed(), fichero, QString()});
 }
 
-bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, const QString& rutaExporta) {
+bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, clsAvisos& avisos, const QString& rutaExporta) {
     pIniciaRecursosIntercambio();
     QString error;
     if (!fLlenaLinDoc(filas, true, error)) {
-        pErrorListado();
+        pErrorListado(avisos);
         return false;
     }
     const QStringList campos = fOrdenCensoLector(opcion);

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+class clsAvisos;
+
 // One record of a reader file: the code as read and its ear tag (empty when no rule converts it).
 struct tCodigoLeido {
     QString leido;
@@ -54,10 +56,12 @@ QStringList fOrdenCensoLector(int opcion);
 
 // The document listing (LDocumento) and the census listing (LCenActuM90, ordered by the
 // option) of the file; `rutaExporta` not empty: written as a PDF there instead of shown.
-// LinDoc is built first; when that fails, "Ocurrió un error al procesar el listado" and no print.
-bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>& filas,
+// LinDoc is built first; when that fails, no print and "Ocurrió un error al procesar el listado"
+// in `avisos`, for the window to show.
+bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>& filas, clsAvisos& avisos,
                              const QString& rutaExporta = QString());
-bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, const QString& rutaExporta = QString());
+bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, clsAvisos& avisos,
+                         const QString& rutaExporta = QString());
 
 // Makes the listings' templates known (the resources of this subsystem).
 void pIniciaRecursosIntercambio();

@@ -1,7 +1,7 @@
 #include "exchange/modEAN.h"
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/CodigoBarras.h"
@@ -9,7 +9,6 @@
 
 namespace {
 
-void pAviso(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 
 // The numeric value of the counter's leading digits (0 when it begins with none).
 qint64 fValorContador(const QString& t) {
@@ -25,7 +24,8 @@ enum class Resultado { Correcto, SinEmpresa, NoActualizado };
 
 }  // namespace
 
-QString fSiguienteEAN(bool& ok) {
+QString fSiguienteEAN(bool& ok, clsAvisos& avisos) {
+    const auto pAviso = [&avisos](const QString& m) { avisos.pAnade(m, S("ATENCIÓN"), Icono::Error); };
     ok = false;
     const QString granja = gConfiguracion().Explotacion.trimmed();
     QString candidato;
@@ -61,7 +61,7 @@ QString fSiguienteEAN(bool& ok) {
             }
         }
     }
-    // told once the unit has ended
+    // given back once the unit has ended
     switch (r) {
         case Resultado::Correcto: ok = true; break;
         case Resultado::SinEmpresa: pAviso(S("No se encuentra la empresa en turno")); return QString();

@@ -12,6 +12,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "exchange/modEAN.h"
 #include "platform/clsConexionBD.h"
@@ -45,8 +46,9 @@ int fHijo(const QStringList& a) {
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
     QTextStream salida(stdout);
     for (int i = 0; i < 50; ++i) {
+        clsAvisos avisos;
         bool ok = false;
-        const QString c = fSiguienteEAN(ok);
+        const QString c = fSiguienteEAN(ok, avisos);
         if (!ok) return 3;
         salida << c << "\n";
     }
@@ -166,26 +168,29 @@ private slots:
 
     void saltaLosUsados() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         gConfiguracion().Explotacion = S("01");
         QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Empresa (Codigo, Nombre, CaminoFic) VALUES ('01', 'E', ?)"),
                                         {S("840100000000")}));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Articulos (codigo, CodBarras) VALUES ('A1', '8401000000014')")));
         bool ok = false;
-        QCOMPARE(fSiguienteEAN(ok), S("8401000000021"));
+        QCOMPARE(fSiguienteEAN(ok, avisos), S("8401000000021"));
         QVERIFY(ok);
         QCOMPARE(fContador(), S("840100000002"));
         // farm 99's counter was not touched
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT CaminoFic FROM Empresa WHERE Codigo = '99'")),
                  (QVector<QStringList>{{QString()}}));
         QVERIFY(guion.textos().isEmpty());
+        QVERIFY(avisos.fVacio());
     }
 
     void contadorVacio() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         gConfiguracion().Explotacion = S("01");
         QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Empresa (Codigo, Nombre) VALUES ('01', 'E')")));
         bool ok = false;
-        QCOMPARE(fSiguienteEAN(ok), S("8401000000014"));
+        QCOMPARE(fSiguienteEAN(ok, avisos), S("8401000000014"));
         QVERIFY(ok);
         QCOMPARE(fContador(), S("840100000001"));
         bool valido = false;
@@ -195,26 +200,29 @@ private slots:
 
     void sinEmpresa() {
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
+        clsAvisos avisos;
         gConfiguracion().Explotacion = S("02");
         bool ok = true;
-        QCOMPARE(fSiguienteEAN(ok), QString());
+        QCOMPARE(fSiguienteEAN(ok, avisos), QString());
         QVERIFY(!ok);
-        QCOMPARE(guion.textos(), QStringList{S("No se encuentra la empresa en turno")});
-        QCOMPARE(guion.dialogos().first().titulo, S("ATENCIÓN"));
+        QVERIFY(guion.dialogos().isEmpty());  // the caller shows it
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("No se encuentra la empresa en turno")});
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
     }
 
     void actualizacionRechazada() {
         clsMensajesGuion guion;
+        clsAvisos avisos;
         QVERIFY(fPonContador(S("849900000000")));
         QVERIFY(fRechazaEscrituras(gConEmpresas(), S("Empresa"), S("UPDATE")));
-        guion.pEncola(Boton::Aceptar);
         bool ok = true;
-        const QString c = fSiguienteEAN(ok);
+        const QString c = fSiguienteEAN(ok, avisos);
         pQuitaRechazo(gConEmpresas(), S("Empresa"));
         QVERIFY(!ok);
         QCOMPARE(c, S("849900000001") + QString::number(fDigitoControlEAN13(S("849900000001"))));
-        QCOMPARE(guion.textos(), QStringList{S("No se Pudo actualizar contador de Ean ")});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("No se Pudo actualizar contador de Ean ")});
         QCOMPARE(fContador(), S("849900000000"));
     }
 

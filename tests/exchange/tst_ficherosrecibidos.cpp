@@ -16,6 +16,7 @@
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "exchange/FicherosLector.h"
 #include "exchange/FicherosRecibidos.h"
@@ -254,11 +255,13 @@ private slots:
                                              {S("056000000002"), S("BE000000002")},
                                              {S("056999999999"), S("BE999999999")}};
         const QString documento = QDir(m_salida.path()).filePath(S("LDocumento"));
-        QVERIFY(fImprimeDocumentoLector(S("B0009.M90"), filas, documento));
+        clsAvisos avisos;
+        QVERIFY(fImprimeDocumentoLector(S("B0009.M90"), filas, avisos, documento));
         pComparaConReferencia(documento + S(".pdf"), S("LDocumento"), 1);
         // by age: the youngest (least months) first
         const QString censo = QDir(m_salida.path()).filePath(S("LCenActuM90"));
-        QVERIFY(fImprimeCensoLector(filas, 4, censo));
+        QVERIFY(fImprimeCensoLector(filas, 4, avisos, censo));
+        QVERIFY(avisos.fVacio());
         pComparaConReferencia(censo + S(".pdf"), S("LCenActuM90"), 1);
         const QString texto = clsFicherosInforme::fTextoPdf(censo + S(".pdf"));
         QVERIFY(texto.indexOf(S("BE000000003")) < texto.indexOf(S("BE123456789")));

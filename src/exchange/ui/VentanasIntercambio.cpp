@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "common/Enganches.h"
-#include "exchange/AjustesFTP.h"
+#include "exchange/ui/AvisosFTP.h"
 #include "exchange/ui/frmBorRecuFic.h"
 #include "exchange/ui/frmCompM90.h"
 #include "exchange/ui/frmDatTerminal.h"

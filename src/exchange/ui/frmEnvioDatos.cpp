@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "exchange/EnvioPDA.h"
+#include "exchange/ui/AvisosFTP.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -112,7 +113,7 @@ void frmEnvioDatos::pActivacion() {
         });
         return;
     }
-    fLeeAjustesFTP(mFtp);
+    fLeeAjustesFTPVentana(mFtp);
 }
 
 QStringList frmEnvioDatos::fExplotacionesElegidas() const {
@@ -145,6 +146,7 @@ bool frmEnvioDatos::fEnvia() {
         lblProceso->repaint();
     };
     e.pProgreso = [this](int maximo, int valor) { pAvanzaProgreso(Progreso, valor, maximo); };
+    e.pAviso = [](const clsDialogo& d) { pMuestraAvisos(QList<clsDialogo>{d}); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool r = fEnviaPDA(e);
     QApplication::restoreOverrideCursor();

@@ -19,6 +19,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "exchange/AjustesFTP.h"
 #include "exchange/RecepcionPDA.h"
+#include "exchange/ui/AvisosFTP.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
@@ -223,7 +224,7 @@ void frmRecibirDatos::pActivacion() {
         return;
     }
     m_ajustes = tAjustesFTP();
-    fLeeAjustesFTP(m_ajustes);
+    fLeeAjustesFTPVentana(m_ajustes);
 }
 
 void pRegistraVentanaRecibirDatos() { pRegistraConCarga<frmRecibirDatos>("frmRecibirDatos"); }

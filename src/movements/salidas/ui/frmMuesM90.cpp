@@ -385,9 +385,12 @@ void frmMuesM90::LPBoton(int Index) {
         Campo[0]->setFocus();
         return;
     }
-    case 5:
-        fImprimeDocumentoLector(mFichero, fFilasRejilla(), fRutaExporta(S("LDocumento")));
+    case 5: {
+        clsAvisos avisos;
+        fImprimeDocumentoLector(mFichero, fFilasRejilla(), avisos, fRutaExporta(S("LDocumento")));
+        pMuestraAvisos(avisos);
         return;
+    }
     case 6:
         if (elGrid->rowCount() > 0 && elGrid->item(0, 0) && !elGrid->item(0, 0)->text().trimmed().isEmpty()) {
             auto* paginas = findChild<QStackedWidget*>(S("paginas"));
@@ -411,7 +414,9 @@ void frmMuesM90::pImprimeCenso() {
         if (Option1[i]->isChecked()) opcion = i;
     const QVector<tCodigoLeido> filas = fFilasRejilla();
     pMuestraPanel(OrdenLis, false);
-    fImprimeCensoLector(filas, opcion, fRutaExporta(S("LCenActuM90")));
+    clsAvisos avisos;
+    fImprimeCensoLector(filas, opcion, avisos, fRutaExporta(S("LCenActuM90")));
+    pMuestraAvisos(avisos);
 }
 
 void frmMuesM90::pLimpiaBaja() {
