@@ -1349,6 +1349,25 @@ private slots:
         QVERIFY(avisos.fAvisos().first().mensaje.endsWith(QLatin1Char('\r') + S("Cargando Colección")));
         QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QCOMPARE(c.size(), 0);
+        // the cost step refuses a repeated ear tag before its grid opens: nothing to impute
+        bool grid = false;
+        const auto hook = gEnganches().fPreparaGastosEntrada;
+        gEnganches().fPreparaGastosEntrada = [&grid](clsColeccion<clsGastosComunes>&, const QString&, const QString&,
+                                                     int) { return grid = true; };
+        clsColeccion<clsGastosComunes> gastos;
+        clsGastosComunes previo;
+        previo.mNumIden = S("ES9");
+        QVERIFY(gastos.fAnade(previo, S("ES9")));
+        avisos.fSuelta();
+        const bool preparado =
+            fPreparaGastosEntrada({{S("ES1"), S("01")}, {S("ES1"), S("01")}}, S("01"), S("G1"), 1, gastos, avisos);
+        gEnganches().fPreparaGastosEntrada = hook;
+        QVERIFY(!preparado);
+        QVERIFY(!grid);
+        QCOMPARE(gastos.size(), 0);
+        QVERIFY(m_guion->dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{fTextoColeccionRepetida()});
+        QVERIFY(fTextoColeccionRepetida().endsWith(QLatin1Char('\r') + S("Cargando Colección")));
         // a blank record reads no animal; a short numeric reading is the end of a tag
         QVERIFY(!fLecturaDeCrotal(S("   "), S("ES000000000001")));
         QVERIFY(fLecturaDeCrotal(S("0001"), S("ES000000000001")));
