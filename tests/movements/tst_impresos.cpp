@@ -13,6 +13,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
@@ -126,7 +127,9 @@ private slots:
         b.mNumBajas = m_numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 3;
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         clsBajas::sPideDatos() = nullptr;
         pComparaConReferencia(clsBajas::sRutaExporta() + S(".pdf"), S("LSaliAct"), 1);
     }
