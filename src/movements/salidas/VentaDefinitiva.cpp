@@ -447,6 +447,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
             return m_r;
         }
         QStringList codigos;
+        clsTasasRetenidas tasas;  // the per-day rates read once for the stays
         for (int i = 0; i < m_v.filas.size(); ++i) {
             if (!pActualizaLineasVenta(i)) return m_r;
             codigos << m_v.filas[i].codigo.trimmed();

@@ -7,6 +7,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
+#include "economics/clsConsulGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "book/LineaHistorico.h"
@@ -116,6 +117,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
     }
     const QString hoy = fTexto(QDate::currentDate());
     clsLoteHistorico libro;  // the book's counters taken once for the document
+    clsTasasRetenidas tasas;  // the per-day rates read once for the stays
     QStringList codigos;
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
