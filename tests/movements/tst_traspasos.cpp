@@ -483,18 +483,36 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
+    // The third animal refused: its entry line in the destination, or its census row's removal
+    // from the working farm (the document's rows leave together); the message names it and
+    // nothing of the run remains.
+    void tercerAnimalFallido_data() {
+        QTest::addColumn<bool>("origen");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("fila");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("línea de entrada") << false << "HistGana" << "INSERT" << "NEW" << "No se ha podido traspasar el animal";
+        QTest::newRow("baja del censo") << true << "Ganado" << "DELETE" << "OLD" << "Error al actualizar maestro de Ganado";
+    }
     void tercerAnimalFallido() {
+        QFETCH(bool, origen);
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        QFETCH(QString, fila);
+        QFETCH(QString, mensaje);
         tTraspaso t = fDatos(fDocumento(5));
         t.PesoTotal = 1000;
         const QStringList antes = fVolcado();
-        QVERIFY(fRechazaEscrituras(f02(), S("HistGana"), S("INSERT"), S("NEW.Codigo = '") + fCodigo(3) + S("'")));
+        clsConexionBD& con = origen ? f01() : f02();
+        QVERIFY(fRechazaEscrituras(con, tabla, evento, fila + S(".Codigo = '") + fCodigo(3) + S("'")));
         m_guion->pLimpia();
         clsAvisos avisos;
         QVERIFY(!fTraspasaExplotacion(t, avisos));
         QVERIFY(m_guion->dialogos().isEmpty());
-        QVERIFY(clsMensajesGuion::textos(avisos.fAvisos()).contains(S("No se ha podido traspasar el animal")));
+        QCOMPARE(avisos.fAvisos().last().mensaje, mensaje);
         QCOMPARE(avisos.fAvisos().last().texto, fCodigo(3));
-        pQuitaRechazo(f02(), S("HistGana"));
+        pQuitaRechazo(con, tabla);
         QCOMPARE(fVolcado(), antes);
         QVERIFY(gConFiches().fEsPrincipal());
     }
