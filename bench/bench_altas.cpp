@@ -260,10 +260,20 @@ int main(int argc, char** argv) {
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     // after the empty farm, in growing order: each size adds to the farm of the one before
-    for (int previos : {10000, 100000})
+    // and the raw statements beside it on the same farm: their own growth is what the larger file
+    // costs under the same plans
+    for (int previos : {10000, 100000}) {
         benchmark::RegisterBenchmark(("BM_GrabaAltas/" + std::to_string(previos)).c_str(),
                                      [previos](benchmark::State& e) { pMideAltas(e, previos); })
             ->Apply(pMediana);
+        benchmark::RegisterBenchmark(("BM_Directo/" + std::to_string(previos)).c_str(),
+                                     [previos](benchmark::State& e) {
+                                         if (!fPreparaSesion() || !fCreceGranja(previos))
+                                             return e.SkipWithError("no data folder");
+                                         BM_Directo(e);
+                                     })
+            ->Apply(pMediana);
+    }
     // after the embedded back-end: the session moves to the server's empty farm
     pRegistraServidor("BM_GrabaAltasServidor",
                       [](benchmark::State& e) {
@@ -284,7 +294,10 @@ int main(int argc, char** argv) {
         std::printf("entry guide of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
     pCierraServidorBench();
     for (const char* n : {"10000", "100000"})
-        std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.2x)\n", n,
-                    informe.fRazon(std::string("BM_GrabaAltas/") + n, "BM_GrabaAltas"));
+        std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.2x); the raw "
+                    "statements on the same farm: %.2fx; program / raw there: %.2fx\n",
+                    n, informe.fRazon(std::string("BM_GrabaAltas/") + n, "BM_GrabaAltas"),
+                    informe.fRazon(std::string("BM_Directo/") + n, "BM_Directo"),
+                    informe.fRazon(std::string("BM_GrabaAltas/") + n, std::string("BM_Directo/") + n));
     return 0;
 }

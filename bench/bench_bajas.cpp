@@ -21,6 +21,7 @@
 #include "LecturaCruda.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -97,7 +98,8 @@ void pMideBaja(benchmark::State& estado, int previos) {
         b.mNumBajas = kNumero;
         b.mFecBaja = QStringLiteral("10/05/2024");
         b.iNumAni = kAnimales;
-        if (!b.fBajaDefi()) estado.SkipWithError("fBajaDefi failed");
+        clsAvisos avisos;
+        if (!b.fBajaDefi(avisos)) estado.SkipWithError("fBajaDefi failed");
     }
 }
 
@@ -123,7 +125,7 @@ void pMideVenta(benchmark::State& estado, int previos) {
 void BM_Venta(benchmark::State& estado) { pMideVenta(estado, int(estado.range(0))); }
 
 void BM_Directo(benchmark::State& estado) {
-    gPrevios = 0;
+    gPrevios = int(estado.range(0));
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
@@ -222,10 +224,17 @@ void BM_CrudoPgConjunto(benchmark::State& estado) {
 
 }  // namespace
 
-// the empty farm first, then the farm grown; the raw baseline on the empty farm
-BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+// the empty farm first, then the farm grown, the raw baseline beside the program on each size: the
+// raw statements' own growth is what the larger file costs under the same plans
+BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
+BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
+BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
+BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -253,11 +262,11 @@ int main(int argc, char** argv) {
     if (fHayServidorBench())
         benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo");
+    clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo/0");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("definitive exit of 1,000 animals / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("definitive exit of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
-    const double venta = informe.fRazon("BM_Venta/0", "BM_Directo");
+    const double venta = informe.fRazon("BM_Venta/0", "BM_Directo/0");
     if (venta > 0) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
@@ -265,9 +274,12 @@ int main(int argc, char** argv) {
     for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
         for (const char* n : {"10000", "100000"}) {
             const double r = informe.fRazon(std::string(guarda) + "/" + n, std::string(guarda) + "/0");
+            const double crudo = informe.fRazon(std::string("BM_Directo/") + n, "BM_Directo/0");
             if (r > 0)
-                std::printf("%s on a farm of %s animals / on an empty farm: %.2fx (target <= 1.3x)\n",
-                            guarda[3] == 'B' ? "definitive exit" : "sale completion", n, r);
+                std::printf("%s on a farm of %s animals / on an empty farm: %.2fx (target <= 1.3x); the raw statements "
+                            "on the same farm: %.2fx; program / raw there: %.2fx\n",
+                            guarda[3] == 'B' ? "definitive exit" : "sale completion", n, r, crudo,
+                            informe.fRazon(std::string(guarda) + "/" + n, std::string("BM_Directo/") + n));
         }
     const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");
     if (servidor > 0)

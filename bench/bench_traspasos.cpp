@@ -22,6 +22,7 @@
 #include "InformeRazon.h"
 #include "TrazaSentencias.h"
 #include "clsGranjaGastos.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
@@ -135,7 +136,8 @@ void pMideTraspaso(benchmark::State& estado, int previos) {
         estado.ResumeTiming();
         sqlite3* db = gServidor ? nullptr : *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
         clsTrazaSentencias traza(db);
-        if (!fTraspasaExplotacion(fDatos())) estado.SkipWithError("transfer failed");
+        clsAvisos avisos;
+        if (!fTraspasaExplotacion(fDatos(), avisos)) estado.SkipWithError("transfer failed");
         if (!gServidor) gSentencias = traza.fSentencias();
     }
 }
@@ -145,7 +147,7 @@ void BM_Traspaso(benchmark::State& estado) { pMideTraspaso(estado, int(estado.ra
 // The same rows by raw statements: census row, entry line, pen period, weighings and feed into
 // the other file; exit line, census delete and document lines in the working file.
 void BM_Directo(benchmark::State& estado) {
-    gPrevios = 0;
+    gPrevios = int(estado.range(0));
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -292,9 +294,14 @@ void BM_CrudoPgConjunto(benchmark::State& estado) {
 
 }  // namespace
 
-// the empty farms first, then the farms grown; the raw baseline on the empty farms
-BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+// the empty farms first, then the farms grown, the raw baseline beside the program on each size:
+// the raw statements' own growth is what the larger files cost under the same plans
+BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
+BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -312,7 +319,7 @@ int main(int argc, char** argv) {
     if (fHayServidorBench())
         benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_Traspaso/0", "BM_Directo");
+    clsInformeRazon informe("BM_Traspaso/0", "BM_Directo/0");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 3);
     if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
@@ -320,7 +327,11 @@ int main(int argc, char** argv) {
         std::printf("transfer of 1,000 animals: %.1f statements per animal (raw: 8)\n", gSentencias / double(kAnimales));
     for (const char* n : {"10000", "100000"}) {
         const double r = informe.fRazon(std::string("BM_Traspaso/") + n, "BM_Traspaso/0");
-        if (r > 0) std::printf("transfer on farms of %s animals / on empty farms: %.2fx (target <= 1.3x)\n", n, r);
+        const double crudo = informe.fRazon(std::string("BM_Directo/") + n, "BM_Directo/0");
+        if (r > 0)
+            std::printf("transfer on farms of %s animals / on empty farms: %.2fx (target <= 1.3x); the raw statements "
+                        "on the same farms: %.2fx; program / raw there: %.2fx\n",
+                        n, r, crudo, informe.fRazon(std::string("BM_Traspaso/") + n, std::string("BM_Directo/") + n));
     }
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "common/Mensajes.h"
 #include "platform/ErroresBD.h"
@@ -25,5 +26,28 @@ public:
     QList<clsDialogo> fSuelta();
 
 private:
+    friend class clsAvisosRetenidos;
     QList<clsDialogo> m_avisos;
+};
+
+// While it lives, the notices (one lone button) that the routines below show are held (as
+// clsMensajesRetenidos holds them), in turn with those the routine adds through pAnade; when it
+// ends they go, in the order they arose, after those already in the notices given. Nothing is
+// shown; questions still go to the dialogs installed before.
+class clsAvisosRetenidos : private IMensajes {
+public:
+    explicit clsAvisosRetenidos(clsAvisos& avisos);
+    ~clsAvisosRetenidos() override;
+    clsAvisosRetenidos(const clsAvisosRetenidos&) = delete;
+    clsAvisosRetenidos& operator=(const clsAvisosRetenidos&) = delete;
+
+    // A notice of the routine itself with an Aceptar button, as clsAvisos::pAnade makes it.
+    void pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo = QString());
+
+private:
+    int fMuestra(const clsDialogo& d) override;
+    clsAvisos& m_avisos;
+    IMensajes* m_anterior;
+    bool m_soltando = false;
+    std::unique_ptr<clsMensajesRetenidos> m_retenidos;  // installed over this one
 };

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -95,6 +96,35 @@ private slots:
         }
         QCOMPARE(guion.textos(), QStringList({S("¿Seguir?"), S("primero"), S("segundo")}));
         QCOMPARE(guion.pendientes(), 0);
+    }
+
+    // Notices held for a window: those from below and the routine's own kept in the order they
+    // arose, none shown, neither inside the unit nor after; a question still asked.
+    void avisosParaLaVentana() {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        clsAvisos avisos;
+        avisos.pAnade(S("antes"), S("ERROR"), Icono::Error);
+        {
+            clsAvisosRetenidos retenidos(avisos);
+            {
+                UnidadTrabajo unidad(m_a);
+                QVERIFY(unidad.fValida());
+                pAviso("de abajo");
+                retenidos.pAnade(S("propio"), S("ERROR"), Icono::Error, S("segundo"));
+                pAviso("otra vez de abajo");
+            }
+            QCOMPARE(fMuestraMensaje(S("¿Seguir?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo),
+                     Boton::Si);
+            QCOMPARE(avisos.fAvisos().size(), 1);
+        }
+        pAviso("fuera");
+        QStringList textos;
+        for (const clsDialogo& d : avisos.fAvisos()) textos << d.mensaje + S("|") + d.titulo + S("|") + d.texto;
+        QCOMPARE(textos, QStringList({S("antes|ERROR|"), S("de abajo|ATENCIÓN|"), S("propio|ERROR|segundo"),
+                                      S("otra vez de abajo|ATENCIÓN|")}));
+        QCOMPARE(guion.textos(), QStringList({S("¿Seguir?"), S("fuera")}));
     }
 };
 

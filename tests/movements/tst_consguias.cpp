@@ -23,6 +23,7 @@
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "economics/clsConsulGastos.h"
@@ -191,7 +192,9 @@ private slots:
         b.mNumBajas = d.numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 3;
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         clsBajas::sPideDatos() = nullptr;
         clsBajas::sRutaExporta().clear();
         m_guiaSalida = d.numero.trimmed();

@@ -14,6 +14,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -132,7 +133,9 @@ private slots:
         b.mNumBajas = m_numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 3;
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         clsBajas::sPideDatos() = nullptr;
         pComparaConReferencia(clsBajas::sRutaExporta() + S(".pdf"), S("LSaliAct"), 1);
     }

@@ -32,6 +32,7 @@
 #include "GranjaCrecida.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Enganches.h"
 #include "economics/RegistrosGastos.h"
@@ -66,7 +67,8 @@ bool fBajaDocumento() {
     b.mNumBajas = kNumero;
     b.mFecBaja = S("10/05/2024");
     b.iNumAni = kDocumento;
-    return b.fBajaDefi();
+    clsAvisos avisos;
+    return b.fBajaDefi(avisos);
 }
 
 // Statements whose plan may read the census, the history or the exit documents' lines whole,
@@ -471,7 +473,10 @@ private slots:
     void traspaso() {
         pDocumento();
         const tTraspaso t = fTraspasoPrueba(kNumero, kDocumento);
-        pCompruebaPlanes("transfer", [&] { return fTraspasaExplotacion(t); });
+        pCompruebaPlanes("transfer", [&] {
+            clsAvisos avisos;
+            return fTraspasaExplotacion(t, avisos);
+        });
     }
 
     // A movement document of kDocumento animals of the grown census, read with its animals' costs

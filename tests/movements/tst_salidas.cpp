@@ -22,6 +22,7 @@
 #include "clsFilasPrueba.h"
 #include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "framework/ui/DialogosNucleo.h"
@@ -167,7 +168,8 @@ int fEscritor(const QStringList& a) {
     b.mFecBaja = S("10/05/2024");
     b.iNumAni = static_cast<qint16>(n);
     b.dPeso = 900;
-    if (!b.fBajaDefi()) return 5;
+    clsAvisos avisos;
+    if (!b.fBajaDefi(avisos)) return 5;
     salida << "retenido\n";
     salida.flush();
     QThread::msleep(60000);
@@ -612,7 +614,9 @@ private slots:
         b.iNumAni = static_cast<qint16>(n);
         b.dPeso = 0;
         b.bPesoAnimal = propio;
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         clsBajas::sPideDatos() = nullptr;
         QStringList l, v, c, u;
         for (const auto& f : fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo, Situacion, seCertifica FROM CLineGan ORDER BY Codigo"))) {
@@ -681,7 +685,8 @@ private slots:
         b.mNumBajas = numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 2;
-        const bool hecha = b.fBajaDefi();
+        clsAvisos avisos;
+        const bool hecha = b.fBajaDefi(avisos);
         clsBajas::sPideDatos() = nullptr;
         gSesion().formatoCantidad = cantidad;
         gSesion().formatoPrecio = precio;
@@ -708,7 +713,9 @@ private slots:
         b.mNumBajas = numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 2;
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'")),
                  (QVector<QStringList>{{S("2"), S("1")}}));
     }
@@ -721,14 +728,16 @@ private slots:
         const QString numero = fProvisional({S("ES01"), S("ES02")});
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaCodigo(S("Ganado"), S("DELETE"), S("ES02")));
-        mensajes.pEncola(Boton::Aceptar);
         clsBajas b;
         b.mNumBajas = numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 2;
         b.dPeso = 900;
-        QVERIFY(!b.fBajaDefi());
-        QCOMPARE(mensajes.textos().last(), S("Error al actualizar maestro de Ganado"));
+        clsAvisos avisos;
+        QVERIFY(!b.fBajaDefi(avisos));
+        QVERIFY(mensajes.textos().isEmpty());
+        QCOMPARE(clsMensajesGuion::textos(avisos.fAvisos()).last(), S("Error al actualizar maestro de Ganado"));
+        QCOMPARE(avisos.fAvisos().last().titulo, S("ERROR"));
         QCOMPARE(fVolcado(), antes);
         QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
     }
@@ -740,12 +749,13 @@ private slots:
         const QString numero = fProvisional({S("ES01")});
         QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET GuiaBaja = ''")));
         const QStringList antes = fVolcado();
-        mensajes.pEncola(Boton::Aceptar);
         clsBajas b;
         b.mNumBajas = numero;
         b.mFecBaja = S("10/05/2024");
-        QVERIFY(!b.fBajaDefi());
-        QCOMPARE(mensajes.textos(), QStringList{S("Error al Abrir el fichero de Ganado")});
+        clsAvisos avisos;
+        QVERIFY(!b.fBajaDefi(avisos));
+        QVERIFY(mensajes.textos().isEmpty());
+        QCOMPARE(clsMensajesGuion::textos(avisos.fAvisos()), QStringList{S("Error al Abrir el fichero de Ganado")});
         QCOMPARE(fVolcado(), antes);
     }
 

@@ -53,7 +53,8 @@ int fTraspasador(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     QTextStream salida(stdout);
-    fTraspasaExplotacion(fDatos(a.value(3)), [&](int hechos, int) {
+    clsAvisos avisos;
+    fTraspasaExplotacion(fDatos(a.value(3)), avisos, [&](int hechos, int) {
         if (hechos == 3) {
             salida << "animal 3\n";
             salida.flush();
@@ -206,7 +207,9 @@ private slots:
         tTraspaso t = fDatos(numero);
         t.PesoTotal = 600;
         t.PrecioKilo = 2;
-        QVERIFY(fTraspasaExplotacion(t));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(t, avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fFilasTexto(f, S("SELECT NumProvi, FechBaj FROM HistAnexoXI")),
                  (QVector<QStringList>{{S("GT-1"), S("10/05/2024")}}));
         QVERIFY(gConFiches().fEsPrincipal());
@@ -289,7 +292,9 @@ private slots:
         tTraspaso t = fDatos(numero);
         t.PesoTotal = 800;
         t.PrecioKilo = 2;
-        QVERIFY(fTraspasaExplotacion(t));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(t, avisos));
+        QVERIFY(avisos.fVacio());
         const QDate hoy = QDate::currentDate();
         const QString filas = fVolcado()
                                   .join(QLatin1Char('\n'))
@@ -313,7 +318,9 @@ private slots:
                                {fCodigo(1), QDate(2024, 5, 10), fCodigo(2), QDate(2024, 5, 10), fCodigo(3), QDate(2024, 5, 10)}));
         tTraspaso t = fDatos(numero);
         t.PesoTotal = 600;
-        QVERIFY(fTraspasaExplotacion(t));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(t, avisos));
+        QVERIFY(avisos.fVacio());
         const QVector<QStringList> esperadas{{fCodigo(1), S("200"), S("Cambio de Explotacion"), S("L1")},
                                              {fCodigo(2), S("200"), S("Cambio de Explotacion"), S("L1")},
                                              {fCodigo(2), S("222"), S("Control"), S("L9")},
@@ -337,7 +344,9 @@ private slots:
                                  "(?, ?, ?, ?, '02'), (?, ?, ?, NULL, '02')"),
                                {S("L5"), fCodigo(1), QDate(2023, 1, 1), S("L6"), fCodigo(2), QDate(2023, 2, 1),
                                 QDate(2023, 3, 1), S("L7"), fCodigo(3).toLower(), QDate(2023, 4, 1)}));
-        QVERIFY(fTraspasaExplotacion(fDatos(numero)));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(fDatos(numero), avisos));
+        QVERIFY(avisos.fVacio());
         QVector<QStringList> esperadas;
         const QString alta = S("10/05/2024");
         esperadas << QStringList{fCodigo(1), S("L5"), S("01/01/2023"), alta} << QStringList{fCodigo(1), S("L2"), alta, QString()}
@@ -367,7 +376,9 @@ private slots:
                                       {linea}));
         QVERIFY(f02().fEjecuta(S("INSERT INTO HistGana (Codigo, IdExp, Alta_Baja, NumHoja, NumLinea, NumRegis) "
                                  "VALUES ('ESOTRO', '02', 'A', 7, 1, 41)")));
-        QVERIFY(fTraspasaExplotacion(fDatos(numero)));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(fDatos(numero), avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fFilasTexto(f02(), S("SELECT NumHoja, NumLinea, NumRegis FROM HistGana WHERE Codigo = ?"), {fCodigo(1)}),
                  (QVector<QStringList>{{hoja, nueva, S("42")}}));
         QCOMPARE(fContador(S("02")).mid(0, 3), (QStringList{hoja, nueva, S("42")}));
@@ -387,7 +398,9 @@ private slots:
         t.PesoTotal = 100;
         t.PrecioKilo = 2;
         t.TipoImp = tipo;
-        QVERIFY(fTraspasaExplotacion(t));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(t, avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fFilasTexto(f01(), S("SELECT TotalBase, TotalIva, TotalFac FROM CCabeGan")).value(0), totales);
         QCOMPARE(fValor(f01(), S("SELECT TipoImp FROM CCabeGan")), tipo);
     }
@@ -401,7 +414,9 @@ private slots:
         QVERIFY(f02().fEjecuta(S("INSERT INTO CabMadres (Codigo, Raza, IdExp) VALUES (?, '02', '02')"), {fCodigo(1)}));
         QVERIFY(f02().fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, Sexo, IdExp) VALUES (?, 'ESH1', 'X', '02')"),
                                {fCodigo(1)}));
-        QVERIFY(fTraspasaExplotacion(fDatos(numero)));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(fDatos(numero), avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fFilasTexto(f02(), S("SELECT Codigo, Raza FROM CabMadres")), (QVector<QStringList>{{fCodigo(1), S("02")}}));
         QCOMPARE(fFilasTexto(f02(), S("SELECT CodHijo, Sexo FROM LinMadres ORDER BY CodHijo")),
                  (QVector<QStringList>{{S("ESH1"), S("X")}, {S("ESH2"), S("H")}}));
@@ -461,23 +476,45 @@ private slots:
         if (caso == QLatin1String("fichero")) t.Explotacion = S("05");
         const QStringList antes = fVolcado();
         m_guion->pLimpia();
-        QVERIFY(!fTraspasaExplotacion(t));
-        QCOMPARE(m_guion->dialogos().size(), 1);
-        QCOMPARE(m_guion->dialogos().at(0).mensaje, mensaje);
-        QCOMPARE(m_guion->dialogos().at(0).texto, texto);
+        clsAvisos avisos;
+        QVERIFY(!fTraspasaExplotacion(t, avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().at(0).mensaje, mensaje);
+        QCOMPARE(avisos.fAvisos().at(0).texto, texto);
         QCOMPARE(fVolcado(), antes);
     }
 
+    // The third animal refused: its entry line in the destination, or its census row's removal
+    // from the working farm (the document's rows leave together); the message names it and
+    // nothing of the run remains.
+    void tercerAnimalFallido_data() {
+        QTest::addColumn<bool>("origen");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("fila");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("línea de entrada") << false << "HistGana" << "INSERT" << "NEW" << "No se ha podido traspasar el animal";
+        QTest::newRow("baja del censo") << true << "Ganado" << "DELETE" << "OLD" << "Error al actualizar maestro de Ganado";
+    }
     void tercerAnimalFallido() {
+        QFETCH(bool, origen);
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        QFETCH(QString, fila);
+        QFETCH(QString, mensaje);
         tTraspaso t = fDatos(fDocumento(5));
         t.PesoTotal = 1000;
         const QStringList antes = fVolcado();
-        QVERIFY(fRechazaEscrituras(f02(), S("HistGana"), S("INSERT"), S("NEW.Codigo = '") + fCodigo(3) + S("'")));
+        clsConexionBD& con = origen ? f01() : f02();
+        QVERIFY(fRechazaEscrituras(con, tabla, evento, fila + S(".Codigo = '") + fCodigo(3) + S("'")));
         m_guion->pLimpia();
-        QVERIFY(!fTraspasaExplotacion(t));
-        QVERIFY(m_guion->textos().contains(S("No se ha podido traspasar el animal")));
-        QCOMPARE(m_guion->dialogos().last().texto, fCodigo(3));
-        pQuitaRechazo(f02(), S("HistGana"));
+        clsAvisos avisos;
+        QVERIFY(!fTraspasaExplotacion(t, avisos));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().last().mensaje, mensaje);
+        QCOMPARE(avisos.fAvisos().last().texto, fCodigo(3));
+        pQuitaRechazo(con, tabla);
         QCOMPARE(fVolcado(), antes);
         QVERIFY(gConFiches().fEsPrincipal());
     }
@@ -505,7 +542,9 @@ private slots:
         t.PesoTotal = 900;
         t.PrecioKilo = 2.5;
         t.TipoImp = S("16");
-        QVERIFY(fTraspasaExplotacion(t));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(t, avisos));
+        QVERIFY(avisos.fVacio());
         const QString ruta = QDir(m_salida.path()).filePath(S("LSaliAct"));
         QVERIFY(fImprimeTraspaso(t.GuiaBaja, ruta));
         const QString pdf = ruta + S(".pdf");
@@ -594,7 +633,9 @@ private slots:
         b.iNumAni = 2;
         b.dPeso = 900;
         clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("baja"));
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         QVERIFY(pBorraGuiaBaja(numero, fCodigo(1), m_avisos));
         clsConexionBD& f = f01();
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM CCabeGan")), 1);
@@ -645,7 +686,9 @@ private slots:
     }
 
     void bajaDeTraspasoConAnimalesEnOtroCenso() {
-        QVERIFY(fTraspasaExplotacion(fDatos(fDocumento(2))));
+        clsAvisos avisos;
+        QVERIFY(fTraspasaExplotacion(fDatos(fDocumento(2)), avisos));
+        QVERIFY(avisos.fVacio());
         const QStringList antes = fVolcado();
         m_guion->pLimpia();
         TipoGuiaBorrado tipo;
@@ -667,7 +710,9 @@ private slots:
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 3;
         clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("baja"));
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaEscrituras(f01(), S("Ganado"), S("INSERT"), S("NEW.Codigo = '") + fCodigo(2) + S("'")));
         m_guion->pLimpia();
@@ -693,7 +738,9 @@ private slots:
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 1;
         clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("baja"));
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         QVERIFY(fEntra(fCodigos(20, 2), S("GA-00"), S("01/02/2024")));
         QVERIFY(fRegenera());
         const QStringList antes = fVolcado();
@@ -718,7 +765,9 @@ private slots:
         b.iNumAni = 3;
         b.dPeso = 1500;
         clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("baja"));
-        QVERIFY(b.fBajaDefi());
+        clsAvisos avisos;
+        QVERIFY(b.fBajaDefi(avisos));
+        QVERIFY(avisos.fVacio());
         QVERIFY(fRegenera());
         QVERIFY(pBorraGuiaBaja(numero, QString(), m_avisos));
         QVERIFY(fRegenera());

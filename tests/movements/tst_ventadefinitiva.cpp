@@ -301,6 +301,7 @@ private slots:
         QVERIFY(r.resultado == ResultadoVenta::Hecha);
         QCOMPARE(avances, 2);
         QCOMPARE(mensajes.dialogos().size(), 0);
+        QVERIFY(r.avisos.fVacio());
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotalIva, TotalFac FROM CCabeGan")).value(0), cabecera);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, TipoImp, TotPeso, PtaKilo, Fecha FROM CCabeGan")),
                  (QVector<QStringList>{{S("A"), S("G-1"), tipo, S("500"), S("2"), S("12/05/2024")}}));
@@ -333,7 +334,9 @@ private slots:
         v.pesoVivo = 900;
         v.lblPeso = S("1000");
         v.lblPrecio = S("2");
-        QVERIFY(fGrabaVenta(v, {}, fRuta("total")).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, fRuta("total"));
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotPeso, PtaKilo FROM CCabeGan")),
                  (QVector<QStringList>{{S("2000"), S("1000"), S("2")}}));
         for (const auto& f : fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan"))) {
@@ -353,7 +356,9 @@ private slots:
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0 WHERE Id = '99'")));
         const QStringList antes = fVolcado();
         clsVentaDefinitiva v = fVenta(numero, {});
-        QVERIFY(fGrabaVenta(v, {}, fRuta("vacio")).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, fRuta("vacio"));
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         const QStringList despues = fVolcado();
         QCOMPARE(despues.mid(0, despues.size() - 1), antes.mid(0, antes.size() - 1));
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'")),
@@ -371,7 +376,9 @@ private slots:
         QVERIFY(fAnimal(S("ES53"), S("H"), S("05")));
         gConfiguracion().Explotacion = S("05");
         clsVentaDefinitiva v = fVenta(S("7"), {});
-        QVERIFY(fGrabaVenta(v, {}, fRuta("granja05")).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, fRuta("granja05"));
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '5'")),
                  (QVector<QStringList>{{S("1"), S("2")}}));
     }
@@ -396,7 +403,9 @@ private slots:
         clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
         v.operador = operador;
         v.guia = S("  G-1 ");
-        QVERIFY(fGrabaVenta(v, {}, fRuta("operador")).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, fRuta("operador"));
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum, Fecha, Hora FROM DetOperador")), detalle);
         for (const char* t : {"HistAnexoXI", "HistTrataAnexoXI", "HistSustAnexoXI"})
             QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi FROM ") + S(t)), (QVector<QStringList>{{S("G-1")}}));
@@ -412,10 +421,45 @@ private slots:
         const QString numero = fProvisional({S("ES01")});
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, IdExp, Observaciones) VALUES ('ES01', '99', 'm')")));
         clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
-        QVERIFY(fGrabaVenta(v, {}, fRuta("observa")).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, fRuta("observa"));
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM CCabeGan")), S("x\r\n#-x"));
         QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM CLineGan")), S("x\r\n#-x"));
         QCOMPARE(fValor(gConFiches(), S("SELECT Observaciones FROM CabMadres")).endsWith(S("\r\n#-x")), true);
+    }
+
+    // The document's lines and census values as each animal's turn finds them: a line already
+    // under the guide is found by it, a code typed in lower case finds its line, card and census
+    // row, the census gives the tag, key and sheet, an animal gone from the census takes its tag
+    // from its code and its remark from its line.
+    void lineasComoLasHallaCadaAnimal() {
+        clsMensajesGuion mensajes;
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
+        const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03")});
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("UPDATE CLineGan SET NumProvi = 'G-1' WHERE Codigo = 'ES02'")));
+        QVERIFY(f.fEjecuta(S("UPDATE Ganado SET NumAbre = 'AB2', ClavControl = 'K2', NumHojCens = 4 WHERE Codigo = 'ES02'")));
+        QVERIFY(f.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = 'ES03'")));
+        for (const char* c : {"ES01", "ES02"})
+            QVERIFY(f.fEjecuta(S("INSERT INTO CabMadres (Codigo, IdExp, Observaciones) VALUES (?, '99', 'm')"), {S(c)}));
+        clsVentaDefinitiva v = fVenta(numero, {S("es01"), S("ES02"), S("ES03")});
+        const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("halladas"));
+        QVERIFY(r.resultado == ResultadoVenta::Hecha);
+        QVERIFY(r.avisos.fVacio());
+        QVERIFY(mensajes.textos().isEmpty());
+        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, NumAbre, NumUltHoj, ClavControl, Observa FROM HistGana "
+                                  "WHERE Alta_Baja = 'B' ORDER BY NumRegis")),
+                 (QVector<QStringList>{{S("es01"), S("ES01"), S("1"), S(""), S("censo\r\n@-x\r\n#-x")},
+                                       {S("ES02"), S("AB2"), S("4"), S("K2"), S("censo\r\n@-x\r\n#-x")},
+                                       {S("ES03"), S("ES03"), S("0"), S(""), S("x\r\n#-x")}}));
+        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, NumProvi, Situacion, Observa FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("G-1"), S("A"), S("x\r\n#-x")},
+                                       {S("ES02"), S("G-1"), S("A"), S("x\r\n#-x")},
+                                       {S("ES03"), S("G-1"), S("A"), S("x\r\n#-x")}}));
+        QCOMPARE(fValor(f, S("SELECT COUNT(*) FROM Ganado WHERE Codigo IN ('ES01', 'ES02', 'ES03')")), S("0"));
+        QCOMPARE(fFilasTexto(f, S("SELECT Codigo, Observaciones FROM CabMadres ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("m\r\n#-x")}, {S("ES02"), S("m\r\n#-x")}}));
     }
 
     // An animal removed from the grid keeps its census row; its line follows the guide as 'P'.
@@ -425,7 +469,9 @@ private slots:
         QVERIFY(fAnimal(S("ES02")));
         const QString numero = fProvisional({S("ES01"), S("ES02")});
         clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
-        QVERIFY(fGrabaVenta(v, {}, fRuta("quitado")).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, fRuta("quitado"));
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Situacion, NumProvi FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES01"), S("A"), S("G-1")}, {S("ES02"), S("P"), S("G-1")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja FROM Ganado")),
@@ -461,12 +507,12 @@ private slots:
             v.filas[0].sacrificio = S("S1");
         }
         const QStringList antes = fVolcado();
-        mensajes.pEncola(Boton::Aceptar);
         const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("rechazo"));
         QVERIFY(r.resultado == (guiaTomada ? ResultadoVenta::GuiaUsada : ResultadoVenta::Lineas));
         QCOMPARE(r.filaFallida, fila);
-        QCOMPARE(mensajes.textos(), textos);
-        if (guiaTomada) QCOMPARE(mensajes.dialogos().first().texto, S("Utilice Otro....."));
+        QVERIFY(mensajes.textos().isEmpty());
+        QCOMPARE(clsMensajesGuion::textos(r.avisos.fAvisos()), textos);
+        if (guiaTomada) QCOMPARE(r.avisos.fAvisos().first().texto, S("Utilice Otro....."));
         QCOMPARE(fVolcado(), antes);
         QVERIFY(!QFile::exists(fRuta("rechazo") + S(".pdf")));
     }
@@ -480,13 +526,14 @@ private slots:
         QVERIFY(fDeclaracion(numero));
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistAnexoXI"), S("UPDATE")));
-        mensajes.pEncola(Boton::Aceptar);
         const clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
-        QVERIFY(fGrabaVenta(v, {}, fRuta("anexo")).resultado == ResultadoVenta::Falla);
+        const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("anexo"));
+        QVERIFY(r.resultado == ResultadoVenta::Falla);
         pQuitaRechazo(gConFiches(), S("HistAnexoXI"));
-        QCOMPARE(mensajes.textos(),
+        QVERIFY(mensajes.textos().isEmpty());
+        QCOMPARE(clsMensajesGuion::textos(r.avisos.fAvisos()),
                  QStringList{S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(r.avisos.fAvisos().first().titulo, S("ERROR"));
         QCOMPARE(fVolcado(), antes);
         QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
     }
@@ -499,10 +546,11 @@ private slots:
         QVERIFY(fDeclaracion(numero));
         const QStringList antes = fVolcado();
         QVERIFY(fRechazaBorrado(S("ES03")));
-        mensajes.pEncola(Boton::Aceptar);
         const clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02"), S("ES03")});
-        QVERIFY(fGrabaVenta(v, {}, fRuta("tercero")).resultado == ResultadoVenta::Falla);
-        QCOMPARE(mensajes.textos(), QStringList{S("Error al actualizar maestro de Ganado")});
+        const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("tercero"));
+        QVERIFY(r.resultado == ResultadoVenta::Falla);
+        QVERIFY(mensajes.textos().isEmpty());
+        QCOMPARE(clsMensajesGuion::textos(r.avisos.fAvisos()), QStringList{S("Error al actualizar maestro de Ganado")});
         pQuitaRechazoBorrado();
         QCOMPARE(fVolcado(), antes);
         QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
@@ -630,7 +678,9 @@ private slots:
         v.lblPeso = S("980");
         v.lblPrecio = S("3,5");
         const QString ruta = fRuta("LSaliActVenta");
-        QVERIFY(fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha);
+        const clsResultadoVenta hecha = fGrabaVenta(v, {}, ruta);
+        QVERIFY(hecha.resultado == ResultadoVenta::Hecha);
+        QVERIFY(hecha.avisos.fVacio());
         const QString pdf = ruta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);

@@ -34,14 +34,12 @@ int clsMensajesGuion::fMuestra(const clsDialogo& d) {
     return 0;
 }
 
-QStringList fTextosAvisos(const clsAvisos& avisos) {
-    QStringList r;
-    for (const auto& d : avisos.fAvisos()) r << d.mensaje;
-    return r;
-}
+QStringList fTextosAvisos(const clsAvisos& avisos) { return clsMensajesGuion::textos(avisos.fAvisos()); }
 
-QStringList clsMensajesGuion::textos() const {
+QStringList clsMensajesGuion::textos() const { return textos(m_dialogos); }
+
+QStringList clsMensajesGuion::textos(const QList<clsDialogo>& dialogos) {
     QStringList r;
-    for (const auto& d : m_dialogos) r << d.mensaje;
+    for (const auto& d : dialogos) r << d.mensaje;
     return r;
 }

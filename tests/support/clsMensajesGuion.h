@@ -27,6 +27,8 @@ public:
 
     const QList<clsDialogo>& dialogos() const { return m_dialogos; }
     QStringList textos() const;   // the main texts, in order
+    // The main texts of dialogs a routine handed back, in order.
+    static QStringList textos(const QList<clsDialogo>& dialogos);
     int pendientes() const { return m_cola.size(); }
     void pLimpia() { m_dialogos.clear(); m_cola.clear(); }
     // Called as each dialog shows, before it is answered: what the window shows behind it.

@@ -1,11 +1,11 @@
 #include "movements/salidas/VentaDefinitiva.h"
 
 #include <QDate>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
@@ -20,6 +20,7 @@
 #include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsFilaLeida.h"
 #include "registers/clsAnexoXI.h"
 #include "platform/TextoFuente.h"
 
@@ -35,8 +36,8 @@ double fPorFormato(double valor, const QString& formato) {
     pRedondea(valor, punto < 0 ? 0 : f.size() - punto - 1);
     return valor;
 }
-void pError(const QString& m, const QString& segundo = QString()) {
-    fMuestraMensaje(m, S("ERROR"), Icono::Error, segundo, QString(), Boton::Aceptar);
+void pError(clsAvisosRetenidos& avisos, const QString& m, const QString& segundo = QString()) {
+    avisos.pAnade(m, S("ERROR"), Icono::Error, segundo);
 }
 
 // The weight and mean price of the rows (per-animal mode): the running weight is capped
@@ -66,11 +67,12 @@ struct clsLinea {
 
 class clsGrabacion {
 public:
-    explicit clsGrabacion(const clsVentaDefinitiva& v) : m_v(v) {}
+    clsGrabacion(const clsVentaDefinitiva& v, clsAvisosRetenidos& avisos) : m_v(v), m_avisos(avisos) {}
     clsResultadoVenta fGraba(const std::function<void(int, int)>& progreso, QString& aviso);
 
 private:
     const clsVentaDefinitiva& m_v;
+    clsAvisosRetenidos& m_avisos;  // its notices, in turn with those of the steps below
     clsResultadoVenta m_r;
     QString m_numero, m_guia;
     QDate m_fechaBaja;
@@ -79,18 +81,112 @@ private:
     bool pActualizaCabeceraVenta();
     clsLoteHistorico m_libro;  // the book's counters taken once for the document
     QStringList m_columnas;    // the columns of a document line, in lower case
+
+    // The document's lines and its animals' census values, read once for the document when every
+    // animal comes once with codes and numbers in plain ASCII (the engines' comparison of texts is
+    // then the upper case); else each animal's are read at its turn.
+    bool m_enMemoria = false;
+    QHash<QString, clsLinea> m_lineas;          // by code in upper case
+    QHash<QString, QVector<QVariant>> m_censo;  // NumHojCens, ClavControl, NumAbre, Observa, by code
+    bool fLeeDocumento();
+    bool fLinea(const QString& codigo, clsLinea& l);
+    bool fCenso(const QString& codigo, QVector<QVariant>& censo, bool& enCenso);
+    void pLineasMovidas(const QString& provisional);
+    bool fVisible(const clsLinea& l) const;
+    bool pObservaMadres(const QStringList& codigos);
 };
 
-bool clsGrabacion::pActualizaLineasVenta(int fila) {
+bool fAscii(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() > 127) return false;
+    return true;
+}
+// TRIM of the engines: the spaces at both ends.
+QString fSinEspacios(const QString& s) {
+    int a = 0, b = int(s.size());
+    while (a < b && s[a] == QLatin1Char(' ')) ++a;
+    while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
+    return s.mid(a, b - a);
+}
+bool fIgualTexto(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool clsGrabacion::fVisible(const clsLinea& l) const {
+    const QString provi = l.t("NumProvi");
+    return fIgualTexto(provi, m_numero) || fIgualTexto(provi, m_guia);
+}
+
+bool clsGrabacion::fLeeDocumento() {
+    m_enMemoria = false;
+    m_lineas.clear();
+    m_censo.clear();
+    if (!fAscii(m_numero) || !fAscii(m_guia)) return true;
+    QStringList codigos;
+    QSet<QString> vistos;
+    for (const clsFilaVenta& f : m_v.filas) {
+        const QString c = f.codigo.trimmed();
+        if (!fAscii(c) || vistos.contains(c.toUpper())) return true;
+        vistos.insert(c.toUpper());
+        codigos << c;
+    }
     clsConexionBD& con = gConFiches();
-    const clsFilaVenta& g = m_v.filas[fila];
-    const QString codigo = g.codigo.trimmed();
-    QVector<QVariant> fl;
+    // every line the animals' reads could find, those the move to the guide brings in too
+    QSqlQuery* q = con.fSentencia(S("SELECT * FROM CLineGan WHERE (TRIM(NumProvi) = ? OR TRIM(NumProvi) = ?) "
+                                    "AND IdExp = ?"),
+                                  {m_numero, m_guia, fExplo()});
+    if (!q) return false;
+    bool unaVez = true;
+    while (unaVez && q->next()) {
+        if (m_columnas.isEmpty()) {
+            const QSqlRecord r = q->record();
+            for (int i = 0; i < r.count(); ++i) m_columnas << r.fieldName(i).toLower();
+        }
+        clsLinea l;
+        for (int i = 0; i < m_columnas.size(); ++i) l.v.insert(m_columnas[i], q->value(i));
+        const QString c = l.t("Codigo");
+        unaVez = fAscii(c) && fAscii(l.t("NumProvi")) && !m_lineas.contains(c.toUpper());
+        m_lineas.insert(c.toUpper(), l);
+    }
+    q->finish();
+    if (!unaVez) {
+        m_lineas.clear();
+        return true;
+    }
+    const bool leidos = fPorBloquesCodigos(codigos, [&](const QStringList& bloque, const QString& marcas) {
+        QVariantList valores{fExplo()};
+        for (const QString& c : bloque) valores << c;
+        return con.fLeeFilas(
+            S("SELECT Codigo, NumHojCens, ClavControl, NumAbre, Observa FROM Ganado WHERE IdExp = ? AND Codigo IN (%1)")
+                .arg(marcas),
+            valores, [&](const clsFilaLeida& f) {
+                const QString c = f.fTexto(0);
+                unaVez = unaVez && fAscii(c) && !m_censo.contains(c.toUpper());
+                const auto texto = [&f](int i) { return f.fNula(i) ? QVariant() : QVariant(f.fTexto(i)); };
+                m_censo.insert(c.toUpper(), {f.fNumero(1), texto(2), texto(3), texto(4)});
+                return true;
+            });
+    });
+    if (!leidos) return false;
+    if (!unaVez) {
+        m_lineas.clear();
+        m_censo.clear();
+        return true;
+    }
+    m_enMemoria = true;
+    return true;
+}
+
+bool clsGrabacion::fLinea(const QString& codigo, clsLinea& l) {
+    if (m_enMemoria) {
+        const auto i = m_lineas.constFind(codigo.toUpper());
+        if (i == m_lineas.constEnd() || !fVisible(*i)) return false;
+        l = *i;
+        return true;
+    }
+    clsConexionBD& con = gConFiches();
     bool hay = false;
     QSqlQuery* q = con.fSentencia(S("SELECT * FROM CLineGan WHERE (NumProvi = ? OR NumProvi = ?) AND Codigo = ? "
                                     "AND IdExp = ?"),
                                   {m_numero, m_guia, codigo, fExplo()});
-    clsLinea l;
     if (q && q->next()) {
         hay = true;
         if (m_columnas.isEmpty()) {  // the names once for the document's lines
@@ -100,8 +196,48 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         for (int i = 0; i < m_columnas.size(); ++i) l.v.insert(m_columnas[i], q->value(i));
     }
     if (q) q->finish();
-    if (!hay) {
-        pError(S("Error al Abrir el fichero de Ganado"));
+    return hay;
+}
+
+bool clsGrabacion::fCenso(const QString& codigo, QVector<QVariant>& censo, bool& enCenso) {
+    if (!m_enMemoria)
+        return gConFiches().fPrimeraFila(
+            S("SELECT NumHojCens, ClavControl, NumAbre, Observa FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+            {codigo, fExplo()}, censo, enCenso);
+    const auto i = m_censo.constFind(codigo.toUpper());
+    enCenso = i != m_censo.constEnd();
+    if (enCenso) censo = *i;
+    return true;
+}
+
+// The remark onto the dam cards of the document's animals, a block of codes a statement.
+bool clsGrabacion::pObservaMadres(const QStringList& codigos) {
+    clsConexionBD& con = gConFiches();
+    return fPorBloquesCodigos(codigos, [&](const QStringList& bloque, const QString& marcas) {
+        QVariantList valores{m_observaNueva, fExplo()};
+        for (const QString& c : bloque) valores << c;
+        if (con.fEjecuta(S("UPDATE CabMadres SET Observaciones = Observaciones || ? WHERE IdExp = ? AND Codigo IN (%1)")
+                             .arg(marcas),
+                         valores))
+            return true;
+        pError(m_avisos, con.fUltimaDescripcion());
+        return false;
+    });
+}
+
+// The lines moved under the guide by the statement that moves them (TRIM(NumProvi) = provisional).
+void clsGrabacion::pLineasMovidas(const QString& provisional) {
+    for (clsLinea& l : m_lineas)
+        if (fIgualTexto(fSinEspacios(l.t("NumProvi")), provisional)) l.v.insert(S("numprovi"), m_guia);
+}
+
+bool clsGrabacion::pActualizaLineasVenta(int fila) {
+    clsConexionBD& con = gConFiches();
+    const clsFilaVenta& g = m_v.filas[fila];
+    const QString codigo = g.codigo.trimmed();
+    clsLinea l;
+    if (!fLinea(codigo, l)) {
+        pError(m_avisos, S("Error al Abrir el fichero de Ganado"));
         return false;
     }
     // weights and price
@@ -123,10 +259,12 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     }
     const QString observa = l.t("Observa") + m_observaNueva;
     const QString lineaProvi = l.t("NumProvi").trimmed();
-    // the dam card, when the animal has one
-    if (!con.fSentencia(S("UPDATE CabMadres SET Observaciones = Observaciones || ? WHERE Codigo = ? AND IdExp = ?"),
+    // the dam card, when the animal has one (read once for the document, the cards take the remark
+    // together once every animal is done)
+    if (!m_enMemoria &&
+        !con.fSentencia(S("UPDATE CabMadres SET Observaciones = Observaciones || ? WHERE Codigo = ? AND IdExp = ?"),
                         {m_observaNueva, codigo, fExplo()})) {
-        pError(con.fUltimaDescripcion());
+        pError(m_avisos, con.fUltimaDescripcion());
         return false;
     }
     m_r.base += peso * precio;
@@ -156,7 +294,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
                                   : pesada.pInsertaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
                                                           S("Ultima Pesada"), corral);
         if (!hecho) {
-            pError(con.fUltimaDescripcion());
+            pError(m_avisos, con.fUltimaDescripcion());
             return false;
         }
     }
@@ -172,7 +310,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     }
     // per-day costs and incomes of the stay
     if (!fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja))) {
-        pError(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
+        pError(m_avisos, S("Error al imputar los gastos e ingresos diarios de ") + codigo);
         return false;
     }
     // exit weights
@@ -190,9 +328,8 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     // census values of the book line
     QVector<QVariant> censo;
     bool enCenso = false;
-    if (!con.fPrimeraFila(S("SELECT NumHojCens, ClavControl, NumAbre, Observa FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
-                          {codigo, fExplo()}, censo, enCenso)) {
-        pError(con.fUltimaDescripcion());
+    if (!fCenso(codigo, censo, enCenso)) {
+        pError(m_avisos, con.fUltimaDescripcion());
         return false;
     }
     h.seCertifica = g.certi;
@@ -204,7 +341,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     QString errorLibro;
     m_libro.pRellena(h, ok, errorLibro);
     if (!ok) {
-        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        pError(m_avisos, errorLibro);
         return false;
     }
     // the completed line, then every line of the document under the guide
@@ -222,11 +359,13 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         (lineaProvi != m_guia &&
          !con.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
                          {m_guia, lineaProvi, fExplo()}))) {
-        pError(con.fUltimaDescripcion());
+        pError(m_avisos, con.fUltimaDescripcion());
         return false;
     }
-    if (!con.fSentencia(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
-        pError(S("Error al actualizar maestro de Ganado"));
+    if (lineaProvi != m_guia) pLineasMovidas(lineaProvi);
+    // read once for the document, the census rows leave together once every animal is done
+    if (!m_enMemoria && !con.fSentencia(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
+        pError(m_avisos, S("Error al actualizar maestro de Ganado"));
         return false;
     }
     return true;
@@ -254,7 +393,7 @@ bool clsGrabacion::pActualizaCabeceraVenta() {
                       {m_v.cliente.trimmed(), m_v.matadero.trimmed(), m_fechaBaja, m_v.lineaSacrificio.trimmed(), m_r.base,
                        m_r.iva, m_r.total, m_v.causa, m_v.destino, m_v.tipoImpuesto, cab[0].toString() + m_observaNueva,
                        totPeso, ptaKilo, m_guia, m_numero, fExplo()})) {
-        pError(con.fUltimaDescripcion());
+        pError(m_avisos, con.fUltimaDescripcion());
         return false;
     }
     return true;
@@ -267,10 +406,9 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
     m_fechaBaja = m_v.fechaBaja;
     m_observaNueva = S("\r\n#-") + m_v.observaciones;
     m_r.resultado = ResultadoVenta::Falla;
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
-        pError(con.fUltimaDescripcion());
+        pError(m_avisos, con.fUltimaDescripcion());
         return m_r;
     }
     pMarcaTransaccion(true);
@@ -286,7 +424,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         QVariant fecha;
         if (!con.fDameValorV(S("SELECT Fecha FROM CCabeGan WHERE Situacion = 'P' AND TRIM(NumProvi) = ? AND IdExp = ?"),
                              {m_numero, fExplo()}, fecha)) {
-            pError(con.fUltimaDescripcion());
+            pError(m_avisos, con.fUltimaDescripcion());
             return m_r;
         }
         clsAnexoXI anexo;
@@ -294,7 +432,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         anexo.mNumAnexo = m_numero;
         QString guia = m_guia, fechaBaja = fFecha(m_fechaBaja);
         if (QString error; !anexo.fActuBajaAnexo(guia, fechaBaja, error)) {
-            pError(error);  // (held until the unit has ended)
+            pError(m_avisos, error);  // (shown once the unit has ended)
             return m_r;
         }
         m_r.base = m_r.iva = m_r.total = 0;
@@ -304,13 +442,26 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
             m_r.filaFallida = fallida;
             return m_r;
         }
+        if (!fLeeDocumento()) {
+            pError(m_avisos, S("Error al Abrir el fichero de Ganado"));
+            return m_r;
+        }
+        QStringList codigos;
+        clsTasasRetenidas tasas;  // the per-day rates read once for the stays
         for (int i = 0; i < m_v.filas.size(); ++i) {
             if (!pActualizaLineasVenta(i)) return m_r;
+            codigos << m_v.filas[i].codigo.trimmed();
             if (progreso) progreso(i + 1, m_v.filas.size());
+        }
+        if (m_enMemoria && !pObservaMadres(codigos)) return m_r;
+        QString fallido;
+        if (m_enMemoria && !fBorraCensoCodigos(con, fExplo(), codigos, false, fallido)) {
+            pError(m_avisos, S("Error al actualizar maestro de Ganado"));
+            return m_r;
         }
         QString errorLibro;
         if (!m_libro.fCierra(errorLibro)) {
-            fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            pError(m_avisos, errorLibro);
             return m_r;
         }
         // the invoice amounts
@@ -325,7 +476,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         m_r.total = m_r.base + m_r.iva;
         // the operator detail moves from the document number to the guide
         if (!con.fEjecuta(S("DELETE FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"), {m_numero, fExplo()})) {
-            pError(con.fUltimaDescripcion());
+            pError(m_avisos, con.fUltimaDescripcion());
             return m_r;
         }
         if (!m_v.operador.trimmed().isEmpty()) {
@@ -334,7 +485,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
                               {fCodigoOperador(m_v.operador), m_guia, m_v.dua,
                                m_v.fechaOperador.isValid() ? QVariant(m_v.fechaOperador) : QVariant(QMetaType(QMetaType::QDate)), fExplo(),
                                m_v.hora})) {
-                pError(con.fUltimaDescripcion());
+                pError(m_avisos, con.fUltimaDescripcion());
                 return m_r;
             }
         }
@@ -344,11 +495,11 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
     const int recuento = pActualizaTotalesExplotacion(error, etiqueta);
     if (recuento == 1) aviso = error;  // shown after the commit; the save goes on
     else if (recuento == 2) {
-        pError(error);
+        pError(m_avisos, error);
         return m_r;
     }
     if (!unidad.fConfirma()) {
-        pError(S("La actualización no ha sido posible (LPBoton) : ") + con.fUltimaDescripcion());
+        pError(m_avisos, S("La actualización no ha sido posible (LPBoton) : ") + con.fUltimaDescripcion());
         return m_r;
     }
     m_r.resultado = ResultadoVenta::Hecha;
@@ -422,18 +573,25 @@ QString fFormulaVenta(const QString& guia) {
 clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<void(int, int)>& progreso,
                               const QString& rutaExporta) {
     QString aviso;
-    clsGrabacion g(v);
-    clsResultadoVenta r = g.fGraba(progreso, aviso);
-    // the messages of a refused save come once the unit is rolled back
-    if (r.resultado == ResultadoVenta::GuiaUsada)
-        pError(S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
-    else if (r.resultado == ResultadoVenta::Lineas)
-        // the second line names what is missing and where
-        pError(S("Quedan datos por rellenar"),
-               S("Falta el Nº. Sacrificio del animal ") + v.filas.value(r.filaFallida).codigo.trimmed());
-    if (r.resultado != ResultadoVenta::Hecha) return r;
-    if (!aviso.isEmpty()) pError(aviso);
-    fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), rutaExporta);
+    clsAvisos avisos;
+    clsResultadoVenta r;
+    {
+        clsAvisosRetenidos retenidos(avisos);  // the notices of the steps below, in turn with its own
+        clsGrabacion g(v, retenidos);
+        r = g.fGraba(progreso, aviso);
+        // the messages of a refused save come once the unit is rolled back
+        if (r.resultado == ResultadoVenta::GuiaUsada)
+            pError(retenidos, S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+        else if (r.resultado == ResultadoVenta::Lineas)
+            // the second line names what is missing and where
+            pError(retenidos, S("Quedan datos por rellenar"),
+                   S("Falta el Nº. Sacrificio del animal ") + v.filas.value(r.filaFallida).codigo.trimmed());
+        if (r.resultado == ResultadoVenta::Hecha) {
+            if (!aviso.isEmpty()) pError(retenidos, aviso);
+            fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), rutaExporta);
+        }
+    }
+    r.avisos = std::move(avisos);
     return r;
 }
 

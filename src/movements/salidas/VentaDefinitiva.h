@@ -14,6 +14,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
+
 // One animal row of the window's grid, as shown (numbers with the installation's marks).
 struct clsFilaVenta {
     bool marcada = false;  // tick column
@@ -96,6 +98,9 @@ struct clsResultadoVenta {
     ResultadoVenta resultado = ResultadoVenta::Falla;
     int filaFallida = -1;
     double base = 0, iva = 0, total = 0;
+    // its notices (those of the steps below it and of the print too) in the order they arose,
+    // for the window to show; the save shows none itself
+    clsAvisos avisos;
 };
 // The save (LPBoton(2) after the field checks): one unit of work; nothing stays written when
 // it does not commit. `progreso` is told each completed row (row, rows). The print follows the

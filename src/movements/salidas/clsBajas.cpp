@@ -3,10 +3,11 @@
 #include <QDate>
 #include <QSqlRecord>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
+#include "economics/clsConsulGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "book/LineaHistorico.h"
@@ -116,6 +117,8 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
     }
     const QString hoy = fTexto(QDate::currentDate());
     clsLoteHistorico libro;  // the book's counters taken once for the document
+    clsTasasRetenidas tasas;  // the per-day rates read once for the stays
+    QStringList codigos;
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
         tLineaHistorico l = fLineaBajaCenso(g);
@@ -158,18 +161,51 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         QString errorLibro;
         libro.pRellena(l, ok, errorLibro);
         if (!ok) {
-            fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            error = errorLibro;
             return false;
         }
-        if (!f.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
-            error = S("Error al actualizar maestro de Ganado");
-            return false;
-        }
+        codigos << codigo;
     }
-    QString errorLibro;
-    if (libro.fCierra(errorLibro)) return true;
-    fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
-    return false;
+    // the census rows leave together
+    QString fallido;
+    if (!fBorraCensoCodigos(f, fExplo(), codigos, false, fallido)) {
+        error = S("Error al actualizar maestro de Ganado");
+        return false;
+    }
+    return libro.fCierra(error);
+}
+
+bool fPorBloquesCodigos(const QStringList& codigos,
+                        const std::function<bool(const QStringList& bloque, const QString& marcas)>& paso) {
+    constexpr int kBloque = 400;
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        if (!paso(bloque, QStringList(bloque.size(), S("?")).join(QLatin1Char(',')))) return false;
+    }
+    return true;
+}
+
+bool fBorraCensoCodigos(clsConexionBD& con, const QString& idExp, const QStringList& codigos, bool todas,
+                        QString& fallido) {
+    fallido.clear();
+    return fPorBloquesCodigos(codigos, [&](const QStringList& bloque, const QString& marcas) {
+        QVariantList valores{idExp};
+        for (const QString& c : bloque) valores << c;
+        {
+            UnidadTrabajo bloqueUnidad(con);  // a savepoint: a refused block is undone and walked one by one
+            if (bloqueUnidad.fValida() &&
+                con.fEjecuta(S("DELETE FROM Ganado WHERE IdExp = ? AND Codigo IN (%1)").arg(marcas), valores) &&
+                (!todas || con.fFilasAfectadas() == bloque.size()) && bloqueUnidad.fConfirma())
+                return true;
+        }
+        for (const QString& c : bloque)
+            if (!con.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {c, idExp}) ||
+                (todas && con.fFilasAfectadas() < 1)) {
+                fallido = c;
+                return false;
+            }
+        return true;
+    });
 }
 
 int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {
@@ -194,7 +230,7 @@ int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {
     return 0;
 }
 
-bool clsBajas::fBajaDefi() {
+bool clsBajas::fBajaDefi(clsAvisos& avisos) {
     // The dialog comes first: no dialog is open while the unit holds the write lock.
     double peso = dPeso, precio = 0, canal = 0, precioCanal = 0;
     bool ultima = false;
@@ -203,10 +239,10 @@ bool clsBajas::fBajaDefi() {
     m_precio = precio;
     m_canal = canal;
     m_precioCanal = precioCanal;
+    clsAvisosRetenidos retenidos(avisos);  // the notices of the steps below, in turn with its own
     QString error;
     bool hecho = false;
     {
-        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(gConFiches());
         if (!unidad.fValida()) {
             error = gConFiches().fUltimaDescripcion();
@@ -223,7 +259,7 @@ bool clsBajas::fBajaDefi() {
         }
     }
     if (!hecho) {
-        if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        if (!error.isEmpty()) retenidos.pAnade(error, S("ERROR"), Icono::Error);
         return false;
     }
     pImprimeSalidaDefinitiva(mNumBajas, sRutaExporta());

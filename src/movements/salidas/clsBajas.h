@@ -8,7 +8,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class clsAvisos;
+class clsConexionBD;
 
 // The weights and prices of the batch asked before the exit (batch weight in and out, price
 // per live kilo, carcass weight, price per carcass kilo, "last weighing" flag). The windows
@@ -24,8 +28,10 @@ public:
     double dPeso = 0;        // batch live weight (0: none)
     bool bPesoAnimal = false;  // every line keeps its own exit weight
 
-    // True when the document became definitive; false (after its message) with nothing changed.
-    bool fBajaDefi();
+    // True when the document became definitive (and printed); false with nothing changed. Its
+    // notices, those of the steps below it and of the print included, come back in `avisos` in
+    // the order they arose, for the window to show; it shows none itself.
+    bool fBajaDefi(clsAvisos& avisos);
 
     // The print of a definitive exit document.
     static bool pImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta = QString());
@@ -50,6 +56,16 @@ private:
 // cannot be read ("Error en fichero de Ganado", nothing updated), 2 the update was refused.
 // etiqueta names the step reached.
 int pActualizaTotalesExplotacion(QString& error, QString& etiqueta);
+// Runs `paso` over `codigos` a block of up to 400 at a time, with the block's `?, ?, …` for its
+// IN list; false as soon as a block's step is.
+bool fPorBloquesCodigos(const QStringList& codigos,
+                        const std::function<bool(const QStringList& bloque, const QString& marcas)>& paso);
+// Removes from the farm `idExp`'s census on `con` the rows of `codigos` (each compared as the
+// census compares a code), a block of codes a statement, inside the caller's unit. False when a
+// delete was refused or, with `todas`, when a code took no row away: `fallido` is then the first
+// such code, as deleting them one by one in their order would find it.
+bool fBorraCensoCodigos(clsConexionBD& con, const QString& idExp, const QStringList& codigos, bool todas,
+                        QString& fallido);
 // The definitive exit document LSaliAct for a selection formula, with the named parameter
 // "Descuento".
 bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta = QString());

@@ -7,8 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "breeding/CopiaMadres.h"
 #include "common/modConexiones.h"
@@ -37,12 +37,14 @@ QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QVariant fFechaONulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-void pError(const QString& mensaje, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+void pError(clsAvisosRetenidos& avisos, const QString& mensaje, const QString& texto = QString()) {
+    avisos.pAnade(mensaje, S("ERROR"), Icono::Error, texto);
 }
 
-// A failure of the run: the message to show once the unit has rolled back.
+// A failure of the run: the message to show once the unit has rolled back; the notices of the
+// run as they arise.
 struct clsFallo {
+    clsAvisosRetenidos& avisos;
     QString mensaje, texto;
     bool fPon(const QString& m, const QString& t = QString()) {
         if (mensaje.isEmpty()) {
@@ -213,13 +215,13 @@ bool pRellenaCabeceraTraspaso(const tTraspaso& t, double tasa, QDate& fecha, cls
 
 // The entry line of the animal in the destination's register book, numbered on its sheets.
 bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const QString& destino,
-                               tLineaHistorico& linea) {
+                               tLineaHistorico& linea, clsFallo& fallo) {
     granjas.fActiva(destino);
     bool ok = false;
     QString error;
     libro.pRellena(linea, ok, error);
     granjas.fActiva(fExplo());
-    if (!ok) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    if (!ok) pError(fallo.avisos, error);
     return ok;
 }
 
@@ -298,14 +300,11 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     QString errorLibro;
     libro.pRellena(l, ok, errorLibro);
     if (!ok) {
-        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        pError(fallo.avisos, errorLibro);
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
 
-    // 7. out of the working farm's census
-    if (!org.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
-        org.fFilasAfectadas() < 1)
-        return fallo.fPon(S("Error al actualizar maestro de Ganado"), codigo);
+    // 7. out of the working farm's census: with the document's other animals once all have passed
 
     // 8-9. the entry line in the destination
     tLineaHistorico e = l;
@@ -327,7 +326,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     e.NumReg.clear();
     e.IdExp = destino;
     e.NumHoja = 0;
-    if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e, fallo)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 10. the census row in the destination, on the sheet of its entry line
     const clsAltaDestino& alta = fAltaDestino();
@@ -358,8 +357,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     piensos.mCodAnimal = codigo;
     QString errorPiensos;
     if (!sin.piensosCopiados && !piensos.pTraspasaPiensosExp(org, dst, destino, errorPiensos, sin.piensos)) {
-        // (held with the run's notices until its unit has ended)
-        fMuestraMensaje(errorPiensos, S("Error"), Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
+        fallo.avisos.pAnade(errorPiensos, S("Error"), Icono::Aviso, S("Consulte con su Proveedor"));
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     return true;
@@ -422,20 +420,21 @@ QString fCompruebaDestinoTraspaso(QString& codigo, const QString& origen, int ma
     return QString();
 }
 
-bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)>& progreso) {
+bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::function<void(int, int)>& progreso) {
+    clsAvisosRetenidos retenidos(avisos);  // the notices of the steps below, in turn with its own
     const QString origen = fExplo();
     const QString destino = fCodigoFicheroExplotacion(t.Explotacion.trimmed());
     const QString numero = t.NumProvi.trimmed();
     if (destino.isEmpty()) {
-        pError(S("Código de Explotación Incorrecto"), t.Explotacion);
+        pError(retenidos, S("Código de Explotación Incorrecto"), t.Explotacion);
         return false;
     }
     if (destino == fCodigoFicheroExplotacion(origen)) {
-        pError(S("Código de Explotación Inicial igual a Final"));
+        pError(retenidos, S("Código de Explotación Inicial igual a Final"));
         return false;
     }
     if (t.GuiaBaja.trimmed().isEmpty()) {
-        pError(S("El campo Guía no puede estar vacío"));
+        pError(retenidos, S("El campo Guía no puede estar vacío"));
         return false;
     }
 
@@ -448,7 +447,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             v.isValid())
             tasa = v.toDouble();
         else
-            pError(S("Error en fichero de Tipos de Impuestos"));
+            pError(retenidos, S("Error en fichero de Tipos de Impuestos"));
     }
 
     // The destination's file joins the working connection; checked before anything is written.
@@ -457,13 +456,13 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     if (!gConTablas().fExiste(S("SELECT Explotacion FROM ContadorHojas WHERE Explotacion = ?"), {destino})) {
-        pError(S("No existen Datos de contadores de esta Empresa"), S("Explotación ") + destino);
+        pError(retenidos, S("No existen Datos de contadores de esta Empresa"), S("Explotación ") + destino);
         return false;
     }
     QVector<clsFilaCenso> censo;
     if (!fLeeFilasCenso(org, S("SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = ? ORDER BY Codigo"), {numero, origen},
                    censo)) {
-        pError(S("Error al Abrir el fichero de Ganado"), org.fUltimaDescripcion());
+        pError(retenidos, S("Error al Abrir el fichero de Ganado"), org.fUltimaDescripcion());
         return false;
     }
     // the codes the destination's census may hold, found once; each of them looked up
@@ -471,7 +470,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
     for (const clsFilaCenso& g : censo) codigos << g.t("Codigo").trimmed();
     QSet<QString> enDestino;
     if (!fCodigosPresentes(dst, S("Ganado"), destino, codigos, enDestino)) {
-        pError(S("Error al Abrir el fichero de Ganado"), dst.fUltimaDescripcion());
+        pError(retenidos, S("Error al Abrir el fichero de Ganado"), dst.fUltimaDescripcion());
         return false;
     }
     for (const clsFilaCenso& g : censo) {
@@ -481,15 +480,14 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         if (dst.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino},
                              fila, hay) &&
             hay) {
-            pError(S("Crotal ya existente en el censo de la explotación ") + destino, g.t("Codigo").trimmed());
+            pError(retenidos, S("Crotal ya existente en el censo de la explotación ") + destino, g.t("Codigo").trimmed());
             return false;
         }
     }
 
-    clsFallo fallo;
+    clsFallo fallo{retenidos};
     bool hecho = false;
     {
-        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(org);
         if (!unidad.fValida()) {
             fallo.fPon(org.fUltimaDescripcion());
@@ -511,7 +509,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
                 QString guia = t.GuiaBaja.trimmed(), fechaAnexo = anexo.mFecAnexo;
                 QString error;
                 ok = anexo.fActuBajaAnexo(guia, fechaAnexo, error);
-                if (!ok) pError(error);  // (held until the unit has ended)
+                if (!ok) pError(retenidos, error);  // (shown once the unit has ended)
             }
             ok = ok && (pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: ")));
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
@@ -554,9 +552,13 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
                 ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
+            // the document's animals out of the working farm's census, each row there to be taken
+            QString fallido;
+            if (ok && !fBorraCensoCodigos(org, origen, codigos, true, fallido))
+                ok = fallo.fPon(S("Error al actualizar maestro de Ganado"), fallido);
             QString errorLibro;
             if (ok && !libro.fCierra(errorLibro)) {
-                fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+                pError(retenidos, errorLibro);
                 ok = fallo.fPon(S("No se ha podido traspasar el animal"));
             }
             ok = ok && fRecuentaTotales(org, origen, fallo) && fRecuentaTotales(dst, destino, fallo);
@@ -566,7 +568,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         }
     }
     if (!hecho) {
-        pError(fallo.mensaje.isEmpty() ? S("Proceso finalizado con errores. La Actualización no se realizó") : fallo.mensaje,
+        pError(retenidos, fallo.mensaje.isEmpty() ? S("Proceso finalizado con errores. La Actualización no se realizó") : fallo.mensaje,
                fallo.texto);
         return false;
     }

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <functional>
 
+class clsAvisos;
+
 // The values of the transfer window's fields.
 struct tTraspaso {
     QString NumProvi;     // the provisional document
@@ -38,10 +40,12 @@ bool fLeeDocumentoTraspaso(const QString& numero, QString& causa, QString& desti
 QString fCompruebaDestinoTraspaso(QString& codigo, const QString& origen, int machos, int hembras, QString& nombre,
                                   QString& segundo);
 
-// Runs the transfer. True when everything was committed; false after the message of the step
-// that failed (naming the farm or the animal), with nothing changed in any file. `progreso`
-// is told each animal moved (done, total).
-bool fTraspasaExplotacion(const tTraspaso& datos, const std::function<void(int, int)>& progreso = {});
+// Runs the transfer. True when everything was committed; false with nothing changed in any
+// file, the message of the step that failed (naming the farm or the animal) last in `avisos`.
+// Its notices, those of the steps below it included, come back in `avisos` in the order they
+// arose, for the window to show; it shows none itself. `progreso` is told each animal moved
+// (done, total).
+bool fTraspasaExplotacion(const tTraspaso& datos, clsAvisos& avisos, const std::function<void(int, int)>& progreso = {});
 
 // The print of the transfer's exit document; `ruta` exports it instead (tests).
 bool fImprimeTraspaso(const QString& guia, const QString& ruta = QString());

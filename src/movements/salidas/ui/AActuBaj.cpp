@@ -29,6 +29,7 @@
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "masters/Comprobaciones.h"
@@ -913,13 +914,14 @@ void AActuBaj::LPBoton(int Index) {
     Progreso->setValue(0);
     if (Boton.value(2)) Boton[2]->setEnabled(false);
     const clsVentaDefinitiva v = fVenta();
-    const clsResultadoVenta r = fGrabaVenta(
+    clsResultadoVenta r = fGrabaVenta(
         v,
         [this](int hechas, int) {
             Progreso->setValue(hechas);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         },
         sRutaExporta());
+    pMuestraAvisos(r.avisos);
     if (Boton.value(2)) Boton[2]->setEnabled(true);
     pTerminaProgreso(Progreso, r.resultado == ResultadoVenta::Hecha);
     if (r.resultado == ResultadoVenta::Lineas && r.filaFallida >= 0) {

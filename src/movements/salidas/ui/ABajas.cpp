@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/ui/frmCapImpVenta.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -763,7 +765,10 @@ void ABajas::LPBoton(int Index) {
         b.iNumAni = static_cast<qint16>(animales);
         b.mFecBaja = d.fecha;
         b.bPesoAnimal = chkPesada->isChecked();
-        if (!b.fBajaDefi())
+        clsAvisos avisos;
+        const bool definitiva = b.fBajaDefi(avisos);
+        pMuestraAvisos(avisos);
+        if (!definitiva)
             pError(S("No se pudo dar de baja definitivo este documento.\r\nSe quedará como provisional"));
         if (m_excel && gEnganches().pInserta_Fichero_Romaneo) {
             int indice = 0;

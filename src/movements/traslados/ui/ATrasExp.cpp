@@ -11,7 +11,9 @@
 
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "platform/ui/clsEtiquetaNombre.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -287,11 +289,13 @@ void ATrasExp::LPBoton(int Index) {
     t.TipoImp = Campo[10]->text().trimmed();
     Boton[2]->setEnabled(false);
     Progreso->setValue(0);
-    const bool hecho = fTraspasaExplotacion(t, [this](int hechos, int total) {
+    clsAvisos avisos;
+    const bool hecho = fTraspasaExplotacion(t, avisos, [this](int hechos, int total) {
         Progreso->setMaximum(qMax(1, total));
         Progreso->setValue(hechos);
         Progreso->repaint();
     });
+    pMuestraAvisos(avisos);
     pTerminaProgreso(Progreso, hecho);
     Boton[2]->setEnabled(true);
     if (hecho) fImprimeTraspaso(t.GuiaBaja, sRutaExporta());
