@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
@@ -52,7 +53,7 @@ private slots:
         qputenv("PRADOMAR_HOME", m_programa.path().toUtf8());
         // A new installation, opened on its farm "99".
         const QString datos = m_datos.path() + QStringLiteral("/BDatos");
-        QVERIFY(fCreaInstalacion(datos));
+        QVERIFY(fCreaInstalacionSinAvisos(datos));
         gConfiguracion() = fConfiguracionEnBlanco();
         pPonCaminoDatos(gConfiguracion(), datos);
         bool ok = false;

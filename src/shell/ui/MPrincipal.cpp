@@ -26,6 +26,8 @@
 #include <QToolBar>
 
 #include "platform/clsConexionBD.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/Comandos.h"
@@ -172,7 +174,11 @@ void MPrincipal::pCarga() {
                         QString(), Boton::Aceptar);
 
     // 4, 5. First start, a new installation, the record written.
-    pPreparaDatosArranque();
+    {
+        clsAvisos avisos;
+        pPreparaDatosArranque(avisos);
+        pMuestraAvisos(avisos);
+    }
     auto& cfg = gConfiguracion();
 
     // 6, 7. The working farm, or the initial farm choice.
@@ -182,7 +188,9 @@ void MPrincipal::pCarga() {
 
     if (seguir) {
         // 8, 9, 11. Default data folder, number formats, the connections again and the upgrade.
-        const bool ok = fCompletaArranque();
+        clsAvisos avisos;
+        const bool ok = fCompletaArranque(avisos);
+        pMuestraAvisos(avisos);
         // 10. Background picture.
         pCargaFondo();
         // 12.

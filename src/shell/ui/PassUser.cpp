@@ -232,7 +232,10 @@ bool PassUser::fAbreUbicacion(const QString& texto) {
                             Icono::Aviso, QStringLiteral("¿Desea crear la instalación en esta base de datos?"),
                             QString(), Boton::SiNo, Boton::No) != Boton::Si)
             return false;
-        if (!fCreaInstalacion(ubicacion)) return false;  // it said why
+        clsAvisos avisos;
+        const bool hecha = fCreaInstalacion(ubicacion, avisos);
+        pMuestraAvisos(avisos);
+        if (!hecha) return false;
         creada = true;
         estado = fAbreEmpresasUbicacion(ubicacion, nueva, error);
     }
