@@ -522,6 +522,10 @@ bool MPrincipal::fEjecutaPrograma(const QString& programa) {
 
 void MPrincipal::pDescargaPrincipal() { close(); }
 
+void MPrincipal::pMuestraAvisos(clsAvisos& avisos) { ::pMuestraAvisos(avisos); }
+
+IPreguntas& MPrincipal::fPreguntas() { return fPreguntasDialogo(); }
+
 void MPrincipal::pDescargaSinPreguntar() {
     m_sinPreguntar = true;
     close();
@@ -534,7 +538,7 @@ void MPrincipal::closeEvent(QCloseEvent* e) {
     }
     // 1. The history restructuring, unless leaving to download updates (or the program never
     // opened a farm: there is then nothing to restructure).
-    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar())
+    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar(fPreguntasDialogo()))
         gEnganches().pRestructuraHistoricos();
     // 2. The command-bar arrangement.
     {
