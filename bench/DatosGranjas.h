@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "EsquemaBench.h"
 #include "clsDatosPrueba.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -15,13 +16,13 @@ inline bool fDatosGranjas(std::unique_ptr<clsDatosPrueba>& datos, int granjas) {
     datos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
     QStringList codigos;
     for (int g = 1; g <= granjas; ++g) codigos << QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
-    if (!datos->fValida() || !datos->fCreaFicheros(codigos) || !fCreaInstalacion(datos->fCarpeta())) return false;
+    if (!datos->fValida() || !datos->fCreaFicheros(codigos) || !fCreaInstalacionBench(datos->fCarpeta())) return false;
     for (const QString& farm : codigos) {
         clsFicherosExplotacion f;
         if (!f.fAbre(datos->fCarpeta(), farm)) return false;
         pFijaConexionesEsquema(f.fConexiones());
         pCreaTablasBase();
-        pActualizaEstructura();
+        pActualizaEstructuraBench();
         pFijaConexionesEsquema(clsConexionesEsquema());
         f.pCierra();
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -42,7 +43,7 @@ inline bool fSesionBench() {
     hecha = true;
     qputenv("PRADOMAR_HOME", fProgramaBench().path().toUtf8());
     static QTemporaryDir carpeta;
-    if (!fCreaInstalacion(carpeta.path())) return false;
+    if (!fCreaInstalacionBench(carpeta.path())) return false;
     tConfiguracion& cfg = gConfiguracion();
     cfg = fConfiguracionEnBlanco();
     pPonCaminoDatos(cfg, carpeta.path());

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "EsquemaBench.h"
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -36,7 +37,7 @@ bool fLlena(clsConexionBD& f, int animales, int lineas) {
 
 void BM_ActualizaEstructura(benchmark::State& estado) {
     QTemporaryDir dir;
-    if (!fCreaInstalacion(dir.path())) {
+    if (!fCreaInstalacionBench(dir.path())) {
         estado.SkipWithError("no se pudo crear la carpeta de datos");
         return;
     }
@@ -47,8 +48,8 @@ void BM_ActualizaEstructura(benchmark::State& estado) {
         return;
     }
     pFijaConexionesEsquema(ficheros.fConexiones());
-    pActualizaEstructura();  // the database is current from here on
-    for (auto _ : estado) pActualizaEstructura();
+    pActualizaEstructuraBench();  // the database is current from here on
+    for (auto _ : estado) pActualizaEstructuraBench();
     pFijaConexionesEsquema(clsConexionesEsquema());
     ficheros.pCierra();
 }

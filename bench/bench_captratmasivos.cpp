@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "EsquemaBench.h"
 #include "DocumentosPrueba.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
@@ -53,7 +54,7 @@ sqlite3* fSqlite() { return *static_cast<sqlite3**>(gConFiches().fBaseQt().drive
 bool fPrepara(const QString& carpeta) {
     qputenv("PRADOMAR_HOME", carpeta.toUtf8());
     const QString datos = carpeta + QStringLiteral("/BDatos");
-    if (!fCreaInstalacion(datos)) return false;
+    if (!fCreaInstalacionBench(datos)) return false;
     tConfiguracion& cfg = gConfiguracion();
     cfg = fConfiguracionEnBlanco();
     cfg.Explotacion = QStringLiteral("99");

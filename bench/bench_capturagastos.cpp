@@ -17,6 +17,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "clsDatosPrueba.h"
@@ -74,12 +75,12 @@ bool fPrepara() {
     if (hecha) return bien;
     hecha = true;
     gDatos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
-    if (!gDatos->fValida() || !gDatos->fCreaFicheros({S("01")}) || !fCreaInstalacion(gDatos->fCarpeta())) return false;
+    if (!gDatos->fValida() || !gDatos->fCreaFicheros({S("01")}) || !fCreaInstalacionBench(gDatos->fCarpeta())) return false;
     clsFicherosExplotacion f;
     if (!f.fAbre(gDatos->fCarpeta(), S("01"))) return false;
     pFijaConexionesEsquema(f.fConexiones());
     pCreaTablasBase();
-    pActualizaEstructura();
+    pActualizaEstructuraBench();
     pFijaConexionesEsquema(clsConexionesEsquema());
     f.pCierra();
     if (!gDatos->fAbreSesion(S("01"))) return false;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
@@ -91,12 +92,12 @@ bool fPrepara() {
     if (!fLlena(S("99"), 0, kLineas, 0)) return false;
     for (int g = 1; g <= kGranjas; ++g) {
         bool ok = false;
-        pCreaBaseExplotacion(fGranja(g), ok);
+        pCreaBaseExplotacionBench(fGranja(g), ok);
         if (!ok || !gDatos->fAbreSesion(fGranja(g))) {
             std::fprintf(stderr, "farm %s not made\n", qPrintable(fGranja(g)));
             return false;
         }
-        pActualizaEstructura();
+        pActualizaEstructuraBench();
         if (!fLlena(fGranja(g), g * 100000, kPorGranja, kPorGranja)) return false;
         gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {QString::number(g)});
         gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, 'GRANJA')"), {QString::number(g)});

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -32,7 +33,7 @@ struct clsSesionBanco {
     bool ok = false;
     clsSesionBanco() {
         qputenv("PRADOMAR_HOME", programa.path().toUtf8());
-        if (!fCreaInstalacion(dir.path())) return;
+        if (!fCreaInstalacionBench(dir.path())) return;
         tConfiguracion& cfg = gConfiguracion();
         cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, dir.path());

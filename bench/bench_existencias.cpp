@@ -16,6 +16,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
@@ -67,14 +68,14 @@ bool fPrepara() {
     gConTablas().fEjecuta(S("INSERT INTO RazaTra (Codigo, Nombre) VALUES ('01', 'CRUCE')"));
     for (int g = 1; g <= kGranjas; ++g) {
         bool ok = false;
-        pCreaBaseExplotacion(fGranja(g), ok);
+        pCreaBaseExplotacionBench(fGranja(g), ok);
         if (!ok || !gDatos->fAbreSesion(S("99"))) return false;
         gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {fGranja(g)});
         if (!gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
                                      {fGranja(g), S("GRANJA ") + fGranja(g)}) ||
             !gDatos->fAbreSesion(fGranja(g)))
             return false;
-        pActualizaEstructura();
+        pActualizaEstructuraBench();
         clsConexionBD& f = gConFiches();
         UnidadTrabajo unidad(f);
         QSqlQuery h(f.fBaseQt());

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "EsquemaBench.h"
 #include "InformeRazon.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ void pVacia(const char* tabla) { gConFiches().fEjecuta(S("DELETE FROM ") + S(tab
 
 bool fPreparaGranja(QTemporaryDir& dir) {
     qputenv("PRADOMAR_HOME", dir.filePath(S("programa")).toUtf8());
-    if (!fCreaInstalacion(dir.path())) return false;
+    if (!fCreaInstalacionBench(dir.path())) return false;
     tConfiguracion& cfg = gConfiguracion();
     cfg = fConfiguracionEnBlanco();
     pPonCaminoDatos(cfg, dir.path());

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "EsquemaBench.h"
 #include "platform/clsConexionBD.h"
 #include "schema/CreaInstalacion.h"
 #include "common/Globales.h"
@@ -53,7 +54,7 @@ bool fPreparaInstalacion(const QString& carpetaPrograma) {
     qputenv("PRADOMAR_HOME", carpetaPrograma.toUtf8());
     fPreparaFicheroMenu(carpetaPrograma);
     const QString datos = carpetaPrograma + QStringLiteral("/BDatos");
-    if (!fCreaInstalacion(datos)) return false;
+    if (!fCreaInstalacionBench(datos)) return false;
     clsConexionBD fiches;
     if (!fiches.fAbreBD(datos + QStringLiteral("/Fiches99.db"))) return false;
     fiches.fIniciaTransaccion();

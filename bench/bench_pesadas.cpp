@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "EsquemaBench.h"
 #include "breeding/BajasMadres.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -26,7 +27,7 @@ struct clsSesionBanco {
     QTemporaryDir dir;
     bool ok = false;
     clsSesionBanco() {
-        if (!fCreaInstalacion(dir.path())) return;
+        if (!fCreaInstalacionBench(dir.path())) return;
         tConfiguracion& cfg = gConfiguracion();
         cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, dir.path());

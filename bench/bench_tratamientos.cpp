@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "EsquemaBench.h"
 #include "CrudoPg.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -45,7 +46,7 @@ QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Cha
 bool fPrepara(const QString& carpeta) {
     qputenv("PRADOMAR_HOME", carpeta.toUtf8());
     const QString datos = carpeta + QStringLiteral("/BDatos");
-    if (!fCreaInstalacion(datos)) return false;
+    if (!fCreaInstalacionBench(datos)) return false;
     tConfiguracion& cfg = gConfiguracion();
     cfg = fConfiguracionEnBlanco();
     cfg.Explotacion = QStringLiteral("99");

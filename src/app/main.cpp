@@ -11,7 +11,9 @@
 #include "common/Globales.h"
 #include "common/Idioma.h"
 #include "shell/Inicio.h"
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/ModosPrivados.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/ui/MPrincipal.h"
@@ -34,8 +36,11 @@ MPrincipal* Main() {
     fPreparaFicheroMenu(fCarpetaPrograma());
 
     // 5. Screen size.
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        fAvisaPantalla(s->size().width(), s->size().height());
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        clsAvisos avisos;
+        fAvisaPantalla(s->size().width(), s->size().height(), avisos);
+        pMuestraAvisos(avisos);
+    }
 
     // 6. The main window; it lives until the end of the program.
     auto* principal = new MPrincipal;
@@ -65,7 +70,11 @@ MPrincipal* Main() {
     // 10. Background window, printers.
     principal->pMuestraFondo();
     splash.finish(principal);
-    fAvisaSinImpresora(!QPrinterInfo::availablePrinterNames().isEmpty());
+    {
+        clsAvisos avisos;
+        fAvisaSinImpresora(!QPrinterInfo::availablePrinterNames().isEmpty(), avisos);
+        pMuestraAvisos(avisos);
+    }
     principal->Display();
 
     // 11.

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <functional>
 
+class clsAvisos;
 class clsConexionBD;
 class clsGastosComunes;
 class clsM90;
@@ -26,9 +27,10 @@ struct clsDatosRomaneo {
 };
 
 struct clsEnganches {
-    // Database structure upgrade of the working farm's files, and the prescription tables.
-    std::function<void()> pActualizaEstructura;
-    std::function<void()> pCreaTablasRecetas;
+    // Database structure upgrade of the working farm's files, and the prescription tables: what
+    // they have to tell is added to the notices given, for the caller to show once they ended.
+    std::function<void(clsAvisos& avisos)> pActualizaEstructura;
+    std::function<void(clsAvisos& avisos)> pCreaTablasRecetas;
     // Access prompts.
     std::function<bool()> fPideClaveAcceso;
     std::function<bool()> fPideClaveAccesoFija;
@@ -166,7 +168,8 @@ struct clsEnganches {
     // Backups (maintenance). At start, before any file of the data folder is opened: a restore of every
     // farm that did not end (its marker in the data folder's Restauracion) is undone, the replaced files
     // written back, and the user told; the folders of backups that did not end go (both back-ends).
-    std::function<void(const QString& carpetaDatos)> pRecuperaRestauracion;
+    // What the user is to be told is added to `avisos`.
+    std::function<void(const QString& carpetaDatos, clsAvisos& avisos)> pRecuperaRestauracion;
     // The working farm opened again as a change of farm opens it (the shell's windows install it,
     // and show why it did not): after a restore. False when it did not open; the connections in
     // force stay then.

@@ -7,7 +7,6 @@
 #include <QTextLayout>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/RegistroFijo.h"
 #include "platform/clsConexionBD.h"
@@ -180,6 +179,10 @@ tResultadoLibros fCompruebaLibros(clsListadoErrores& listado, const std::functio
         r.leidas = false;
         return r;
     }
+    // each notice handed to the window as it arises
+    const auto entrega = [&] {
+        if (avance.avisos) avance.avisos(r.avisos);
+    };
     clsImpresoErrores impreso;
     bool pedida = false;
     for (int i = 0; i < farms.size(); ++i) {
@@ -190,8 +193,8 @@ tResultadoLibros fCompruebaLibros(clsListadoErrores& listado, const std::functio
         if (!visita.fAbre(codigo)) continue;
         const tRevisionExplotacion rev = fRevisaExplotacion(visita.fConexion(), codigo, avance.linea);
         if (!rev.fErronea()) continue;
-        fMuestraMensaje(S("Error en la Explotación ") + codigo + CR + rev.problema, S("ERROR"), Icono::Error, QString(),
-                        QString(), Boton::Aceptar);
+        r.avisos.pAnade(S("Error en la Explotación ") + codigo + CR + rev.problema, S("ERROR"), Icono::Error);
+        entrega();
         r.erroneas << rev.fTextoListado();
         if (!pedida) {
             pedida = true;
@@ -205,18 +208,19 @@ tResultadoLibros fCompruebaLibros(clsListadoErrores& listado, const std::functio
         listado.pEscribeListadoErrores(rev.fTextoListado() + S("  "));
     }
     if (r.erroneas.isEmpty()) {
-        fMuestraMensaje(S("Los Históricos están correctos. No debe regenerar ninguno."), S("ATENCIÓN"),
-                        Icono::Informacion, QString(), QString(), Boton::Aceptar);
+        r.avisos.pAnade(S("Los Históricos están correctos. No debe regenerar ninguno."), S("ATENCIÓN"),
+                        Icono::Informacion);
+        entrega();
         return r;
     }
     if (impreso.fEmpezado()) impreso.fTermina();
-    fMuestraMensaje(S("Se han registrado FALLOS en las Explotaciones.") + CRLF +
+    r.avisos.pAnade(S("Se han registrado FALLOS en las Explotaciones.") + CRLF +
                         S("El Listado aparecerá por la Impresora Predeterminada"),
-                    S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+                    S("ERROR"), Icono::Error);
     QString lista = S("¡Debe Regenerar los Históricos de las Explotaciones! :");
     for (const QString& t : r.erroneas) lista += S("     ") + t + CRLF;
-    fMuestraMensaje(lista, S("ERROR"), Icono::Error,
-                    S("Apunte el Nº de las Explotaciones erróneas para Regenerarlas el Histórico"), QString(),
-                    Boton::Aceptar);
+    r.avisos.pAnade(lista, S("ERROR"), Icono::Error,
+                    S("Apunte el Nº de las Explotaciones erróneas para Regenerarlas el Histórico"));
+    entrega();
     return r;
 }

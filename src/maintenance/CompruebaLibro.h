@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/Avisos.h"
+
 class clsConexionBD;
 
 // What one farm's checks found: the problem text (empty when the farm is correct).
@@ -67,14 +69,18 @@ private:
 struct tAvanceLibros {
     std::function<void(const QString& codigo, int farm, int farms)> explotacion;  // before a farm
     std::function<void(int linea, int lineas)> linea;                             // check 4
+    // The notices as they arise (a farm in error, then the closing ones), for the window to show
+    // there and then; without it they stay in the result.
+    std::function<void(clsAvisos& avisos)> avisos;
 };
 struct tResultadoLibros {
     bool leidas = false;  // the farms could be read
     QStringList erroneas;  // listing texts of the farms in error, in order
+    clsAvisos avisos;      // the notices not handed to tAvanceLibros::avisos
 };
-// Checks every farm; for each farm in error shows its message, prints its line on the device
+// Checks every farm; for each farm in error tells its message, prints its line on the device
 // that `impresora` gives (asked for at the first farm in error; nullptr prints nothing) and
-// writes it to `listado`. Then the closing messages. Changes no data.
+// writes it to `listado`. Then the closing messages. Changes no data and shows nothing.
 tResultadoLibros fCompruebaLibros(clsListadoErrores& listado, const std::function<QPagedPaintDevice*()>& impresora,
                                   const tAvanceLibros& avance = {});
 

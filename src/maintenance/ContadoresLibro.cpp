@@ -4,9 +4,9 @@
 #include <QVector>
 #include <cmath>
 
-#include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "masters/Explotaciones.h"
@@ -16,10 +16,6 @@
 
 namespace {
 const QChar CR(QLatin1Char('\r'));
-
-void pError(const QString& mensaje, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
-}
 
 // A field read by its leading digits, as a whole number.
 double fCifras(const QString& texto) { return std::trunc(fValorInicioTexto(texto)); }
@@ -111,7 +107,11 @@ QString fErrorCampoContadores(int campo, const QString& texto) {
     }
 }
 
-bool pRegeneraContadores(const QString& hoja, const QString& machos, const QString& hembras) {
+bool pRegeneraContadores(const QString& hoja, const QString& machos, const QString& hembras, IPreguntas& preguntas,
+                         clsAvisos& avisos) {
+    const auto pError = [&avisos](const QString& mensaje, const QString& texto = QString()) {
+        avisos.pAnade(mensaje, S("ERROR"), Icono::Error, texto);
+    };
     const QString textos[3] = {hoja, machos, hembras};
     for (int i = 0; i < 3; ++i) {
         const QString error = fErrorCampoContadores(i, textos[i]);
@@ -138,10 +138,9 @@ bool pRegeneraContadores(const QString& hoja, const QString& machos, const QStri
     // 2. a sheet already updated
     const double ultimaHoja = ultima.toDouble();
     if (s < ultimaHoja &&
-        fMuestraMensaje(S("Está intentado regenerar desde una hoja ya actualizada") +
-                            S("El último Nº de hoja actualizada es ") + fNumero(ultimaHoja),
-                        S("¡¡ATENCIÓN!!"), Icono::Informacion, S("¿DESEA CONTINUAR (S/N)?"), QString(),
-                        Boton::SiNo) != Boton::Si)
+        preguntas.fPregunta({S("Está intentado regenerar desde una hoja ya actualizada") +
+                                 S("El último Nº de hoja actualizada es ") + fNumero(ultimaHoja),
+                             S("¡¡ATENCIÓN!!"), Icono::Informacion, S("¿DESEA CONTINUAR (S/N)?")}) != Boton::Si)
         return false;
     // 3. the census
     long censoM = 0, censoH = 0;
@@ -172,7 +171,7 @@ bool pRegeneraContadores(const QString& hoja, const QString& machos, const QStri
     if (n % kLineasHojaLibro != 0)
         resumen += CR + S("Nº de lineas de la ultima hoja...") + fConBlanco(e.libro.ultimaLinea) + CR +
                    S("Nº de Línea calculada...........") + fConBlanco(e.libro.ultimaLinea);
-    fMuestraMensaje(resumen, S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    avisos.pAnade(resumen, S("ATENCIÓN"), Icono::Informacion);
 
     // 7. to 9. the counters, all or nothing
     QString mensaje;
@@ -189,14 +188,11 @@ bool pRegeneraContadores(const QString& hoja, const QString& machos, const QStri
         pError(S("El Proceso se ha realizado con errores"), S("Consulte con su Proveedor"));
         return false;
     }
-    fMuestraMensaje(S("El Proceso se ha realizado sin errores") + CR +
-                        S("Ahora debe generar el Listado de Actualización de Censo") + CR +
-                        S("Tenga en cuenta que se empieza a realizar desde la Hoja que Vd. ha digitado"),
-                    S("ATENCIÓN"), Icono::Informacion,
-                    S("No intente hacer ningún movimiento sin antes haber realizado este listado."), QString(),
-                    Boton::Aceptar);
-    // 11. the book generation of the farm's region
-    if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(1138);
+    avisos.pAnade(S("El Proceso se ha realizado sin errores") + CR +
+                      S("Ahora debe generar el Listado de Actualización de Censo") + CR +
+                      S("Tenga en cuenta que se empieza a realizar desde la Hoja que Vd. ha digitado"),
+                  S("ATENCIÓN"), Icono::Informacion,
+                  S("No intente hacer ningún movimiento sin antes haber realizado este listado."));
     return true;
 }
 

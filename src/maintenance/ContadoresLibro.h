@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class IPreguntas;
+class clsAvisos;
 class clsConexionBD;
 
 // Lines of the standard register book on one sheet.
@@ -42,9 +44,11 @@ bool fEscribeContadoresLibro(const QString& codigo, const tEscrituraContadores& 
 
 // The counter regeneration of the working farm from the three fields as typed (sheet, male
 // and female totals of the previous sheet's last line): the checks, the question when the sheet
-// was already updated, the summary, the write in one unit and the end message. True when the
-// counters were written.
-bool pRegeneraContadores(const QString& hoja, const QString& machos, const QString& hembras);
+// was already updated (put through `preguntas`, before anything is written), the summary, the
+// write in one unit and the end message, those told in `avisos` in order. True when the
+// counters were written; the caller then runs the book generation of the farm's region.
+bool pRegeneraContadores(const QString& hoja, const QString& machos, const QString& hembras, IPreguntas& preguntas,
+                         clsAvisos& avisos);
 
 // The checks of the three fields (0 the sheet, 1 males, 2 females) on their text: the message
 // to show, empty when the field is right.

@@ -20,8 +20,8 @@ void pInstalaEnganchesMantenimiento() {
     };
     // A restore of every farm that a crash cut short, undone at the next start, and the folders
     // of the backups a crash left unfinished removed.
-    gEnganches().pRecuperaRestauracion = [](const QString& carpetaDatos) {
-        ::pRecuperaRestauracion(carpetaDatos);
+    gEnganches().pRecuperaRestauracion = [](const QString& carpetaDatos, clsAvisos& avisos) {
+        ::pRecuperaRestauracion(carpetaDatos, avisos);
         fQuitaCopiasSinTerminar();
     };
 }

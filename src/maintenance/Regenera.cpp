@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -233,9 +232,4 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
     }
     paso(0, 0);
     return ResultadoRegenera::Hecho;
-}
-
-void pMuestraMensajesRegenera(const QList<clsMensajeRegenera>& mensajes) {
-    for (const clsMensajeRegenera& m : mensajes)
-        fMuestraMensaje(m.mensaje, S("ERROR"), Icono::Error, m.texto, QString(), Boton::Aceptar);
 }

@@ -27,6 +27,3 @@ enum class ResultadoRegenera {
 // progreso(valor, maximo): the progress of each pass, called every 20 lines.
 ResultadoRegenera pRegeneraLibro(const std::function<void(int valor, int maximo)>& progreso,
                                  QList<clsMensajeRegenera>& mensajes);
-
-// Shows the messages of a rebuild (title "ERROR", error icon, OK).
-void pMuestraMensajesRegenera(const QList<clsMensajeRegenera>& mensajes);

@@ -13,6 +13,7 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
@@ -166,7 +167,9 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         c.codigoExplotacion = QString(gConfiguracion().Explotacion).trimmed();
         c.esAccess = !servidor;
         pFijaConexionesEsquema(c);
-        pCreaBaseExplotacion(codigo, ok, ultimaPagina, machos, hembras);
+        clsAvisos avisos;
+        pCreaBaseExplotacion(codigo, ok, avisos, ultimaPagina, machos, hembras);
+        pMuestraAvisos(avisos.fSuelta());  // held back with the save's own until its unit ends
         pFijaConexionesEsquema(previas);
         ficheroHecho = !habiaFichero && (servidor ? fExisteEsquemaServidor(codigo)
                                                   : QFileInfo::exists(fRutaFicheroExplotacion(codigo)));
@@ -198,10 +201,12 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         for (int i = carpetasNuevas.size() - 1; i >= 0; --i) datos.rmdir(carpetasNuevas[i]);
         return false;
     }
+    clsAvisos avisos;
     if (gEnganches().pActualizaEstructura)
-        gEnganches().pActualizaEstructura();
+        gEnganches().pActualizaEstructura(avisos);
     else
-        pActualizaEstructura();
+        pActualizaEstructura(avisos);
+    pMuestraAvisos(avisos.fSuelta());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -115,7 +115,7 @@ void pAnadeCamposAsociacion() {
     }
 }
 
-void pAnadeCamposVarios() {
+void pAnadeCamposVarios(clsAvisos& avisos) {
     // 1. Quality-beef premium application counters.
     fAseguraTabla(S("ConExptesCarCal"));
     // 2 to 4. Fighting-herd number and sire on the animal line.
@@ -142,8 +142,8 @@ void pAnadeCamposVarios() {
     // 11. Treatment-book work table; the farm's treatment-book counters start again with it.
     if (clsConexionBD* f = fConexionFichero(F_); f && !fExisteTablaBD(*f, S("TempLibroTratam"))) {
         if (!fContadoresTratamiento()) {
-            fMuestraMensaje(S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"), S("ERROR"),
-                            Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            avisos.pAnade(S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"), S("ERROR"),
+                          Icono::Error);
         } else if (fAseguraTabla(S("TempLibroTratam"))) {
             clsConexionBD* t = fConexionFichero(Fichero::Tablas);
             if (fExisteColumnaBD(*t, S("ContadorHojas"), S("NumOrdenTrat")))

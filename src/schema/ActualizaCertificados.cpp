@@ -2,7 +2,7 @@
 
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -19,8 +19,8 @@ bool fCreaComo(const QString& declarada, const QString& nombre, char fichero) {
 }
 
 // A certificate table: made when missing; an existing table without any index gets its key.
-// A failure shows the error and ends the creator.
-bool fCertificado(const char* nombre) {
+// A failure is told in `avisos` and ends the creator.
+bool fCertificado(const char* nombre, clsAvisos& avisos) {
     const QString tabla = S(nombre);
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
     const clsTablaDecl* d = fTablaDeclarada(tabla);
@@ -35,8 +35,9 @@ bool fCertificado(const char* nombre) {
         ok = fCambiaClave(*f, tabla, clave);
     }
     if (!ok)
-        fCajaMensaje(f->fUltimaDescripcion().isEmpty() ? S("Error al crear la tabla ") + tabla : f->fUltimaDescripcion(),
-                     Icono::Error);
+        avisos.pAnadeCaja(f->fUltimaDescripcion().isEmpty() ? S("Error al crear la tabla ") + tabla
+                                                            : f->fUltimaDescripcion(),
+                          Icono::Error);
     return ok;
 }
 
@@ -85,13 +86,13 @@ void pCreaTablasCertiMontaraz() {
     fAseguraTabla(S("LineCertiMontaraz"));
 }
 
-void pCreaTablasCabeCerti() {
-    if (fCertificado("CabeAltCerti")) fCertificado("CabeBajCerti");
+void pCreaTablasCabeCerti(clsAvisos& avisos) {
+    if (fCertificado("CabeAltCerti", avisos)) fCertificado("CabeBajCerti", avisos);
 }
 
-void pCreaTablasLineCerti() {
-    if (fCertificado("LineAltCerti")) fCertificado("LineBajCerti");
+void pCreaTablasLineCerti(clsAvisos& avisos) {
+    if (fCertificado("LineAltCerti", avisos)) fCertificado("LineBajCerti", avisos);
 }
 
-void pCreaTablaCabeCertiVeter() { fCertificado("CabeAltCertiVeter"); }
-void pCreaTablaLineCertiVeter() { fCertificado("LineAltCertiVeter"); }
+void pCreaTablaCabeCertiVeter(clsAvisos& avisos) { fCertificado("CabeAltCertiVeter", avisos); }
+void pCreaTablaLineCertiVeter(clsAvisos& avisos) { fCertificado("LineAltCertiVeter", avisos); }

@@ -286,7 +286,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
     return pasos;
 }
 
-void pActualizaEstructura() {
+void pActualizaEstructura(clsAvisos& avisos) {
     if (!fConexionesEsquema().fCompletas()) {
         qCWarning(lcEsquema) << "pActualizaEstructura sin las conexiones de la explotación";
         return;
@@ -298,7 +298,7 @@ void pActualizaEstructura() {
         pAvanzaAvisoEstructura(i, pasos.size());
         QElapsedTimer reloj;
         reloj.start();
-        pasos[i].accion();
+        pasos[i].pEjecuta(avisos);
         qCDebug(lcEsquema) << "paso" << pasos[i].numero << pasos[i].nombre << reloj.elapsed() << "ms";
     }
     pTerminaCacheEsquema();

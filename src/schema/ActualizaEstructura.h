@@ -3,7 +3,8 @@
 // fixed order over the connections of fConexionesEsquema. Each step tests the present layout
 // and changes only what is missing or older, so a run on a current database changes nothing
 // but what the always-run steps do; a statement that fails is logged and skipped, and is tried
-// again at the next run.
+// again at the next run. What the user is to be told (a table that could not be made) is added
+// to `avisos`, in the order it arose, for the caller to show once the run has ended.
 
 #include <QString>
 #include <QVector>
@@ -15,7 +16,9 @@
 // to this list.
 const QVector<clsPasoEstructura>& fPasosEstructura();
 
-void pActualizaEstructura();
+class clsAvisos;
+
+void pActualizaEstructura(clsAvisos& avisos);
 
 // Step 0: the base tables of the three files (made when missing, with their first rows and
 // their catalogue rows).

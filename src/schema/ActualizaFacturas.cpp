@@ -1,9 +1,9 @@
 #include "schema/ActualizaFacturas.h"
 
 #include "schema/OperacionesEsquema.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 
-void CreaFactuProf() {
+void CreaFactuProf(clsAvisos& avisos) {
     // The articles and bar codes of the billing side (shared-tables file).
     fAseguraTabla(QStringLiteral("Articulos"));
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
@@ -16,7 +16,7 @@ void CreaFactuProf() {
         const clsTablaDecl* d = fTablaDeclarada(tabla);
         if (!d || fExisteTablaBD(*f, tabla)) continue;
         if (!fCreaTabla(*f, *d))
-            fMuestraMensaje(f->fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error,
-                            QStringLiteral("CreaFactuProf"), QString(), Boton::Aceptar, 0);
+            avisos.pAnade(f->fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error,
+                          QStringLiteral("CreaFactuProf"));
     }
 }

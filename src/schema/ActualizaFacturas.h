@@ -1,4 +1,7 @@
 #pragma once
 // Pro-forma invoices, invoices and credit notes of a farm file, with their counters.
 
-void CreaFactuProf();
+class clsAvisos;
+
+// A table that could not be made is told in `avisos`; the others are made all the same.
+void CreaFactuProf(clsAvisos& avisos);

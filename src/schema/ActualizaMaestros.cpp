@@ -5,7 +5,7 @@
 
 #include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -48,13 +48,13 @@ void pAnadeCamposMataderos() {
     pColumnas(Fichero::Tablas, S("Proveedor"), S("Tipo"), {cT("Tipo", 4), cT("Movil", 12), cT("mail", 50)});
 }
 
-void pCreaTipoProv() {
+void pCreaTipoProv(clsAvisos& avisos) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     if (!t || fExisteTablaBD(*t, S("TipoProv"))) return;
     if (!fAseguraTabla(S("TipoProv")))
-        fCajaMensaje(t->fUltimaDescripcion().isEmpty() ? S("Error al crear la tabla TipoProv")
-                                                      : t->fUltimaDescripcion(),
-                     Icono::Error);
+        avisos.pAnadeCaja(t->fUltimaDescripcion().isEmpty() ? S("Error al crear la tabla TipoProv")
+                                                            : t->fUltimaDescripcion(),
+                          Icono::Error);
 }
 
 void pAnadeHuellaVeterinarios() { fAseguraColumnas(S("Veterinarios"), {S("Huella")}); }
@@ -81,11 +81,11 @@ void pCreaTipoCanal() {
     fAseguraColumnas(S("Causas"), {S("EsMuerte")});
 }
 
-void pActualizaEstructuraMaestros() {
+void pActualizaEstructuraMaestros(clsAvisos& avisos) {
     pAnadeCamposMedicamentos();
     pCreaGrupoMed(S("GrupoMed"));
     pAnadeCamposMataderos();
-    pCreaTipoProv();
+    pCreaTipoProv(avisos);
     pAnadeHuellaVeterinarios();
     pCreaRazaTra();
     pCreaRomaneo();
@@ -96,7 +96,7 @@ void pActualizaEstructuraMaestros() {
     // 12. On the embedded back-end every census row carries the working farm's code.
     const clsConexionesEsquema& c = fConexionesEsquema();
     if (c.esAccess && F()) fFijaCodigoExplotacion(*F(), S("Ganado"), c.codigoExplotacion);
-    pActualizaEmpresas();
+    pActualizaEmpresas(avisos);
 }
 
 // ---- cost and income structure ----
@@ -124,7 +124,7 @@ void pCreaTablasGastos() {
 
 // ---- farms file ----
 
-void pCargaEmpresas() {
+void pCargaEmpresas(clsAvisos& avisos) {
     clsConexionBD* e = E();
     if (!e || !fExisteTablaBD(*e, S("Empresa")) || !fExisteTablaBD(*e, S("Explotaciones"))) return;
     QVector<QVector<QVariant>> granjas;
@@ -170,43 +170,42 @@ void pCargaEmpresas() {
     }
     if (enTransaccion) ok = ok ? unidad->fConfirma() : (unidad->pAnula(), false);
     if (!ok)
-        fMuestraMensaje(e->fUltimaDescripcion() + S("\nOcurrió un error en la inicialización de empresas\n"
-                                                    "Póngase en contacto con su distribuidor de Software."),
-                        S("Atención"), Icono::Error, S("pCargaEmpresas"), QString(), Boton::Aceptar, 0);
+        avisos.pAnade(e->fUltimaDescripcion() + S("\nOcurrió un error en la inicialización de empresas\n"
+                                                  "Póngase en contacto con su distribuidor de Software."),
+                      S("Atención"), Icono::Error, S("pCargaEmpresas"));
 }
 
-void pCreaTablasSistema() {
+void pCreaTablasSistema(clsAvisos& avisos) {
     clsConexionBD* e = E();
     for (const char* t : {"Formulario", "ParamEmpUsu", "Parametro", "ParametroEmpresa", "ParametroForm",
                           "ParametroUsuario", "GridLayouts"}) {
         if (!fAseguraTabla(S(t))) {
-            fMuestraMensaje(e ? e->fUltimaDescripcion() : QString(), S("Atención"), Icono::Error, QString(), QString(),
-                            Boton::Aceptar, 0);
+            avisos.pAnade(e ? e->fUltimaDescripcion() : QString(), S("Atención"), Icono::Error);
             return;
         }
     }
 }
 
-void pActualizaEmpresas() {
+void pActualizaEmpresas(clsAvisos& avisos) {
     clsConexionBD* e = E();
     if (!e) return;
     // 1. Accounting periods of the farm.
     if (!fAseguraTabla(S("PeriodosConta"))) {
-        fMuestraMensaje(S("Ocurrío un error en la creación de las nuevas tablas de Periodos"), S("Atención"),
-                        Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        avisos.pAnade(S("Ocurrío un error en la creación de las nuevas tablas de Periodos"), S("Atención"),
+                      Icono::Error);
         return;
     }
     // 2. Company table with database names: on the run that adds them the company rows are
     // built from the farms.
     if (fFaltaColumna(Fichero::Empresas, S("Empresa"), S("BD"))) {
         if (fAseguraColumnas(S("Empresa"), {S("BD"), S("AuxServidor"), S("AuxBD"), S("AuxLogin"), S("AuxPassword")}))
-            pCargaEmpresas();
+            pCargaEmpresas(avisos);
     }
     // The counter of the articles' EAN-13 codes.
     if (fFaltaColumna(Fichero::Empresas, S("Empresa"), S("CaminoFic"))) fAseguraColumnas(S("Empresa"), {S("CaminoFic")});
     // The system tables are made whenever one is missing (not only on that run), so that a
     // table that failed once is made at a later run.
-    pCreaTablasSistema();
+    pCreaTablasSistema(avisos);
     if (fExisteTablaBD(*e, S("Parametro"))) {
         const clsTablaDecl* p = fTablaDeclarada(S("Parametro"));
         const QString q = fTablaCalificada(*e, S("Parametro"));

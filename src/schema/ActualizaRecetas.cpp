@@ -1,7 +1,7 @@
 #include "schema/ActualizaRecetas.h"
 
 #include "schema/OperacionesEsquema.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -44,7 +44,7 @@ bool fActualizaRecetasExplotacion() {
 
 }  // namespace
 
-void pCreaTablasRecetas() {
+void pCreaTablasRecetas(clsAvisos& avisos) {
     if (!fConexionesEsquema().fCompletas()) return;
     bool ok = fAseguraTabla(S("Laboratorios"));
     ok = fAseguraTabla(S("ViasAdmin")) && ok;
@@ -54,6 +54,6 @@ void pCreaTablasRecetas() {
         ok = fAnadeColumnasEn(Fichero::Tablas, S("Medicamentos"), {cT("Laboratorio", 3), cT("Via", 3)}) && ok;
     ok = fActualizaRecetasExplotacion() && ok;
     if (!ok)
-        fMuestraMensaje(S("Ocurrío un error en la creación de las nuevas tablas de recetas"), S("Atención"),
-                        Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        avisos.pAnade(S("Ocurrío un error en la creación de las nuevas tablas de recetas"), S("Atención"),
+                      Icono::Error);
 }

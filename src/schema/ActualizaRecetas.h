@@ -4,4 +4,7 @@
 // supplier, packs and purchase document of each prescription. Runs after the upgrade and when
 // the prescription and mass-treatment windows open; each farm file is brought up by itself.
 
-void pCreaTablasRecetas();
+class clsAvisos;
+
+// A table or column that could not be made is told in `avisos`.
+void pCreaTablasRecetas(clsAvisos& avisos);

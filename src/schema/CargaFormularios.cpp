@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "schema/OperacionesEsquema.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ QString fVbTypeFormulario(const QString& codigo, bool sangrado) {
            QStringLiteral("</Q5Type>");
 }
 
-void pCargaFormularios() {
+void pCargaFormularios(clsAvisos& avisos) {
     clsConexionBD* e = fConexionFichero(Fichero::Empresas);
     if (!e || !fExisteTablaBD(*e, QStringLiteral("Formulario"))) return;
     const QString q = fTablaCalificada(*e, QStringLiteral("Formulario"));
@@ -144,7 +144,6 @@ void pCargaFormularios() {
                                                 "VALUES (?, ?, ?, ?)").arg(q),
                              {codigo, QString::fromUtf8(f.descripcion), fVbTypeFormulario(codigo, sangrado),
                               fSinPermisos(codigo)}))
-            fMuestraMensaje(e->fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error, QString(),
-                            QString(), Boton::Aceptar, 0);
+            avisos.pAnade(e->fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error);
     }
 }

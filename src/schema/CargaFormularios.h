@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+class clsAvisos;
+
 // Adds the forms the catalogue lacks; rows already there are left as they are.
-void pCargaFormularios();
+// A form that could not be added is told in `avisos`; the others are added all the same.
+void pCargaFormularios(clsAvisos& avisos);
 // Type descriptor of a form (five lines of XML); `sangrado` indents its two inner lines.
 QString fVbTypeFormulario(const QString& codigo, bool sangrado = false);
 // Codes of the catalogue, in the order they are inserted.

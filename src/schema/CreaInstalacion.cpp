@@ -12,15 +12,13 @@
 #include "common/DBAccess.h"
 #include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "platform/TextoFuente.h"
 
 namespace {
 
 
-void pError(const QString& texto) {
-    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
-}
+void pError(clsAvisos& avisos, const QString& texto) { avisos.pAnade(texto, S("ERROR"), Icono::Error); }
 
 bool fCodigoValido(const QString& codigo) {
     return codigo.size() == 2 && codigo[0].isDigit() && codigo[1].isDigit() && codigo != QLatin1String("00");
@@ -81,18 +79,18 @@ clsConexionesEsquema clsFicherosExplotacion::fConexiones() const {
     return c;
 }
 
-void pCreaBaseDatos(const QString& nombre, bool& ok) {
+void pCreaBaseDatos(const QString& nombre, bool& ok, clsAvisos& avisos) {
     QString fichero = nombre;
     if (QFileInfo(fichero).suffix().isEmpty()) fichero += S(".db");
     const QString ruta = fRutaDatos(fConexionesEsquema().carpetaDatos, fichero);
     clsConexionBD nueva;
     if (!clsConexionBD::fEsRutaServidor(ruta) && QFileInfo::exists(ruta)) {
-        pError(S("La base de datos ") + ruta + S(" ya existe."));
+        pError(avisos, S("La base de datos ") + ruta + S(" ya existe."));
         ok = false;
         return;
     }
     if (!nueva.fCreaBD(ruta)) {
-        pError(nueva.fUltimaDescripcion().isEmpty() ? S("No se ha podido crear la base de datos ") + ruta
+        pError(avisos, nueva.fUltimaDescripcion().isEmpty() ? S("No se ha podido crear la base de datos ") + ruta
                                                     : nueva.fUltimaDescripcion());
         ok = false;
         return;
@@ -138,28 +136,24 @@ QString fSqlUpdate(const QString& tabla, const QString& campos, const QString& v
 
 namespace {
 // One table of a new farm file with its key, on that file's connection.
-bool fCreaTablaExplotacion(clsConexionBD& con, const char* tabla) {
+bool fCreaTablaExplotacion(clsConexionBD& con, const char* tabla, clsAvisos& avisos) {
     const clsTablaDecl* d = fTablaDeclarada(S(tabla));
     if (d && fCreaTabla(con, d->fComoCreada())) return true;
-    pError(S("Error al crear la tabla ") + S(tabla) + S(": ") + con.fUltimaDescripcion());
+    pError(avisos, S("Error al crear la tabla ") + S(tabla) + S(": ") + con.fUltimaDescripcion());
     return false;
 }
-bool pCreaTablaCCabeGan(clsConexionBD& con) { return fCreaTablaExplotacion(con, "CCabeGan"); }
-bool pCreaTablaCLineGan(clsConexionBD& con) { return fCreaTablaExplotacion(con, "CLineGan"); }
-bool pCreaTablaHistGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistGana"); }
-bool pCreaTablaHistPrimaGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistPrimaGana"); }
-bool pCreaTablaHistSacriGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistSacriGana"); }
 }  // namespace
 
 namespace {
 // The upgrade over the new farm's file alone (its own connection) and the caller's shared files.
 // False, with the reason told, when the file does not open or a declared table of a farm's file is
 // still missing after it.
-bool fActualizaNuevaExplotacion(const clsConexionesEsquema& antes, const QString& codigo, const QString& ruta) {
+bool fActualizaNuevaExplotacion(const clsConexionesEsquema& antes, const QString& codigo, const QString& ruta,
+                                 clsAvisos& avisos) {
     if (!antes.tablas || !antes.empresas) return true;
     clsConexionBD nueva;
     if (!nueva.fAbreBD(ruta)) {
-        pError(nueva.fUltimaDescripcion());
+        pError(avisos, nueva.fUltimaDescripcion());
         return false;
     }
     // the connections in use before, given back as they were (the session's when none were fixed)
@@ -170,19 +164,20 @@ bool fActualizaNuevaExplotacion(const clsConexionesEsquema& antes, const QString
     c.codigoExplotacion = codigo;
     c.rutaFiches = ruta;
     pFijaConexionesEsquema(c);
-    pActualizaEstructura();
+    pActualizaEstructura(avisos);
     QStringList faltan;
     for (const clsTablaDecl& t : fTablasDeclaradas())
         if (t.base && t.fichero == Fichero::Explotacion && !fExisteTablaBD(nueva, t.nombre)) faltan << t.nombre;
     pFijaConexionesEsquema(previas);
     nueva.pCierraBD();
     if (faltan.isEmpty()) return true;
-    pError(S("Error al crear la tabla ") + faltan.join(S(", ")) + S(" de la explotación ") + codigo);
+    pError(avisos, S("Error al crear la tabla ") + faltan.join(S(", ")) + S(" de la explotación ") + codigo);
     return false;
 }
 }  // namespace
 
-void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, double machos, double hembras) {
+void pCreaBaseExplotacion(const QString& codigo, bool& ok, clsAvisos& avisos, double ultimaPagina, double machos,
+                          double hembras) {
     ok = true;
     if (!fCodigoValido(codigo)) {
         ok = false;
@@ -190,22 +185,20 @@ void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, 
     }
     const clsConexionesEsquema antes = fConexionesEsquema();
     // 1. The file.
-    pCreaBaseDatos(S("Fiches") + codigo, ok);
+    pCreaBaseDatos(S("Fiches") + codigo, ok, avisos);
     if (!ok) return;
     const QString ruta = fRutaDatos(antes.carpetaDatos, fNombreFicheroExplotacion(codigo));
     // 2 to 7. Its six tables, each with its key, on a connection of its own.
     {
         clsConexionBD nueva;
         if (!nueva.fAbreBD(ruta)) {
-            pError(nueva.fUltimaDescripcion());
+            pError(avisos, nueva.fUltimaDescripcion());
             ok = false;
             return;
         }
         // each table is tried even when one before failed, so every error is told
-        for (const auto paso : {+[](clsConexionBD& c) { return fCreaTablaExplotacion(c, "Ganado"); }, &pCreaTablaCCabeGan,
-                                &pCreaTablaCLineGan, &pCreaTablaHistGana, &pCreaTablaHistPrimaGana,
-                                &pCreaTablaHistSacriGana})
-            if (!paso(nueva)) ok = false;
+        for (const char* tabla : {"Ganado", "CCabeGan", "CLineGan", "HistGana", "HistPrimaGana", "HistSacriGana"})
+            if (!fCreaTablaExplotacion(nueva, tabla, avisos)) ok = false;
         nueva.pCierraBD();
         if (!ok) {
             // Never a half-made farm file: it is removed again.
@@ -251,7 +244,7 @@ void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, 
         for (int i = 0; i < c.valores.size(); ++i) marcas << S("?");
         if (!fEjecutaEsquema(*t, S("INSERT INTO %1 (%2) VALUES (%3)").arg(q, c.columnas, marcas.join(S(", "))),
                              c.valores)) {
-            fMuestraMensaje(S(c.mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            pError(avisos, S(c.mensaje));
             ok = false;
         }
     }
@@ -259,26 +252,26 @@ void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, 
     // upgrade runs on it with the shared files of the caller (inside the caller's unit; on a current
     // installation their steps change nothing). Every reader of all farms' files then finds every
     // table in a farm that was never opened.
-    if (ok) ok = fActualizaNuevaExplotacion(antes, codigo, ruta);
+    if (ok) ok = fActualizaNuevaExplotacion(antes, codigo, ruta, avisos);
     // 11. The upgrade of the working farm.
-    if (antes.fCompletas()) pActualizaEstructura();
+    if (antes.fCompletas()) pActualizaEstructura(avisos);
 }
 
-bool fCreaInstalacion(const QString& carpetaDatos) {
+bool fCreaInstalacion(const QString& carpetaDatos, clsAvisos& avisos) {
     const QString carpeta = carpetaDatos.trimmed();
     const bool servidor = clsConexionBD::fEsRutaServidor(carpeta);
     if (carpeta.isEmpty()) {
-        pError(S("Debe indicar la carpeta de datos"));
+        pError(avisos, S("Debe indicar la carpeta de datos"));
         return false;
     }
     if (!servidor) {
         if (!fCreaCarpeta(carpeta)) {
-            pError(S("No se puede crear la carpeta de datos ") + QDir::toNativeSeparators(carpeta));
+            pError(avisos, S("No se puede crear la carpeta de datos ") + QDir::toNativeSeparators(carpeta));
             return false;
         }
         QTemporaryFile prueba(QDir(carpeta).filePath(S("pradomar_XXXXXX")));
         if (!prueba.open()) {
-            pError(S("No se puede escribir en la carpeta de datos ") + QDir::toNativeSeparators(carpeta));
+            pError(avisos, S("No se puede escribir en la carpeta de datos ") + QDir::toNativeSeparators(carpeta));
             return false;
         }
     }
@@ -292,7 +285,7 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
         const QString ruta = fRutaDatos(carpeta, f);
         const bool existe = servidor ? fEsBaseDatos(ruta) : QFileInfo::exists(ruta);
         if (existe && !servidor && !fEsBaseDatos(ruta)) {
-            pError(S("El fichero ") + QDir::toNativeSeparators(ruta) + S(" no es una base de datos válida"));
+            pError(avisos, S("El fichero ") + QDir::toNativeSeparators(ruta) + S(" no es una base de datos válida"));
             return false;
         }
         if (f == ficheros.last())
@@ -303,7 +296,7 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
     for (const QString& ruta : faltan) {
         clsConexionBD nueva;
         if (!nueva.fCreaBD(ruta)) {
-            pError(S("No se ha podido crear la base de datos ") + QDir::toNativeSeparators(ruta) + S("\n") +
+            pError(avisos, S("No se ha podido crear la base de datos ") + QDir::toNativeSeparators(ruta) + S("\n") +
                    nueva.fUltimaDescripcion());
             for (const QString& c : creados) QFile::remove(c);
             return false;
@@ -332,7 +325,7 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
             for (const clsTablaDecl& t : fTablasDeclaradas())
                 if (t.base && t.fichero != Fichero::Explotacion && !fAseguraTabla(t.nombre)) ok = false;
             if (ok && !existeExplotacion) {
-                pCreaBaseExplotacion(codigo, ok);
+                pCreaBaseExplotacion(codigo, ok, avisos);
                 if (!ok) QFile::remove(fRutaDatos(carpeta, fNombreFicheroExplotacion(codigo)));
             }
         }
@@ -344,7 +337,7 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
         ok = trabajo.fAbre(carpeta, codigo);
         if (ok) {
             pFijaConexionesEsquema(trabajo.fConexiones());
-            pActualizaEstructura();
+            pActualizaEstructura(avisos);
             // Every declared base table must be there now.
             for (const clsTablaDecl& t : fTablasDeclaradas()) {
                 clsConexionBD* con = fConexionFichero(t.fichero);
@@ -358,7 +351,7 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
     if (!ok) {
         if (!existeExplotacion) QFile::remove(fRutaDatos(carpeta, fNombreFicheroExplotacion(codigo)));
         fDeshace();
-        pError(S("No se ha podido crear la instalación en la carpeta ") + QDir::toNativeSeparators(carpeta));
+        pError(avisos, S("No se ha podido crear la instalación en la carpeta ") + QDir::toNativeSeparators(carpeta));
     }
     return ok;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Creation of database files: a new farm's file with its core tables, folders and counters
 // (pCreaBaseExplotacion), and the first start on a data folder without databases
-// (fCreaInstalacion: Empresas.db, Tablas.db and the default farm "99").
+// (fCreaInstalacion: Empresas.db, Tablas.db and the default farm "99"). What went wrong (and what
+// the upgrade run on the new files had to tell) is added to `avisos`, in the order it arose, for
+// the caller to show once the call has ended.
 
 #include <QString>
 #include <memory>
 
 #include "schema/Esquema.h"
 
+class clsAvisos;
 class clsConexionBD;
 
 // The four handles of a farm's files over one physical connection: the farm file as main,
@@ -29,7 +32,7 @@ QString fNombreFicheroExplotacion(const QString& codigo);  // "Fiches07.db"
 
 // Creates an empty database file of that name in the data folder of fConexionesEsquema.
 // `ok` becomes false when it could not be created (an existing file is not touched).
-void pCreaBaseDatos(const QString& nombre, bool& ok);
+void pCreaBaseDatos(const QString& nombre, bool& ok, clsAvisos& avisos);
 // Deletes the file when it exists; when it does not, `ok` becomes false.
 void pBorraFicheroDatos(const QString& ruta, bool& ok);
 
@@ -43,11 +46,11 @@ QString fSqlUpdate(const QString& tabla, const QString& campos, const QString& v
 // farm (when its connections are open).
 // `ok` is false when the file was not created or a counter row was not written. The working
 // farm's connections are not touched: the new file is built on a connection of its own.
-void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina = 1, double machos = 0,
-                          double hembras = 0);
+void pCreaBaseExplotacion(const QString& codigo, bool& ok, clsAvisos& avisos, double ultimaPagina = 1,
+                          double machos = 0, double hembras = 0);
 
 // First start on a data folder: creates what is missing of Empresas.db, Tablas.db and the
 // farm "99", runs the upgrade on them and leaves them closed. Files that are there are kept;
 // a file that is not a database, or a folder that cannot be written, is reported and nothing
 // is created. False on any failure, with the files this call created removed again.
-bool fCreaInstalacion(const QString& carpetaDatos);
+bool fCreaInstalacion(const QString& carpetaDatos, clsAvisos& avisos);

@@ -151,10 +151,10 @@ void pPaso56() {
 
 // 57 to 63. Certificate counters, certificate tables, print headings, veterinary reports.
 void pPaso57() { pCreaContaCerti(S("ContaCerti")); }
-void pPaso58() {
+void pPaso58(clsAvisos& avisos) {
     // Each certificate table is tested by itself, so a table that failed once is made later.
-    pCreaTablasCabeCerti();
-    pCreaTablasLineCerti();
+    pCreaTablasCabeCerti(avisos);
+    pCreaTablasLineCerti(avisos);
     pRegistraTablasCertificados();
 }
 void pPaso59() {
@@ -166,9 +166,9 @@ void pPaso61() {
         pColumnas(Fichero::Explotacion, S(t), S("Veterinario"),
                   {cT("Veterinario", 1), cT("NumRegVeter", 5), cF("FecRegVeter")});
 }
-void pPaso62() {
-    pCreaTablaCabeCertiVeter();
-    pCreaTablaLineCertiVeter();
+void pPaso62(clsAvisos& avisos) {
+    pCreaTablaCabeCertiVeter(avisos);
+    pCreaTablaLineCertiVeter(avisos);
     pRegistraTablasCertificados();
 }
 void pPaso63() {
@@ -226,7 +226,7 @@ void pPaso72() {
 }
 
 // 99 follows the catalogue of forms; the prescription tables step runs after the whole order.
-void pPasoRecetas() { pCreaTablasRecetas(); }
+void pPasoRecetas(clsAvisos& avisos) { pCreaTablasRecetas(avisos); }
 
 }  // namespace
 

@@ -51,7 +51,7 @@ bool fLeeRegistroArranque(bool& escrito) {
     return reparado;
 }
 
-void pPreparaDatosArranque() {
+void pPreparaDatosArranque(clsAvisos& avisos) {
     const QString carpeta = fCarpetaPrograma();
     auto& cfg = gConfiguracion();
     // 4. First start.
@@ -73,10 +73,10 @@ void pPreparaDatosArranque() {
     pProtegeInstalacion(carpeta, datos);
     // A restore of the backups that did not end is undone before any file is opened, and an
     // unfinished backup's folder removed.
-    if (!datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);
+    if (!datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos, avisos);
     if (!datos.isEmpty() &&
         (servidor ? fServidorSinInstalacion(datos) : (primeraVez || QFileInfo(datos).isDir()) && fSinFicheros(datos)) &&
-        fCreaInstalacion(datos) && fTextoEnBlanco(cfg.Explotacion))
+        fCreaInstalacion(datos, avisos) && fTextoEnBlanco(cfg.Explotacion))
         cfg.Explotacion = QStringLiteral("99");
     // 5.
     pGrabaRegistro();
@@ -99,7 +99,7 @@ void pGuardaEleccionArranque(const QString& camino, const QString& explotacion, 
     pGrabaRegistro();
 }
 
-bool fCompletaArranque() {
+bool fCompletaArranque(clsAvisos& avisos) {
     auto& cfg = gConfiguracion();
     // 8. Default data folder.
     if (fTextoEnBlanco(cfg.CaminoDatos)) {
@@ -112,8 +112,8 @@ bool fCompletaArranque() {
     // 11. The connections again; the upgrade only on a complete set of connections.
     const bool ok = fAbreExplotacionArranque();
     if (ok) {
-        if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura();
-        if (gEnganches().pCreaTablasRecetas) gEnganches().pCreaTablasRecetas();
+        if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura(avisos);
+        if (gEnganches().pCreaTablasRecetas) gEnganches().pCreaTablasRecetas(avisos);
     }
     return ok;
 }

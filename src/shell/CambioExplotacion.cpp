@@ -108,7 +108,7 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
         gGrupoUsuario() = nivel;
         pCargaPermisosMenu(true, avisos);
     }
-    if (fActualiza()) fActualiza()();
+    if (fActualiza()) fActualiza()(avisos);
     if (s.esAccess) pVinculaExplotacion();
     pCopiaLogotipo(cfg.Explotacion);
     pAvisaSesionCambiada();

@@ -10,9 +10,9 @@
 
 class clsAvisos;
 
-// The structure upgrade run on the working farm's connections after a change of farm.
-// The upgrade module installs it.
-using FnActualizaEstructura = std::function<void()>;
+// The structure upgrade run on the working farm's connections after a change of farm (what it
+// has to tell added to the switch's notices). The upgrade module installs it.
+using FnActualizaEstructura = std::function<void(clsAvisos& avisos)>;
 void pInstalaActualizaEstructura(FnActualizaEstructura fn);
 
 // Switches to farm `codigo` (its numeric value, written with two digits) of the data folder

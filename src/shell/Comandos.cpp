@@ -17,7 +17,8 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "shell/TablaComandos.h"
 #include "platform/Cp1252.h"
@@ -99,14 +100,24 @@ void pAbreGenerico(const clsDestinoComando& c) {
     gAnfitrion->pMuestraVentana(w, true);
 }
 
-bool fPasaGuarda(GuardaComando g) {
+// Without a main window there is nobody to ask: every question goes unanswered.
+class clsSinPreguntas : public IPreguntas {
+public:
+    int fPregunta(const clsPregunta&) override { return 0; }
+};
+
+IPreguntas& fPreguntasAnfitrion() {
+    static clsSinPreguntas ninguna;
+    return gAnfitrion ? gAnfitrion->fPreguntas() : ninguna;
+}
+
+bool fPasaGuarda(GuardaComando g, clsAvisos& avisos) {
     switch (g) {
     case GuardaComando::Ninguna: return true;
     case GuardaComando::PantallasAbiertas:
         if (gAnfitrion && gAnfitrion->fVentanasActivas() >= 2) {
-            fMuestraMensaje(QStringLiteral("Existen pantallas abiertas, no se puede ejecutar la opción"),
-                            QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                            Boton::Aceptar);
+            avisos.pAnade(QStringLiteral("Existen pantallas abiertas, no se puede ejecutar la opción"),
+                          QStringLiteral("ATENCIÓN"), Icono::Aviso);
             return false;
         }
         return true;
@@ -148,7 +159,7 @@ QString fProgramaDe(const QString& clave) {
 }
 
 // The commands with their own behaviour.
-void pComandoPropio(const clsDestinoComando& c) {
+void pComandoPropio(const clsDestinoComando& c, clsAvisos& avisos) {
     const QString region = fComunidad();
     switch (c.id) {
     case 1044: {
@@ -182,12 +193,12 @@ void pComandoPropio(const clsDestinoComando& c) {
         return;
     }
     case 1119:
-        if (region != QLatin1String("2") && !fPasaGuarda(GuardaComando::Net)) return;
+        if (region != QLatin1String("2") && !fPasaGuarda(GuardaComando::Net, avisos)) return;
         pAbreVentana(QStringLiteral("ARegConta"), QString(), c.id);
         return;
     case 1138:
         if (region == QLatin1String("0") || region == QLatin1String("1")) {
-            if (!fPasaGuarda(GuardaComando::Net)) return;
+            if (!fPasaGuarda(GuardaComando::Net, avisos)) return;
             pAbreVentana(QStringLiteral("ActCenso"), QString(), c.id);
         } else if (region == QLatin1String("2")) {
             pAbreVentana(QStringLiteral("frmLibroCyL"), QString(), c.id);
@@ -200,7 +211,7 @@ void pComandoPropio(const clsDestinoComando& c) {
             pAbreVentana(QStringLiteral("frmConLibCyL"), QString(), c.id);
         return;
     case 1195:
-        pActualizaRazas();
+        pActualizaRazas(fPreguntasAnfitrion(), avisos);
         return;
     case 1196: {
         const QString ventana = !gEsAccess()                     ? QStringLiteral("ImportarSQL")
@@ -217,7 +228,7 @@ void pComandoPropio(const clsDestinoComando& c) {
             pImprimeListadoComunidad(QStringLiteral("LHojaDiligencias"));
         else
             pAbreFormularioNet(QStringLiteral("Q5Pradomar"),
-                               QStringLiteral("Q5Pradomar.InfDiligencias"), nullptr);
+                               QStringLiteral("Q5Pradomar.InfDiligencias"), nullptr, avisos);
         return;
     case 1244:
         if (region == QLatin1String("2")) {
@@ -250,11 +261,12 @@ void pInstalaAnfitrion(IAnfitrionComandos* anfitrion) {
 
 IAnfitrionComandos* fAnfitrion() { return gAnfitrion; }
 
-void pEjecutaOpcion(long id) {
+namespace {
+void pEjecutaComando(long id, clsAvisos& avisos) {
     const clsDestinoComando* c = fBuscaComando(id);
     if (!c) return;
     try {
-        if (!fPasaGuarda(c->guarda)) return;
+        if (!fPasaGuarda(c->guarda, avisos)) return;
         switch (c->tipo) {
         case TipoComando::Generico:
             pAbreGenerico(*c);
@@ -265,19 +277,25 @@ void pEjecutaOpcion(long id) {
                          c->id == 1075 ? QStringLiteral(" WHERE CODIGO IS NULL") : QString());
             break;
         case TipoComando::Propio:
-            pComandoPropio(*c);
+            pComandoPropio(*c, avisos);
             break;
         }
     } catch (const clsErrorComando& e) {
-        fMuestraMensaje(e.descripcion + QStringLiteral(" ") + QString::number(e.numero),
-                        QStringLiteral("Atención"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        avisos.pAnade(e.descripcion + QStringLiteral(" ") + QString::number(e.numero), QStringLiteral("Atención"),
+                      Icono::Error);
     } catch (const std::exception& e) {
         // 440: an error raised inside the window being opened
-        fMuestraMensaje(QString::fromLocal8Bit(e.what()) + QStringLiteral(" 440"),
-                        QStringLiteral("Atención"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        avisos.pAnade(QString::fromLocal8Bit(e.what()) + QStringLiteral(" 440"), QStringLiteral("Atención"),
+                      Icono::Error);
     }
+}
+}  // namespace
+
+void pEjecutaOpcion(long id) {
+    clsAvisos avisos;
+    pEjecutaComando(id, avisos);
+    // the main window shows what the command had to tell, once it has ended
+    if (gAnfitrion && !avisos.fVacio()) gAnfitrion->pMuestraAvisos(avisos);
 }
 
 bool fComandoDisponible(long id) {
@@ -325,7 +343,7 @@ void pPonAjusteMenu(const QString& clave, const QString& valor) {
 
 // ---- breeds ----
 
-int fImportaRazas(clsConexionBD& con, const QByteArray& datos) {
+int fImportaRazas(clsConexionBD& con, const QByteArray& datos, clsAvisos& avisos) {
     int escritos = 0;
     qsizetype pos = 0;
     while (pos < datos.size()) {
@@ -359,34 +377,31 @@ int fImportaRazas(clsConexionBD& con, const QByteArray& datos) {
         if (ok) {
             ++escritos;
         } else {
-            fMuestraMensaje(QStringLiteral("Error al incluir la raza...: ") + codigo + kCR +
-                                QStringLiteral("Nombre............: ") + nombre,
-                            QStringLiteral("ERROR"), Icono::Error, QString(), QString(),
-                            Boton::Aceptar);
+            avisos.pAnade(QStringLiteral("Error al incluir la raza...: ") + codigo + kCR +
+                              QStringLiteral("Nombre............: ") + nombre,
+                          QStringLiteral("ERROR"), Icono::Error);
         }
     }
     return escritos;
 }
 
-void pActualizaRazas() {
-    if (fMuestraMensaje(QStringLiteral("Se procede a la actualización del fichero de Razas") + kCR +
-                            QStringLiteral("¿Está seguro de la actualización (S/N)?"),
-                        QStringLiteral("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                        Boton::SiNo) != Boton::Si)
+void pActualizaRazas(IPreguntas& preguntas, clsAvisos& avisos) {
+    if (preguntas.fPregunta({QStringLiteral("Se procede a la actualización del fichero de Razas") + kCR +
+                                 QStringLiteral("¿Está seguro de la actualización (S/N)?"),
+                             QStringLiteral("ATENCIÓN"), Icono::Informacion}) != Boton::Si)
         return;
     const QString ruta = fRutaEnCarpeta(fCarpetaPrograma(), QStringLiteral("RAZAS.PRN"));
     QFile f(ruta);
     if (!QFileInfo::exists(ruta) || !f.open(QIODevice::ReadOnly)) {
-        fMuestraMensaje(QStringLiteral("No Existe el fichero de Razas 'RAZAS.PRN' en el directorio de Trabajo") +
-                            kCR + QStringLiteral("Copie éste en dicho directorio y vuelva a intentarlo"),
-                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        avisos.pAnade(QStringLiteral("No Existe el fichero de Razas 'RAZAS.PRN' en el directorio de Trabajo") + kCR +
+                          QStringLiteral("Copie éste en dicho directorio y vuelva a intentarlo"),
+                      QStringLiteral("ERROR"), Icono::Error);
         return;
     }
     const QByteArray datos = f.readAll();
     f.close();
-    fImportaRazas(gConTablas(), datos);
-    fMuestraMensaje(QStringLiteral("Proceso concluido"), QStringLiteral("ATENCIÓN"),
-                    Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    fImportaRazas(gConTablas(), datos, avisos);
+    avisos.pAnade(QStringLiteral("Proceso concluido"), QStringLiteral("ATENCIÓN"), Icono::Informacion);
 }
 
 // ---- region listings and companion forms ----
@@ -398,9 +413,8 @@ void pImprimeListadoComunidad(const QString& listado) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-void pAbreFormularioNet(const QString& /*ensamblado*/, const QString& /*tipo*/, QObject* /*objeto*/) {
+void pAbreFormularioNet(const QString& /*ensamblado*/, const QString& /*tipo*/, QObject* /*objeto*/, clsAvisos& avisos) {
     // The companion program's bridge is an outside component that this installation does not
     // hold: creating it fails as it would on a machine without the companion program.
-    pMensajeErrorBD(429, QStringLiteral("Impresion de Hojas"),
-                    QStringLiteral("El programa complementario no está instalado"));
+    avisos.pAnadeErrorBD(clsErrorBD::fCon(429, QStringLiteral("El programa complementario no está instalado")));
 }

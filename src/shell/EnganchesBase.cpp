@@ -8,7 +8,7 @@
 
 void pInstalaEnganchesBase() {
     auto& e = gEnganches();
-    e.pActualizaEstructura = ::pActualizaEstructura;
+    e.pActualizaEstructura = [](clsAvisos& avisos) { ::pActualizaEstructura(avisos); };
     e.pEjecutaOpcion = [](long comando) { ::pEjecutaOpcion(comando); };
     e.pSesionCambiada = [] { ::pAvisaSesionCambiada(); };
 }

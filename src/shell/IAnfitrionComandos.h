@@ -1,10 +1,13 @@
 #pragma once
 // What the menu dispatcher needs of the main window: the windows it holds, showing a new one,
-// the shell and the shut-down. The main window implements it; tests use a recording one.
+// the shell, the shut-down, and the messages and questions of its commands. The main window implements it; tests use a recording one.
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
+
+class IPreguntas;
+class clsAvisos;
 
 class IAnfitrionComandos {
 public:
@@ -22,4 +25,7 @@ public:
     virtual bool fEjecutaPrograma(const QString& programa) = 0;
     // Unloads the main window (the program ends).
     virtual void pDescargaPrincipal() = 0;
+    // What a command had to tell the user, shown once it has ended, and the questions it puts.
+    virtual void pMuestraAvisos(clsAvisos& avisos) = 0;
+    virtual IPreguntas& fPreguntas() = 0;
 };

@@ -8,7 +8,8 @@
 #include "platform/clsConexionBD.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 
 QString fVersionPrograma() { return QStringLiteral(PRADOMAR_VERSION); }
@@ -70,26 +71,22 @@ QString fTextoAvisoPantalla() {
            QStringLiteral("Deberá modificar la resolución de la pantalla a 1024X768");
 }
 
-bool fAvisaPantalla(int ancho, int alto) {
+bool fAvisaPantalla(int ancho, int alto, clsAvisos& avisos) {
     if (!fPantallaPequena(ancho, alto)) return false;
-    fMuestraMensaje(fTextoAvisoPantalla(), QStringLiteral("ATENCIÓN"), Icono::Informacion,
-                    QString(), QString(), Boton::Aceptar, 0);
+    avisos.pAnade(fTextoAvisoPantalla(), QStringLiteral("ATENCIÓN"), Icono::Informacion);
     return true;
 }
 
-bool fAvisaSinImpresora(bool hayImpresoras) {
+bool fAvisaSinImpresora(bool hayImpresoras, clsAvisos& avisos) {
     if (hayImpresoras) return false;
-    fMuestraMensaje(QStringLiteral("No tiene ninguna impresora instalada."),
-                    QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                    Boton::Aceptar, 0);
+    avisos.pAnade(QStringLiteral("No tiene ninguna impresora instalada."), QStringLiteral("ATENCIÓN"), Icono::Aviso);
     return true;
 }
 
-bool fDeseaRestructurar() {
+bool fDeseaRestructurar(IPreguntas& preguntas) {
     if (!gEnganches().pRestructuraHistoricos) return false;
-    return fMuestraMensaje(QStringLiteral("¿Desea restructurar los históricos (S/N)?"), QStringLiteral("Atención"),
-                           Icono::Aviso, QStringLiteral("Regeneración de históricos"), QString(), Boton::SiNo,
-                           Boton::No) == Boton::Si;
+    return preguntas.fPregunta({QStringLiteral("¿Desea restructurar los históricos (S/N)?"), QStringLiteral("Atención"),
+                                Icono::Aviso, QStringLiteral("Regeneración de históricos"), Boton::No}) == Boton::Si;
 }
 
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,

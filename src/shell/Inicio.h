@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
+class IPreguntas;
+class clsAvisos;
+
 // The program's version ("5.0.1", the one of the package and the metainfo) and its revision
 // number (its last part), shown in the caption, the splash and the about window.
 QString fVersionPrograma();
@@ -34,15 +37,15 @@ inline QDate fFechaMinimaMenu() { return QDate(2008, 10, 29); }
 // Screen check: true when the screen is smaller than 1024 x 768 pixels.
 bool fPantallaPequena(int ancho, int alto);
 QString fTextoAvisoPantalla();
-// Shows the warning when the screen is too small; returns whether it was shown.
-bool fAvisaPantalla(int ancho, int alto);
-// Shows the warning when the system has no printer; returns whether it was shown.
-bool fAvisaSinImpresora(bool hayImpresoras);
+// The warning when the screen is too small, added to `avisos`; returns whether it was.
+bool fAvisaPantalla(int ancho, int alto, clsAvisos& avisos);
+// The warning when the system has no printer, added to `avisos`; returns whether it was.
+bool fAvisaSinImpresora(bool hayImpresoras, clsAvisos& avisos);
 
 // Leaving the program or the farm: "¿Desea restructurar los históricos (S/N)?" and whether the
 // user answered Yes. Asked only when the history restructuring is installed: without it the
-// question would lead nowhere.
-bool fDeseaRestructurar();
+// question would lead nowhere. The question is put through `preguntas`.
+bool fDeseaRestructurar(IPreguntas& preguntas);
 
 // Caption of the main window: the farm's name is followed by a double quote and two blanks, then
 // the official code.

@@ -8,15 +8,15 @@
 #include "common/ClavesUsuario.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "shell/PermisosMenu.h"
 #include "common/Rutinas.h"
 
 namespace {
 const QString kAtencion = QStringLiteral("ATENCIÓN");
 
-void pAviso(const QString& mensaje, int icono = Icono::Error, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, kAtencion, icono, texto, QString(), Boton::Aceptar);
+void pAviso(clsAvisos& avisos, const QString& mensaje, int icono = Icono::Error, const QString& texto = QString()) {
+    avisos.pAnade(mensaje, kAtencion, icono, texto);
 }
 
 FnSesionCambiada& fSesionCambiada() {
@@ -87,18 +87,20 @@ bool fAbreUsuarios(clsTablaBD& tabla, clsConexionBD& empresas, const QString& el
 }
 
 bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& loginDado, const QString& clave,
-                        const QString& confirmacion) {
+                        const QString& confirmacion, clsAvisos& avisos) {
     const QString login = loginDado.trimmed();
-    auto error = [](const QString& m) {
-        fMuestraMensaje(m, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    auto error = [&avisos](const QString& m) {
+        avisos.pAnade(m, QStringLiteral("ERROR"), Icono::Error);
         return false;
     };
+    // the server's number told in its own words, as the message routine tells a bare number
+    const auto errorBD = [&] { avisos.pAnadeErrorBD(clsErrorBD::fCon(empresas.fUltimoError(), QString())); };
     if (login.isEmpty() || clave.isEmpty()) return error(QStringLiteral("Este campo no puede ser vacío"));
     if (clave != confirmacion)
         return error(QStringLiteral("La confirmación del password no es incorrecta, vuelva a intentarlo."));
     bool fallo = false;
     if (fHayUsuarios(empresas, &fallo) || fallo) {
-        if (fallo) pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"));
+        if (fallo) errorBD();
         return false;  // somebody else made the first user meanwhile
     }
     const QString nivel = QStringLiteral("00");
@@ -107,13 +109,13 @@ bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& loginDado, const
                                           "VALUES (?, ?, ?, ?, ?, ?)"),
                            {login, login, nivel, resumen, fSelloUsuario(login, resumen, nivel),
                             QStringLiteral("ES")})) {
-        pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"));
+        errorBD();
         return false;
     }
     return true;
 }
 
-QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok) {
+QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok, clsAvisos& avisos) {
     QStringList lista;
     QVector<QVector<QVariant>> filas;
     long n = 0;
@@ -121,7 +123,7 @@ QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok) {
     ok = empresas.fEstaAbierta() &&
          empresas.fDameMatriz(QStringLiteral("Select Id, Nombre From Explotaciones  "), filas, n);
     if (!ok) {
-        pAviso(QStringLiteral("Error al intentar abrir la base de datos Empresas"), Icono::Error,
+        pAviso(avisos, QStringLiteral("Error al intentar abrir la base de datos Empresas"), Icono::Error,
                QStringLiteral("Error al Cargar Base de Datos"));
         return lista;
     }
@@ -131,22 +133,22 @@ QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok) {
     return lista;
 }
 
-bool fCompruebaExplotacionLogin(clsConexionBD& empresas, const QString& elemento) {
+bool fCompruebaExplotacionLogin(clsConexionBD& empresas, const QString& elemento, clsAvisos& avisos) {
     if (empresas.fExiste(QStringLiteral("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {fIdExplotacion(elemento)}))
         return true;
-    pAviso(QStringLiteral("No se encuentra la empresa Seleccionada"));
+    pAviso(avisos, QStringLiteral("No se encuentra la empresa Seleccionada"));
     return false;
 }
 
-bool fValidaCampoLogin(int indice, const QString& texto) {
+bool fValidaCampoLogin(int indice, const QString& texto, clsAvisos& avisos) {
     if ((indice == 2 || indice == 3) && texto.trimmed().isEmpty()) {
-        pAviso(QStringLiteral("Este campo es obligatorio."));
+        pAviso(avisos, QStringLiteral("Este campo es obligatorio."));
         return false;
     }
     return true;
 }
 
-void pAbreExplotacionLogin(const clsDatosLogin& d, clsConexionesExplotacion& nuevas, bool& ok) {
+void pAbreExplotacionLogin(const clsDatosLogin& d, clsConexionesExplotacion& nuevas, bool& ok, clsAvisos& avisos) {
     ok = false;
     const QString codigo = d.explotacion.left(2).trimmed();
     clsConexionBD& empresas = *nuevas.empresas;
@@ -157,10 +159,10 @@ void pAbreExplotacionLogin(const clsDatosLogin& d, clsConexionesExplotacion& nue
     if (!empresas.fDameValor(QStringLiteral("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {fIdExplotacion(codigo)},
                              nombre)) {
         if (empresas.fUltimoError() != 0)
-            pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
+            pAviso(avisos, QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
                    empresas.fUltimaDescripcion());
         else
-            pAviso(QStringLiteral("No se encuentra la empresa Seleccionada"));
+            pAviso(avisos, QStringLiteral("No se encuentra la empresa Seleccionada"));
         return;
     }
     // The record is read again from the file and takes the session's fields.
@@ -183,7 +185,7 @@ bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAv
     campos = CamposLogin::Nada;
     const QString textos[5] = {d.camino, QString(), d.ejercicio, d.usuario, d.clave};
     for (int i = 0; i <= 4; ++i)
-        if (!fValidaCampoLogin(i, textos[i])) {
+        if (!fValidaCampoLogin(i, textos[i], avisos)) {
             campo = i;
             return false;
         }
@@ -194,25 +196,24 @@ bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAv
     const QString camino = d.camino.trimmed();
     clsConexionesExplotacion nuevas;
     if (!fCaminoDatosCabe(camino) || !fAbreExplotacionAparte(camino, d.explotacion.left(2), nuevas)) {
-        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"));
+        pAviso(avisos, QStringLiteral("No se pudo asignar la empresa seleccionada"));
         return false;
     }
     clsConexionBD& empresas = *nuevas.empresas;
     QString nivel;
     switch (fCompruebaUsuario(empresas, d.usuario, d.clave, nivel)) {
     case ResultadoUsuario::NoExiste:
-        pAviso(QStringLiteral("No existe Login de usuario"));
+        pAviso(avisos, QStringLiteral("No existe Login de usuario"));
         campo = 3;
         campos = CamposLogin::BorraUsuarioYClave;
         return false;
     case ResultadoUsuario::ClaveIncorrecta:
-        pAviso(QStringLiteral("Password incorrecto"));
+        pAviso(avisos, QStringLiteral("Password incorrecto"));
         campo = 3;
         campos = CamposLogin::BorraUsuario;
         return false;
     case ResultadoUsuario::Error:
-        pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"),
-                        empresas.fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(empresas));
         return false;
     case ResultadoUsuario::Correcto:
         break;
@@ -221,13 +222,13 @@ bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAv
     // Open the farm and record the session; the record is written back only when it opened.
     const tConfiguracion anterior = gConfiguracion();
     bool ok = false;
-    pAbreExplotacionLogin(d, nuevas, ok);
+    pAbreExplotacionLogin(d, nuevas, ok, avisos);
     if (!ok) {
         gConfiguracion() = anterior;
         return false;
     }
     if (!fGrabaConfiguracion(fRutaConfiguracion(fCarpetaPrograma()), gConfiguracion()))
-        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
+        pAviso(avisos, QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
                QStringLiteral("Al asignar el turno"));
     gGrupoUsuario() = nivel;
     pCargaPermisosMenu(true, avisos);

@@ -32,18 +32,18 @@ bool fAbreUsuarios(clsTablaBD& tabla, clsConexionBD& empresas, const QString& el
 // The same two in the session's farms file, in one step.
 bool fAbreUsuariosSesion(clsTablaBD& tabla, const QString& elCodigo);
 // Creates the first user of an installation whose Usuarios is empty: group "00", the password
-// typed twice. Shows why when it refuses; false when nothing was written.
+// typed twice. Tells why in `avisos` when it refuses; false when nothing was written.
 bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& login, const QString& clave,
-                        const QString& confirmacion);
+                        const QString& confirmacion, clsAvisos& avisos);
 
-// The farm list: "07 Name" per row of Explotaciones. ok false (and the message shown) on error.
-QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok);
-// The list item names an existing farm; otherwise "No se encuentra la empresa Seleccionada".
-bool fCompruebaExplotacionLogin(clsConexionBD& empresas, const QString& elemento);
+// The farm list: "07 Name" per row of Explotaciones. ok false (and the message in `avisos`) on error.
+QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok, clsAvisos& avisos);
+// The list item names an existing farm; otherwise "No se encuentra la empresa Seleccionada" in `avisos`.
+bool fCompruebaExplotacionLogin(clsConexionBD& empresas, const QString& elemento, clsAvisos& avisos);
 
 // Field checks of the login window: 0 data folder, 2 year, 3 user (blank refused with
-// "Este campo es obligatorio."), 4 password.
-bool fValidaCampoLogin(int indice, const QString& texto);
+// "Este campo es obligatorio.", in `avisos`), 4 password.
+bool fValidaCampoLogin(int indice, const QString& texto, clsAvisos& avisos);
 
 struct clsDatosLogin {
     QString camino;       // data folder
@@ -60,13 +60,14 @@ enum class CamposLogin { Nada, BorraUsuarioYClave, BorraUsuario };
 // (data folder or server location) beside the one in force, checks the user and the password in
 // that installation's Usuarios, reads the farm's row there, records the session in memory and in
 // COMCTF32.CAB and loads the menu rights. True when the user is in; otherwise nothing of the
-// session has changed, campo holds the field to focus (-1 none) and campos what to clear. What the
-// load of the menu rights had to tell is given back in `avisos`.
+// session has changed, campo holds the field to focus (-1 none) and campos what to clear. Why it
+// refused, and what the load of the menu rights had to tell, is given back in `avisos`, in order.
 bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAvisos& avisos);
 // The farm's row read on the connections `nuevas` (opened beside the session on d.camino); when
 // it is there the session is recorded in the configuration record in memory and `nuevas` put in
-// force. ok false, with the reason shown (the server's words for a failed read), otherwise.
-void pAbreExplotacionLogin(const clsDatosLogin& d, struct clsConexionesExplotacion& nuevas, bool& ok);
+// force. ok false, with the reason in `avisos` (the server's words for a failed read), otherwise.
+void pAbreExplotacionLogin(const clsDatosLogin& d, struct clsConexionesExplotacion& nuevas, bool& ok,
+                           clsAvisos& avisos);
 
 // The farm's logo (Logotipo/<code>.jpg of the program folder) copied over Empresa.jpg.
 void pCopiaLogotipo(const QString& codigo);

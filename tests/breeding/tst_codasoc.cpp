@@ -128,11 +128,9 @@ private slots:
         pRegistraVentanasCria();
         // farms 02 and 07 with their files, 03 without one; the session on 07
         for (const char* g : {"02", "07"}) {
-            bool ok = false;
-            pCreaBaseExplotacion(S(g), ok);
-            QVERIFY(ok);
+            QVERIFY(fCreaBaseSinAvisos(S(g)));
             QVERIFY(m_datos->fAbreSesion(S(g)));
-            pActualizaEstructura();
+            QVERIFY(fActualizaSinAvisos());
         }
         QVERIFY(m_datos->fAbreSesion(S("07")));
         const QPair<const char*, const char*> granjas[] = {{"2", "GRANJA DOS"}, {"3", "GRANJA TRES"}, {"7", "GRANJA SIETE"}};

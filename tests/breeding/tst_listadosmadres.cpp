@@ -194,11 +194,9 @@ private slots:
         QString error;
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
-        bool ok = false;
-        pCreaBaseExplotacion(S("07"), ok);
-        QVERIFY(ok);
+        QVERIFY(fCreaBaseSinAvisos(S("07")));
         QVERIFY(m_datos->fAbreSesion(S("07")));
-        pActualizaEstructura();
+        QVERIFY(fActualizaSinAvisos());
         QVERIFY(m_datos->fAbreSesion(S("07")));
         gConfiguracion().NombreExplotacion = S("GRANJA SIETE");
         const QVector<QPair<const char*, QStringList>> maestros = {

@@ -785,11 +785,9 @@ private slots:
     void cambioSexoOtraGranja() {
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::Aceptar);
-        bool ok = false;
-        pCreaBaseExplotacion(S("07"), ok);
-        QVERIFY(ok);
+        QVERIFY(fCreaBaseSinAvisos(S("07")));
         QVERIFY(m_datos->fAbreSesion(S("07")));
-        pActualizaEstructura();
+        QVERIFY(fActualizaSinAvisos());
         QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '7'")));
         QVERIFY(gConEmpresas().fEjecuta(
             S("INSERT INTO Explotaciones (Id, Nombre, TotalMachos, TotalHembras) VALUES ('7', 'SIETE', 0, 0)")));

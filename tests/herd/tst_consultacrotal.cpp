@@ -140,11 +140,9 @@ private slots:
         QStringList granjas{S("01"), S("02")};
         for (int g = 5; g <= 13; ++g) granjas << QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
         for (const QString& g : granjas) {
-            bool ok = false;
-            pCreaBaseExplotacion(g, ok);
-            QVERIFY(ok);
+            QVERIFY(fCreaBaseSinAvisos(g));
             QVERIFY(m_datos->fAbreSesion(g));
-            pActualizaEstructura();
+            QVERIFY(fActualizaSinAvisos());
         }
         QVERIFY(m_datos->fAbreSesion(S("99")));
         for (const QString& g : granjas + QStringList{S("03")}) {

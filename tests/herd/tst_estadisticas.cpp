@@ -112,11 +112,9 @@ private slots:
         QString error;
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
-        bool ok = false;
-        pCreaBaseExplotacion(S("05"), ok);
-        QVERIFY(ok);
+        QVERIFY(fCreaBaseSinAvisos(S("05")));
         QVERIFY(m_datos->fAbreSesion(S("05")));
-        pActualizaEstructura();
+        QVERIFY(fActualizaSinAvisos());
         for (const auto& [c, n] : QVector<QPair<const char*, const char*>>{
                  {"01", "ASTURIANA"}, {"02", "LIMUSINA"}, {"05", "FRISONA"}}) {
             QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Razas WHERE Codigo = ?"), {S(c)}));

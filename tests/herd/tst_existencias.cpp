@@ -212,11 +212,9 @@ private slots:
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
         for (const char* g : {"05", "06"}) {
-            bool ok = false;
-            pCreaBaseExplotacion(S(g), ok);
-            QVERIFY(ok);
+            QVERIFY(fCreaBaseSinAvisos(S(g)));
             QVERIFY(m_datos->fAbreSesion(S(g)));
-            pActualizaEstructura();
+            QVERIFY(fActualizaSinAvisos());
         }
         QVERIFY(m_datos->fAbreSesion(S("99")));
         for (const auto& [id, titular] : QVector<QPair<const char*, const char*>>{{"5", "GANADOS DEL NORTE"},

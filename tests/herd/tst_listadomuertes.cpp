@@ -107,11 +107,9 @@ private slots:
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
         for (const char* g : {"01", "02"}) {
-            bool ok = false;
-            pCreaBaseExplotacion(S(g), ok);
-            QVERIFY(ok);
+            QVERIFY(fCreaBaseSinAvisos(S(g)));
             QVERIFY(m_datos->fAbreSesion(S(g)));
-            pActualizaEstructura();
+            QVERIFY(fActualizaSinAvisos());
         }
         QVERIFY(m_datos->fAbreSesion(S("99")));
         // farms 01, 02 and 03 (without a file of its own)

@@ -373,6 +373,13 @@ private:
     }
 
     // The next start of the program on this data folder, farm 99; gives its dialogs' texts.
+    // The start's undoing of an unfinished restore, as the start calls it: true when it had nothing to tell.
+    bool fRecuperaSinAvisos() {
+        clsAvisos avisos;
+        gEnganches().pRecuperaRestauracion(fDatos(), avisos);
+        return avisos.fVacio();
+    }
+
     QStringList fArranca() {
         tConfiguracion cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, fDatos());
@@ -967,7 +974,7 @@ private slots:
         for (int k = 1; k <= fMuertes(); ++k) {
             QVERIFY2(fHijo(argumentos, fMomentoMuerte(k, duracion), entera), qPrintable(S("kill %1").arg(k)));
             cortadas += !fCopiasHechas().filter(S(".tmp")).isEmpty();
-            gEnganches().pRecuperaRestauracion(fDatos());
+            QVERIFY(fRecuperaSinAvisos());
             const int halladas = fRevisaCopias(base);
             QVERIFY2(halladas >= 0, qPrintable(S("kill %1").arg(k)));
             // a backup that ran to its end is there whole
@@ -1007,7 +1014,7 @@ private slots:
             if (k == 0) argumentos << S("retenido");
             QVERIFY2(fHijo(argumentos, k == 0 ? -1 : fMomentoMuerte(k, qMax(duracion, otra)), entera), qPrintable(motivo));
             if (k == 0) fArranca();
-            else gEnganches().pRecuperaRestauracion(fDatos());
+            else fRecuperaSinAvisos();
             QVERIFY2(fArbol(restauracion).isEmpty(), qPrintable(motivo + S(": ") + fArbol(restauracion).join(S(", "))));
             const QMap<QString, QString> ahora = fVolcados();
             const bool cambia = fDiferenciaVolcados(ahora, enA ? estadoB : estadoA).isEmpty();

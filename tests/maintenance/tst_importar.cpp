@@ -27,6 +27,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "clsOrigenPrueba.h"
 #include "common/Globales.h"
 #include "maintenance/importacion/ImportaInstalacion.h"
@@ -273,13 +274,16 @@ private slots:
         guion.pEncola(Boton::No);
         guion.pRespondeSiempre(Boton::Aceptar);
         QVERIFY(QFile(fPrograma("Fiches.Q5s")).open(QIODevice::WriteOnly));
-        QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("empresas.DB"), {}));
+        clsAvisos avisos;
+        QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("empresas.DB"), {}, fPreguntasDialogo(), avisos));
+        // the questions put, the refusal given back
         QCOMPARE(guion.textos(),
                  (QStringList{kConfirma,
                               S("Ya tiene generado el traspaso del fichero de explotaciones\r¿Desea vover a procesarlo (S/N)?"),
-                              S("Ya tiene generado el traspaso del fichero de Tablas\r¿Desea vover a procesarlo (S/N)?"),
-                              S("Ya han sido traspasdo los ficheros de Censo\rPara Volver a traspasarlos deberá borrar los "
-                                "mismos")}));
+                              S("Ya tiene generado el traspaso del fichero de Tablas\r¿Desea vover a procesarlo (S/N)?")}));
+        QCOMPARE(fTextos(avisos), QStringList{S("Ya han sido traspasdo los ficheros de Censo\rPara Volver a traspasarlos "
+                                                "deberá borrar los mismos")});
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db"))));
         // the farm file there: untouched, one record
         QVERIFY(QFile::remove(fPrograma("Fiches.Q5s")));
@@ -301,11 +305,13 @@ private slots:
     void eleccion() {
         clsMensajesGuion guion;
         guion.pEncola(Boton::No);
-        QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("Empresas.db"), {}));
+        clsAvisos avisos;
+        QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("Empresas.db"), {}, fPreguntasDialogo(), avisos));
+        QVERIFY(avisos.fVacio());
         guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("Tablas.db"), {}));
-        QCOMPARE(guion.textos(), (QStringList{kConfirma, kConfirma, S("Debe seleccionar el fichero Empresas.mdb")}));
+        QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("Tablas.db"), {}, fPreguntasDialogo(), avisos));
+        QCOMPARE(guion.textos(), (QStringList{kConfirma, kConfirma}));
+        QCOMPARE(fTextos(avisos), QStringList{S("Debe seleccionar el fichero Empresas.mdb")});
         QCOMPARE(fCuentaFilas(gConEmpresas(), S("Explotaciones")), 1);
         QVERIFY(fFicheroPrograma(S("Empresa.Q5s")).isEmpty());
     }
@@ -365,12 +371,16 @@ private slots:
         clsMensajesGuion guion;
         for (int r : {Boton::Si, Boton::No, Boton::No}) guion.pEncola(r);
         guion.pRespondeSiempre(Boton::Aceptar);
-        const bool hecho = fImportaInstalacion(m_origen->fCarpeta(), S("Empresas.db"), {});
+        clsAvisos avisos;
+        const bool hecho = fImportaInstalacion(m_origen->fCarpeta(), S("Empresas.db"), {}, fPreguntasDialogo(), avisos);
         QVERIFY(gConEmpresas().fEjecuta(S("ALTER TABLE %1.ExplotacionesAparte RENAME TO Explotaciones").arg(e)));
         QVERIFY(!hecho);
-        const QStringList textos = guion.textos();
-        QCOMPARE(textos.size(), 4);
+        // the three questions put, the database's message given back
+        QCOMPARE(guion.textos().size(), 3);
+        const QStringList textos = fTextos(avisos);
+        QCOMPARE(textos.size(), 1);
         QVERIFY2(textos.last() != S("Proceso Finalizado"), qPrintable(textos.last()));
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db"))));
         QVERIFY(fFicheroPrograma(S("Fiches.Q5s")).isEmpty());
     }

@@ -20,6 +20,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "maintenance/importacion/ImportaInstalacion.h"
 #include "maintenance/importacion/ImportaServidor.h"
 #include "maintenance/ui/ImportarSQL.h"
@@ -157,8 +158,10 @@ private slots:
         clsMensajesGuion guion;
         for (int r : {Boton::No, Boton::No, Boton::Si, Boton::No, Boton::Si, Boton::No}) guion.pEncola(r);
         guion.pRespondeSiempre(Boton::Aceptar);
-        fTraspasaExplot(m_origen->fCarpeta());
-        QVERIFY(guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        const tResultadoServidor traspaso = fTraspasaExplot(m_origen->fCarpeta(), fPreguntasDialogo());
+        // told back, shown by nobody but the window
+        QVERIFY(fTextos(traspaso.avisos).contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        QVERIFY(!guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
         QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistPrimaGana")), QStringList{S("E0|VIEJO")});
         QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistSacriGana")), QStringList{S("S1|NUEVO1")});
         QCOMPARE(fFilas(S("03"), S("SELECT count(*) FROM Ganado WHERE IdExp = '03'")), QStringList{S("2")});
@@ -209,8 +212,9 @@ private slots:
         clsMensajesGuion guion;
         for (int r : {Boton::No, Boton::No, Boton::Si, Boton::No, Boton::Si, Boton::No}) guion.pEncola(r);
         guion.pRespondeSiempre(Boton::Aceptar);
-        const tResultadoServidor r = fTraspasaExplot(copia.path());
-        QVERIFY(guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        const tResultadoServidor r = fTraspasaExplot(copia.path(), fPreguntasDialogo());
+        QVERIFY(fTextos(r.avisos).contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        QVERIFY(!guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
         QVERIFY(r.fallidas.contains(S("03.HistPrimaGana")));
         QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistPrimaGana")), QStringList{S("E0|VIEJO")});
         QCOMPARE(fFilas(S("03"), S("SELECT Codigo FROM Ganado WHERE IdExp = '03' ORDER BY Codigo")),
@@ -223,14 +227,15 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('PROPIO', 'OPIO', '99', 'M')")));
         clsMensajesGuion guion;
         guion.pEncola(Boton::No);
-        fTraspasaExplot(m_origen->fCarpeta());
+        fTraspasaExplot(m_origen->fCarpeta(), fPreguntasDialogo());
         QCOMPARE(guion.textos(), QStringList{kT + S("ESTA UTILIDAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS ")});
         QCOMPARE(fFilas(S("03"), S("SELECT Codigo FROM Ganado ORDER BY Codigo")), (QStringList{S("OTRO"), S("VIEJO")}));
         guion.pLimpia();
         for (int r : {Boton::Si, Boton::Si, Boton::Si, Boton::Si, Boton::No}) guion.pEncola(r);
         guion.pRespondeSiempre(Boton::Aceptar);
-        const tResultadoServidor r = fTraspasaExplot(m_origen->fCarpeta());
+        const tResultadoServidor r = fTraspasaExplot(m_origen->fCarpeta(), fPreguntasDialogo());
         QVERIFY2(r.fallidas.isEmpty(), qPrintable(r.fallidas.join(S(", "))));
+        QVERIFY(r.avisos.fVacio());
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT Nombre FROM Explotaciones WHERE Id = '3'")).value(0).value(0),
                  S("ORIGEN 03"));
         QVERIFY(r.copiadas.contains(S("00.Causas")));

@@ -120,11 +120,9 @@ private slots:
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
         for (const QString& farm : {S("03"), S("01"), S("02")}) {
-            bool ok = false;
-            pCreaBaseExplotacion(farm, ok);
-            QVERIFY(ok);
+            QVERIFY(fCreaBaseSinAvisos(farm));
             QVERIFY(m_datos->fAbreSesion(farm));
-            pActualizaEstructura();
+            QVERIFY(fActualizaSinAvisos());
             QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {QString::number(farm.toInt())}));
             QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
                                             {QString::number(farm.toInt()), S("GRANJA ") + farm}));

@@ -391,7 +391,7 @@ private slots:
         // each farm's file brought to the current layout, as a change of farm does
         for (const char* nn : {"05", "03"}) {
             QVERIFY(plantilla->fAbreSesion(S(nn)));
-            pActualizaEstructura();
+            QVERIFY(fActualizaSinAvisos());
             QVERIFY(fLibroGranja(S(nn)));
         }
         pCierraSesionPrueba();

@@ -37,6 +37,8 @@
 #include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "shell/IAnfitrionComandos.h"
 #include "common/clsRegistroVentanas.h"
 #include "platform/TextoFuente.h"
@@ -56,6 +58,8 @@ public:
     bool fAbreEnShell(const QUrl&) override { return true; }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override {}
+    void pMuestraAvisos(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
+    IPreguntas& fPreguntas() override { return fPreguntasDialogo(); }
 };
 
 const char* const kCarpetas[] = {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"};

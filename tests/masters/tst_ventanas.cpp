@@ -317,7 +317,7 @@ void tst_ventanas::desdeElMenuPrincipal() {
     cfg.NombreExplotacion = QStringLiteral("GRANJA SIETE");
     pPonCaminoDatos(cfg, m_datos->fCarpeta());
     QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(programa.path()), cfg));
-    gEnganches().pActualizaEstructura = [] {};
+    gEnganches().pActualizaEstructura = [](clsAvisos&) {};
     clsMensajesGuion mensajes;
     mensajes.pRespondeSiempre(Boton::No);
     auto* w = new MPrincipal;

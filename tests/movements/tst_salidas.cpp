@@ -270,7 +270,7 @@ private slots:
         QVERIFY(fCambiaTipoColumna(gConTablas(), S("ContadorBaja"), S("UltGuiaBaj"), TipoCampo::Texto, 9));
         gConTablas().pOlvidaEstructura();
         QVERIFY(!gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000001'")));
-        pActualizaEstructura();
+        QVERIFY(fActualizaSinAvisos());
         int tipo = 0, tamano = 0;
         QVERIFY(fTipoColumnaBD(gConTablas(), S("ContadorBaja"), S("UltGuiaBaj"), tipo, tamano));
         QCOMPARE(tamano, 18);

@@ -211,11 +211,11 @@ void tst_estructura::segundaEjecucionNoCambiaNada() {
     clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     const QString antes = fVolcado();
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fVolcado(), antes);
     // A second first start on the same folder keeps it as it is.
     carpeta.pCierra();
-    QVERIFY(fCreaInstalacion(carpeta.fCarpeta()));
+    QVERIFY(fCreaInstalacionSinAvisos(carpeta.fCarpeta()));
     QVERIFY(carpeta.fAbreExplotacion());
     QCOMPARE(fVolcado(), antes);
 }
@@ -227,7 +227,7 @@ void tst_estructura::arreglosDeContadores() {
     QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp, NumHojCens) VALUES ('A', '1', '99', 0), ('B', '2', '99', 3)")));
     QVERIFY(fEj(Fichero::Empresas, S("UPDATE empresas.Explotaciones SET UltimoNumeroPagina = 0")));
     QVERIFY(fEj(Fichero::Tablas, S("UPDATE tablas.ContadorHojas SET UltHoja = 0")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHoja FROM main.HistGana WHERE Codigo = 'A'")).toDouble(), 99999.0);
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHoja FROM main.HistGana WHERE Codigo = 'B'")).toDouble(), 7.0);
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHojCens FROM main.Ganado WHERE Codigo = 'A'")).toDouble(), 99999.0);
@@ -262,7 +262,7 @@ void tst_estructura::capaAntiguaSeActualizaConservandoFilas() {
     QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO empresas.Explotaciones (Id, Nombre) VALUES ('7', 'SIETE')")));
 
     QVERIFY(carpeta.fAbreExplotacion(S("07")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
 
     for (const char* t : {"Ganado", "HistGana", "CLineGan"}) {
         const QStringList d = fDiferencias(*fTablaDeclarada(S(t)));
@@ -294,7 +294,7 @@ void tst_estructura::capaAntiguaSeActualizaConservandoFilas() {
     QVERIFY(fEj(Fichero::Explotacion, S("UPDATE main.Ganado SET Observa = ?"), {QString(400, QLatin1Char('x'))}));
     // and a second run changes nothing more
     const QString antes = fVolcado();
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fVolcado(), antes);
 }
 
@@ -311,7 +311,7 @@ void tst_estructura::catalogoYRecetasAntiguos() {
     QVERIFY(fBorraTablaBD(f, S("Recetas")));
     pCreaAntigua(f, S("Recetas"), {cT("NumReceta", 20), cT("NumIden", 20), cT("IdExp", 3)}, {S("NumReceta"), S("NumIden")});
     QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Recetas (NumReceta, NumIden, IdExp) VALUES ('R1', 'ES01', '99')")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     int tipo = 0, tamano = 0;
     QVERIFY(fTipoColumnaBD(e, S("Tablas"), S("Nombre"), tipo, tamano));
     QCOMPARE(tamano, 20);
@@ -337,7 +337,7 @@ void tst_estructura::empresasDesdeExplotaciones() {
                          "('05', 'BORRADA', ''), ('12', 'VIEJA', 'A1')")));
     QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO empresas.Explotaciones (Id, Nombre, CIF_Explotacion) VALUES (?, ?, ?), (?, ?, ?)"),
                        {S("1"), QString(60, QLatin1Char('N')), S("B1"), S("12"), S("DOCE"), S("B12")}));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QVector<QVector<QVariant>> m;
     long n = 0;
     QVERIFY(e.fDameMatriz(fSql(S("SELECT Codigo, Nombre, NIF, BD, AuxBD, ProcesOpci17 FROM empresas.Empresa ORDER BY Codigo")), m, n));
@@ -356,9 +356,7 @@ void tst_estructura::empresasDesdeExplotaciones() {
 void tst_estructura::nuevaExplotacion07() {
     clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
-    bool ok = false;
-    pCreaBaseExplotacion(S("07"), ok);
-    QVERIFY(ok);
+    QVERIFY(fCreaBaseSinAvisos(S("07")));
     QCOMPARE(fCuenta(Fichero::Tablas, S("ContadorHojas"), S("Explotacion = '07'")), 1);
     for (const char* t : {"ContadorBaja", "ContaCerti", "ConExptesSacri", "ConExptesMa"})
         QVERIFY2(fCuenta(Fichero::Tablas, S(t), S("Explotacion = '07'")) == 1, t);
@@ -389,19 +387,27 @@ void tst_estructura::nuevaExplotacion07() {
     QVERIFY(m[0][4].isNull());
     QVERIFY(m[0][5].isNull());
     // and its first upgrade, when it is opened as the working farm, leaves it as it was
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
     QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM main.Ganado")).toString(), S("07"));
     clsConexionBD nueva;
 
-    // The same farm again: its file is kept and the creation fails.
+    // The same farm again: its file is kept and the creation fails, telling why (and showing nothing).
     clsMensajesGuion guion;
-    guion.pRespondeSiempre(Boton::Aceptar);
     QVERIFY(carpeta.fAbreExplotacion(S("99")));
-    pCreaBaseExplotacion(S("07"), ok);
+    clsAvisos avisos;
+    bool ok = true;
+    pCreaBaseExplotacion(S("07"), ok, avisos);
     QVERIFY(!ok);
-    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(guion.dialogos().isEmpty());
+    QVERIFY(!avisos.fVacio());
+    for (const clsDialogo& d : avisos.fAvisos()) {
+        QCOMPARE(d.titulo, S("ERROR"));
+        QCOMPARE(d.icono, Icono::Error);
+    }
+    // a file of the data folder is found there before anything is made
+    if (!fServidor()) QCOMPARE(fTextos(avisos), QStringList{S("La base de datos ") + carpeta.fRuta(S("Fiches07.db")) + S(" ya existe.")});
     QVERIFY(nueva.fAbreBD(carpeta.fRuta(S("Fiches07.db"))));
     QVERIFY(fExisteTablaBD(nueva, S("Corrales")));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT count(*) FROM tablas.ContadorHojas WHERE Explotacion = '07'")).toInt(), 1);
@@ -415,11 +421,13 @@ void tst_estructura::nuevaExplotacionConContadorDuplicado() {
     QVERIFY(fEj(Fichero::Tablas, S("INSERT INTO tablas.ConExptesSacri (Explotacion, Anio, UltExpediente) VALUES ('08', ?, '1')"),
                                           {anio}));
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
     bool ok = true;
-    pCreaBaseExplotacion(S("08"), ok);
+    clsAvisos avisos;
+    pCreaBaseExplotacion(S("08"), ok, avisos);
     QVERIFY(!ok);
-    QCOMPARE(guion.textos(), QStringList{S("Error en tabla de contadores de Certificación")});
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(fTextos(avisos), QStringList{S("Error en tabla de contadores de Certificación")});
+    QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
     // the tables of the new file stay created, the existing counters untouched
     QVERIFY(fExisteBase(carpeta.fRuta(S("Fiches08.db"))));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltCerti FROM tablas.ContaCerti WHERE Explotacion = '08'")).toString(), S("00042"));
@@ -435,10 +443,11 @@ void tst_estructura::ficheroQueNoEsBaseDatos() {
     basura.write(QByteArray(4096, 'x'));
     basura.close();
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
-    QVERIFY(!fCreaInstalacion(dir.path()));
-    QCOMPARE(guion.dialogos().size(), 1);
-    QVERIFY(guion.textos().first().contains(S("no es una base de datos")));
+    clsAvisos avisos;
+    QVERIFY(!fCreaInstalacion(dir.path(), avisos));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QVERIFY(avisos.fAvisos().first().mensaje.contains(S("no es una base de datos")));
     QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(S("Empresas.db"))));
     QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(S("Fiches99.db"))));
     QCOMPARE(QFileInfo(basura).size(), 4096);
@@ -457,9 +466,10 @@ void tst_estructura::carpetaDeSoloLectura() {
         QSKIP("this user can write into a read-only folder (superuser)");
     }
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
-    QVERIFY(!fCreaInstalacion(carpeta));
-    QVERIFY(guion.textos().first().startsWith(S("No se puede escribir en la carpeta de datos")));
+    clsAvisos avisos;
+    QVERIFY(!fCreaInstalacion(carpeta, avisos));
+    QVERIFY(guion.dialogos().isEmpty());
+    QVERIFY(fTextos(avisos).value(0).startsWith(S("No se puede escribir en la carpeta de datos")));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(QDir(carpeta).entryList(QDir::Files).isEmpty());
 }
@@ -468,11 +478,11 @@ void tst_estructura::conexionesDeLaSesion() {
     // Without a set of its own the upgrade works on the session's working farm.
     clsDatosPrueba datos(m_motor);
     QVERIFY(datos.fValida());
-    QVERIFY(fCreaInstalacion(datos.fCarpeta()));
+    QVERIFY(fCreaInstalacionSinAvisos(datos.fCarpeta()));
     QVERIFY(!fConexionesEsquemaFijadas());
     QVERIFY(datos.fAbreSesion(S("99")));
     QVERIFY(fBorraTablaBD(gConFiches(), S("Corrales")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QVERIFY(fExisteTablaBD(gConFiches(), S("Corrales")));
     QCOMPARE(fConexionesEsquema().codigoExplotacion, S("99"));
     pCierraSesionPrueba();
@@ -486,11 +496,12 @@ void tst_estructura::carpetaQueNoSePuedeCrear() {
     QVERIFY(fichero.open(QIODevice::WriteOnly));
     fichero.close();
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
-    QVERIFY(!fCreaInstalacion(fichero.fileName() + S("/datos")));
-    QCOMPARE(guion.dialogos().size(), 1);
-    QVERIFY(guion.textos().first().startsWith(S("No se puede crear la carpeta de datos")));
-    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    clsAvisos avisos;
+    QVERIFY(!fCreaInstalacion(fichero.fileName() + S("/datos"), avisos));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QVERIFY(avisos.fAvisos().first().mensaje.startsWith(S("No se puede crear la carpeta de datos")));
+    QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
 }
 
 void tst_estructura::tablasQueFaltanSeReparan() {
@@ -504,7 +515,7 @@ void tst_estructura::tablasQueFaltanSeReparan() {
     QVERIFY(fBorraTablaBD(Con(Fichero::Empresas), S("ParametroForm")));
     QVERIFY(fEj(Fichero::Empresas, S("DELETE FROM empresas.Formulario WHERE Codigo = 'frmTolvas'")));
     QVERIFY(fEj(Fichero::Empresas, S("UPDATE empresas.Formulario SET Descripcion = 'Otra' WHERE Codigo = 'frmCausas'")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QStringList diferencias;
     for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
     QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));

@@ -50,7 +50,7 @@ void tst_frmNuevasTablas::actualizacionConCambios() {
     frmNuevasTablas* v = frmNuevasTablas::pInstala();
     clsContadorMuestras contador;
     v->installEventFilter(&contador);
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(contador.veces, 1);
     QVERIFY(!v->isVisible());
     v->removeEventFilter(&contador);
@@ -62,7 +62,7 @@ void tst_frmNuevasTablas::actualizacionSinCambios() {
     frmNuevasTablas* v = frmNuevasTablas::pInstala();
     clsContadorMuestras contador;
     v->installEventFilter(&contador);
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(contador.veces, 0);
     v->removeEventFilter(&contador);
 }

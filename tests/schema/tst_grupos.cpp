@@ -275,8 +275,10 @@ void tst_grupos::pNuevaCarpeta(MotorBD motor) {
     QCOMPARE(fColumnas(Fichero::Explotacion, S("TempOrden")).size(), 49);
     // second start: nothing changes; no message on either
     const QString antes = fVolcado();
-    pActualizaEstructura();
-    pCreaTablasRecetas();
+    QVERIFY(fActualizaSinAvisos());
+    clsAvisos avisos;
+    pCreaTablasRecetas(avisos);
+    QVERIFY(avisos.fVacio());
     QCOMPARE(fVolcado(), antes);
     QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S("\n"))));
 }
@@ -300,7 +302,7 @@ void tst_grupos::tratamientosAntiguos() {
                    {S("ES02"), S("M1"), dia.addDays(1), 3.0, S("N"), S("P"), 1.0, S("R2"), S("99")}});
     pTablaAntigua(S("TempTratamientos"), {S("FecSupresion"), S("NumOrden"), S("NumHoja"), S("FechaFintrata")},
                   {{S("ES09"), S("M1"), dia, 3.0, S("N"), S("P"), 1.0, S("R1"), S("99")}});
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     const QString t = Q(Fichero::Explotacion, S("Tratamientos"));
     QCOMPARE(fCuenta(Fichero::Explotacion, S("Tratamientos")), 2);
     QCOMPARE(fCuenta(Fichero::Explotacion, S("Tratamientos"),
@@ -318,7 +320,7 @@ void tst_grupos::tratamientosAntiguos() {
                 S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, IdExp) VALUES ('X', 'M', ?, '99')")
                     .arg(Q(Fichero::Explotacion, S("TempTratamientos"))),
                 {dia}));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT FechaFintrata FROM %1 WHERE NumIden = 'ES01'").arg(t)).toDateTime(), dia);
     QCOMPARE(fCuenta(Fichero::Explotacion, S("TempTratamientos")), 0);
 }
@@ -356,7 +358,7 @@ void tst_grupos::cifDeProveedor() {
     antigua.columnasSemilla = {S("Codigo"), S("Nombre"), S("CIF")};
     antigua.semillas = {{S("0001"), S("Piensos"), cif}};
     QVERIFY2(fCreaTabla(t, antigua), qPrintable(t.fUltimaDescripcion()));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     int tipoLeido = 0, tamano = 0;
     QVERIFY(fTipoColumnaBD(t, S("Proveedor"), S("CIF"), tipoLeido, tamano));
     QCOMPARE(tipoLeido, int(TipoCampo::Texto));
@@ -405,7 +407,7 @@ void tst_grupos::grupoConMiembroQueFalta() {
                                                                    marcas.join(S(", "))),
                 valores));
     QVERIFY(fBorraTablaBD(Con(d->fichero), falta));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QVERIFY2(fDiferencias(*d).isEmpty(), qPrintable(fDiferencias(*d).join(S("\n"))));
     QCOMPARE(fCuenta(p->fichero, primera), 1);
 }
@@ -423,7 +425,7 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
                    {S("02"), 5, 6, S("Dos"), S("D")},
                    {S("03"), 8, 999, S("Tres 'tres'"), S("T")},
                    {S("04"), 9, 12, S("Cuatro"), S("C")}});
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     const QString g = Q(Fichero::Tablas, S("GrupoPrimaSacri"));
     QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 12);
     for (const char* c : {"99", "03", "12"}) QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri"), S("Empresa = ?"), {S(c)}), 4);
@@ -433,7 +435,7 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
              S("empresa;codigo"));
     // a table that has the farm column is left as it is
     QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Empresa = '12'").arg(g)));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 8);
 }
 
@@ -502,7 +504,9 @@ void tst_grupos::recetasDeCadaExplotacion() {
                   "('A1', 'M7', ?, 'R1', '99'), ('A2', 'M7', ?, 'R1', '99')")
                     .arg(t),
                 {dia, dia}));
-    pCreaTablasRecetas();
+    clsAvisos avisos;
+    pCreaTablasRecetas(avisos);
+    QVERIFY(avisos.fVacio());
     QVERIFY(mensajes.dialogos().isEmpty());
     int tipo = 0, tamano = 0;
     QVERIFY(fTipoColumnaBD(f, S("Recetas"), S("Dps"), tipo, tamano));
@@ -530,7 +534,7 @@ void tst_grupos::fechaDeLineaDeFactura() {
     antigua.columnasSemilla = {S("Anio"), S("NroFactura"), S("Articulo"), S("NroLinea"), S("Fecha"), S("IdExp")};
     antigua.semillas = {{S("2010"), S("1"), S("Terneros"), S("001"), QDateTime(QDate(2010, 1, 1), QTime(0, 0)), S("99")}};
     QVERIFY(fCreaTabla(Con(Fichero::Explotacion), antigua));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     int tipo = 0, tamano = 0;
     QVERIFY(fTipoColumnaBD(Con(Fichero::Explotacion), S("LFactura"), S("Fecha"), tipo, tamano));
     QCOMPARE(tipo, int(TipoCampo::Doble));
@@ -550,7 +554,7 @@ void tst_grupos::criasYCubriciones() {
     QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Codigo = '02'").arg(tc)));
     QVERIFY(fEj(Fichero::Tablas, S("INSERT INTO %1 (Codigo, Descripcion) VALUES ('03', 'PROPIA')").arg(tc)));
     pTablaAntigua(S("CabMadres"), {S("FechaBaja")});
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     const QString l = Q(Fichero::Explotacion, S("LinMadres"));
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT FecDestete FROM %1").arg(l)).toDateTime().date(), QDate(2010, 5, 31));
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT Pureza FROM %1").arg(l)).toDouble(), 100.0);
@@ -569,7 +573,7 @@ void tst_grupos::libroDeTratamientosSinContadores() {
     QVERIFY(ins.fValida());
     QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Explotacion = '99'").arg(Q(Fichero::Tablas, S("ContadorHojas")))));
     QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("TempLibroTratam")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QVERIFY(mensajes.dialogos().isEmpty());
     QVERIFY(fExisteTablaBD(Con(Fichero::Explotacion), S("TempLibroTratam")));
 }
@@ -581,7 +585,7 @@ void tst_grupos::textosDeBaja() {
     const QString tb = Q(Fichero::Tablas, S("TextoBaja"));
     QVERIFY(fEj(Fichero::Tablas, S("UPDATE %1 SET Descripcion = 'Texto propio' WHERE Explotacion = '99'").arg(tb)));
     QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO %1 (Id, Nombre) VALUES ('5', 'Cinco')").arg(Q(Fichero::Empresas, S("Explotaciones")))));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Explotacion = '99'").arg(tb)).toString(), S("Texto propio"));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Explotacion = '05'").arg(tb)).toString(),
              fTextoBajaDefecto());
@@ -593,7 +597,7 @@ void tst_grupos::contadoresDeCertificados() {
     QVERIFY(ins.fValida());
     QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO %1 (Id, Nombre) VALUES ('7', 'Siete')").arg(Q(Fichero::Empresas, S("Explotaciones")))));
     QVERIFY(fBorraTablaBD(Con(Fichero::Tablas), S("ContaCerti")));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     const QString c = Q(Fichero::Tablas, S("ContaCerti"));
     QCOMPARE(fCuenta(Fichero::Tablas, S("ContaCerti")), 2);
     for (const char* codigo : {"07", "99"})
@@ -602,7 +606,7 @@ void tst_grupos::contadoresDeCertificados() {
                  S("00000/00000"));
     // an older counter table gets the veterinary report counter
     QVERIFY(fEjecutaEsquema(Con(Fichero::Tablas), S("ALTER TABLE %1 DROP COLUMN UltCerVeter").arg(c)));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fCuenta(Fichero::Tablas, S("ContaCerti"), S("UltCerVeter = '00000'")), 2);
 }
 

@@ -234,7 +234,9 @@ void tst_pasos::columnasDeExplotaciones() {
     pCrea(E_, S("Explotaciones"), antiguas, {S("Id")});
     QVERIFY(fEj(E_, S("INSERT INTO %1 (Id, Nombre, Telefono_1, NombreTitular) VALUES ('3', 'TRES', '924000000', 'TITULAR')")
                         .arg(Q(E_, "Explotaciones"))));
-    pAnadeCamposVarios();
+    clsAvisos avisos;
+    pAnadeCamposVarios(avisos);
+    QVERIFY(avisos.fVacio());
     pActualizaEstructuraAnexos();
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -254,7 +256,7 @@ void tst_pasos::columnasDeExplotaciones() {
     QCOMPARE(m[0][8].toString(), QString());
     // values typed later are never written over
     QVERIFY(fEj(E_, S("UPDATE %1 SET Clasifica = '05 Cebadero', FormatoLibro = 'R'").arg(Q(E_, "Explotaciones"))));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QCOMPARE(fValor(E_, S("SELECT Clasifica FROM %1 WHERE Id = '3'").arg(Q(E_, "Explotaciones"))).toString(), S("05 Cebadero"));
     QCOMPARE(fValor(E_, S("SELECT FormatoLibro FROM %1 WHERE Id = '3'").arg(Q(E_, "Explotaciones"))).toString(), S("R"));
 }
@@ -265,12 +267,12 @@ void tst_pasos::tablasDeTrabajoDeSalidas() {
     // LinGanTemp of 18 is dropped with LinGanTemp1; a LinGanTemp1 alone is widened with its rows.
     pCrea(F_, S("LinGanTemp"), {cT("NumProvi", 18), cT("Codigo", 20)}, {S("NumProvi"), S("Codigo")});
     pCrea(F_, S("LinGanTemp1"), {cT("NumProvi", 18), cT("Codigo", 20)}, {S("NumProvi"), S("Codigo")});
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     QVERIFY(!fExisteTablaBD(Con(F_), S("LinGanTemp")));
     QVERIFY(!fExisteTablaBD(Con(F_), S("LinGanTemp1")));
     pCrea(F_, S("LinGanTemp1"), {cT("NumProvi", 18), cT("Codigo", 20)}, {S("NumProvi"), S("Codigo")});
     QVERIFY(fEj(F_, S("INSERT INTO %1 (NumProvi, Codigo) VALUES ('123456789012345678', 'A')").arg(Q(F_, "LinGanTemp1"))));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     int tipo = 0, tamano = 0;
     QVERIFY(fTipoColumnaBD(Con(F_), S("LinGanTemp1"), S("NumProvi"), tipo, tamano));
     QCOMPARE(tamano, 20);
@@ -343,7 +345,7 @@ void tst_pasos::indicesDeLasGuiasDeSalida() {
         QVERIFY(!fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)));
     }
     QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, NumAbre, IdExp, GuiaBaja) VALUES ('ES1', '1', '99', 'G7')").arg(Q(F_, "Ganado"))));
-    pActualizaEstructura();
+    QVERIFY(fActualizaSinAvisos());
     for (const auto& i : indices) QVERIFY2(fExisteIndiceBD(Con(F_), S(i.tabla), S(i.indice)), i.tabla);
     QCOMPARE(fValor(F_, S("SELECT Codigo FROM %1 WHERE GuiaBaja = 'G7' AND IdExp = '99'").arg(Q(F_, "Ganado"))).toString(),
              S("ES1"));

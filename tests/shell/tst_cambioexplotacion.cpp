@@ -103,7 +103,7 @@ private slots:
         QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
         m_avisos = m_actualizaciones = 0;
         pInstalaSesionCambiada([this] { ++m_avisos; });
-        pInstalaActualizaEstructura([this] { ++m_actualizaciones; });
+        pInstalaActualizaEstructura([this](clsAvisos&) { ++m_actualizaciones; });
     }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) delete w;

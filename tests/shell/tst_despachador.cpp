@@ -14,6 +14,8 @@
 #include "shell/Comandos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "shell/IAnfitrionComandos.h"
 #include "shell/Inicio.h"
 #include "shell/TablaComandos.h"
@@ -254,6 +256,8 @@ public:
     }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override { ++descargas; }
+    void pMuestraAvisos(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
+    IPreguntas& fPreguntas() override { return fPreguntasDialogo(); }
 };
 
 // Records the listings shown instead of opening the viewer.

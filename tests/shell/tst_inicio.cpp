@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/Idioma.h"
@@ -150,11 +151,12 @@ private slots:
         QFETCH(int, alto);
         QFETCH(bool, aviso);
         clsMensajesGuion mensajes;
-        if (aviso) mensajes.pEncola(Boton::Aceptar);
-        QCOMPARE(fAvisaPantalla(ancho, alto), aviso);
-        QCOMPARE(mensajes.dialogos().size(), aviso ? 1 : 0);
+        clsAvisos avisos;
+        QCOMPARE(fAvisaPantalla(ancho, alto, avisos), aviso);
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), aviso ? 1 : 0);
         if (aviso) {
-            const clsDialogo& d = mensajes.dialogos()[0];
+            const clsDialogo& d = avisos.fAvisos()[0];
             QCOMPARE(d.mensaje, QStringLiteral("Para un correcto funcionamiento de la aplicación \r"
                                                "Deberá modificar la resolución de la pantalla a 1024X768"));
             QCOMPARE(d.titulo, QStringLiteral("ATENCIÓN"));
@@ -166,13 +168,15 @@ private slots:
 
     void impresora() {
         clsMensajesGuion mensajes;
-        QVERIFY(!fAvisaSinImpresora(true));
+        clsAvisos avisos;
+        QVERIFY(!fAvisaSinImpresora(true, avisos));
+        QVERIFY(avisos.fVacio());
+        QVERIFY(fAvisaSinImpresora(false, avisos));
         QVERIFY(mensajes.dialogos().isEmpty());
-        mensajes.pEncola(Boton::Aceptar);
-        QVERIFY(fAvisaSinImpresora(false));
-        QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("No tiene ninguna impresora instalada.")});
-        QCOMPARE(mensajes.dialogos()[0].titulo, QStringLiteral("ATENCIÓN"));
-        QCOMPARE(mensajes.dialogos()[0].icono, Icono::Aviso);
+        QCOMPARE(fTextos(avisos), QStringList{QStringLiteral("No tiene ninguna impresora instalada.")});
+        QCOMPARE(avisos.fAvisos()[0].titulo, QStringLiteral("ATENCIÓN"));
+        QCOMPARE(avisos.fAvisos()[0].icono, Icono::Aviso);
+        QCOMPARE(avisos.fAvisos()[0].botones, Boton::Aceptar);
     }
 
     void titulo() {

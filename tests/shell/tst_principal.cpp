@@ -83,11 +83,11 @@ class tst_Principal : public QObject {
         gEnganches() = clsEnganches();
         pInstalaEnganchesBase();
         const auto actualiza = gEnganches().pActualizaEstructura;
-        gEnganches().pActualizaEstructura = [this, actualiza] {
+        gEnganches().pActualizaEstructura = [this, actualiza](clsAvisos& avisos) {
             ++m_actualizaciones;
             m_abiertaAlActualizar = gConFiches().fEstaAbierta() && gConTablas().fEstaAbierta() &&
                                     gConEmpresas().fEstaAbierta();
-            actualiza();
+            actualiza(avisos);
         };
     }
 
@@ -114,7 +114,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("PradomarPruebas"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_principal"));
         pRegistraVentanasShell();
-        QVERIFY(fCreaInstalacion(m_plantilla.path()));
+        QVERIFY(fCreaInstalacionSinAvisos(m_plantilla.path()));
     }
 
     // A copy of the new installation in the program folder's BDatos, with the record on farm 99.
@@ -576,6 +576,30 @@ private slots:
         QCOMPARE(mensajes.dialogos()[i].icono, Icono::Error);
         QCOMPARE(mensajes.dialogos()[i + 1].titulo, QStringLiteral("ERROR"));
         QCOMPARE(m_actualizaciones, 0);
+        w.pDescargaSinPreguntar();
+    }
+
+    // What the upgrade of the start has to tell is shown by the main window once the upgrade has
+    // ended, as its dialog, in order, and the start goes on.
+    void avisosDeLaActualizacion() {
+        pRegistroEn99();
+        const auto actualiza = gEnganches().pActualizaEstructura;
+        gEnganches().pActualizaEstructura = [actualiza](clsAvisos& avisos) {
+            actualiza(avisos);
+            avisos.pAnadeCaja(QStringLiteral("Error al crear la tabla TipoProv"), Icono::Error);
+            avisos.pAnade(QStringLiteral("Ocurrío un error en la creación de las nuevas tablas de Periodos"),
+                          QStringLiteral("Atención"), Icono::Error);
+        };
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        MPrincipal w;
+        w.pCarga();
+        QVERIFY(w.BootOK);
+        QCOMPARE(mensajes.textos(), (QStringList{QStringLiteral("Error al crear la tabla TipoProv"),
+                                                 QStringLiteral("Ocurrío un error en la creación de las nuevas tablas de Periodos")}));
+        QVERIFY(mensajes.dialogos()[0].cajaSimple);
+        QCOMPARE(mensajes.dialogos()[1].titulo, QStringLiteral("Atención"));
+        QCOMPARE(mensajes.dialogos()[1].icono, Icono::Error);
         w.pDescargaSinPreguntar();
     }
 

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
 #include "common/DBAccess.h"
@@ -52,7 +54,7 @@ private slots:
         qputenv("PRADOMAR_HOME", m_programa.path().toUtf8());
         // A new installation, opened on its farm "99".
         const QString datos = m_datos.path() + QStringLiteral("/BDatos");
-        QVERIFY(fCreaInstalacion(datos));
+        QVERIFY(fCreaInstalacionSinAvisos(datos));
         gConfiguracion() = fConfiguracionEnBlanco();
         pPonCaminoDatos(gConfiguracion(), datos);
         bool ok = false;
@@ -79,19 +81,20 @@ private slots:
                  R("0099", "RECHAZADA", "RECH") +
                  R("0004", "CHAROLESA", "CHAROLES", false));  // the last without its line end
         clsMensajesGuion mensajes;
-        mensajes.pEncola(Boton::Si);       // sure?
-        mensajes.pEncola(Boton::Aceptar);  // the refused breed
-        mensajes.pEncola(Boton::Aceptar);  // done
-        pActualizaRazas();
-        QCOMPARE(mensajes.dialogos().size(), 3);
+        mensajes.pEncola(Boton::Si);  // sure?
+        clsAvisos avisos;
+        pActualizaRazas(fPreguntasDialogo(), avisos);
+        // the question put; the refused breed and the end given back, in that order
+        QCOMPARE(mensajes.dialogos().size(), 1);
         QCOMPARE(mensajes.dialogos()[0].mensaje,
                  QStringLiteral("Se procede a la actualización del fichero de Razas\r"
                                 "¿Está seguro de la actualización (S/N)?"));
         QCOMPARE(mensajes.dialogos()[0].botones, Boton::SiNo);
-        QCOMPARE(mensajes.dialogos()[1].mensaje,
+        QCOMPARE(avisos.fAvisos().size(), 2);
+        QCOMPARE(avisos.fAvisos()[0].mensaje,
                  QStringLiteral("Error al incluir la raza...: 0099\rNombre............: ") + P35(QStringLiteral("RECHAZADA")));
-        QCOMPARE(mensajes.dialogos()[1].titulo, QStringLiteral("ERROR"));
-        QCOMPARE(mensajes.dialogos()[2].mensaje, QStringLiteral("Proceso concluido"));
+        QCOMPARE(avisos.fAvisos()[0].titulo, QStringLiteral("ERROR"));
+        QCOMPARE(avisos.fAvisos()[1].mensaje, QStringLiteral("Proceso concluido"));
 
         const auto filas = fFilas();
         QCOMPARE(filas.size(), 4);
@@ -117,8 +120,9 @@ private slots:
         pEscribe(R("0'1", "O'NEIL'); DROP TABLE Raza", "X'Y"));
         clsMensajesGuion mensajes;
         mensajes.pEncola(Boton::Si);
-        mensajes.pEncola(Boton::Aceptar);
-        pActualizaRazas();
+        clsAvisos avisos;
+        pActualizaRazas(fPreguntasDialogo(), avisos);
+        QCOMPARE(fTextos(avisos), QStringList{QStringLiteral("Proceso concluido")});
         const auto filas = fFilas();
         QCOMPARE(filas.size(), 1);
         QCOMPARE(filas[0][0].toString(), QStringLiteral("0'1"));
@@ -129,8 +133,10 @@ private slots:
         pEscribe(R("0777", "NO", "NO"));
         clsMensajesGuion mensajes;
         mensajes.pEncola(Boton::No);
-        pActualizaRazas();
+        clsAvisos avisos;
+        pActualizaRazas(fPreguntasDialogo(), avisos);
         QCOMPARE(mensajes.dialogos().size(), 1);
+        QVERIFY(avisos.fVacio());
         QVERIFY(!gConTablas().fExiste(QStringLiteral("Select 1 from Razas where Codigo = '0777'")));
     }
 
@@ -138,14 +144,15 @@ private slots:
         QFile::remove(m_programa.path() + QStringLiteral("/RAZAS.PRN"));
         clsMensajesGuion mensajes;
         mensajes.pEncola(Boton::Si);
-        mensajes.pEncola(Boton::Aceptar);
-        pActualizaRazas();
-        QCOMPARE(mensajes.dialogos().size(), 2);
-        QCOMPARE(mensajes.dialogos()[1].mensaje,
+        clsAvisos avisos;
+        pActualizaRazas(fPreguntasDialogo(), avisos);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos()[0].mensaje,
                  QStringLiteral("No Existe el fichero de Razas 'RAZAS.PRN' en el directorio de Trabajo\r"
                                 "Copie éste en dicho directorio y vuelva a intentarlo"));
-        QCOMPARE(mensajes.dialogos()[1].titulo, QStringLiteral("ERROR"));
-        QCOMPARE(mensajes.dialogos()[1].icono, Icono::Error);
+        QCOMPARE(avisos.fAvisos()[0].titulo, QStringLiteral("ERROR"));
+        QCOMPARE(avisos.fAvisos()[0].icono, Icono::Error);
     }
 };
 

@@ -19,6 +19,8 @@
 #include "framework/ui/clsVentanaDatos.h"
 #include "shell/Comandos.h"
 #include "platform/ui/Medidas.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "shell/IAnfitrionComandos.h"
 
 class clsAnfitrionPrueba : public IAnfitrionComandos {
@@ -34,6 +36,8 @@ public:
     bool fAbreEnShell(const QUrl&) override { return true; }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override {}
+    void pMuestraAvisos(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
+    IPreguntas& fPreguntas() override { return fPreguntasDialogo(); }
 };
 
 // The main window as the program has it: the windows a command shows become children of an

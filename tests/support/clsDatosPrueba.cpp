@@ -14,6 +14,8 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 
 namespace {
@@ -51,7 +53,7 @@ const clsDatosPrueba* fPlantilla(MotorBD motor) {
         // Its own folders: the program folder of the test that asked stays the current one.
         const QByteArray programa = qgetenv("PRADOMAR_HOME");
         p.datos = std::make_unique<clsDatosPrueba>(motor);
-        p.valida = p.datos->fValida() && fCreaInstalacion(p.datos->fCarpeta());
+        p.valida = p.datos->fValida() && fCreaInstalacionSinAvisos(p.datos->fCarpeta());
         qputenv("PRADOMAR_HOME", programa);
         // Gone with the application, while the data layer still works.
         static bool registrada = false;
@@ -188,4 +190,36 @@ void pCierraSesionPrueba() {
     clsSesion& s = gSesion();
     s.con = clsConexionesExplotacion();
     s.otraExplotacion.reset();
+}
+
+QStringList fTextos(const clsAvisos& avisos) {
+    QStringList textos;
+    for (const clsDialogo& d : avisos.fAvisos()) textos << d.mensaje;
+    return textos;
+}
+
+namespace {
+bool fSinAvisos(const clsAvisos& avisos) {
+    for (const clsDialogo& d : avisos.fAvisos()) qWarning("aviso: %s (%s)", qPrintable(d.mensaje), qPrintable(d.texto));
+    return avisos.fVacio();
+}
+}  // namespace
+
+bool fActualizaSinAvisos() {
+    clsAvisos avisos;
+    pActualizaEstructura(avisos);
+    return fSinAvisos(avisos);
+}
+
+bool fCreaInstalacionSinAvisos(const QString& carpeta) {
+    clsAvisos avisos;
+    const bool ok = fCreaInstalacion(carpeta, avisos);
+    return fSinAvisos(avisos) && ok;
+}
+
+bool fCreaBaseSinAvisos(const QString& codigo) {
+    clsAvisos avisos;
+    bool ok = false;
+    pCreaBaseExplotacion(codigo, ok, avisos);
+    return fSinAvisos(avisos) && ok;
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "common/Avisos.h"
 #include "platform/clsConexionBD.h"
 
 class clsDatosPrueba {
@@ -58,3 +59,11 @@ private:
 
 // Closes the session's connections (between tests).
 void pCierraSesionPrueba();
+
+// The schema calls a fixture makes, which have nothing to tell the user when all goes well: false
+// when the call failed or gave back a notice (each notice's text logged as a warning).
+bool fActualizaSinAvisos();                                  // the upgrade on the files fixed
+bool fCreaInstalacionSinAvisos(const QString& carpeta);      // a new installation there
+bool fCreaBaseSinAvisos(const QString& codigo);              // a new farm's file
+// The texts of the notices, in order.
+QStringList fTextos(const clsAvisos& avisos);

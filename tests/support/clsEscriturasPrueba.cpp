@@ -13,7 +13,7 @@ std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& erro
         error = datos->fError();
         return nullptr;
     }
-    if (!fCreaInstalacion(datos->fCarpeta())) {
+    if (!fCreaInstalacionSinAvisos(datos->fCarpeta())) {
         error = QStringLiteral("fCreaInstalacion");
         return nullptr;
     }

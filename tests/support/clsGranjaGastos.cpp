@@ -15,7 +15,7 @@ clsGranjaGastos::clsGranjaGastos(MotorBD motor, const QStringList& granjas)
         m_error = m_datos->fError();
         return;
     }
-    if (!m_datos->fCreaFicheros(granjas) || !fCreaInstalacion(m_datos->fCarpeta())) {
+    if (!m_datos->fCreaFicheros(granjas) || !fCreaInstalacionSinAvisos(m_datos->fCarpeta())) {
         m_error = S("installation");
         return;
     }
@@ -30,9 +30,13 @@ clsGranjaGastos::clsGranjaGastos(MotorBD motor, const QStringList& granjas)
         }
         pFijaConexionesEsquema(f.fConexiones());
         pCreaTablasBase();
-        pActualizaEstructura();
+        const bool actualizada = fActualizaSinAvisos();
         pFijaConexionesEsquema(clsConexionesEsquema());
         f.pCierra();
+        if (!actualizada) {
+            m_error = S("upgrade ") + farm;
+            return;
+        }
     }
     if (!m_datos->fAbreSesion(S("01"))) {
         m_error = S("session");

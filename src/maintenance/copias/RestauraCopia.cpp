@@ -17,7 +17,7 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "common/Rutinas.h"
 #include "common/modConexiones.h"
 #include "maintenance/copias/CopiaSeguridad.h"
@@ -605,16 +605,16 @@ int fRecuperaRestauracion(const QString& carpetaDatos, QString& error) {
     return 0;
 }
 
-void pRecuperaRestauracion(const QString& carpetaDatos) {
+void pRecuperaRestauracion(const QString& carpetaDatos, clsAvisos& avisos) {
     QString error;
     switch (fRecuperaRestauracion(carpetaDatos, error)) {
     case 1:
-        fMuestraMensaje(QStringLiteral("La restauración de la copia no terminó: las bases de datos quedan como estaban."),
-                        QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        avisos.pAnade(QStringLiteral("La restauración de la copia no terminó: las bases de datos quedan como estaban."),
+                      QStringLiteral("ATENCIÓN"), Icono::Aviso);
         break;
     case 2:
-        fMuestraMensaje(QStringLiteral("La restauración de la copia no terminó y no se han podido reponer las bases de datos"),
-                        QStringLiteral("ERROR"), Icono::Error, error, QString(), Boton::Aceptar);
+        avisos.pAnade(QStringLiteral("La restauración de la copia no terminó y no se han podido reponer las bases de datos"),
+                      QStringLiteral("ERROR"), Icono::Error, error);
         break;
     default:
         break;

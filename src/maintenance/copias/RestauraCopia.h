@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <functional>
 
+class clsAvisos;
+
 class clsConexionBD;
 
 #include "maintenance/copias/CopiaEnLinea.h"
@@ -75,5 +77,5 @@ bool fVerificaFicheroExplotacion(const QString& ruta, QString& resultado);
 // restore killed before or after its writes left go. 0 nothing to undo (or another process is
 // still restoring), 1 the replaced files written back, 2 they could not be (error).
 int fRecuperaRestauracion(const QString& carpetaDatos, QString& error);
-// The same with its messages, as the start calls it.
-void pRecuperaRestauracion(const QString& carpetaDatos);
+// The same with what the user is to be told added to `avisos`, as the start calls it.
+void pRecuperaRestauracion(const QString& carpetaDatos, clsAvisos& avisos);

@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "maintenance/importacion/TraspasaFiches.h"
 #include "platform/Cp1252.h"
@@ -40,6 +41,15 @@ bool fFalla(tFalloImportacion& fallo, const QString& mensaje, const QString& tex
     fallo.mensaje = mensaje;
     fallo.texto = texto;
     return false;
+}
+
+// The end of a stage whose unit ended `ok` (else `error`): its marker written, or why not.
+bool fTerminaEtapa(bool ok, const QString& error, const QString& mensaje, const QString& marcador,
+                   const QString& texto, tFalloImportacion& fallo) {
+    if (!ok) return fFalla(fallo, mensaje, error);
+    if (!fEscribeMarcador(marcador, texto))
+        return fFalla(fallo, S("No se ha podido escribir el fichero ") + marcador, QString());
+    return true;
 }
 
 // The source's file `base` ("Empresas", "Tablas"; `fichero` its name in the messages) attached
@@ -131,10 +141,8 @@ bool fCargaEmpresas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
             return true;
         },
         error);
-    if (!ok) return fFalla(fallo, S("Ocurrió un error en al inserción de datos de empresa"), error);
-    if (!fEscribeMarcador(S("Empresa.Q5s"), S("Traspaso de Empresas Finalizado ")))
-        return fFalla(fallo, S("No se ha podido escribir el fichero Empresa.Q5s"), QString());
-    return true;
+    return fTerminaEtapa(ok, error, S("Ocurrió un error en al inserción de datos de empresa"), S("Empresa.Q5s"),
+                         S("Traspaso de Empresas Finalizado "), fallo);
 }
 
 QStringList fExplotacionesDestino(bool* leidas) {
@@ -254,50 +262,47 @@ bool fCargaTablas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
             return true;
         },
         error);
-    if (!ok) return fFalla(fallo, S("Ocurrió un error en al inserción de datos de Tablas"), error);
-    if (!fEscribeMarcador(S("Tablas.Q5s"), S("Traspaso de Tablas Finalizado ")))
-        return fFalla(fallo, S("No se ha podido escribir el fichero Tablas.Q5s"), QString());
-    return true;
+    return fTerminaEtapa(ok, error, S("Ocurrió un error en al inserción de datos de Tablas"), S("Tablas.Q5s"),
+                         S("Traspaso de Tablas Finalizado "), fallo);
 }
 
-bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, const tAvanceImportacion& avance) {
+bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, const tAvanceImportacion& avance,
+                         IPreguntas& preguntas, clsAvisos& avisos) {
     const QString titulo = S("ATENCIÓN");
-    if (fMuestraMensaje(S("¡¡¡¡ ATENCIÓN !!!!!") + CR +
-                            S("ESTA UTILIAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS EN ESTA NUEVA APLICACIÓN") + CR +
-                            S("NO AFECTA A LOS DATOS DE LA ANTIGUO PROGRAMA ") + CR + S("¿ESTA VD SEGURO DE CONTINUAR?"),
-                        titulo, Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+    if (preguntas.fPregunta({S("¡¡¡¡ ATENCIÓN !!!!!") + CR +
+                                 S("ESTA UTILIAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS EN ESTA NUEVA APLICACIÓN") +
+                                 CR + S("NO AFECTA A LOS DATOS DE LA ANTIGUO PROGRAMA ") + CR +
+                                 S("¿ESTA VD SEGURO DE CONTINUAR?"),
+                             titulo, Icono::Aviso}) != Boton::Si)
         return false;
     const QString elegido = ficheroElegido.toUpper();
     if (elegido != QLatin1String("EMPRESAS.MDB") && elegido != QLatin1String("EMPRESAS.DB")) {
-        fMuestraMensaje(S("Debe seleccionar el fichero Empresas.mdb"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        avisos.pAnade(S("Debe seleccionar el fichero Empresas.mdb"), S("ERROR"), Icono::Error);
         return false;
     }
     clsOrigenInstalacion origen(carpeta);
     const auto fEtapa = [&](const char* marcador, const QString& pregunta, bool (*etapa)(clsOrigenInstalacion&, tFalloImportacion&)) {
         if (!fFicheroPrograma(S(marcador)).isEmpty() &&
-            fMuestraMensaje(pregunta + CR + S("¿Desea vover a procesarlo (S/N)?"), titulo, Icono::Aviso, QString(), QString(),
-                            Boton::SiNo) != Boton::Si)
+            preguntas.fPregunta({pregunta + CR + S("¿Desea vover a procesarlo (S/N)?"), titulo, Icono::Aviso}) != Boton::Si)
             return true;
         tFalloImportacion fallo;
         if (etapa(origen, fallo)) return true;
-        if (!fallo.mensaje.isEmpty())
-            fMuestraMensaje(fallo.mensaje, S("ERROR"), Icono::Error, fallo.texto, QString(), Boton::Aceptar);
+        if (!fallo.mensaje.isEmpty()) avisos.pAnade(fallo.mensaje, S("ERROR"), Icono::Error, fallo.texto);
         return false;
     };
     if (!fEtapa("Empresa.Q5s", S("Ya tiene generado el traspaso del fichero de explotaciones"), &fCargaEmpresas)) return false;
     if (!fEtapa("Tablas.Q5s", S("Ya tiene generado el traspaso del fichero de Tablas"), &fCargaTablas)) return false;
     if (!fFicheroPrograma(S("Fiches.Q5s")).isEmpty()) {
-        fMuestraMensaje(S("Ya han sido traspasdo los ficheros de Censo") + CR +
-                            S("Para Volver a traspasarlos deberá borrar los mismos"),
-                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        avisos.pAnade(S("Ya han sido traspasdo los ficheros de Censo") + CR +
+                          S("Para Volver a traspasarlos deberá borrar los mismos"),
+                      S("ERROR"), Icono::Error);
         return false;
     }
     // farms that cannot be read are no farms to transfer: the run ends there, told so
     bool leidas = false;
     const QStringList farms = fExplotacionesDestino(&leidas);
     if (!leidas) {
-        pMensajeErrorBD(gConEmpresas().fUltimoError(), S("Traspaso de Ficheros"), gConEmpresas().fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(gConEmpresas()));
         return false;
     }
     if (avance.explotaciones) avance.explotaciones(0, int(farms.size()));
@@ -308,6 +313,6 @@ bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, 
         if (avance.explotaciones) avance.explotaciones(hechas, int(farms.size()));
         if (avance.etiqueta) avance.etiqueta(S("Explotacion ") + nn);
     }
-    fMuestraMensaje(S("Proceso Finalizado"), titulo, Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    avisos.pAnade(S("Proceso Finalizado"), titulo, Icono::Informacion);
     return true;
 }

@@ -19,6 +19,9 @@
 
 #include "maintenance/importacion/OrigenInstalacion.h"
 
+class IPreguntas;
+class clsAvisos;
+
 // Writes a stage marker into the program folder: a double quote, the text, the date dd/mm/yyyy,
 // a double quote, CR LF, in Windows-1252, replacing the file as a whole.
 bool fEscribeMarcador(const QString& nombre, const QString& texto);
@@ -47,5 +50,8 @@ struct tAvanceImportacion {
 };
 
 // The whole run of the window: the confirmation, the chosen file's check, the three stages with
-// their questions and messages, "Proceso Finalizado". True when it ran to its end.
-bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, const tAvanceImportacion& avance);
+// their questions (put through `preguntas`, each before its stage's unit) and messages (in
+// `avisos`, for the window to show once the run has ended), "Proceso Finalizado". True when it
+// ran to its end.
+bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, const tAvanceImportacion& avance,
+                         IPreguntas& preguntas, clsAvisos& avisos);

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/tConfiguracion.h"
 #include "maintenance/importacion/ImportaInstalacion.h"
 #include "platform/UnidadTrabajo.h"
@@ -19,13 +19,11 @@ namespace {
 const QChar CR(QLatin1Char('\r'));
 const QString kTitulo = QStringLiteral("¡¡¡¡ ATENCIÓN !!!!!");
 
-bool fPregunta(const QString& texto) {
-    return fMuestraMensaje(kTitulo + S("   ") + texto, kTitulo, Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si;
-}
-
-void pMensajeTabla(const QString& nn, const QString& tabla) {
-    fMuestraMensaje(S("Ocurrio un Error en el traspaso de la Explotacion ") + nn + CR + S("En la Tabla ") + tabla,
-                    S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
+// The table's message, handed to the window at once when it takes them.
+void pMensajeTabla(tResultadoServidor& r, const tAvanceServidor& avance, const QString& nn, const QString& tabla) {
+    r.avisos.pAnade(S("Ocurrio un Error en el traspaso de la Explotacion ") + nn + CR + S("En la Tabla ") + tabla,
+                    S("ATENCIÓN"), Icono::Error);
+    if (avance.avisos) avance.avisos(r.avisos);
 }
 
 // The fields of the table that the source has too, in the destination's order, as quoted
@@ -74,7 +72,7 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
         if (!propia.fAbreBDSobre(gConFiches(), fRutaDatos(fCarpetaDatos(), base + S(".db")))) {
             for (const QString& t : tablas)
                 if (const clsTablaDecl* d = fTablaDeclarada(t); d && (d->fichero == letra || d->fichero == Fichero::Trabajo)) {
-                    pMensajeTabla(nn, t);
+                    pMensajeTabla(r, avance, nn, t);
                     r.fallidas << nn + QLatin1Char('.') + d->nombre;
                 }
             return;
@@ -89,7 +87,7 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
         if (!d || !(d->fichero == letra || (granja && d->fichero == Fichero::Trabajo))) continue;
         const QString tabla = d->nombre;
         const auto fFalla = [&] {
-            pMensajeTabla(nn, tabla);
+            pMensajeTabla(r, avance, nn, tabla);
             r.fallidas << nn + QLatin1Char('.') + tabla;
         };
         if (!destino->fExisteTabla(tabla)) {
@@ -139,13 +137,16 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
     }
 }
 
-tResultadoServidor fTraspasaExplot(const QString& carpeta, const tAvanceServidor& avance) {
+tResultadoServidor fTraspasaExplot(const QString& carpeta, IPreguntas& preguntas, const tAvanceServidor& avance) {
+    const auto fPregunta = [&preguntas](const QString& texto) {
+        return preguntas.fPregunta({kTitulo + S("   ") + texto, kTitulo, Icono::Aviso}) == Boton::Si;
+    };
     tResultadoServidor r;
     clsOrigenInstalacion origen(carpeta);
     const QString trabajo = gConfiguracion().Explotacion.trimmed();
     if (gConFiches().fExiste(S("SELECT IdExp FROM Ganado WHERE IdExp = ?"), {trabajo}) &&
-        fMuestraMensaje(kTitulo + S("   ESTA UTILIDAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS "), kTitulo, Icono::Aviso,
-                        S("¿ESTA VD SEGURO DE CONTINUAR?"), QString(), Boton::SiNo) != Boton::Si)
+        preguntas.fPregunta({kTitulo + S("   ESTA UTILIDAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS "), kTitulo,
+                             Icono::Aviso, S("¿ESTA VD SEGURO DE CONTINUAR?")}) != Boton::Si)
         return r;
     int paso = 0;
     const auto fPaso = [&] {

@@ -11,11 +11,18 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/Avisos.h"
+
+class IPreguntas;
+
 class clsOrigenInstalacion;
 
 struct tAvanceServidor {
     std::function<void(int hechas, int total)> tablas;  // tables of the file in work (Progreso)
     std::function<void(int paso)> partes;               // steps of the parts (ProgreTablas, 0 to 100)
+    // The message of a table that failed, as it arises (between the tables' units), for the window
+    // to show there and then; without it the messages stay in the result.
+    std::function<void(clsAvisos& avisos)> avisos;
 };
 
 // What a copy did.
@@ -23,12 +30,14 @@ struct tResultadoServidor {
     QStringList copiadas;  // "NN.table" ("00" for the companies and shared tables)
     QStringList fallidas;
     long filas = 0;
+    clsAvisos avisos;  // the messages not handed to tAvanceServidor::avisos
 };
 
 // Copies one source file's tables (base "Empresas", "Tablas" or "FichesNN"); the messages of the
-// tables that fail are shown.
+// tables that fail are told (tAvanceServidor::avisos, else r.avisos).
 void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tResultadoServidor& r,
                            const tAvanceServidor& avance = {});
 
-// The whole run of the window from that folder: the questions, the parts, the farms.
-tResultadoServidor fTraspasaExplot(const QString& carpeta, const tAvanceServidor& avance = {});
+// The whole run of the window from that folder: the questions (put through `preguntas`, never
+// while a table's unit is open), the parts, the farms.
+tResultadoServidor fTraspasaExplot(const QString& carpeta, IPreguntas& preguntas, const tAvanceServidor& avance = {});

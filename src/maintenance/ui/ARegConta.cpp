@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "common/Enganches.h"
 #include "common/Mensajes.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ContadoresLibro.h"
@@ -106,7 +109,12 @@ void ARegConta::LPBoton(int Index) {
             return;
         }
     }
-    pRegeneraContadores(txtDatos[0]->text(), txtDatos[1]->text(), txtDatos[2]->text());
+    clsAvisos avisos;
+    const bool escritos =
+        pRegeneraContadores(txtDatos[0]->text(), txtDatos[1]->text(), txtDatos[2]->text(), fPreguntasDialogo(), avisos);
+    pMuestraAvisos(avisos);
+    // the book generation of the farm's region, once the counters are written
+    if (escritos && gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(1138);
 }
 
 void ARegConta::LPVerifCampo(const QString&, int Index, bool& Ack) {

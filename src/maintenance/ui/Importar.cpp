@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "maintenance/importacion/ImportaInstalacion.h"
 #include "maintenance/ui/SelectorFicheros.h"
 
@@ -33,5 +35,8 @@ bool Importar::pImporta(const QString& carpeta, const QString& fichero) {
         lblProgre->setText(t);
         pRepinta();
     };
-    return fImportaInstalacion(carpeta, fichero, avance);
+    clsAvisos avisos;
+    const bool hecho = fImportaInstalacion(carpeta, fichero, avance, fPreguntasDialogo(), avisos);
+    pMuestraAvisos(avisos);
+    return hecho;
 }

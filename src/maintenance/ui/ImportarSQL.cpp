@@ -3,6 +3,7 @@
 #include <QProgressBar>
 
 #include "common/Mensajes.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "maintenance/importacion/ImportaInstalacion.h"
 #include "maintenance/importacion/ImportaServidor.h"
 #include "maintenance/ui/SelectorFicheros.h"
@@ -35,6 +36,7 @@ bool ImportarSQL::pImporta(const QString& carpeta) {
         ProgreTablas->setRange(0, 100);
         ProgreTablas->setValue(qMin(paso, 100));
     };
-    fTraspasaExplot(carpeta, avance);
+    avance.avisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
+    fTraspasaExplot(carpeta, fPreguntasDialogo(), avance);
     return true;
 }

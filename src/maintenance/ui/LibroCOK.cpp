@@ -10,6 +10,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
 #include "platform/TextoFuente.h"
@@ -70,6 +71,7 @@ bool LibroCOK::pComprueba() {
         Progreso->setValue(linea);
         QCoreApplication::processEvents();
     };
+    avance.avisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     const tResultadoLibros r = fCompruebaLibros(
         m_listado,
         [this]() -> QPagedPaintDevice* {

@@ -377,7 +377,7 @@ void Aturno::pRefrescar() {
 void Aturno::closeEvent(QCloseEvent* ev) {
     if (!m_preguntado) {
         m_preguntado = true;
-        if (fDeseaRestructurar()) gEnganches().pRestructuraHistoricos();
+        if (fDeseaRestructurar(fPreguntasDialogo())) gEnganches().pRestructuraHistoricos();
     }
     clsVentanaDatos::closeEvent(ev);
 }

@@ -26,6 +26,8 @@
 #include <QToolBar>
 
 #include "platform/clsConexionBD.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/Comandos.h"
@@ -172,7 +174,11 @@ void MPrincipal::pCarga() {
                         QString(), Boton::Aceptar);
 
     // 4, 5. First start, a new installation, the record written.
-    pPreparaDatosArranque();
+    {
+        clsAvisos avisos;
+        pPreparaDatosArranque(avisos);
+        pMuestraAvisos(avisos);
+    }
     auto& cfg = gConfiguracion();
 
     // 6, 7. The working farm, or the initial farm choice.
@@ -182,7 +188,9 @@ void MPrincipal::pCarga() {
 
     if (seguir) {
         // 8, 9, 11. Default data folder, number formats, the connections again and the upgrade.
-        const bool ok = fCompletaArranque();
+        clsAvisos avisos;
+        const bool ok = fCompletaArranque(avisos);
+        pMuestraAvisos(avisos);
         // 10. Background picture.
         pCargaFondo();
         // 12.
@@ -514,6 +522,10 @@ bool MPrincipal::fEjecutaPrograma(const QString& programa) {
 
 void MPrincipal::pDescargaPrincipal() { close(); }
 
+void MPrincipal::pMuestraAvisos(clsAvisos& avisos) { ::pMuestraAvisos(avisos); }
+
+IPreguntas& MPrincipal::fPreguntas() { return fPreguntasDialogo(); }
+
 void MPrincipal::pDescargaSinPreguntar() {
     m_sinPreguntar = true;
     close();
@@ -526,7 +538,7 @@ void MPrincipal::closeEvent(QCloseEvent* e) {
     }
     // 1. The history restructuring, unless leaving to download updates (or the program never
     // opened a farm: there is then nothing to restructure).
-    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar())
+    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar(fPreguntasDialogo()))
         gEnganches().pRestructuraHistoricos();
     // 2. The command-bar arrangement.
     {

@@ -56,6 +56,8 @@ public:
     bool fAbreEnShell(const QUrl& destino) override;
     bool fEjecutaPrograma(const QString& programa) override;
     void pDescargaPrincipal() override;
+    void pMuestraAvisos(clsAvisos& avisos) override;
+    IPreguntas& fPreguntas() override;
 
 signals:
     // The unload has ended: the program ends with it.

@@ -183,7 +183,11 @@ void PassUser::pValidaCampoLogin(int index, bool& ok) {
         }
         return;
     }
-    if (index >= 1 && index < txtDatos.size()) ok = fValidaCampoLogin(index, txtDatos[index]->text());
+    if (index >= 1 && index < txtDatos.size()) {
+        clsAvisos avisos;
+        ok = fValidaCampoLogin(index, txtDatos[index]->text(), avisos);
+        pMuestraAvisos(avisos);
+    }
 }
 
 void PassUser::pCargaExplotacionesLogin() {
@@ -192,7 +196,9 @@ void PassUser::pCargaExplotacionesLogin() {
     cmbEmpresa->clear();
     bool ok = false;
     if (m_empresas) {
-        cmbEmpresa->addItems(fListaExplotacionesLogin(*m_empresas, ok));
+        clsAvisos avisos;
+        cmbEmpresa->addItems(fListaExplotacionesLogin(*m_empresas, ok, avisos));
+        pMuestraAvisos(avisos);
         if (!recordado.trimmed().isEmpty()) cmbEmpresa->setCurrentText(recordado);
         else if (cmbEmpresa->count() > 0) cmbEmpresa->setCurrentIndex(0);
     }
@@ -201,7 +207,9 @@ void PassUser::pCargaExplotacionesLogin() {
 
 void PassUser::pCompruebaExplotacion() {
     if (m_llenando || !fConexionAbierta() || cmbEmpresa->currentText().trimmed().isEmpty()) return;
-    fCompruebaExplotacionLogin(*m_empresas, cmbEmpresa->currentText());
+    clsAvisos avisos;
+    fCompruebaExplotacionLogin(*m_empresas, cmbEmpresa->currentText(), avisos);
+    pMuestraAvisos(avisos);
 }
 
 void PassUser::pEligeCarpeta(const QString& carpeta) {
@@ -232,7 +240,10 @@ bool PassUser::fAbreUbicacion(const QString& texto) {
                             Icono::Aviso, QStringLiteral("¿Desea crear la instalación en esta base de datos?"),
                             QString(), Boton::SiNo, Boton::No) != Boton::Si)
             return false;
-        if (!fCreaInstalacion(ubicacion)) return false;  // it said why
+        clsAvisos avisos;
+        const bool hecha = fCreaInstalacion(ubicacion, avisos);
+        pMuestraAvisos(avisos);
+        if (!hecha) return false;
         creada = true;
         estado = fAbreEmpresasUbicacion(ubicacion, nueva, error);
     }

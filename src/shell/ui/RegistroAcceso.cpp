@@ -61,8 +61,8 @@ void pRegistraAccesoUsuarios() {
         QString pas;
         frmIniEmpre::pPrepara(camino, explotacion, usuario, pas, fPrincipal());
     };
-    pInstalaActualizaEstructura([] {
-        if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura();
+    pInstalaActualizaEstructura([](clsAvisos& avisos) {
+        if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura(avisos);
     });
     // after a login or a farm switch the main window shows the farm in force
     pInstalaSesionCambiada([] {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "shell/Login.h"
 
 frmUsuarioInicial::frmUsuarioInicial(clsConexionBD& empresas, QWidget* parent)
@@ -21,7 +23,10 @@ bool frmUsuarioInicial::fAcepta() {
     QLineEdit* login = Campo[kLogin];
     QLineEdit* clave = Campo[kClave];
     QLineEdit* confirma = Campo[kConfirma];
-    if (!fCreaPrimerUsuario(m_empresas, login->text(), clave->text(), confirma->text())) {
+    clsAvisos avisos;
+    const bool creado = fCreaPrimerUsuario(m_empresas, login->text(), clave->text(), confirma->text(), avisos);
+    pMuestraAvisos(avisos);
+    if (!creado) {
         clave->clear();
         confirma->clear();
         (login->text().trimmed().isEmpty() ? login : clave)->setFocus();

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -99,7 +101,11 @@ frmConsRecetasIndv::frmConsRecetasIndv(QWidget* parent) : clsConsultaSanidad(S("
 }
 
 void frmConsRecetasIndv::pCarga() {
-    pCreaTablasRecetas();
+    {
+        clsAvisos avisos;
+        pCreaTablasRecetas(avisos);
+        pMuestraAvisos(avisos);
+    }
     pPonColumnas(pColumnasRecetas);
     const int g = fPonGrupoAcciones([this](int fila) { pAbreFicha(fila); }, [this] { pBorraMarcadas(); },
                                     [this] { pImprimeListado(); });

@@ -20,6 +20,8 @@
 #include <QHash>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -108,7 +110,11 @@ void frmCapTratMasivos::pCarga() {
     pPreparaMenuLateral();
     m_panel.pPreparaGrid(true);
     pCargaArbolMedicamentos();
-    pCreaTablasRecetas();
+    {
+        clsAvisos avisos;
+        pCreaTablasRecetas(avisos);
+        pMuestraAvisos(avisos);
+    }
     btMuestrFicTratam->setVisible(fExisteFormulario(S("frmConsFicTratam")));
     btnTerminal->setEnabled(static_cast<bool>(gEnganches().frmDatTerminal));
     pMaximizaForm(this);
