@@ -49,10 +49,10 @@ void pAlinea(clsModeloReport& grid, int columna, Qt::Alignment a) {
 void pIzquierda(clsModeloReport& grid, int columna) { pAlinea(grid, columna, Qt::AlignLeft); }
 void pCentrada(clsModeloReport& grid, int columna) { pAlinea(grid, columna, Qt::AlignHCenter); }
 
-// The error of the farm connection's last statement, shown.
-void pErrorConsulta() {
+// The error of the farm connection's last statement, kept.
+void pErrorConsulta(clsAvisos& avisos) {
     clsConexionBD& c = gConFiches();
-    pMensajeErrorBD(c.fUltimoError() ? c.fUltimoError() : ErrorBD::Desconocido, QString(), c.fUltimaDescripcion());
+    avisos.pAnadeErrorBD({c.fUltimoError() ? c.fUltimoError() : ErrorBD::Desconocido, c.fUltimaDescripcion()});
 }
 
 // The lot's exit lines of the working farm whose cause is (or is not) a death.
@@ -181,9 +181,8 @@ void clsLiquida::pDameDatosCompra(clsModeloReport& grid, const QString& lote) {
         S(" WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'A'"
           " GROUP BY H.SerieLote, H.FechaAlta, H.Sexo, R.Nombre"
           " ORDER BY H.FechaAlta, H.Sexo, COALESCE(R.Nombre, '')");
-    const auto fFalla = [] {
-        fMuestraMensaje(S("Ocurrió un error en la búsqueda de datos de entrada"), S("Atención"), Icono::Error,
-                        QString(), QString(), Boton::Aceptar);
+    const auto fFalla = [this] {
+        m_avisos.pAnade(S("Ocurrió un error en la búsqueda de datos de entrada"), S("Atención"), Icono::Error);
     };
     QSqlQuery* q = gConFiches().fSentencia(sql, {farm, farm, farm, lote});
     if (!q) {
@@ -264,7 +263,7 @@ void clsLiquida::pDameDatosSalidas(clsModeloReport& grid, const QString& lote) {
           " ORDER BY H.FechaBaja, COALESCE(P.PrecioKilo, -1), COALESCE(P.PrecioKiloC, -1)");
     int grupos = 0;
     QSqlQuery* q = con.fSentencia(sql, {fExplotacionGastos(), lote});
-    if (!q) pErrorConsulta();
+    if (!q) pErrorConsulta(m_avisos);
     while (q && q->next()) {
         const auto nulo = [&](int i) { return q->value(i).isNull(); };
         const auto d = [&](int i) { return q->value(i).toDouble(); };
@@ -427,7 +426,7 @@ void clsLiquida::fDameValores_de_Muertos(const QString& lote) {
     if (!fSumaUna(S("SELECT (SELECT SUM(H.PesoCompra)") + S(kSalidasLote) + S("), (SELECT SUM(P.Pienso)") +
                       S(kPiensosLote) + S(")"),
                   {fExplotacionGastos(), lote, S("S"), fExplotacionGastos(), lote, S("S")}, f)) {
-        pErrorConsulta();
+        pErrorConsulta(m_avisos);
         return;
     }
     dPesoMuertos = f[0];
@@ -441,7 +440,7 @@ void clsLiquida::fDameKilos_de_Pienso(const QString& lote) {
     QVector<double> f(1);
     if (!fSumaUna(S("SELECT SUM(P.Pienso)") + S(kPiensosLote),
                   {fExplotacionGastos(), lote, S("N")}, f)) {
-        pErrorConsulta();
+        pErrorConsulta(m_avisos);
         return;
     }
     dKilosPineso = f[0];
@@ -570,6 +569,7 @@ void clsLiquida::pCostes(clsModeloReport& grid, const QString& lote) {
     pNegritaCeldas(grid, 1, 7);
 
     pPorKilo(grid, "COSTE K. REPUESTO BRUTO", "COSTE K. CANAL", dTotCostes, dCosteKgRepuesto, dCosteKgCanal);
+    m_avisos.pAnade(c.fAvisos());
 }
 
 void clsLiquida::pIngresos(clsModeloReport& grid, const QString& lote) {
@@ -580,6 +580,7 @@ void clsLiquida::pIngresos(clsModeloReport& grid, const QString& lote) {
     c.dPesoVida = dPesoNetoB;
     qint16 parte = 2;
     c.pEstadoActualEstructuraGastosMasiva(fSeleccion(lote, false), QString(), parte);
+    m_avisos.pAnade(c.fAvisos());
     dTotIngresos = c.dTotIngre;
     dBeneficioTotal = dTotIngresos - dTotCostes;
     dBeneficioAnimal = iSacrificados != 0 ? dBeneficioTotal / iSacrificados : 0.0;

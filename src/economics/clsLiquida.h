@@ -7,6 +7,7 @@
 // One object settles one lot once, in this order: mLiquida; pDameDatosCompra;
 // pDameDatosSalidas; pPonResumen1; pPonResumen2; pPonResumen3; pKilosRepuesto; pCostes;
 // pIngresos; pDamePoncenBeneficio. Each block uses the figures of the blocks before it.
+// It shows nothing: a read that fails keeps its notice in fAvisos, in order, for the window.
 //
 // Cells hold the texts shown (numbers through the session's quantity, amount and price
 // formats) and totals add the texts read back, so they add the rounded figures shown.
@@ -14,6 +15,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include "common/Avisos.h"
 
 class clsConsulGastos;
 class clsModeloReport;
@@ -62,6 +65,8 @@ public:
     void pIngresos(clsModeloReport& grid, const QString& lote);
     void pDamePoncenBeneficio(clsModeloReport& grid, const QString& lote);
 
+    // The notices of the run (a read that failed), for the window to show once it has ended.
+    clsAvisos& fAvisos() { return m_avisos; }
     // The figures kept without a property.
     double fPrecioKiloSalida() const { return dPrecioKiloSalida; }
     double fEurosSalida() const { return dEurosSalida; }
@@ -97,4 +102,5 @@ private:
     double dTotCostes = 0, dTotIngresos = 0, dCosteKgRepuesto = 0, dCosteKgCanal = 0;
     double dIngresoKgRepuesto = 0, dIngresoKgCanal = 0, dBeneficioAnimal = 0, dBeneficioTotal = 0;
     double dPorcenBeneficioRepuesto = 0, dPorcenBeneficioCanal = 0;
+    clsAvisos m_avisos;
 };

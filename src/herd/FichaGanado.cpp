@@ -146,8 +146,10 @@ bool Grabacion::fHistor(const QString& altaBaja) {
 
     if (baja) {
         // the per-day costs and incomes of the stay are frozen before the animal leaves
-        if (!fImputaDiariosEstancia(c(f.codigo), c(f.fechaAlt), c(f.fechaBaj)))
+        if (clsAvisos imputacion; !fImputaDiariosEstancia(c(f.codigo), c(f.fechaAlt), c(f.fechaBaj), imputacion)) {
+            avisos << imputacion.fSuelta();  // the imputation's own notices first
             return fFalla(fError(S("Error el Módulo Histor\r") + con.fUltimaDescripcion()));
+        }
     }
     bool ok = false;
     QString errorLibro;

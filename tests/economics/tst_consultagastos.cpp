@@ -179,8 +179,14 @@ int fHijo(const QStringList& a) {
 bool fEstructuraUnaPasada(const QDate& hoy, clsModeloReport& m, int& subgrupos, QVector<clsSubgrupoLote>& filas,
                           QString& error) {
     pColumnasEstructuraLote(m);
-    return fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, hoy) &&
-           fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error);
+    clsAvisos avisos;
+    if (!fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, avisos, hoy)) return false;
+    // a kind of concept that could not be read
+    if (!avisos.fVacio()) {
+        error = avisos.fAvisos().first().mensaje;
+        return false;
+    }
+    return fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error);
 }
 
 // The statement of one sub-group of the lot structure from its own selection and conditions,

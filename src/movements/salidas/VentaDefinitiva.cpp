@@ -171,7 +171,8 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
             return false;  // its own message
     }
     // per-day costs and incomes of the stay
-    if (!fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja))) {
+    if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), avisos)) {
+        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
         pError(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
         return false;
     }
