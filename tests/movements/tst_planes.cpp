@@ -31,6 +31,7 @@
 #include "GranjaCrecida.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Enganches.h"
 #include "economics/RegistrosGastos.h"
@@ -412,10 +413,11 @@ private slots:
             int escritas = 0, error = 0;
             QString descripcion;
             bool ok = false;
+            clsAvisos avisos;
             if (!fGuardaSolicitudPrima(S("000000000000000007"), periodo, animales, escritas, error, descripcion) ||
                 escritas != kDocumento)
                 return false;
-            pGeneraTempSacri(S("000000000000000007"), QString(), ok);
+            pGeneraTempSacri(S("000000000000000007"), QString(), ok, avisos);
             return true;
         });
     }
