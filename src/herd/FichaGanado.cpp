@@ -637,8 +637,10 @@ bool Borrado::fReconstruyeLibro(bool net, clsResultadoBorrado& r) {
         libro.bSoloRegenera = true;
         bool ack = true;
         const int hoja = libro.fDameHoja(ack);
-        if (!ack) return false;
-        return libro.pGeneraLibroCyL(hoja, {}, 0);
+        const bool ok = ack && libro.pGeneraLibroCyL(hoja, {}, 0);
+        // the book's notices were told as it ran, before the deletion's own
+        avisos = libro.fAvisos().fSuelta() + avisos;
+        return ok;
     }
     return true;
 }
