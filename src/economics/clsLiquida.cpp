@@ -109,6 +109,12 @@ void pCambiaCeldas(clsModeloReport& grid, int desde, int hasta, F cambia) {
 }
 }  // namespace
 
+void clsLiquida::pFilaNegrita(clsModeloReport& grid, const QVector<QPair<int, QString>>& celdas, int desde, int hasta) {
+    pAnadeFilaLiquida(grid, 1);
+    for (const auto& c : celdas) pCelda(grid, c.first, c.second);
+    pNegritaCeldas(grid, desde, hasta);
+}
+
 void clsLiquida::pNegritaCeldas(clsModeloReport& grid, int desde, int hasta) {
     pCambiaCeldas(grid, desde, hasta, [](clsEstiloCelda& e) { e.negrita = true; });
 }
@@ -229,16 +235,11 @@ void clsLiquida::pDameDatosCompra(clsModeloReport& grid, const QString& lote) {
         return;
     }
     dPesoUnitario = fRedondeado(dPesoEntrada / iNumAnimales);
-    pAnadeFilaLiquida(grid, 1);
-    pCelda(grid, 3, fPlano(iNumAnimales));
-    pCelda(grid, 4, fCantidad(dPesoEntrada));
-    pCelda(grid, 5, fCantidad(dPesoUnitario));
-    pCelda(grid, 6, fPlano(iMuertos));
-    pCelda(grid, 7, fPlano(iSacrificados));
-    pCelda(grid, 8, fEuros(dConteCompra));
-    pCelda(grid, 9, fEuros(dConteCompra / iNumAnimales));
-    pCelda(grid, 12, fCantidad(dPesoSacri));
-    pNegritaCeldas(grid, 4, 12);
+    pFilaNegrita(grid,
+                 {{3, fPlano(iNumAnimales)}, {4, fCantidad(dPesoEntrada)}, {5, fCantidad(dPesoUnitario)},
+                  {6, fPlano(iMuertos)}, {7, fPlano(iSacrificados)}, {8, fEuros(dConteCompra)},
+                  {9, fEuros(dConteCompra / iNumAnimales)}, {12, fCantidad(dPesoSacri)}},
+                 4, 12);
     pAnadeFilaLiquida(grid, 1);
     pCelda(grid, 11, S("Peso UD Sacri"));
     pCelda(grid, 5, fEuros(0));
@@ -344,19 +345,12 @@ void clsLiquida::pDameDatosSalidas(clsModeloReport& grid, const QString& lote) {
     if (iSacrificados != 0) dPesoNetoUniB = dPesoNetoB / iSacrificados;
     dPesoNetoUniB = fRedondeado(dPesoNetoUniB);
     dRendimiento = fRedondeado(dRendimiento);
-    pAnadeFilaLiquida(grid, 1);
-    pCelda(grid, 4, fPlano(iSacrificados));
-    pCelda(grid, 5, fCantidad(dPesoBrutoB));
-    pCelda(grid, 6, fCantidad(dPesoNetoB));
-    pCelda(grid, 7, fCantidad(dPesoNetoUniB));
-    pCelda(grid, 8, fImporte(dRendimiento));
-    pCelda(grid, 9, fCantidad(dPesoCanal));
-    pCelda(grid, 10, fImporte(dDiasCebo));
-    pCelda(grid, 11, fImporte(dPrecioKiloSalida));
-    pCelda(grid, 12, fImporte(dEurosSalida));
-    pCelda(grid, 13, fImporte(dPrecioKiloCanal));
-    pCelda(grid, 14, fImporte(dEurosCanal));
-    pNegritaCeldas(grid, 4, 14);
+    pFilaNegrita(grid,
+                 {{4, fPlano(iSacrificados)}, {5, fCantidad(dPesoBrutoB)}, {6, fCantidad(dPesoNetoB)},
+                  {7, fCantidad(dPesoNetoUniB)}, {8, fImporte(dRendimiento)}, {9, fCantidad(dPesoCanal)},
+                  {10, fImporte(dDiasCebo)}, {11, fImporte(dPrecioKiloSalida)}, {12, fImporte(dEurosSalida)},
+                  {13, fImporte(dPrecioKiloCanal)}, {14, fImporte(dEurosCanal)}},
+                 4, 14);
     pAnadeFilaLiquida(grid, 1);
 }
 

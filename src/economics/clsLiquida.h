@@ -14,7 +14,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 #include "common/Avisos.h"
 
@@ -88,6 +90,8 @@ public:
 private:
     void pAnadeFilaLiquida(clsModeloReport& grid, int n);
     void pNegritaCeldas(clsModeloReport& grid, int desde, int hasta);
+    // A new row with these texts (column, text), bold from `desde` to `hasta`.
+    void pFilaNegrita(clsModeloReport& grid, const QVector<QPair<int, QString>>& celdas, int desde, int hasta);
     void pColorFondoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
     void pColorTextoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
     qint32 fDameDiasMuertos(const QString& lote);
