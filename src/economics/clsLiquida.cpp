@@ -127,27 +127,30 @@ void clsLiquida::pColorTextoCeldas(clsModeloReport& grid, int desde, int hasta, 
     pCambiaCeldas(grid, desde, hasta, [color](clsEstiloCelda& e) { e.texto = fColorLiquida(color); });
 }
 
+void clsLiquida::pCabecera(clsModeloReport& grid, int filas, const QStringList& textos, int hasta) {
+    pAnadeFilaLiquida(grid, filas);
+    pColorFondoCeldas(grid, 1, hasta, ColorLiquida::GrisPlata);
+    for (int i = 0; i < textos.size(); ++i) pCelda(grid, i + 1, textos[i]);
+    pNegritaCeldas(grid, 1, hasta);
+}
+
 void clsLiquida::pCabeceraEntrada(clsModeloReport& grid) {
     clsLiquida l;
-    l.pAnadeFilaLiquida(grid, 4);
-    l.pColorFondoCeldas(grid, 1, 11, ColorLiquida::GrisPlata);
-    const char* const textos[] = {"LOTE", "FECHA ENTRADA", "ANIMALES", "PESO BRUTO", "PESO UNITARIO", "MUERTOS",
-                                  "SACRIFICADOS", "COSTE COMPRA", "X ANIMAL", "SEXO", "RAZA",
-                                  "PESO BRUTO SOLO SACRIFICADOS"};
-    for (int i = 0; i < 12; ++i) pCelda(grid, i + 1, S(textos[i]));
+    l.pCabecera(grid, 4,
+                {S("LOTE"), S("FECHA ENTRADA"), S("ANIMALES"), S("PESO BRUTO"), S("PESO UNITARIO"), S("MUERTOS"),
+                 S("SACRIFICADOS"), S("COSTE COMPRA"), S("X ANIMAL"), S("SEXO"), S("RAZA"),
+                 S("PESO BRUTO SOLO SACRIFICADOS")},
+                11);
     l.pColorFondoCeldas(grid, 12, 12, ColorLiquida::VerdeClaro);
-    l.pNegritaCeldas(grid, 1, 11);
 }
 
 void clsLiquida::pCabeceraSalida(clsModeloReport& grid) {
     clsLiquida l;
-    l.pAnadeFilaLiquida(grid, 1);
-    l.pColorFondoCeldas(grid, 1, 14, ColorLiquida::GrisPlata);
-    const char* const textos[] = {"LOTE", "FECHA SALIDA", "ALBARAN", "ANIMALES", "PESO BRUTO", "PESO NETO",
-                                  "PESO NETO UNITARIO", "REND.", "PESO CANAL", "DIAS TOTALES", "€/KG PESO SALIDA",
-                                  "€ TOTALES SALIDA", "€/KG PESO CANAL", "€ TOTALES CANAL"};
-    for (int i = 0; i < 14; ++i) pCelda(grid, i + 1, S(textos[i]));
-    l.pNegritaCeldas(grid, 1, 14);
+    l.pCabecera(grid, 1,
+                {S("LOTE"), S("FECHA SALIDA"), S("ALBARAN"), S("ANIMALES"), S("PESO BRUTO"), S("PESO NETO"),
+                 S("PESO NETO UNITARIO"), S("REND."), S("PESO CANAL"), S("DIAS TOTALES"), S("€/KG PESO SALIDA"),
+                 S("€ TOTALES SALIDA"), S("€/KG PESO CANAL"), S("€ TOTALES CANAL")},
+                14);
 }
 
 void clsLiquida::pLiquida(clsModeloReport& grid, const QString& lote) {

@@ -90,6 +90,8 @@ public:
 private:
     void pAnadeFilaLiquida(clsModeloReport& grid, int n);
     void pNegritaCeldas(clsModeloReport& grid, int desde, int hasta);
+    // A heading: `filas` new rows, the last with the texts from column 1 on, silver grey and bold up to `hasta`.
+    void pCabecera(clsModeloReport& grid, int filas, const QStringList& textos, int hasta);
     // A new row with these texts (column, text), bold from `desde` to `hasta`.
     void pFilaNegrita(clsModeloReport& grid, const QVector<QPair<int, QString>>& celdas, int desde, int hasta);
     void pColorFondoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
