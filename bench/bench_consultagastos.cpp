@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "InformeRazon.h"
+#include "common/Avisos.h"
 #include "SesionBench.h"
 
 #include <QCoreApplication>
@@ -112,8 +113,9 @@ void BM_EstructuraLotes(benchmark::State& estado) {
         pColumnasEstructuraLote(m);
         int subgrupos = 0;
         QString error;
+        clsAvisos avisos;
         m.pInicia();
-        fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, QDate(2024, 6, 1));
+        fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, avisos, QDate(2024, 6, 1));
         m.pPuebla();
         // the lots' totals rows
         double gastos = 0, ingresos = 0;

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 
@@ -43,7 +44,8 @@ bool fPreparaExplotaciones() {
                                       {QStringLiteral("Comunidad"), QStringLiteral("1")},
                                       {QStringLiteral("FormatoLibro"), QStringLiteral("C")},
                                       {QStringLiteral("TipoLibro"), QStringLiteral("A")}};
-        if (!fCreaExplotacion(fila, codigo, 1, 0, 0)) return false;
+        clsAvisos avisos;
+        if (!fCreaExplotacion(fila, codigo, 1, 0, 0, avisos)) return false;
         clsConexionBD f;
         if (!f.fAbreBD(fDatos() + QStringLiteral("/Fiches%1.db").arg(codigo)) ||
             !f.fEjecuta(QStringLiteral("CREATE TABLE Relleno (n INTEGER PRIMARY KEY, b BLOB)")) ||

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "maintenance/ImportaCensoCyL.h"
@@ -72,7 +73,8 @@ bool fPrepara() {
                                       {QStringLiteral("Nombre"), QStringLiteral("GRANJA ") + farm},
                                       {QStringLiteral("UltimoNumeroPagina"), 1.0}, {QStringLiteral("TotalMachos"), 0.0},
                                       {QStringLiteral("TotalHembras"), 0.0}, {QStringLiteral("Comunidad"), QStringLiteral("2")}};
-        if (!fCreaExplotacion(fila, farm, 1, 0, 0)) return false;
+        clsAvisos avisos;
+        if (!fCreaExplotacion(fila, farm, 1, 0, 0, avisos)) return false;
     }
     gConTablas().fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo, Nombre) VALUES ('0100', 'LIMUSINA')"));
     bien = !fLibro().isEmpty();

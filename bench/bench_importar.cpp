@@ -13,6 +13,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "maintenance/importacion/ImportaInstalacion.h"
@@ -35,7 +36,8 @@ bool fPrepara() {
     pInstalaMensajes(&sin);
     if (!fSesionBench()) return false;
     const FilaExplotacion fila = {{QStringLiteral("Id"), QStringLiteral("3")}, {QStringLiteral("Nombre"), QStringLiteral("TRES")}};
-    if (!fCreaExplotacion(fila, QStringLiteral("03"), 1, 0, 0)) return false;
+    clsAvisos avisos;
+    if (!fCreaExplotacion(fila, QStringLiteral("03"), 1, 0, 0, avisos)) return false;
     // the source: the farm's file with its census, moved into a folder of its own
     QDir().mkpath(fOrigen());
     const QString fuente = QDir(fOrigen()).filePath(QStringLiteral("Fiches03.db"));

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
@@ -40,7 +41,8 @@ bool fPrepara() {
     pInstalaMensajes(&sin);
     QString error;
     gOrigen = fInstalacionAbierta(MotorBD::SQLite, error);
-    if (!gOrigen || !fCreaExplotacion({{QStringLiteral("Id"), QStringLiteral("3")}}, QStringLiteral("03"), 1, 0, 0)) return false;
+    clsAvisos avisos;
+    if (!gOrigen || !fCreaExplotacion({{QStringLiteral("Id"), QStringLiteral("3")}}, QStringLiteral("03"), 1, 0, 0, avisos)) return false;
     pCierraSesionPrueba();
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(gOrigen->fRuta(QStringLiteral("Fiches03.db"))).constData(), &db) != SQLITE_OK)
@@ -65,7 +67,7 @@ bool fPrepara() {
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     gServidor = fInstalacionAbierta(MotorBD::PostgreSQL, error);
-    if (!gServidor || !fCreaExplotacion({{QStringLiteral("Id"), QStringLiteral("3")}}, QStringLiteral("03"), 1, 0, 0))
+    if (!gServidor || !fCreaExplotacion({{QStringLiteral("Id"), QStringLiteral("3")}}, QStringLiteral("03"), 1, 0, 0, avisos))
         return false;
     bien = true;
     return bien;

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/Avisos.h"
+
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
@@ -32,6 +34,7 @@
 
 #include "CrudoPg.h"
 #include "InformeRazon.h"
+#include "common/Avisos.h"
 #include "SesionBench.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
@@ -112,7 +115,8 @@ void pGuarda(benchmark::State& estado) {
                                    descripcion))
             return estado.SkipWithError("save failed");
         bool ok = false;
-        pGeneraTempSacri(kExpediente, QString(), ok);
+        clsAvisos avisos;
+        pGeneraTempSacri(kExpediente, QString(), ok, avisos);
         if (!ok) return estado.SkipWithError("annex table");
     }
     if (escritas != kAnimales) estado.SkipWithError("wrong count");
@@ -472,7 +476,8 @@ void BM_Reimprime(benchmark::State& estado) {
 void BM_PdfPlano(benchmark::State& estado) {
     if (!fSolicitudGuardada()) return estado.SkipWithError("no application");
     bool ok = false;
-    pGeneraTempSacri(kExpediente, QString(), ok);
+    clsAvisos avisos;
+    pGeneraTempSacri(kExpediente, QString(), ok, avisos);
     if (!ok) return estado.SkipWithError("annex table");
     QTemporaryDir dir;
     for (auto _ : estado) {

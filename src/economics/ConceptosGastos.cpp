@@ -40,7 +40,8 @@ bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tCon
     return false;
 }
 
-bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, const QVector<tConceptoGasto>& lineas) {
+bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, const QVector<tConceptoGasto>& lineas,
+                               clsErrorBD& error) {
     clsConexionBD& con = gConFiches();
     UnidadTrabajo u(con);
     bool ok = u.fValida() && con.fEjecuta(S("DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), {animal, idExp});
@@ -48,7 +49,7 @@ bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, cons
         ok = con.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
                           {animal, lineas[f].codigo, lineas[f].importe, lineas[f].observaciones, idExp});
     if (ok) ok = u.fConfirma();
-    if (!ok) pAnulaEInforma(u, con);
+    if (!ok) error = fAnulaConError(u, con);
     return ok;
 }
 
@@ -72,7 +73,7 @@ bool fLeeGastosVariables(const QString& idExp, QVector<tConceptoGasto>& concepto
     return ok;
 }
 
-bool fGrabaTasasGastosVariables(const QString& idExp, const QVector<tConceptoGasto>& tasas) {
+bool fGrabaTasasGastosVariables(const QString& idExp, const QVector<tConceptoGasto>& tasas, clsErrorBD& error) {
     clsConexionBD& con = gConFiches();
     UnidadTrabajo u(con);
     bool ok = u.fValida();
@@ -80,7 +81,7 @@ bool fGrabaTasasGastosVariables(const QString& idExp, const QVector<tConceptoGas
         ok = con.fEjecuta(S("UPDATE GastoVariable SET Importe = ? WHERE Codigo = ? AND IdExp = ?"),
                           {tasas[f].importe, tasas[f].codigo, idExp});
     if (ok) ok = u.fConfirma();
-    if (!ok) pAnulaEInforma(u, con);
+    if (!ok) error = fAnulaConError(u, con);
     return ok;
 }
 

@@ -22,8 +22,9 @@ struct tConceptoGasto {
 bool fLeeGastosComunes(const QString& idExp, const QString* animal, QVector<tConceptoGasto>& conceptos,
                        clsErrorBD& error);
 // The animal's entry-cost rows replaced by one per concept (its amount as a number, 0 too, and
-// its note) in one unit; false after the error's message, with the former rows kept.
-bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, const QVector<tConceptoGasto>& lineas);
+// its note) in one unit; false with the error, the former rows kept.
+bool fGrabaGastosComunesAnimal(const QString& idExp, const QString& animal, const QVector<tConceptoGasto>& lineas,
+                               clsErrorBD& error);
 
 // The codes and names of the farm's rows of a concepts table `tabla` (the program's own name) in
 // code order; none when they could not be read.
@@ -32,8 +33,8 @@ QVector<QPair<QString, QString>> fConceptosGranja(const QString& tabla, const QS
 // read failed.
 bool fLeeGastosVariables(const QString& idExp, QVector<tConceptoGasto>& conceptos, clsErrorBD& error);
 // The rates of the per-day concepts (a number in `importe` each) saved in one unit; false after
-// the error's message, with no rate changed.
-bool fGrabaTasasGastosVariables(const QString& idExp, const QVector<tConceptoGasto>& tasas);
+// the error, no rate changed.
+bool fGrabaTasasGastosVariables(const QString& idExp, const QVector<tConceptoGasto>& tasas, clsErrorBD& error);
 
 // The entry and exit dates of the animal's exit line on the farm's history: false when it has
 // none, either date is null or the read failed (`error` set then when the connection has an

@@ -518,7 +518,7 @@ bool fCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& 
 
 
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m, int& subgrupos, QString& error,
-                            const QDate& hoy, const std::function<void(int, int)>& progreso) {
+                            clsAvisos& avisos, const QDate& hoy, const std::function<void(int, int)>& progreso) {
     subgrupos = 0;
     m.pBorraFilas();
     QVector<clsSubgrupoLote> filas;
@@ -614,6 +614,7 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
     }
     // every lot's totals carry its own code
     if (!primero) calc.pPonTotalLote(loteAnterior);
+    avisos.pAnade(calc.fAvisos());
     if (progreso) progreso(int(filas.size()) + 1, int(filas.size()) + 1);
     return true;
 }

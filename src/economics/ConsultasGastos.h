@@ -16,6 +16,7 @@
 
 #include "economics/CriteriosGastos.h"
 
+class clsAvisos;
 class clsCondicionesConsulta;
 class clsConexionBD;
 class clsModeloReport;
@@ -92,7 +93,9 @@ QString fPreviaSubgrupo(const clsSubgrupoLote& s, qint32 dias);
 // The whole statement into `modelo` (emptied first, columns kept): per sub-group its heading
 // and its statement, per lot its totals; the figures of every sub-group read in one pass. `subgrupos` counts the sub-groups shown. False with
 // the error when the lot list, the lots' counts or their exit causes cannot be read (the grid then empty).
+// The statements' own notices (a kind of concept that cannot be read) are kept in `avisos`, in order.
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& modelo, int& subgrupos, QString& error,
+                            clsAvisos& avisos,
                             const QDate& hoy = QDate::currentDate(),
                             const std::function<void(int hecho, int total)>& progreso = {});
 // The columns of the grid: the lot caption (hidden), "GRUPO", "SUBGRUPO", "DETALLE", "IMPORTE".

@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/clsConsulGastos.h"
@@ -21,9 +20,8 @@ namespace {
 
 double fNumero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
+// A loader's failure, kept for the window.
+void pError(clsAvisos& avisos, const QString& mensaje) { avisos.pAnade(mensaje, S("Error"), Icono::Error); }
 
 // What the statement reads of each kind of concept.
 struct clsClaseEstado {
@@ -287,22 +285,26 @@ clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QStri
     return lineas;
 }
 
-void clsConsulGastos::pEstadoActualEstructuraGastos(const QString& mNumIden) {
+void clsConsulGastos::pError(const QString& mensaje) { ::pError(m_avisos, mensaje); }
+
+clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstadoActual(const QString& mNumIden) {
     int filas = 0;
-    const clsColeccion<clsEstructuraGastos> lineas = fLineasEstructura(mNumIden, &filas);
-    if (lineas.isEmpty()) {
+    clsColeccion<clsEstructuraGastos> lineas = fLineasEstructura(mNumIden, &filas);
+    if (lineas.isEmpty())
         // nothing to state: the user is told why rather than left with a link that does nothing
-        fMuestraMensaje(filas == 0 ? S("La explotación no tiene estructura de gastos")
+        m_avisos.pAnade(filas == 0 ? S("La explotación no tiene estructura de gastos")
                                    : S("La estructura de gastos no da ningún gasto ni ingreso para el animal ") +
                                          mNumIden.trimmed(),
                         S("ATENCIÓN"), Icono::Informacion,
                         filas == 0 ? S("El balance económico de un animal se calcula sobre los grupos y subgrupos de la "
                                        "estructura de gastos de la explotación (Estructura de Gastos).")
                                    : S("Sus gastos e ingresos se cuentan en los subgrupos de la estructura que los "
-                                       "obtienen (Estructura de Gastos)."),
-                        QString(), Boton::Aceptar);
-        return;
-    }
+                                       "obtienen (Estructura de Gastos)."));
+    return lineas;
+}
+
+void clsConsulGastos::pEstadoActualEstructuraGastos(const clsColeccion<clsEstructuraGastos>& lineas,
+                                                    const QString& mNumIden) {
     clsPeticionVentana p;
     p.ventana = S("frmEstadoGastosEstructurados");
     QObject* o = clsRegistroVentanas::fCrea(p);
@@ -430,7 +432,7 @@ public:
         if (!ok) {
             m_fallidos[k] = true;
             // a kind that cannot be read is said, so a statement short of it never looks whole
-            pError(S(c.mensaje));
+            pError(m_calc.fAvisos(), S(c.mensaje));
         }
         return ok;
     }
@@ -626,13 +628,13 @@ namespace {
 // One group's statement from the figures read beforehand.
 class clsFuenteFiguras final : public clsFuenteEstado {
 public:
-    clsFuenteFiguras(const clsFigurasLotes::Datos& d, const QString& grupo, const QString& fecIni)
-        : m_d(d), m_grupo(grupo), m_ini(fFechaGastos(fecIni)) {}
+    clsFuenteFiguras(const clsFigurasLotes::Datos& d, const QString& grupo, const QString& fecIni, clsAvisos& avisos)
+        : m_d(d), m_grupo(grupo), m_ini(fFechaGastos(fecIni)), m_avisos(avisos) {}
     const clsEstructuraLeida& fEstructura(int kind) override { return m_d.estructura[kind == 1 ? 0 : 1]; }
     bool fConceptos(int k, const ConceptosEstadoLote*& imputados, const ConceptosEstadoLote*& propios) override {
         static const ConceptosEstadoLote vacio;
         if (m_d.fallidos[k]) {
-            if (!m_dichos[k]) pError(S(kClases[k].mensaje));
+            if (!m_dichos[k]) pError(m_avisos, S(kClases[k].mensaje));
             m_dichos[k] = true;
             return false;
         }
@@ -676,6 +678,7 @@ private:
     const clsFigurasLotes::Datos& m_d;
     QString m_grupo;
     QDate m_ini;
+    clsAvisos& m_avisos;
     bool m_dichos[kNumClasesConcepto] = {};
 };
 }  // namespace
@@ -688,7 +691,7 @@ void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsSeleccionGast
 
 void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsFigurasLotes& figuras, const QString& grupo,
                                                           const QString& mString, qint16& iIni) {
-    clsFuenteFiguras fuente(*figuras.d, grupo, mFecIni);
+    clsFuenteFiguras fuente(*figuras.d, grupo, mFecIni, m_avisos);
     pEstadoMasiva(fuente, mString, iIni);
 }
 
@@ -817,7 +820,7 @@ clsDatosEstadoGastos clsConsulGastos::fDatosEstadoActual() {
 void clsConsulGastos::pEstadoActual() {
     const clsDatosEstadoGastos d = fDatosEstadoActual();
     if (!m_error.isEmpty()) {
-        fMuestraMensaje(m_error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        m_avisos.pAnade(m_error, S("ERROR"), Icono::Error);
         return;
     }
     if (d.fTodoCero()) return;

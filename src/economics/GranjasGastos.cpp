@@ -3,13 +3,10 @@
 #include <QFileInfo>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
-
-namespace {
-}  // namespace
 
 QString fCodigoFichero(const QString& codigo) {
     bool numero = false;
@@ -23,7 +20,7 @@ clsGranjasImputacion::~clsGranjasImputacion() {
     for (const QString& r : m_rutas) gConFiches().fSepara(r);
 }
 
-clsConexionBD* clsGranjasImputacion::fConexion(const QString& idExp, bool avisa) {
+clsConexionBD* clsGranjasImputacion::fConexion(const QString& idExp, clsAvisos* avisos) {
     const QString codigo = idExp.trimmed();
     if (codigo.isEmpty() || codigo == fExplotacionGastos()) return &gConFiches();
     auto it = m_otras.find(codigo);
@@ -36,9 +33,9 @@ clsConexionBD* clsGranjasImputacion::fConexion(const QString& idExp, bool avisa)
     auto con = std::make_shared<clsConexionBD>();
     const bool abierta = valido && (servidor || QFileInfo(ruta).isFile()) && con->fAbreBDSobre(gConFiches(), ruta);
     if (!abierta) {
-        if (avisa)
-            fMuestraMensaje(S("No Existe la Explotacion: ") + codigo, S("No se encontro explotación"), Icono::Aviso,
-                            S("La operacion será cancelada"), QString(), Boton::Aceptar);
+        if (avisos)
+            avisos->pAnade(S("No Existe la Explotacion: ") + codigo, S("No se encontro explotación"), Icono::Aviso,
+                           S("La operacion será cancelada"));
         return nullptr;
     }
     if (!servidor) m_rutas.append(ruta);

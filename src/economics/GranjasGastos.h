@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+class clsAvisos;
 class clsConexionBD;
 
 class clsGranjasImputacion {
@@ -18,9 +19,9 @@ public:
     clsGranjasImputacion& operator=(const clsGranjasImputacion&) = delete;
     // The other farms' files are detached once no unit of work needs them.
     ~clsGranjasImputacion();
-    // nullptr when the farm has no file (or its code is not two digits); with `avisa` after
-    // the message "No Existe la Explotacion: ".
-    clsConexionBD* fConexion(const QString& idExp, bool avisa = true);
+    // nullptr when the farm has no file (or its code is not two digits); with `avisos`, the
+    // notice "No Existe la Explotacion: " added there.
+    clsConexionBD* fConexion(const QString& idExp, clsAvisos* avisos);
 
 private:
     QHash<QString, std::shared_ptr<clsConexionBD>> m_otras;

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/GranjasGastos.h"
 #include "economics/RegistrosGastos.h"
@@ -17,9 +16,7 @@
 
 namespace {
 
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
+void pError(clsAvisos& avisos, const QString& mensaje) { avisos.pAnade(mensaje, S("ERROR"), Icono::Error); }
 
 // ---- per-day items of costs and incomes: one engine, two tables ----
 
@@ -42,7 +39,8 @@ const clsClaseDiaria kIngresosDia = {"IngresoConstante", "ImpIngresoConstante",
 using ItemsDiarios = QVector<QPair<QString, double>>;
 
 // Deletes the animal's rows and inserts one per item, in one unit.
-bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, const ItemsDiarios& items) {
+bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, const ItemsDiarios& items,
+                              clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     const QString animal = numIden.trimmed(), farm = fExplotacionGastos();
     UnidadTrabajo u(con);
@@ -57,22 +55,22 @@ bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, c
     if (ok) ok = u.fConfirma();
     if (!ok) {
         u.pAnula();
-        pError(S(c.errorGrabar));
+        pError(avisos, S(c.errorGrabar));
     }
     return ok;
 }
 
 bool fImputaDiaria(const clsClaseDiaria& c, const QString& numIden, const QString& fecIni, const QString& fecFin,
-                   bool& bError) {
+                   bool& bError, clsAvisos& avisos) {
     bError = false;
     const clsTasasDiarias t = fTasasDiariasActuales(S(c.conceptos), fecIni, fecFin);
     if (!t.ok) {
         bError = true;
-        pError(S(c.errorGrabar));
+        pError(avisos, S(c.errorGrabar));
         return false;
     }
     if (t.valor == 0) return false;
-    bError = !fGrabaImputacionesAnimal(c, numIden, t.items);
+    bError = !fGrabaImputacionesAnimal(c, numIden, t.items, avisos);
     return !bError;
 }
 
@@ -94,36 +92,31 @@ bool fPeriodo(const QString& d, const QString& h, QVariantList& valores) {
     return true;
 }
 
-void pAvisoInesperado(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("Atención"), Icono::Error, S("El proceso se abortará"), QString(), Boton::Aceptar);
-}
-
-void pExito() {
-    fMuestraMensaje(S("El proceso se realizó con exito"), S("Atención"), Icono::Informacion, QString(), QString(),
-                    Boton::Aceptar);
+void pAvisoInesperado(clsAvisos& avisos, const QString& mensaje) {
+    avisos.pAnade(mensaje, S("Atención"), Icono::Error, S("El proceso se abortará"));
 }
 
 // Removes (and with insertar gives again) the concept's rows of every animal that left in the
 // period, in a unit of its own.
 bool fMasiva(const clsMasiva& m, bool insertar, const QString& d, const QString& h, double importe,
-             const QString& codigo, bool& bError) {
+             const QString& codigo, bool& bError, clsAvisos& avisos) {
     bError = true;
     QVariantList periodo;
     if (!fPeriodo(d, h, periodo)) {
-        pAvisoInesperado(m.errorInesperado);
+        pAvisoInesperado(avisos, m.errorInesperado);
         return false;
     }
     clsConexionBD& con = gConFiches();
     UnidadTrabajo u(con);
     if (!u.fValida()) {
-        pAvisoInesperado(m.errorInesperado);
+        pAvisoInesperado(avisos, m.errorInesperado);
         return false;
     }
     pMarcaTransaccion(true);
     auto falla = [&](const QString& mensaje) {
         u.pAnula();
         pMarcaTransaccion(false);
-        pError(mensaje);
+        pError(avisos, mensaje);
         return false;
     };
     QVariantList v = {fExplotacionGastos(), codigo};
@@ -155,11 +148,11 @@ bool fMasiva(const clsMasiva& m, bool insertar, const QString& d, const QString&
     const bool confirmado = u.fConfirma();
     pMarcaTransaccion(false);
     if (!confirmado) {
-        pAvisoInesperado(m.errorInesperado);
+        pAvisoInesperado(avisos, m.errorInesperado);
         return false;
     }
     bError = false;
-    pExito();
+    avisos.pAnade(S("El proceso se realizó con exito"), S("Atención"), Icono::Informacion);
     return true;
 }
 
@@ -200,14 +193,13 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
         mIdExp = antesIdExp;
         return false;
     };
-    // a farm without a file is told after the rollback
-    clsMensajesRetenidos retenidos;
     UnidadTrabajo u(gConFiches());
     if (!u.fValida()) return falla();
     clsGranjasImputacion granjas;
     // the two statements stay prepared on each farm's connection
     for (const clsGastosComunes& r : miColeccion) {
-        clsConexionBD* con = granjas.fConexion(r.mIdExp);
+        // a farm without a file is told after the rollback
+        clsConexionBD* con = granjas.fConexion(r.mIdExp, &m_avisos);
         if (!con) return falla();
         dImpor = r.dImpor / iTotAni;
         mNumIden = r.mNumIden;
@@ -233,34 +225,34 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
 
 // ---- per-day costs and incomes ----
 
-bool clsGastoVariable::fImputaGVari() { return fImputaDiaria(kGastosDia, mNumIden, mFecIni, mFecFin, bError); }
+bool clsGastoVariable::fImputaGVari() { return fImputaDiaria(kGastosDia, mNumIden, mFecIni, mFecFin, bError, m_avisos); }
 
 bool clsGastoVariable::fImputaGVariMasiva(const clsColeccion<clsGastoVariable>& miColect) {
-    bError = !fGrabaImputacionesAnimal(kGastosDia, mNumIden, fItems(miColect));
+    bError = !fGrabaImputacionesAnimal(kGastosDia, mNumIden, fItems(miColect), m_avisos);
     return !bError;
 }
 
 bool clsGastoVariable::fInserGastoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kGastosDia, true), true, d, h, importe, codigo, bError);
+    return fMasiva(fMasivaDiaria(kGastosDia, true), true, d, h, importe, codigo, bError, m_avisos);
 }
 
 bool clsGastoVariable::fDeleteGastoMasivo(const QString& d, const QString& h, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kGastosDia, false), false, d, h, 0, codigo, bError);
+    return fMasiva(fMasivaDiaria(kGastosDia, false), false, d, h, 0, codigo, bError, m_avisos);
 }
 
-bool clsIngresoConst::fImputaIConst() { return fImputaDiaria(kIngresosDia, mNumIden, mFecIni, mFecFin, bError); }
+bool clsIngresoConst::fImputaIConst() { return fImputaDiaria(kIngresosDia, mNumIden, mFecIni, mFecFin, bError, m_avisos); }
 
 bool clsIngresoConst::fImputaIConstMasiva(const clsColeccion<clsIngresoConst>& miColect) {
-    bError = !fGrabaImputacionesAnimal(kIngresosDia, mNumIden, fItems(miColect));
+    bError = !fGrabaImputacionesAnimal(kIngresosDia, mNumIden, fItems(miColect), m_avisos);
     return !bError;
 }
 
 bool clsIngresoConst::fInserIngresoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kIngresosDia, true), true, d, h, importe, codigo, bError);
+    return fMasiva(fMasivaDiaria(kIngresosDia, true), true, d, h, importe, codigo, bError, m_avisos);
 }
 
 bool clsIngresoConst::fDeleteIngresoMasivo(const QString& d, const QString& h, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kIngresosDia, false), false, d, h, 0, codigo, bError);
+    return fMasiva(fMasivaDiaria(kIngresosDia, false), false, d, h, 0, codigo, bError, m_avisos);
 }
 
 // ---- by-date incomes ----
@@ -270,7 +262,7 @@ bool clsIngresosFecha::fInserIngresoMasivo(const QString& d, const QString& h, d
     return fMasiva({S("ImporteIngresosFecha"), QString(), true, S("Ocurrió un error al insertar los Ingresos temporal"),
                     S("Ocurrió un error al insertar los Ingresos temporales"),
                     S("Ocurrió un error en la asiganción de Ingresos por Animal")},
-                   true, d, h, importe, codigo, error);
+                   true, d, h, importe, codigo, error, m_avisos);
 }
 
 bool clsIngresosFecha::fDeleteIngresoMasivo(const QString& d, const QString& h, const QString& codigo) {
@@ -278,7 +270,7 @@ bool clsIngresosFecha::fDeleteIngresoMasivo(const QString& d, const QString& h, 
     return fMasiva({S("ImporteIngresosFecha"), QString(), true, S("Ocurrió un error al insertar los Importes temporales"),
                     S("Ocurrió un error al insertar los Importes temporales"),
                     S("Ocurrió un error en la eliminación de Ingresos por Animal")},
-                   false, d, h, 0, codigo, error);
+                   false, d, h, 0, codigo, error, m_avisos);
 }
 
 // ---- initial costs ----
@@ -302,14 +294,13 @@ bool clsGastosIni::fImpGasIni(const clsColeccion<clsGastosIni>& mCollecion) {
     return u.fConfirma();
 }
 
-void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con) {
-    const int numero = con.fUltimoError();
-    const QString texto = con.fUltimaDescripcion();
+clsErrorBD fAnulaConError(UnidadTrabajo& unidad, clsConexionBD& con) {
+    const clsErrorBD error{con.fUltimoError() ? con.fUltimoError() : ErrorBD::Desconocido, con.fUltimaDescripcion()};
     unidad.pAnula();
-    pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, QString(), texto);
+    return error;
 }
 
-bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin) {
+bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin, clsAvisos& avisos) {
     clsGastoVariable gasto;
     gasto.mNumIden = codigo;
     gasto.mFecIni = fecIni;
@@ -320,5 +311,7 @@ bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const 
     ingreso.mFecIni = fecIni;
     ingreso.mFecFin = fecFin;
     ingreso.fImputaIConst();
+    avisos.pAnade(gasto.fAvisos());
+    avisos.pAnade(ingreso.fAvisos());
     return !gasto.bError && !ingreso.bError;
 }

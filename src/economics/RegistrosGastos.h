@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/Avisos.h"
 #include "common/clsColeccion.h"
 
 // Called inside the unit of an imputation rewrite (the mass imputations and withdrawals over a
@@ -30,8 +31,8 @@ public:
     // record's own farm: the working farm's file, or the file of another farm joined to the
     // working connection (its schema on the server), so every row belongs to the caller's unit.
     // An empty collection writes nothing and answers true. iTotAni 0 with records, a failed
-    // statement or a farm without a file (after "No Existe la Explotacion: " and the code)
-    // answer false with nothing written and the imputer's values as they were before the call.
+    // statement or a farm without a file (its notice "No Existe la Explotacion: " and the code in
+    // fAvisos) answer false with nothing written and the imputer's values as they were before the call.
     bool fImputaGastos(const clsColeccion<clsGastosComunes>& miColeccion);
     // The same imputation for records of several farms: one path serves both.
     bool fImputaGastosGranjas(const clsColeccion<clsGastosComunes>& miColeccion) {
@@ -40,10 +41,13 @@ public:
     // The database error of the last imputation that failed at a statement (0 otherwise).
     int fErrorBD() const { return m_error; }
     const QString& fDescripcionError() const { return m_descripcion; }
+    // The notices of the last imputation (a farm without a file), for the caller to show once its unit has ended.
+    clsAvisos& fAvisos() { return m_avisos; }
 
 private:
     int m_error = 0;
     QString m_descripcion;
+    clsAvisos m_avisos;
 };
 
 // A per-day cost item (concepts GastoVariable, imputations ImpGastVari) and the imputer that
@@ -64,10 +68,17 @@ public:
     // Rewrites the animal's rows from the given items (an empty collection leaves it none).
     bool fImputaGVariMasiva(const clsColeccion<clsGastoVariable>& miColect);
     // Every animal with an exit line from mFecD to mFecH (both included) gets one row of the
-    // concept with the amount, and the concept's rate becomes the amount. Own unit, messages.
+    // concept with the amount, and the concept's rate becomes the amount. Own unit; its notice
+    // (the success or the failure) in fAvisos.
     bool fInserGastoMasivo(const QString& mFecD, const QString& mFecH, double dImpor, const QString& mCodigo);
     // Removes the concept's rows of the animals with an exit line in the period.
     bool fDeleteGastoMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
+    // The imputations show nothing: their notices (a failure; a mass imputation's success) are
+    // kept here, in order, for the caller to show once the call (and its unit) has ended.
+    clsAvisos& fAvisos() { return m_avisos; }
+
+private:
+    clsAvisos m_avisos;
 };
 
 // A per-day income item (concepts IngresoConstante, imputations ImpIngresoConstante): the twin
@@ -85,11 +96,16 @@ public:
     bool fImputaIConstMasiva(const clsColeccion<clsIngresoConst>& miColect);
     bool fInserIngresoMasivo(const QString& mFecD, const QString& mFecH, double dImpor, const QString& mCodigo);
     bool fDeleteIngresoMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
+    clsAvisos& fAvisos() { return m_avisos; }
+
+private:
+    clsAvisos m_avisos;
 };
 
 // The farm's per-day costs and incomes of an animal's stay (fecIni to fecFin, dd/mm/yyyy) frozen
-// into its rows as it leaves. False when either imputation failed.
-bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin);
+// into its rows as it leaves. False when either imputation failed, its notices added to `avisos`
+// for the caller to show once its unit has ended.
+bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin, clsAvisos& avisos);
 
 // A by-date cost of one animal (concepts GastoExtraordinario, imputations ImpGastExtra).
 class clsGastosExtras {
@@ -112,6 +128,10 @@ public:
 
     bool fInserIngresoMasivo(const QString& mFecD, const QString& mFecH, double dImpor, const QString& mCodigo);
     bool fDeleteIngresoMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
+    clsAvisos& fAvisos() { return m_avisos; }
+
+private:
+    clsAvisos m_avisos;
 };
 
 // The initial costs of one animal: purchase and entry transport.
@@ -129,5 +149,5 @@ public:
 
 class UnidadTrabajo;
 class clsConexionBD;
-// Rolls the unit back and shows the connection's last error (pMensajeErrorBD).
-void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con);
+// Rolls the unit back and gives the connection's last error (unknown when it has no number).
+clsErrorBD fAnulaConError(UnidadTrabajo& unidad, clsConexionBD& con);

@@ -79,7 +79,7 @@ bool fTraspasaEstructura(const QStringList& destinos, QStringList& fallidas,
     bool todas = true;
     for (const QString& d : destinos) {
         const QString farm = d.left(2);
-        clsConexionBD* destino = fCodigoExplotacionValido(farm) && farm != origen ? granjas.fConexion(farm, false) : nullptr;
+        clsConexionBD* destino = fCodigoExplotacionValido(farm) && farm != origen ? granjas.fConexion(farm, nullptr) : nullptr;
         if (!destino) {
             fallidas << farm;
             todas = false;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/Avisos.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/RegistrosGastos.h"
 
@@ -216,14 +217,19 @@ public:
     double fDameGastosTotales(double entrada, double diarios, double fecha);
 
     // ---- the cost-structure statement ----
+    // The statements and their loaders show nothing: a loader that fails keeps its notice (title
+    // "Error") in fAvisos and the statement goes on; the window shows them once the call has ended.
+    clsAvisos& fAvisos() { return m_avisos; }
+
     // The lines of the animal mCodigo over mFecIni to mFecFin, by the farm's structure: costs
-    // then incomes, each subgroup's concepts or computed amount. A loader that fails says so
-    // (title "Error") and the statement goes on.
+    // then incomes, each subgroup's concepts or computed amount.
     // `filasEstructura`, when given, receives the number of the structure's subgroups read.
     clsColeccion<clsEstructuraGastos> fLineasEstructura(const QString& mNumIden, int* filasEstructura = nullptr);
-    // The same lines shown in "Balance Económico"; with none, a notice says why (no structure,
+    // The same lines for "Balance Económico"; with none, a notice in fAvisos says why (no structure,
     // or none of its subgroups gives the animal an amount).
-    void pEstadoActualEstructuraGastos(const QString& mNumIden);
+    clsColeccion<clsEstructuraGastos> fLineasEstadoActual(const QString& mNumIden);
+    // "Balance Económico" of those lines.
+    void pEstadoActualEstructuraGastos(const clsColeccion<clsEstructuraGastos>& lineas, const QString& mNumIden);
     // A lot's block of rows appended to melGrid: its costs and incomes by the structure (iIni
     // 0 or 1 both, 2 incomes only; in settlement mode 0 or 1 the costs alone), with the query
     // layout's headings, totals and balance, or the settlement layout's rows.
@@ -237,6 +243,7 @@ public:
     void pPonTotalLote(const QString& mLote);
     // "Estado de Gasto Actual" of the animal: its figures and items.
     clsDatosEstadoGastos fDatosEstadoActual();
+    // Its window; a failure keeps its notice (title "ERROR") in fAvisos instead.
     void pEstadoActual();
 
     // The items that make up the last figures.
@@ -293,6 +300,8 @@ private:
     clsColeccion<clsGastoVariable> m_diarios;
     clsColeccion<clsGastosExtras> m_fecha;
     QString m_error;
+    clsAvisos m_avisos;
+    void pError(const QString& mensaje);
 };
 
 // Days of stay: the absolute number of days between the two dates dd/mm/yyyy (same day 0);

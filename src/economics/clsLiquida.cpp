@@ -49,10 +49,10 @@ void pAlinea(clsModeloReport& grid, int columna, Qt::Alignment a) {
 void pIzquierda(clsModeloReport& grid, int columna) { pAlinea(grid, columna, Qt::AlignLeft); }
 void pCentrada(clsModeloReport& grid, int columna) { pAlinea(grid, columna, Qt::AlignHCenter); }
 
-// The error of the farm connection's last statement, shown.
-void pErrorConsulta() {
+// The error of the farm connection's last statement, kept.
+void pErrorConsulta(clsAvisos& avisos) {
     clsConexionBD& c = gConFiches();
-    pMensajeErrorBD(c.fUltimoError() ? c.fUltimoError() : ErrorBD::Desconocido, QString(), c.fUltimaDescripcion());
+    avisos.pAnadeErrorBD({c.fUltimoError() ? c.fUltimoError() : ErrorBD::Desconocido, c.fUltimaDescripcion()});
 }
 
 // The lot's exit lines of the working farm whose cause is (or is not) a death.
@@ -109,6 +109,12 @@ void pCambiaCeldas(clsModeloReport& grid, int desde, int hasta, F cambia) {
 }
 }  // namespace
 
+void clsLiquida::pFilaNegrita(clsModeloReport& grid, const QVector<QPair<int, QString>>& celdas, int desde, int hasta) {
+    pAnadeFilaLiquida(grid, 1);
+    for (const auto& c : celdas) pCelda(grid, c.first, c.second);
+    pNegritaCeldas(grid, desde, hasta);
+}
+
 void clsLiquida::pNegritaCeldas(clsModeloReport& grid, int desde, int hasta) {
     pCambiaCeldas(grid, desde, hasta, [](clsEstiloCelda& e) { e.negrita = true; });
 }
@@ -121,27 +127,30 @@ void clsLiquida::pColorTextoCeldas(clsModeloReport& grid, int desde, int hasta, 
     pCambiaCeldas(grid, desde, hasta, [color](clsEstiloCelda& e) { e.texto = fColorLiquida(color); });
 }
 
+void clsLiquida::pCabecera(clsModeloReport& grid, int filas, const QStringList& textos, int hasta) {
+    pAnadeFilaLiquida(grid, filas);
+    pColorFondoCeldas(grid, 1, hasta, ColorLiquida::GrisPlata);
+    for (int i = 0; i < textos.size(); ++i) pCelda(grid, i + 1, textos[i]);
+    pNegritaCeldas(grid, 1, hasta);
+}
+
 void clsLiquida::pCabeceraEntrada(clsModeloReport& grid) {
     clsLiquida l;
-    l.pAnadeFilaLiquida(grid, 4);
-    l.pColorFondoCeldas(grid, 1, 11, ColorLiquida::GrisPlata);
-    const char* const textos[] = {"LOTE", "FECHA ENTRADA", "ANIMALES", "PESO BRUTO", "PESO UNITARIO", "MUERTOS",
-                                  "SACRIFICADOS", "COSTE COMPRA", "X ANIMAL", "SEXO", "RAZA",
-                                  "PESO BRUTO SOLO SACRIFICADOS"};
-    for (int i = 0; i < 12; ++i) pCelda(grid, i + 1, S(textos[i]));
+    l.pCabecera(grid, 4,
+                {S("LOTE"), S("FECHA ENTRADA"), S("ANIMALES"), S("PESO BRUTO"), S("PESO UNITARIO"), S("MUERTOS"),
+                 S("SACRIFICADOS"), S("COSTE COMPRA"), S("X ANIMAL"), S("SEXO"), S("RAZA"),
+                 S("PESO BRUTO SOLO SACRIFICADOS")},
+                11);
     l.pColorFondoCeldas(grid, 12, 12, ColorLiquida::VerdeClaro);
-    l.pNegritaCeldas(grid, 1, 11);
 }
 
 void clsLiquida::pCabeceraSalida(clsModeloReport& grid) {
     clsLiquida l;
-    l.pAnadeFilaLiquida(grid, 1);
-    l.pColorFondoCeldas(grid, 1, 14, ColorLiquida::GrisPlata);
-    const char* const textos[] = {"LOTE", "FECHA SALIDA", "ALBARAN", "ANIMALES", "PESO BRUTO", "PESO NETO",
-                                  "PESO NETO UNITARIO", "REND.", "PESO CANAL", "DIAS TOTALES", "€/KG PESO SALIDA",
-                                  "€ TOTALES SALIDA", "€/KG PESO CANAL", "€ TOTALES CANAL"};
-    for (int i = 0; i < 14; ++i) pCelda(grid, i + 1, S(textos[i]));
-    l.pNegritaCeldas(grid, 1, 14);
+    l.pCabecera(grid, 1,
+                {S("LOTE"), S("FECHA SALIDA"), S("ALBARAN"), S("ANIMALES"), S("PESO BRUTO"), S("PESO NETO"),
+                 S("PESO NETO UNITARIO"), S("REND."), S("PESO CANAL"), S("DIAS TOTALES"), S("€/KG PESO SALIDA"),
+                 S("€ TOTALES SALIDA"), S("€/KG PESO CANAL"), S("€ TOTALES CANAL")},
+                14);
 }
 
 void clsLiquida::pLiquida(clsModeloReport& grid, const QString& lote) {
@@ -181,9 +190,8 @@ void clsLiquida::pDameDatosCompra(clsModeloReport& grid, const QString& lote) {
         S(" WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'A'"
           " GROUP BY H.SerieLote, H.FechaAlta, H.Sexo, R.Nombre"
           " ORDER BY H.FechaAlta, H.Sexo, COALESCE(R.Nombre, '')");
-    const auto fFalla = [] {
-        fMuestraMensaje(S("Ocurrió un error en la búsqueda de datos de entrada"), S("Atención"), Icono::Error,
-                        QString(), QString(), Boton::Aceptar);
+    const auto fFalla = [this] {
+        m_avisos.pAnade(S("Ocurrió un error en la búsqueda de datos de entrada"), S("Atención"), Icono::Error);
     };
     QSqlQuery* q = gConFiches().fSentencia(sql, {farm, farm, farm, lote});
     if (!q) {
@@ -230,16 +238,11 @@ void clsLiquida::pDameDatosCompra(clsModeloReport& grid, const QString& lote) {
         return;
     }
     dPesoUnitario = fRedondeado(dPesoEntrada / iNumAnimales);
-    pAnadeFilaLiquida(grid, 1);
-    pCelda(grid, 3, fPlano(iNumAnimales));
-    pCelda(grid, 4, fCantidad(dPesoEntrada));
-    pCelda(grid, 5, fCantidad(dPesoUnitario));
-    pCelda(grid, 6, fPlano(iMuertos));
-    pCelda(grid, 7, fPlano(iSacrificados));
-    pCelda(grid, 8, fEuros(dConteCompra));
-    pCelda(grid, 9, fEuros(dConteCompra / iNumAnimales));
-    pCelda(grid, 12, fCantidad(dPesoSacri));
-    pNegritaCeldas(grid, 4, 12);
+    pFilaNegrita(grid,
+                 {{3, fPlano(iNumAnimales)}, {4, fCantidad(dPesoEntrada)}, {5, fCantidad(dPesoUnitario)},
+                  {6, fPlano(iMuertos)}, {7, fPlano(iSacrificados)}, {8, fEuros(dConteCompra)},
+                  {9, fEuros(dConteCompra / iNumAnimales)}, {12, fCantidad(dPesoSacri)}},
+                 4, 12);
     pAnadeFilaLiquida(grid, 1);
     pCelda(grid, 11, S("Peso UD Sacri"));
     pCelda(grid, 5, fEuros(0));
@@ -264,7 +267,7 @@ void clsLiquida::pDameDatosSalidas(clsModeloReport& grid, const QString& lote) {
           " ORDER BY H.FechaBaja, COALESCE(P.PrecioKilo, -1), COALESCE(P.PrecioKiloC, -1)");
     int grupos = 0;
     QSqlQuery* q = con.fSentencia(sql, {fExplotacionGastos(), lote});
-    if (!q) pErrorConsulta();
+    if (!q) pErrorConsulta(m_avisos);
     while (q && q->next()) {
         const auto nulo = [&](int i) { return q->value(i).isNull(); };
         const auto d = [&](int i) { return q->value(i).toDouble(); };
@@ -345,19 +348,12 @@ void clsLiquida::pDameDatosSalidas(clsModeloReport& grid, const QString& lote) {
     if (iSacrificados != 0) dPesoNetoUniB = dPesoNetoB / iSacrificados;
     dPesoNetoUniB = fRedondeado(dPesoNetoUniB);
     dRendimiento = fRedondeado(dRendimiento);
-    pAnadeFilaLiquida(grid, 1);
-    pCelda(grid, 4, fPlano(iSacrificados));
-    pCelda(grid, 5, fCantidad(dPesoBrutoB));
-    pCelda(grid, 6, fCantidad(dPesoNetoB));
-    pCelda(grid, 7, fCantidad(dPesoNetoUniB));
-    pCelda(grid, 8, fImporte(dRendimiento));
-    pCelda(grid, 9, fCantidad(dPesoCanal));
-    pCelda(grid, 10, fImporte(dDiasCebo));
-    pCelda(grid, 11, fImporte(dPrecioKiloSalida));
-    pCelda(grid, 12, fImporte(dEurosSalida));
-    pCelda(grid, 13, fImporte(dPrecioKiloCanal));
-    pCelda(grid, 14, fImporte(dEurosCanal));
-    pNegritaCeldas(grid, 4, 14);
+    pFilaNegrita(grid,
+                 {{4, fPlano(iSacrificados)}, {5, fCantidad(dPesoBrutoB)}, {6, fCantidad(dPesoNetoB)},
+                  {7, fCantidad(dPesoNetoUniB)}, {8, fImporte(dRendimiento)}, {9, fCantidad(dPesoCanal)},
+                  {10, fImporte(dDiasCebo)}, {11, fImporte(dPrecioKiloSalida)}, {12, fImporte(dEurosSalida)},
+                  {13, fImporte(dPrecioKiloCanal)}, {14, fImporte(dEurosCanal)}},
+                 4, 14);
     pAnadeFilaLiquida(grid, 1);
 }
 
@@ -427,7 +423,7 @@ void clsLiquida::fDameValores_de_Muertos(const QString& lote) {
     if (!fSumaUna(S("SELECT (SELECT SUM(H.PesoCompra)") + S(kSalidasLote) + S("), (SELECT SUM(P.Pienso)") +
                       S(kPiensosLote) + S(")"),
                   {fExplotacionGastos(), lote, S("S"), fExplotacionGastos(), lote, S("S")}, f)) {
-        pErrorConsulta();
+        pErrorConsulta(m_avisos);
         return;
     }
     dPesoMuertos = f[0];
@@ -441,7 +437,7 @@ void clsLiquida::fDameKilos_de_Pienso(const QString& lote) {
     QVector<double> f(1);
     if (!fSumaUna(S("SELECT SUM(P.Pienso)") + S(kPiensosLote),
                   {fExplotacionGastos(), lote, S("N")}, f)) {
-        pErrorConsulta();
+        pErrorConsulta(m_avisos);
         return;
     }
     dKilosPineso = f[0];
@@ -570,6 +566,7 @@ void clsLiquida::pCostes(clsModeloReport& grid, const QString& lote) {
     pNegritaCeldas(grid, 1, 7);
 
     pPorKilo(grid, "COSTE K. REPUESTO BRUTO", "COSTE K. CANAL", dTotCostes, dCosteKgRepuesto, dCosteKgCanal);
+    m_avisos.pAnade(c.fAvisos());
 }
 
 void clsLiquida::pIngresos(clsModeloReport& grid, const QString& lote) {
@@ -580,6 +577,7 @@ void clsLiquida::pIngresos(clsModeloReport& grid, const QString& lote) {
     c.dPesoVida = dPesoNetoB;
     qint16 parte = 2;
     c.pEstadoActualEstructuraGastosMasiva(fSeleccion(lote, false), QString(), parte);
+    m_avisos.pAnade(c.fAvisos());
     dTotIngresos = c.dTotIngre;
     dBeneficioTotal = dTotIngresos - dTotCostes;
     dBeneficioAnimal = iSacrificados != 0 ? dBeneficioTotal / iSacrificados : 0.0;

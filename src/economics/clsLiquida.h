@@ -7,13 +7,18 @@
 // One object settles one lot once, in this order: mLiquida; pDameDatosCompra;
 // pDameDatosSalidas; pPonResumen1; pPonResumen2; pPonResumen3; pKilosRepuesto; pCostes;
 // pIngresos; pDamePoncenBeneficio. Each block uses the figures of the blocks before it.
+// It shows nothing: a read that fails keeps its notice in fAvisos, in order, for the window.
 //
 // Cells hold the texts shown (numbers through the session's quantity, amount and price
 // formats) and totals add the texts read back, so they add the rounded figures shown.
 
 #include <QColor>
 #include <QString>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
+
+#include "common/Avisos.h"
 
 class clsConsulGastos;
 class clsModeloReport;
@@ -62,6 +67,8 @@ public:
     void pIngresos(clsModeloReport& grid, const QString& lote);
     void pDamePoncenBeneficio(clsModeloReport& grid, const QString& lote);
 
+    // The notices of the run (a read that failed), for the window to show once it has ended.
+    clsAvisos& fAvisos() { return m_avisos; }
     // The figures kept without a property.
     double fPrecioKiloSalida() const { return dPrecioKiloSalida; }
     double fEurosSalida() const { return dEurosSalida; }
@@ -83,6 +90,10 @@ public:
 private:
     void pAnadeFilaLiquida(clsModeloReport& grid, int n);
     void pNegritaCeldas(clsModeloReport& grid, int desde, int hasta);
+    // A heading: `filas` new rows, the last with the texts from column 1 on, silver grey and bold up to `hasta`.
+    void pCabecera(clsModeloReport& grid, int filas, const QStringList& textos, int hasta);
+    // A new row with these texts (column, text), bold from `desde` to `hasta`.
+    void pFilaNegrita(clsModeloReport& grid, const QVector<QPair<int, QString>>& celdas, int desde, int hasta);
     void pColorFondoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
     void pColorTextoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
     qint32 fDameDiasMuertos(const QString& lote);
@@ -97,4 +108,5 @@ private:
     double dTotCostes = 0, dTotIngresos = 0, dCosteKgRepuesto = 0, dCosteKgCanal = 0;
     double dIngresoKgRepuesto = 0, dIngresoKgCanal = 0, dBeneficioAnimal = 0, dBeneficioTotal = 0;
     double dPorcenBeneficioRepuesto = 0, dPorcenBeneficioCanal = 0;
+    clsAvisos m_avisos;
 };

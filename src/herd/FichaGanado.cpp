@@ -146,8 +146,10 @@ bool Grabacion::fHistor(const QString& altaBaja) {
 
     if (baja) {
         // the per-day costs and incomes of the stay are frozen before the animal leaves
-        if (!fImputaDiariosEstancia(c(f.codigo), c(f.fechaAlt), c(f.fechaBaj)))
+        if (clsAvisos imputacion; !fImputaDiariosEstancia(c(f.codigo), c(f.fechaAlt), c(f.fechaBaj), imputacion)) {
+            avisos << imputacion.fSuelta();  // the imputation's own notices first
             return fFalla(fError(S("Error el Módulo Histor\r") + con.fUltimaDescripcion()));
+        }
     }
     bool ok = false;
     QString errorLibro;
@@ -635,8 +637,10 @@ bool Borrado::fReconstruyeLibro(bool net, clsResultadoBorrado& r) {
         libro.bSoloRegenera = true;
         bool ack = true;
         const int hoja = libro.fDameHoja(ack);
-        if (!ack) return false;
-        return libro.pGeneraLibroCyL(hoja, {}, 0);
+        const bool ok = ack && libro.pGeneraLibroCyL(hoja, {}, 0);
+        // the book's notices were told as it ran, before the deletion's own
+        avisos = libro.fAvisos().fSuelta() + avisos;
+        return ok;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "herd/LibroExplotacion.h"
 #include "masters/Explotaciones.h"
@@ -19,9 +20,6 @@ namespace {
 const QChar CR = QLatin1Char('\r');
 constexpr int kLineasCyL = 13;
 
-void pError(const QString& mensaje, const QString& titulo = S("ERROR"), const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, titulo, Icono::Error, texto, QString(), Boton::Aceptar, 0);
-}
 QString fCodigoTrabajo() { return fCodigoFicheroExplotacion(gConfiguracion().Explotacion.trimmed()); }
 QString fDetalle(const clsConexionBD& c) {
     return CR + S("Error Nº..: ") + QString::number(c.fUltimoError()) + QLatin1Char(' ') + c.fUltimaDescripcion();
@@ -39,6 +37,10 @@ const char* const kColumnasHojas =
     "Alta, Baja, GuiaAlta, GuiaBaja";
 
 }  // namespace
+
+void clsLibroCyL::pError(const QString& mensaje, const QString& titulo, const QString& texto) {
+    m_avisos.pAnade(mensaje, titulo, Icono::Error, texto);
+}
 
 int clsLibroCyL::fDameHoja(bool& bAck) {
     QVector<QVector<QVariant>> m;
@@ -111,10 +113,15 @@ bool clsLibroCyL::pGeneraLibroCyL(int desde, const tVentanaLibroCyL& v, double h
     auto estado = [&](const char* t) {
         if (!silencio && v.pEstado) v.pEstado(S(t));
     };
+    // the notices kept so far, to the window
+    auto entrega = [&] {
+        if (v.pAvisos && !m_avisos.fVacio()) v.pAvisos(m_avisos);
+    };
     boton(0, false);
     boton(1, false);
     estado("Creando el temporal");
     if (!pCreaTempLibroCyL() || !pCreaTempLibroCyLHojas()) {
+        entrega();
         boton(1, true);
         return false;
     }
@@ -173,7 +180,9 @@ bool clsLibroCyL::pGeneraLibroCyL(int desde, const tVentanaLibroCyL& v, double h
         }
     }
     m_ventana = nullptr;
+    entrega();
     if (completa && hayDatos && !(bSoloRegenera && !bEsPrima)) pImprimeLibroCyL();
+    entrega();
     boton(1, true);
     // the final update only after a completed generation of the book
     boton(2, escribeLibro ? completa && hayDatos : true);
@@ -301,17 +310,18 @@ bool clsLibroCyL::pImprimeLibroCyL() {
     return true;
 }
 
-bool clsLibroCyL::pActualiza(const tVentanaLibroCyL& v) {
+bool clsLibroCyL::pActualiza(const tVentanaLibroCyL& v, IPreguntas& preguntas) {
     auto boton2 = [&](bool a) {
         if (v.pBoton) v.pBoton(2, a);
     };
-    if (fMuestraMensaje(S("Desea Actualizar el Censo definitivamente (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::SiNo) != Boton::Si) {
+    if (preguntas.fPregunta({.mensaje = S("Desea Actualizar el Censo definitivamente (S/N)?"), .titulo = S("ATENCIÓN")}) !=
+        Boton::Si) {
         boton2(false);
         return false;
     }
-    if (fMuestraMensaje(S("Está seguro de la actulización definitiva. Recuerde que una vez actualizado no se puede cambiar"),
-                        S("¡¡¡¡ ATENCIÓN !!!!"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+    if (preguntas.fPregunta(
+            {.mensaje = S("Está seguro de la actulización definitiva. Recuerde que una vez actualizado no se puede cambiar"),
+             .titulo = S("¡¡¡¡ ATENCIÓN !!!!")}) != Boton::Si)
         return false;
     clsConexionBD& f = gConFiches();
     const QString id = fCodigoTrabajo();

@@ -10,11 +10,17 @@
 #include <QString>
 #include <functional>
 
+#include "common/Avisos.h"
+
+class IPreguntas;
+
 // The parts of the calling window a generation drives; every call may be left empty.
 struct tVentanaLibroCyL {
     std::function<void(int boton, bool activo)> pBoton;
     std::function<void(const QString& texto)> pEstado;
     std::function<void(int valor, int maximo)> pProgreso;
+    // The generation's notices as they arise, once its unit has ended and before its listing.
+    std::function<void(clsAvisos& avisos)> pAvisos;
 };
 
 class clsLibroCyL {
@@ -30,12 +36,17 @@ public:
     // When set, the listing is exported to this path (.pdf added) instead of shown.
     QString mRutaExporta;
 
+    // Nothing here shows a dialog: every notice is kept in fAvisos, in order, for the caller to
+    // show once the call has ended (a generation hands them to the window's pAvisos as well).
+    clsAvisos& fAvisos() { return m_avisos; }
+
     // Groups, numbers and (unless silent) prints the farm's lines on sheets desde..hasta
-    // (hasta 0: no limit). False when it stopped on an error (shown), nothing written then.
+    // (hasta 0: no limit). False when it stopped on an error (its notice kept), nothing written then.
     bool pGeneraLibroCyL(int desde, const tVentanaLibroCyL& ventana, double hasta);
-    // Final update after the two questions: iHojaFin becomes the first open sheet and the
-    // balance after line 13 of the sheet before it the carried balance (0 when none).
-    bool pActualiza(const tVentanaLibroCyL& ventana);
+    // Final update after the two questions (put through `preguntas`, before the unit opens):
+    // iHojaFin becomes the first open sheet and the balance after line 13 of the sheet before it
+    // the carried balance (0 when none).
+    bool pActualiza(const tVentanaLibroCyL& ventana, IPreguntas& preguntas);
     // The balance carried into sheet iHojaIni: after line 13 of the sheet before (0 for sheet 1).
     int pDameBalance();
     // The farm's first open sheet (1 when none); bAck false after a read error.
@@ -48,5 +59,7 @@ private:
     bool pCreaTempLibroCyL();
     bool pCreaTempLibroCyLHojas();
     bool pNumeraLibroCyL(int desde, double hasta, bool escribeLibro, bool& hayDatos);
+    void pError(const QString& mensaje, const QString& titulo = QStringLiteral("ERROR"), const QString& texto = QString());
     const tVentanaLibroCyL* m_ventana = nullptr;
+    clsAvisos m_avisos;
 };

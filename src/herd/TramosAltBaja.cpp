@@ -5,6 +5,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -71,11 +72,12 @@ bool fBajoMinimoAlta(const tTramosAltBaja& t, double edad) {
     return minimo > 0 && edad < minimo;
 }
 
-bool fConfirmaLimitesAlta(const QString& explotacion, double edad, const QString& titulo, int icono) {
+bool fConfirmaLimitesAlta(const QString& explotacion, double edad, IPreguntas& preguntas, const QString& titulo,
+                          int icono) {
     tTramosAltBaja t;
     if (!fLeeTramosAltBaja(explotacion, t)) return true;
     auto sigue = [&](const QString& mensaje) {
-        return fMuestraMensaje(mensaje, titulo, icono, QString(), QString(), Boton::SiNo) == Boton::Si;
+        return preguntas.fPregunta({.mensaje = mensaje, .titulo = titulo, .icono = icono}) == Boton::Si;
     };
     if (fSuperaMaximoAlta(t, edad) &&
         !sigue(QString::fromUtf8("Atención Crotal con edad igual o superior a ") + t.ContaAlta +

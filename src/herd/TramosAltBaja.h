@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+class IPreguntas;
+
 struct tTramosAltBaja {
     // the texts as stored (trimmed), for the wording of the warnings
     QString ContaAlta, ContaBaja, ContaReten, ContaCerti, MesesMinAlta, MesesMinBaja;
@@ -35,9 +37,9 @@ bool fBajoMinimoAlta(const tTramosAltBaja& tramos, double edad);
 // The two entry questions of the farm's limits for an animal `edad` months old at its entry
 // date, in order: "Atención Crotal con edad igual o superior a …" and "Atención crotral con edad
 // inferior a la establecida para Altas …", each Yes/No. True when the farm has no limits, none
-// applies or the user went on past each; false at the first No.
-bool fConfirmaLimitesAlta(const QString& explotacion, double edad, const QString& titulo = QStringLiteral("ATENCIÓN"),
-                          int icono = 1);
+// applies or the user went on past each; false at the first No. The questions go through `preguntas`.
+bool fConfirmaLimitesAlta(const QString& explotacion, double edad, IPreguntas& preguntas,
+                          const QString& titulo = QStringLiteral("ATENCIÓN"), int icono = 1);
 
 // The exit checks of an animal `edad` months old at its exit date, `estancia` months after
 // its entry: at or above the exit maximum, below the exit minimum (only above 0), and below

@@ -16,8 +16,10 @@
 #include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/CarpetasPrimas.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "platform/TextoFuente.h"
 
@@ -27,8 +29,10 @@ const char* const kOpcionesCertificacion = "S/N|SELECCIONE CERTIFICACION|S|SI |N
 namespace {
 
 
-void pError(const QString& texto) {
-    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+void pError(clsAvisos& avisos, const QString& texto) { avisos.pAnade(texto, S("ERROR"), Icono::Error); }
+// The connection's last error, as pMensajeErrorBD words it.
+void pErrorBD(clsAvisos& avisos, const clsConexionBD& con) {
+    avisos.pAnadeErrorBD({con.fUltimoError(), con.fUltimaDescripcion()});
 }
 
 bool fEsServidor() { return clsConexionBD::fEsRutaServidor(fCarpetaDatos()); }
@@ -85,7 +89,7 @@ bool fExisteBaseExplotacion(const QString& codigo) {
     return QFileInfo(fRutaFicheroExplotacion(c)).isFile();
 }
 
-bool fExistenBasesExplotacion(const QStringList& valores) {
+bool fExistenBasesExplotacion(const QStringList& valores, clsAvisos& avisos) {
     QString faltan;
     QString anterior;
     bool primero = true;
@@ -98,29 +102,29 @@ bool fExistenBasesExplotacion(const QStringList& valores) {
     if (faltan.isEmpty()) return true;
     faltan = faltan.trimmed();
     faltan.chop(1);
-    fMuestraMensaje(S("Las siguientes explotaciones no se encuentran: ") + faltan, S("No se encontro explotación"),
-                    Icono::Aviso, S("La operacion será cancelada"), QString(), Boton::Aceptar);
+    avisos.pAnade(S("Las siguientes explotaciones no se encuentran: ") + faltan, S("No se encontro explotación"),
+                  Icono::Aviso, S("La operacion será cancelada"));
     return false;
 }
 
-bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna) {
+bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna, clsAvisos& avisos) {
     QStringList valores;
     for (int f = 0; f < grid.rowCount(); ++f) valores << grid.index(f, columna).data().toString();
-    return fExistenBasesExplotacion(valores);
+    return fExistenBasesExplotacion(valores, avisos);
 }
 
 // ---- saving ----
 
 bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double ultimaPagina, double machos,
-                      double hembras) {
+                      double hembras, clsAvisos& avisos) {
     if (fCodigoFicheroExplotacion(codigo) != codigo) {
-        pError(S("Código de explotación incorrecto"));
+        pError(avisos, S("Código de explotación incorrecto"));
         return false;
     }
     clsConexionBD& empresas = gConEmpresas();
     clsConexionBD& tablas = gConTablas();
     if (!empresas.fEstaAbierta() || !tablas.fEstaAbierta()) {
-        pError(S("No hay ninguna explotación de trabajo abierta"));
+        pError(avisos, S("No hay ninguna explotación de trabajo abierta"));
         return false;
     }
     const bool servidor = fEsServidor();
@@ -135,7 +139,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(empresas);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        pErrorBD(avisos, empresas);
         return false;
     }
     bool ok = true;
@@ -151,7 +155,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         if (!empresas.fEjecuta(S("INSERT INTO Explotaciones (") + columnas.join(S(", ")) + S(") VALUES (") +
                                    marcas.join(S(", ")) + S(")"),
                                valores)) {
-            pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+            pErrorBD(avisos, empresas);
             ok = false;
         }
     }
@@ -167,9 +171,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         c.codigoExplotacion = QString(gConfiguracion().Explotacion).trimmed();
         c.esAccess = !servidor;
         pFijaConexionesEsquema(c);
-        clsAvisos avisos;
         pCreaBaseExplotacion(codigo, ok, avisos, ultimaPagina, machos, hembras);
-        pMuestraAvisos(avisos.fSuelta());  // held back with the save's own until its unit ends
         pFijaConexionesEsquema(previas);
         ficheroHecho = !habiaFichero && (servidor ? fExisteEsquemaServidor(codigo)
                                                   : QFileInfo::exists(fRutaFicheroExplotacion(codigo)));
@@ -178,7 +180,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
     if (ok) {
         for (const QString& c : fCarpetasPrimas(codigo)) {
             if (QFileInfo(datos.filePath(c)).isDir()) continue;
-            pError(S("No se ha podido crear la carpeta ") + QDir::toNativeSeparators(datos.filePath(c)));
+            pError(avisos, S("No se ha podido crear la carpeta ") + QDir::toNativeSeparators(datos.filePath(c)));
             ok = false;
             break;
         }
@@ -186,11 +188,11 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
     if (ok && !tablas.fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, ContaReten, ContaCerti) "
                                  "VALUES (?, '12', '22', '2', '3')"),
                                {codigo})) {
-        pMensajeErrorBD(tablas.fUltimoError(), S("Mantenimiento Explotaciones"), tablas.fUltimaDescripcion());
+        pErrorBD(avisos, tablas);
         ok = false;
     }
     if (ok && !unidad.fConfirma()) {
-        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        pErrorBD(avisos, empresas);
         ok = false;
     }
     if (!ok) {
@@ -201,23 +203,21 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         for (int i = carpetasNuevas.size() - 1; i >= 0; --i) datos.rmdir(carpetasNuevas[i]);
         return false;
     }
-    clsAvisos avisos;
     if (gEnganches().pActualizaEstructura)
         gEnganches().pActualizaEstructura(avisos);
     else
         pActualizaEstructura(avisos);
-    pMuestraAvisos(avisos.fSuelta());
     return true;
 }
 
-bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja) {
+bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja, clsAvisos& avisos) {
     clsConexionBD& empresas = gConEmpresas();
     clsConexionBD& fiches = gConFiches();
     const QString codigo = fCodigoFicheroExplotacion(id);
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(empresas);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        pErrorBD(avisos, empresas);
         return false;
     }
     QStringList asignaciones;
@@ -243,7 +243,7 @@ bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const 
         const int numero = falla->fUltimoError();
         const QString descripcion = falla->fUltimaDescripcion();
         unidad.pAnula();
-        pMensajeErrorBD(numero, S("Mantenimiento Explotaciones"), descripcion);
+        avisos.pAnadeErrorBD({numero, descripcion});
         return false;
     }
     // the working farm's new name shows at once in the caption and the listings
@@ -270,23 +270,24 @@ bool pBorraCarpeta(const QString& relativa) {
     return QDir().rmdir(carpeta.absolutePath()) && ok;
 }
 
-bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
+bool pBorraExplotacion(const QString& id, const QString& codigoOficial, IPreguntas& preguntas, clsAvisos& avisos) {
     const QString codigo = fCodigoFicheroExplotacion(id);
-    if (fMuestraMensaje(S("¿  DESEA ELIMINAR LA EXPLOTACION: ") + S("\r") + id.trimmed() + S(", ") +
-                            codigoOficial.trimmed() + S("  ?"),
-                        S("ATENCIÓN"), Icono::Aviso, S("¿Eliminar Explotacion?"), QString(), Boton::SiNo) != Boton::Si)
+    if (preguntas.fPregunta({.mensaje = S("¿  DESEA ELIMINAR LA EXPLOTACION: ") + S("\r") + id.trimmed() + S(", ") +
+                                        codigoOficial.trimmed() + S("  ?"),
+                             .titulo = S("ATENCIÓN"),
+                             .texto = S("¿Eliminar Explotacion?")}) != Boton::Si)
         return false;
     if (codigo.isEmpty()) {
-        pError(S("Código de explotación incorrecto"));
+        pError(avisos, S("Código de explotación incorrecto"));
         return false;
     }
     if (codigo == fCodigoFicheroExplotacion(QString(gConfiguracion().Explotacion).trimmed())) {
-        pError(S("No se puede borrar la Base de Datos Fiches") + codigo + S(" por ser la Empresa Activa."));
+        pError(avisos, S("No se puede borrar la Base de Datos Fiches") + codigo + S(" por ser la Empresa Activa."));
         return false;
     }
-    if (fMuestraMensaje(S("Desea realmente Borrar la Explotación ") + codigo +
-                            S(". Recuerde que al Borrar la Explotación Borra también  el Censo de la Explotación."),
-                        S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+    if (preguntas.fPregunta({.mensaje = S("Desea realmente Borrar la Explotación ") + codigo +
+                                        S(". Recuerde que al Borrar la Explotación Borra también  el Censo de la Explotación."),
+                             .titulo = S("ATENCIÓN")}) != Boton::Si)
         return false;
 
     // The farm row and its counter rows in one transaction.
@@ -296,11 +297,11 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(empresas);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        pErrorBD(avisos, empresas);
         return false;
     }
     if (!empresas.fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {id.trimmed()})) {
-        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        pErrorBD(avisos, empresas);
         fallo = true;
     }
     struct Contador {
@@ -318,17 +319,17 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
     for (const Contador& c : contadores) {
         if (fallo) break;
         if (!tablas.fEjecuta(S("DELETE FROM ") + S(c.tabla) + S(" WHERE Explotacion = ?"), {codigo})) {
-            pError(S(c.mensaje));
+            pError(avisos, S(c.mensaje));
             fallo = true;
         }
     }
     if (!fallo && !unidad.fConfirma()) {
-        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        pErrorBD(avisos, empresas);
         fallo = true;
     }
     if (fallo) {
         unidad.pAnula();
-        pError(S("Error al Borrar la Base de Datos Fiches") + codigo);
+        pError(avisos, S("Error al Borrar la Base de Datos Fiches") + codigo);
         return false;
     }
 
@@ -342,7 +343,7 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
         if (!borrado || QFileInfo::exists(ruta)) fallo = true;
         QFile::remove(ruta + S("-journal"));
     }
-    if (fallo) pError(S("Error al Borrar la Base de Datos Fiches") + codigo);
+    if (fallo) pError(avisos, S("Error al Borrar la Base de Datos Fiches") + codigo);
     return true;
 }
 

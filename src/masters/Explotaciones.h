@@ -10,6 +10,8 @@
 #include <QVector>
 
 class QAbstractItemModel;
+class IPreguntas;
+class clsAvisos;
 class clsConexionBD;
 struct clsErrorBD;
 class clsTablaBD;
@@ -32,10 +34,10 @@ QString fIdExplotacion(const QString& codigo);
 // ---- farm files ----
 // True when the data folder holds the database file of the farm (two-character code).
 bool fExisteBaseExplotacion(const QString& codigo);
-// True when every farm named in the column of the grid's rows has its file; otherwise shows
-// the missing ones once ("Las siguientes explotaciones no se encuentran: ...").
-bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna);
-bool fExistenBasesExplotacion(const QStringList& valores);
+// True when every farm named in the column of the grid's rows has its file; otherwise the
+// missing ones told once in `avisos` ("Las siguientes explotaciones no se encuentran: ...").
+bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna, clsAvisos& avisos);
+bool fExistenBasesExplotacion(const QStringList& valores, clsAvisos& avisos);
 
 // ---- saving ----
 using FilaExplotacion = QVector<QPair<QString, QVariant>>;  // column, value
@@ -44,11 +46,12 @@ using FilaExplotacion = QVector<QPair<QString, QVariant>>;  // column, value
 // and limits row in the shared-tables file and its premium folders; then the upgrade of the
 // working farm. A failure at any step leaves nothing of it (no row, no counters, no file, no
 // folder made here) and the working farm's connections untouched. `codigo`: two characters.
+// The saves show nothing: a failure's notice is added to `avisos`, for the window to show.
 bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double ultimaPagina,
-                      double machos, double hembras);
+                      double machos, double hembras, clsAvisos& avisos);
 // An existing farm: its row, then the farm unit of its census animals and dams on the
 // working farm's file, in one transaction.
-bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja);
+bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja, clsAvisos& avisos);
 
 // ---- deletion ----
 // Removes a premium folder (a path relative to the premium folders' base, such as "PrimasMa/07"):
@@ -57,7 +60,8 @@ bool pBorraCarpeta(const QString& relativa);
 // The farm row of Explotaciones (Id as stored, its official code for the question): asks,
 // checks that it is not the working farm, asks again, and only then removes the row, the
 // farm's counter rows, its premium folders and its database file. True when it was deleted.
-bool pBorraExplotacion(const QString& id, const QString& codigoOficial);
+// The two questions go through `preguntas` (before the unit opens), the notices into `avisos`.
+bool pBorraExplotacion(const QString& id, const QString& codigoOficial, IPreguntas& preguntas, clsAvisos& avisos);
 
 // ---- the farm rows the windows read ----
 // The query of the farms' list: Id, official code, name, address, town, province and telephone.

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the premium applications' annex work tables, shared by every fill: the step
 // label reached, the failure that ends a fill, the session table made anew and keyed, the
-// farm's first three age bands, the blank rows and the updates that fill them.
+// farm's first three age bands, the blank rows and the updates that fill them. A failure is
+// kept as a notice for the caller, which shows it once the fill has ended.
 
 #include <QString>
 #include <QStringList>
@@ -9,10 +10,11 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "platform/TextoFuente.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
 namespace TemporalPrima {
@@ -30,12 +32,13 @@ struct clsTramoPrima {
 // The steps of one fill: the label of the step reached, and the failure that ends it.
 class clsGeneraTemporal {
 public:
-    clsGeneraTemporal(const QString& tabla, const char* sufijoError) : m_tabla(tabla), m_sufijo(S(sufijoError)) {}
+    clsGeneraTemporal(const QString& tabla, const char* sufijoError, clsAvisos& avisos)
+        : m_tabla(tabla), m_sufijo(S(sufijoError)), m_avisos(avisos) {}
 
     QString paso = S("1.- Creación de Tabla");
 
     bool fFalla(bool& ok) {
-        fMuestraMensaje(paso + m_sufijo, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        m_avisos.pAnade(paso + m_sufijo, S("ERROR"), Icono::Error);
         ok = false;
         return false;
     }
@@ -86,10 +89,16 @@ public:
 
     // A row of the table that could not be written.
     bool fFallaFila(bool& ok) {
-        fMuestraMensaje(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"), S("ERROR"),
-                        Icono::Error, QString(), QString(), Boton::Aceptar);
+        m_avisos.pAnade(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"), S("ERROR"),
+                        Icono::Error);
         ok = false;
         return false;
+    }
+
+    // The fill's unit confirmed: `ok` true, else the failure.
+    void pConfirma(UnidadTrabajo& unidad, bool& ok) {
+        if (unidad.fConfirma()) ok = true;
+        else fFalla(ok);
     }
 
     bool fActualiza(const QString& sql, const QVariantList& valores, bool& ok) {
@@ -100,6 +109,7 @@ public:
 private:
     QString m_tabla;
     QString m_sufijo;
+    clsAvisos& m_avisos;
 };
 
 }  // namespace TemporalPrima

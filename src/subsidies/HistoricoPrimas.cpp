@@ -215,10 +215,12 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
                                     copias, anio, g, grupos);
     }
     bool ok = true;
+    clsAvisos avisos;
     if (region == 2)
-        pGeneraTempCyL(expediente, orden, ok);
+        pGeneraTempCyL(expediente, orden, ok, avisos);
     else
-        pGeneraTempSacri(expediente, orden, ok);
+        pGeneraTempSacri(expediente, orden, ok, avisos);
+    pAvisa(r, avisos);
     if (ok) {
         const int listados = r.formato == 1 ? 3 : 1;
         if (r.formato == 2) {
@@ -253,7 +255,9 @@ void pReimprimeCalidad(const clsReimpresion& r) {
     pImprimeFormularioCalidad(expediente, S("LSoliPrim2006.RPT"), anio,
                               grupos.isEmpty() ? QString() : fAnimales(t, expediente), marcas, g, grupos);
     bool ok = true;
-    pGeneraTempSacriCalidad(expediente, orden, ok);
+    clsAvisos avisos;
+    pGeneraTempSacriCalidad(expediente, orden, ok, avisos);
+    pAvisa(r, avisos);
     if (ok) {
         clsImpresionSolicitud s;
         s.expediente = expediente;

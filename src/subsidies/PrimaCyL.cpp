@@ -48,9 +48,9 @@ QString fCuenta(const QString& expediente, const QString& ubicacion, const QStri
 }
 }  // namespace
 
-void pGeneraTempCyL(const QString& expedienteCampo, const QString& orden, bool& ok) {
+void pGeneraTempCyL(const QString& expedienteCampo, const QString& orden, bool& ok, clsAvisos& avisos) {
     const QString expediente = expedienteCampo.trimmed();
-    clsGeneraTemporal g(S("TempSacriCyL"), ". Se produjo un error en la generación del temporal de Primas");
+    clsGeneraTemporal g(S("TempSacriCyL"), ". Se produjo un error en la generación del temporal de Primas", avisos);
     if (!g.fCrea({S("NumReg"), S("Codigo01"), S("FecNac01"), S("Peso"), S("NumDoc"), S("Fecha"), S("Operador"),
                   S("Grupo")},
                  {7, 10, 8, 7, 10, 8, 10, 10}, {0, 20, 0, 0, 30, 0, 4, 2}, ok))
@@ -97,17 +97,11 @@ void pGeneraTempCyL(const QString& expedienteCampo, const QString& orden, bool& 
                                     {static_cast<double>(k + 1), f.value(0).toString().trimmed(), fecha(f.value(1)),
                                      f.value(2).isNull() ? 0.0 : f.value(2).toDouble(), f.value(3).toString(),
                                      fecha(f.value(4)), f.value(5).toString(), f.value(6).toString()})) {
-            fMuestraMensaje(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"), S("ERROR"),
-                            Icono::Error, QString(), QString(), Boton::Aceptar);
-            ok = false;
+            g.fFallaFila(ok);
             return;
         }
     }
-    if (!unidad.fConfirma()) {
-        g.fFalla(ok);
-        return;
-    }
-    ok = true;
+    g.pConfirma(unidad, ok);
 }
 
 void pImprimeAnexo2PS0(const QString& expediente, const QString&, bool&, int copia, const QString& fecha) {

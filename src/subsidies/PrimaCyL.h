@@ -6,10 +6,12 @@
 
 #include <QString>
 
+class clsAvisos;
+
 // Fills the session's TempSacriCyL for the file number: `orden` "1" by exit date, anything else
-// by ear tag. `ok` false after a failure (its message shown); left as the caller set it when the
-// application has no exported animal in the farm's age range (the table then stays empty).
-void pGeneraTempCyL(const QString& expediente, const QString& orden, bool& ok);
+// by ear tag. `ok` false after a failure (its notice added to `avisos`); left as the caller set it
+// when the application has no exported animal in the farm's age range (the table then stays empty).
+void pGeneraTempCyL(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos);
 // One copy of the regional application form; the year is that of `fecha` (dd/mm/yyyy), the
 // current year without one. `orden` and `ok` are not used.
 void pImprimeAnexo2PS0(const QString& expediente, const QString& orden, bool& ok, int copia, const QString& fecha);

@@ -11,7 +11,7 @@
 #include "book/ServiciosLibro.h"
 #include "common/CarpetasPrimas.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "common/Rutinas.h"
 #include "masters/Explotaciones.h"
 #include "platform/CacheSentencias.h"
@@ -379,6 +379,17 @@ void pImprimeHojasFormula(QString formula) {
     pImprime(plantilla, {S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()}, formula);
 }
 
+namespace {
+// The annex listing that could not be made, after the fill's own notices.
+void pListadoNoGenerado(clsAvisos& avisos, const QString& titulo, int icono) {
+    avisos.pAnade(S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"), titulo, icono);
+}
+// The print's notices, handed to the window at once.
+void pAvisaSolicitud(const clsImpresionSolicitud& s, clsAvisos& avisos) {
+    if (s.pAvisos && !avisos.fVacio()) s.pAvisos(avisos);
+}
+}  // namespace
+
 void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
     const QString region = fRegionSolicitud();
     const QString expediente = s.expediente.trimmed();
@@ -392,10 +403,11 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
             pImprimeAnexo2PS0(expediente, QString(), ok, copia, s.hasta);
         }
         bool ok = true;
-        pGeneraTempCyL(expediente, orden, ok);
+        clsAvisos avisos;
+        pGeneraTempCyL(expediente, orden, ok, avisos);
         if (!ok) {
-            fMuestraMensaje(S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"),
-                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            pListadoNoGenerado(avisos, S("ERROR"), Icono::Error);
+            pAvisaSolicitud(s, avisos);
             return;
         }
         pImprimeAnexo2PS2(expediente, orden, ok, 2, s.hasta);
@@ -409,13 +421,13 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
     pImprimeFormularioSolicitud(datos, region0 ? (terceros ? S("LSoliUni2010.RPT") : S("LisOfi03.RPT")) : S("LPrSacEx.RPT"),
                                 2, fAnioSolicitud(s.hasta), g, grupos);
     bool ok = false;
-    pGeneraTempSacri(expediente, orden, ok);
+    clsAvisos avisos;
+    pGeneraTempSacri(expediente, orden, ok, avisos);
+    if (!ok) pListadoNoGenerado(avisos, S("ERROR"), Icono::Error);
+    pAvisaSolicitud(s, avisos);
     if (ok)
         pImprimeAnexoSolicitud(datos, region0 ? (terceros ? S("LPrimSac2010.RPT") : S("LPrimSac1.RPT")) : S("LPrSa1Ex.RPT"),
                                1, fAnioSolicitud(s.hasta), region0, g, grupos);
-    else
-        fMuestraMensaje(S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"),
-                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     pImprimeHojasSolicitud(expediente);
 }
 
@@ -436,13 +448,14 @@ void pImprimeSolicitudCalidad(const clsImpresionSolicitud& s, const QVector<bool
     // two annex copies, the work table made anew before each; the bands are not named on it
     for (int copia = 0; copia < 2; ++copia) {
         bool ok = true;
-        pGeneraTempSacriCalidad(expediente, orden, ok);
+        clsAvisos avisos;
+        pGeneraTempSacriCalidad(expediente, orden, ok, avisos);
         // the annex of the other regions is the slaughter-premium one, which lists TempSacri: it
         // gets this application's animals, not those of the last slaughter-premium print
-        if (ok && !region0) pGeneraTempSacri(expediente, orden, ok, fPrimaCalidad().historia);
+        if (ok && !region0) pGeneraTempSacri(expediente, orden, ok, avisos, fPrimaCalidad().historia);
         if (!ok) {
-            fMuestraMensaje(S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"),
-                            S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+            pListadoNoGenerado(avisos, S("ATENCIÓN"), Icono::Aviso);
+            pAvisaSolicitud(s, avisos);
             continue;
         }
         pImprimeAnexoCalidad(s, region0 ? S("LSoliPrim2006Anexo.RPT") : S("LPrSa1Ex.RPT"), copia, anio, region0, g, {});

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class clsAvisos;
+
 #include "subsidies/DatosSolicitud.h"
 #include "subsidies/SeleccionPrimas.h"
 
@@ -66,6 +68,8 @@ struct clsImpresionSolicitud {
     std::function<bool(const QString& propuesto, QString& respuesta)> pideDocumentos;
     // Region 2: the documentation annex dialog, shown before the forms.
     std::function<void()> anexoDocumentacion;
+    // The print's notices as they arise, between its prints (no unit open): the window shows them.
+    std::function<void(clsAvisos&)> pAvisos;
 };
 void pImprimeSolicitudPrima(const clsImpresionSolicitud& s);
 

@@ -47,12 +47,13 @@ bool fCuenta(const QString& sql, const QVariantList& valores, qint64& n) {
 }
 }  // namespace
 
-void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok) {
-    pGeneraTempSacri(expediente, orden, ok, S("HistSacriGana"));
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos) {
+    pGeneraTempSacri(expediente, orden, ok, avisos, S("HistSacriGana"));
 }
 
-void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, const QString& historia) {
-    clsGeneraTemporal g(S("TempSacri"), ". Se produjo un error en la generación del temporal de Primas");
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos,
+                      const QString& historia) {
+    clsGeneraTemporal g(S("TempSacri"), ". Se produjo un error en la generación del temporal de Primas", avisos);
     if (!g.fCrea({S("NumReg"), S("Codigo01"), S("FecNac01"), S("Codigo02"), S("FecNac02"), S("Peso"), S("Codigo03"),
                   S("FecNac03"), S("IdExp")},
                  {7, 10, 8, 10, 8, 7, 10, 8, 10}, {0, 20, 0, 20, 0, 0, 20, 0, 3}, ok))
@@ -122,16 +123,12 @@ void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok,
             return;
         }
     }
-    if (!unidad.fConfirma()) {
-        g.fFalla(ok);
-        return;
-    }
-    ok = true;
+    g.pConfirma(unidad, ok);
 }
 
-void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bool& ok) {
+void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos) {
     clsGeneraTemporal g(S("TempSacriCalidad"),
-                        ". Se produjo un error en la generación del temporal de Primas de Carne de Calidad");
+                        ". Se produjo un error en la generación del temporal de Primas de Carne de Calidad", avisos);
     if (!g.fCrea({S("NumReg"), S("Codigo"), S("FecNac"), S("Peso")}, {7, 10, 8, 7}, {0, 20, 0, 0}, ok)) return;
     const QString granja = gConfiguracion().Explotacion.trimmed();
     clsTramoPrima tramos[3];
@@ -177,9 +174,5 @@ void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bo
             if (!g.fActualiza(sql, v, ok)) return;
         }
     }
-    if (!unidad.fConfirma()) {
-        g.fFalla(ok);
-        return;
-    }
-    ok = true;
+    g.pConfirma(unidad, ok);
 }

@@ -7,11 +7,15 @@
 
 #include <QString>
 
+class clsAvisos;
+
 // `orden` "1" lists each band by exit date, anything else by ear tag. `ok` becomes true when the
-// table was filled, false after the message of a failed step; when no counted band holds an
-// animal of the application the table stays empty and `ok` keeps the caller's value.
-void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok);
+// table was filled, false with the failed step's notice added to `avisos` (for the caller to show);
+// when no counted band holds an animal of the application the table stays empty and `ok` keeps
+// the caller's value.
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos);
 // TempSacri over the rows of another application table (the quality-beef one, for the annex
 // template of regions 1 and 2, which lists TempSacri).
-void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, const QString& historia);
-void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bool& ok);
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos,
+                      const QString& historia);
+void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos);

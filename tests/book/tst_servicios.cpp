@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QtTest>
 
+#include "common/Avisos.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
@@ -41,7 +42,8 @@ private slots:
                                       {S("Comunidad"), S("1")}, {S("FormatoLibro"), S("C")}, {S("TipoLibro"), S("A")}};
         clsMensajesGuion mensajes;
         mensajes.pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(fCreaExplotacion(fila, S("07"), 1, 0, 0));
+        clsAvisos avisos;
+        QVERIFY(fCreaExplotacion(fila, S("07"), 1, 0, 0, avisos));
     }
     void cleanupTestCase() {
         pCierraSesionPrueba();

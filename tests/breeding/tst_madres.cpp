@@ -10,6 +10,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "common/Globales.h"
 #include "common/Preguntas.h"
 #include "schema/Esquema.h"
@@ -22,22 +23,6 @@ QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStrin
 
 const char* const kTablas[] = {"CabMadres", "LinMadres", "HistPartos", "LinPrima", "LinSanea", "ParamMadres",
                                "Ganado", "HistGana"};
-
-// The questions the checks put, recorded and answered from a queue.
-class clsPreguntasPrueba : public IPreguntas {
-public:
-    QList<int> respuestas;
-    QList<clsPregunta> puestas;
-    int fPregunta(const clsPregunta& p) override {
-        puestas << p;
-        return respuestas.isEmpty() ? 0 : respuestas.takeFirst();
-    }
-    QStringList textos() const {
-        QStringList t;
-        for (const clsPregunta& p : puestas) t << p.mensaje;
-        return t;
-    }
-};
 
 }  // namespace
 

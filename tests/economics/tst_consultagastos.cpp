@@ -179,8 +179,14 @@ int fHijo(const QStringList& a) {
 bool fEstructuraUnaPasada(const QDate& hoy, clsModeloReport& m, int& subgrupos, QVector<clsSubgrupoLote>& filas,
                           QString& error) {
     pColumnasEstructuraLote(m);
-    return fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, hoy) &&
-           fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error);
+    clsAvisos avisos;
+    if (!fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, avisos, hoy)) return false;
+    // a kind of concept that could not be read
+    if (!avisos.fVacio()) {
+        error = avisos.fAvisos().first().mensaje;
+        return false;
+    }
+    return fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error);
 }
 
 // The statement of one sub-group of the lot structure from its own selection and conditions,
@@ -236,6 +242,7 @@ private slots:
     void eliminaProcesoMatado();
     void estructuraLotes();
     void estructuraVacia();
+    void estructuraConceptoIlegible();
     void lecturaFallida_data();
     void lecturaFallida();
     void estructuraImprime();
@@ -728,6 +735,32 @@ void tst_consultagastos::estructuraLotes() {
     f->TaskPanel->pPulsa(0, 1);
     QCOMPARE(f->lblTotal->text(), S("Total  1"));
     QVERIFY(m.fTexto(0, 0).endsWith(S("quedando vivos .: 3")));
+}
+
+// A kind of concept that cannot be read: the statements go on without it, and the window tells
+// it once the run has ended (the statements themselves show nothing while they write the grid).
+void tst_consultagastos::estructuraConceptoIlegible() {
+    QVERIFY(fEstructuraCompleta(S("('0001', '0001', 'ENTRADA', '01', '01', 'N'), ('0001', '0003', 'FECHA', '02', '01', 'N')")));
+    QVERIFY(fEstancia("A1", "L1", "M", QDate(2024, 5, 1)));
+    QVERIFY(fImputa("ImpGastComun", "A1", "0001", 40));
+    clsConexionBD& con = gConFiches();
+    const auto fRenombra = [&](const char* de, const char* a) {
+        return con.fEjecuta(S("ALTER TABLE ImpGastExtra RENAME COLUMN ") + S(de) + S(" TO ") + S(a));
+    };
+    QVERIFY(fRenombra("Importe", "ImporteX"));
+    auto vuelve = qScopeGuard([&] { QVERIFY(fRenombra("ImporteX", "Importe")); });
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    QVERIFY(f);
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error en la carga de gastos por Fecha")});
+    QCOMPARE(guion.dialogos().first().titulo, S("Error"));
+    QCOMPARE(guion.dialogos().first().icono, Icono::Error);
+    // the entry costs are still stated
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QVERIFY(fFila(m, 2, S("ENTRADA")) >= 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  1"));
 }
 
 void tst_consultagastos::estructuraVacia() {

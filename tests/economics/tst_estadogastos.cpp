@@ -492,14 +492,20 @@ private slots:
         pColumnasConsulta(m);
         clsConsulGastos c = fLote(m, 1);
         clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
         qint16 iIni = 0;
         // a selection that does not run
         const clsSeleccionGastos mala = clsSeleccionGastos::fDeConsulta("SELECT NoHay FROM HistGana", {}, "", {});
         c.pEstadoActualEstructuraGastosMasiva(mala, S("L1"), iIni);
-        QVERIFY(guion.textos().contains(S("Ocurrió un error en la carga de gastos de Entrada")));
-        QVERIFY(guion.textos().contains(S("Ocurrió un error en la carga de Ingreos por Fecha")));
-        QCOMPARE(guion.dialogos().first().titulo, S("Error"));
+        // the statement shows nothing itself: its notices are handed back, in order
+        QVERIFY(guion.dialogos().isEmpty());
+        QStringList textos;
+        for (const clsDialogo& d : c.fAvisos().fAvisos()) textos << d.mensaje;
+        QVERIFY(textos.contains(S("Ocurrió un error en la carga de gastos de Entrada")));
+        QVERIFY(textos.contains(S("Ocurrió un error en la carga de Ingreos por Fecha")));
+        QVERIFY(textos.indexOf(S("Ocurrió un error en la carga de gastos de Entrada")) <
+                textos.indexOf(S("Ocurrió un error en la carga de Ingreos por Fecha")));
+        QCOMPARE(c.fAvisos().fAvisos().first().titulo, S("Error"));
+        QCOMPARE(c.fAvisos().fAvisos().first().icono, Icono::Error);
         // nothing listed: the balance row and its separator
         QCOMPARE(m.fNumFilas(), 2);
         QCOMPARE(m.fTexto(0, 3), S(" Total "));

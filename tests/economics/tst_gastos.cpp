@@ -284,10 +284,16 @@ private slots:
         QVERIFY(gConFiches().mBaseDatos().contains(S("Fiches01"), Qt::CaseInsensitive) ||
                 gConFiches().mBaseDatos().contains(S("f01"), Qt::CaseInsensitive));
         QVERIFY(guion.dialogos().isEmpty());
-        // a farm without a file: told, and nothing of the batch written
-        guion.pRespondeSiempre(Boton::Aceptar);
+        // a farm without a file: told (the notice handed back, the imputer shows nothing), and
+        // nothing of the batch written
         QVERIFY(!imp.fImputaGastos(fEntrada({{S("ES7"), S("A"), 30, S("01")}, {S("ES8"), S("A"), 30, S("05")}})));
-        QCOMPARE(guion.textos(), QStringList{S("No Existe la Explotacion: 05")});
+        QVERIFY(guion.dialogos().isEmpty());
+        const QList<clsDialogo> avisos = imp.fAvisos().fSuelta();
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(avisos[0].mensaje, S("No Existe la Explotacion: 05"));
+        QCOMPARE(avisos[0].titulo, S("No se encontro explotación"));
+        QCOMPARE(avisos[0].texto, S("La operacion será cancelada"));
+        QCOMPARE(avisos[0].icono, Icono::Aviso);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun WHERE NumIden = 'ES7'")), 0);
         // the farm without a file between two that have one: named, nothing written in any
         // farm, and the imputer's values as before the run
@@ -300,7 +306,8 @@ private slots:
         QVERIFY(!imp.fImputaGastos(fEntrada({{S("ES4"), S("A"), 30, S("01")},
                                              {S("ES5"), S("A"), 30, S("05")},
                                              {S("ES6"), S("A"), 30, S("02")}})));
-        QCOMPARE(guion.textos(), QStringList{S("No Existe la Explotacion: 05")});
+        QCOMPARE(imp.fAvisos().fAvisos().size(), 1);
+        QCOMPARE(imp.fAvisos().fAvisos()[0].mensaje, S("No Existe la Explotacion: 05"));
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun WHERE NumIden IN ('ES4', 'ES5', 'ES6')")), 0);
         QCOMPARE(g->fCuentaEn(S("02"), S("SELECT count(*) FROM ImpGastComun WHERE NumIden IN ('ES4', 'ES5', 'ES6')")), 0);
         QCOMPARE(imp.dImpor, 7.0);
@@ -352,7 +359,6 @@ private slots:
 
     void gastosPorDiaMasivos() {
         clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
         QVERIFY(g->fGastoVariable(S("0001"), 1.5, S("S")));
         QVERIFY(g->fGastoVariable(S("0002"), 0.8, S("S")));
         QVERIFY(g->fAnimal(S("ES1"), D(1, 1), D(10, 2)));
@@ -379,8 +385,15 @@ private slots:
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0002'")), 1);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0002' AND NumIden = 'ES3'")), 1);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0001'")), 2);
-        QCOMPARE(guion.textos().count(S("El proceso se realizó con exito")), 5);
-        QCOMPARE(guion.dialogos().last().titulo, S("Atención"));
+        // each run's notice kept in order for the window; the imputer shows none
+        QVERIFY(guion.dialogos().isEmpty());
+        const QList<clsDialogo> avisos = v.fAvisos().fSuelta();
+        QCOMPARE(avisos.size(), 5);
+        for (const clsDialogo& d : avisos) {
+            QCOMPARE(d.mensaje, S("El proceso se realizó con exito"));
+            QCOMPARE(d.titulo, S("Atención"));
+            QCOMPARE(d.icono, Icono::Informacion);
+        }
         // the by-date incomes: dated with each exit
         clsIngresosFecha f;
         QVERIFY(f.fInserIngresoMasivo(S("01/02/2024"), S("29/02/2024"), 7, S("0003")));

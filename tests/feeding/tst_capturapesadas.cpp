@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
@@ -369,7 +370,8 @@ void tst_capturapesadas::todaLaGranja() {
     if (!fExisteBaseExplotacion(S("03"))) {
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::Aceptar);  // the working farm's own upgrade may tell of its counters
-        QVERIFY(fCreaExplotacion({{S("Id"), S("3")}, {S("Nombre"), S("NUNCA ABIERTA")}}, S("03"), 1, 0, 0));
+        clsAvisos avisos;
+        QVERIFY(fCreaExplotacion({{S("Id"), S("3")}, {S("Nombre"), S("NUNCA ABIERTA")}}, S("03"), 1, 0, 0, avisos));
     }
     clsMensajesGuion sinAvisos;  // a farm that cannot be read would be told here
     QPointer<frmCapPesadas> f = fAbre();

@@ -15,6 +15,7 @@
 #include "clsFicherosInforme.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "herd/LibroCyL.h"
@@ -147,11 +148,19 @@ private slots:
         QCOMPARE(libro.iHojaFin, 2);
         QCOMPARE(fFilasPrueba(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '99'"))[0][0].toDouble(),
                  2.0);
-        // the final update: sheet 2 open, the balance after line 13 of sheet 1 carried
-        mensajes.pEncola(Boton::Si);
-        mensajes.pEncola(Boton::Si);
-        QVERIFY(libro.pActualiza({}));
-        QCOMPARE(mensajes.dialogos().value(1).titulo, S("¡¡¡¡ ATENCIÓN !!!!"));
+        // the final update: sheet 2 open, the balance after line 13 of sheet 1 carried; its two
+        // questions put through the asking interface, none by the core itself
+        clsPreguntasPrueba preguntas;
+        preguntas.respuestas = {Boton::Si, Boton::Si};
+        QVERIFY(libro.pActualiza({}, preguntas));
+        QCOMPARE(preguntas.textos(),
+                 (QStringList{S("Desea Actualizar el Censo definitivamente (S/N)?"),
+                              S("Está seguro de la actulización definitiva. Recuerde que una vez actualizado no se puede cambiar")}));
+        QCOMPARE(preguntas.puestas.value(0).titulo, S("ATENCIÓN"));
+        QCOMPARE(preguntas.puestas.value(1).titulo, S("¡¡¡¡ ATENCIÓN !!!!"));
+        QCOMPARE(preguntas.puestas.value(1).icono, Icono::Aviso);
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QVERIFY(libro.fAvisos().fVacio());
         QCOMPARE(fFilasPrueba(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'"))[0][0].toDouble(),
                  2.0);
         QCOMPARE(fFilasPrueba(gConTablas(), S("SELECT NumMachos FROM ContadorHojas WHERE Explotacion = '99'"))[0][0].toDouble(),
@@ -166,12 +175,20 @@ private slots:
         clsLibroCyL libro;
         libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
         QVERIFY(libro.pGeneraLibroCyL(1, {}, 0));
-        mensajes.pEncola(Boton::Si);
-        mensajes.pEncola(Boton::Si);
-        QVERIFY(libro.pActualiza({}));
+        clsPreguntasPrueba preguntas;
+        preguntas.respuestas = {Boton::Si, Boton::Si};
+        QVERIFY(libro.pActualiza({}, preguntas));
         QCOMPARE(fFilasPrueba(gConTablas(), S("SELECT NumMachos FROM ContadorHojas WHERE Explotacion = '99'"))[0][0].toDouble(),
                  0.0);
-        QCOMPARE(mensajes.dialogos().size(), 2);
+        QCOMPARE(preguntas.puestas.size(), 2);
+        // a No to the second question changes nothing
+        preguntas.puestas.clear();
+        preguntas.respuestas = {Boton::Si, Boton::No};
+        const QString antes = fVolcadoLibro();
+        QVERIFY(!libro.pActualiza({}, preguntas));
+        QCOMPARE(preguntas.puestas.size(), 2);
+        QCOMPARE(fVolcadoLibro(), antes);
+        QVERIFY(mensajes.dialogos().isEmpty());
     }
 
     // A reprint from sheet 4 starts from the balance after line 13 of sheet 3 and changes
@@ -211,9 +228,21 @@ private slots:
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("UPDATE"), S("NEW.NumLinea = 5")));
         clsLibroCyL libro;
         libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
-        mensajes.pEncola(Boton::Aceptar);
-        QVERIFY(!libro.pGeneraLibroCyL(1, {}, 0));
-        QVERIFY(mensajes.textos().value(0).startsWith(S("Ha ocurrido un error al General el Libro.")));
+        // the window is handed the notice once the unit has ended, before the listing
+        QList<clsDialogo> dados;
+        bool unidadAbierta = true;
+        tVentanaLibroCyL ventana;
+        ventana.pAvisos = [&](clsAvisos& a) {
+            unidadAbierta = gConFiches().fEnTransaccion();
+            dados += a.fSuelta();
+        };
+        QVERIFY(!libro.pGeneraLibroCyL(1, ventana, 0));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(dados.size(), 1);
+        QVERIFY(dados[0].mensaje.startsWith(S("Ha ocurrido un error al General el Libro.")));
+        QCOMPARE(dados[0].titulo, S("ERROR"));
+        QCOMPARE(dados[0].texto, S("pGeneraLibroCyL"));
+        QVERIFY(!unidadAbierta);
         QCOMPARE(fVolcadoLibro(), antes);
     }
 

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "VolcadoBD.h"
 #include "clsAnfitrionPrueba.h"
@@ -470,8 +471,9 @@ private slots:
         m_datos = std::make_unique<clsDatosPrueba>(m_motor);
         QVERIFY2(m_datos->fInstala(), qPrintable(m_datos->fError()));
         QVERIFY(m_datos->fAbreSesion(S("99")));
-        QVERIFY(fCreaExplotacion(fFila(S("1"), S("Uno")), S("01"), 1, 0, 0));
-        QVERIFY(fCreaExplotacion(fFila(S("3"), S("Tres")), S("03"), 1, 0, 0));
+        clsAvisos avisos;
+        QVERIFY(fCreaExplotacion(fFila(S("1"), S("Uno")), S("01"), 1, 0, 0, avisos));
+        QVERIFY(fCreaExplotacion(fFila(S("3"), S("Tres")), S("03"), 1, 0, 0, avisos));
         for (const char* c : {"01", "03"})
             for (int i = 0; i < 3; ++i)
                 QVERIFY(fEnGranja(S(c), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES (?, ?, ?, 'M')"),

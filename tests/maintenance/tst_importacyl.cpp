@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -178,7 +179,8 @@ private slots:
             const FilaExplotacion fila = {{S("Id"), id}, {S("Codigo_oficial"), S("ES") + S(farm)},
                                           {S("Nombre"), S("GRANJA ") + S(farm)}, {S("UltimoNumeroPagina"), 1.0},
                                           {S("TotalMachos"), 0.0}, {S("TotalHembras"), 0.0}, {S("Comunidad"), S("2")}};
-            QVERIFY(fCreaExplotacion(fila, S(farm), 1, 0, 0));
+            clsAvisos avisos;
+            QVERIFY(fCreaExplotacion(fila, S(farm), 1, 0, 0, avisos));
         }
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = '2' WHERE Id = '99'")));
         pInstalaAnfitrion(&m_anfitrion);

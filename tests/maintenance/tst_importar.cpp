@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -123,7 +124,8 @@ private slots:
             const FilaExplotacion fila = {{S("Id"), id}, {S("Codigo_oficial"), S("ES00") + S(farm)},
                                           {S("Nombre"), S("GRANJA D'ORIGEN ") + S(farm)}, {S("UltimoNumeroPagina"), 7.0},
                                           {S("TotalMachos"), 5.0}, {S("TotalHembras"), 6.0}, {S("Comunidad"), S("1")}};
-            QVERIFY(fCreaExplotacion(fila, S(farm), 7, 0, 0));
+            clsAvisos avisos;
+            QVERIFY(fCreaExplotacion(fila, S(farm), 7, 0, 0, avisos));
         }
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET AltaBajaSN = 'N', CertificaSN = 'S', Nombre = 'OTRA 99' "
                                           "WHERE Id = '99'")));
@@ -318,7 +320,8 @@ private slots:
 
     // Stage 1's insert refused for farm 3: the farms as they were, no marker.
     void etapaRechazada() {
-        QVERIFY(fCreaExplotacion({{S("Id"), S("5")}, {S("Nombre"), S("PROPIA")}}, S("05"), 1, 0, 0));
+        clsAvisos avisos;
+        QVERIFY(fCreaExplotacion({{S("Id"), S("5")}, {S("Nombre"), S("PROPIA")}}, S("05"), 1, 0, 0, avisos));
         const QString antes = fVolcadoConexion(gConEmpresas(), S("Explotaciones"));
         const QStringList filas = fFilasSesion(gConEmpresas(), S("SELECT * FROM Explotaciones ORDER BY Id"));
         QVERIFY(fRechazaEscrituras(gConEmpresas(), S("Explotaciones"), S("INSERT"), S("NEW.Id = '3'")));

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/Avisos.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -69,10 +70,11 @@ private slots:
         QVERIFY2(m_origen, qPrintable(error));
         clsMensajesGuion mensajes;
         mensajes.pRespondeSiempre(Boton::Aceptar);
+        clsAvisos avisos;
         for (const char* farm : {"01", "03", "95"})
             QVERIFY(fCreaExplotacion({{S("Id"), QString::number(QString::fromLatin1(farm).toInt())},
                                       {S("Nombre"), S("ORIGEN ") + S(farm)}},
-                                     S(farm), 1, 0, 0));
+                                     S(farm), 1, 0, 0, avisos));
         {
             clsConexionBD c;
             QVERIFY(c.fAbreBDSobre(gConFiches(), m_origen->fRuta(S("Fiches03.db"))));
@@ -106,10 +108,11 @@ private slots:
         QVERIFY(!gEsAccess());
         clsMensajesGuion mensajes;
         mensajes.pRespondeSiempre(Boton::Aceptar);
+        clsAvisos avisos;
         for (const char* farm : {"03", "95"})
             QVERIFY(fCreaExplotacion({{S("Id"), QString::number(QString::fromLatin1(farm).toInt())},
                                       {S("Nombre"), S("SERVIDOR ") + S(farm)}},
-                                     S(farm), 1, 0, 0));
+                                     S(farm), 1, 0, 0, avisos));
         pEn(S("03"), S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('VIEJO', 'IEJO', '03', 'M'), "
                            "('OTRO', 'OTRO', '07', 'H')"));
         pEn(S("03"), S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES ('E0', 'VIEJO', '03')"));

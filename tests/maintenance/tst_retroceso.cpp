@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/Avisos.h"
 #include "ProcesoHijo.h"
 #include "VolcadoBD.h"
 #include "clsAnfitrionPrueba.h"
@@ -386,8 +387,9 @@ private slots:
         auto plantilla = std::make_unique<clsDatosPrueba>(m_motor);
         QVERIFY2(plantilla->fInstala(), qPrintable(plantilla->fError()));
         QVERIFY(plantilla->fAbreSesion(S("99")));
-        QVERIFY(fCreaExplotacion(fFila(S("3"), S("Tres"), S("0")), S("03"), 1, 0, 0));
-        QVERIFY(fCreaExplotacion(fFila(S("5"), S("Cinco"), S("0")), S("05"), 1, 0, 0));
+        clsAvisos avisos;
+        QVERIFY(fCreaExplotacion(fFila(S("3"), S("Tres"), S("0")), S("03"), 1, 0, 0, avisos));
+        QVERIFY(fCreaExplotacion(fFila(S("5"), S("Cinco"), S("0")), S("05"), 1, 0, 0, avisos));
         // each farm's file brought to the current layout, as a change of farm does
         for (const char* nn : {"05", "03"}) {
             QVERIFY(plantilla->fAbreSesion(S(nn)));

@@ -18,6 +18,7 @@
 #include "UsuarioPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "framework/RutinasForm.h"
@@ -178,22 +179,27 @@ private slots:
         clsMensajesGuion guion;
         QVERIFY(fExisteBaseExplotacion(S("99")));
         QVERIFY(!fExisteBaseExplotacion(S("9")));  // only the two-character code names the file
-        QVERIFY(fExistenBasesExplotacion(QStringList{}));
+        clsAvisos avisos;
+        QVERIFY(fExistenBasesExplotacion(QStringList{}, avisos));
         clsConexionBD f03;
         QVERIFY(f03.fCreaBD(m_datos->fRuta(S("Fiches03.db"))));
         f03.pCierraBD();
         QStandardItemModel grid(3, 2);
         const char* filas[] = {"03", "03", "07"};
         for (int i = 0; i < 3; ++i) grid.setItem(i, 1, new QStandardItem(S(filas[i])));
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!fExistenBasesExplotacion(grid, 1));
-        QCOMPARE(guion.dialogos().size(), 1);
-        const clsDialogo& d = guion.dialogos().first();
+        QVERIFY(avisos.fVacio());
+        QVERIFY(!fExistenBasesExplotacion(grid, 1, avisos));
+        // the core shows nothing: the notice is handed back
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        const clsDialogo d = avisos.fSuelta().first();
         QCOMPARE(d.mensaje, S("Las siguientes explotaciones no se encuentran: 07"));
         QCOMPARE(d.titulo, S("No se encontro explotación"));
         QCOMPARE(d.texto, S("La operacion será cancelada"));
+        QCOMPARE(d.icono, Icono::Aviso);
         grid.item(2, 1)->setText(S("03"));
-        QVERIFY(fExistenBasesExplotacion(grid, 1));
+        QVERIFY(fExistenBasesExplotacion(grid, 1, avisos));
+        QVERIFY(avisos.fVacio());
     }
 
     void opciones() {
@@ -206,8 +212,10 @@ private slots:
 
     void nuevaExplotacion() {
         clsMensajesGuion guion;
-        QVERIFY(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0));
+        clsAvisos avisos;
+        QVERIFY(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0, avisos));
         QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(avisos.fVacio());
         pHay07();
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM TramosAltBaja WHERE Explotacion = '07' AND ContaAlta = '12' "
                                          "AND ContaBaja = '22' AND ContaReten = '2' AND ContaCerti = '3'")),
@@ -279,11 +287,13 @@ private slots:
         }
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0));
-        QVERIFY(!guion.dialogos().isEmpty());
-        QVERIFY2(guion.textos().join(S("|")).contains(mensaje) ||
-                     guion.dialogos().first().texto.contains(mensaje),
-                 qPrintable(guion.textos().join(S("|"))));
+        clsAvisos avisos;
+        QVERIFY(!fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0, avisos));
+        // told once: by the save's notice, or by the making of the file (which still tells its own)
+        QStringList dichos;
+        for (const clsDialogo& d : guion.dialogos() + avisos.fAvisos()) dichos << d.mensaje + S(" / ") + d.texto;
+        QCOMPARE(dichos.size(), 1);
+        QVERIFY2(dichos.first().contains(mensaje), qPrintable(dichos.first()));
         if (paso == QLatin1String("fila")) {
             QVERIFY(!QFileInfo::exists(m_datos->fRuta(S("Fiches07.db"))));
             QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '7'")));
@@ -313,22 +323,24 @@ private slots:
         }
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::Aceptar);
-        const bool creada = fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0);
+        clsAvisos avisos;
+        const bool creada = fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0, avisos);
         QFile::setPermissions(m_datos->fCarpeta(), antes);
         QVERIFY(!creada);
-        QCOMPARE(guion.dialogos().size(), 1);
-        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        const QList<clsDialogo> dichos = guion.dialogos() + avisos.fAvisos();
+        QCOMPARE(dichos.size(), 1);
+        QCOMPARE(dichos.first().titulo, S("ERROR"));
         pNadaDe07();
     }
 
     // The new farm becomes the working farm and back.
     void cambioALaNueva() {
+        clsAvisos avisos;
         {
             clsMensajesGuion guion;
-            QVERIFY(fCreaExplotacion(fFila(S("12"), S("DOCE")), S("12"), 1, 0, 0));
+            QVERIFY(fCreaExplotacion(fFila(S("12"), S("DOCE")), S("12"), 1, 0, 0, avisos));
         }
         clsMensajesGuion guion;
-        clsAvisos avisos;
         QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("12"), gConfiguracion(), S("DOCE"), avisos));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(gConfiguracion().Explotacion, S("12"));
@@ -339,8 +351,10 @@ private slots:
         QVERIFY(avisos.fVacio());
         QCOMPARE(gConfiguracion().Explotacion, S("99"));
         // farm 12 is not the working farm any more and can go
-        guion.pEncolaVarias(2, Boton::Si);
-        QVERIFY(pBorraExplotacion(S("12"), S("ES0700001")));
+        clsPreguntasPrueba preguntas;
+        preguntas.respuestas = {Boton::Si, Boton::Si};
+        QVERIFY(pBorraExplotacion(S("12"), S("ES0700001"), preguntas, avisos));
+        QVERIFY(avisos.fVacio());
         QVERIFY(!fExisteBaseExplotacion(S("12")));
     }
 
@@ -354,22 +368,26 @@ private slots:
         QVERIFY(m_datos->fInstala());
         QVERIFY(m_datos->fAbreSesion(S("99")));
         clsMensajesGuion guion;
+        clsAvisos avisos;
         QVERIFY(!fExisteBaseExplotacion(S("07")));
-        QVERIFY2(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0), qPrintable(guion.textos().join(S("|"))));
+        QVERIFY2(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0, avisos), qPrintable(guion.textos().join(S("|"))));
         QVERIFY(fExisteBaseExplotacion(S("07")));
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM TramosAltBaja WHERE Explotacion = '07'")), 1);
         // farm 08 whose certificate counter is there already: nothing of it stays
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContaCerti (Explotacion, UltCerti) VALUES ('08', '00042')")));
         guion.pRespondeSiempre(Boton::Aceptar);
-        QVERIFY(!fCreaExplotacion(fFila(S("8"), S("OCHO")), S("08"), 1, 0, 0));
+        QVERIFY(!fCreaExplotacion(fFila(S("8"), S("OCHO")), S("08"), 1, 0, 0, avisos));
         QVERIFY(!fExisteBaseExplotacion(S("08")));
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '8'")), 0);
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '08'")), 0);
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContaCerti WHERE Explotacion = '08'")), 1);
         guion.pLimpia();
-        guion.pEncolaVarias(2, Boton::Si);
-        QVERIFY(pBorraExplotacion(S("7"), S("ES0700001")));
-        QVERIFY2(guion.dialogos().size() == 2, qPrintable(guion.textos().join(S("|"))));
+        avisos.fSuelta();
+        clsPreguntasPrueba preguntas;
+        preguntas.respuestas = {Boton::Si, Boton::Si};
+        QVERIFY(pBorraExplotacion(S("7"), S("ES0700001"), preguntas, avisos));
+        QCOMPARE(preguntas.puestas.size(), 2);
+        QVERIFY2(guion.dialogos().isEmpty() && avisos.fVacio(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '7'")), 0);
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '07'")), 0);
     }
@@ -385,21 +403,27 @@ private slots:
     void borrar() {
         QFETCH(QList<int>, respuestas);
         QFETCH(bool, borrada);
+        clsAvisos avisos;
         {
             clsMensajesGuion guion;
-            QVERIFY(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0));
+            QVERIFY(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0, avisos));
         }
         QFile prima(fDatos().filePath(S("PrimasSa/07/EXP001.TXT")));
         QVERIFY(prima.open(QIODevice::WriteOnly));
         prima.close();
         clsMensajesGuion guion;
-        for (int r : respuestas) guion.pEncola(r);
-        QCOMPARE(pBorraExplotacion(S("7"), S("ES0700001")), borrada);
-        QCOMPARE(guion.dialogos().size(), respuestas.size());
-        QCOMPARE(guion.dialogos().first().mensaje, S("¿  DESEA ELIMINAR LA EXPLOTACION: \r7, ES0700001  ?"));
-        QCOMPARE(guion.dialogos().first().texto, S("¿Eliminar Explotacion?"));
+        clsPreguntasPrueba preguntas;
+        preguntas.respuestas = respuestas;
+        QCOMPARE(pBorraExplotacion(S("7"), S("ES0700001"), preguntas, avisos), borrada);
+        QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(avisos.fVacio());
+        QCOMPARE(preguntas.puestas.size(), respuestas.size());
+        QCOMPARE(preguntas.puestas.first().mensaje, S("¿  DESEA ELIMINAR LA EXPLOTACION: \r7, ES0700001  ?"));
+        QCOMPARE(preguntas.puestas.first().texto, S("¿Eliminar Explotacion?"));
+        QCOMPARE(preguntas.puestas.first().titulo, S("ATENCIÓN"));
+        QCOMPARE(preguntas.puestas.first().icono, Icono::Aviso);
         if (respuestas.size() > 1)
-            QCOMPARE(guion.dialogos()[1].mensaje,
+            QCOMPARE(preguntas.puestas[1].mensaje,
                      S("Desea realmente Borrar la Explotación 07. Recuerde que al Borrar la Explotación Borra también  el "
                        "Censo de la Explotación."));
         if (borrada)
@@ -410,10 +434,15 @@ private slots:
 
     void borrarExplotacionActiva() {
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!pBorraExplotacion(S("99"), QString()));
-        QCOMPARE(guion.textos().last(), S("No se puede borrar la Base de Datos Fiches99 por ser la Empresa Activa."));
+        clsPreguntasPrueba preguntas;
+        preguntas.respuestas = {Boton::Si};
+        clsAvisos avisos;
+        QVERIFY(!pBorraExplotacion(S("99"), QString(), preguntas, avisos));
+        QCOMPARE(preguntas.puestas.size(), 1);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().first().mensaje, S("No se puede borrar la Base de Datos Fiches99 por ser la Empresa Activa."));
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '99'")), 1);
         QVERIFY(QFileInfo::exists(m_datos->fRuta(S("Fiches99.db"))));
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '99'")), 1);

@@ -419,10 +419,11 @@ private slots:
             int escritas = 0, error = 0;
             QString descripcion;
             bool ok = false;
+            clsAvisos avisos;
             if (!fGuardaSolicitudPrima(S("000000000000000007"), periodo, animales, escritas, error, descripcion) ||
                 escritas != kDocumento)
                 return false;
-            pGeneraTempSacri(S("000000000000000007"), QString(), ok);
+            pGeneraTempSacri(S("000000000000000007"), QString(), ok, avisos);
             return true;
         });
     }

@@ -16,6 +16,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "clsTablasSistema.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -180,14 +181,23 @@ private slots:
         QFETCH(QStringList, preguntas);
         if (conta != QLatin1String("-")) QVERIFY(fFila("05", conta.toUtf8().constData(), minimo.toUtf8().constData()));
         clsMensajesGuion mensajes;
-        for (int i = 0; i < preguntas.size(); ++i) mensajes.pEncola(Boton::Si);
+        clsPreguntasPrueba preguntador;
+        for (int i = 0; i < preguntas.size(); ++i) preguntador.respuestas << Boton::Si;
         const double edad = fMesesEntre(QDate::fromString(alta, S("dd/MM/yyyy")), QDate(2023, 1, 15));
-        QVERIFY(fConfirmaLimitesAlta(S("05"), edad));
-        QCOMPARE(mensajes.textos(), preguntas);
+        QVERIFY(fConfirmaLimitesAlta(S("05"), edad, preguntador));
+        QCOMPARE(preguntador.textos(), preguntas);
+        for (const clsPregunta& p : preguntador.puestas) {
+            QCOMPARE(p.titulo, S("ATENCIÓN"));
+            QCOMPARE(p.icono, Icono::Aviso);
+        }
+        // the core puts no dialog itself
+        QVERIFY(mensajes.dialogos().isEmpty());
         // No stops the line
         if (!preguntas.isEmpty()) {
-            mensajes.pEncola(Boton::No);
-            QVERIFY(!fConfirmaLimitesAlta(S("05"), edad));
+            preguntador.puestas.clear();
+            preguntador.respuestas = {Boton::No};
+            QVERIFY(!fConfirmaLimitesAlta(S("05"), edad, preguntador));
+            QCOMPARE(preguntador.puestas.size(), 1);
         }
     }
 };

@@ -33,6 +33,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
 #include "platform/UnidadTrabajo.h"
@@ -133,7 +134,8 @@ int fLlenaTemporal(const QStringList& a) {
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
     QTextStream salida(stdout);
     bool ok = false;
-    pGeneraTempSacri(a.value(3), S(""), ok);
+    clsAvisos avisos;
+    pGeneraTempSacri(a.value(3), S(""), ok, avisos);
     salida << "lleno " << fFilasTempSacri() << "\n";
     salida.flush();
     QTextStream entrada(stdin);
@@ -903,7 +905,8 @@ private slots:
         QVERIFY(fSolicitado(S("HistSacriGana"), fExp(9), S("C1"), 20, 13));
         QVERIFY(fSolicitado(S("HistSacriGana"), fExp(8), S("Z1"), 2));
         bool ok = false;
-        pGeneraTempSacri(fExp(9), S(""), ok);
+        clsAvisos avisos;
+        pGeneraTempSacri(fExp(9), S(""), ok, avisos);
         QVERIFY(ok);
         QStringList r;
         for (const QStringList& f : fFilasTexto(gConFiches2(), S("SELECT NumReg, Codigo01, Codigo02, Peso, Codigo03 "
@@ -923,7 +926,7 @@ private slots:
                                           {}, n));
         QCOMPARE(n.toInt(), 0);
         // a second application replaces the first
-        pGeneraTempSacri(fExp(8), S(""), ok);
+        pGeneraTempSacri(fExp(8), S(""), ok, avisos);
         QCOMPARE(fFilasTempSacri(), S("1:Z1"));
     }
 
@@ -941,7 +944,8 @@ private slots:
         QVERIFY(fSolicitado(S("HistSacriGana"), fExp(9), S("A1"), 20));
         for (bool antes : {false, true}) {
             bool ok = antes;
-            pGeneraTempSacri(fExp(9), S("1"), ok);
+            clsAvisos avisos;
+            pGeneraTempSacri(fExp(9), S("1"), ok, avisos);
             QCOMPARE(ok, antes);
             QCOMPARE(fCuentaFilas(gConFiches2(), S("TempSacri")), 0);
         }
@@ -953,9 +957,10 @@ private slots:
         QVERIFY(fSolicitado(S("HistSacriGana"), fExp(9), S("A2"), 2, 0, D("01/03/2020")));
         QVERIFY(fSolicitado(S("HistSacriGana"), fExp(9), S("A3"), 2, 0, D("02/03/2020")));
         bool ok = false;
-        pGeneraTempSacri(fExp(9), S("1"), ok);
+        clsAvisos avisos;
+        pGeneraTempSacri(fExp(9), S("1"), ok, avisos);
         QCOMPARE(fFilasTempSacri(), S("1:A2,2:A3,3:A1"));
-        pGeneraTempSacri(fExp(9), S("2"), ok);
+        pGeneraTempSacri(fExp(9), S("2"), ok, avisos);
         QCOMPARE(fFilasTempSacri(), S("1:A1,2:A2,3:A3"));
     }
 
@@ -963,7 +968,8 @@ private slots:
     void temporalFilaRechazada() {
         for (int i = 1; i <= 3; ++i) QVERIFY(fSolicitado(S("HistSacriGana"), fExp(9), S("A%1").arg(i), 2));
         bool ok = false;
-        pGeneraTempSacri(fExp(9), S(""), ok);
+        clsAvisos avisos;
+        pGeneraTempSacri(fExp(9), S(""), ok, avisos);
         QVERIFY(ok);
         QSqlQuery q(gConFiches2().fBaseQt());
         if (m_motor == MotorBD::SQLite) {
@@ -977,11 +983,14 @@ private slots:
                      qPrintable(q.lastError().text()));
         }
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
-        pGeneraTempSacri(fExp(9), S(""), ok);
+        pGeneraTempSacri(fExp(9), S(""), ok, avisos);
         QVERIFY(!ok);
-        QCOMPARE(guion.textos(),
-                 QStringList{S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá")});
+        // the fill shows nothing itself: its notice is handed back
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos()[0].mensaje, S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"));
+        QCOMPARE(avisos.fAvisos()[0].titulo, S("ERROR"));
+        QCOMPARE(avisos.fAvisos()[0].icono, Icono::Error);
         QCOMPARE(fCuentaFilas(gConFiches2(), S("TempSacri")), 0);
         QVERIFY(q.exec(m_motor == MotorBD::SQLite ? S("DROP TRIGGER tr_rechazo_temp")
                                                   : S("DROP TRIGGER tr_rechazo_temp ON pg_temp.TempSacri")));
@@ -995,7 +1004,8 @@ private slots:
         QProcess* h = fHijo(&padre, {S("--temporal"), m_datos->fCarpeta(), fExp(8)});
         QCOMPARE(fLeeLinea(h, "lleno "), S("lleno 1:Z1"));
         bool ok = false;
-        pGeneraTempSacri(fExp(9), S(""), ok);
+        clsAvisos avisos;
+        pGeneraTempSacri(fExp(9), S(""), ok, avisos);
         QCOMPARE(fFilasTempSacri(), S("1:A1"));
         h->write("ya\n");
         QCOMPARE(fLeeLinea(h, "sigue "), S("sigue 1:Z1"));
@@ -1015,7 +1025,8 @@ private slots:
         QVERIFY(fSolicitado(S("HistSacriGanaCalidad"), fExp(4), S("Q2"), 30, 250));
         QVERIFY(fSolicitado(S("HistSacriGanaCalidad"), fExp(4), S("Q1"), 2, 0));
         bool ok = false;
-        pGeneraTempSacriCalidad(fExp(4), S(""), ok);
+        clsAvisos avisos;
+        pGeneraTempSacriCalidad(fExp(4), S(""), ok, avisos);
         QVERIFY(ok);
         QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT NumReg, Codigo, FecNac, Peso FROM TempSacriCalidad ORDER BY NumReg")),
                  (QVector<QStringList>{{"1", "Q1", "01/01/2019", "0"}, {"2", "Q2", "01/01/2019", "250"}}));

@@ -37,6 +37,7 @@
 #include "clsGranjaCertificacion.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
@@ -780,10 +781,21 @@ private slots:
         s.expediente = fExp(3);
         s.hasta = S("31/12/2020");
         s.pideDocumentos = [](const QString&, QString& r) { return !(r = S("1")).isEmpty(); };
-        guion.pEncola(Boton::Aceptar);
+        // the notices reach the window between the prints, each group as it arises
+        QList<clsDialogo> avisos;
+        QStringList impresosAntes;
+        s.pAvisos = [&](clsAvisos& a) {
+            avisos += a.fSuelta();
+            impresosAntes = fNombres();
+        };
         pImprimeSolicitudPrima(s);
-        QCOMPARE(guion.textos(), QStringList{S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos")});
-        QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(avisos[0].mensaje, S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"));
+        QCOMPARE(avisos[0].titulo, S("ERROR"));
+        QCOMPARE(avisos[0].icono, Icono::Error);
+        // told after the forms, before the sheets
+        QCOMPARE(impresosAntes, impresos.mid(0, impresos.size() - 1));
         QCOMPARE(fNombres(), impresos);
     }
 
@@ -811,8 +823,9 @@ private slots:
         QVERIFY(fOperador("G3", "OP3"));
         QVERIFY(fOperador("G1", "OP8", "98"));
         bool ok = true;
+        clsAvisos avisos;
         clsMensajesGuion guion;
-        pGeneraTempCyL(fExp(5), S(""), ok);
+        pGeneraTempCyL(fExp(5), S(""), ok, avisos);
         QVERIFY(ok);
         QStringList r;
         for (const QStringList& f : fFilasTexto(gConFiches2(), S("SELECT NumReg, Codigo01, Operador FROM TempSacriCyL ORDER BY NumReg")))
@@ -831,7 +844,7 @@ private slots:
         QCOMPARE(guion.dialogos().size(), 0);
         // no animal to a third country: the table empty, the listing prints
         m_informes->informes.clear();
-        pGeneraTempCyL(fExp(6), S(""), ok);
+        pGeneraTempCyL(fExp(6), S(""), ok, avisos);
         QVERIFY(fFilasTexto(gConFiches2(), S("SELECT NumReg FROM TempSacriCyL")).isEmpty());
         pImprimeAnexo2PS2(fExp(6), QString(), ok, 2, S("01/06/2020"));
         QCOMPARE(fNombres(), QStringList{"LAnexo2PS2"});

@@ -12,6 +12,7 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/clsRegistroVentanas.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
@@ -368,6 +369,8 @@ void pRegistraVentanasEstadoGastos() {
         c.mFecFin = fecFin;
         c.mGuia_Alta = guiaAlta;
         c.bEsHistor = false;
-        c.pEstadoActualEstructuraGastos(codigo);
+        const clsColeccion<clsEstructuraGastos> lineas = c.fLineasEstadoActual(codigo);
+        pMuestraAvisos(c.fAvisos());
+        if (!lineas.isEmpty()) c.pEstadoActualEstructuraGastos(lineas, codigo);
     };
 }

@@ -11,6 +11,7 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/clsConexionBD.h"
@@ -83,7 +84,10 @@ bool frmConsGastComunes::pGrabaGastosEntrada(clsColeccion<clsGastosComunes>& nue
         QVector<tConceptoGasto> lineas;
         for (int f = 0; f < m_rejilla->rowCount(); ++f)
             lineas.append({m_rejilla->fTexto(f, 0), QString(), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3)});
-        return fGrabaGastosComunesAnimal(mIdExp.trimmed(), mCodigo.trimmed(), lineas);
+        clsErrorBD error;
+        if (fGrabaGastosComunesAnimal(mIdExp.trimmed(), mCodigo.trimmed(), lineas, error)) return true;
+        pMensajeErrorBD(error);
+        return false;
     }
     // one item per animal and concept, with the batch's total
     nueva.pVacia();
@@ -109,7 +113,7 @@ void frmConsGastComunes::pGuarda() {
         clsGastosComunes imputador;
         imputador.iTotAni = static_cast<qint32>(m_coleccion.size());
         if (!imputador.fImputaGastos(nueva)) {
-            // (a farm without a file has been told already)
+            pMuestraAvisos(imputador.fAvisos());
             if (imputador.fErrorBD()) pMensajeErrorBD(imputador.fErrorBD(), QString(), imputador.fDescripcionError());
             return;
         }

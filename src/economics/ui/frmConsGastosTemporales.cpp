@@ -24,6 +24,7 @@
 #include "economics/ui/frmMantGastoTemporal.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CampoFiltro.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
@@ -372,10 +373,12 @@ void frmConsGastosTemporales::pCalculaImputacionPeriodo(bool imputa, bool alta) 
         clsIngresoConst i;
         if (alta) i.fInserIngresoMasivo(desde, hasta, r.importe, codigo);
         else i.fDeleteIngresoMasivo(desde, hasta, codigo);
+        pMuestraAvisos(i.fAvisos());
     } else {
         clsGastoVariable g;
         if (alta) g.fInserGastoMasivo(desde, hasta, r.importe, codigo);
         else g.fDeleteGastoMasivo(desde, hasta, codigo);
+        pMuestraAvisos(g.fAvisos());
     }
 }
 

@@ -22,6 +22,7 @@
 #include "economics/clsConsulGastos.h"
 #include "economics/clsLiquida.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/clsConexionBD.h"
@@ -148,6 +149,7 @@ void frmConsLiquidaciones::pMuestraLiquidacion() {
     m_liquida->pLiquida(grid, lote);
     elGrid->pRedibuja();
     QApplication::restoreOverrideCursor();
+    pMuestraAvisos(m_liquida->fAvisos());
 }
 
 void frmConsLiquidaciones::pMuestraEnExcel() {

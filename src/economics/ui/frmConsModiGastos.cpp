@@ -24,6 +24,7 @@
 #include "economics/ui/CamposFiltroGastos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Comprobaciones.h"
@@ -452,13 +453,15 @@ void frmConsGastosEstruc::pAccion(int grupo, int posicion) {
 
 bool frmConsGastosEstruc::pMuestraEstructuraLote() {
     QString error;
+    clsAvisos avisos;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     clsModeloReport* m = elGrid->fModelo();
     m->pInicia();
-    const bool ok = fMuestraEstructuraLote(fFiltro(), *m, m_cuenta, error, QDate::currentDate(),
+    const bool ok = fMuestraEstructuraLote(fFiltro(), *m, m_cuenta, error, avisos, QDate::currentDate(),
                                            [this](int hecho, int total) { pProgreso(hecho, total); });
     m->pPuebla();
     QApplication::restoreOverrideCursor();
+    pMuestraAvisos(avisos);
     if (m->fColumnaGrupo() < 0) elGrid->pAgrupa(0);
     elGrid->pRedibuja();
     // the label counts the sub-groups shown

@@ -12,6 +12,7 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/clsConexionBD.h"
@@ -103,6 +104,7 @@ void frmCapGastVariables::pGuarda() {
         clsGastoVariable imputador;
         imputador.mNumIden = codigo;
         if (!imputador.fImputaGVariMasiva(items)) errores = true;
+        pMuestraAvisos(imputador.fAvisos());
     }
     if (errores)
         fMuestraMensaje(S("Proceso finalizado con errores"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
@@ -126,6 +128,10 @@ int frmConsGastVariables::fMuestra() {
 void frmConsGastVariables::pGuarda() {
     QVector<tConceptoGasto> tasas;
     for (int f = 0; f < m_rejilla->rowCount(); ++f) tasas.append({m_rejilla->fTexto(f, 0), QString(), m_rejilla->fImporte(f, 2), {}});
-    if (!fGrabaTasasGastosVariables(fExplotacionGastos(), tasas)) return;  // no rate changed; the window stays open
+    clsErrorBD error;
+    if (!fGrabaTasasGastosVariables(fExplotacionGastos(), tasas, error)) {
+        pMensajeErrorBD(error);
+        return;  // no rate changed; the window stays open
+    }
     accept();
 }

@@ -750,7 +750,8 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             break;
         }
         if (!nuevo || carga || !nac.isValid() || !alta.isValid()) break;
-        if (!fConfirmaLimitesAlta(fFarm(), fMesesEntre(alta, nac), S("ERROR"), Icono::Error)) m_vuelta = c;
+        if (!fConfirmaLimitesAlta(fFarm(), fMesesEntre(alta, nac), fPreguntasDialogo(), S("ERROR"), Icono::Error))
+            m_vuelta = c;
         break;
     }
     case 3:

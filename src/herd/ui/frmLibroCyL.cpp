@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -32,6 +33,7 @@ tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* 
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     v.pProgreso = [p](int valor, int maximo) { pAvanzaProgreso(p, valor, maximo); };
+    v.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     return v;
 }
 
@@ -107,13 +109,17 @@ void frmLibroCyL::pBoton(int indice) {
     case 0: {
         bool ok = false;
         const int hoja = m_libro->fDameHoja(ok);
+        pMuestraAvisos(m_libro->fAvisos());
         m_libro->pGeneraLibroCyL(hoja, fVentana(), 0);
         // a generation runs once in this window
         Boton[0]->setEnabled(false);
         break;
     }
     case 1: pCierraVentana(this); break;
-    case 2: m_libro->pActualiza(fVentana()); break;
+    case 2:
+        m_libro->pActualiza(fVentana(), fPreguntasDialogo());
+        pMuestraAvisos(m_libro->fAvisos());
+        break;
     default: break;
     }
 }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
@@ -114,11 +116,14 @@ void frmConsExplota::pAccion(int posicion) {
     case 2:
         if (hayFila) pAbreFicha(celda(0));
         break;
-    case 3:
+    case 3: {
         if (!hayFila) break;
-        pBorraExplotacion(celda(0), celda(1));
+        clsAvisos avisos;
+        pBorraExplotacion(celda(0), celda(1), fPreguntasDialogo(), avisos);
+        pMuestraAvisos(avisos);
         pActualizaGrid();
         break;
+    }
     case 4: pImprimeExplotaciones(); break;
     case 7: fMarco()->close(); break;
     default: break;

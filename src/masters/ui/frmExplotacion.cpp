@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
@@ -573,11 +575,13 @@ void frmExplotacion::LPBoton(int Index) {
         fila.append({columna, valor});
     }
     bool ok;
+    clsAvisos avisos;
     if (nueva)
         ok = fCreaExplotacion(fila, m_codigo, pagina, fNumeroDeTexto(Campo[18]->text()),
-                              fNumeroDeTexto(Campo[19]->text()));
+                              fNumeroDeTexto(Campo[19]->text()), avisos);
     else
-        ok = fModificaExplotacion(laExplo.trimmed(), fila, Campo[43]->text().trimmed());
+        ok = fModificaExplotacion(laExplo.trimmed(), fila, Campo[43]->text().trimmed(), avisos);
+    pMuestraAvisos(avisos);
     if (ok && gEnganches().pExplotacionGrabada) gEnganches().pExplotacionGrabada();
     if (ok) fMarco()->close();
 }

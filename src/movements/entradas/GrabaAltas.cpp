@@ -352,8 +352,10 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     farms.fActiva(gConfiguracion().Explotacion.trimmed());
     clsGastosComunes imputador;
     imputador.iTotAni = qint32(animales);
-    if (!imputador.fImputaGastos(gastos))
+    if (!imputador.fImputaGastos(gastos)) {
+        pMuestraAvisos(imputador.fAvisos().fSuelta());  // held with the save's own notices
         return falla(imputador.fDescripcionError().isEmpty() ? QString() : imputador.fDescripcionError());
+    }
 
     if (!unidad.fConfirma()) {
         pError(farms.fPropia().fUltimaDescripcion());

@@ -309,7 +309,8 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
             return false;  // its own message
     }
     // per-day costs and incomes of the stay
-    if (!fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja))) {
+    if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), avisos)) {
+        m_avisos.pAnade(avisos);
         pError(m_avisos, S("Error al imputar los gastos e ingresos diarios de ") + codigo);
         return false;
     }

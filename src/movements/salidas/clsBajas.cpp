@@ -153,7 +153,8 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
             corral.pBorraCorral(g.t("NumLote"), codigo, fTexto(fechaLote), hoy, f);
         }
         // the per-day rates of the stay are frozen into the animal's rows
-        if (!fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), m_fechaDocumento)) {
+        if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), m_fechaDocumento, avisos)) {
+            pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
             error = S("Error al imputar los gastos e ingresos diarios de ") + codigo;
             return false;
         }

@@ -292,8 +292,10 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 5. per-day costs and incomes of the stay up to the transfer
-    if (!fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia))
+    if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia, avisos)) {
+        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
         return fallo.fPon(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
+    }
 
     // 6. the exit line of the working farm
     bool ok = false;

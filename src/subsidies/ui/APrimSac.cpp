@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
@@ -655,6 +656,7 @@ void APrimSac::pGuardaImprime() {
         frmCDPS anexo(this);
         anexo.exec();
     };
+    s.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     if (calidad)
         pImprimeSolicitudCalidad(s, cajas);
     else

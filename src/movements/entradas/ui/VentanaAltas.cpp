@@ -315,7 +315,7 @@ bool clsVentanaAltas::fEdadYLimites(const QString& granja) {
                           fTexto(m_campos.FechaNac).trimmed() + QLatin1Char('|') + granja.trimmed() +
                           QLatin1Char('|') + fTexto(m_campos.FechaAlt).trimmed();
     if (m_campos.edadUnaVez && clave == m_edadAceptada) return true;
-    const bool seguir = fConfirmaLimitesAlta(granja, edad);
+    const bool seguir = fConfirmaLimitesAlta(granja, edad, fPreguntasDialogo());
     if (!seguir) Campo[m_campos.Codigo]->setFocus();
     if (m_campos.edadUnaVez) m_edadAceptada = seguir ? clave : QString();
     return seguir;

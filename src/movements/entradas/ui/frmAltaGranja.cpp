@@ -27,7 +27,9 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
+#include "common/Avisos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -646,7 +648,10 @@ void frmAltaGranja::pImputacionGastos() {
     // 1: every farm of the lines has its file
     QStringList granjas;
     for (const tLineaAlta& l : m_lineas) granjas << l.IdExp;
-    if (!fExistenBasesExplotacion(granjas)) return;
+    if (clsAvisos avisos; !fExistenBasesExplotacion(granjas, avisos)) {
+        pMuestraAvisos(avisos);
+        return;
+    }
     // 2: the same cost concepts in every farm
     clsAvisos avisos;
     const bool mismos = fMismosGastosComunes(fGranjasDeLineas(m_lineas), avisos);
