@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -28,6 +29,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/LecturaTerminal.h"
 #include "health/treatments/FicherosTratamiento.h"
@@ -228,7 +230,9 @@ void frmCapTratMasivos::pPonImagen(QTreeWidgetItem* item, int imagen) {
 void frmCapTratMasivos::pCargaArbolMedicamentos() {
     m_panel.treLista->clear();
     QVector<clsNodoMedicamento> nodos;
-    fLeeArbolMedicamentos(nodos);
+    QString error;
+    if (!fLeeArbolMedicamentos(nodos, error))
+        fMuestraMensaje(error, S("Atención"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
     QHash<QString, QTreeWidgetItem*> porClave;
     for (const clsNodoMedicamento& n : nodos) {
         QTreeWidgetItem* padre = n.padre.isEmpty() ? nullptr : porClave.value(n.padre);
@@ -314,8 +318,11 @@ void frmCapTratMasivos::pCaptura() {
         m_panel.Progreso->setValue(hechos);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    c.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     bool ok = true;
-    fCompruebaFechasNacimiento(c, ok);
+    clsAvisos avisos;
+    fCompruebaFechasNacimiento(c, ok, avisos);
+    pMuestraAvisos(avisos);
     if (!ok) return;
     pTerminaProgreso(m_panel.Progreso, pIniciaCaptura(c));
 }

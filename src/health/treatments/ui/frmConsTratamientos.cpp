@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "masters/Comprobaciones.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -22,6 +23,7 @@
 #include "framework/CondicionesConsulta.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "health/treatments/FicherosTratamiento.h"
@@ -387,7 +389,8 @@ void frmConsTratamientos::pImprimeTratados() {
     for (int i = 0; i < m->fNumFilas(); ++i)
         if (m->fValor(i, cMarca).toBool() && !m->fTexto(i, cCodigo).trimmed().isEmpty()) codigos << m->fTexto(i, cCodigo);
     QString error;
-    ::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), error, mRutaExporta);
+    if (!::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), error, mRutaExporta) && !error.isEmpty())
+        fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsTratamientos::pAbreFicha(int fila) {
@@ -415,7 +418,12 @@ void frmConsTratamientos::pIniciaCaptura() {
         a.marcado = m->fValor(i, cMarca).toBool();
         animales << a;
     }
-    if (!pValidaCaptura(Campo[30]->text(), Campo[31]->text(), animales)) return;
+    clsAvisos avisos;
+    if (!pValidaCaptura(Campo[30]->text(), Campo[31]->text(), animales, avisos)) {
+        pMuestraAvisos(avisos);
+        return;
+    }
     Campo[0]->setFocus(Qt::OtherFocusReason);
-    fCapturaTratamientos(Campo[30]->text(), Campo[31]->text(), animales);
+    fCapturaTratamientos(Campo[30]->text(), Campo[31]->text(), animales,
+                         [](clsAvisos& dados) { pMuestraAvisos(dados); });
 }
