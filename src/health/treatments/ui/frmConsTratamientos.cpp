@@ -17,7 +17,6 @@
 #include "masters/Comprobaciones.h"
 #include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
@@ -26,6 +25,7 @@
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsEnlaceRegistro.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
 #include "platform/clsConexionBD.h"
@@ -258,7 +258,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
             return;
         }
         QString lectura = t, codigo = t, fechaNac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, fechaNac, sexo, raza, false, resto);
         // only animals with an exit line in the farm; the typed text taken literally
         if (!fExisteEnFicheros({.valor = t, .idExp = fExplotacionActual(), .altaBaja = S("B"), .contiene = true}))
             falla(S("Código no exite"));
