@@ -1144,7 +1144,9 @@ void fGanado::pBorra() {
                           "nuevamente el libro (S/N)?"),
                         S("Atención"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si) {
         int ejecuta = 1;
-        clsPeriodosConta().bExisteNet(ejecuta);
+        QString error;
+        clsPeriodosConta().bExisteNet(ejecuta, error);
+        if (!error.isEmpty()) fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     }
     switch (r.estado) {
     case ResultadoBorrado::Borrado:

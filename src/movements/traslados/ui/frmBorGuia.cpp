@@ -109,7 +109,9 @@ void frmBorGuia::pBoton(int indice) {
     const QString guia = Campo[0]->text().trimmed(), codigo = Campo[1]->text().trimmed();
     const bool hecho = indice == 1 ? pBorraGuiaAlta(guia, codigo) : pBorraGuiaBaja(guia, codigo);
     if (!hecho) return;
-    const QString ventana = fVentanaLibroTrasBorrado();
+    QString error;
+    const QString ventana = fVentanaLibroTrasBorrado(error);
+    if (!error.isEmpty()) fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     if (ventana.isEmpty()) return;
     // the book window, in the same area as this one
     clsPeticionVentana peticion;
