@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "platform/RegistroFijo.h"
 #include "platform/TextoFuente.h"
 
@@ -17,15 +16,14 @@ constexpr int kRegistroRaza = 9;
 bool fEsLetra(QChar c) { return c.unicode() > 64; }
 
 // The conversion file's records as (foreign code without blanks, breed code as stored); false
-// when the file is not in the program folder (the message is shown).
-bool fLeeConversiones(QList<QPair<QString, QString>>& registros) {
+// when the file is not in the program folder, its message in `aviso`.
+bool fLeeConversiones(QList<QPair<QString, QString>>& registros, QString& aviso) {
     registros.clear();
     const QString ruta = fRutaEnCarpeta(fCarpetaPrograma(), S("RazaFra.Qen"));
     QFile f(ruta);
     if (!QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly)) {
-        fMuestraMensaje(S("No se ha encontrado el fichero de Conversiones.") + QLatin1Char('\r') +
-                            S("No se prodrán realizar la conversión de Raza."),
-                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        aviso = S("No se ha encontrado el fichero de Conversiones.") + QLatin1Char('\r') +
+                S("No se prodrán realizar la conversión de Raza.");
         return false;
     }
     const QByteArray datos = f.readAll();
@@ -83,7 +81,8 @@ void pCrotalPaisLetras(const QString& numero, QString& codigo) {
 }
 
 bool fLeeCrotalLector(QString& lectura, QString& codigo, QString& fechaNac, QString& sexo, QString& raza,
-                      bool sinSuprimir, QString& resto) {
+                      bool sinSuprimir, QString& resto, QString& aviso) {
+    aviso.clear();
     // 1-3: the reading cleaned.
     QString r = lectura;
     r.remove(QLatin1Char('/'));
@@ -137,7 +136,7 @@ bool fLeeCrotalLector(QString& lectura, QString& codigo, QString& fechaNac, QStr
         fechaNac = c.mid(7, 2) + QLatin1Char('/') + c.mid(9, 2) + QLatin1Char('/') + QString::number(siglo) + aa;
         raza = extranjera;
         QList<QPair<QString, QString>> registros;
-        if (fLeeConversiones(registros))
+        if (fLeeConversiones(registros, aviso))
             for (const auto& reg : registros)
                 if (reg.first == extranjera.trimmed()) {
                     raza = reg.second;
@@ -151,11 +150,12 @@ bool fLeeCrotalLector(QString& lectura, QString& codigo, QString& fechaNac, QStr
 }
 
 void pDesglosaFechaSexoRaza(const QString& lectura, QString& fechaNac, QString& sexo, QString& raza,
-                            bool& correcto) {
+                            bool& correcto, QString& aviso) {
+    aviso.clear();
     fechaNac = lectura.left(8);
     sexo = lectura.mid(8, 1);
     QList<QPair<QString, QString>> registros;
-    correcto = fLeeConversiones(registros);
+    correcto = fLeeConversiones(registros, aviso);
     if (!correcto) return;
     const QString buscado = lectura.mid(9).trimmed().toUpper();
     for (const auto& reg : registros)

@@ -14,14 +14,16 @@
 // - fechaNac (dd/mm/yyyy), sexo (two characters: "01" male, "02"/"04" female), raza: set only
 //   when the scan carries them.
 // - resto: the scan from its third letter on, set only when that part is not empty.
+// - aviso: the message the user is to see (title "ERROR") when the scan's foreign breed could not
+//   be converted for want of the conversion file; empty otherwise.
 // True when a rule set the code.
 bool fLeeCrotalLector(QString& lectura, QString& codigo, QString& fechaNac, QString& sexo, QString& raza,
-                      bool sinSuprimir, QString& resto);
+                      bool sinSuprimir, QString& resto, QString& aviso);
 // Splits a birth-data scan (ddmmyyyy, sex letter, foreign breed code): fechaNac the first 8
 // characters as they are, sexo the 9th, raza the converted breed (the last matching record);
-// correcto false (with the message) when the conversion file is missing.
+// correcto false, with the message in `aviso`, when the conversion file is missing.
 void pDesglosaFechaSexoRaza(const QString& lectura, QString& fechaNac, QString& sexo, QString& raza,
-                            bool& correcto);
+                            bool& correcto, QString& aviso);
 // A numeric tag number with its country letters; "" when no rule applies.
 void pCrotalPaisLetras(const QString& numero, QString& codigo);
 // Keeps only letters and digits (ñ and Ñ included).

@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/tConfiguracion.h"
 #include "platform/Cp1252.h"
 
@@ -23,7 +22,8 @@ QByteArray clsPeriodosConta::fContenidoTurno(const QString& explotacion, const Q
     return r;
 }
 
-bool clsPeriodosConta::bExisteNet(int& bEjecutaProgran) {
+bool clsPeriodosConta::bExisteNet(int& bEjecutaProgran, QString& error) {
+    error.clear();
     const QString carpetaNet = fCarpetaPrograma() + QStringLiteral("/Net");
     const QString programa = fRutaEnCarpeta(carpetaNet, QStringLiteral("PradomarNet.exe"));
     if (!QFileInfo(programa).isFile()) return false;
@@ -41,9 +41,7 @@ bool clsPeriodosConta::bExisteNet(int& bEjecutaProgran) {
     }
     if (ok && bEjecutaProgran) ok = QDesktopServices::openUrl(QUrl::fromLocalFile(programa));
     if (!ok) {
-        fMuestraMensaje(QStringLiteral("Se produjo un error en la busqueda del enlace Net"),
-                        QStringLiteral("Atención"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        error = QStringLiteral("Se produjo un error en la busqueda del enlace Net");
         return false;
     }
     return true;

@@ -6,9 +6,10 @@
 
 class clsPeriodosConta {
 public:
-    // False when the companion program is not installed (or on error). True when it is: the
-    // hand-off file has been written and, when bEjecutaProgran is not 0, the program started.
-    bool bExisteNet(int& bEjecutaProgran);
+    // False when the companion program is not installed, or on error (its message in `error`,
+    // shown under "Atención"; empty otherwise). True when it is: the hand-off file has been
+    // written and, when bEjecutaProgran is not 0, the program started.
+    bool bExisteNet(int& bEjecutaProgran, QString& error);
 
     // The six lines of the hand-off file, in the Windows code page, each quoted and ended by
     // CR LF.

@@ -649,7 +649,10 @@ clsResultadoBorrado Borrado::fEjecuta() {
     clsResultadoBorrado r;
     const QString farm = fFarm();
     int noEjecuta = 0;
-    const bool net = clsPeriodosConta().bExisteNet(noEjecuta);
+    QString errorNet;
+    const bool net = clsPeriodosConta().bExisteNet(noEjecuta, errorNet);
+    if (!errorNet.isEmpty())
+        avisos << fDialogoMensaje(errorNet, S("Atención"), Icono::Error, QString(), Boton::Aceptar);
     // the identifiers' table is not in every farm file
     const bool hayIdentificadores = con.fExisteTabla(S("NumIden"));
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback

@@ -128,8 +128,12 @@ bool fPasaGuarda(GuardaComando g, clsAvisos& avisos) {
     case GuardaComando::Net: {
         clsPeriodosConta net;
         int ejecuta = 1;
+        QString error;
         // The companion program took the task: nothing more to do here.
-        return !net.bExisteNet(ejecuta);
+        const bool tomada = net.bExisteNet(ejecuta, error);
+        if (!error.isEmpty())
+            fMuestraMensaje(error, QStringLiteral("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return !tomada;
     }
     }
     return true;

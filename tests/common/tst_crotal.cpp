@@ -10,6 +10,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -104,8 +105,9 @@ private slots:
         QFETCH(QString, limpia);
         clsMensajesGuion mensajes;
         pEscribeConversiones(QByteArrayLiteral("34 0034\r\n12 0012\r\n"));
-        QString c = entrante, f = S("-"), s = S("-"), r = S("-"), x = S("-");
-        fLeeCrotalLector(lectura, c, f, s, r, sinSuprimir, x);
+        QString c = entrante, f = S("-"), s = S("-"), r = S("-"), x = S("-"), aviso = S("-");
+        fLeeCrotalLector(lectura, c, f, s, r, sinSuprimir, x, aviso);
+        QCOMPARE(aviso, QString());
         QCOMPARE(c, codigo);
         QCOMPARE(lectura, limpia);
         QCOMPARE(f, fecha);
@@ -121,8 +123,8 @@ private slots:
         pEscribeConversiones(QByteArrayLiteral("34 0034\r\n"));
         QString lectura = S("BE") + S("1") + S("0000") + S("34") + S("150321") + S("0");
         QCOMPARE(lectura.size(), 16);
-        QString c, f, s, r, x;
-        fLeeCrotalLector(lectura, c, f, s, r, false, x);
+        QString c, f, s, r, x, aviso;
+        fLeeCrotalLector(lectura, c, f, s, r, false, x, aviso);
         QCOMPARE(c, S("FRBE"));
         QCOMPARE(s, S("01"));
         QCOMPARE(r, S("0034"));
@@ -144,8 +146,8 @@ private slots:
         clsMensajesGuion mensajes;
         pEscribeConversiones(QByteArrayLiteral("34 0034\r\n"));
         QString lectura = S("25001234561000034") + S("0101") + QString::number(aa).rightJustified(2, QLatin1Char('0')) + S("0");
-        QString c, f, s, r, x;
-        fLeeCrotalLector(lectura, c, f, s, r, false, x);
+        QString c, f, s, r, x, aviso;
+        fLeeCrotalLector(lectura, c, f, s, r, false, x, aviso);
         QCOMPARE(f, S("01/01/") + QString::number(anio));
     }
 
@@ -153,13 +155,21 @@ private slots:
         clsMensajesGuion mensajes;
         // missing file: the two-line message, the foreign code kept as breed
         pSinConversiones();
-        mensajes.pEncola(Boton::Aceptar);
-        QString lectura = S("250012345610000341503210"), c, f, s, r, x;
-        fLeeCrotalLector(lectura, c, f, s, r, false, x);
-        QCOMPARE(mensajes.textos(), QStringList{S("No se ha encontrado el fichero de Conversiones.") + QLatin1Char('\r') +
-                                                S("No se prodrán realizar la conversión de Raza.")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QString lectura = S("250012345610000341503210"), c, f, s, r, x, aviso;
+        fLeeCrotalLector(lectura, c, f, s, r, false, x, aviso);
+        QCOMPARE(aviso, S("No se ha encontrado el fichero de Conversiones.") + QLatin1Char('\r') +
+                            S("No se prodrán realizar la conversión de Raza."));
+        QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(r, S("34"));
+        QCOMPARE(c, S("FR2500123456"));
+        // a window's reading shows it under "ERROR", once
+        mensajes.pEncola(Boton::Aceptar);
+        lectura = S("250012345610000341503210");
+        c.clear();
+        QVERIFY(fLeeCrotalVentana(lectura, c, f, s, r, false, x));
+        QCOMPARE(mensajes.textos(), QStringList{aviso});
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(mensajes.dialogos().first().icono, Icono::Error);
         QCOMPARE(c, S("FR2500123456"));
 
         // the birth-data scan: the last matching record wins; the date as it is
@@ -167,26 +177,27 @@ private slots:
         pEscribeConversiones(QByteArrayLiteral("AB 0001\r\nAB 0002\r\nCD 0003\r\n"), S("RAZAFRA.QEN"));
         QString fecha, sexo, raza = S("-");
         bool correcto = false;
-        pDesglosaFechaSexoRaza(S("15032021Mab"), fecha, sexo, raza, correcto);
+        pDesglosaFechaSexoRaza(S("15032021Mab"), fecha, sexo, raza, correcto, aviso);
         QVERIFY(correcto);
+        QCOMPARE(aviso, QString());
         QCOMPARE(fecha, S("15032021"));
         QCOMPARE(sexo, S("M"));
         QCOMPARE(raza, S("0002"));
         // a code not in the file leaves the breed as it was
         raza = S("-");
-        pDesglosaFechaSexoRaza(S("15032021FZZ"), fecha, sexo, raza, correcto);
+        pDesglosaFechaSexoRaza(S("15032021FZZ"), fecha, sexo, raza, correcto, aviso);
         QVERIFY(correcto);
         QCOMPARE(raza, S("-"));
         QVERIFY(mensajes.dialogos().isEmpty());
 
         // no file
         pSinConversiones();
-        mensajes.pEncola(Boton::Aceptar);
         raza = S("-");
-        pDesglosaFechaSexoRaza(S("15032021Mab"), fecha, sexo, raza, correcto);
+        pDesglosaFechaSexoRaza(S("15032021Mab"), fecha, sexo, raza, correcto, aviso);
         QVERIFY(!correcto);
         QCOMPARE(raza, S("-"));
-        QCOMPARE(mensajes.dialogos().size(), 1);
+        QVERIFY(aviso.startsWith(S("No se ha encontrado el fichero de Conversiones.")));
+        QVERIFY(mensajes.dialogos().isEmpty());
     }
 
     // A damaged conversion file (a short last record, bytes of no text) gives no crash.
@@ -201,13 +212,13 @@ private slots:
         QFETCH(QByteArray, datos);
         clsMensajesGuion mensajes;
         pEscribeConversiones(datos);
-        QString lectura = S("250012345610000341503210"), c, f, s, r, x;
-        fLeeCrotalLector(lectura, c, f, s, r, false, x);
+        QString lectura = S("250012345610000341503210"), c, f, s, r, x, aviso;
+        fLeeCrotalLector(lectura, c, f, s, r, false, x, aviso);
         QCOMPARE(c, S("FR2500123456"));
         QVERIFY(r == S("34") || r == S("0034"));
         QString fecha, sexo, raza;
         bool correcto = false;
-        pDesglosaFechaSexoRaza(S("15"), fecha, sexo, raza, correcto);
+        pDesglosaFechaSexoRaza(S("15"), fecha, sexo, raza, correcto, aviso);
         QVERIFY(correcto);
         QCOMPARE(fecha, S("15"));
         QVERIFY(sexo.isEmpty());
@@ -229,8 +240,8 @@ private slots:
         pEscribeConversiones(QByteArrayLiteral("34 0034\r\n"));
         for (bool sinSuprimir : {false, true})
             for (const QString& entrante : {QString(), S("ES1"), S("a")}) {
-                QString l = lectura, c = entrante, f, s, r, x;
-                fLeeCrotalLector(l, c, f, s, r, sinSuprimir, x);
+                QString l = lectura, c = entrante, f, s, r, x, aviso;
+                fLeeCrotalLector(l, c, f, s, r, sinSuprimir, x, aviso);
                 QVERIFY(l.size() <= lectura.size());
                 if (sinSuprimir) continue;
                 QString limpia = l;

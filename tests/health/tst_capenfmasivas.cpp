@@ -424,12 +424,13 @@ private slots:
         QVERIFY(!e.fRechazada());
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(fFilasEnfermedad(), QStringList{S("ES01/E001/Tos d'ayer/Aislar/V001/P")});
+        QVERIFY(e.pSueltaErrores().isEmpty());
         e.mCodEnf = S("E002");
-        guion.pEncola(Boton::Aceptar);
         QVERIFY(!e.fAnadeEnfermedad());
         QVERIFY(e.fRechazada());
-        QCOMPARE(guion.textos(), QStringList{S("No se pudo incluir el registro Crotal...: ES01Enfermedad...: E002")});
-        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(e.pSueltaErrores(), QStringList{S("No se pudo incluir el registro Crotal...: ES01Enfermedad...: E002")});
+        QVERIFY(e.pSueltaErrores().isEmpty());
+        QVERIFY(guion.dialogos().isEmpty());
         QVERIFY(!gConFiches().fEnTransaccion());
         pDialogoFijo(QString());
         clsEnfermedades sinVeterinario;

@@ -32,6 +32,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTratamientosPrueba.h"
 #include "UsuarioPrueba.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
@@ -645,7 +646,9 @@ private slots:
         QVERIFY(t.fEjecuta(S("INSERT INTO GrupoMed (Codigo, Descripcion, CodMed) VALUES (?, 'CORTO', ?)"),
                            {grupo, medicamento}));
         QVector<clsNodoMedicamento> nodos;
-        QVERIFY(fLeeArbolMedicamentos(nodos));
+        QString error;
+        QVERIFY(fLeeArbolMedicamentos(nodos, error));
+        QCOMPARE(error, QString());
         bool hay = false;
         for (clsNodoMedicamento& n : nodos)
             if (n.clave == S("G") + grupo + S(" CORTO")) {
@@ -938,12 +941,19 @@ private slots:
         c.animales = w->fAnimales();
         c.medicamentos = {S("0007")};
         guion.pLimpia();
-        guion.pEncolaVarias(2, Boton::Aceptar);
         bool ok = false;
-        fCompruebaFechasNacimiento(c, ok);
+        clsAvisos avisos;
+        fCompruebaFechasNacimiento(c, ok, avisos);
         QVERIFY(ok);
-        pIniciaCaptura(c);
-        QCOMPARE(guion.textos(), QStringList(2, S("Debe elegir una Fecha de tratamiento")));
+        QStringList dados;
+        c.pAvisos = [&dados](clsAvisos& a) {
+            for (const clsDialogo& d : a.fSuelta()) dados << d.mensaje + S("|") + d.titulo;
+        };
+        QVERIFY(!pIniciaCaptura(c));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().first().mensaje, S("Debe elegir una Fecha de tratamiento"));
+        QCOMPARE(dados, QStringList{S("Debe elegir una Fecha de tratamiento|ERROR")});
         QCOMPARE(lotes.abiertos.size(), 1);
     }
 

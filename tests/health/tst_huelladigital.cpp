@@ -111,11 +111,11 @@ void tst_huelladigital::ficheroQueFalta() {
     // a folder is no file
     QCOMPARE(hash.HashFile(dir.path()), QString());
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
     clsHuellaDigital h;
-    QCOMPARE(h.fDameHuellaDigitalFichero(dir.filePath(S("no-esta"))), QString());
-    QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error ne la Generación de Huella digital")});
-    QCOMPARE(guion.dialogos().value(0).titulo, S("Atención"));
+    QString error;
+    QCOMPARE(h.fDameHuellaDigitalFichero(dir.filePath(S("no-esta")), error), QString());
+    QCOMPARE(error, S("Ocurrió un error ne la Generación de Huella digital"));
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 void tst_huelladigital::rotacion() {
@@ -152,13 +152,15 @@ void tst_huelladigital::conversiones() {
 
 void tst_huelladigital::convertir() {
     clsMensajesGuion guion;
-    QCOMPARE(clsConverBases::Convertir(S("1010"), 2, 10).toDouble(), 10.0);
-    QCOMPARE(clsConverBases::Convertir(S("1010"), 2, 16).toString(), S("A"));
-    QCOMPARE(clsConverBases::Convertir(S("255"), 10, 16).toString(), S("FF"));
-    QCOMPARE(clsConverBases::Convertir(S("ff"), 16, 10).toDouble(), 255.0);
-    QCOMPARE(clsConverBases::Convertir(S("ff"), 16, 16).toString(), S("ff"));
-    QVERIFY(!clsConverBases::Convertir(S("17"), 8, 10).isValid());
-    QVERIFY(guion.dialogos().isEmpty());
+    QString error = S("x");
+    QCOMPARE(clsConverBases::Convertir(S("1010"), 2, 10, error).toDouble(), 10.0);
+    QCOMPARE(error, QString());
+    QCOMPARE(clsConverBases::Convertir(S("1010"), 2, 16, error).toString(), S("A"));
+    QCOMPARE(clsConverBases::Convertir(S("255"), 10, 16, error).toString(), S("FF"));
+    QCOMPARE(clsConverBases::Convertir(S("ff"), 16, 10, error).toDouble(), 255.0);
+    QCOMPARE(clsConverBases::Convertir(S("ff"), 16, 16, error).toString(), S("ff"));
+    QVERIFY(!clsConverBases::Convertir(S("17"), 8, 10, error).isValid());
+    QCOMPARE(error, QString());
     struct Caso {
         const char* numero;
         int base;
@@ -167,11 +169,10 @@ void tst_huelladigital::convertir() {
     for (const Caso& c : {Caso{"12", 2, "Base 2 sólo puede contener 0 y 1"},
                           Caso{"1A", 10, "Base 10 sólo puede contener de '0' a '9'."},
                           Caso{"FG", 16, "La Base 16 sólo puede contener  de '0' a '9' y de 'A' a 'F' o de 'a' a 'f'."}}) {
-        guion.pLimpia();
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!clsConverBases::Convertir(S(c.numero), c.base, 10).isValid());
-        QCOMPARE(guion.textos(), QStringList{S(c.mensaje)});
+        QVERIFY(!clsConverBases::Convertir(S(c.numero), c.base, 10, error).isValid());
+        QCOMPARE(error, S(c.mensaje));
     }
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 void tst_huelladigital::huellaLegalia() {
@@ -188,7 +189,9 @@ void tst_huelladigital::huellaVeterinario() {
     clsMD5 md5;
     QCOMPARE(md5.DigestStrToHexStr(S("00011234")), S("8981D821A1317B1DDD38873D51C61458"));
     clsHuellaDigital h;
-    const QString codigo = h.fDameHuellaDigitalCadena(S("00011234"));
+    QString error;
+    const QString codigo = h.fDameHuellaDigitalCadena(S("00011234"), error);
+    QCOMPARE(error, QString());
     QCOMPARE(codigo, S("49G7C2389HFCEXTE477N8VC52R"));
     const QString alfabeto = QString::fromLatin1(clsConverBases::kAlfabeto);
     for (const QChar c : codigo) QVERIFY(alfabeto.contains(c));
@@ -198,7 +201,7 @@ void tst_huelladigital::huellaVeterinario() {
     QCOMPARE(huella.mid(1, 26), codigo);
     QCOMPARE(huella.at(27).unicode(), 37);
     QCOMPARE(huella.at(28).unicode(), 211);
-    QCOMPARE(h.fDameHuellaDigitalCadena(S(" 0001 ").trimmed() + S(" 1234  ").trimmed()), codigo);
+    QCOMPARE(h.fDameHuellaDigitalCadena(S(" 0001 ").trimmed() + S(" 1234  ").trimmed(), error), codigo);
 }
 
 void tst_huelladigital::code128_data() {

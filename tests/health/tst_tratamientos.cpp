@@ -6,8 +6,10 @@
 
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/ConsultasTratamientos.h"
 #include "health/treatments/clsTratamientos.h"
@@ -221,11 +223,15 @@ void tst_tratamientos::filaSinDatos() {
 
 void tst_tratamientos::medicamentoInexistente() {
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
     clsTratamientos t = fTratamiento(S("ES01"), S("ZZZZ"));
     QVERIFY(!t.fAnadeTratam(true));
-    QCOMPARE(guion.textos(), QStringList{S("Código de Producto no exite fDamenatuPro")});
-    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(guion.dialogos().isEmpty());
+    const clsAvisos avisos = t.pSueltaAvisos();
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QCOMPARE(avisos.fAvisos().first().mensaje, S("Código de Producto no exite fDamenatuPro"));
+    QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
+    QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
+    QVERIFY(t.pSueltaAvisos().fVacio());
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 0);
 }
 
@@ -252,14 +258,16 @@ void tst_tratamientos::periodoSupresion() {
     clsConexionBD& tablas = gConTablas();
     if (enPeriodo < 0) {
         QVERIFY(tablas.fEjecuta(S("ALTER TABLE Medicamentos RENAME TO MedicamentosAparte")));
-        guion.pEncola(Boton::Aceptar);
     }
     const std::optional<bool> r = t.fEsta_en_Periodo_Supre(fecha, dias);
     if (enPeriodo < 0) QVERIFY(tablas.fEjecuta(S("ALTER TABLE MedicamentosAparte RENAME TO Medicamentos")));
     QCOMPARE(r.has_value(), enPeriodo >= 0);
     if (enPeriodo < 0) {
-        QCOMPARE(guion.dialogos().size(), 1);
-        QVERIFY(!guion.textos().first().isEmpty());
+        QVERIFY(guion.dialogos().isEmpty());
+        const clsAvisos avisos = t.pSueltaAvisos();
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        QCOMPARE(avisos.fAvisos().first().mensaje,
+                 S("Ocurrió un error en la búsqueda de los días de supresión del medicamento M001"));
         QCOMPARE(fecha, S("sin tocar"));
         QCOMPARE(dias, -1.0);
         return;
@@ -343,9 +351,12 @@ void tst_tratamientos::recetaMasReciente() {
                                         "VALUES (?, '01', 'M001', ?, ?)"),
                                       {S(num), QDate(2009, 2, dia), QDate(2009, 2, dia)}));
     clsTratamientos t;
-    QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01")), S("R-0102"));
-    QCOMPARE(t.fDameReceta(S("M001"), S("10/02/2009"), S("01")), S("R-1003"));
-    QCOMPARE(fUltimaReceta(S("M001"), S("12/02/2009")), S("R-1003"));
+    QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01"), fPreguntasDialogo()), S("R-0102"));
+    QCOMPARE(t.fDameReceta(S("M001"), S("10/02/2009"), S("01"), fPreguntasDialogo()), S("R-1003"));
+    clsAvisos avisos;
+    QCOMPARE(fUltimaReceta(S("M001"), S("12/02/2009"), avisos), S("R-1003"));
+    QVERIFY(avisos.fVacio());
+    QVERIFY(t.pSueltaAvisos().fVacio());
     QVERIFY(guion.dialogos().isEmpty());
 }
 
@@ -362,7 +373,7 @@ void tst_tratamientos::recetaAutomatica() {
     clsMensajesGuion guion;
     guion.pEncola(respuesta);
     clsTratamientos t;
-    QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01")), receta);
+    QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01"), fPreguntasDialogo()), receta);
     QCOMPARE(guion.textos(), QStringList{S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta, o desea "
                                            "que el sistema la genere automáticamente (S/N)?")});
     QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
@@ -476,12 +487,11 @@ void tst_tratamientos::todoONada() {
     }
     const int tratamientos = D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos"));
     clsMensajesGuion guion;
-    guion.pEncola(Boton::Aceptar);
     int escritos = 0;
     bool fallo = false;
+    clsAvisos avisos;
     {
-        // the run's save gathers the error told inside its unit, shown after the rollback
-        clsMensajesRetenidos retenidos;
+        // the error told inside the run's unit is kept, for after the rollback
         UnidadTrabajo run(f);
         QVERIFY(run.fValida());
         clsTratamientos t = fTratamiento(S("ES01"));
@@ -492,7 +502,7 @@ void tst_tratamientos::todoONada() {
             if (!t.fAnadeTratam(true) || !t.pAnadeReceta(S("01"))) fallo = true;
             else ++escritos;
         }
-        QVERIFY(guion.dialogos().isEmpty());
+        avisos = t.pSueltaAvisos();
     }  // not confirmed: rolled back
     if (servidor) {
         QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_prueba ON f01.ComprasMedica")));
@@ -502,8 +512,9 @@ void tst_tratamientos::todoONada() {
     }
     QVERIFY(fallo);
     QCOMPARE(escritos, 29);
-    QCOMPARE(guion.dialogos().size(), 1);
-    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), tratamientos);
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 1);
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
@@ -622,17 +633,18 @@ void tst_tratamientos::numeroReceta() {
                                     "('V049', 'Largo', ?, 'Valladolid'), ('V050', 'Muy largo', ?, 'Valladolid')"),
                                   {QString(49, QLatin1Char('7')), QString(50, QLatin1Char('7'))}));
     clsMensajesGuion guion;
-    if (numero.isEmpty()) guion.pEncola(Boton::Aceptar);
     QCOMPARE(fNuevoNumReceta(colegiado, fecha), numero);
+    QVERIFY(guion.dialogos().isEmpty());
     if (numero.isEmpty()) {
-        QCOMPARE(guion.dialogos().size(), 1);
-        const clsDialogo& d = guion.dialogos().first();
+        // the notice the windows show for it
+        clsAvisos avisos;
+        pAvisoSinNumReceta(avisos);
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        const clsDialogo& d = avisos.fAvisos().first();
         QCOMPARE(d.mensaje, S("No se pudo generar el Nº de recta"));
         QCOMPARE(d.titulo, S("Error"));
         QCOMPARE(d.texto, S("Deberá incuirla manualmente"));
         QCOMPARE(d.icono, int(Icono::Error));
-    } else {
-        QVERIFY(guion.dialogos().isEmpty());
     }
 }
 
@@ -648,12 +660,14 @@ void tst_tratamientos::ultimaReceta() {
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Fecha) VALUES "
                                     "('R-A', '01', 'M001', ?), ('R-B', '02', 'M001', ?)"),
                                   {QDate(2009, 2, 1), QDate(2009, 2, 10)}));
-    QCOMPARE(fUltimaReceta(S("M001"), S("05/02/2009")), S("R-A"));
+    clsAvisos avisos;
+    QCOMPARE(fUltimaReceta(S("M001"), S("05/02/2009"), avisos), S("R-A"));
+    QVERIFY(avisos.fVacio());
+    QCOMPARE(fUltimaReceta(S("M001"), S("20/01/2009"), avisos), QString());
     QVERIFY(guion.dialogos().isEmpty());
-    guion.pEncola(Boton::Aceptar);
-    QCOMPARE(fUltimaReceta(S("M001"), S("20/01/2009")), QString());
-    QCOMPARE(guion.textos(), QStringList{S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta")});
-    QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QCOMPARE(avisos.fAvisos().first().mensaje, S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta"));
+    QCOMPARE(avisos.fAvisos().first().titulo, S("Atención"));
 }
 
 void tst_tratamientos::fichaDelAnimal_data() {

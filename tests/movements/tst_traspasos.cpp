@@ -600,7 +600,9 @@ private slots:
         QVERIFY(pBorraGuiaAlta(S("GX"), QString(), m_avisos));
         QCOMPARE(fContador(S("01")), (QStringList{S("6"), S("19"), S("65"), S("11"), S("9")}));
         QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '1'")), S("5"));
-        QCOMPARE(fVentanaLibroTrasBorrado(), S("ActCenso"));
+        QString error;
+        QCOMPARE(fVentanaLibroTrasBorrado(error), S("ActCenso"));
+        QCOMPARE(error, QString());
     }
 
     void altaConAnimalesDadosDeBaja() {
@@ -665,7 +667,9 @@ private slots:
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT UltimoNumeroPagina, TotalMachos, TotalHembras FROM Explotaciones "
                                                "WHERE Id = '1'")),
                  (QVector<QStringList>{{S("1"), S("2"), S("0")}}));
-        QCOMPARE(fVentanaLibroTrasBorrado(), S("frmLibroCyL"));
+        QString error;
+        QCOMPARE(fVentanaLibroTrasBorrado(error), S("frmLibroCyL"));
+        QCOMPARE(error, QString());
     }
 
     void camposDeGuia() {
@@ -746,7 +750,9 @@ private slots:
         const QStringList antes = fVolcado();
         QVERIFY(fEntra(QStringList{fCodigo(9)} + fCodigos(30, 3), S("GA-2"), S("01/06/2024")));
         QVERIFY(pBorraGuiaAlta(S("GA-2"), QString(), m_avisos));
-        QCOMPARE(fVentanaLibroTrasBorrado(), S("ActCenso"));
+        QString error;
+        QCOMPARE(fVentanaLibroTrasBorrado(error), S("ActCenso"));
+        QCOMPARE(error, QString());
         QVERIFY(fRegenera());
         QCOMPARE(fVolcado(), antes);
         QCOMPARE(fCuenta(f01(), S("SELECT COUNT(*) FROM Pesadas WHERE CodAnimal = ?"), {fCodigo(9)}), 3);

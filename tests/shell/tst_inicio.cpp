@@ -262,7 +262,9 @@ private slots:
         clsMensajesGuion mensajes;
         clsPeriodosConta net;
         int ejecuta = 0;
-        QVERIFY(!net.bExisteNet(ejecuta));
+        QString error = QStringLiteral("-");
+        QVERIFY(!net.bExisteNet(ejecuta, error));
+        QCOMPARE(error, QString());
         QVERIFY(!QFile::exists(m_programa.path() + QStringLiteral("/Net/Turno.Q5")));
         // Present and not to be started: the hand-off file is rewritten, nothing started.
         QVERIFY(QDir().mkpath(m_programa.path() + QStringLiteral("/Net")));
@@ -279,7 +281,8 @@ private slots:
         gConfiguracion().CaminoDatos = QStringLiteral("/srv/datos");
         gConfiguracion().Usuario = QStringLiteral("JUAN");
         gEsAccess() = true;
-        QVERIFY(net.bExisteNet(ejecuta));
+        QVERIFY(net.bExisteNet(ejecuta, error));
+        QCOMPARE(error, QString());
         QCOMPARE(fLee(m_programa.path() + QStringLiteral("/Net/Turno.Q5")),
                  QByteArray("\"05\"\r\n\"EL PRADO\"\r\n\"2025\"\r\n\"/srv/datos\"\r\n\"JUAN\"\r\n\"OleDb\"\r\n"));
         // a data folder longer than the record's field: the companion gets the whole folder
@@ -287,9 +290,16 @@ private slots:
         QVERIFY(largo.size() > 40);
         pPonCaminoDatos(gConfiguracion(), largo);
         QVERIFY(gConfiguracion().CaminoDatos.trimmed() != largo);
-        QVERIFY(net.bExisteNet(ejecuta));
+        QVERIFY(net.bExisteNet(ejecuta, error));
         QCOMPARE(fLee(m_programa.path() + QStringLiteral("/Net/Turno.Q5")).split('\n').value(3),
                  QByteArray("\"") + largo.toLatin1() + QByteArray("\"\r"));
+        // a hand-off file that cannot be replaced (a folder stands in its place): false, with
+        // the message for the caller to show, and nothing shown here
+        QVERIFY(QFile::remove(m_programa.path() + QStringLiteral("/Net/Turno.Q5")));
+        QVERIFY(QDir().mkpath(m_programa.path() + QStringLiteral("/Net/Turno.Q5/dentro")));
+        QVERIFY(!net.bExisteNet(ejecuta, error));
+        QCOMPARE(error, QStringLiteral("Se produjo un error en la busqueda del enlace Net"));
+        QVERIFY(QDir(m_programa.path() + QStringLiteral("/Net/Turno.Q5")).removeRecursively());
         QVERIFY(mensajes.dialogos().isEmpty());
         QFile::remove(exe.fileName());
     }

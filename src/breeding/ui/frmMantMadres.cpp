@@ -19,7 +19,6 @@
 #include "breeding/BajasMadres.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
@@ -28,6 +27,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -278,7 +278,7 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         QString lectura = t.trimmed(), codigo, fecha, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, fecha, sexo, raza, false, resto);
         // each code field is looked for with its own text
         if (!fExisteEnFicheros({.valor = t, .idExp = farm, .altaBaja = S("A"), .contiene = true}))
             pFalla(S("Código no exite"), Ack);

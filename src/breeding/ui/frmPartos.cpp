@@ -21,7 +21,6 @@
 #include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesadas.h"
@@ -32,6 +31,7 @@
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "masters/AyudasGanado.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
@@ -534,7 +534,7 @@ void frmPartos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             break;
         }
         QString lectura = texto, codigo = texto, nac, sexo, raza, resto;
-        if (fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto) && !codigo.trimmed().isEmpty())
+        if (fLeeCrotalVentana(lectura, codigo, nac, sexo, raza, false, resto) && !codigo.trimmed().isEmpty())
             pPon(15, codigo.trimmed().toUpper());
         else
             pPon(15, texto);

@@ -20,7 +20,6 @@
 
 #include "certification/clsCertifica.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/NumeroLlano.h"
@@ -28,6 +27,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "masters/AyudasGanado.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -315,7 +315,7 @@ void frmCertiVald::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         c->setText(c->text().toUpper());
         if (c->text().trimmed().isEmpty()) return falla(vacio);
         QString lectura = c->text().trimmed(), leido = lectura, nac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, leido, nac, sexo, raza, true, resto);
+        fLeeCrotalVentana(lectura, leido, nac, sexo, raza, true, resto);
         if (!leido.trimmed().isEmpty() && enRejilla(0, leido))
             return falla(S("¡¡Codigo ya Introducido en la Certificación!!.") + CR + S("Inserte otro denuevo."));
         const QString codigo = c->text().trimmed();

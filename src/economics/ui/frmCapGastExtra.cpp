@@ -16,7 +16,6 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
@@ -31,6 +30,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -228,7 +228,7 @@ void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         // a reading of the bar-code reader: its own messages may show; its outputs are not used
         QString lectura = t, codigo = t, nac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, nac, sexo, raza, false, resto);
         if (!fExisteEnFicheros({.valor = t, .idExp = fFarm()}))
             pFalla(S("Código no exite"), Ack);
         return;

@@ -16,7 +16,6 @@
 #include "framework/ConsultasCatalogo.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
@@ -27,6 +26,7 @@
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -131,7 +131,7 @@ void clsVentanaConsultaGastos::LPVerifCampo(const QString& Tipo, int Index, bool
         }
         // a reading of the bar-code reader: its own messages may show; its outputs are not used
         QString lectura = t, codigo = t, nac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, nac, sexo, raza, false, resto);
         if (!fExisteEnFicheros({.valor = t, .idExp = fFarm()}))
             pFalla(S("Código no exite"), Ack);
     } else if (Index == k.numAbre) {

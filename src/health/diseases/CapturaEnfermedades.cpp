@@ -1,7 +1,7 @@
 #include "health/diseases/CapturaEnfermedades.h"
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "health/diseases/clsEnfermedades.h"
 #include "platform/UnidadTrabajo.h"
@@ -10,35 +10,28 @@
 
 namespace {
 
-void pAviso(const QString& mensaje, const QString& titulo, int icono) {
-    fMuestraMensaje(mensaje, titulo, icono, QString(), QString(), Boton::Aceptar);
-}
-
-// The rows of one disease in one unit; false when the unit could not begin or commit (shown),
-// `errores` set when a row was refused.
-bool fEscribeEnfermedad(clsEnfermedades& e, const clsCapturaEnfermedades& c, bool& errores) {
+// The rows of one disease in one unit, its notices kept in `avisos` (the unit's error, the rows
+// refused) in the order they arose; false when the unit could not begin or commit, `errores` set
+// when a row was refused.
+bool fEscribeEnfermedad(clsEnfermedades& e, const clsCapturaEnfermedades& c, bool& errores, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
-    clsMensajesRetenidos retenidos;
-    bool ok = true;
-    {
-        UnidadTrabajo unidad(con);
-        if (!unidad.fValida()) {
-            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCapturaEnfermedades"), con.fUltimaDescripcion());
-            ok = false;
-        }
-        const int total = int(c.animales.size());
-        for (int i = 0; ok && i < total; ++i) {
-            e.mNumIden = c.animales[i].trimmed();
-            if (!e.fAnadeEnfermedad() && e.fRechazada()) errores = true;
-            if (c.progreso && ((i + 1) % 200 == 0 || i + 1 == total)) c.progreso(i + 1, total);
-        }
-        if (ok && !unidad.fConfirma()) {
-            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCapturaEnfermedades"), con.fUltimaDescripcion());
-            ok = false;
-        }
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        avisos.pAnadeErrorBD(fErrorConexion(con));
+        return false;
     }
-    retenidos.pSuelta();
-    return ok;
+    const int total = int(c.animales.size());
+    for (int i = 0; i < total; ++i) {
+        e.mNumIden = c.animales[i].trimmed();
+        if (!e.fAnadeEnfermedad() && e.fRechazada()) errores = true;
+        for (const QString& error : e.pSueltaErrores()) avisos.pAnade(error, S("ERROR"), Icono::Error);
+        if (c.progreso && ((i + 1) % 200 == 0 || i + 1 == total)) c.progreso(i + 1, total);
+    }
+    if (!unidad.fConfirma()) {
+        avisos.pAnadeErrorBD(fErrorConexion(con));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,10 +57,18 @@ bool fLeeArbolEnfermedades(QVector<clsNodoEnfermedad>& nodos, QString& error) {
 }
 
 bool pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& c) {
-    if (c.fecha.trimmed().isEmpty()) {
-        pAviso(S("Debe elegir una Fecha de ENFERMEDAD"), S("ATENCIÓN"), Icono::Informacion);
-        return false;
-    }
+    clsAvisos avisos;
+    // the notices of the run so far, handed to the window (no unit open)
+    const auto entrega = [&c, &avisos] {
+        if (c.pAvisos && !avisos.fVacio()) c.pAvisos(avisos);
+        avisos.fSuelta();
+    };
+    const auto fin = [&](const QString& mensaje, bool hecha) {
+        avisos.pAnade(mensaje, S("ATENCIÓN"), Icono::Informacion);
+        entrega();
+        return hecha;
+    };
+    if (c.fecha.trimmed().isEmpty()) return fin(S("Debe elegir una Fecha de ENFERMEDAD"), false);
     if (c.filas == 0) return false;
     bool hecha = false, errores = false;
     for (const QString& codigo : c.enfermedades) {
@@ -77,15 +78,10 @@ bool pIniciaCapturaEnfermedades(const clsCapturaEnfermedades& c) {
         if (c.alPedir) c.alPedir();
         if (!e.fPideSintomaMedida()) return false;
         hecha = true;
-        if (!fEscribeEnfermedad(e, c, errores)) return false;
+        const bool escrita = fEscribeEnfermedad(e, c, errores, avisos);
+        entrega();
+        if (!escrita) return false;
     }
-    if (!hecha) {
-        pAviso(S("Debe marcar una Enfermedad"), S("ATENCIÓN"), Icono::Informacion);
-        return false;
-    }
-    if (errores)
-        pAviso(S("Proceso finalizado con errores"), S("ATENCIÓN"), Icono::Informacion);
-    else
-        pAviso(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion);
-    return true;
+    if (!hecha) return fin(S("Debe marcar una Enfermedad"), false);
+    return fin(errores ? S("Proceso finalizado con errores") : S("Proceso finalizado correctamente"), true);
 }

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <functional>
 
+class clsAvisos;
+
 // A node of the disease tree: the root "ri" or a disease "M" + code.
 struct clsNodoEnfermedad {
     QString clave, texto;
@@ -27,11 +29,14 @@ struct clsCapturaEnfermedades {
     // The rows of the disease under way written so far, out of its animals (every 200 and at the
     // end, before its commit).
     std::function<void(int hechos, int total)> progreso;
+    // The run's notices as they arise, for the window to show: after each disease's unit has
+    // ended (its error, the rows refused), and the closing message.
+    std::function<void(clsAvisos&)> pAvisos;
 };
 
 // The run: per disease the batch dialog first, then one unit of work with its animals' rows,
-// each row a unit of its own so that a refused row is undone alone (its message shown once the
-// unit has ended) and the others go on. A dialog left without an answer ends the run silently,
+// each row a unit of its own so that a refused row is undone alone (its message handed to
+// pAvisos once the unit has ended) and the others go on. A dialog left without an answer ends the run silently,
 // the diseases done before staying. At the end "Proceso finalizado correctamente", "Proceso
 // finalizado con errores" when a row was refused, or "Debe marcar una Enfermedad".
 // True when the run went through every marked disease (refused rows told, the others written);

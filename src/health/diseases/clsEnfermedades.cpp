@@ -2,19 +2,10 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
-
-namespace {
-
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
-}  // namespace
 
 bool clsEnfermedades::fDameDescripciones() {
     QString nombre;
@@ -38,7 +29,7 @@ bool clsEnfermedades::fMismoEnfermedad() {
     if (!f.fPrimeraFila(S("SELECT Codigo FROM MantEnferme WHERE Codigo = ? AND TipEnfermedad = ? AND Fecha = ? "
                           "AND IdExp = ?"),
                         {mNumIden, mCodEnf, fFechaParaBD(mFecha), fExplotacionActual()}, fila, hay)) {
-        pError(S("Ocurrió un error en la búsqueda misma Enfermedad"));
+        m_errores << S("Ocurrió un error en la búsqueda misma Enfermedad");
         return false;
     }
     return hay;
@@ -60,7 +51,7 @@ bool clsEnfermedades::fAnadeEnfermedad() {
     const QString farm = fExplotacionActual();
     const auto rechazo = [this] {
         m_rechazada = true;
-        pError(S("No se pudo incluir el registro ") + S("Crotal...: ") + mNumIden + S("Enfermedad...: ") + mCodEnf);
+        m_errores << (S("No se pudo incluir el registro ") + S("Crotal...: ") + mNumIden + S("Enfermedad...: ") + mCodEnf);
         return false;
     };
     // the animal's row of that day, if it has one: the same disease is passed over without a
@@ -69,7 +60,7 @@ bool clsEnfermedades::fAnadeEnfermedad() {
     QVector<QVariant> fila;
     bool hay = false;
     if (!f.fPrimeraFila(kDelDia, {mNumIden, fecha, farm}, fila, hay))
-        pError(S("Ocurrió un error en la búsqueda misma Enfermedad"));
+        m_errores << S("Ocurrió un error en la búsqueda misma Enfermedad");
     else if (hay)
         return fila.value(0).toString() == mCodEnf ? false : rechazo();
     bool ok = false;

@@ -1,12 +1,15 @@
 #pragma once
 // One disease observation to be recorded for one or many animals of the working farm: the
 // disease type and date, and the symptoms, measures, veterinarian and kind that the batch dialog
-// asks once; then one MantEnferme row per animal.
+// asks once; then one MantEnferme row per animal. The object shows nothing: its error texts are
+// kept in order for the caller to show (title "ERROR") once its unit has ended (pSueltaErrores).
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QObject>
+#include <utility>
 
 class clsEnfermedades {
 public:
@@ -27,12 +30,15 @@ public:
     // leaves it as it was).
     bool fDameDescripciones();
     // Writes the animal's row. False without a word when the farm already holds it (same
-    // animal, type and date); false after "No se pudo incluir el registro ..." when the row is
+    // animal, type and date); false, keeping "No se pudo incluir el registro ...", when the row is
     // refused (another disease of the animal that day, say). The row is a unit of its own inside
     // the caller's, so a refusal undoes it alone.
     bool fAnadeEnfermedad();
-    // Whether the working farm already holds this animal's row of this disease type and date.
+    // Whether the working farm already holds this animal's row of this disease type and date
+    // (false, keeping its error, when the read fails).
     bool fMismoEnfermedad();
+    // The error texts kept so far, in order, forgotten here.
+    QStringList pSueltaErrores() { return std::exchange(m_errores, {}); }
 
     // After fAnadeEnfermedad: whether it failed because the row was refused (not repeated).
     bool fRechazada() const { return m_rechazada; }
@@ -42,6 +48,7 @@ private:
     QPointer<QObject> m_form;
     QString m_nombre;
     bool m_rechazada = false;
+    QStringList m_errores;
     QString m_fechaLeida;
     QVariant m_fechaBD;
 };

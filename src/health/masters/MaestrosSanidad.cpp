@@ -1,7 +1,6 @@
 #include "health/masters/MaestrosSanidad.h"
 
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "masters/Comprobaciones.h"
 #include "masters/clsVisitaExplotacion.h"
@@ -66,23 +65,6 @@ UsoMaestro fMedicamentoQueNombra(const QString& columna, const QString& codigo, 
     if (!q.next()) return UsoMaestro::Libre;
     descripcion = q.value(0).toString().trimmed();
     return UsoMaestro::EnUso;
-}
-
-bool fMuestraUso(UsoMaestro uso, const QString& mensaje, const QString& error) {
-    if (uso == UsoMaestro::Libre) return false;
-    if (uso == UsoMaestro::EnUso)
-        fMuestraMensaje(mensaje, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    else
-        fMuestraMensaje(error, S("Atención"), Icono::Error, S("ExisteMov"), QString(), Boton::Aceptar);
-    return true;
-}
-
-bool fExisteMovMedicamento(const QString& columna, const QString& codigo, const QString& inicio) {
-    QString descripcion, error;
-    const UsoMaestro uso = fMedicamentoQueNombra(columna, codigo, descripcion, error);
-    return fMuestraUso(uso,
-                       inicio + descripcion + S(", Cambie este dato en la ficha del mismo y vuelva a intentarlo"),
-                       error);
 }
 
 namespace {

@@ -32,13 +32,6 @@ UsoMaestro fUsoEnExplotacion(clsConexionBD& con, const QString& tabla, const QSt
 UsoMaestro fMedicamentoQueNombra(const QString& columna, const QString& codigo, QString& descripcion,
                                  QString& error);
 
-// The delete guard of a nature, route or laboratory window: true (the delete refused, the user
-// told) when a medicine names the code, `inicio` + that medicine's description + ", Cambie
-// este dato en la ficha del mismo y vuelva a intentarlo", or when the test cannot be made.
-bool fExisteMovMedicamento(const QString& columna, const QString& codigo, const QString& inicio);
-// The same guard shown for a test over the farms: the message when in use, the error's
-// description (second text "ExisteMov") when the test failed; true for both.
-bool fMuestraUso(UsoMaestro uso, const QString& mensaje, const QString& error);
 
 // What the treatment and prescription records take from a medicine: its description, nature,
 // supplier, withdrawal days and the name of its route (null when it has none).

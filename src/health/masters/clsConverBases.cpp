@@ -1,7 +1,5 @@
 #include "health/masters/clsConverBases.h"
 
-#include "common/Mensajes.h"
-
 namespace {
 int fDigitoHex(QChar c) {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return c.unicode() - '0';
@@ -57,8 +55,8 @@ QString clsConverBases::BinToHex(const QString& texto) {
     return r;
 }
 
-bool clsConverBases::fDigitosValidos(const QString& numero, int base) {
-    QString validos, mensaje;
+bool clsConverBases::fDigitosValidos(const QString& numero, int base, QString& mensaje) {
+    QString validos;
     switch (base) {
     case 2:
         validos = QStringLiteral("01");
@@ -77,16 +75,14 @@ bool clsConverBases::fDigitosValidos(const QString& numero, int base) {
         return true;
     }
     for (const QChar c : numero)
-        if (!validos.contains(c)) {
-            fCajaMensaje(mensaje, 0, Boton::Aceptar);
-            return false;
-        }
+        if (!validos.contains(c)) return false;
+    mensaje.clear();
     return true;
 }
 
-QVariant clsConverBases::Convertir(const QVariant& numero, int base, int baseDeseada) {
+QVariant clsConverBases::Convertir(const QVariant& numero, int base, int baseDeseada, QString& error) {
     const QString texto = numero.toString();
-    if (!fDigitosValidos(texto, base)) return QVariant();
+    if (!fDigitosValidos(texto, base, error)) return QVariant();
     if (base == baseDeseada) return numero;
     if (base == 2 && baseDeseada == 10) return BinToDec(texto);
     if (base == 2 && baseDeseada == 16) return BinToHex(texto);

@@ -22,8 +22,9 @@ public:
     static QString BinToHex(const QString& texto);
     // The number (text or number) written in `base` converted to `baseDeseada` (2, 10, 16): a
     // number for base 10, a text otherwise; the same number for equal bases; an invalid value
-    // (the empty value) for a digit foreign to its base (after its message) or another pair.
-    static QVariant Convertir(const QVariant& numero, int base, int baseDeseada);
+    // (the empty value) for a digit foreign to its base, its message in `error` (e.g. "Base 2 sólo
+    // puede contener 0 y 1"; empty otherwise), or another pair.
+    static QVariant Convertir(const QVariant& numero, int base, int baseDeseada, QString& error);
     // The base-32 code of a hexadecimal digest: "00" + its bits, in groups of five, each one
     // character of "0123456789ABCDEFGHJKMNPQRSTUVXYZ" (26 for a 32-digit digest).
     static QString fDameHuellaLegalia(const QString& hexadecimal);
@@ -31,5 +32,7 @@ public:
     static constexpr const char* kAlfabeto = "0123456789ABCDEFGHJKMNPQRSTUVXYZ";
 
 private:
-    static bool fDigitosValidos(const QString& numero, int base);
+    // Whether every digit belongs to `base` (any base but 2, 10 and 16 holds); else the
+    // message that says which digits it takes.
+    static bool fDigitosValidos(const QString& numero, int base, QString& mensaje);
 };

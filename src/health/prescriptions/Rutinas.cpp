@@ -2,8 +2,8 @@
 
 #include <QVector>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -13,11 +13,6 @@ namespace {
 
 // Recetas.NumReceta holds up to 60 characters.
 constexpr int kAnchoNumero = 60;
-
-QString fSinNumero() {
-    pAvisoSinNumReceta();
-    return QString();
-}
 
 bool fSoloDigitos(const QString& t) {
     if (t.isEmpty()) return false;
@@ -65,10 +60,10 @@ QString fNuevoNumReceta(const QString& colegiado, const QString& fecha) {
     if (!gConTablas().fDameMatriz(S("SELECT Provincia, NumColeg FROM Veterinarios WHERE Codigo = ?"), {colegiado}, filas,
                                   n) ||
         filas.isEmpty())
-        return fSinNumero();
+        return QString();
     // the year's two digits: a date the field has not completed gives no number
     const QString anio = fecha.trimmed().right(2);
-    if (anio.size() != 2 || !fSoloDigitos(anio)) return fSinNumero();
+    if (anio.size() != 2 || !fSoloDigitos(anio)) return QString();
     const QString prefijo = filas[0][0].toString().left(2) + QLatin1Char('.') + filas[0][1].toString() +
                             QLatin1Char('.') + anio;
     clsConexionBD& f = gConFiches();
@@ -76,9 +71,9 @@ QString fNuevoNumReceta(const QString& colegiado, const QString& fecha) {
     QVariant mayor;
     if (!f.fDameValorV(S("SELECT MAX(NumReceta) FROM Recetas WHERE IdExp = ?"), {explotacion}, mayor) &&
         f.fUltimoError() != ErrorBD::Ninguno)
-        return fSinNumero();
+        return QString();
     QString numero;
-    if (!fNumeroLibre(f, S("Recetas"), explotacion, prefijo, mayor, numero)) return fSinNumero();
+    if (!fNumeroLibre(f, S("Recetas"), explotacion, prefijo, mayor, numero)) return QString();
     return numero;
 }
 
@@ -100,18 +95,17 @@ bool fNumRecetaEnUnidad(clsConexionBD& con, const QString& recetas, const QStrin
     return fNumeroLibre(con, recetas, farm, propuesto.left(punto), mayor, numero);
 }
 
-void pAvisoSinNumReceta() {
-    fMuestraMensaje(S("No se pudo generar el Nº de recta"), S("Error"), Icono::Error, S("Deberá incuirla manualmente"),
-                    QString(), Boton::Aceptar);
+void pAvisoSinNumReceta(clsAvisos& avisos) {
+    avisos.pAnade(S("No se pudo generar el Nº de recta"), S("Error"), Icono::Error, S("Deberá incuirla manualmente"));
 }
 
-void pAvisoRecetaRenumerada(const QString& propuesto, const QString& numero) {
-    fMuestraMensaje(S("El Nº de receta ") + propuesto + S(" lo ha grabado otro usuario; la receta se ha grabado con el Nº ") +
-                        numero,
-                    S("Atención"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+void pAvisoRecetaRenumerada(clsAvisos& avisos, const QString& propuesto, const QString& numero) {
+    avisos.pAnade(S("El Nº de receta ") + propuesto + S(" lo ha grabado otro usuario; la receta se ha grabado con el Nº ") +
+                      numero,
+                  S("Atención"), Icono::Informacion);
 }
 
-QString fUltimaReceta(const QString& medicamento, const QString& fecha) {
+QString fUltimaReceta(const QString& medicamento, const QString& fecha, clsAvisos& avisos) {
     const QDate limite = fFechaDeTexto(fecha);
     QVector<QVector<QVariant>> filas;
     long n = 1;
@@ -121,7 +115,6 @@ QString fUltimaReceta(const QString& medicamento, const QString& fecha) {
                                   {medicamento, limite.isValid() ? QVariant(limite.addDays(1)) : QVariant()}, filas, n))
         return QString();
     if (!filas.isEmpty()) return filas[0][0].toString();
-    fMuestraMensaje(S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta"), S("Atención"),
-                    Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    avisos.pAnade(S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta"), S("Atención"), Icono::Aviso);
     return QString();
 }

@@ -4,14 +4,15 @@
 
 #include <QString>
 
+class clsAvisos;
 class clsConexionBD;
 
 // A new prescription number of the working farm, proposed on screen: the first two characters
 // of the veterinarian's province, his collegiate number and the last two characters of `fecha`,
 // joined by "." and followed by "." and the sequence (the last four characters of the farm's
 // greatest number, plus one, at least four digits; 0001 when the farm has no number). A number
-// the farm already holds is never given: the sequence goes on until the number is free. Empty
-// after the error dialog when none can be made: no veterinarian row, a greatest number that
+// the farm already holds is never given: the sequence goes on until the number is free. Empty,
+// with no dialog (the window tells it: pAvisoSinNumReceta), when none can be made: no veterinarian row, a greatest number that
 // does not end in digits, a date whose last two characters are no year digits, a number longer
 // than the column. Nothing is written and nothing is reserved: the save draws it again
 // (fNumRecetaEnUnidad).
@@ -23,11 +24,11 @@ QString fNuevoNumReceta(const QString& colegiado, const QString& fecha);
 // part. False, with no dialog, when a read fails or no number can be made.
 bool fNumRecetaEnUnidad(clsConexionBD& con, const QString& recetas, const QString& farm, const QString& propuesto,
                         QString& numero);
-// The dialog of a number that could not be made: the user must type one.
-void pAvisoSinNumReceta();
-// After the commit of a save that could not keep the number proposed on screen: tells which
-// one it kept.
-void pAvisoRecetaRenumerada(const QString& propuesto, const QString& numero);
+// The notice of a number that could not be made (the user must type one), kept in `avisos`.
+void pAvisoSinNumReceta(clsAvisos& avisos);
+// The notice, for after the commit of a save that could not keep the number proposed on
+// screen, of which one it kept.
+void pAvisoRecetaRenumerada(clsAvisos& avisos, const QString& propuesto, const QString& numero);
 // The latest prescription of the medicine dated on or before `fecha` in the farm file; empty,
-// after a notice, when there is none.
-QString fUltimaReceta(const QString& medicamento, const QString& fecha);
+// its notice kept in `avisos`, when there is none.
+QString fUltimaReceta(const QString& medicamento, const QString& fecha, clsAvisos& avisos);

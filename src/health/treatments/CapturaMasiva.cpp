@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/TextosRepetidos.h"
@@ -19,8 +19,10 @@
 
 namespace {
 
-void pAviso(const QString& mensaje, const QString& titulo, int icono, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, titulo, icono, texto, QString(), Boton::Aceptar);
+// The notices so far handed to the run's window (no unit open), and forgotten.
+void pEntrega(const clsCapturaMasiva& captura, clsAvisos& avisos) {
+    if (captura.pAvisos && !avisos.fVacio()) captura.pAvisos(avisos);
+    avisos.fSuelta();
 }
 
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
@@ -187,8 +189,9 @@ QString fFechaDeCodigoFichero(const QString& codigoFichero) {
 
 // ---- the medicine tree ----
 
-bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos) {
+bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos, QString& error) {
     nodos.clear();
+    error.clear();
     clsConexionBD& t = gConTablas();
     const auto fDias = [](const QVariant& v) { return QString::number(v.toDouble(), 'g', 15); };
     // the nature, supplier and withdrawal-days nodes of a member or medicine
@@ -199,20 +202,23 @@ bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos) {
         nodos.append({S("D") + prefijo + QString::number(fila) + fDias(dias), S("Dias de supresión..: ") + fDias(dias),
                       padre, 7});
     };
-    const auto falla = [&t] {
-        pAviso(t.fUltimaDescripcion(), S("Atención"), Icono::Aviso);
+    const auto falla = [&t, &error] {
+        error = t.fUltimaDescripcion();
         return false;
     };
-    nodos.append({S("ti"), S(" Grupo Medicamentos"), QString(), 3});
     QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!t.fDameMatriz(S("SELECT GrupoMed.Codigo, GrupoMed.Descripcion, Medicamentos.Codigo, Medicamentos.Descripcion, "
-                         "Naturaleza.Descripcion, Medicamentos.DiasEspera, Proveedor.Nombre FROM Medicamentos "
-                         "INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo "
-                         "INNER JOIN Proveedor ON Medicamentos.Proveedor = Proveedor.Codigo "
-                         "INNER JOIN GrupoMed ON GrupoMed.CodMed = Medicamentos.Codigo ORDER BY GrupoMed.Codigo, Medicamentos.Codigo"),
-                       filas, n) &&
-        t.fUltimoError() != ErrorBD::Ninguno)
+    // the rows of a query; no rows is no error
+    const auto lee = [&t, &filas](const QString& sql) {
+        filas.clear();
+        long n = 0;
+        return t.fDameMatriz(sql, filas, n) || t.fUltimoError() == ErrorBD::Ninguno;
+    };
+    nodos.append({S("ti"), S(" Grupo Medicamentos"), QString(), 3});
+    if (!lee(S("SELECT GrupoMed.Codigo, GrupoMed.Descripcion, Medicamentos.Codigo, Medicamentos.Descripcion, "
+             "Naturaleza.Descripcion, Medicamentos.DiasEspera, Proveedor.Nombre FROM Medicamentos "
+             "INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo "
+             "INNER JOIN Proveedor ON Medicamentos.Proveedor = Proveedor.Codigo "
+             "INNER JOIN GrupoMed ON GrupoMed.CodMed = Medicamentos.Codigo ORDER BY GrupoMed.Codigo, Medicamentos.Codigo")))
         return falla();
     QString grupo, claveGrupo;
     for (int i = 0; i < filas.size(); ++i) {
@@ -229,15 +235,11 @@ bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos) {
         fDetalle(miembro, g + med, i, f[4].toString(), f[6].toString(), f[5]);
     }
     nodos.append({S("ri"), S("Relacción de Medicamentos"), QString(), 3});
-    filas.clear();
-    n = 0;
-    if (!t.fDameMatriz(S("SELECT Medicamentos.Codigo, Medicamentos.Descripcion, Naturaleza.Descripcion, "
-                         "Medicamentos.DiasEspera, Proveedor.Nombre FROM Medicamentos "
-                         "INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo "
-                         "INNER JOIN Proveedor ON Medicamentos.Proveedor = Proveedor.Codigo "
-                         "ORDER BY Medicamentos.Descripcion, Medicamentos.Codigo"),
-                       filas, n) &&
-        t.fUltimoError() != ErrorBD::Ninguno)
+    if (!lee(S("SELECT Medicamentos.Codigo, Medicamentos.Descripcion, Naturaleza.Descripcion, "
+             "Medicamentos.DiasEspera, Proveedor.Nombre FROM Medicamentos "
+             "INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo "
+             "INNER JOIN Proveedor ON Medicamentos.Proveedor = Proveedor.Codigo "
+             "ORDER BY Medicamentos.Descripcion, Medicamentos.Codigo")))
         return falla();
     for (int i = 0; i < filas.size(); ++i) {
         const auto& f = filas[i];
@@ -268,10 +270,10 @@ QStringList fMedicamentosMarcados(const QVector<clsNodoMedicamento>& nodos) {
 
 // ---- the capture run ----
 
-bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok) {
+bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok, clsAvisos& avisos) {
     ok = true;
     if (captura.fecha.trimmed().isEmpty()) {
-        pAviso(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error);
+        avisos.pAnade(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error);
         return ok;
     }
     const QDate fecha = fFechaDeTexto(captura.fecha);
@@ -279,8 +281,10 @@ bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok) {
         if (!a.marcado || a.fechaNac.trimmed().isEmpty()) continue;
         const QDate nacido = fFechaDeTexto(a.fechaNac);
         if (nacido.isValid() && fecha.isValid() && nacido > fecha) {
-            pAviso(S("Existen fechas de nacimiento superiores a las fechas de medicación"), S("Atención"), Icono::Aviso,
-                   S("El proceso se abortará ") + QChar(13) + S("Cambie la fecha de captura o desmarque los animales afectados"));
+            avisos.pAnade(S("Existen fechas de nacimiento superiores a las fechas de medicación"), S("Atención"),
+                          Icono::Aviso,
+                          S("El proceso se abortará ") + QChar(13) +
+                              S("Cambie la fecha de captura o desmarque los animales afectados"));
             ok = false;
             return ok;
         }
@@ -289,46 +293,46 @@ bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok) {
 }
 
 bool fEscribeLoteTratamientos(clsTratamientos& t, const QStringList& animales, const QString& explotacion,
-                              bool mismaExplotacion, const std::function<void(int, int)>& progreso,
+                              bool mismaExplotacion, clsAvisos& avisos, const std::function<void(int, int)>& progreso,
                               const std::function<bool()>& ademas) {
     clsConexionBD& con = gConFiches();
-    clsMensajesRetenidos retenidos;
     const QString propuesta = t.mReceta;
     bool ok = true;
     {
         UnidadTrabajo unidad(con);
         if (!unidad.fValida()) {
-            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            avisos.pAnadeErrorBD(fErrorConexion(con));
             ok = false;
         }
         if (ok && !t.fReservaReceta(explotacion)) {
             if (con.fUltimoError() != ErrorBD::Ninguno)
-                pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+                avisos.pAnadeErrorBD(fErrorConexion(con));
             else
-                pAvisoSinNumReceta();
+                pAvisoSinNumReceta(avisos);
             ok = false;
         }
         const int total = int(animales.size());
         for (int i = 0; ok && i < total; ++i) {
             t.mNumIden = animales[i];
             if (!t.fAnadeTratam(mismaExplotacion) && !t.fRepetido()) ok = false;
+            avisos.pAnade(t.pSueltaAvisos());
             if (progreso && ok && (i + 1) % 200 == 0 && i + 1 < total) progreso(i + 1, total);
         }
         if (ok && !t.pAnadeReceta(explotacion)) ok = false;
+        avisos.pAnade(t.pSueltaAvisos());
         if (ok && ademas && !ademas()) {
-            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            avisos.pAnadeErrorBD(fErrorConexion(con));
             ok = false;
         }
         // the whole batch written, its commit next
         if (progreso && ok) progreso(total, total);
         if (ok && !unidad.fConfirma()) {
-            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            avisos.pAnadeErrorBD(fErrorConexion(con));
             ok = false;
         }
         if (!ok) unidad.pAnula();
     }
-    retenidos.pSuelta();
-    if (ok && t.mReceta != propuesta) pAvisoRecetaRenumerada(propuesta, t.mReceta);
+    if (ok && t.mReceta != propuesta) pAvisoRecetaRenumerada(avisos, propuesta, t.mReceta);
     return ok;
 }
 
@@ -346,11 +350,11 @@ bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicam
         QStringList animales;
         for (const clsAnimalCaptura& a : captura.animales)
             if (a.marcado) animales << a.codigo.trimmed();
-        if (!fEscribeLoteTratamientos(t, animales, farm, captura.historico, captura.progreso)) {
-            fallo = true;
-            return false;
-        }
-        return true;
+        clsAvisos avisos;
+        const bool escrito = fEscribeLoteTratamientos(t, animales, farm, captura.historico, avisos, captura.progreso);
+        pEntrega(captura, avisos);
+        fallo = !escrito;
+        return escrito;
     }
     // several farms: the marked animals by farm in ascending order, a batch per farm
     QVector<clsAnimalCaptura> copia;
@@ -364,7 +368,10 @@ bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicam
         QStringList animales;
         for (; i < copia.size() && copia[i].explotacion.trimmed() == farm; ++i) animales << copia[i].codigo.trimmed();
         if (!t.fPideCantiRece(farm)) return false;
-        if (!fEscribeLoteTratamientos(t, animales, farm, captura.historico, captura.progreso)) {
+        clsAvisos avisos;
+        const bool escrito = fEscribeLoteTratamientos(t, animales, farm, captura.historico, avisos, captura.progreso);
+        pEntrega(captura, avisos);
+        if (!escrito) {
             fallo = true;
             return false;
         }
@@ -373,20 +380,20 @@ bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicam
 }
 
 bool pIniciaCaptura(const clsCapturaMasiva& captura) {
-    if (captura.fecha.trimmed().isEmpty()) {
-        pAviso(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error);
-        return false;
-    }
+    clsAvisos avisos;
+    const auto fin = [&](const QString& mensaje, const QString& titulo, int icono, const QString& texto, bool hecha) {
+        avisos.pAnade(mensaje, titulo, icono, texto);
+        pEntrega(captura, avisos);
+        return hecha;
+    };
+    if (captura.fecha.trimmed().isEmpty())
+        return fin(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error, QString(), false);
     if (captura.animales.isEmpty()) return false;
     bool empezada = false;
     for (const QString& medicamento : captura.medicamentos) {
         bool fallo = false;
         if (!fCapturaMedicamento(captura, medicamento, empezada, fallo)) return false;
     }
-    if (!empezada) {
-        pAviso(S("Debe marcar un Medicamento"), S("ERROR"), Icono::Error);
-        return false;
-    }
-    pAviso(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "));
-    return true;
+    if (!empezada) return fin(S("Debe marcar un Medicamento"), S("ERROR"), Icono::Error, QString(), false);
+    return fin(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "), true);
 }

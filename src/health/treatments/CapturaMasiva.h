@@ -13,6 +13,7 @@
 #include <QVector>
 #include <functional>
 
+class clsAvisos;
 class clsTratamientos;
 
 class clsCondicionesConsulta;
@@ -89,9 +90,9 @@ struct clsNodoMedicamento {
 };
 // The medicine tree in the order of its nodes: the groups with their members (each with its
 // nature, supplier and withdrawal days), then the plain list of medicines. A medicine without
-// nature or supplier row is left out. False after a database error (shown, title "Atención"),
-// with the nodes read so far.
-bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos);
+// nature or supplier row is left out. False after a database error, with the back-end's text in
+// `error` (shown under "Atención") and the nodes read so far.
+bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos, QString& error);
 // The medicine of a member or medicine node: the four characters after its kind letter (a member
 // key pads a shorter code with blanks).
 inline QString fMedicamentoDeClave(const QString& clave) { return clave.mid(1, 4).trimmed(); }
@@ -113,24 +114,29 @@ struct clsCapturaMasiva {
     // The rows of the batch under way written so far, out of its animals: every 200, and once
     // the whole batch (its prescription too) is written, before its commit.
     std::function<void(int hechos, int total)> progreso;
+    // The run's notices as they arise, for the window to show: after each batch's unit has ended
+    // (its errors, a prescription renumbered), and the closing message.
+    std::function<void(clsAvisos&)> pAvisos;
 };
 
 // The check before the run: a marked animal born after the treatment date refuses it (ok
-// false, after the message); an empty birth date passes. An empty date is told and not refused.
-bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok);
+// false, its message kept in `avisos`); an empty birth date passes. An empty date is told and
+// not refused.
+bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok, clsAvisos& avisos);
 // One batch of a treatment capture: the treatment rows of `animales` and the prescription of
 // farm `explotacion` (t's batch data), in one unit of work. A number the dialog made is drawn
 // again under the unit's lock before any row names it: taken by another user meanwhile, the
 // batch gets the next one (told after the commit) and never joins the other user's
 // prescription. An animal already treated that day is passed over; any other refusal undoes
 // the batch. `ademas`, when given, writes in the same unit after the prescription (false undoes
-// the batch). The messages raised inside the unit are shown once it has ended. `progreso`
-// every 200 animals and once the batch is written, before its commit.
+// the batch). The messages raised inside the unit are kept in `avisos`, in order, for the caller
+// to show once it has ended. `progreso` every 200 animals and once the batch is written, before
+// its commit.
 bool fEscribeLoteTratamientos(clsTratamientos& t, const QStringList& animales, const QString& explotacion,
-                              bool mismaExplotacion, const std::function<void(int, int)>& progreso = {},
+                              bool mismaExplotacion, clsAvisos& avisos, const std::function<void(int, int)>& progreso = {},
                               const std::function<bool()>& ademas = {});
 // The run: every medicine in order; a cancelled batch dialog ends it silently, a refused row
-// or prescription undoes that batch, shows its error and ends it; at the end "Proceso
+// or prescription undoes that batch, hands its error to pAvisos and ends it; at the end "Proceso
 // finalizado correctamente", or "Debe marcar un Medicamento" when nothing was captured.
 // True when the run went through every medicine; false when it ended before (no date, no rows, a
 // cancelled dialog, a failed batch) or captured nothing.

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "book/ServiciosLibro.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
@@ -445,10 +445,10 @@ bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString&
     QVector<QVector<QVariant>> filas;
     for (const QString& c : codigos) filas.append({c.trimmed()});
     if (!fLlenaTablaTrabajo(detallada ? S("TempTratamientosCons") : S("TempCensoGana"), campos, 1, filas, error)) {
-        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
+        error = S("Ocurrió un error en la carga de Datos");
         return false;
     }
+    error.clear();
     clsCrystal11 informe;
     informe.pExportaPDF(rutaExporta);
     const QString farm = gConfiguracion().NombreExplotacion.trimmed();
@@ -466,64 +466,64 @@ bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString&
 
 // ---- the capture ----
 
-bool pValidaCaptura(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales) {
-    if (fecha.trimmed().isEmpty()) {
-        fMuestraMensaje(S("Debe rellenar la fecha del tratamiento"), S("Atención"), Icono::Aviso,
-                        S("Introduzca la fecha"), QString(), Boton::Aceptar);
+bool pValidaCaptura(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales,
+                    clsAvisos& avisos) {
+    const auto rechaza = [&avisos](const QString& mensaje, const QString& titulo, int icono, const QString& segundo) {
+        avisos.pAnade(mensaje, titulo, icono, segundo);
         return false;
-    }
-    if (medicamento.trimmed().isEmpty()) {
-        fMuestraMensaje(S("Debe rellenar el tratamiento"), S("Atención"), Icono::Aviso, S("Introduzca el tratamiento"),
-                        QString(), Boton::Aceptar);
-        return false;
-    }
+    };
+    if (fecha.trimmed().isEmpty())
+        return rechaza(S("Debe rellenar la fecha del tratamiento"), S("Atención"), Icono::Aviso, S("Introduzca la fecha"));
+    if (medicamento.trimmed().isEmpty())
+        return rechaza(S("Debe rellenar el tratamiento"), S("Atención"), Icono::Aviso, S("Introduzca el tratamiento"));
     const QDate dia = fFechaDeTexto(fecha.trimmed());
-    if (!dia.isValid()) {
-        fMuestraMensaje(S("Formato de Fecha no Válido"), S("ERROR"), Icono::Error, S("El proceso se abortará"),
-                        QString(), Boton::Aceptar);
-        return false;
-    }
+    if (!dia.isValid())
+        return rechaza(S("Formato de Fecha no Válido"), S("ERROR"), Icono::Error, S("El proceso se abortará"));
     const QString segundo = S("El proceso se abortará ") + QLatin1Char('\r') +
                             S("Cambie la fecha de captura o desmarque los animales afectados");
     // only the ticked rows are checked: an unticked row's dates never stop the run
     for (const tAnimalCaptura& a : animales) {
         if (!a.marcado) continue;
-        if (a.fecNac.isValid() && a.fecNac > dia) {
-            fMuestraMensaje(S("Existen fechas de nacimiento superiores a las fechas de medicación"), S("Atención"),
-                            Icono::Aviso, segundo, QString(), Boton::Aceptar);
-            return false;
-        }
-        if (a.fechaBaja.isValid() && a.fechaBaja < dia) {
-            fMuestraMensaje(S("Existen fechas de Baja inferiores a las fechas de medicación"), S("Atención"),
-                            Icono::Aviso, segundo, QString(), Boton::Aceptar);
-            return false;
-        }
+        if (a.fecNac.isValid() && a.fecNac > dia)
+            return rechaza(S("Existen fechas de nacimiento superiores a las fechas de medicación"), S("Atención"),
+                           Icono::Aviso, segundo);
+        if (a.fechaBaja.isValid() && a.fechaBaja < dia)
+            return rechaza(S("Existen fechas de Baja inferiores a las fechas de medicación"), S("Atención"),
+                           Icono::Aviso, segundo);
     }
     return true;
 }
 
-bool fCapturaTratamientos(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales) {
+bool fCapturaTratamientos(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales,
+                          const std::function<void(clsAvisos&)>& pAvisos) {
     const QString farm = fExplotacionActual();
     clsTratamientos t;
     t.mcodProd = medicamento.trimmed();
     t.mFecha = fecha.trimmed();
+    clsAvisos avisos;
+    // the notices so far, to the window between units
+    const auto entrega = [&] {
+        if (pAvisos && !avisos.fVacio()) pAvisos(avisos);
+        avisos.fSuelta();
+    };
     // the prescriptions the run has made: each later animal under one of them is counted in it
     QSet<QString> hechas;
     const auto cuenta = [&] { return t.fRecetaNueva() || !hechas.contains(t.mReceta) || t.fCuentaAnimalesReceta(farm); };
     for (const tAnimalCaptura& a : animales) {
         if (!a.marcado) continue;
         if (!t.fPideCantiRece(farm)) {
-            fMuestraMensaje(S("Proceso realizado con errores"), S("ATENCIÓN"), Icono::Error, S("El proceso se abortará"),
-                            QString(), Boton::Aceptar);
+            avisos.pAnade(S("Proceso realizado con errores"), S("ATENCIÓN"), Icono::Error, S("El proceso se abortará"));
+            entrega();
             return false;
         }
         // each animal saved with its prescription, the number the dialog made drawn again in
         // the save: another user's prescription is never joined (a refused row is told and
         // the run goes on)
-        if (fEscribeLoteTratamientos(t, {a.codigo.trimmed()}, farm, true, {}, cuenta) && t.fRecetaNueva())
+        if (fEscribeLoteTratamientos(t, {a.codigo.trimmed()}, farm, true, avisos, {}, cuenta) && t.fRecetaNueva())
             hechas.insert(t.mReceta);
+        entrega();
     }
-    fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "), QString(),
-                    Boton::Aceptar);
+    avisos.pAnade(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "));
+    entrega();
     return true;
 }

@@ -136,7 +136,9 @@ struct tAnimalConsulta {
 bool fCargaTratados(tFiltroTratados& f, bool detallada, QVector<tAnimalConsulta>& animales, QString& error);
 
 // The listing of the ticked codes: "Resumida" (LCenActu_C over TempCensoGana, titled `titulo` +
-// " (Resumido)") or " Detallada" (LLisAnimalesTratados over TempTratamientosCons).
+// " (Resumido)") or " Detallada" (LLisAnimalesTratados over TempTratamientosCons). False, with
+// "Ocurrió un error en la carga de Datos" in `error` (shown under "Atención"), when the codes
+// could not be loaded.
 bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString& titulo, QString& error,
                       const QString& rutaExporta = QString());
 
@@ -147,11 +149,14 @@ struct tAnimalCaptura {
     bool marcado = false;
 };
 // The date and the medicine filled, no ticked animal born after the date nor gone before it
-// (the message shown otherwise).
-bool pValidaCaptura(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales);
+// (its message kept in `avisos` otherwise).
+bool pValidaCaptura(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales,
+                    clsAvisos& avisos);
 // One treatment per ticked animal, each asked its batch through the batch dialog and saved on
 // its own with its prescription row (one unit, as a batch of the mass capture: a number made on
 // screen and taken meanwhile by another user is replaced by the next, told after the save); a
 // prescription the run made counts every animal the run puts under it. A cancelled dialog ends
-// the run with the animals saved so far kept. True when every ticked animal was handled.
-bool fCapturaTratamientos(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales);
+// the run with the animals saved so far kept. True when every ticked animal was handled. The
+// run's notices go to `pAvisos` as they arise, after each animal's unit and at the end.
+bool fCapturaTratamientos(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales,
+                          const std::function<void(clsAvisos&)>& pAvisos = {});

@@ -6,7 +6,7 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
@@ -18,10 +18,6 @@ namespace {
 
 // Marker of the rows not yet numbered in the treatment book.
 constexpr double kSinLibro = 9999999;
-
-void pError(const QString& mensaje, const QString& texto = QString(), const QString& titulo = S("ERROR")) {
-    fMuestraMensaje(mensaje, titulo, Icono::Error, texto, QString(), Boton::Aceptar);
-}
 
 QString fAnimalMedicamento(const clsTratamientos& t) {
     return S("\nCrotal...: ") + t.mNumIden + S("\nMedicamento...: ") + t.mcodProd;
@@ -89,16 +85,18 @@ bool fHayFila(clsConexionBD& con, const QString& sql, const QVariantList& valore
 }
 }  // namespace
 
+void clsTratamientos::pAnotaError(const QString& mensaje) { m_avisos.pAnade(mensaje, S("ERROR"), Icono::Error); }
+
 bool clsTratamientos::fDameNatuProv() {
     QVector<QVector<QVariant>> filas;
     long n = 1;
     if (!gConTablas().fDameMatriz(S("SELECT Naturaleza, Proveedor FROM Medicamentos WHERE Codigo = ?"), {mcodProd},
                                   filas, n)) {
-        pError(S("Ocurrió un error en fDameNatuprov"));
+        pAnotaError(S("Ocurrió un error en fDameNatuprov"));
         return false;
     }
     if (filas.isEmpty()) {
-        pError(S("Código de Producto no exite fDamenatuPro"));
+        pAnotaError(S("Código de Producto no exite fDamenatuPro"));
         return false;
     }
     mcodNatu = filas[0][0].toString();
@@ -132,7 +130,7 @@ std::optional<bool> clsTratamientos::fEsta_en_Periodo_Supre(QString& fechaSupres
     if (!gConTablas().fDameMatriz(S("SELECT DiasEspera FROM Medicamentos WHERE Codigo = ?"), {mcodProd}, filas, n) &&
         gConTablas().fUltimoError() != ErrorBD::Ninguno) {
         // no waiting days, no answer: a treatment is never taken as in or out of withdrawal blind
-        pError(S("Ocurrió un error en la búsqueda de los días de supresión del medicamento ") + mcodProd);
+        pAnotaError(S("Ocurrió un error en la búsqueda de los días de supresión del medicamento ") + mcodProd);
         return std::nullopt;
     }
     if (!filas.isEmpty()) diasEspera = filas[0][0].toDouble();
@@ -149,7 +147,7 @@ bool clsTratamientos::fMismoTratam() {
                        "AND IdExp = ?"),
                      {mNumIden, mcodProd, fFechaParaBD(mFecha), fExplotacionActual()}, valor))
         return true;
-    if (f.fUltimoError() != ErrorBD::Ninguno) pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
+    if (f.fUltimoError() != ErrorBD::Ninguno) pAnotaError(S("Ocurrió un error en la búsqueda mismo Tratam"));
     return false;
 }
 
@@ -211,7 +209,7 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     // the same animal, medicine and date in that farm: nothing is written
     if (!tratamientos.isEmpty()) {
         if (!fHayFila(f, sql.mismo, {mNumIden, mcodProd, sql.fFecha(f, mFecha), explotacion}, sql.mismoGuardada, hay))
-            pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
+            pAnotaError(S("Ocurrió un error en la búsqueda mismo Tratam"));
         else if (hay) {
             m_repetido = true;
             return false;
@@ -228,11 +226,11 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
                                     dias = m.fNumero(2);
                                     return false;
                                 })) {
-        pError(S("Ocurrió un error en fDameNatuprov"));
+        pAnotaError(S("Ocurrió un error en fDameNatuprov"));
         return false;
     }
     if (!hay) {
-        pError(S("Código de Producto no exite fDamenatuPro"));
+        pAnotaError(S("Código de Producto no exite fDamenatuPro"));
         return false;
     }
     // the withdrawal date, by the rule
@@ -244,34 +242,33 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     }
     const QVariant fechaSupresion = sql.supresion;
 
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     // another farm's rows wait for that farm's writers (its book's generation) like its own
     if (tratamientos.isEmpty() || !unidad.fValida() || !fBloqueaFichero(f, tratamientos)) {
-        pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
+        pAnotaError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
     if (!f.fEjecutaEnCache(sql.insercion,
                            {mNumIden, mcodProd, sql.fFecha(f, mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
                             fechaSupresion, kSinLibro, kSinLibro, sql.fFecha(f, mFecFinTrat), explotacion},
                            sql.insercionGuardada)) {
-        pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
+        pAnotaError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
     // at most one purchase row per prescription and farm: the first animal makes it
     if (!fHayFila(f, sql.compra, {mReceta, explotacion}, sql.compraGuardada, hay)) {
-        pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+        m_avisos.pAnadeErrorBD(fErrorConexion(f));
         return false;
     }
     if (!hay) {
         // the purchase number: the farm's greatest plus one, drawn under the unit's lock
         if (!fNuevaCompraReceta(f, mReceta, fFechaParaBD(mFecAdq), mcodProd, explotacion, compras)) {
-            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+            m_avisos.pAnadeErrorBD(fErrorConexion(f));
             return false;
         }
     }
     if (!unidad.fConfirma()) {
-        pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+        m_avisos.pAnadeErrorBD(fErrorConexion(f));
         return false;
     }
     return true;
@@ -301,7 +298,7 @@ bool clsTratamientos::fTieneFechaSupresion(const QString& fechaSalida, bool most
                             .arg(fDiaColumna(f, S("FecSupresion")), fDiaSQL(f));
     const QVariant salida = fFechaParaBD(fechaSalida);
     if (!f.fDameMatriz(sql, {mNumIden, salida}, leidas, n) && f.fUltimoError() != ErrorBD::Ninguno) {
-        pError(S("Ocurrió un error en las busqueda de fechas de supresión"));
+        pAnotaError(S("Ocurrió un error en las busqueda de fechas de supresión"));
         return false;
     }
     const QDate dia = salida.toDate();
@@ -353,10 +350,9 @@ bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
     clsConexionBD& f = gConFiches();
     const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
     const QString farm = explotacion.trimmed();
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     auto falla = [&] {
-        pError(f.fUltimaDescripcion() + S("\nInserción de Recetas"));
+        pAnotaError(f.fUltimaDescripcion() + S("\nInserción de Recetas"));
         return false;
     };
     if (recetas.isEmpty() || !unidad.fValida() || !fBloqueaFichero(f, recetas)) return falla();
@@ -373,7 +369,7 @@ bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
                             .arg(recetas),
                         {mReceta, mDps, mObserv, mColegiado, animales, fFechaParaBD(mFecAdq), farm,
                          fFechaParaBD(mFecRece), mcodProv, mcodProd, mExcep, mDocum, dEnvase})) {
-            pError(S("No se pudo incluir el registro de Recetas") + fAnimalMedicamento(*this));
+            pAnotaError(S("No se pudo incluir el registro de Recetas") + fAnimalMedicamento(*this));
             return false;
         }
         m_recetaNueva = true;
@@ -409,7 +405,6 @@ void clsTratamientos::pBorraTratam(bool& hecho) {
     hecho = false;
     clsConexionBD& f = gConFiches();
     const QString explotacion = fExplotacionActual();
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) return;
     if (!f.fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? AND NumReceta = ? AND IdExp = ?"),
@@ -423,7 +418,8 @@ void clsTratamientos::pBorraTratam(bool& hecho) {
     if (ok) hecho = unidad.fConfirma();
 }
 
-QString clsTratamientos::fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion) {
+QString clsTratamientos::fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion,
+                                     IPreguntas& preguntas) {
     clsConexionBD& f = gConFiches();
     const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
     const QDate limite = fFechaDeTexto(fecha);
@@ -438,15 +434,17 @@ QString clsTratamientos::fDameReceta(const QString& medicamento, const QString& 
                                   {medicamento, limite.isValid() ? QVariant(limite.addDays(1)) : QVariant(), explotacion.trimmed()},
                                   filas, n);
     if (!ok) {
-        fMuestraMensaje(recetas.isEmpty() ? S("No se encuentra la explotación ") + explotacion : f.fUltimaDescripcion(),
-                        S("Atención"), Icono::Aviso, S("fDameReceta"), QString(), Boton::Aceptar);
+        m_avisos.pAnade(recetas.isEmpty() ? S("No se encuentra la explotación ") + explotacion : f.fUltimaDescripcion(),
+                        S("Atención"), Icono::Aviso, S("fDameReceta"));
         return QString();
     }
     if (!filas.isEmpty()) return filas[0][0].toString();
-    const int r = fMuestraMensaje(S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta, o desea que el "
-                                    "sistema la genere automáticamente (S/N)?"),
-                                  S("Atención"), Icono::Aviso, QString(), QString(), Boton::SiNo);
-    return r == Boton::Si ? S("AUT") : QString();
+    clsPregunta p;
+    p.mensaje = S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta, o desea que el "
+                  "sistema la genere automáticamente (S/N)?");
+    p.titulo = S("Atención");
+    p.icono = Icono::Aviso;
+    return preguntas.fPregunta(p) == Boton::Si ? S("AUT") : QString();
 }
 
 QString clsTratamientos::fDameFecCompra(const QString& receta, const QString& explotacion) {

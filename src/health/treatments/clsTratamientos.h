@@ -8,7 +8,9 @@
 // sets the animal and calls fAnadeTratam once per animal, and writes the prescription
 // (pAnadeReceta). Each writing operation is one unit of work on the farm connection: a
 // savepoint inside the caller's unit (a run holds one around its rows), its own otherwise;
-// when it fails, its rows are as they were. Dates travel as dd/mm/yyyy texts.
+// when it fails, its rows are as they were. Dates travel as dd/mm/yyyy texts. The object shows
+// nothing: its notices are kept in order for the caller to show once its unit has ended
+// (pSueltaAvisos), and a question it must put goes through the asking interface passed in.
 
 #include <QString>
 #include <optional>
@@ -16,7 +18,11 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "common/Avisos.h"
+
+class IPreguntas;
 struct clsSentenciasTratamiento;
 
 class clsTratamientos {
@@ -86,20 +92,22 @@ public:
     bool fDameDescripciones();
     // Withdrawal date (fFechaSupresion of mFecha and the medicine's waiting days) and waiting
     // days; true when the withdrawal date is on or after mFecFin. When the waiting days cannot be
-    // read there is no answer (after the error's message), the values untouched.
+    // read there is no answer (its message kept), the values untouched.
     std::optional<bool> fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera);
-    // True when the working farm already has the treatment of this animal, medicine and date.
+    // True when the working farm already has the treatment of this animal, medicine and date
+    // (false, its message kept, when the read fails).
     bool fMismoTratam();
     // Writes the treatment row of mNumIden and, for the first animal of the prescription in
     // the farm, the purchase row. On the server back-end, unless mismaExplotacion, the row goes
     // to the farm whose history holds the animal on the treatment date. True when written;
-    // false without a message when that farm already has this animal, medicine and date.
+    // false without a message when that farm already has this animal, medicine and date, false
+    // with its message kept when the row is refused.
     bool fAnadeTratam(bool mismaExplotacion);
     // Opens the batch dialog for farm `explotacion`; true when it gave a prescription number
     // and a quantity other than 0.
     bool fPideCantiRece(const QString& explotacion);
     // True when mNumIden has a treatment whose withdrawal period runs on the exit date; with
-    // `mostrar` the treatments are listed first.
+    // `mostrar` the treatments are listed first. False, its message kept, when the read fails.
     bool fTieneFechaSupresion(const QString& fechaSalida, bool mostrar);
     // Treatment rows of mReceta in the farm; 0 when none or on error.
     int fDameNumAni(const QString& explotacion);
@@ -110,7 +118,7 @@ public:
     // its unit has ended).
     bool fReservaReceta(const QString& explotacion);
     // Writes or refreshes the prescription row of mReceta in the farm. False when it could not
-    // be stored (the message has been shown), so that a run rolls back.
+    // be stored (its message kept), so that a run rolls back.
     bool pAnadeReceta(const QString& explotacion);
     // True when the last pAnadeReceta inserted the prescription row (it was not there).
     bool fRecetaNueva() const { return m_recetaNueva; }
@@ -123,15 +131,21 @@ public:
     // prescription.
     void pBorraTratam(bool& hecho);
     // Latest prescription of the medicine dated on or before `fecha` in the farm; "AUT" when
-    // there is none and the user wants a number made, empty otherwise.
-    QString fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion);
+    // there is none and the user, asked through `preguntas`, wants a number made; empty
+    // otherwise (after a failed read, its message kept).
+    QString fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion,
+                        IPreguntas& preguntas);
     // The farm whose history holds mNumIden on mFecha (server back-end); empty when none.
     QString fExplotacionDeEstancia();
     // True when the last fAnadeTratam wrote nothing because the row's farm already had that
     // treatment, not because a row was refused.
     bool fRepetido() const { return m_repetido; }
+    // The notices kept so far, in order, forgotten here.
+    clsAvisos pSueltaAvisos() { return std::exchange(m_avisos, {}); }
 
 private:
+    // An error under "ERROR", kept.
+    void pAnotaError(const QString& mensaje);
     bool fNumeraHojas();
     void pCreaTempLibro(bool& ok);
     void fCargaTempLibro(const QString& desde, const QString& hasta, bool& ok);
@@ -146,4 +160,5 @@ private:
     bool m_explotacionesLeidas = false;
     bool m_repetido = false;
     bool m_recetaNueva = false;
+    clsAvisos m_avisos;
 };

@@ -8,15 +8,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/VerificaCampo.h"
 #include "health/masters/MaestrosSanidad.h"
+#include "health/prescriptions/Rutinas.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -225,4 +228,16 @@ void clsFichaSanidad::pCierra() {
 
 void clsFichaSanidad::pRechazo(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void clsFichaSanidad::pMuestraSinNumReceta() {
+    clsAvisos avisos;
+    pAvisoSinNumReceta(avisos);
+    pMuestraAvisos(avisos);
+}
+
+void clsFichaSanidad::pMuestraRecetaRenumerada(const QString& propuesto, const QString& numero) {
+    clsAvisos avisos;
+    pAvisoRecetaRenumerada(avisos, propuesto, numero);
+    pMuestraAvisos(avisos);
 }

@@ -20,6 +20,10 @@ class clsFichaSanidad : public clsVentanaDatos {
     Q_OBJECT
 public:
     explicit clsFichaSanidad(const QString& nombre, QWidget* parent = nullptr);
+    // The prescription number that could not be made (the user types one), and the number a
+    // save kept in place of the one proposed on screen (after its commit).
+    static void pMuestraSinNumReceta();
+    static void pMuestraRecetaRenumerada(const QString& propuesto, const QString& numero);
 
     // The record is the window's own (no table behind the standard buttons) unless it says so.
     clsTablaBD* fTablaDatos() override { return nullptr; }

@@ -27,7 +27,6 @@
 #include "certification/clsCertifica.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsPeriodosConta.h"
@@ -39,6 +38,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/PiezasFicha.h"
 #include "framework/ui/VerificaCampo.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "book/ServiciosLibro.h"
 #include "herd/TramosAltBaja.h"
 #include "book/ValoresHistorico.h"
@@ -675,7 +675,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (nac.size() > 10 && nac.at(0).isDigit()) {
             QString fecha, sexo, raza;
             bool correcto = true;
-            pDesglosaFechaSexoRaza(nac, fecha, sexo, raza, correcto);
+            pDesglosaFechaSexoRazaVentana(nac, fecha, sexo, raza, correcto);
             pPon(destino, fecha);
             pPon(16, sexo == QLatin1String("F") ? S("H") : sexo);
             if (sexo == QLatin1String("M")) CmbSexo->setEditText(S("MACHO"));
@@ -695,7 +695,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         if (!nuevo || carga) break;
         QString lectura = t, codigo = t, fecha, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, fecha, sexo, raza, false, resto);
         if (fEnCenso(fFarm(), codigo)) {
             falla(S("Este código ya existe"));
             break;
@@ -1145,7 +1145,9 @@ void fGanado::pBorra() {
                           "nuevamente el libro (S/N)?"),
                         S("Atención"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si) {
         int ejecuta = 1;
-        clsPeriodosConta().bExisteNet(ejecuta);
+        QString error;
+        clsPeriodosConta().bExisteNet(ejecuta, error);
+        if (!error.isEmpty()) fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     }
     switch (r.estado) {
     case ResultadoBorrado::Borrado:

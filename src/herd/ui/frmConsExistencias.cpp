@@ -15,13 +15,13 @@
 #include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -265,7 +265,7 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             return;
         }
         QString lectura = t, codigo = t, fecha, sexo, raza, resto;
-        if (fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto)) c->setText(codigo);
+        if (fLeeCrotalVentana(lectura, codigo, fecha, sexo, raza, false, resto)) c->setText(codigo);
         if (!fExisteEnFicheros({.valor = c->text().trimmed(), .idExp = farm}))
             pFalla(S("Código no exite"), Ack);
         return;

@@ -23,7 +23,6 @@
 #include "breeding/clsMadres.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
@@ -35,6 +34,7 @@
 #include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
 #include "framework/ui/VerificaCampo.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "book/ServiciosLibro.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -396,7 +396,7 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!t.isEmpty() && nacimiento.size() > 10 && nacimiento[0].isDigit()) {
             QString f, sexo, raza;
             bool correcto = true;
-            pDesglosaFechaSexoRaza(nacimiento, f, sexo, raza, correcto);
+            pDesglosaFechaSexoRazaVentana(nacimiento, f, sexo, raza, correcto);
             pPon(Index, f);
             if (sexo.toUpper() == S("M")) {
                 pPon(16, S("M"));

@@ -393,13 +393,14 @@ bool pBorraGuiaBaja(const QString& guiaDada, const QString& codigo, clsAvisos& a
     }, avisos);
 }
 
-QString fVentanaLibroTrasBorrado() {
+QString fVentanaLibroTrasBorrado(QString& error) {
+    error.clear();
     const QString region = fDameComunidad();
     if (region == QLatin1String("2")) return S("frmLibroCyL");
     if (region == QLatin1String("0") || region == QLatin1String("1")) {
         int arranca = 1;
         clsPeriodosConta net;
-        if (net.bExisteNet(arranca)) return QString();
+        if (net.bExisteNet(arranca, error)) return QString();
         return S("ActCenso");
     }
     return QString();

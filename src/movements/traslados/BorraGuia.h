@@ -29,5 +29,6 @@ bool pBorraGuiaAlta(const QString& guia, const QString& codigo, clsAvisos& aviso
 bool pBorraGuiaBaja(const QString& guia, const QString& codigo, clsAvisos& avisos);
 
 // The register-book window to open after an undo: "ActCenso" (regions "0" and "1", unless
-// the companion program took the farm over), "frmLibroCyL" (region "2"), or empty.
-QString fVentanaLibroTrasBorrado();
+// the companion program took the farm over), "frmLibroCyL" (region "2"), or empty. `error`: the
+// companion program's hand-off that failed (shown under "Atención"), empty otherwise.
+QString fVentanaLibroTrasBorrado(QString& error);

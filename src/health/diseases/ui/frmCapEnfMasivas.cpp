@@ -8,10 +8,12 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "masters/AyudasGanado.h"
@@ -183,5 +185,6 @@ void frmCapEnfMasivas::pIniciaCapturaEnfermedades() {
         m_panel.Progreso->setValue(hechos);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    c.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     pTerminaProgreso(m_panel.Progreso, ::pIniciaCapturaEnfermedades(c));
 }

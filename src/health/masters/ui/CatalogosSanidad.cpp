@@ -1,5 +1,8 @@
 #include "health/masters/ui/CatalogosSanidad.h"
 
+#include "common/Mensajes.h"
+#include "platform/TextoFuente.h"
+
 namespace {
 
 using C = clsCatalogoSimple;
@@ -36,3 +39,20 @@ constexpr clsCatalogoSimple kCatalogos[] = {
 }  // namespace
 
 clsDefFicha fDefinicionSanidad(const char* ventana) { return fDefinicionSimple(kCatalogos, ventana); }
+
+bool fMuestraUso(UsoMaestro uso, const QString& mensaje, const QString& error) {
+    if (uso == UsoMaestro::Libre) return false;
+    if (uso == UsoMaestro::EnUso)
+        fMuestraMensaje(mensaje, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    else
+        fMuestraMensaje(error, S("Atención"), Icono::Error, S("ExisteMov"), QString(), Boton::Aceptar);
+    return true;
+}
+
+bool fExisteMovMedicamento(const QString& columna, const QString& codigo, const QString& inicio) {
+    QString descripcion, error;
+    const UsoMaestro uso = fMedicamentoQueNombra(columna, codigo, descripcion, error);
+    return fMuestraUso(uso,
+                       inicio + descripcion + S(", Cambie este dato en la ficha del mismo y vuelva a intentarlo"),
+                       error);
+}

@@ -8,6 +8,7 @@
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "health/masters/MaestrosSanidad.h"
+#include "health/masters/ui/CatalogosSanidad.h"
 #include "platform/TextoFuente.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "health/masters/MaestrosSanidad.h"
+#include "health/masters/ui/CatalogosSanidad.h"
 #include "health/masters/clsHuellaDigital.h"
 #include "health/masters/ui/clsEtiquetaHuella.h"
 #include "platform/report/CodigoBarras.h"
@@ -73,7 +74,10 @@ void frmVeterinarios::pObtenHuella() {
         return;
     }
     clsHuellaDigital huella;
-    const QString codigo = huella.fDameHuellaDigitalCadena(fTexto(0).trimmed() + fTexto(10).trimmed());
+    QString error;
+    const QString codigo = huella.fDameHuellaDigitalCadena(fTexto(0).trimmed() + fTexto(10).trimmed(), error);
+    if (!error.isEmpty())
+        fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     const QString texto = codigo.isEmpty() ? QString() : fTextoCode128(codigo);
     if (!codigo.isEmpty() && texto.isEmpty())
         fMuestraMensaje(S("No se pudo generar la huella digital consulte con su proveedor"), S("ATENCIÓN"), Icono::Aviso,

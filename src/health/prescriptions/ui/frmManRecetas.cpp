@@ -172,6 +172,7 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         const bool existe = fNombreFicha(S("Veterinarios"), S("Nombre"), t, lblVeter, true);
         if (!carga && Campo[kNumero]->text() == kAut) {
             m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
+            if (m_propuesta.isEmpty()) pMuestraSinNumReceta();
             Campo[kNumero]->setText(m_propuesta);
             // the number made is checked as a typed one would be
             if (!existe) return falla(S("Este codigo no existe"));
@@ -209,10 +210,10 @@ void frmManRecetas::pGuarda() {
     switch (fGuardaReceta(r, m_nueva, error, descripcion)) {
     case GuardaReceta::Guardada:
         pCierra();
-        if (r.numero != propuesto) pAvisoRecetaRenumerada(propuesto, r.numero);
+        if (r.numero != propuesto) pMuestraRecetaRenumerada(propuesto, r.numero);
         return;
     case GuardaReceta::SinNumero:
-        pAvisoSinNumReceta();
+        pMuestraSinNumReceta();
         m_propuesta.clear();
         Campo[kNumero]->clear();
         Campo[kNumero]->setFocus(Qt::OtherFocusReason);

@@ -19,13 +19,13 @@
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -275,7 +275,7 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
         }
         // the reading rules, for their own messages only
         QString lectura = t.trimmed(), codigo = t.trimmed(), fechaNac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, fechaNac, sexo, raza, false, resto);
         if (!fExisteEnFicheros({.valor = t, .idExp = farm}))
             pFalla(S("Código no exite"), Ack);
         return;

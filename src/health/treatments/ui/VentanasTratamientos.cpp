@@ -1,7 +1,9 @@
 #include "health/treatments/ui/VentanasTratamientos.h"
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "health/treatments/clsTratamientos.h"
 #include "health/treatments/ui/frmCapCantiRecNew.h"
 #include "health/treatments/ui/frmCapTratMasivos.h"
@@ -34,7 +36,10 @@ void pRegistraVentanasTratamientos() {
     e.fTieneFechaSupresion = [](const QString& numIden, const QString& fechaSalida, bool mostrar) {
         clsTratamientos t;
         t.mNumIden = numIden;
-        return t.fTieneFechaSupresion(fechaSalida, mostrar);
+        const bool enSupresion = t.fTieneFechaSupresion(fechaSalida, mostrar);
+        clsAvisos avisos = t.pSueltaAvisos();
+        pMuestraAvisos(avisos);
+        return enSupresion;
     };
     // The treatment book (1112, 1113), the treatment master grid (1110) and the record form.
     pRegistraVentanasLibroTratamientos();

@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/VerificaCampo.h"
 #include "health/prescriptions/Rutinas.h"
@@ -243,7 +244,9 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         if (Tipo != QLatin1String("LostFocus") || !c->text().trimmed().isEmpty()) return;
         {
             clsTratamientos t;
-            c->setText(t.fDameReceta(mCodProduc, m_primeraFechaAlta, m_explotacion));
+            c->setText(t.fDameReceta(mCodProduc, m_primeraFechaAlta, m_explotacion, fPreguntasDialogo()));
+            clsAvisos avisos = t.pSueltaAvisos();
+            pMuestraAvisos(avisos);
         }
         pCargaReceta();
         if (c->text().trimmed().isEmpty()) {
@@ -262,6 +265,7 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         }
         if (Campo[1]->text().trimmed().compare(S("AUT"), Qt::CaseInsensitive) == 0) {
             m_propuesta = fNuevoNumReceta(codigo, m_fecha);
+            if (m_propuesta.isEmpty()) clsFichaSanidad::pMuestraSinNumReceta();
             Campo[1]->setText(m_propuesta);
         }
         return;

@@ -30,6 +30,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/LecturaTerminal.h"
 #include "health/treatments/FicherosTratamiento.h"
@@ -234,7 +235,9 @@ void frmCapTratMasivos::pPonImagen(QTreeWidgetItem* item, int imagen) {
 void frmCapTratMasivos::pCargaArbolMedicamentos() {
     m_panel.treLista->clear();
     QVector<clsNodoMedicamento> nodos;
-    fLeeArbolMedicamentos(nodos);
+    QString error;
+    if (!fLeeArbolMedicamentos(nodos, error))
+        fMuestraMensaje(error, S("Atención"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
     QHash<QString, QTreeWidgetItem*> porClave;
     for (const clsNodoMedicamento& n : nodos) {
         QTreeWidgetItem* padre = n.padre.isEmpty() ? nullptr : porClave.value(n.padre);
@@ -320,8 +323,11 @@ void frmCapTratMasivos::pCaptura() {
         m_panel.Progreso->setValue(hechos);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    c.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     bool ok = true;
-    fCompruebaFechasNacimiento(c, ok);
+    clsAvisos avisos;
+    fCompruebaFechasNacimiento(c, ok, avisos);
+    pMuestraAvisos(avisos);
     if (!ok) return;
     pTerminaProgreso(m_panel.Progreso, pIniciaCaptura(c));
 }

@@ -15,15 +15,17 @@
 #include <QVBoxLayout>
 
 #include "masters/Comprobaciones.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsEnlaceRegistro.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
 #include "platform/clsConexionBD.h"
@@ -256,7 +258,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
             return;
         }
         QString lectura = t, codigo = t, fechaNac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, fechaNac, sexo, raza, false, resto);
         // only animals with an exit line in the farm; the typed text taken literally
         if (!fExisteEnFicheros({.valor = t, .idExp = fExplotacionActual(), .altaBaja = S("B"), .contiene = true}))
             falla(S("Código no exite"));
@@ -387,7 +389,8 @@ void frmConsTratamientos::pImprimeTratados() {
     for (int i = 0; i < m->fNumFilas(); ++i)
         if (m->fValor(i, cMarca).toBool() && !m->fTexto(i, cCodigo).trimmed().isEmpty()) codigos << m->fTexto(i, cCodigo);
     QString error;
-    ::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), error, mRutaExporta);
+    if (!::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), error, mRutaExporta) && !error.isEmpty())
+        fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmConsTratamientos::pAbreFicha(int fila) {
@@ -415,7 +418,12 @@ void frmConsTratamientos::pIniciaCaptura() {
         a.marcado = m->fValor(i, cMarca).toBool();
         animales << a;
     }
-    if (!pValidaCaptura(Campo[30]->text(), Campo[31]->text(), animales)) return;
+    clsAvisos avisos;
+    if (!pValidaCaptura(Campo[30]->text(), Campo[31]->text(), animales, avisos)) {
+        pMuestraAvisos(avisos);
+        return;
+    }
     Campo[0]->setFocus(Qt::OtherFocusReason);
-    fCapturaTratamientos(Campo[30]->text(), Campo[31]->text(), animales);
+    fCapturaTratamientos(Campo[30]->text(), Campo[31]->text(), animales,
+                         [](clsAvisos& dados) { pMuestraAvisos(dados); });
 }

@@ -17,7 +17,6 @@
 #include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "health/treatments/ui/PanelCapturaAnimales.h"
@@ -25,6 +24,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
 #include "health/treatments/ui/frmManTratamiento.h"
@@ -338,7 +338,7 @@ void frmConstTratam::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         // the reading rules, for their own messages only
         QString lectura = t, codigo = t, fechaNac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
+        fLeeCrotalVentana(lectura, codigo, fechaNac, sexo, raza, false, resto);
         if (!fExisteEnFicheros({.valor = t})) falla(S("Código no exite"));
         return;
     }

@@ -203,6 +203,7 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
             return falla(S("Este codigo no existe"));
         if (Campo[kReceta]->text().trimmed().isEmpty()) {
             m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
+            if (m_propuesta.isEmpty()) pMuestraSinNumReceta();
             Campo[kReceta]->setText(m_propuesta);
         }
         return;
@@ -245,7 +246,7 @@ void frmManTratamiento::pGuarda() {
                                  error, descripcion, &guardada)) {
         if (error == ErrorBD::Ninguno) {
             // the number made on screen could not be drawn again: the user types one
-            pAvisoSinNumReceta();
+            pMuestraSinNumReceta();
             m_propuesta.clear();
             Campo[kReceta]->clear();
             Campo[kReceta]->setFocus(Qt::OtherFocusReason);
@@ -255,7 +256,7 @@ void frmManTratamiento::pGuarda() {
         return;
     }
     pCierra();
-    if (ficha.recetaPropuesta && guardada != ficha.receta) pAvisoRecetaRenumerada(ficha.receta, guardada);
+    if (ficha.recetaPropuesta && guardada != ficha.receta) pMuestraRecetaRenumerada(ficha.receta, guardada);
 }
 
 void frmManTratamiento::pBorra() {

@@ -21,7 +21,6 @@
 #include "book/ServiciosLibro.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
@@ -29,6 +28,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/GastosEntrada.h"
@@ -243,7 +243,7 @@ void AAltComp::pVerificaCrotal(bool& Ack) {
     // 3: read again over the typed fields
     QString lectura = fTexto(4).trimmed(), codigo = fTexto(4), fecha = fTexto(5), sexo = fTexto(6),
             raza = fTexto(7), resto;
-    fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+    fLeeCrotalVentana(lectura, codigo, fecha, sexo, raza, false, resto);
     pPonTexto(4, codigo.trimmed());
     if (fCrotalEnCensoDe(codigo, granja)) return pFalla(S("¡¡Error!!. Codigo ya Existe"), Ack);
     // 4

@@ -18,7 +18,6 @@
 #include "book/ServiciosLibro.h"
 #include "breeding/clsMadres.h"
 #include "common/Enganches.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
@@ -26,6 +25,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"
@@ -323,7 +323,7 @@ bool clsVentanaAltas::fEdadYLimites(const QString& granja) {
 
 bool clsVentanaAltas::fRepetidaEnCompra(int exceptuada, bool& Ack) {
     QString lectura = fTexto(m_campos.Codigo).trimmed(), codigo, fecha, sexo, raza, resto;
-    fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+    fLeeCrotalVentana(lectura, codigo, fecha, sexo, raza, false, resto);
     const QString leido = codigo.trimmed().toUpper();
     if (leido.isEmpty()) return false;
     for (int i = 0; i < m_lineas.size(); ++i)

@@ -23,7 +23,6 @@
 #include "book/ServiciosLibro.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
@@ -33,6 +32,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "platform/ui/Medidas.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
@@ -285,7 +285,7 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (lectura) {
             QString sexo, raza;
             bool correcto = true;
-            pDesglosaFechaSexoRaza(texto, fecha, sexo, raza, correcto);
+            pDesglosaFechaSexoRazaVentana(texto, fecha, sexo, raza, correcto);
             if (!correcto) {
                 Ack = false;
                 return;
@@ -354,7 +354,7 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
     if (fRepetidaEnCompra(m_cambiando, Ack)) return;
     // 3: read again over the line fields
     QString lectura = fTexto(10).trimmed(), codigo = fTexto(10), fecha = fTexto(11), sexo, raza = fTexto(13), resto;
-    fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+    fLeeCrotalVentana(lectura, codigo, fecha, sexo, raza, false, resto);
     pPonTexto(10, codigo.trimmed());
     // 4: in the census of the line's farm
     if (fCrotalEnCensoDe(codigo, fTexto(22))) return pFalla(S("¡¡Error!!. Codigo ya Existe"), Ack);

@@ -25,7 +25,6 @@
 #include "framework/ui/DialogosNucleo.h"
 #include "movements/salidas/ui/frmCapImpVenta.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/modConverNumLetra.h"
@@ -33,6 +32,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
 #include "movements/salidas/BajaLector.h"
@@ -501,7 +501,7 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
     if (texto.isEmpty()) return falla(S("Este campo no puede ser vacio"));
     // 2. the reading
     QString lectura = c->text(), codigo = lectura, nac, sexo, raza, resto;
-    if (!fLeeCrotalLector(lectura, codigo, nac, sexo, raza, chkCon->isChecked(), resto) || codigo.trimmed().isEmpty())
+    if (!fLeeCrotalVentana(lectura, codigo, nac, sexo, raza, chkCon->isChecked(), resto) || codigo.trimmed().isEmpty())
         codigo = texto;
     codigo = codigo.trimmed();
     // 3, 4. the census

@@ -14,7 +14,6 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -22,6 +21,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/LecturaTerminal.h"
+#include "framework/ui/LecturaCrotalVentana.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -173,7 +173,7 @@ void ATrasLot::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         QString lectura = c->text().trimmed(), codigo = lectura, nac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, nac, sexo, raza, chkSupr->isChecked(), resto);
+        fLeeCrotalVentana(lectura, codigo, nac, sexo, raza, chkSupr->isChecked(), resto);
         codigo = codigo.trimmed();
         c->setText(codigo);
         tLineaTraspaso l;

@@ -113,7 +113,9 @@ void frmBorGuia::pBoton(int indice) {
     const bool hecho = indice == 1 ? pBorraGuiaAlta(guia, codigo, avisos) : pBorraGuiaBaja(guia, codigo, avisos);
     pMuestraAvisos(avisos);
     if (!hecho) return;
-    const QString ventana = fVentanaLibroTrasBorrado();
+    QString error;
+    const QString ventana = fVentanaLibroTrasBorrado(error);
+    if (!error.isEmpty()) fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     if (ventana.isEmpty()) return;
     // the book window, in the same area as this one
     clsPeticionVentana peticion;
