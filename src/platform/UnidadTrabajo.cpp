@@ -137,6 +137,18 @@ QVariant fComoLeido(const QVariant& nuevo, const QVariant& leido) {
     QVariant v = nuevo;
     return v.convert(leido.metaType()) ? v : nuevo;
 }
+
+// The row the unit keeps for these figures of this row of the table; nullptr when it keeps none.
+// A kept row of the same table that is another row or holds other figures is written first and
+// forgotten (false when that write is refused).
+bool fFilaGuardada(clsConexionBD& con, clsContadoresUnidad* kept, const QString& clave, const QStringList& campos,
+                   const QString& condicion, const QVariantList& valores, const clsContadoresUnidad::tFila*& fila) {
+    fila = kept ? kept->fFila(clave) : nullptr;
+    if (!fila || (fila->condicion == condicion && fila->valoresCondicion == valores && fila->campos == campos)) return true;
+    fila = nullptr;
+    clsErrorBD error;
+    return kept->fEscribeYOlvida(clave, con.fBaseQt(), con.fMotor(), error);
+}
 }  // namespace
 
 bool fLeeContador(clsConexionBD& con, const QString& tabla, const QStringList& campos, const QString& condicion,
@@ -144,17 +156,12 @@ bool fLeeContador(clsConexionBD& con, const QString& tabla, const QStringList& c
     fila.clear();
     if (!con.fEnTransaccion() || !fSonNombres(tabla, campos)) return false;
     clsContadoresUnidad* kept = fContadoresDe(con);
-    const QString clave = fClaveContador(con, tabla);
-    if (kept) {
-        if (const auto* f = kept->fFila(clave)) {
-            if (f->condicion == condicion && f->valoresCondicion == valores && f->campos == campos) {
-                fila = f->valores;
-                return true;
-            }
-            // another row or other figures of the table: the kept one written first
-            clsErrorBD error;
-            if (!kept->fEscribeYOlvida(clave, con.fBaseQt(), con.fMotor(), error)) return false;
-        }
+    const QString clave = kept ? fClaveContador(con, tabla) : QString();
+    const clsContadoresUnidad::tFila* guardada = nullptr;
+    if (!fFilaGuardada(con, kept, clave, campos, condicion, valores, guardada)) return false;
+    if (guardada) {
+        fila = guardada->valores;
+        return true;
     }
     QVector<QVector<QVariant>> filas;
     if (!fLeeBloqueando(con, QStringLiteral("SELECT %1 FROM %2%3").arg(campos.join(QStringLiteral(", ")), tabla, fDonde(condicion)),
@@ -180,13 +187,8 @@ bool fPonContador(clsConexionBD& con, const QString& tabla, const QStringList& c
     if (!con.fEnTransaccion() || !fSonNombres(tabla, campos) || nuevos.size() != campos.size()) return false;
     clsContadoresUnidad* kept = fContadoresDe(con);
     const QString clave = kept ? fClaveContador(con, tabla) : QString();
-    const clsContadoresUnidad::tFila* f = kept ? kept->fFila(clave) : nullptr;
-    if (f && !(f->condicion == condicion && f->valoresCondicion == valores && f->campos == campos)) {
-        // another row or other figures of the table: the kept one written first
-        clsErrorBD error;
-        if (!kept->fEscribeYOlvida(clave, con.fBaseQt(), con.fMotor(), error)) return false;
-        f = nullptr;
-    }
+    const clsContadoresUnidad::tFila* f = nullptr;
+    if (!fFilaGuardada(con, kept, clave, campos, condicion, valores, f)) return false;
     QVector<QVariant> v(nuevos.size());
     for (int i = 0; f && i < nuevos.size(); ++i) v[i] = fComoLeido(nuevos[i], f->valores.value(i));
     if (f && f->escrita) return kept->fCambia(clave, v);
