@@ -2,7 +2,8 @@
 // entry rows over 200 days registered by fGeneraExplotacion in its one unit of work, beside the
 // same headers, lines, counter and history marks written by raw prepared statements in one
 // transaction (ratio printed, target at most 4x), and beside the same rows written the plain way on
-// the library's C API: a few statements a day.
+// the library's C API: a few statements a day. With PRADOMAR_BENCH_PG naming a server, the
+// generation on the server beside the same few statements a day by raw libpq.
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +11,12 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "certification/GeneraCertificados.h"
@@ -29,11 +32,15 @@ const QDate kInicio(2010, 1, 1);
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 QDate fDia(int i) { return kInicio.addDays(i % kDias); }
 
+bool gServidor = false;  // the session on the server data folder
+
 bool fPreparada() {
-    static bool hecha = false, bien = false;
+    static bool hechas[2] = {false, false}, bienes[2] = {false, false};
+    bool& hecha = hechas[gServidor];
+    bool& bien = bienes[gServidor];
     if (hecha) return bien;
     hecha = true;
-    if (!fSesionBench()) return false;
+    if (!(gServidor ? fSesionServidorBench() : fSesionBench())) return false;
     clsConexionBD& f = gConFiches();
     clsConexionBD& t = gConTablas();
     if (!t.fEjecuta(QStringLiteral("DELETE FROM ContaCerti WHERE Explotacion = '99'")) ||
@@ -210,6 +217,50 @@ void BM_CrudoC(benchmark::State& estado) {
     sqlite3_close(db);
 }
 
+// The same few statements a day by raw libpq on the server connection the session writes through.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparada()) return estado.SkipWithError("no server data folder");
+    const std::string historia = fSqlPg("HistGana"), contador = gConTablas().fCalifica(QStringLiteral("ContaCerti")).toStdString();
+    const std::string abierta =
+        "IdExp = '99' AND Alta_Baja = 'A' AND (FecCerti IS NULL OR CausaCerti IS NULL OR CausaCerti = '')";
+    const std::string hoy = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+    pCrudoPg(estado, pReabre, [&](clsCrudoPg& pg) {
+        PGconn* c = fPgDe(gConFiches());
+        std::vector<std::string> abiertos;
+        PGresult* r = PQexec(c, ("SELECT DISTINCT to_char(FechaAlta, 'YYYY-MM-DD HH24:MI:SS') AS d FROM " + historia +
+                                 " WHERE " + abierta + " ORDER BY d")
+                                    .c_str());
+        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) abiertos.emplace_back(PQgetvalue(r, i, 0));
+        PQclear(r);
+        const int cuenta = pg.fPrepara("UPDATE " + contador + " SET UltCerti = $1 WHERE Explotacion = '99'");
+        const int cabecera = pg.fPrepara("INSERT INTO " + fSqlPg("CabeAltCerti") +
+                                         " (Fecha, NumReg, FecCrea, IdExp) VALUES ($1, $2, $3, '99')");
+        const int copia = pg.fPrepara("INSERT INTO " + fSqlPg("LineAltCerti") +
+                                      " (Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, Meses, FecCrea, seCertifica, "
+                                      "IdExp) SELECT FechaAlta, CAST($1 AS TEXT), Codigo, GuiaAlta, FechaAlta, Procedencia, 0, "
+                                      "CAST($2 AS TIMESTAMP), 'N', '99' FROM " +
+                                      historia + " WHERE FechaAlta = CAST($3 AS TIMESTAMP) AND " + abierta + " ORDER BY Codigo");
+        const int marca = pg.fPrepara("UPDATE " + historia +
+                                      " SET CausaCerti = 'A', FecCerti = CAST($2 AS TIMESTAMP), NumReg = CAST($1 AS TEXT) "
+                                      "WHERE FechaAlta = CAST($2 AS TIMESTAMP) AND " + abierta);
+        int n = 1;
+        for (const std::string& dia : abiertos) {
+            char numero[16];
+            std::snprintf(numero, sizeof numero, "%05d", ++n);
+            pg.fPaso(cuenta, {numero});
+            pg.fPaso(cabecera, {dia.c_str(), numero, hoy.c_str()});
+            pg.fPaso(copia, {numero, hoy.c_str(), dia.c_str()});
+            pg.fPaso(marca, {numero, dia.c_str()});
+        }
+        // the same rows as the program's: a line for each open entry
+        r = PQexec(c, ("SELECT count(*) FROM " + fSqlPg("LineAltCerti")).c_str());
+        const bool todas = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) == kFilas;
+        PQclear(r);
+        if (abiertos.size() != size_t(kDias) || !todas) estado.SkipWithError("raw generation wrote other rows");
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Generacion)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -220,6 +271,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos mensajes;
     pInstalaMensajes(&mensajes);
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor(
+        "BM_GeneracionServidor",
+        [](benchmark::State& e) {
+            gServidor = true;
+            BM_Generacion(e);
+        },
+        BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe(std::string("BM_Generacion"), std::string("BM_Directo"));
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -227,6 +286,12 @@ int main(int argc, char** argv) {
     std::printf("generation of 20,000 open rows / the same rows by a few statements a day on the C API: %.2fx (target <= "
                 "3.0x)\n",
                 informe.fRazon("BM_Generacion", "BM_CrudoC"));
+    const double servidor = informe.fRazon("BM_GeneracionServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("generation of 20,000 open rows on the server / the same rows by raw libpq statements: %.2fx "
+                    "(target <= 4.0x)\n",
+                    servidor);
+    pCierraServidorBench();
     gSesion().con = clsConexionesExplotacion();
     return 0;
 }

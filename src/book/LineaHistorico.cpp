@@ -232,18 +232,22 @@ bool fLeeRegistro(clsConexionBD& fiches, qint64& ultimo, QString& error) {
     return true;
 }
 
+// The farm's book counters, as the counter primitive reads and writes them.
+const QStringList& fCamposHoja() {
+    static const QStringList campos{S("UltHoja"), S("NumOrden"), S("NumLinea")};
+    return campos;
+}
+
 // The farm's last sheet and line, locked until the unit ends.
 bool fLeeHoja(clsConexionBD& tablas, const QString& codigo, double& hoja, double& numLinea, QString& error) {
-    QVector<QVector<QVariant>> filas;
-    if (codigo.isEmpty() ||
-        !fLeeBloqueando(tablas, S("SELECT UltHoja, NumOrden, NumLinea FROM ContadorHojas WHERE Explotacion = ?"),
-                        {codigo}, filas) ||
-        filas.isEmpty()) {
+    QVector<QVariant> fila;
+    if (codigo.isEmpty() || !fLeeContador(tablas, S("ContadorHojas"), fCamposHoja(), S("Explotacion = ?"), {codigo}, fila) ||
+        fila.isEmpty()) {
         pSinContadores(tablas, error);
         return false;
     }
-    hoja = filas[0].value(0).toDouble();
-    numLinea = filas[0].value(2).toDouble();
+    hoja = fila.value(0).toDouble();
+    numLinea = fila.value(2).toDouble();
     return true;
 }
 
@@ -260,9 +264,7 @@ void pSiguienteLinea(double& hoja, double& numLinea) {
 
 bool fEscribeContadores(clsConexionBD& tablas, const QString& codigo, double registro, double hoja, double numLinea,
                         QString& error) {
-    if (tablas.fSentencia(S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"),
-                          {registro, hoja, numLinea, codigo}) &&
-        tablas.fFilasAfectadas() >= 1)
+    if (fPonContador(tablas, S("ContadorHojas"), fCamposHoja(), S("Explotacion = ?"), {codigo}, {hoja, registro, numLinea}))
         return true;
     if (tablas.fUltimoError() == ErrorBD::Bloqueado) {
         pFallaBD(tablas, error);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "platform/ContadoresUnidad.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -103,18 +104,111 @@ bool fEsTablaSQL(const QString& tabla) {
 }
 }  // namespace
 
+namespace {
+QString fDonde(const QString& condicion) {
+    return condicion.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;
+}
+
+bool fSonNombres(const QString& tabla, const QStringList& campos) {
+    if (!fEsTablaSQL(tabla) || campos.isEmpty()) return false;
+    for (const QString& c : campos)
+        if (!fEsNombreSQL(c)) return false;
+    return true;
+}
+
+// The counter rows kept by the unit: on the server only (SQLite updates a row in place).
+clsContadoresUnidad* fContadoresDe(clsConexionBD& con) {
+    return con.fMotor() == MotorBD::PostgreSQL ? con.fContadoresUnidad() : nullptr;
+}
+
+// The kept row's key: the table as the server names it.
+QString fClaveContador(const clsConexionBD& con, const QString& tabla) {
+    return (tabla.contains(QLatin1Char('.')) ? tabla : con.mEsquema() + QLatin1Char('.') + tabla).toLower();
+}
+
+QString fEscrituraContador(const QString& tabla, const QStringList& campos, const QString& condicion) {
+    return QStringLiteral("UPDATE %1 SET %2 = ?%3").arg(tabla, campos.join(QStringLiteral(" = ?, ")), fDonde(condicion));
+}
+
+// A value written kept as the row would give it back: of the type the row gave.
+QVariant fComoLeido(const QVariant& nuevo, const QVariant& leido) {
+    if (!leido.metaType().isValid() || nuevo.metaType() == leido.metaType()) return nuevo;
+    if (nuevo.isNull()) return QVariant(leido.metaType());
+    QVariant v = nuevo;
+    return v.convert(leido.metaType()) ? v : nuevo;
+}
+
+// The row the unit keeps for these figures of this row of the table; nullptr when it keeps none.
+// A kept row of the same table that is another row or holds other figures is written first and
+// forgotten (false when that write is refused).
+bool fFilaGuardada(clsConexionBD& con, clsContadoresUnidad* kept, const QString& clave, const QStringList& campos,
+                   const QString& condicion, const QVariantList& valores, const clsContadoresUnidad::tFila*& fila) {
+    fila = kept ? kept->fFila(clave) : nullptr;
+    if (!fila || (fila->condicion == condicion && fila->valoresCondicion == valores && fila->campos == campos)) return true;
+    fila = nullptr;
+    clsErrorBD error;
+    return kept->fEscribeYOlvida(clave, con.fBaseQt(), con.fMotor(), error);
+}
+}  // namespace
+
+bool fLeeContador(clsConexionBD& con, const QString& tabla, const QStringList& campos, const QString& condicion,
+                  const QVariantList& valores, QVector<QVariant>& fila) {
+    fila.clear();
+    if (!con.fEnTransaccion() || !fSonNombres(tabla, campos)) return false;
+    clsContadoresUnidad* kept = fContadoresDe(con);
+    const QString clave = kept ? fClaveContador(con, tabla) : QString();
+    const clsContadoresUnidad::tFila* guardada = nullptr;
+    if (!fFilaGuardada(con, kept, clave, campos, condicion, valores, guardada)) return false;
+    if (guardada) {
+        fila = guardada->valores;
+        return true;
+    }
+    QVector<QVector<QVariant>> filas;
+    if (!fLeeBloqueando(con, QStringLiteral("SELECT %1 FROM %2%3").arg(campos.join(QStringLiteral(", ")), tabla, fDonde(condicion)),
+                        valores, filas))
+        return false;
+    if (filas.isEmpty()) return true;
+    fila = filas.first();
+    if (kept) {
+        clsContadoresUnidad::tFila f;
+        f.tabla = tabla.section(QLatin1Char('.'), -1).toLower();
+        f.condicion = condicion;
+        f.valoresCondicion = valores;
+        f.campos = campos;
+        f.valores = fila;
+        f.escritura = con.fCalifica(fEscrituraContador(tabla, campos, condicion));
+        kept->pGuarda(clave, std::move(f));
+    }
+    return true;
+}
+
+bool fPonContador(clsConexionBD& con, const QString& tabla, const QStringList& campos, const QString& condicion,
+                  const QVariantList& valores, const QVector<QVariant>& nuevos) {
+    if (!con.fEnTransaccion() || !fSonNombres(tabla, campos) || nuevos.size() != campos.size()) return false;
+    clsContadoresUnidad* kept = fContadoresDe(con);
+    const QString clave = kept ? fClaveContador(con, tabla) : QString();
+    const clsContadoresUnidad::tFila* f = nullptr;
+    if (!fFilaGuardada(con, kept, clave, campos, condicion, valores, f)) return false;
+    QVector<QVariant> v(nuevos.size());
+    for (int i = 0; f && i < nuevos.size(); ++i) v[i] = fComoLeido(nuevos[i], f->valores.value(i));
+    if (f && f->escrita) return kept->fCambia(clave, v);
+    // The first write of the unit (or of a row not read through here): at once, one statement;
+    // a refused update leaves the counter as it was.
+    QVariantList todos(nuevos.begin(), nuevos.end());
+    todos += valores;
+    const clsContadoresUnidad::tPropia propia(f ? kept : nullptr);
+    if (!con.fSentencia(fEscrituraContador(tabla, campos, condicion), todos) || con.fFilasAfectadas() < 1) return false;
+    return !f || kept->fCambia(clave, v, true);
+}
+
 bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& campo,
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento) {
     numero = 0;
     if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
-    const QString donde = condicion.trimmed().isEmpty() ? QString()
-                                                        : QStringLiteral(" WHERE ") + condicion;
-    QVector<QVector<QVariant>> filas;
-    if (!fLeeBloqueando(con, QStringLiteral("SELECT %1 FROM %2%3").arg(campo, tabla, donde), valores, filas) ||
-        filas.isEmpty())
-        return false;
-    const QVariant actual = filas.first().value(0);
+    QVector<QVariant> fila;
+    if (!fLeeContador(con, tabla, {campo}, condicion, valores, fila) || fila.isEmpty()) return false;
+    const QVariant actual = fila.value(0);
     const QString texto = actual.toString().trimmed();
     qint64 anterior = 0;
     if (!fEnteroDe(actual, anterior)) return false;  // a counter that holds no number is not drawn from
@@ -123,12 +217,7 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
     QVariant nuevo = siguiente;
     if (actual.typeId() == QMetaType::QString && siguiente >= 0)
         nuevo = QStringLiteral("%1").arg(siguiente, int(texto.size()), 10, QLatin1Char('0'));
-    QVariantList v{nuevo};
-    v += valores;
-    // One statement: a refused update leaves the counter as it was.
-    if (!con.fEjecuta(QStringLiteral("UPDATE %1 SET %2 = ?%3").arg(tabla, campo, donde), v) ||
-        con.fFilasAfectadas() < 1)
-        return false;
+    if (!fPonContador(con, tabla, {campo}, condicion, valores, {nuevo})) return false;
     numero = siguiente;
     return true;
 }
@@ -138,7 +227,15 @@ bool fBloqueaParaMayor(clsConexionBD& con, const QString& tabla, const QString& 
     if (con.fMotor() != MotorBD::PostgreSQL) return true;
     // Two units must not both read the same highest value: the farm's counter row (or,
     // without one, the table) stays locked until the unit ends.
-    if (sqlBloqueo.trimmed().isEmpty()) return con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla));
+    if (sqlBloqueo.trimmed().isEmpty()) {
+        // held until the unit ends: asked of the server once
+        clsContadoresUnidad* unidad = con.fContadoresUnidad();
+        const QString clave = fClaveContador(con, tabla);
+        if (unidad && unidad->fTieneBloqueo(clave)) return true;
+        if (!con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla))) return false;
+        if (unidad) unidad->pAnotaBloqueo(clave);
+        return true;
+    }
     QVector<QVector<QVariant>> filas;
     return fLeeBloqueando(con, sqlBloqueo, valoresBloqueo, filas) && !filas.isEmpty();
 }

@@ -74,6 +74,19 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento = 1);
 
+// A counter row of more than one figure (a farm's last sheet, line and order in its book) read
+// inside the caller's unit and locked until it ends: the `campos` of the first row of `tabla`
+// that `condicion` selects, in `fila` (empty when no row is selected). fPonContador writes new
+// values of the same `campos` to every row `condicion` selects. On the server the row is read
+// once per outermost unit, the later reads and writes of the unit go to the value it keeps, and
+// the row is written once before the unit commits (ContadoresUnidad.h): a unit that draws
+// thousands of numbers does not grow with their square. False when no unit is open or the read
+// or write is refused (fPonContador: or no row is selected).
+bool fLeeContador(clsConexionBD& con, const QString& tabla, const QStringList& campos, const QString& condicion,
+                  const QVariantList& valores, QVector<QVariant>& fila);
+bool fPonContador(clsConexionBD& con, const QString& tabla, const QStringList& campos, const QString& condicion,
+                  const QVariantList& valores, const QVector<QVariant>& nuevos);
+
 // A number that is the highest existing value + 1 (register numbers, prescription numbers):
 // inside the caller's unit, gives MAX(`campo`) + 1 over the rows of `tabla` that `condicion`
 // selects (1 when there are none); `tabla` may name the file or schema that holds it

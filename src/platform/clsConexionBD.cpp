@@ -21,6 +21,7 @@
 #include "platform/ClaveServidor.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/clsTransaccionBD.h"
+#include "platform/ContadoresUnidad.h"
 
 int clsConexionBD::sEsperaBloqueoMs = 5000;
 QString clsConexionBD::sClaveServidor;
@@ -48,6 +49,7 @@ struct NucleoBD {
     int profundidad = 0;
     clsEsquemaBD esquema;       // what is known of the files' layout
     clsCacheSentencias sentencias;
+    clsContadoresUnidad contadores;  // the counter rows the open unit keeps (server only)
 
     void ponMotor(MotorBD m) {
         motor = m;
@@ -544,6 +546,8 @@ bool clsConexionBD::fIniciaTransaccion(bool bloqueoEscritura) {
         clsTransaccionBD::pAbierta();
     } else if (!fEjecutaPuntoGuardado(false, m_nucleo->profundidad)) {
         return false;
+    } else {
+        m_nucleo->contadores.pAbrePunto();
     }
     ++m_nucleo->profundidad;
     return true;
@@ -574,10 +578,21 @@ bool clsConexionBD::fConfirmaTransaccion() {
     if (m_nucleo->profundidad > 1) {
         const bool ok = fEjecutaPuntoGuardado(true, m_nucleo->profundidad - 1);
         --m_nucleo->profundidad;
+        m_nucleo->contadores.pLiberaPunto();
         return ok;
     }
+    // the counter rows the unit kept are written before it commits
+    clsErrorBD error;
+    const bool contadores = m_nucleo->contadores.fEscribeNombradas(QString(), db, m_nucleo->motor, error);
+    m_nucleo->contadores.pTermina();
     m_nucleo->profundidad = 0;
     clsTransaccionBD::pCerrada();
+    if (!contadores) {
+        fAnota(error);
+        db.rollback();
+        pOlvidaEstructura();
+        return false;
+    }
     if (!db.commit()) {
         // A commit that cannot take its lock must not pass for done: undo the whole work.
         pAnotaError(db.lastError());
@@ -598,8 +613,10 @@ bool clsConexionBD::fAnulaTransaccion() {
         ok = q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(n)) &&
              q.exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(n));
         --m_nucleo->profundidad;
+        m_nucleo->contadores.pAnulaPunto();
     } else {
         ok = db.rollback();
+        m_nucleo->contadores.pTermina();
         m_nucleo->profundidad = 0;
         clsTransaccionBD::pCerrada();
     }
@@ -608,6 +625,8 @@ bool clsConexionBD::fAnulaTransaccion() {
 }
 
 bool clsConexionBD::fEnTransaccion() const { return m_nucleo && m_nucleo->profundidad > 0; }
+
+clsContadoresUnidad* clsConexionBD::fContadoresUnidad() const { return m_nucleo ? &m_nucleo->contadores : nullptr; }
 
 // ---------------------------------------------------------------- statements
 
@@ -985,6 +1004,12 @@ void clsConexionBD::pOlvidaEstructura() const {
 }
 
 QString clsConexionBD::fCalifica(const QString& sql) const {
+    // a statement that names a counter's table the unit keeps finds the row written: a failed
+    // write leaves the transaction refused, and so the statement and the commit
+    if (m_nucleo && !m_nucleo->contadores.fVacio()) {
+        clsErrorBD error;
+        m_nucleo->contadores.fEscribeNombradas(sql, m_nucleo->db(), m_nucleo->motor, error);
+    }
     const QString esquema = fEsquemaConsultas();
     return esquema.isEmpty() ? sql : m_nucleo->esquema.fCalifica(sql, m_esquema, m_nucleo->profundidad > 0);
 }

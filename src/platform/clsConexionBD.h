@@ -73,6 +73,9 @@ public:
     bool fConfirmaTransaccion();
     bool fAnulaTransaccion();
     bool fEnTransaccion() const;
+    // The counter rows the open unit keeps on the server (ContadoresUnidad.h), for the counter
+    // primitive of UnidadTrabajo.h; nullptr when the connection is closed.
+    class clsContadoresUnidad* fContadoresUnidad() const;
 
     // Statements. The SQL-text forms run the text as given; the forms with a value list bind
     // each '?' of the text to the next value.

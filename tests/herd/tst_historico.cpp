@@ -361,6 +361,58 @@ private slots:
         QVERIFY((fContadores(S("99")) == Contadores{1, 3, 3}));
     }
 
+    // Many lines in one unit, some of them in savepoints rolled back, with the counters read by
+    // other statements between them: every line kept is numbered on from the last one kept, the
+    // sheets follow the register numbers, and the counters end as the last line left them.
+    void lineasConPuntosAnulados() {
+        clsMensajesGuion mensajes;
+        pContadores(S("99"), 3, 12, 40);
+        QVector<double> hojas;
+        {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            int escrita = 0;
+            for (int tramo = 0; tramo < 6; ++tramo) {
+                UnidadTrabajo paso(gConFiches());
+                QVERIFY(paso.fValida());
+                for (int i = 0; i < 9; ++i) {
+                    tLineaHistorico l = fAlta(S("T%1-%2").arg(tramo).arg(i));
+                    bool ok = false;
+                    QString errorLibro;
+                    GPRellenaHist(l, ok, errorLibro);
+                    QVERIFY2(ok, qPrintable(errorLibro));
+                    if (tramo % 2 == 0) hojas << l.NumHoja;
+                }
+                if (tramo % 2 == 0) {
+                    QVERIFY(paso.fConfirma());
+                    escrita += 9;
+                } else {
+                    paso.pAnula();
+                }
+                // read as a window of the same unit reads them
+                const int n = 12 + escrita;
+                // the order is the last register number written
+                QVERIFY((fContadores(S("99")) ==
+                         Contadores{3.0 + (n - 1) / 20, double((n - 1) % 20 + 1), escrita ? double(escrita) : 40.0}));
+            }
+            QVERIFY(unidad.fConfirma());
+        }
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        QVERIFY(gConFiches().fDameMatriz(S("SELECT Codigo, NumRegis, NumHoja, NumLinea FROM HistGana ORDER BY NumRegis"), m, n));
+        QCOMPARE(m.size(), 27);
+        for (int i = 0; i < m.size(); ++i) {
+            const int lugar = 12 + i;  // the place after the 12th line of sheet 3
+            QCOMPARE(m[i][0].toString(), S("T%1-%2").arg(i / 9 * 2).arg(i % 9));
+            QCOMPARE(m[i][1].toInt(), i + 1);
+            QCOMPARE(m[i][2].toInt(), 3 + lugar / 20);
+            QCOMPARE(m[i][3].toInt(), lugar % 20 + 1);
+            QCOMPARE(hojas.value(i), m[i][2].toDouble());
+        }
+        QVERIFY((fContadores(S("99")) == Contadores{4, 19, 27}));
+    }
+
     // A batch numbers its lines as one call per line would: the same register numbers, sheets
     // and lines, the same sheet handed back, the same counters left; over one farm or two.
     void loteComoLineas_data() {

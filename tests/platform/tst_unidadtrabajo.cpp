@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <QCoreApplication>
@@ -50,17 +51,32 @@ bool fPreparaContador(const QString& ruta, const QString& rutaTablas) {
            t.fEjecuta(QStringLiteral("INSERT INTO Totales VALUES (1, 0)"));
 }
 
-// One unit of the counter loop: draw, insert the row, add to the total, commit.
-int fUnidadContador(clsConexionBD& f, clsConexionBD& t, int proceso, qint64& numero) {
+// One unit of the counter loop: draw, insert the row, add to the total, commit. With `varios`
+// the unit first draws a number in a savepoint it rolls back, then draws three, each in a
+// savepoint of its own.
+int fUnidadContador(clsConexionBD& f, clsConexionBD& t, int proceso, QVector<qint64>& numeros, bool varios = false) {
+    numeros.clear();
     UnidadTrabajo u(f);
     if (!u.fValida()) return f.fUltimoError() ? f.fUltimoError() : -1;
-    if (!fSiguienteNumero(t, QStringLiteral("Contador"), QStringLiteral("Ultimo"), QStringLiteral("Id = ?"), {1},
-                          numero))
-        return t.fUltimoError() ? t.fUltimoError() : -2;
-    if (!f.fEjecuta(QStringLiteral("INSERT INTO Numeros (Numero, Proceso) VALUES (?, ?)"), {numero, proceso}))
-        return f.fUltimoError() ? f.fUltimoError() : -3;
-    if (!t.fEjecuta(QStringLiteral("UPDATE Totales SET Total = Total + 1 WHERE Id = 1")))
-        return t.fUltimoError() ? t.fUltimoError() : -4;
+    const auto dibuja = [&](qint64& n) {
+        return fSiguienteNumero(t, QStringLiteral("Contador"), QStringLiteral("Ultimo"), QStringLiteral("Id = ?"), {1}, n);
+    };
+    if (varios) {
+        UnidadTrabajo anulada(f);
+        qint64 n = 0;
+        if (!anulada.fValida() || !dibuja(n)) return t.fUltimoError() ? t.fUltimoError() : -6;
+    }
+    for (int i = 0; i < (varios ? 3 : 1); ++i) {
+        UnidadTrabajo paso(f);
+        qint64 numero = 0;
+        if (!paso.fValida() || !dibuja(numero)) return t.fUltimoError() ? t.fUltimoError() : -2;
+        if (!f.fEjecuta(QStringLiteral("INSERT INTO Numeros (Numero, Proceso) VALUES (?, ?)"), {numero, proceso}))
+            return f.fUltimoError() ? f.fUltimoError() : -3;
+        if (!t.fEjecuta(QStringLiteral("UPDATE Totales SET Total = Total + 1 WHERE Id = 1")))
+            return t.fUltimoError() ? t.fUltimoError() : -4;
+        if (!paso.fConfirma()) return f.fUltimoError() ? f.fUltimoError() : -7;
+        numeros << numero;
+    }
     if (!u.fConfirma()) return f.fUltimoError() ? f.fUltimoError() : -5;
     return 0;
 }
@@ -72,23 +88,29 @@ int fHijoContador() {
     const QString tablas = qEnvironmentVariable("PRADOMAR_HIJO_TABLAS");
     const int ms = qEnvironmentVariableIntValue("PRADOMAR_HIJO_MS");
     const int proceso = qEnvironmentVariableIntValue("PRADOMAR_HIJO_ID");
+    const bool varios = qEnvironmentVariableIntValue("PRADOMAR_HIJO_VARIOS") > 0;
     clsConexionBD f, t;
     if (!f.fAbreBD(ruta) || !t.fAbreBDSobre(f, tablas)) return 2;
     QTextStream out(stdout);
     out << "LISTO" << Qt::endl;
     QVector<qint64> hechos;
-    int bloqueos = 0, otros = 0;
+    int commits = 0, bloqueos = 0, otros = 0;
     QElapsedTimer reloj;
     reloj.start();
     while (reloj.elapsed() < ms) {
-        qint64 n = 0;
-        const int r = fUnidadContador(f, t, proceso, n);
-        if (r == 0) hechos << n;
-        else if (r == ErrorBD::Bloqueado) ++bloqueos;
-        else ++otros;
+        QVector<qint64> n;
+        const int r = fUnidadContador(f, t, proceso, n, varios);
+        if (r == 0) {
+            hechos += n;
+            ++commits;
+        } else if (r == ErrorBD::Bloqueado) {
+            ++bloqueos;
+        } else {
+            ++otros;
+        }
     }
     for (qint64 n : hechos) out << "N " << n << '\n';
-    out << "R " << hechos.size() << ' ' << bloqueos << ' ' << otros << Qt::endl;
+    out << "R " << commits << ' ' << bloqueos << ' ' << otros << Qt::endl;
     return 0;
 }
 
@@ -374,6 +396,188 @@ private slots:
         pQuitaEsquemas(ruta, tablas);
     }
 
+    // Numbers drawn in one unit as the program draws them, a step per character of `pasos`:
+    // d and e draw from two counter rows, ( opens a savepoint, ) releases it, x rolls it back,
+    // u adds 10 to the first row by a statement of its own, l reads that row by a plain query
+    // (what it reads is noted as "=n"), ! leaves the unit without a commit. What is drawn and
+    // what the rows hold after the unit are those of a row written at every draw.
+    void contadorEnLaUnidad_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::addColumn<QString>("pasos");
+        QTest::addColumn<QString>("numeros");
+        QTest::addColumn<QString>("filas");
+        const QList<std::tuple<const char*, const char*, const char*, const char*>> casos{
+            {"draws", "dddd", "1 2 3 4", "4 0"},
+            {"savepoint rolled back", "d(ddxd", "1 2 3 2", "2 0"},
+            {"nested savepoint released, outer rolled back", "d((d)dxd", "1 2 3 2", "2 0"},
+            {"first draw inside a savepoint rolled back", "(ddxdd", "1 2 1 2", "2 0"},
+            {"savepoints released", "(d)(d)d", "1 2 3", "3 0"},
+            {"another statement between draws", "dudl", "1 12 =12", "12 0"},
+            {"another statement in a savepoint rolled back", "d(udlxdl", "1 12 =12 2 =2", "2 0"},
+            {"read before any draw", "ldd", "=0 1 2", "2 0"},
+            {"two rows", "dedee", "1 1 2 2 3", "2 3"},
+            {"two rows, one in a savepoint rolled back", "d(eexd", "1 1 2 2", "2 0"},
+            {"unit rolled back", "ddd!", "1 2 3", "0 0"},
+            {"unit rolled back after another statement", "dud!", "1 12", "0 0"},
+        };
+        for (const bool servidor : {false, true}) {
+            if (servidor && !clsDatosPrueba::fHayServidor()) continue;
+            for (const auto& [nombre, pasos, numeros, filas] : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(servidor ? QStringLiteral("postgresql") : QStringLiteral("sqlite"),
+                                                                     QLatin1String(nombre))))
+                    << servidor << QString::fromLatin1(pasos) << QString::fromLatin1(numeros) << QString::fromLatin1(filas);
+        }
+    }
+    void contadorEnLaUnidad() {
+        QFETCH(bool, servidor);
+        QFETCH(QString, pasos);
+        QFETCH(QString, numeros);
+        QFETCH(QString, filas);
+        QString ruta, tablas;
+        clsConexionBD f, t;
+        QVERIFY(fAbreJuego(servidor, ruta, tablas, f, t));
+        QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Contador VALUES (2, 0)")));
+        QStringList vistos;
+        {
+            UnidadTrabajo u(f);
+            QVERIFY(u.fValida());
+            std::vector<std::unique_ptr<UnidadTrabajo>> puntos;
+            bool anula = false;
+            for (const QChar paso : pasos) {
+                switch (paso.toLatin1()) {
+                case 'd':
+                case 'e': {
+                    qint64 n = 0;
+                    QVERIFY(fSiguienteNumero(t, QStringLiteral("Contador"), QStringLiteral("Ultimo"), QStringLiteral("Id = ?"),
+                                             {paso == QLatin1Char('d') ? 1 : 2}, n));
+                    vistos << QString::number(n);
+                    break;
+                }
+                case '(':
+                    puntos.push_back(std::make_unique<UnidadTrabajo>(f));
+                    QVERIFY(puntos.back()->fValida() && !puntos.back()->fEsExterior());
+                    break;
+                case ')':
+                    QVERIFY(puntos.back()->fConfirma());
+                    puntos.pop_back();
+                    break;
+                case 'x':
+                    puntos.back()->pAnula();
+                    puntos.pop_back();
+                    break;
+                case 'u':
+                    QVERIFY(t.fEjecuta(QStringLiteral("UPDATE Contador SET Ultimo = Ultimo + 10 WHERE Id = 1")));
+                    QCOMPARE(t.fFilasAfectadas(), 1);
+                    break;
+                case 'l':
+                    vistos << QLatin1Char('=') + fValor(t, QStringLiteral("SELECT Ultimo FROM Contador WHERE Id = 1"));
+                    break;
+                case '!':
+                    anula = true;
+                    break;
+                }
+            }
+            QVERIFY(puntos.empty());
+            if (!anula) QVERIFY(u.fConfirma());
+        }
+        QCOMPARE(vistos.join(QLatin1Char(' ')), numeros);
+        QCOMPARE(fValor(t, QStringLiteral("SELECT Ultimo FROM Contador WHERE Id = 1")) + QLatin1Char(' ') +
+                     fValor(t, QStringLiteral("SELECT Ultimo FROM Contador WHERE Id = 2")),
+                 filas);
+        // the next unit draws on from what was committed, and another connection sees it
+        {
+            UnidadTrabajo u(f);
+            qint64 n = 0;
+            QVERIFY(fSiguienteNumero(t, QStringLiteral("Contador"), QStringLiteral("Ultimo"), QStringLiteral("Id = ?"), {1}, n));
+            QCOMPARE(n, filas.section(QLatin1Char(' '), 0, 0).toLongLong() + 1);
+            QVERIFY(u.fConfirma());
+        }
+        clsConexionBD otra, otraT;
+        QVERIFY(otra.fAbreBD(ruta) && otraT.fAbreBDSobre(otra, tablas));
+        QCOMPARE(fValor(otraT, QStringLiteral("SELECT Ultimo FROM Contador WHERE Id = 1")).toLongLong(),
+                 filas.section(QLatin1Char(' '), 0, 0).toLongLong() + 1);
+        otra.pCierraBD();
+        f.pCierraBD();
+        pQuitaEsquemas(ruta, tablas);
+    }
+
+    // What a unit on the server asks once however many numbers it draws. A counter drawn a
+    // thousand times leaves a handful of versions of its row, not one per draw: the row's place
+    // in the table's pages shows how many were made.
+    void unaVezPorUnidadEnElServidor() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set");
+        QString ruta, tablas;
+        clsConexionBD f, t;
+        QVERIFY(fAbreJuego(true, ruta, tablas, f, t));
+        const QString lugar = QStringLiteral("SELECT ctid::text FROM Contador WHERE Id = 1");
+        QCOMPARE(fValor(t, lugar), QStringLiteral("(0,1)"));
+        {
+            UnidadTrabajo u(f);
+            for (int i = 1; i <= 1000; ++i) {
+                UnidadTrabajo paso(f);
+                qint64 n = 0;
+                QVERIFY(fSiguienteNumero(t, QStringLiteral("Contador"), QStringLiteral("Ultimo"), QStringLiteral("Id = ?"), {1}, n));
+                QCOMPARE(n, qint64(i));
+                QVERIFY(paso.fConfirma());
+            }
+            QVERIFY(u.fConfirma());
+        }
+        QCOMPARE(fValor(t, QStringLiteral("SELECT Ultimo FROM Contador WHERE Id = 1")), QStringLiteral("1000"));
+        // the row as read, written at the first draw and before the commit
+        QCOMPARE(fValor(t, lugar), QStringLiteral("(0,3)"));
+
+        // The lock of a table whose highest value is drawn is held until the unit ends, asked of
+        // the server once however many numbers are drawn; a savepoint rolled back gives it up,
+        // and the next draw takes it again.
+        const QString tomado = QStringLiteral("SELECT count(*) FROM pg_locks WHERE relation = 'Numeros'::regclass AND "
+                                              "mode = 'ExclusiveLock' AND pid = pg_backend_pid()");
+        const auto dibuja = [&] {
+            qint64 n = 0;
+            return fSiguienteMayor(f, QStringLiteral("Numeros"), QStringLiteral("Numero"), QString(), {}, n) ? n : -1;
+        };
+        {
+            UnidadTrabajo u(f);
+            {
+                UnidadTrabajo anulado(f);
+                QCOMPARE(dibuja(), qint64(1));
+                QCOMPARE(fValor(f, tomado), QStringLiteral("1"));
+                anulado.pAnula();
+            }
+            QCOMPARE(fValor(f, tomado), QStringLiteral("0"));
+            {
+                UnidadTrabajo guardado(f);
+                QCOMPARE(dibuja(), qint64(1));
+                QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Numeros VALUES (1, 0)")));
+                QVERIFY(guardado.fConfirma());
+            }
+            QCOMPARE(fValor(f, tomado), QStringLiteral("1"));
+            QCOMPARE(dibuja(), qint64(2));
+            // another connection waits for it: refused past a short wait
+            const int antes = clsConexionBD::sEsperaBloqueoMs;
+            clsConexionBD::sEsperaBloqueoMs = 200;
+            clsConexionBD otra, otraT;
+            const bool abierta = otra.fAbreBD(ruta) && otraT.fAbreBDSobre(otra, tablas);
+            clsConexionBD::sEsperaBloqueoMs = antes;
+            QVERIFY(abierta);
+            {
+                UnidadTrabajo fuera(otraT, UnidadTrabajo::SoloSesion{});
+                qint64 n = 0;
+                QVERIFY(!fSiguienteMayor(otra, QStringLiteral("Numeros"), QStringLiteral("Numero"), QString(), {}, n));
+                QCOMPARE(otra.fUltimoError(), int(ErrorBD::Bloqueado));
+            }
+            otra.pCierraBD();
+            QVERIFY(u.fConfirma());
+        }
+        QCOMPARE(fValor(f, tomado), QStringLiteral("0"));
+        {
+            UnidadTrabajo u(f);
+            QCOMPARE(dibuja(), qint64(2));
+            QCOMPARE(fValor(f, tomado), QStringLiteral("1"));
+        }
+        f.pCierraBD();
+        pQuitaEsquemas(ruta, tablas);
+    }
+
     // No statement inside a unit reads the catalogue, also on a handle over an attached file
     // whose names are qualified; the cache follows a table made in the unit.
     void sinCatalogoDentroDeUnaUnidad() {
@@ -422,7 +626,7 @@ private slots:
             QVERIFY(f.fAbreBD(ruta));
             QVERIFY(t.fAbreBDSobre(f, tablas));
             clsConexionBD::sEsperaBloqueoMs = antes;
-            qint64 n = 0;
+            QVector<qint64> n;
             const int r = fUnidadContador(f, t, 9, n);
             if (espera != 5000) p.write("SUELTA\n");
             QVERIFY(p.waitForFinished(10000));
@@ -439,9 +643,20 @@ private slots:
     // Two processes run the counter loop on one counter: no number repeated or lost, every
     // commit reported as done is there, no 3260 on SQLite while the other holds the lock for
     // less than the wait, and neither starves the other.
-    void dosProcesos_data() { motores(); }
+    // With three numbers a unit (and one drawn in a savepoint rolled back) the same holds.
+    void dosProcesos_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::addColumn<bool>("varios");
+        for (const bool varios : {false, true}) {
+            const char* cuantos = varios ? " three a unit" : "";
+            QTest::newRow(qPrintable(QStringLiteral("sqlite%1").arg(QLatin1String(cuantos)))) << false << varios;
+            if (clsDatosPrueba::fHayServidor())
+                QTest::newRow(qPrintable(QStringLiteral("postgresql%1").arg(QLatin1String(cuantos)))) << true << varios;
+        }
+    }
     void dosProcesos() {
         QFETCH(bool, servidor);
+        QFETCH(bool, varios);
         QString ruta, tablas;
         QVERIFY(fRutas(servidor, ruta, tablas));
         const QString ms = qEnvironmentVariable("PRADOMAR_CONTADOR_MS", QStringLiteral("3000"));
@@ -449,14 +664,16 @@ private slots:
         for (auto [p, id] : {std::pair{&a, 1}, std::pair{&b, 2}})
             pArranca(*p, QStringLiteral("contador"),
                      {{QStringLiteral("PRADOMAR_HIJO_RUTA"), ruta}, {QStringLiteral("PRADOMAR_HIJO_TABLAS"), tablas},
-                      {QStringLiteral("PRADOMAR_HIJO_MS"), ms}, {QStringLiteral("PRADOMAR_HIJO_ID"), QString::number(id)}});
+                      {QStringLiteral("PRADOMAR_HIJO_MS"), ms}, {QStringLiteral("PRADOMAR_HIJO_ID"), QString::number(id)},
+                      {QStringLiteral("PRADOMAR_HIJO_VARIOS"), varios ? QStringLiteral("1") : QStringLiteral("0")}});
         QVERIFY(a.waitForFinished(ms.toInt() + 60000));
         QVERIFY(b.waitForFinished(ms.toInt() + 60000));
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
         const Resultado ra = fLeeHijo(a), rb = fLeeHijo(b);
-        QCOMPARE(ra.numeros.size(), ra.commits);
-        QCOMPARE(rb.numeros.size(), rb.commits);
+        const int porUnidad = varios ? 3 : 1;
+        QCOMPARE(ra.numeros.size(), ra.commits * porUnidad);
+        QCOMPARE(rb.numeros.size(), rb.commits * porUnidad);
         qInfo() << "commits" << ra.commits << rb.commits << "3260" << ra.bloqueos << rb.bloqueos << "others"
                 << ra.otros << rb.otros;
         QVERIFY(ra.commits > 0 && rb.commits > 0);
