@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Mensajes.h"
 #include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
@@ -107,7 +109,10 @@ void frmLibroTratam::pCarga() {
         Progreso->setValue(int(valor));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    if (m_tratamientos->fDameDatos()) pMuestraContadores();
+    clsAvisos avisos;
+    const bool leidos = m_tratamientos->fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    if (leidos) pMuestraContadores();
 }
 
 void frmLibroTratam::pMuestraContadores() {
@@ -139,7 +144,9 @@ void frmLibroTratam::pGenera() {
     t.b20 = chk20->isChecked();
     t.bRegAni = chkAnimal->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = t.fGenera();
+    clsAvisos avisos;
+    const bool ok = t.fGenera(avisos);
+    pMuestraAvisos(avisos);
     QApplication::restoreOverrideCursor();
     pTerminaProgreso(Progreso, ok);
     if (!ok) return;
@@ -147,9 +154,12 @@ void frmLibroTratam::pGenera() {
                         S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
     // every unlocked sheet
-    if (!t.fDameDatos()) return;
+    const bool leidos = t.fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    if (!leidos) return;
     t.mFormula.clear();
-    t.pImprimeLibro(fNumeroGeneral(t.dNumHoja() + 1), S("999999999"));
+    t.pImprimeLibro(fNumeroGeneral(t.dNumHoja() + 1), S("999999999"), avisos);
+    pMuestraAvisos(avisos);
 }
 
 void frmLibroTratam::pActualiza() {
@@ -159,10 +169,15 @@ void frmLibroTratam::pActualiza() {
     if (fMuestraMensaje(S("¿Está seguro de actualizar el libro de Tratamientos (S/N)?"), S("ATENCIÓN"), Icono::Aviso,
                         QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    if (t.fActuConta())
+    clsAvisos avisos;
+    const bool hecho = t.fActuConta(avisos);
+    pMuestraAvisos(avisos);
+    if (hecho)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);
-    if (t.fDameDatos()) pMuestraContadores();
+    const bool leidos = t.fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    if (leidos) pMuestraContadores();
 }
 
 // ---- frmListaLibroTra ----
@@ -207,7 +222,10 @@ void frmListaLibroTra::pCarga() {
     chk20->setChecked(servidor);
     chkAnimal->setChecked(servidor);
     m_tratamientos = std::make_unique<clsTratamientos>();
-    if (m_tratamientos->fDameDatos()) {
+    clsAvisos avisos;
+    const bool leidos = m_tratamientos->fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    if (leidos) {
         // the last locked sheet, as first and last
         Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
         Campo[1]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
@@ -259,5 +277,7 @@ void frmListaLibroTra::LPBoton(int Index) {
     t.b20 = chk20->isChecked();
     t.bRegAni = chkAnimal->isChecked();
     t.mFormula.clear();
-    t.pImprimeLibro(Campo[0]->text(), Campo[1]->text());
+    clsAvisos avisos;
+    t.pImprimeLibro(Campo[0]->text(), Campo[1]->text(), avisos);
+    pMuestraAvisos(avisos);
 }
