@@ -522,12 +522,13 @@ private slots:
         QVERIFY2(primera.simplified().contains(S("Comunidad: ") + region), qPrintable(primera));
     }
 
-    // The re-insert refused at row 500 of 1,000: the treatments and the counters as before.
-    void reinsercionRechazada() {
+    // The write of the new numbers refused at row 500 of 1,000: the treatments and the counters
+    // as before.
+    void escrituraRechazada() {
         clsConexionBD& f = gConFiches();
         pLineasSueltas(1000);
         const QString antes = fVolcado();
-        QVERIFY2(fCreaRechazoPrueba(f, S("rechaza500"), S("Tratamientos"), S("NEW.NumIden = 'ES000499'")),
+        QVERIFY2(fCreaRechazoPrueba(f, S("rechaza500"), S("Tratamientos"), S("NEW.NumIden = 'ES000499'"), S("UPDATE")),
                  qPrintable(f.fUltimaDescripcion()));
         clsMensajesGuion guion;
         clsTratamientos t;
@@ -538,6 +539,38 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(avisos, QStringList{S("Ocurrió un error al Insertat Datos en Tratamientos")});
         QCOMPARE(fVolcado(), antes);
+    }
+
+    // A generation changes the order and sheet of the rows it numbers and nothing else: every
+    // other column of every row and the row without an entry line as they were, the same rows
+    // and no more; a second generation over the same rows writes none.
+    void soloLosNumeros() {
+        pLineasSueltas(60);
+        pTratamiento(S("ESFUERA"), fDia(2));
+        pContadores(17, 1);
+        const auto filas = [](bool numeros) {
+            return fFilasTexto(gConFiches(), S("SELECT NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                                               "Proveedor, Cantidad, NumReceta, FecSupresion, FechaFintrata, IdExp%1 "
+                                               "FROM Tratamientos ORDER BY NumIden, Medicamento, FechaTratamiento")
+                                                .arg(numeros ? S(", NumOrden, NumHoja") : QString()));
+        };
+        const auto antes = filas(false);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        QCOMPARE(filas(false), antes);
+        const auto numeradas = filas(true);
+        QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ESFUERA'")).toDouble(), 9999999.0);
+        // numbered on from the locked sheet 1 and order 17
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja = 2 AND NumOrden = 18")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja < 9999999")), 60);
+        clsConexionBD& f = gConFiches();
+        QVERIFY2(fCreaRechazoPrueba(f, S("sinescritura"), S("Tratamientos"), QString(), S("UPDATE")),
+                 qPrintable(f.fUltimaDescripcion()));
+        clsTratamientos otra;
+        const bool hecho = fGenera(otra, false, false);
+        QVERIFY(fQuitaRechazoPrueba(f, S("sinescritura"), S("Tratamientos")));
+        QVERIFY(hecho);
+        QCOMPARE(filas(true), numeradas);
     }
 
     // A generation killed before its commit leaves the book as it was.

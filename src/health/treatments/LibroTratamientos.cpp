@@ -8,8 +8,9 @@
 // delete below. It locks the farm's counter row too, so a second generation numbers from what
 // the first left. The rows to renumber are copied into the
 // session's own TempTratamientos, numbered there in one statement (every book line, per batch
-// or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and put
-// back in place of the unlocked rows. A failure anywhere rolls all of it back.
+// or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and the
+// new numbers written by one update on the rows whose numbers changed: nothing else of a row is
+// written. A failure anywhere rolls all of it back.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -150,13 +151,15 @@ bool clsTratamientos::fGenera(clsAvisos& avisos) {
     progreso(2);
     if (!fNumeraHojas(avisos)) return false;
     progreso(3);
-    if (!f.fEjecuta(S("DELETE FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?"), {farm, bloqueada})) {
-        pError(avisos, S("Ocurrió un error al Borrar los Datos de Tratamientos"));
-        return false;
-    }
     progreso(4);
-    if (!f.fEjecuta(S("INSERT INTO Tratamientos (%1) SELECT %1 FROM TempTratamientos WHERE IdExp = ? AND NumHoja > ?")
-                        .arg(kColumnas),
+    // the new order and sheet put on the rows whose numbers changed, in one statement (a row
+    // whose book line is the same keeps its numbers, and nothing of it is written)
+    if (!f.fEjecuta(S("UPDATE Tratamientos SET NumOrden = N.NumOrden, NumHoja = N.NumHoja FROM TempTratamientos N "
+                      "WHERE Tratamientos.IdExp = ? AND Tratamientos.NumHoja > ? AND N.IdExp = Tratamientos.IdExp "
+                      "AND N.NumIden = Tratamientos.NumIden AND N.Medicamento = Tratamientos.Medicamento "
+                      "AND N.FechaTratamiento = Tratamientos.FechaTratamiento "
+                      "AND (COALESCE(Tratamientos.NumOrden, -1) <> COALESCE(N.NumOrden, -1) "
+                      "OR COALESCE(Tratamientos.NumHoja, -1) <> COALESCE(N.NumHoja, -1))"),
                     {farm, bloqueada})) {
         pError(avisos, S("Ocurrió un error al Insertat Datos en Tratamientos"));
         return false;
