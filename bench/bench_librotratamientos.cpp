@@ -184,8 +184,9 @@ QString fAnimalAnadido(int i) { return S("AD%1").arg(i, 8, 10, QLatin1Char('0'))
 int fAnadidor(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
-    if (!fAbreSesionHijo(a.value(2), a.value(3))) return 2;
+    // it waits for each generation whole, however long (set before its connections open)
     clsConexionBD::sEsperaBloqueoMs = 600000;
+    if (!fAbreSesionHijo(a.value(2), a.value(3))) return 2;
     std::printf("listo\n");
     std::fflush(stdout);
     int r = 0;

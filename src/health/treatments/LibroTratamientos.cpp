@@ -40,6 +40,12 @@ void pError(clsAvisos& avisos, const QString& mensaje) { avisos.pAnade(mensaje, 
 const QString kColumnas = S("NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, Cantidad, "
                             "NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp");
 
+// On the server, the planner's statistics of a work table just filled: without them it takes the
+// session's table for an empty one and joins it row by row.
+bool fEstadisticas(clsConexionBD& con, const QString& tabla) {
+    return con.fMotor() != MotorBD::PostgreSQL || con.fEjecuta(S("ANALYZE ") + tabla);
+}
+
 // The most lines a generation numbers and a print lists.
 constexpr long kMaxLineas = 1000000;
 constexpr long kMaxImpresas = 500000;
@@ -144,7 +150,8 @@ bool clsTratamientos::fGenera(clsAvisos& avisos) {
     progreso(1);
     if (!f.fEjecuta(S("INSERT INTO TempTratamientos (%1) SELECT %1 FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?")
                         .arg(kColumnas),
-                    {farm, bloqueada})) {
+                    {farm, bloqueada}) ||
+        !fEstadisticas(f, S("TempTratamientos"))) {
         pError(avisos, S("Ocurrió un error al Insertat Datos en tempTratamientos"));
         return false;
     }
@@ -181,6 +188,7 @@ bool clsTratamientos::fNumeraHojas(clsAvisos& avisos) {
         !f.fEjecuta(S("INSERT INTO TempLineasTrat (NumIden, Medicamento, FechaTratamiento, Linea) ") +
                         fLineasNumeradas(bRegAni),
                     {farm}) ||
+        !fEstadisticas(f, S("TempLineasTrat")) ||
         !f.fDameValorV(S("SELECT MAX(Linea) FROM TempLineasTrat"), {}, total)) {
         pError(avisos, S("1º Ocurrió un error al Calcular Numeros de registros"));
         return false;

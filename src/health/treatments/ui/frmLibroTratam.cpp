@@ -56,6 +56,15 @@ void pFijaVentana(clsVentanaDatos* w, long alto, long ancho) {
     pCentraForm(w);
     if (QWidget* m = w->fMarco(); m && m != w) pFijaTamano(m, m->size(), Qt::WindowMaximized);
 }
+
+// The book's counters read; the notice of a failed read shown.
+bool fLeeContadores(clsTratamientos& t) {
+    clsAvisos avisos;
+    const bool leidos = t.fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    return leidos;
+}
+
 }  // namespace
 
 // ---- frmLibroTratam ----
@@ -109,10 +118,7 @@ void frmLibroTratam::pCarga() {
         Progreso->setValue(int(valor));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    clsAvisos avisos;
-    const bool leidos = m_tratamientos->fDameDatos(avisos);
-    pMuestraAvisos(avisos);
-    if (leidos) pMuestraContadores();
+    if (fLeeContadores(*m_tratamientos)) pMuestraContadores();
 }
 
 void frmLibroTratam::pMuestraContadores() {
@@ -154,9 +160,7 @@ void frmLibroTratam::pGenera() {
                         S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
     // every unlocked sheet
-    const bool leidos = t.fDameDatos(avisos);
-    pMuestraAvisos(avisos);
-    if (!leidos) return;
+    if (!fLeeContadores(t)) return;
     t.mFormula.clear();
     t.pImprimeLibro(fNumeroGeneral(t.dNumHoja() + 1), S("999999999"), avisos);
     pMuestraAvisos(avisos);
@@ -175,9 +179,7 @@ void frmLibroTratam::pActualiza() {
     if (hecho)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);
-    const bool leidos = t.fDameDatos(avisos);
-    pMuestraAvisos(avisos);
-    if (leidos) pMuestraContadores();
+    if (fLeeContadores(t)) pMuestraContadores();
 }
 
 // ---- frmListaLibroTra ----
@@ -222,10 +224,7 @@ void frmListaLibroTra::pCarga() {
     chk20->setChecked(servidor);
     chkAnimal->setChecked(servidor);
     m_tratamientos = std::make_unique<clsTratamientos>();
-    clsAvisos avisos;
-    const bool leidos = m_tratamientos->fDameDatos(avisos);
-    pMuestraAvisos(avisos);
-    if (leidos) {
+    if (fLeeContadores(*m_tratamientos)) {
         // the last locked sheet, as first and last
         Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
         Campo[1]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
