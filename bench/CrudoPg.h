@@ -45,6 +45,14 @@ inline bool fSesionServidorBench() {
     return bien;
 }
 
+// The session on the server's farm 99 with `llena` run on it, once per process; false without a
+// server or when either failed.
+inline bool fServidorLleno(const std::function<bool()>& llena) {
+    static int hecho = 0;
+    if (!hecho) hecho = fSesionServidorBench() && llena() ? 1 : -1;
+    return hecho > 0;
+}
+
 // The session closed and the server data folder dropped, while the application still runs
 // (the last step of a benchmark's main).
 inline void pCierraServidorBench() {

@@ -70,9 +70,12 @@ inline sqlite3* fAbreDirecto() {
 
 // The whole run of a benchmark that sets `medido` beside its raw baseline `base` on a farm that
 // `prepara` fills: windows offscreen, dialogs answered at once, the ratio printed against its
-// target. 1 when the farm could not be prepared.
+// target. 1 when the farm could not be prepared. `registra`, when given, registers more
+// benchmarks after the static ones; `remata` is given the report once all ran.
 inline int fEjecutaRazon(int argc, char** argv, const std::function<bool()>& prepara, const char* medido,
-                         const char* base, const char* texto, double objetivo) {
+                         const char* base, const char* texto, double objetivo,
+                         const std::function<void()>& registra = {},
+                         const std::function<void(const clsInformeRazon&)>& remata = {}) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
@@ -81,10 +84,12 @@ inline int fEjecutaRazon(int argc, char** argv, const std::function<bool()>& pre
         std::fprintf(stderr, "the farm could not be prepared\n");
         return 1;
     }
+    if (registra) registra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe(medido, base);
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime(texto, objetivo);
+    if (remata) remata(informe);
     return 0;
 }
 

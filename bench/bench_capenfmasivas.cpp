@@ -3,13 +3,15 @@
 // one unit of work per disease and a savepoint per row; as the table's key holds one disease per
 // animal and day, the second disease's rows are all refused, each told. The baseline stores the
 // same 10,000 rows by raw prepared sqlite3 inserts, one transaction per disease, the second's
-// refused by the same key. Target: at most 3x.
+// refused by the same key. Target: at most 3x. With PRADOMAR_BENCH_PG, the same capture on the
+// server's farm 99 beside the fewest plain libpq statements that store the same rows: one insert
+// of the marked animals a disease, the rows the key refuses left out, in one transaction each.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
-#include "SesionBench.h"
+#include "RazonServidor.h"
 #include "common/Enganches.h"
 #include "health/diseases/CapturaEnfermedades.h"
 #include "platform/EnlaceSqlite.h"
@@ -22,11 +24,12 @@ constexpr int kMarcados = 5000;
 const char* const kEnfermedades[] = {"E001", "E002"};
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
-bool fPrepara() {
-    if (!fSesionBench()) return false;
+bool fLlena() {
     return gConTablas().fEjecuta(S("INSERT INTO TipEnfermedades (Codigo, Nombre) VALUES ('E001', 'Uno'), ('E002', 'Dos')")) &&
            gConTablas().fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')"));
 }
+
+bool fPrepara() { return fSesionBench() && fLlena(); }
 
 void BM_Captura(benchmark::State& estado) {
     gEnganches().pCapEnfer = [](QString& s, QString& m, const QString&, QString& v, QString& i) {
@@ -80,12 +83,43 @@ void BM_CapturaDirecta(benchmark::State& estado) {
     sqlite3_close(db);
 }
 
+// ---- the server ----
+
+void BM_CapturaPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlena)) return estado.SkipWithError("no server session");
+    BM_Captura(estado);
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlena)) return estado.SkipWithError("no server session");
+    std::string escritas;
+    pCrudoPg(estado, [] { gConFiches().fEjecuta(S("DELETE FROM MantEnferme")); }, [&](clsCrudoPg& pg) {
+        // a transaction a disease, as the capture's units
+        pg.fEjecuta("COMMIT");
+        for (const char* e : kEnfermedades) {
+            pg.fEjecuta("BEGIN");
+            pg.fEjecuta((fSqlPg("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, Veterinario, "
+                                "Infeciosa, IdExp) ") +
+                         "SELECT 'ES' || lpad(i::text, 12, '0'), '" + e + "', '2024-03-05', 'Tos', 'Aislar', 'V001', 'N', "
+                         "'99' FROM generate_series(0, " + std::to_string(kMarcados - 1) + ") AS i ON CONFLICT DO NOTHING")
+                            .c_str());
+            pg.fEjecuta("COMMIT");
+        }
+        pg.fEjecuta("BEGIN");
+    });
+    if (gConFiches().fExiste(S("SELECT 1 FROM MantEnferme HAVING COUNT(*) <> ?"), {kMarcados}))
+        estado.SkipWithError("raw rows missing");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Captura)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CapturaDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    return fEjecutaRazon(argc, argv, fPrepara, "BM_Captura", "BM_CapturaDirecta",
-                         "mass disease capture, 5000 animals x 2 diseases / raw prepared inserts", 3.0);
+    return fEjecutaRazonServidor(argc, argv, fPrepara, "BM_Captura", "BM_CapturaDirecta",
+                                 "mass disease capture, 5000 animals x 2 diseases / raw prepared inserts", 3.0,
+                                 "BM_CapturaPg", BM_CapturaPg, BM_CrudoPg,
+                                 "mass disease capture on the server, 5000 animals x 2 diseases / raw libpq statements "
+                                 "of the same rows");
 }

@@ -5,6 +5,10 @@
 //   raw prepared sqlite3 inserts in one transaction per medicine (target at most 4x);
 // - "Mostrar Datos" over a census of 20,000 animals (the animal query read into the grid's
 //   model), beside the same query read by raw sqlite3 steps reading every column (ratio printed).
+// With PRADOMAR_BENCH_PG, the same run on the server's farm 99 (its census written by the server
+// from a series) beside the fewest plain libpq statements that store the same rows: a medicine's
+// treatments by one insert from a series, its purchase and its prescription, one transaction a
+// medicine (target at most 4x).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +23,7 @@
 
 #include "EsquemaBench.h"
 #include "DocumentosPrueba.h"
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "common/DBAccess.h"
@@ -51,6 +56,9 @@ public:
 
 sqlite3* fSqlite() { return *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data()); }
 
+bool fMaestros();
+bool fCenso();
+
 bool fPrepara(const QString& carpeta) {
     qputenv("PRADOMAR_HOME", carpeta.toUtf8());
     const QString datos = carpeta + QStringLiteral("/BDatos");
@@ -61,7 +69,11 @@ bool fPrepara(const QString& carpeta) {
     pPonCaminoDatos(cfg, datos);
     bool ok = false;
     fAbreBasesDatos(QStringLiteral("99"), ok);
-    if (!ok) return false;
+    return ok && fMaestros() && fCenso();
+}
+
+// The medicines, the veterinarian and the masters the grid names.
+bool fMaestros() {
     clsConexionBD& t = gConTablas();
     if (!t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
                       "('0001', 'Uno', 10, 'P001', 'N001'), ('0002', 'Dos', 3, 'P001', 'N001'), "
@@ -77,7 +89,11 @@ bool fPrepara(const QString& carpeta) {
             t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {c, S(tabla) + S(" ") + c});
         }
     }
-    // the census: an entry line and a census row per animal
+    return true;
+}
+
+// The census: an entry line and a census row per animal.
+bool fCenso() {
     clsConexionBD& f = gConFiches();
     UnidadTrabajo unidad(f);
     QSqlQuery g(f.fBaseQt()), h(f.fBaseQt());
@@ -197,6 +213,66 @@ void BM_ConsultaDirecta(benchmark::State& estado) {
     pLecturaCruda(estado, gConFiches(), sql, valores);
 }
 
+// ---- the server ----
+
+bool fLlenaServidor() {
+    if (!fMaestros()) return false;
+    clsCrudoPg pg(fPgDe(gConFiches()));
+    const std::string animales = " FROM (SELECT i, 'ES' || lpad(i::text, 12, '0') AS c, 'G' || (i / 100) AS g, "
+                                 "DATE '2020-01-01' + i % 1500 AS a, DATE '2019-01-01' + i % 300 AS n, lpad((i % 20)::text, "
+                                 "2, '0') AS k FROM generate_series(0, " + std::to_string(kCenso - 1) + ") AS i) AS x";
+    pg.fEjecuta("BEGIN");
+    pg.fEjecuta((fSqlPg("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, GuiaAlta, FechaAlt, FechaNac, "
+                        "Provisional, NumHojCens) ") +
+                 "SELECT c, right(c, 4), '99', 'M', '01', g, a, n, 'A', 1" + animales)
+                    .c_str());
+    pg.fEjecuta((fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, Fecha, "
+                        "FecNac, Sexo, Raza, Procedencia, CausaAlta, GuiaAlta, NumAbre) ") +
+                 "SELECT 1, i + 1, i + 1, c, '99', 'A', a, a, n, CASE WHEN i % 3 = 0 THEN 'H' ELSE 'M' END, k, k, k, g, "
+                 "right(c, 4)" + animales)
+                    .c_str());
+    pg.fEjecuta("COMMIT");
+    for (const char* t : {"Ganado", "HistGana"}) pg.fEjecuta(fSqlPg((std::string("ANALYZE ") + t).c_str()).c_str());
+    if (!pg.fBien()) std::fprintf(stderr, "server census: %s\n", pg.fError().c_str());
+    return pg.fBien();
+}
+
+void BM_CapturaPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaServidor)) return estado.SkipWithError("no server session");
+    BM_Captura(estado);
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaServidor)) return estado.SkipWithError("no server session");
+    const std::string medicamentos = gConTablas().fCalifica(S("Medicamentos")).toStdString();
+    pCrudoPg(estado, &pVacia, [&](clsCrudoPg& pg) {
+        // a transaction a medicine, as the run's units
+        pg.fEjecuta("COMMIT");
+        int id = 0;
+        for (const char* m : kMedicamentos) {
+            const std::string rec = "'R" + std::to_string(++id) + "'", med = std::string("'") + m + "'";
+            pg.fEjecuta("BEGIN");
+            pg.fEjecuta((fSqlPg("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                                "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) ") +
+                         "SELECT 'ES' || lpad(i::text, 12, '0'), M.Codigo, DATE '2024-03-05', M.DiasEspera, M.Naturaleza, "
+                         "M.Proveedor, 2, " + rec + ", DATE '2024-03-05' + M.DiasEspera::integer, 9999999, 9999999, "
+                         "DATE '2024-03-05', '99' FROM generate_series(0, " + std::to_string(kMarcados - 1) + ") AS i, " +
+                         medicamentos + " M WHERE M.Codigo = " + med)
+                            .c_str());
+            pg.fEjecuta(fSqlPg(("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES (" +
+                                std::to_string(id) + ", '2024-03-05', " + rec + ", " + med + ", '99')").c_str())
+                            .c_str());
+            pg.fEjecuta(fSqlPg(("INSERT INTO Recetas (NumReceta, Dps, Observaciones, Colegiado, NumAnimales, FecCompra, IdExp, "
+                                "Fecha, Proveedor, Medicamento, Excepcional, Documento, Envases) VALUES (" + rec +
+                                ", '', '', 'V001', " + std::to_string(kMarcados) + ", '2024-03-05', '99', '2024-03-05', "
+                                "'P001', " + med + ", 'N', '', 1)").c_str())
+                            .c_str());
+            pg.fEjecuta("COMMIT");
+        }
+        pg.fEjecuta("BEGIN");
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Captura)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -214,6 +290,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the data folder could not be prepared\n");
         return 1;
     }
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_CapturaPg", BM_CapturaPg, BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -221,6 +299,11 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_Captura", "BM_CapturaDirecta"));
     std::printf("\"Mostrar Datos\" over %d animals / raw query: %.2fx\n", kCenso,
                 informe.fRazon("BM_MostrarDatos", "BM_ConsultaDirecta"));
+    const double servidor = informe.fRazon("BM_CapturaPg", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("mass capture on the server, %d animals x 3 medicines / raw libpq statements of the same rows: %.2fx "
+                    "(target <= 4x)\n", kMarcados, servidor);
+    pCierraServidorBench();
     gSesion().con = clsConexionesExplotacion();
     return 0;
 }

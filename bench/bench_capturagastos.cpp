@@ -5,7 +5,10 @@
 //   collection of the 100,000 ticked animals, beside the same query read by raw sqlite3 steps
 //   reading every column (target at most 2x);
 // - the selection save of the by-date costs: 10,000 animals x 3 lines in one unit, beside the
-//   same upserts by raw prepared statements in one transaction (target at most 3x).
+//   same upserts by raw prepared statements in one transaction (target at most 3x). With
+//   PRADOMAR_BENCH_PG, the same save on the server's farm 99 beside the fewest plain libpq
+//   statements that store the same rows (one update of the rows there, one insert of the rest)
+//   in one transaction (target at most 4x).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
@@ -151,14 +155,18 @@ QVector<clsItemFecha> fItems(int vez) {
     return r;
 }
 
-void BM_GuardaSeleccion(benchmark::State& estado) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
+void pGuardaSeleccion(benchmark::State& estado) {
     int vez = 0;
     for (auto _ : estado) {
         QString error;
         if (!fGrabaItemsFecha(ClaseFecha::Gastos, fItems(vez++), kGuardados, QDate::currentDate(), error))
             return estado.SkipWithError(qPrintable(error));
     }
+}
+
+void BM_GuardaSeleccion(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    pGuardaSeleccion(estado);
 }
 
 void BM_UpsertCrudo(benchmark::State& estado) {
@@ -192,6 +200,37 @@ void BM_UpsertCrudo(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+void BM_GuardaSeleccionPg(benchmark::State& estado) {
+    if (!fSesionServidorBench()) return estado.SkipWithError("no server session");
+    // from none: three passes that insert, three that update, as the program's
+    gConFiches().fEjecuta(S("DELETE FROM ImpGastExtra"));
+    pGuardaSeleccion(estado);
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fSesionServidorBench()) return estado.SkipWithError("no server session");
+    // from none: three passes that insert, three that update, as the program's
+    gConFiches().fEjecuta(S("DELETE FROM ImpGastExtra"));
+    int vez = 0;
+    pCrudoPg(estado, [] {}, [&](clsCrudoPg& pg) {
+        const QDate d = QDate(2024, 1, 1).addDays(vez++ % 3);
+        const std::string dia = d.toString(S("yyyy-MM-dd")).toStdString(), siguiente = d.addDays(1).toString(S("yyyy-MM-dd")).toStdString();
+        const std::string importe = std::to_string(90.0 / kGuardados);
+        // every animal's three lines of the day
+        const std::string lineas = "(SELECT 'ES' || lpad(i::text, 10, '0') AS a, c FROM generate_series(0, " +
+                                   std::to_string(kGuardados - 1) + ") AS i CROSS JOIN (VALUES ('0001'), ('0002'), "
+                                   "('0003')) AS k (c)) AS L";
+        const std::string delDia = "E.Fecha >= '" + dia + "' AND E.Fecha < '" + siguiente + "' AND E.IdExp = '99'";
+        pg.fEjecuta(fSqlPg(("UPDATE ImpGastExtra E SET Importe = " + importe + " FROM " + lineas +
+                            " WHERE E.NumIden = L.a AND E.Codigo = L.c AND " + delDia).c_str()).c_str());
+        pg.fEjecuta(fSqlPg(("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) SELECT L.a, L.c, " + importe +
+                            ", '" + dia + "', '99' FROM " + lineas + " WHERE NOT EXISTS (SELECT 1 FROM ImpGastExtra E WHERE "
+                            "E.NumIden = L.a AND E.Codigo = L.c AND " + delDia + ")").c_str()).c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_MostrarDatos)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -203,6 +242,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
+    // after the embedded back-end: the session moves to the server's farm
+    if (fHayServidorBench()) {
+        benchmark::RegisterBenchmark("BM_GuardaSeleccionPg", BM_GuardaSeleccionPg)->Unit(benchmark::kMillisecond)->Iterations(6);
+        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(6);
+    }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -210,6 +254,11 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_MostrarDatos", "BM_ConsultaCruda"));
     std::printf("selection save, 10,000 animals x 3 lines / raw prepared upserts: %.2fx (target <= 3x)\n",
                 informe.fRazon("BM_GuardaSeleccion", "BM_UpsertCrudo"));
+    const double servidor = informe.fRazon("BM_GuardaSeleccionPg", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("selection save on the server, 10,000 animals x 3 lines / raw libpq statements of the same rows: "
+                    "%.2fx (target <= 4x)\n", servidor);
+    pCierraServidorBench();
     gDatos.reset();
     return 0;
 }

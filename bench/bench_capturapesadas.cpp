@@ -6,7 +6,9 @@
 //   raw sqlite3 steps reading every column (target at most 2x);
 // - the mass weighing dialog's save of 10,000 ticked animals: the animals present on the date,
 //   the share and the bulk insert under one code, beside the same rows by a raw prepared insert
-//   in one transaction (target at most 3x).
+//   in one transaction (target at most 3x). With PRADOMAR_BENCH_PG, the same save on the
+//   server's farm 99 of 20,000 animals (written by the server from a series) beside the same
+//   rows by one plain libpq insert in one transaction (target at most 4x).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <sqlite3.h>
 
 #include "GranjasBench.h"
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "clsDatosPrueba.h"
@@ -105,11 +108,11 @@ void BM_ConsultaCruda(benchmark::State& estado) {
     }
 }
 
-QVector<clsPesadas> fMarcados() {
+QVector<clsPesadas> fMarcados(const QString& farm = S("01")) {
     QVector<clsPesadas> r;
     for (int i = 0; i < kMarcados; ++i) {
         clsPesadas p;
-        p.mIdExp = S("01");
+        p.mIdExp = farm;
         p.mCodAnimal = fCodigoBench(1, i);
         p.mLote = fCorralBench(i);
         r << p;
@@ -119,9 +122,7 @@ QVector<clsPesadas> fMarcados() {
 
 // The mass weighing dialog's save: the animals present on the date (mode "A", narrowed to the
 // ticked ones' pen range by no criterion), the share, the bulk insert.
-void BM_PesadaDialogo(benchmark::State& estado) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
-    const QVector<clsPesadas> marcados = fMarcados();
+void pPesadaDialogo(benchmark::State& estado, const QVector<clsPesadas>& marcados) {
     clsCriterioCaptura criterio;
     criterio.sql = S(" and H.Alta_Baja = ?");
     criterio.valores = {S("A")};
@@ -137,6 +138,11 @@ void BM_PesadaDialogo(benchmark::State& estado) {
         clsPesadas p;
         if (!p.fPesadas(elementos) || !p.pInsertaPesadaMasiva(elementos)) estado.SkipWithError("bulk insert failed");
     }
+}
+
+void BM_PesadaDialogo(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    pPesadaDialogo(estado, fMarcados());
 }
 
 void BM_InsercionCruda(benchmark::State& estado) {
@@ -162,6 +168,48 @@ void BM_InsercionCruda(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+// Farm 99 on the server: the census and entry lines of fLlenaGranjaBench's farm 1, written by
+// the server from a series.
+bool fLlenaServidor() {
+    clsCrudoPg pg(fPgDe(gConFiches()));
+    const std::string animales = " FROM (SELECT i, 'ES1' || lpad(i::text, 10, '0') AS c, DATE '2020-01-01' + i % 1400 AS a, "
+                                 "lpad((i % 50)::text, 2, '0') AS l FROM generate_series(0, " +
+                                 std::to_string(kPorGranja - 1) + ") AS i) AS x";
+    pg.fEjecuta("BEGIN");
+    pg.fEjecuta((fSqlPg("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, NumLote, PesoCompra) ") +
+                 "SELECT c, right(c, 4), '99', 'M', a, l, 0" + animales)
+                    .c_str());
+    pg.fEjecuta((fSqlPg("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, GuiaAlta, "
+                        "NumLote, Sexo, Raza, Procedencia, NumAbre, FecNac, PesoCompra) ") +
+                 "SELECT 1, i + 1, c, '99', 'A', a, a, 'G' || (i / 100), l, 'M', lpad((i % 20)::text, 2, '0'), "
+                 "lpad((i % 10)::text, 2, '0'), right(c, 4), a - 300, 0" + animales)
+                    .c_str());
+    pg.fEjecuta("COMMIT");
+    for (const char* t : {"Ganado", "HistGana"}) pg.fEjecuta(fSqlPg((std::string("ANALYZE ") + t).c_str()).c_str());
+    if (!pg.fBien()) std::fprintf(stderr, "server farm: %s\n", pg.fError().c_str());
+    return pg.fBien();
+}
+
+void BM_PesadaDialogoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaServidor)) return estado.SkipWithError("no server session");
+    pPesadaDialogo(estado, fMarcados(S("99")));
+}
+
+// The same 10,000 rows by one insert of the ticked animals, from a series.
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaServidor)) return estado.SkipWithError("no server session");
+    int dia = 1000;
+    pCrudoPg(estado, [] {}, [&](clsCrudoPg& pg) {
+        const std::string fecha = QDate(2025, 1, 1).addDays(dia++).toString(S("yyyy-MM-dd")).toStdString();
+        pg.fEjecuta((fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) ") +
+                     "SELECT '99', 'ES1' || lpad(i::text, 10, '0'), '" + fecha + "', 400, '', '0001', lpad((i % 50)::text, "
+                     "2, '0') FROM generate_series(0, " + std::to_string(kMarcados - 1) + ") AS i")
+                        .c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_TodaLaGranja)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -173,6 +221,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
+    // after the embedded back-end: the session moves to the server's farm
+    if (fHayServidorBench()) {
+        benchmark::RegisterBenchmark("BM_PesadaDialogoPg", BM_PesadaDialogoPg)->Unit(benchmark::kMillisecond)->Iterations(5);
+        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(5);
+    }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -180,6 +233,11 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_TodaLaGranja", "BM_ConsultaCruda"));
     std::printf("mass weighing of 10,000 ticked animals / raw prepared inserts: %.2fx (target <= 3x)\n",
                 informe.fRazon("BM_PesadaDialogo", "BM_InsercionCruda"));
+    const double servidor = informe.fRazon("BM_PesadaDialogoPg", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("mass weighing of 10,000 ticked animals on the server / raw libpq insert of the same rows: %.2fx "
+                    "(target <= 4x)\n", servidor);
+    pCierraServidorBench();
     fDatosGranjasBench().reset();  // the session and the data folder go before the application
     return 0;
 }

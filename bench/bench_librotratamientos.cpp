@@ -5,11 +5,21 @@
 // transaction each. With PRADOMAR_BENCH_PG, the same generation on the server's farm 99 (the
 // length that every treatment added from another process waits behind), beside the same raw
 // copy-and-update by libpq statements on the same connection.
+//
+// Under two processes: the generation again while a second process (this program started
+// again as `--anade <folder> <farm> <stop file>`) adds treatments one save each, as the capture
+// windows save them, on both back-ends. Printed: the generation's length then beside the raw
+// copy-and-update, and the adder's treatments a second alone and while the generations run.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <cstdio>
@@ -18,7 +28,9 @@
 
 #include "CrudoPg.h"
 #include "InformeRazon.h"
+#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "health/treatments/clsTratamientos.h"
@@ -37,13 +49,21 @@ public:
 
 std::unique_ptr<clsDatosPrueba> gDatos;
 
+// The medicine the second process treats with.
+bool fMedicamento() {
+    clsConexionBD& t = gConTablas();
+    return t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = 'M001'")) &&
+           t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
+                        "('M001', 'Uno', 10, 'P001', 'N001')"));
+}
+
 bool fPrepara() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
     QString error;
     gDatos = fInstalacionAbierta(MotorBD::SQLite, error);
-    if (!gDatos) return false;
+    if (!gDatos || !fMedicamento()) return false;
     clsConexionBD& f = gConFiches();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     UnidadTrabajo unidad(f);
@@ -76,7 +96,7 @@ bool fPreparaServidor() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
-    if (!fSesionServidorBench()) return false;
+    if (!fSesionServidorBench() || !fMedicamento()) return false;
     clsCrudoPg pg(fPgDe(gConFiches()));
     const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
     const std::string filas = " FROM (SELECT n, DATE '2020-01-01' + ((n - 1) / " + std::to_string(kPorLinea * 20) +
@@ -102,7 +122,8 @@ void pGenera(benchmark::State& estado, bool porAnimal, bool servidor = false) {
     for (auto _ : estado) {
         clsTratamientos t;
         t.bRegAni = porAnimal;
-        if (!t.fGenera()) return estado.SkipWithError("generation failed");
+        clsAvisos avisos;
+        if (!t.fGenera(avisos)) return estado.SkipWithError("generation failed");
         benchmark::DoNotOptimize(t.dNumRegis());
     }
 }
@@ -154,22 +175,112 @@ void BM_CopiaCrudaPg(benchmark::State& estado) {
     });
 }
 
+// ---- two processes ----
+
+// The adder's animals: codes no entry line has.
+QString fAnimalAnadido(int i) { return S("AD%1").arg(i, 8, 10, QLatin1Char('0')); }
+
+// The second process: treatments of new animals, one save each, until the stop file is there.
+int fAnadidor(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    // it waits for each generation whole, however long (set before its connections open)
+    clsConexionBD::sEsperaBloqueoMs = 600000;
+    if (!fAbreSesionHijo(a.value(2), a.value(3))) return 2;
+    std::printf("listo\n");
+    std::fflush(stdout);
+    int r = 0;
+    for (int n = 1; r == 0 && !QFile::exists(a.value(4)); ++n) {
+        clsTratamientos t;
+        t.mNumIden = fAnimalAnadido(n);
+        t.mcodProd = S("M001");
+        t.mFecha = S("05/03/2021");
+        t.mReceta = S("RAD");
+        t.dCanti = 2;
+        t.mFecAdq = t.mFecFinTrat = t.mFecha;
+        if (!t.fAnadeTratam(true)) r = 7;
+    }
+    pCierraSesionPrueba();
+    return r;
+}
+
+// The adder's treatments a second: alone (two seconds before the first generation) and while
+// the generations ran; by back-end.
+struct clsRitmoAnadidor {
+    double solo = 0, durante = 0;
+};
+clsRitmoAnadidor gRitmo[2];
+
+void pConAnadidor(benchmark::State& estado, bool servidor) {
+    if (!(servidor ? fPreparaServidor() : fPrepara())) return estado.SkipWithError("no data folder");
+    const QString carpeta = servidor ? fDatosServidorBench()->fCarpeta() : gDatos->fCarpeta();
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    clsConexionBD& f = gConFiches();
+    const auto cuenta = [&] {
+        QVariant n;
+        f.fDameValorV(S("SELECT COUNT(*) FROM Tratamientos WHERE IdExp = ? AND NumIden LIKE 'AD%'"), {farm}, n);
+        return n.toDouble();
+    };
+    QTemporaryDir dir;
+    const QString parada = dir.filePath(S("parada"));
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hijo.start(QCoreApplication::applicationFilePath(), {S("--anade"), carpeta, farm, parada});
+    if (!fEsperaLinea(&hijo, "listo")) return estado.SkipWithError("the adder did not start");
+    QElapsedTimer reloj;
+    reloj.start();
+    const double a0 = cuenta();
+    QThread::msleep(2000);
+    const double a1 = cuenta();
+    gRitmo[servidor].solo = (a1 - a0) / (double(reloj.nsecsElapsed()) / 1e9);
+    const double d0 = cuenta();
+    reloj.restart();
+    bool bien = true;
+    for (auto _ : estado) {
+        clsTratamientos t;
+        clsAvisos avisos;
+        if (!t.fGenera(avisos)) {
+            bien = false;
+            break;
+        }
+    }
+    const double d1 = cuenta();
+    gRitmo[servidor].durante = (d1 - d0) / (double(reloj.nsecsElapsed()) / 1e9);
+    QFile(parada).open(QIODevice::WriteOnly);
+    hijo.waitForFinished(-1);
+    if (!bien) estado.SkipWithError("generation failed");
+    if (hijo.exitCode() != 0) estado.SkipWithError(qPrintable(S("the adder failed: %1").arg(hijo.exitCode())));
+    estado.counters["alone/s"] = gRitmo[servidor].solo;
+    estado.counters["during/s"] = gRitmo[servidor].durante;
+    // the book's rows as they were for the next benchmarks
+    f.fEjecuta(S("DELETE FROM Tratamientos WHERE IdExp = ? AND NumIden LIKE 'AD%'"), {farm});
+    f.fEjecuta(S("DELETE FROM ComprasMedica WHERE IdExp = ? AND Receta = 'RAD'"), {farm});
+}
+
+void BM_LibroConAnadidor(benchmark::State& estado) { pConAnadidor(estado, false); }
+
 }  // namespace
 
 BENCHMARK(BM_CopiaCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LibroLotes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LibroAnimales)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LibroConAnadidor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--anade")) return fAnadidor(app.arguments());
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_LibroLotesServidor", [](benchmark::State& e) { pGenera(e, false, true); }, BM_CopiaCrudaPg);
-    if (fHayServidorBench())
+    if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_LibroAnimalesServidor", [](benchmark::State& e) { pGenera(e, true, true); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_LibroConAnadidorServidor", [](benchmark::State& e) { pConAnadidor(e, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -177,6 +288,16 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_LibroLotes", "BM_CopiaCruda"));
     std::printf("treatment book, 100,000 rows per animal / raw copy-and-update: %.2fx\n",
                 informe.fRazon("BM_LibroAnimales", "BM_CopiaCruda"));
+    const auto anadidor = [&](const char* medido, const char* base, const char* donde, const clsRitmoAnadidor& ritmo) {
+        const double r = informe.fRazon(medido, base);
+        if (r > 0)
+            std::printf("treatment book%s, 100,000 rows in 10,000 batch lines while another process adds / raw "
+                        "copy-and-update: %.2fx (target <= 3.0x); the adder: %.0f treatments a second alone, %.0f while "
+                        "the generations run\n",
+                        donde, r, ritmo.solo, ritmo.durante);
+    };
+    anadidor("BM_LibroConAnadidor", "BM_CopiaCruda", "", gRitmo[0]);
+    anadidor("BM_LibroConAnadidorServidor", "BM_CrudoPg", " on the server", gRitmo[1]);
     for (const char* n : {"BM_LibroLotesServidor", "BM_LibroAnimalesServidor"}) {
         const double r = informe.fRazon(n, "BM_CrudoPg");
         if (r > 0)

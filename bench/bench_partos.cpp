@@ -1,7 +1,10 @@
 // The save of a calving of 20 new calves into the census (the service, the calves' lines, their
 // census rows, their register-book lines with the farm's counters, their weaning weighings),
 // beside raw prepared inserts of the sqlite3 library that write the same rows in one
-// transaction. Prints the ratio (target <= 3x).
+// transaction. Prints the ratio (target <= 3x). With PRADOMAR_BENCH_PG, the same save on the
+// server's farm 99 beside the fewest plain libpq statements that write the same rows (one
+// statement a table, the calves from a series; the counters read and moved once), in one
+// transaction on the same connection (target <= 4x).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,8 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "InformeRazon.h"
-#include "SesionBench.h"
+#include "RazonServidor.h"
 #include "breeding/PartosMadre.h"
 #include "common/Avisos.h"
 #include "platform/UnidadTrabajo.h"
@@ -25,8 +27,8 @@ namespace {
 
 constexpr int kCrias = 20;
 
-bool fPrepara() {
-    if (!fSesionBench()) return false;
+// The masters, counters and the dam's line of the session's farm.
+bool fLlena() {
     clsConexionBD& t = gConTablas();
     if (!t.fEjecuta(S("DELETE FROM Causas")) ||
         !t.fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('07', 'NACIMIENTO')")) ||
@@ -38,6 +40,8 @@ bool fPrepara() {
                                    "NumRegis, IdExp) VALUES ('ES01', 'A', ?, 'H', 1, 1, 1, '99')"),
                                  {QDate(2016, 1, 1)});
 }
+
+bool fPrepara() { return fSesionBench() && fLlena(); }
 
 // Leaves the farm as it was before a save: only the dam's own line.
 bool fVacia() {
@@ -127,11 +131,57 @@ void BM_Directo(benchmark::State& estado) {
     sqlite3_close(db);
 }
 
+// ---- the server ----
+
+void BM_GrabaPartoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlena)) return estado.SkipWithError("no server session");
+    BM_GrabaParto(estado);
+}
+
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlena)) return estado.SkipWithError("no server session");
+    const std::string contador = gConTablas().fCalifica(S("ContadorHojas")).toStdString();
+    // the calves: i from 0, their code, sex and weaning weight
+    const std::string crias = " FROM (SELECT i, 'ES' || (1000 + i) AS c, CASE WHEN i % 2 = 1 THEN 'H' ELSE 'M' END AS x, "
+                              "150 + i AS p FROM generate_series(0, " + std::to_string(kCrias - 1) + ") AS i) AS k";
+    pCrudoPg(estado, [] { fVacia(); }, [&](clsCrudoPg& pg) {
+        pg.fEjecuta(fSqlPg("INSERT INTO HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Vivos, Raza, Pureza, "
+                           "Estado, IdExp) VALUES ('ES01', '2020-03-22', '01', '2020-12-28', 20, '01', 100, 'S', '99')")
+                        .c_str());
+        pg.fEjecuta((fSqlPg("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, DSOA, Raza, PesoNac, Pureza, PesoDestete, "
+                            "IdExp) ") +
+                     "SELECT 'ES01', c, '2020-12-28', x, 'DS', '01', 30, 100, p, '99'" + crias)
+                        .c_str());
+        pg.fEjecuta((fSqlPg("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, NumAbre, GuiaAlta, PesoCompra, "
+                            "CodMadre, CodPadre, IdExp, UltPeso, CausaAlt, Provisional) ") +
+                     "SELECT c, '2020-12-28', x, '01', '2020-12-28', c, 'DS', p, 'ES01', 'TORO1', '99', p, '07', 'A'" + crias)
+                        .c_str());
+        // the book's lines after the counters, moved once
+        PGresult* l = PQexec(fPgDe(gConFiches()), ("UPDATE " + contador + " SET NumLinea = NumLinea + " +
+                                                   std::to_string(kCrias) + " WHERE Explotacion = '99' RETURNING UltHoja, "
+                                                   "NumLinea - " + std::to_string(kCrias)).c_str());
+        const std::string hoja = PQntuples(l) ? PQgetvalue(l, 0, 0) : "1", linea = PQntuples(l) ? PQgetvalue(l, 0, 1) : "0";
+        PQclear(l);
+        pg.fEjecuta((fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, FechaAlta, FecNac, Sexo, Raza, "
+                            "Alta_Baja, CausaAlta, PesoCompra, CodMadre, IdExp) ") +
+                     "SELECT " + hoja + ", " + linea + " + 1 + i, " + linea + " + 2 + i, c, '2020-12-28', '2020-12-28', x, "
+                     "'01', 'A', '07', p, 'ES01', '99'" + crias)
+                        .c_str());
+        pg.fEjecuta((fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) ") +
+                     "SELECT '99', c, '2020-12-28', p, 'Primera Pesada (Destete)', '0001', '1Pes'" + crias)
+                        .c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_GrabaParto)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    return fEjecutaRazon(argc, argv, fPrepara, "BM_GrabaParto", "BM_Directo", "calving of 20 new calves saved / raw sqlite3 inserts", 3);
+    return fEjecutaRazonServidor(argc, argv, fPrepara, "BM_GrabaParto", "BM_Directo",
+                                 "calving of 20 new calves saved / raw sqlite3 inserts", 3, "BM_GrabaPartoPg",
+                                 BM_GrabaPartoPg, BM_CrudoPg,
+                                 "calving of 20 new calves saved on the server / raw libpq statements of the same rows",
+                                 1.0);
 }

@@ -4,6 +4,11 @@
 // unit of work) beside raw deletes of the same rows through the sqlite3 library in one
 // transaction, in the same run; the animals entered in guides of 100, and again in guides of
 // 10,000 (an exit undone finds its animal's entry line whatever the size of its guide).
+// With PRADOMAR_BENCH_PG, the same roll-back of the same rows on the server's farm 99 (its safety
+// copy made by the server's dump tool), beside the fewest plain libpq statements that store the
+// same rows: the exits' document lines deleted, their animals put back into the census from
+// their entry lines, the entries' animals deleted from it, the documents left empty deleted, the
+// totals and counters written, the lines deleted; all in one transaction on the same connection.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,12 +19,14 @@
 #include <QSqlQuery>
 #include <cstdio>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "SesionBench.h"
 #include "TrazaSentencias.h"
 #include "common/Globales.h"
 #include "maintenance/copias/CopiaEnLinea.h"
+#include "maintenance/copias/HerramientasServidor.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "platform/clsConexionBD.h"
 
@@ -167,6 +174,120 @@ void BM_BorradoDirecto(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+// The farm's lines, census and exit document lines of fPreparaGranja, written by the server
+// itself from a series; the counters and totals as fReponeGranja leaves them.
+bool fReponeServidor(int porGuia) {
+    clsConexionBD& f = gConFiches();
+    QDir(fCarpetaCopiasLibro()).removeRecursively();
+    clsCrudoPg pg(fPgDe(f));
+    const std::string corte = std::to_string(kLineas - kDeshechas), guia = std::to_string(porGuia);
+    // n: the line; a: its animal; s: an exit
+    const std::string filas =
+        " FROM (SELECT n, a, s, 'ES' || lpad(a::text, 12, '0') AS codigo FROM (SELECT n, n > " + corte +
+        " AND n % 2 = 0 AS s, CASE WHEN n > " + corte + " AND n % 2 = 0 THEN n - " + corte +
+        " ELSE n END AS a FROM generate_series(1, " + std::to_string(kLineas) + ") AS n) AS x) AS l";
+    pg.fEjecuta("BEGIN");
+    for (const char* t : {"HistGana", "Ganado", "CLineGan", "CCabeGan"})
+        pg.fEjecuta(fSqlPg((std::string("DELETE FROM ") + t).c_str()).c_str());
+    pg.fEjecuta((fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, Fecha, FechaAlta, "
+                        "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras, NumAbre) ") +
+                 "SELECT 1 + (n - 1) / 20, 1 + (n - 1) % 20, n, codigo, CASE WHEN s THEN 'B' ELSE 'A' END, "
+                 "CASE WHEN a % 2 = 1 THEN 'M' ELSE 'H' END, DATE '2000-01-01' + (n - 1) / 10, "
+                 "DATE '2000-01-01' + (a - 1) / 10, 'G' || (a / " + guia + "), "
+                 "CASE WHEN s THEN 'GB' || (n / 100) END, '99', '99', 0, 0, right(codigo, 10)" + filas)
+                    .c_str());
+    pg.fEjecuta((fSqlPg("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja) ") +
+                 "SELECT 'GB' || (n / 100), '2020', codigo, '99', 'GB' || (n / 100)" + filas + " WHERE s")
+                    .c_str());
+    pg.fEjecuta((fSqlPg("INSERT INTO Ganado (Codigo, NumAbre, Macho, Provisional, GuiaAlta, IdExp) ") +
+                 "SELECT codigo, right(codigo, 10), CASE WHEN a % 2 = 1 THEN 'M' ELSE 'H' END, 'A', 'G' || (a / " + guia +
+                 "), '99'" + filas + " WHERE NOT s AND NOT (a <= " + std::to_string(kDeshechas) + " AND a % 2 = 0)")
+                    .c_str());
+    pg.fEjecuta("COMMIT");
+    for (const char* t : {"HistGana", "Ganado", "CLineGan"}) pg.fEjecuta(fSqlPg((std::string("ANALYZE ") + t).c_str()).c_str());
+    if (!pg.fBien()) std::fprintf(stderr, "server farm: %s\n", pg.fError().c_str());
+    return pg.fBien() &&
+           gConTablas().fEjecuta(QStringLiteral("UPDATE ContadorHojas SET UltHoja = ?, NumLinea = 20, NumOrden = ? WHERE "
+                                                "Explotacion = '99'"),
+                                 {double(kLineas / 20), double(kLineas)}) &&
+           gConEmpresas().fEjecuta(QStringLiteral("UPDATE Explotaciones SET UltimoNumeroPagina = 1, TotalMachos = 45000, "
+                                                  "TotalHembras = 45000 WHERE Id = '99'"));
+}
+
+void BM_RetrocesoServidor(benchmark::State& estado) {
+    if (!fSesionServidorBench()) return estado.SkipWithError("no server session");
+    const int porGuia = int(estado.range(0));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (!fReponeServidor(porGuia)) return estado.SkipWithError("server farm not reset");
+        clsRetroceso r;
+        r.fecha = fCorte();
+        estado.ResumeTiming();
+        if (fRetrocedeExplotacion(r) != ResultadoRetroceso::Hecho || r.lineas != kDeshechas) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+            return estado.SkipWithError("roll-back failed");
+        }
+    }
+}
+
+// The same rows by the fewest plain libpq statements; with `copia`, after the same safety copy of
+// the farm's schema by the server's dump tool.
+void pCrudoRetroceso(benchmark::State& estado, bool copia) {
+    if (!fSesionServidorBench()) return estado.SkipWithError("no server session");
+    const int porGuia = int(estado.range(0));
+    const QString volcado = fProgramaBench().path() + QStringLiteral("/crudo.dump");
+    const std::string corte = "'" + fCorte().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "'";
+    // the lines after the date, of the table aliased `a` ("H." say)
+    const auto despuesDe = [&](const std::string& a) { return " " + a + "Fecha > " + corte + " AND " + a + "IdExp = '99'"; };
+    const std::string despues = despuesDe("");
+    const std::string tablas = gConTablas().fCalifica(QStringLiteral("ContadorHojas")).toStdString();
+    const std::string empresas = gConEmpresas().fCalifica(QStringLiteral("Explotaciones")).toStdString();
+    pCrudoPg(estado, [&] { fReponeServidor(porGuia); }, [&](clsCrudoPg& pg) {
+        QString error;
+        if (copia && !fEjecutaHerramienta(QStringLiteral("pg_dump"),
+                                          {QStringLiteral("--format=custom"), QStringLiteral("--file=") + volcado,
+                                           QStringLiteral("--schema=f99"),
+                                           QStringLiteral("--dbname=") + fConexionHerramientas(fCarpetaDatos())},
+                                          error)) {
+            std::fprintf(stderr, "dump: %s\n", qPrintable(error));
+            pg.fEjecuta("SELECT 1 / 0");  // the pass fails
+        }
+        pg.fEjecuta(fSqlPg(("DELETE FROM CLineGan C USING HistGana H WHERE C.IdExp = '99' AND C.Codigo = H.Codigo AND "
+                            "C.GuiaBaja = H.GuiaBaja AND H.Alta_Baja = 'B' AND" + despuesDe("H.")).c_str()).c_str());
+        pg.fEjecuta(fSqlPg(("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
+                            "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
+                            "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, IdExp) "
+                            "SELECT DISTINCT ON (E.Codigo) E.Codigo, E.FecNac, E.Sexo, E.Raza, E.FechaAlta, E.Procedencia, "
+                            "E.CausaAlta, E.FechaBaja, E.Destino, E.CausaBaja, E.ClavControl, E.Observa, E.NumHoja, "
+                            "E.NumLote, E.FechaLote, E.NumAbre, 'A', E.GuiaAlta, E.GuiaBaja, '', NULL, '', 'N', '99' "
+                            "FROM HistGana B JOIN HistGana E ON E.Codigo = B.Codigo AND E.Alta_Baja = 'A' AND "
+                            "E.GuiaAlta = B.GuiaAlta AND E.IdExp = '99' WHERE B.Alta_Baja = 'B' AND" + despuesDe("B.") +
+                            " ORDER BY E.Codigo, E.NumRegis DESC").c_str()).c_str());
+        for (const char* t : {"ImpGastComun", "ImpGastExtra", "Ganado"}) {
+            const std::string clave = std::string(t) == "Ganado" ? "Codigo" : "NumIden";
+            pg.fEjecuta(fSqlPg((std::string("DELETE FROM ") + t + " WHERE IdExp = '99' AND " + clave +
+                                " IN (SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND" + despues + ")").c_str())
+                            .c_str());
+        }
+        pg.fEjecuta(fSqlPg(("DELETE FROM CCabeGan C WHERE C.IdExp = '99' AND C.NumProvi IN (SELECT GuiaBaja FROM HistGana "
+                            "WHERE Alta_Baja = 'B' AND" + despues + ") AND NOT EXISTS (SELECT 1 FROM CLineGan L WHERE "
+                            "L.GuiaBaja = C.NumProvi AND L.IdExp = '99')").c_str()).c_str());
+        // an exit undone counts one animal back, an entry undone one less
+        const std::string paso = "CASE WHEN Alta_Baja = 'B' THEN 1 ELSE -1 END";
+        pg.fEjecuta(("UPDATE " + empresas + " SET TotalMachos = TotalMachos + S.M, TotalHembras = TotalHembras + S.H FROM "
+                     "(SELECT COALESCE(SUM(CASE WHEN Sexo = 'M' THEN " + paso + " END), 0) AS M, COALESCE(SUM(CASE WHEN "
+                     "Sexo = 'H' THEN " + paso + " END), 0) AS H FROM " + fSqlPg("HistGana") + " WHERE" + despues +
+                     ") AS S WHERE Id = '99'").c_str());
+        pg.fEjecuta(("UPDATE " + tablas + " SET UltHoja = 4500, NumLinea = 20, NumOrden = NumOrden - " +
+                     std::to_string(kDeshechas) + " WHERE Explotacion = '99'").c_str());
+        pg.fEjecuta(fSqlPg(("DELETE FROM HistGana WHERE" + despues).c_str()).c_str());
+    });
+}
+void BM_CrudoPg(benchmark::State& estado) { pCrudoRetroceso(estado, false); }
+void BM_CrudoPgCopia(benchmark::State& estado) { pCrudoRetroceso(estado, true); }
+
 }  // namespace
 
 // guides of 100 entries, then of 10,000: each size's roll-back beside its raw deletes
@@ -179,6 +300,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    if (fHayServidorBench())
+        for (int porGuia : {100, 10000}) {
+            benchmark::RegisterBenchmark("BM_RetrocesoServidor", BM_RetrocesoServidor)
+                ->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(porGuia);
+            benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(porGuia);
+            benchmark::RegisterBenchmark("BM_CrudoPgCopia", BM_CrudoPgCopia)
+                ->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(porGuia);
+        }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Retroceso/100", "BM_BorradoDirecto/100");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -187,5 +317,15 @@ int main(int argc, char** argv) {
     if (guia > 0)
         std::printf("roll-back of 10,000 lines over 100,000, guides of 10,000 entries / raw deletes of the same rows: "
                     "%.2fx (target <= 3.0x)\n", guia);
+    for (const char* g : {"100", "10000"}) {
+        const std::string medido = std::string("BM_RetrocesoServidor/") + g;
+        const double r = informe.fRazon(medido, std::string("BM_CrudoPg/") + g);
+        const double c = informe.fRazon(medido, std::string("BM_CrudoPgCopia/") + g);
+        if (r > 0)
+            std::printf("roll-back on the server, 10,000 lines over 100,000, guides of %s entries / raw libpq statements "
+                        "of the same rows: %.2fx, / the same after the same dump of the farm: %.2fx (target <= 4.0x)\n",
+                        g, r, c);
+    }
+    pCierraServidorBench();
     return 0;
 }

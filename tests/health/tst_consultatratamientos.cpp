@@ -30,6 +30,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTratamientosPrueba.h"
 #include "RutasPrueba.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "health/treatments/ConsultaTratados.h"
@@ -538,8 +539,9 @@ private slots:
                                         "VALUES ('ES000000', '0000', '01', ?, 'M', 'G-ES000000')"),
                                       {fDiaPrueba(-10)}));
         clsTratamientos t;
-        QVERIFY(t.fDameDatos());
-        QVERIFY(t.fGenera());
+        clsAvisos avisos;
+        QVERIFY(t.fDameDatos(avisos));
+        QVERIFY(t.fGenera(avisos));
         clsPresentacionPrueba presentacion;
         frmConstTratam* w = fConsulta();
         usuario::pClic(w->chk20);

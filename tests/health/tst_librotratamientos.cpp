@@ -27,6 +27,7 @@
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "clsTratamientosPrueba.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "health/treatments/clsTratamientos.h"
 #include "platform/UnidadTrabajo.h"
@@ -105,10 +106,21 @@ QList<int> fLineasPorHoja() {
     return r;
 }
 
-bool fGenera(clsTratamientos& t, bool b20, bool porAnimal) {
+// The texts of the notices a book routine gave back.
+QStringList fTextos(const clsAvisos& avisos) {
+    QStringList r;
+    for (const clsDialogo& d : avisos.fAvisos()) r << d.mensaje;
+    return r;
+}
+
+// A generation; `textos`, when given, gets the texts of the notices it gave back.
+bool fGenera(clsTratamientos& t, bool b20, bool porAnimal, QStringList* textos = nullptr) {
     t.b20 = b20;
     t.bRegAni = porAnimal;
-    return t.fGenera();
+    clsAvisos avisos;
+    const bool hecho = t.fGenera(avisos);
+    if (textos) *textos = fTextos(avisos);
+    return hecho;
 }
 
 // The animals of writer `k` in the race: their codes.
@@ -126,7 +138,8 @@ int fEscritorCarrera(const QStringList& modo) {
         t.fForm = [](long valor, long) {
             if (valor == 2) fRetieneHastaSenal();
         };
-        return t.fGenera() ? 0 : 5;
+        clsAvisos avisos;
+        return t.fGenera(avisos) ? 0 : 5;
     }
     if (!fEsperaSalidaHijo()) return 3;
     if (modo.value(0) == QLatin1String("regenera")) {
@@ -135,7 +148,8 @@ int fEscritorCarrera(const QStringList& modo) {
         for (;;) {
             const bool acabadas = int(fin.entryList({S("fin*")}, QDir::Files).size()) == altas;
             clsTratamientos t;
-            if (!t.fGenera()) return 5;
+            clsAvisos avisos;
+            if (!t.fGenera(avisos)) return 5;
             if (acabadas) return 0;
             QThread::msleep(5);  // as a user starts the next one: the others get their turn
         }
@@ -167,9 +181,10 @@ void pLibroEnPdf(bool b20, bool porAnimal, const QString& pdf, const clsMensajes
     QVERIFY(fGenera(t, b20, porAnimal));
     clsPresentacionPrueba presentacion;
     pInstalaPresentacionInformes(&presentacion);
-    t.pImprimeLibro(S("1"), S("999999999"));
+    clsAvisos avisos;
+    t.pImprimeLibro(S("1"), S("999999999"), avisos);
     pInstalaPresentacionInformes(nullptr);
-    QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
+    QVERIFY2(presentacion.ultimo, qPrintable((guion.textos() + fTextos(avisos)).join(S("|"))));
     QString error;
     QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
 }
@@ -187,7 +202,8 @@ int fEscritor(const QStringList& a) {
     UnidadTrabajo unidad(gConFiches());
     if (!unidad.fValida()) return 4;
     clsTratamientos t;
-    if (!t.fGenera()) return 5;
+    clsAvisos avisos;
+    if (!t.fGenera(avisos)) return 5;
     return fRetieneHijo();
 }
 
@@ -205,8 +221,9 @@ int fGeneraHijo(const QStringList& a) {
     {
         clsTratamientos t;
         // as the window does: the completed sheets locked, when there are
-        if (!t.fGenera()) r = 5;
-        else if (t.dHojaActu() != 0 && !t.fActuConta()) r = 6;
+        clsAvisos avisos;
+        if (!t.fGenera(avisos)) r = 5;
+        else if (t.dHojaActu() != 0 && !t.fActuConta(avisos)) r = 6;
     }
     pCierraSesionPrueba();
     return r;
@@ -269,7 +286,9 @@ private slots:
         pLineasSueltas(40);
         clsTratamientos t;
         QVERIFY(fGenera(t, false, false));
-        QVERIFY(t.fActuConta());
+        clsAvisos avisos;
+        QVERIFY(t.fActuConta(avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fContadores(), S("34|2"));
         const QStringList bloqueadas = fNumeros().mid(0, 34);
         pEntrada(S("ESTARDE"), S("G-TARDE"), fDia(-20));
@@ -336,9 +355,13 @@ private slots:
         QVERIFY(fGenera(t, false, false));
         pContadores(85, 5);
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!t.fActuConta());
-        QCOMPARE(guion.textos(), QStringList{S("Error al modificar los contadores")});
+        clsAvisos avisos;
+        QVERIFY(!t.fActuConta(avisos));
+        // the core shows nothing: the notice is given back, as the window is to show it
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextos(avisos), QStringList{S("Error al modificar los contadores")});
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
+        QCOMPARE(avisos.fAvisos().first().icono, int(Icono::Error));
         QCOMPARE(fContadores(), S("85|5"));
     }
 
@@ -368,9 +391,11 @@ private slots:
         for (int i = 0; i < 5; ++i) QCOMPARE(ordenes[i].value(1).toInt(), porAnimal ? i + 1 : 1);
         clsPresentacionPrueba presentacion;
         pInstalaPresentacionInformes(&presentacion);
-        t.pImprimeLibro(S("1"), S("1"));
+        clsAvisos avisos;
+        t.pImprimeLibro(S("1"), S("1"), avisos);
         pInstalaPresentacionInformes(nullptr);
-        QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
+        QVERIFY2(presentacion.ultimo, qPrintable(fTextos(avisos).join(S("|"))));
+        QVERIFY(avisos.fVacio());
         const auto lineas = fFilasTexto(gConFiches2(), S("SELECT NroOrden, NumIden, Total FROM TempLibroTratam "
                                                          "ORDER BY NroOrden, NumIden"));
         QStringList texto;
@@ -408,8 +433,10 @@ private slots:
                 r << l.join(QLatin1Char('|'));
             clsPresentacionPrueba presentacion;
             pInstalaPresentacionInformes(&presentacion);
-            t.pImprimeLibro(S("1"), S("1"));
+            clsAvisos avisos;
+            t.pImprimeLibro(S("1"), S("1"), avisos);
             pInstalaPresentacionInformes(nullptr);
+            if (!avisos.fVacio()) return fTextos(avisos);
             for (const QStringList& l : fFilasTexto(gConFiches2(), S("SELECT NroOrden, NumIden, Total FROM TempLibroTratam "
                                                                      "ORDER BY NroOrden, NumIden")))
                 r << l.join(QLatin1Char('|'));
@@ -429,13 +456,15 @@ private slots:
         QVERIFY(fGenera(t, false, false));
         clsPresentacionPrueba presentacion;
         pInstalaPresentacionInformes(&presentacion);
-        t.pImprimeLibro(S("3"), S("3"));
+        clsAvisos avisos;
+        t.pImprimeLibro(S("3"), S("3"), avisos);
         QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT DISTINCT NumHoja FROM TempLibroTratam")),
                  (QVector<QStringList>{{S("3")}}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM TempLibroTratam")), 6);
         t.mFormula = {1, 3};
-        t.pImprimeLibro(QString(), QString());
+        t.pImprimeLibro(QString(), QString(), avisos);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM TempLibroTratam")), 23);
+        QVERIFY(avisos.fVacio());
         pInstalaPresentacionInformes(nullptr);
     }
 
@@ -493,21 +522,55 @@ private slots:
         QVERIFY2(primera.simplified().contains(S("Comunidad: ") + region), qPrintable(primera));
     }
 
-    // The re-insert refused at row 500 of 1,000: the treatments and the counters as before.
-    void reinsercionRechazada() {
+    // The write of the new numbers refused at row 500 of 1,000: the treatments and the counters
+    // as before.
+    void escrituraRechazada() {
         clsConexionBD& f = gConFiches();
         pLineasSueltas(1000);
         const QString antes = fVolcado();
-        QVERIFY2(fCreaRechazoPrueba(f, S("rechaza500"), S("Tratamientos"), S("NEW.NumIden = 'ES000499'")),
+        QVERIFY2(fCreaRechazoPrueba(f, S("rechaza500"), S("Tratamientos"), S("NEW.NumIden = 'ES000499'"), S("UPDATE")),
                  qPrintable(f.fUltimaDescripcion()));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
         clsTratamientos t;
-        const bool hecho = fGenera(t, false, false);
+        QStringList avisos;
+        const bool hecho = fGenera(t, false, false, &avisos);
         QVERIFY(fQuitaRechazoPrueba(f, S("rechaza500"), S("Tratamientos")));
         QVERIFY(!hecho);
-        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error al Insertat Datos en Tratamientos")});
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(avisos, QStringList{S("Ocurrió un error al Insertat Datos en Tratamientos")});
         QCOMPARE(fVolcado(), antes);
+    }
+
+    // A generation changes the order and sheet of the rows it numbers and nothing else: every
+    // other column of every row and the row without an entry line as they were, the same rows
+    // and no more; a second generation over the same rows writes none.
+    void soloLosNumeros() {
+        pLineasSueltas(60);
+        pTratamiento(S("ESFUERA"), fDia(2));
+        pContadores(17, 1);
+        const auto filas = [](bool numeros) {
+            return fFilasTexto(gConFiches(), S("SELECT NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                                               "Proveedor, Cantidad, NumReceta, FecSupresion, FechaFintrata, IdExp%1 "
+                                               "FROM Tratamientos ORDER BY NumIden, Medicamento, FechaTratamiento")
+                                                .arg(numeros ? S(", NumOrden, NumHoja") : QString()));
+        };
+        const auto antes = filas(false);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        QCOMPARE(filas(false), antes);
+        const auto numeradas = filas(true);
+        QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ESFUERA'")).toDouble(), 9999999.0);
+        // numbered on from the locked sheet 1 and order 17
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja = 2 AND NumOrden = 18")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja < 9999999")), 60);
+        clsConexionBD& f = gConFiches();
+        QVERIFY2(fCreaRechazoPrueba(f, S("sinescritura"), S("Tratamientos"), QString(), S("UPDATE")),
+                 qPrintable(f.fUltimaDescripcion()));
+        clsTratamientos otra;
+        const bool hecho = fGenera(otra, false, false);
+        QVERIFY(fQuitaRechazoPrueba(f, S("sinescritura"), S("Tratamientos")));
+        QVERIFY(hecho);
+        QCOMPARE(filas(true), numeradas);
     }
 
     // A generation killed before its commit leaves the book as it was.
@@ -540,7 +603,9 @@ private slots:
         pContadores(0, 0);
         clsTratamientos t;
         QVERIFY(fGenera(t, false, false));
-        QVERIFY(t.fActuConta());
+        clsAvisos avisos;
+        QVERIFY(t.fActuConta(avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fNumeros(), despues);
         QCOMPARE(fContadores(), S("289|17"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos")), 300);

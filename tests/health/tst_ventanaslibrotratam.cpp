@@ -15,6 +15,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "clsTratamientosPrueba.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "health/treatments/clsTratamientos.h"
@@ -191,8 +192,9 @@ private slots:
     // The listing opens on the last locked sheet, twice; its checks; the sheets it prints.
     void listado() {
         clsTratamientos t;
-        QVERIFY(t.fGenera());
-        QVERIFY(t.fActuConta());
+        clsAvisos avisos;
+        QVERIFY(t.fGenera(avisos));
+        QVERIFY(t.fActuConta(avisos));
         for (int vez = 0; vez < 2; ++vez) {
             frmListaLibroTra* w = fAbreListado();
             QVERIFY(w);
@@ -250,7 +252,8 @@ private slots:
     // at "Aceptar": 1,5 to 2 prints sheet 2.
     void hojaConDecimales() {
         clsTratamientos t;
-        QVERIFY(t.fGenera());
+        clsAvisos avisos;
+        QVERIFY(t.fGenera(avisos));
         frmListaLibroTra* w = fAbreListado();
         QVERIFY(w);
         clsMensajesGuion guion;

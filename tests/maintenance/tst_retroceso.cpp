@@ -509,6 +509,59 @@ private slots:
                  QStringList{S("8|6|146")});
     }
 
+    // Lines after the date undone a set of animals at a time: 1,200 late entries (more than one
+    // block of animals) leave the census with their entry costs; a late entry that left again
+    // leaves no census row and no document line; an animal of the book that left, came back
+    // and left again is in the census once, as its newest entry line of the guide left it.
+    void muchasLineasYVueltas() {
+        clsConexionBD& f = gConFiches();
+        const clsModelo m = fModelo(kLineas);
+        int n = kLineas;
+        const auto linea = [&](const QString& animal, bool salida, const QString& guiaBaja) {
+            ++n;
+            return f.fSentencia(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Fecha, FechaAlta, Alta_Baja, "
+                                  "Sexo, GuiaAlta, GuiaBaja, IdExp, Explotacion, Raza, Observa, NumAbre) VALUES "
+                                  "(?, ?, ?, ?, ?, ?, ?, 'M', 'GA0', ?, '03', ?, '01', ?, ?)"),
+                                {double((n - 1) / 20 + 1), double((n - 1) % 20 + 1), double(n), animal, fDia(n), fDia(n),
+                                 salida ? S("B") : S("A"), guiaBaja, fIdExplotacion(S("03")), S("linea %1").arg(n), animal});
+        };
+        UnidadTrabajo unidad(f);
+        QVERIFY(unidad.fValida());
+        // animal 9 of the book: out, back (line 148), out again
+        QVERIFY(linea(fAnimal(9), true, S("GB9")));
+        QVERIFY(linea(fAnimal(9), false, S("")));
+        QVERIFY(linea(fAnimal(9), true, S("GB9")));
+        QVERIFY(f.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ?"), {fAnimal(9)}));
+        // a late entry that left again
+        QVERIFY(linea(S("ESTARDE"), false, S("")));
+        QVERIFY(linea(S("ESTARDE"), true, S("GB9")));
+        for (const QString& a : {fAnimal(9), S("ESTARDE")})
+            QVERIFY(fInsertaFila(f, S("CLineGan"), {{S("NumProvi"), S("GB9")}, {S("Anio"), S("2025")}, {S("Codigo"), a},
+                                                    {S("IdExp"), S("03")}, {S("GuiaBaja"), S("GB9")}}));
+        QStringList tardias;
+        for (int i = 0; i < 1200; ++i) {
+            const QString a = S("ESL%1").arg(i, 5, 10, QLatin1Char('0'));
+            tardias << a;
+            QVERIFY(linea(a, false, S("")));
+            QVERIFY(fInsertaFila(f, S("Ganado"), {{S("Codigo"), a}, {S("IdExp"), S("03")}, {S("Macho"), S("M")},
+                                                  {S("Provisional"), S("A")}, {S("NumAbre"), a}, {S("GuiaAlta"), S("GA0")}}));
+            if (i % 499 == 0)
+                QVERIFY(fInsertaFila(f, S("ImpGastComun"), {{S("NumIden"), a}, {S("IdExp"), S("03")}}));
+        }
+        QVERIFY(unidad.fConfirma());
+        clsRetroceso r;
+        r.fecha = fDia(kLineas);
+        QCOMPARE(fRetrocedeExplotacion(r), ResultadoRetroceso::Hecho);
+        QCOMPARE(r.lineas, n - kLineas);
+        QCOMPARE(fColumna(f, S("SELECT Codigo FROM Ganado WHERE IdExp = '03' ORDER BY Codigo")), m.censo);
+        QCOMPARE(fColumna(f, S("SELECT Observa, GuiaAlta, Provisional FROM Ganado WHERE Codigo = ?"), {fAnimal(9)}),
+                 QStringList{S("linea 148|GA0|A")});
+        QCOMPARE(fColumna(f, S("SELECT NumProvi, Codigo FROM CLineGan WHERE IdExp = '03' ORDER BY NumProvi, Codigo")), m.lineasDoc);
+        QCOMPARE(fColumna(f, S("SELECT NumIden FROM ImpGastComun WHERE IdExp = '03' ORDER BY NumIden")),
+                 (QStringList{fAnimal(10), fAnimal(141), fAnimal(144)}));
+        QCOMPARE(fColumna(f, S("SELECT count(*) FROM HistGana WHERE IdExp = '03'")), QStringList{S("146")});
+    }
+
     // Every dated register: of farm 03 the rows after the date go, those on the date and
     // another farm's stay; the lines of a later free movement document go with it.
     void tablasFechadas() {

@@ -48,18 +48,19 @@ QString fContadoresTratamientos() {
     return f.isEmpty() ? QString() : f[0].join(QLatin1Char('|'));
 }
 
-bool fCreaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla, const QString& condicion) {
+bool fCreaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla, const QString& condicion,
+                        const QString& evento) {
     if (con.fMotor() == MotorBD::PostgreSQL) {
         const QString cuerpo = condicion.isEmpty() ? QStringLiteral("RAISE EXCEPTION 'rechazada';")
                                                    : QStringLiteral("IF %1 THEN RAISE EXCEPTION 'rechazada'; END IF;").arg(condicion);
         return con.fEjecuta(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS $$ BEGIN %2 RETURN NEW; "
                                            "END $$ LANGUAGE plpgsql").arg(nombre, cuerpo)) &&
-               con.fEjecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
-                                .arg(nombre, tabla));
+               con.fEjecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE %3 ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                                .arg(nombre, tabla, evento));
     }
     const QString cuando = condicion.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condicion;
-    return con.fEjecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2%3 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")
-                            .arg(nombre, tabla, cuando));
+    return con.fEjecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE %4 ON %2%3 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")
+                            .arg(nombre, tabla, cuando, evento));
 }
 
 bool fQuitaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla) {

@@ -23,10 +23,11 @@ bool fLineasSueltasPrueba(int n, int desde = 0);
 // The working farm's treatment book counters, and their text "order|sheet".
 bool fContadoresTratamientosPrueba(double orden, double hoja);
 QString fContadoresTratamientos();
-// A trigger `nombre` on `tabla` of the connection that refuses the inserts of the rows where
-// `condicion` holds (SQL over NEW; empty: every row), on SQLite or PostgreSQL; and its removal.
+// A trigger `nombre` on `tabla` of the connection that refuses the inserts (or the `evento`,
+// "UPDATE" say) of the rows where `condicion` holds (SQL over NEW; empty: every row), on SQLite or
+// PostgreSQL; and its removal.
 bool fCreaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla,
-                        const QString& condicion = QString());
+                        const QString& condicion = QString(), const QString& evento = QStringLiteral("INSERT"));
 bool fQuitaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla);
 
 // One answer of the batch dialog: a prescription number ("AUT": one made on screen, as the

@@ -223,13 +223,13 @@ bool pImprimeHojasExplotacion(const QString& formula, const QString& rutaExporta
     return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()});
 }
 
-bool pImprimeHojasTratamiento(const QVector<double>& hojas, bool b20, bool bRegAni) {
+bool pImprimeHojasTratamiento(const QVector<double>& hojas, bool b20, bool bRegAni, clsAvisos& avisos) {
     if (hojas.isEmpty()) return false;
     clsTratamientos t;
     t.b20 = b20;
     t.bRegAni = bRegAni;
     t.mFormula = hojas;
-    t.pImprimeLibro(QString(), QString());
+    t.pImprimeLibro(QString(), QString(), avisos);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "health/treatments/CapturaMasiva.h"
 
 class clsCondicionesConsulta;
+class clsAvisos;
 class clsConexionBD;
 
 // ---- the treatment query ----
@@ -80,8 +81,9 @@ QVector<double> fHojasMedicacionTotales(const tFiltroConsTratam& f, const QStrin
 // when nothing was printed.
 bool pImprimeHojasExplotacion(const QString& formula, const QString& rutaExporta = QString());
 // The treatment-book sheets listed (sheets of 20 lines with b20, per animal with bRegAni); an
-// empty list prints nothing (false).
-bool pImprimeHojasTratamiento(const QVector<double>& hojas, bool b20, bool bRegAni);
+// empty list prints nothing (false). A print that could not gather its lines leaves its notice
+// in `avisos`.
+bool pImprimeHojasTratamiento(const QVector<double>& hojas, bool b20, bool bRegAni, clsAvisos& avisos);
 // The listing orders of cmbOrden and the TempTratam column each sorts by.
 QStringList fOrdenesListaTratamientos();
 // The listing LLisTratam: the animals given, in the chosen order, with their treatments that pass

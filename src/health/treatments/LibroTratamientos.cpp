@@ -8,13 +8,15 @@
 // delete below. It locks the farm's counter row too, so a second generation numbers from what
 // the first left. The rows to renumber are copied into the
 // session's own TempTratamientos, numbered there in one statement (every book line, per batch
-// or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and put
-// back in place of the unlocked rows. A failure anywhere rolls all of it back.
+// or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and the
+// new numbers written by one update on the rows whose numbers changed: nothing else of a row is
+// written. A failure anywhere rolls all of it back.
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -31,13 +33,18 @@ static void pIniciaRecursosLibroTratamientos() { Q_INIT_RESOURCE(health); }
 
 namespace {
 
-void pError(const QString& mensaje) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
+// A failure told as the book's windows tell it.
+void pError(clsAvisos& avisos, const QString& mensaje) { avisos.pAnade(mensaje, S("ERROR"), Icono::Error); }
 
 // The thirteen columns of Tratamientos, in the order the table declares them.
 const QString kColumnas = S("NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, Cantidad, "
                             "NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp");
+
+// On the server, the planner's statistics of a work table just filled: without them it takes the
+// session's table for an empty one and joins it row by row.
+bool fEstadisticas(clsConexionBD& con, const QString& tabla) {
+    return con.fMotor() != MotorBD::PostgreSQL || con.fEjecuta(S("ANALYZE ") + tabla);
+}
 
 // The most lines a generation numbers and a print lists.
 constexpr long kMaxLineas = 1000000;
@@ -80,7 +87,7 @@ QString fLineasNumeradas(bool porAnimal) {
 
 }  // namespace
 
-bool clsTratamientos::fDameDatos() {
+bool clsTratamientos::fDameDatos(clsAvisos& avisos) {
     m_numHoja = m_numOrden = 0;
     m_numRecord = 0;
     const QString farm = fExplotacionActual();
@@ -90,7 +97,7 @@ bool clsTratamientos::fDameDatos() {
     if (!gConTablas().fPrimeraFila(S("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"), {farm},
                                    fila, hay) ||
         !gConFiches().fDameValorV(S("SELECT COUNT(*) FROM Tratamientos WHERE IdExp = ?"), {farm}, n)) {
-        pError(S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"));
+        pError(avisos, S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"));
         return false;
     }
     // a farm without a counter row, or a Null counter, has nothing locked
@@ -102,11 +109,11 @@ bool clsTratamientos::fDameDatos() {
     return true;
 }
 
-bool clsTratamientos::fGenera() {
+bool clsTratamientos::fGenera(clsAvisos& avisos) {
     // what an earlier run of this instance completed is no longer what the book holds: only the
     // sheets this run completes may be locked after it
     m_hojaActu = m_regisActu = 0;
-    if (!fDameDatos()) return false;
+    if (!fDameDatos(avisos)) return false;
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
     const auto progreso = [this](long valor) {
@@ -115,20 +122,19 @@ bool clsTratamientos::fGenera() {
     progreso(0);
     // the work copy is the session's own: made before the unit, so that it holds no lock
     if ((!f.fEsTablaSesion(S("TempTratamientos")) || !f.fEsTablaSesion(S("TempLineasTrat"))) && !fCreaTempTratamientos(f)) {
-        pError(S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
+        pError(avisos, S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
         return false;
     }
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) {
-        pMensajeErrorBD(f.fUltimoError(), S("fGenera"), f.fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(f));
         return false;
     }
     // the counters again, under the lock: another generation or lock may have run meanwhile
     QVector<QVector<QVariant>> contador;
     if (!fLeeBloqueando(gConTablas(), S("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"),
                         {farm}, contador)) {
-        pError(S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"));
+        pError(avisos, S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"));
         return false;
     }
     m_numOrden = contador.isEmpty() ? 0 : contador[0].value(0).toDouble();
@@ -138,32 +144,35 @@ bool clsTratamientos::fGenera() {
     m_numHoja += 1;
 
     if (!f.fEjecuta(S("DELETE FROM TempTratamientos WHERE IdExp = ?"), {farm})) {
-        pError(S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
+        pError(avisos, S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
         return false;
     }
     progreso(1);
     if (!f.fEjecuta(S("INSERT INTO TempTratamientos (%1) SELECT %1 FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?")
                         .arg(kColumnas),
-                    {farm, bloqueada})) {
-        pError(S("Ocurrió un error al Insertat Datos en tempTratamientos"));
+                    {farm, bloqueada}) ||
+        !fEstadisticas(f, S("TempTratamientos"))) {
+        pError(avisos, S("Ocurrió un error al Insertat Datos en tempTratamientos"));
         return false;
     }
     progreso(2);
-    if (!fNumeraHojas()) return false;
+    if (!fNumeraHojas(avisos)) return false;
     progreso(3);
-    if (!f.fEjecuta(S("DELETE FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?"), {farm, bloqueada})) {
-        pError(S("Ocurrió un error al Borrar los Datos de Tratamientos"));
-        return false;
-    }
     progreso(4);
-    if (!f.fEjecuta(S("INSERT INTO Tratamientos (%1) SELECT %1 FROM TempTratamientos WHERE IdExp = ? AND NumHoja > ?")
-                        .arg(kColumnas),
+    // the new order and sheet put on the rows whose numbers changed, in one statement (a row
+    // whose book line is the same keeps its numbers, and nothing of it is written)
+    if (!f.fEjecuta(S("UPDATE Tratamientos SET NumOrden = N.NumOrden, NumHoja = N.NumHoja FROM TempTratamientos N "
+                      "WHERE Tratamientos.IdExp = ? AND Tratamientos.NumHoja > ? AND N.IdExp = Tratamientos.IdExp "
+                      "AND N.NumIden = Tratamientos.NumIden AND N.Medicamento = Tratamientos.Medicamento "
+                      "AND N.FechaTratamiento = Tratamientos.FechaTratamiento "
+                      "AND (COALESCE(Tratamientos.NumOrden, -1) <> COALESCE(N.NumOrden, -1) "
+                      "OR COALESCE(Tratamientos.NumHoja, -1) <> COALESCE(N.NumHoja, -1))"),
                     {farm, bloqueada})) {
-        pError(S("Ocurrió un error al Insertat Datos en Tratamientos"));
+        pError(avisos, S("Ocurrió un error al Insertat Datos en Tratamientos"));
         return false;
     }
     if (!unidad.fConfirma()) {
-        pMensajeErrorBD(f.fUltimoError(), S("fGenera"), f.fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(f));
         return false;
     }
     progreso(5);
@@ -171,7 +180,7 @@ bool clsTratamientos::fGenera() {
     return true;
 }
 
-bool clsTratamientos::fNumeraHojas() {
+bool clsTratamientos::fNumeraHojas(clsAvisos& avisos) {
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
     QVariant total;
@@ -179,8 +188,9 @@ bool clsTratamientos::fNumeraHojas() {
         !f.fEjecuta(S("INSERT INTO TempLineasTrat (NumIden, Medicamento, FechaTratamiento, Linea) ") +
                         fLineasNumeradas(bRegAni),
                     {farm}) ||
+        !fEstadisticas(f, S("TempLineasTrat")) ||
         !f.fDameValorV(S("SELECT MAX(Linea) FROM TempLineasTrat"), {}, total)) {
-        pError(S("1º Ocurrió un error al Calcular Numeros de registros"));
+        pError(avisos, S("1º Ocurrió un error al Calcular Numeros de registros"));
         return false;
     }
     const long grupos = std::min<long>(total.isNull() ? 0 : long(total.toLongLong()), kMaxLineas);
@@ -197,7 +207,7 @@ bool clsTratamientos::fNumeraHojas() {
           "WHERE TempTratamientos.IdExp = ? AND TempTratamientos.NumIden = N.NumIden "
           "AND TempTratamientos.Medicamento = N.Medicamento AND TempTratamientos.FechaTratamiento = N.FechaTratamiento");
     if (!f.fEjecuta(actualiza, {orden0, hoja0, porHoja, double(kMaxLineas), farm})) {
-        pError(S("2º Ocurrió un error al Modificar el Nº dew registro "));
+        pError(avisos, S("2º Ocurrió un error al Modificar el Nº dew registro "));
         return false;
     }
     // the sheets completed: every full sheet that a following line closed
@@ -211,11 +221,10 @@ bool clsTratamientos::fNumeraHojas() {
     return true;
 }
 
-bool clsTratamientos::fActuConta() {
+bool clsTratamientos::fActuConta(clsAvisos& avisos) {
     clsConexionBD& f = gConFiches();
     clsConexionBD& t = gConTablas();
     const QString farm = fExplotacionActual();
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     QVector<QVector<QVariant>> contador;
     const bool ok = [&] {
@@ -232,7 +241,7 @@ bool clsTratamientos::fActuConta() {
     }();
     if (!ok) {
         unidad.pAnula();
-        pError(S("Error al modificar los contadores"));
+        pError(avisos, S("Error al modificar los contadores"));
     }
     return ok;
 }
@@ -295,12 +304,12 @@ void clsTratamientos::fCargaTempLibro(const QString& desde, const QString& hasta
                                    consulta, valores, numero, error);
 }
 
-void clsTratamientos::pImprimeLibro(const QString& desde, const QString& hasta) {
+void clsTratamientos::pImprimeLibro(const QString& desde, const QString& hasta, clsAvisos& avisos) {
     pIniciaRecursosLibroTratamientos();
     bool ok = false;
     fCargaTempLibro(desde, hasta, ok);
     if (!ok) {
-        pError(S("Ocurrió un error en la carga del temporal"));
+        pError(avisos, S("Ocurrió un error en la carga del temporal"));
         return;
     }
     const QString farm = fExplotacionActual();

@@ -71,20 +71,23 @@ public:
 
     // ---- operations ----
     // Reads the treatment book's counters of the working farm (ContadorHojas.NumOrdenTrat,
-    // NumHojaTrat; 0 without a row or for a Null) and counts its treatment rows; false after
-    // "Ocurrió un error al buscar Contadores de Hoja de Tratamientos" when a read fails.
-    bool fDameDatos();
+    // NumHojaTrat; 0 without a row or for a Null) and counts its treatment rows; false, with
+    // "Ocurrió un error al buscar Contadores de Hoja de Tratamientos" in `avisos`, when a read
+    // fails.
+    bool fDameDatos(clsAvisos& avisos);
     // Renumbers the unlocked part of the book (every row after the locked sheet that has an
     // entry line), continuing the order numbers and sheets from the counters. One unit of work
     // that first locks the farm's counter row: two generations of a farm run one after the
     // other, and a failure leaves the treatments as they were. The counters are not written.
-    bool fGenera();
+    // Shows nothing: a failure's notice is in `avisos`, for the caller once the unit has ended.
+    bool fGenera(clsAvisos& avisos);
     // Locks the sheets the last generation of this instance completed (dHojaActu, dRegisActu)
     // in one unit on the locked counter row; never moves a counter back. False after "Error al
-    // modificar los contadores".
-    bool fActuConta();
-    // Prints the book lines of the sheets desde..hasta (or of the sheets in mFormula).
-    void pImprimeLibro(const QString& desde, const QString& hasta);
+    // modificar los contadores" in `avisos`.
+    bool fActuConta(clsAvisos& avisos);
+    // Prints the book lines of the sheets desde..hasta (or of the sheets in mFormula); when the
+    // lines cannot be gathered nothing is printed and the notice is in `avisos`.
+    void pImprimeLibro(const QString& desde, const QString& hasta, clsAvisos& avisos);
     // Nature and supplier of the medicine mcodProd into mcodNatu and mcodProv.
     bool fDameNatuProv();
     // Descriptions of the medicine, its nature and the supplier; false on a database error
@@ -146,7 +149,7 @@ public:
 private:
     // An error under "ERROR", kept.
     void pAnotaError(const QString& mensaje);
-    bool fNumeraHojas();
+    bool fNumeraHojas(clsAvisos& avisos);
     void pCreaTempLibro(bool& ok);
     void fCargaTempLibro(const QString& desde, const QString& hasta, bool& ok);
     QString fDameFecCompra(const QString& receta, const QString& explotacion);

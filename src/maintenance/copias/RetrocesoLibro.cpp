@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
@@ -18,6 +20,7 @@
 #include "maintenance/copias/RestauraCopia.h"
 #include "masters/Explotaciones.h"
 #include "platform/DialectoSQL.h"
+#include "schema/ColumnasAnimal.h"
 #include "platform/ReemplazoArchivo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -283,38 +286,44 @@ bool pBorraPosteriores(clsRetroceso& r) {
                          "WHERE Fecha > ? AND IdExp = ? ORDER BY Fecha DESC, NumRegis DESC"),
                        {d, nn}, lineas, n))
         return falla(f);
-    // an exit's animal back into the census from its newest entry line of the guide, found by
-    // the animal: the guide's index would walk every entry of the guide for each animal
-    const QString vuelveAlCenso =
-        S("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
-          "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
-          "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, IdExp) "
-          "SELECT Codigo, FecNac, Sexo, Raza, FechaAlta, Procedencia, CausaAlta, FechaBaja, Destino, "
-          "CausaBaja, ClavControl, Observa, NumHoja, NumLote, FechaLote, NumAbre, 'A', GuiaAlta, GuiaBaja, "
-          "'', NULL, '', 'N', ? FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND %1 = ? "
-          "AND IdExp = ? ORDER BY NumRegis DESC LIMIT 1")
-            .arg(fFueraDeIndiceSQL(f, S("GuiaAlta")));
+    // The lines are undone newest first: an exit's animal goes back into the census from its
+    // newest entry line of the guide, an entry's animal leaves the census with its entry costs.
+    // What that leaves is worked out here, line by line, and then written a set of animals at
+    // a time: an exit's document line goes, an entry's animal leaves the census, and an exit's
+    // animal is back in it when no entry of the animal older than the exit is undone after it.
+    QStringList guias;                           // the exit documents of the exits undone
+    QMap<QString, QStringList> lineasDoc;        // by exit document, the animals of its lines undone
+    QStringList entradas;                        // the animals of the entries undone, once each
+    QMap<QString, QStringList> vuelven;          // by entry guide, the animals back into the census
+    QSet<QString> conEntrada;                    // animals with an entry undone, seen from the oldest line
+    QSet<QString> vistos;                        // "<guide>|<animal>" of vuelven
     const int total = int(lineas.size()) + 1;
     if (r.progreso) r.progreso(0, total);
     double machos = 0, hembras = 0, hoja = 0, linea = 0;
-    QStringList guias;  // the exit documents of the exits undone
+    for (int i = int(lineas.size()) - 1; i >= 0; --i) {
+        const auto& l = lineas[i];
+        const QString c = l.value(0).toString().trimmed();
+        if (l.value(1).toString().trimmed().toUpper() != QLatin1String("B")) {
+            conEntrada.insert(c);
+            continue;
+        }
+        const QString alta = l.value(3).toString().trimmed();
+        if (!conEntrada.contains(c) && !vistos.contains(alta + QLatin1Char('|') + c)) {
+            vistos.insert(alta + QLatin1Char('|') + c);
+            vuelven[alta] << c;
+        }
+    }
     for (int i = 0; i < lineas.size(); ++i) {
         const auto& l = lineas[i];
         const QString c = l.value(0).toString().trimmed();
         const QString sexo = l.value(4).toString().trimmed().toUpper();
         const double paso = l.value(1).toString().trimmed().toUpper() == QLatin1String("B") ? 1 : -1;
         if (paso > 0) {
-            // an exit: out of its document, back into the census from its entry line
-            const QString g = l.value(2).toString().trimmed(), alta = l.value(3).toString().trimmed();
-            if (!f.fSentencia(S("DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"), {c, g, nn})) return falla(f);
+            const QString g = l.value(2).toString().trimmed();
             if (!guias.contains(g)) guias << g;
-            if (!f.fSentencia(vuelveAlCenso, {nn, c, alta, nn})) return falla(f);
-        } else {
-            // an entry: out of the census with its entry costs
-            for (const char* sql : {"DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?",
-                                    "DELETE FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ?",
-                                    "DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"})
-                if (!f.fSentencia(S(sql), {c, nn})) return falla(f);
+            lineasDoc[g] << c;
+        } else if (conEntrada.remove(c)) {
+            entradas << c;
         }
         if (sexo == QLatin1String("M")) machos += paso;
         else if (sexo == QLatin1String("H")) hembras += paso;
@@ -329,6 +338,41 @@ bool pBorraPosteriores(clsRetroceso& r) {
         r.lineas = i + 1;
         if (r.progreso) r.progreso(i + 1, total);
     }
+    // `sql` with its %1 replaced by the markers of a block of `animales`, run block by block
+    // after the values `antes`
+    const auto porBloques = [&](const QString& sql, const QVariantList& antes, const QStringList& animales,
+                                const QVariantList& despues = {}) {
+        constexpr qsizetype kBloque = 500;
+        for (qsizetype k = 0; k < animales.size(); k += kBloque) {
+            const QStringList bloque = animales.mid(k, kBloque);
+            QVariantList valores = antes;
+            for (const QString& c : bloque) valores << c;
+            valores << despues;
+            if (!f.fSentencia(sql.arg(fMarcasSql(bloque.size())), valores)) return falla(f);
+        }
+        return true;
+    };
+    for (const QString& g : guias)
+        if (!porBloques(S("DELETE FROM CLineGan WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)"), {g, nn}, lineasDoc[g]))
+            return false;
+    for (const char* sql : {"DELETE FROM ImpGastComun WHERE IdExp = ? AND NumIden IN (%1)",
+                            "DELETE FROM ImpGastExtra WHERE IdExp = ? AND NumIden IN (%1)",
+                            "DELETE FROM Ganado WHERE IdExp = ? AND Codigo IN (%1)"})
+        if (!porBloques(S(sql), {nn}, entradas)) return false;
+    // each animal from its newest entry line of the guide, found by the animal: the guide's
+    // index would walk every entry of the guide
+    const QString guia = fFueraDeIndiceSQL(f, S("H.GuiaAlta")), guiaNueva = fFueraDeIndiceSQL(f, S("N.GuiaAlta"));
+    const QString vuelveAlCenso =
+        S("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
+          "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
+          "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, IdExp) "
+          "SELECT H.Codigo, H.FecNac, H.Sexo, H.Raza, H.FechaAlta, H.Procedencia, H.CausaAlta, H.FechaBaja, H.Destino, "
+          "H.CausaBaja, H.ClavControl, H.Observa, H.NumHoja, H.NumLote, H.FechaLote, H.NumAbre, 'A', H.GuiaAlta, "
+          "H.GuiaBaja, '', NULL, '', 'N', ? FROM HistGana H WHERE H.Codigo IN (%1) AND H.Alta_Baja = 'A' AND ") +
+        guia + S(" = ? AND H.IdExp = ? AND NOT EXISTS (SELECT 1 FROM HistGana N WHERE N.Codigo = H.Codigo AND "
+                 "N.Alta_Baja = 'A' AND ") + guiaNueva + S(" = H.GuiaAlta AND N.IdExp = H.IdExp AND N.NumRegis > H.NumRegis)");
+    for (auto v = vuelven.cbegin(); v != vuelven.cend(); ++v)
+        if (!porBloques(vuelveAlCenso, {nn}, v.value(), {v.key(), nn})) return false;
     // each exit document goes with its last line
     for (const QString& g : guias)
         if (!f.fSentencia(S("DELETE FROM CCabeGan WHERE NumProvi = ? AND IdExp = ? AND NOT EXISTS "

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -56,7 +58,10 @@ void frmRegContaLibroTra::pCarga() {
     m_tratamientos = std::make_unique<clsTratamientos>();
     m_tratamientos->b20 = chk20->isChecked();
     m_tratamientos->bRegAni = chkAnimal->isChecked();
-    if (m_tratamientos->fDameDatos()) {
+    clsAvisos avisos;
+    const bool leidos = m_tratamientos->fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    if (leidos) {
         Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
         mNumRecord = m_tratamientos->dNumRecord();
     }

@@ -17,6 +17,8 @@
 #include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "health/treatments/ui/PanelCapturaAnimales.h"
@@ -489,7 +491,9 @@ void frmConstTratam::pComando(bool desdeTratamientos, int comando) {
             for (int i = 0; i < t->fNumFilas(); ++i)
                 if (!t->fValor(i, tHoja).isNull()) hojas << t->fValor(i, tHoja).toDouble();
         }
-        pImprimeHojasTratamiento(hojas, libro20, porAnimal);
+        clsAvisos avisos;
+        pImprimeHojasTratamiento(hojas, libro20, porAnimal, avisos);
+        pMuestraAvisos(avisos);
         break;
     }
     case 3: {
@@ -497,7 +501,9 @@ void frmConstTratam::pComando(bool desdeTratamientos, int comando) {
         if (desdeTratamientos) codigos << m->fTexto(animal, cCodigo);
         else
             for (int i = 0; i < m->fNumFilas(); ++i) codigos << m->fTexto(i, cCodigo);
-        pImprimeHojasTratamiento(fHojasMedicacionTotales(fFiltro(), codigos), libro20, porAnimal);
+        clsAvisos avisos;
+        pImprimeHojasTratamiento(fHojasMedicacionTotales(fFiltro(), codigos), libro20, porAnimal, avisos);
+        pMuestraAvisos(avisos);
         break;
     }
     case 4: {

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Mensajes.h"
 #include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
@@ -54,6 +56,15 @@ void pFijaVentana(clsVentanaDatos* w, long alto, long ancho) {
     pCentraForm(w);
     if (QWidget* m = w->fMarco(); m && m != w) pFijaTamano(m, m->size(), Qt::WindowMaximized);
 }
+
+// The book's counters read; the notice of a failed read shown.
+bool fLeeContadores(clsTratamientos& t) {
+    clsAvisos avisos;
+    const bool leidos = t.fDameDatos(avisos);
+    pMuestraAvisos(avisos);
+    return leidos;
+}
+
 }  // namespace
 
 // ---- frmLibroTratam ----
@@ -107,7 +118,7 @@ void frmLibroTratam::pCarga() {
         Progreso->setValue(int(valor));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    if (m_tratamientos->fDameDatos()) pMuestraContadores();
+    if (fLeeContadores(*m_tratamientos)) pMuestraContadores();
 }
 
 void frmLibroTratam::pMuestraContadores() {
@@ -139,7 +150,9 @@ void frmLibroTratam::pGenera() {
     t.b20 = chk20->isChecked();
     t.bRegAni = chkAnimal->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = t.fGenera();
+    clsAvisos avisos;
+    const bool ok = t.fGenera(avisos);
+    pMuestraAvisos(avisos);
     QApplication::restoreOverrideCursor();
     pTerminaProgreso(Progreso, ok);
     if (!ok) return;
@@ -147,9 +160,10 @@ void frmLibroTratam::pGenera() {
                         S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
     // every unlocked sheet
-    if (!t.fDameDatos()) return;
+    if (!fLeeContadores(t)) return;
     t.mFormula.clear();
-    t.pImprimeLibro(fNumeroGeneral(t.dNumHoja() + 1), S("999999999"));
+    t.pImprimeLibro(fNumeroGeneral(t.dNumHoja() + 1), S("999999999"), avisos);
+    pMuestraAvisos(avisos);
 }
 
 void frmLibroTratam::pActualiza() {
@@ -159,10 +173,13 @@ void frmLibroTratam::pActualiza() {
     if (fMuestraMensaje(S("¿Está seguro de actualizar el libro de Tratamientos (S/N)?"), S("ATENCIÓN"), Icono::Aviso,
                         QString(), QString(), Boton::SiNo) != Boton::Si)
         return;
-    if (t.fActuConta())
+    clsAvisos avisos;
+    const bool hecho = t.fActuConta(avisos);
+    pMuestraAvisos(avisos);
+    if (hecho)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);
-    if (t.fDameDatos()) pMuestraContadores();
+    if (fLeeContadores(t)) pMuestraContadores();
 }
 
 // ---- frmListaLibroTra ----
@@ -207,7 +224,7 @@ void frmListaLibroTra::pCarga() {
     chk20->setChecked(servidor);
     chkAnimal->setChecked(servidor);
     m_tratamientos = std::make_unique<clsTratamientos>();
-    if (m_tratamientos->fDameDatos()) {
+    if (fLeeContadores(*m_tratamientos)) {
         // the last locked sheet, as first and last
         Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
         Campo[1]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
@@ -259,5 +276,7 @@ void frmListaLibroTra::LPBoton(int Index) {
     t.b20 = chk20->isChecked();
     t.bRegAni = chkAnimal->isChecked();
     t.mFormula.clear();
-    t.pImprimeLibro(Campo[0]->text(), Campo[1]->text());
+    clsAvisos avisos;
+    t.pImprimeLibro(Campo[0]->text(), Campo[1]->text(), avisos);
+    pMuestraAvisos(avisos);
 }
