@@ -106,12 +106,6 @@ QList<int> fLineasPorHoja() {
     return r;
 }
 
-// The texts of the notices a book routine gave back.
-QStringList fTextos(const clsAvisos& avisos) {
-    QStringList r;
-    for (const clsDialogo& d : avisos.fAvisos()) r << d.mensaje;
-    return r;
-}
 
 // A generation; `textos`, when given, gets the texts of the notices it gave back.
 bool fGenera(clsTratamientos& t, bool b20, bool porAnimal, QStringList* textos = nullptr) {
