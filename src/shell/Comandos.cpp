@@ -131,8 +131,7 @@ bool fPasaGuarda(GuardaComando g, clsAvisos& avisos) {
         QString error;
         // The companion program took the task: nothing more to do here.
         const bool tomada = net.bExisteNet(ejecuta, error);
-        if (!error.isEmpty())
-            fMuestraMensaje(error, QStringLiteral("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        if (!error.isEmpty()) avisos.pAnade(error, QStringLiteral("Atención"), Icono::Error);
         return !tomada;
     }
     }
