@@ -5,8 +5,10 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
-const clsColumnasAnimal kColumnasCenso{"Ganado", "CausaAlt", "FechaNac", "FechaAlt", "Macho", "", false};
-const clsColumnasAnimal kColumnasHistorico{"HistGana", "CausaAlta", "FecNac", "FechaAlta", "Sexo", "FechaBaja", true};
+const clsColumnasAnimal kColumnasCenso{"Ganado", "CausaAlt", "FechaNac", "FechaAlt", "Macho", "", false,
+                                       TablaAnimal::Censo};
+const clsColumnasAnimal kColumnasHistorico{"HistGana", "CausaAlta", "FecNac", "FechaAlta", "Sexo", "FechaBaja", true,
+                                           TablaAnimal::Historico};
 
 void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c) {
     const auto columna = [&](const char* nombre) { return S(col.tabla) + QLatin1Char('.') + S(nombre); };
@@ -33,6 +35,13 @@ void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, 
     if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" ") + columna(col.sexo) + S(" = ? "), {f.sexo});
     c.pAnio(columna(col.fechaAlta), f.anio);
     c.pMes(columna(col.fechaAlta), f.mes);
+    for (const clsColumnaAnimal& a : fColumnasAnimalFiltro()) {
+        const char* nombre = a.fNombre(col.nombres);
+        const QString valor = f.columnas.value(S(a.censo));
+        if (!nombre || valor.isEmpty()) continue;
+        if (a.filtro == FiltroAnimalColumna::Contiene) c.pContiene(columna(nombre), valor);
+        else c.pIgual(columna(nombre), valor);
+    }
 }
 
 QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores) {
