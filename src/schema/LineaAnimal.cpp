@@ -73,8 +73,9 @@ const QVector<clsTablaLineaAnimal>& fTablasLineaAnimal() {
     return tablas;
 }
 
-void pDeclaraColumnasAnimal(QVector<clsColumnaDecl>& columnas, TablaAnimal nombres) {
-    for (const clsColumnaAnimal& a : fColumnasAnimal()) {
+void pDeclaraColumnasAnimal(QVector<clsColumnaDecl>& columnas, TablaAnimal nombres,
+                            const QVector<clsColumnaAnimal>& linea) {
+    for (const clsColumnaAnimal& a : linea) {
         const char* nombre = a.fNombre(nombres);
         if (!nombre || !a.tipo) continue;
         const QString n = QString::fromLatin1(nombre);

@@ -53,9 +53,10 @@ struct clsTablaLineaAnimal {
 };
 const QVector<clsTablaLineaAnimal>& fTablasLineaAnimal();
 
-// Appends to a table's declared columns every attribute with a type of its own that the table
-// carries (named as `nombres` names it) and does not declare yet; each added by the upgrade.
-void pDeclaraColumnasAnimal(QVector<clsColumnaDecl>& columnas, TablaAnimal nombres);
+// Appends to a table's declared columns every attribute of `linea` with a type of its own that the
+// table carries (named as `nombres` names it) and does not declare yet; each added by the upgrade.
+void pDeclaraColumnasAnimal(QVector<clsColumnaDecl>& columnas, TablaAnimal nombres,
+                            const QVector<clsColumnaAnimal>& linea = fColumnasAnimal());
 
 // The attributes the census query's grid shows after its own columns, and those its panel
 // filters on after its own filters, in the list's order.

@@ -176,6 +176,7 @@ private slots:
     void formularios();
     void columnasDelAnimal();
     void lineaDelAnimalEnCadaTabla();
+    void atributoPosteriorDeclarado();
     void copiaDelAnimal();
 };
 
@@ -653,6 +654,50 @@ void tst_estructura::lineaDelAnimalEnCadaTabla() {
     for (const clsTablaLineaAnimal& t : fTablasLineaAnimal()) faltas << fDiferencias(*fTablaDeclarada(S(t.tabla)));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(S("\n"))));
     QCOMPARE(fCuenta(Fichero::Explotacion, S("Ganado"), S("Codigo = 'ES1' AND FecCerti IS NULL")), 1);
+}
+
+// A later attribute of the line is declared by each table that names it, after the table's own
+// columns, of the line's type and size, as added by the upgrade; once only.
+void tst_estructura::atributoPosteriorDeclarado() {
+    if (fServidor()) QSKIP("no database: run once");
+    QVector<clsColumnaAnimal> linea = fColumnasAnimal();
+    linea.append({"ObsSegunda", "ObsSegunda", nullptr, TipoCampo::Texto, 30});
+    linea.append({"PesoDestete", "PesoDest", "PesoDestete", TipoCampo::Doble});
+    linea.append({"FecDestete", "FecDestete", "FecDestete", TipoCampo::Fecha, 0, "F. Destete", 70});
+    struct Caso {
+        TablaAnimal nombres;
+        const char* tabla;
+        QStringList nuevas;
+    };
+    const Caso casos[] = {{TablaAnimal::Censo, "Ganado", {S("ObsSegunda"), S("PesoDestete"), S("FecDestete")}},
+                          {TablaAnimal::Historico, "HistGana", {S("ObsSegunda"), S("PesoDest"), S("FecDestete")}},
+                          {TablaAnimal::Historico, "TempOrden", {S("ObsSegunda"), S("PesoDest"), S("FecDestete")}},
+                          {TablaAnimal::Documento, "CLineGan", {S("PesoDestete"), S("FecDestete")}}};
+    for (const Caso& c : casos) {
+        const QVector<clsColumnaDecl> propias = fTablaDeclarada(S(c.tabla))->columnas;
+        QVector<clsColumnaDecl> columnas = propias;
+        pDeclaraColumnasAnimal(columnas, c.nombres, linea);
+        QCOMPARE(columnas.size(), propias.size() + c.nuevas.size());
+        for (qsizetype i = 0; i < propias.size(); ++i) QCOMPARE(columnas[i].nombre, propias[i].nombre);
+        for (qsizetype k = 0; k < c.nuevas.size(); ++k) {
+            const clsColumnaDecl& d = columnas[propias.size() + k];
+            QCOMPARE(d.nombre, c.nuevas[k]);
+            QVERIFY(d.anadidaDespues);
+            const int tipo = k == c.nuevas.size() - 1 ? TipoCampo::Fecha
+                             : d.nombre == QLatin1String("ObsSegunda") ? TipoCampo::Texto
+                                                                       : TipoCampo::Doble;
+            QCOMPARE(d.tipo, tipo);
+            if (tipo == TipoCampo::Texto) QCOMPARE(d.tamano, 30);
+        }
+        // a table that declares the attribute already keeps its own declaration
+        const qsizetype antes = columnas.size();
+        pDeclaraColumnasAnimal(columnas, c.nombres, linea);
+        QCOMPARE(columnas.size(), antes);
+    }
+    // the declarations in force hold every attribute of the line already: nothing more to add
+    QVector<clsColumnaDecl> censo = fTablaDeclarada(S("Ganado"))->columnas;
+    pDeclaraColumnasAnimal(censo, TablaAnimal::Censo, fColumnasAnimal());
+    QCOMPARE(censo.size(), fTablaDeclarada(S("Ganado"))->columnas.size());
 }
 
 void tst_estructura::copiaDelAnimal() {
