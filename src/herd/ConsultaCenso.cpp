@@ -85,13 +85,14 @@ void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
 
 const QVector<clsColumnaGridCenso>& fGridCenso() {
     static const QVector<clsColumnaGridCenso> columnas = [] {
-        QVector<clsColumnaGridCenso> c(std::begin(kGridCenso), std::end(kGridCenso));
+        QVector<clsColumnaGridCenso> c(std::begin(kGridCenso), std::end(kGridCenso) - 1);
         for (const clsColumnaAnimal& a : fColumnasAnimalGrid()) {
             const CeldaLectura lectura = a.tipo == TipoJet::Fecha                               ? CeldaLectura::Dia
                                          : a.tipo == TipoJet::Doble || a.tipo == TipoJet::Entero ? CeldaLectura::Numero
                                                                                                  : CeldaLectura::Texto;
             c.append({a.titulo, a.ancho, true, lectura, a.censo});
         }
+        c.append(kGridCenso[CeldaCenso::Propias - 1]);
         return c;
     }();
     return columnas;

@@ -80,8 +80,9 @@ inline constexpr clsColumnaGridCenso kGridCenso[] = {
     {"", 18, false, CeldaLectura::Baja, "GuiaBaja"},
 };
 
-// The grid's columns: those of kGridCenso, then each later attribute of the animal's line that
-// the census query shows (schema/LineaAnimal), a census column read as its type.
+// The grid's columns: those of kGridCenso, with each later attribute of the animal's line that
+// the census query shows (schema/LineaAnimal), a census column read as its type, before the
+// provisional-exit marker, which stays the last.
 const QVector<clsColumnaGridCenso>& fGridCenso();
 
 // The grid query: the columns of fGridCenso, in their order, of the working farm's census with
@@ -109,9 +110,11 @@ constexpr int fDeLectura(CeldaLectura lectura) {
 constexpr int Marca = fDeLectura(CeldaLectura::Marca), Codigo = fDeColumna("Codigo"), FechaNac = fDeColumna("FechaNac"),
               Sexo = fDeColumna("Macho"), Raza = fDeColumna("Raza"), FechaAlta = fDeColumna("FechaAlt"),
               Edad = fDeLectura(CeldaLectura::Edad), Lote = fDeColumna("SerieLote"), Corral = fDeColumna("NumLote"),
-              BajaProvisional = fDeLectura(CeldaLectura::Baja);
-// every cell of a row, the attributes of the line after the query's own
+              Propias = int(std::size(kGridCenso));
+static_assert(fDeLectura(CeldaLectura::Baja) == Propias - 1, "the provisional-exit marker is the grid's last column");
+// every cell of a row, the attributes of the line among the query's own; the marker the last
 inline int fTotal() { return int(fGridCenso().size()); }
+inline int fBajaProvisional() { return fTotal() - 1; }
 }  // namespace CeldaCenso
 // Reads the grid query and appends its rows to the model (ticked), as one load of the model.
 // leidas: the rows read. False with the error's text (the model keeps what it had before).

@@ -673,9 +673,9 @@ private slots:
         QPointer<frmConsCenso> w = fAbreConCenso();
         QVERIFY(w);
         const clsModeloReport* m = w->elGrid->fModelo();
-        QCOMPARE(CeldaCenso::BajaProvisional, m->columnCount() - 1);
-        const QModelIndex con = m->fIndiceDe(fFilaDe(w, S("ES0000000001")), CeldaCenso::BajaProvisional);
-        const QModelIndex sin = m->fIndiceDe(fFilaDe(w, S("ES0000000002")), CeldaCenso::BajaProvisional);
+        QCOMPARE(CeldaCenso::fBajaProvisional(), m->columnCount() - 1);
+        const QModelIndex con = m->fIndiceDe(fFilaDe(w, S("ES0000000001")), CeldaCenso::fBajaProvisional());
+        const QModelIndex sin = m->fIndiceDe(fFilaDe(w, S("ES0000000002")), CeldaCenso::fBajaProvisional());
         QCOMPARE(con.data(Qt::ToolTipRole).toString(), S("Incluido en Baja Provisional"));
         QVERIFY(!con.data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(sin.data(Qt::ToolTipRole).isNull());

@@ -171,9 +171,11 @@ void frmConsCenso::pConstruye() {
     // the tab order: the filter panel's fields, then the bulk modification's value
     pPonOrdenTab({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                   kValorCambio});
-    QWidget* antes = Campo[27];
+    // the line's fields, left to the mouse and Tab past the bulk change's value, take no part in the
+    // fields' own walk (Enter, the checks as a field is left)
+    QWidget* antes = Campo[kValorCambio];
     for (const auto& [columna, campo] : mCamposLinea) setTabOrder(std::exchange(antes, campo), campo);
-    if (!mCamposLinea.isEmpty()) setTabOrder(antes, Campo[kValorCambio]);
+    if (!mCamposLinea.isEmpty()) setTabOrder(antes, ElUltimo);
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila, false); });
@@ -207,7 +209,7 @@ void frmConsCenso::LPCArgacmd() {
 
 void frmConsCenso::LPCabeceraGrid() {
     pPonCabeceraGrid(elGrid, fColumnas(), CeldaCenso::Marca);
-    elGrid->fModelo()->pMarcaColumna(CeldaCenso::BajaProvisional, S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
+    elGrid->fModelo()->pMarcaColumna(CeldaCenso::fBajaProvisional(), S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
 }
 
 // ---- fields ----
