@@ -35,12 +35,18 @@ void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, 
     if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" ") + columna(col.sexo) + S(" = ? "), {f.sexo});
     c.pAnio(columna(col.fechaAlta), f.anio);
     c.pMes(columna(col.fechaAlta), f.mes);
-    for (const clsColumnaAnimal& a : fColumnasAnimalFiltro()) {
+    pCondicionesLineaAnimal(f, col, c);
+}
+
+void pCondicionesLineaAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c,
+                             const QVector<clsColumnaAnimal>& linea) {
+    for (const clsColumnaAnimal& a : linea) {
         const char* nombre = a.fNombre(col.nombres);
-        const QString valor = f.columnas.value(S(a.censo));
+        const QString valor = a.censo ? f.columnas.value(S(a.censo)) : QString();
         if (!nombre || valor.isEmpty()) continue;
-        if (a.filtro == FiltroAnimalColumna::Contiene) c.pContiene(columna(nombre), valor);
-        else c.pIgual(columna(nombre), valor);
+        const QString columna = S(col.tabla) + QLatin1Char('.') + S(nombre);
+        if (a.filtro == FiltroAnimalColumna::Contiene) c.pContiene(columna, valor);
+        else if (a.filtro == FiltroAnimalColumna::Igual) c.pIgual(columna, valor);
     }
 }
 

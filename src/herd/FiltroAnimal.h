@@ -52,6 +52,10 @@ extern const clsColumnasAnimal kColumnasHistorico;
 // months on the farm, sex, entry year and month, then the later attributes of the animal's line in
 // the line's order. Each query adds its own behind them.
 void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c);
+// The conditions of the filtered attributes of `linea` (the line's, by default) that the filter
+// gives a text, in the line's order, on `col` by its names: the last ones pCondicionesAnimal adds.
+void pCondicionesLineaAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c,
+                             const QVector<clsColumnaAnimal>& linea = fColumnasAnimalFiltro());
 
 // The conditions `pon` adds, united as the WHERE's tail: their text, and in `valores` the working
 // farm then their values.
