@@ -171,7 +171,7 @@ void frmConsCenso::pConstruye() {
     // the tab order: the filter panel's fields, then the bulk modification's value
     pPonOrdenTab({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                   kValorCambio});
-    // the line's fields, left to the mouse and Tab past the bulk change's value, take no part in the
+    // the line's fields, left to the mouse and Tab past the bulk change's value, stay outside the
     // fields' own walk (Enter, the checks as a field is left)
     QWidget* antes = Campo[kValorCambio];
     for (const auto& [columna, campo] : mCamposLinea) setTabOrder(std::exchange(antes, campo), campo);
