@@ -110,7 +110,7 @@ clsFiltroCenso fFiltro(bool filtros) {
 
 std::unique_ptr<clsModeloReport> fModeloCenso() {
     auto modelo = std::make_unique<clsModeloReport>();
-    for (int c = 0; c < CeldaCenso::Total; ++c) modelo->fAnadeColumna(QString::number(c), 1000);
+    for (int c = 0; c < CeldaCenso::fTotal(); ++c) modelo->fAnadeColumna(QString::number(c), 1000);
     modelo->pColumnaCasilla(CeldaCenso::Marca);
     return modelo;
 }

@@ -69,9 +69,10 @@ void BM_Incorpora(benchmark::State& estado) {
         estado.ResumeTiming();
         tGuiaProvisional c;
         QVector<tAnimalProvisional> animales;
+        clsAvisos avisos;
         clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
         if (!fLeeGuiaProvisional(QStringLiteral("GB"), c, animales) || animales.size() != kAnimales ||
-            !pIncorporaProvisionales(c, animales))
+            !pIncorporaProvisionales(c, animales, avisos))
             estado.SkipWithError("incorporation failed");
         if (!gServidor) gSentencias = traza.fSentencias();
     }

@@ -4,7 +4,7 @@
 #include <QVariantList>
 #include <QVector>
 #include <algorithm>
-#include <array>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 #include "common/Globales.h"
@@ -16,47 +16,69 @@
 #include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
-constexpr int kNumColumnas = 49;
-
 // The insert of a line, one marker a column.
 const QString& fSentenciaInsercion() {
-    static const QString sentencia = [] {
-        QString marcas;
-        for (int i = 0; i < kNumColumnas; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
-        return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(fColumnasLibro(), marcas);
-    }();
+    static const QString sentencia =
+        S("INSERT INTO HistGana (%1) VALUES (%2)").arg(fColumnasLibro(), fMarcasSql(fColumnasDeclaradasAnimal(TablaAnimal::Historico).size()));
     return sentencia;
 }
 
 }  // namespace
 
+namespace {
+
+using L = tLineaHistorico;
+
+// The line's own fields by book column, with a text's width as the line keeps it.
+struct clsTextoLinea {
+    const char* columna;
+    QString L::*campo;
+    int ancho;
+};
+constexpr clsTextoLinea kTextos[] = {
+    {"Codigo", &L::Codigo, 20},       {"CausaAlta", &L::CausaAlta, 4},     {"Procedencia", &L::Procedencia, 4},
+    {"GuiaAlta", &L::GuiaAlta, 18},   {"Sexo", &L::Sexo, 1},               {"Raza", &L::Raza, 4},
+    {"CausaBaja", &L::CausaBaja, 4},  {"Destino", &L::Destino, 4},         {"GuiaBaja", &L::GuiaBaja, 18},
+    {"NumLote", &L::NumLote, 4},      {"Observa", &L::Observa, 1000},      {"ClavControl", &L::ClavControl, 10},
+    {"NumAbre", &L::NumAbre, 10},     {"CausaCerti", &L::CausaCerti, 1},   {"NumReg", &L::NumReg, 5},
+    {"seCertifica", &L::seCertifica, 1}, {"CodMadre", &L::CodMadre, 20},   {"CodPadre", &L::CodPadre, 20},
+    {"NumLidia", &L::NumLidia, 20},   {"CodAsoc1", &L::CodAsoc1, 20},      {"CodAsoc2", &L::CodAsoc2, 20},
+    {"ExplotaOrigen", &L::ExplotaOrigen, 20}, {"ExplotaNacimiento", &L::ExplotaNacimiento, 20},
+    {"IdExp", &L::IdExp, 3},          {"SerieLote", &L::SerieLote, 18},    {"Granja", &L::Granja, 4},
+    {"RazaTrabajo", &L::RazaTrabajo, 4}, {"TipoAnimal", &L::TipoAnimal, 4}};
+constexpr std::pair<const char*, QDate L::*> kFechas[] = {
+    {"FechaAlta", &L::FechaAlta}, {"FecNac", &L::FecNac}, {"FechaBaja", &L::FechaBaja}, {"FechaLote", &L::FechaLote}};
+constexpr std::pair<const char*, double L::*> kNumeros[] = {
+    {"PesoCompra", &L::PesoCompra}, {"PrecioCompra", &L::PrecioCompra}, {"TotalPeso", &L::TotalPeso},
+    {"TotalImpor", &L::TotalImpor}, {"Transporte", &L::Transporte},     {"Ganancia", &L::Ganancia},
+    {"PesoSalida", &L::PesoSalida}};
+
+}  // namespace
+
 clsCampoLinea fCampoLinea(const QString& columna) {
-    using L = tLineaHistorico;
     static const QHash<QString, clsCampoLinea> campos = [] {
         QHash<QString, clsCampoLinea> c;
-        const std::pair<const char*, QString L::*> textos[] = {
-            {"Codigo", &L::Codigo},         {"CausaAlta", &L::CausaAlta},     {"Procedencia", &L::Procedencia},
-            {"GuiaAlta", &L::GuiaAlta},     {"Sexo", &L::Sexo},               {"Raza", &L::Raza},
-            {"CausaBaja", &L::CausaBaja},   {"Destino", &L::Destino},         {"GuiaBaja", &L::GuiaBaja},
-            {"NumLote", &L::NumLote},       {"Observa", &L::Observa},         {"ClavControl", &L::ClavControl},
-            {"NumAbre", &L::NumAbre},       {"CausaCerti", &L::CausaCerti},   {"NumReg", &L::NumReg},
-            {"seCertifica", &L::seCertifica}, {"CodMadre", &L::CodMadre},     {"CodPadre", &L::CodPadre},
-            {"NumLidia", &L::NumLidia},     {"CodAsoc1", &L::CodAsoc1},       {"CodAsoc2", &L::CodAsoc2},
-            {"ExplotaOrigen", &L::ExplotaOrigen}, {"ExplotaNacimiento", &L::ExplotaNacimiento},
-            {"IdExp", &L::IdExp},           {"SerieLote", &L::SerieLote},     {"Granja", &L::Granja},
-            {"RazaTrabajo", &L::RazaTrabajo}, {"TipoAnimal", &L::TipoAnimal}};
-        for (const auto& [n, m] : textos) c[QString::fromLatin1(n).toLower()].texto = m;
-        const std::pair<const char*, QDate L::*> fechas[] = {
-            {"FechaAlta", &L::FechaAlta}, {"FecNac", &L::FecNac}, {"FechaBaja", &L::FechaBaja}, {"FechaLote", &L::FechaLote}};
-        for (const auto& [n, m] : fechas) c[QString::fromLatin1(n).toLower()].fecha = m;
-        const std::pair<const char*, double L::*> numeros[] = {
-            {"PesoCompra", &L::PesoCompra}, {"PrecioCompra", &L::PrecioCompra}, {"TotalPeso", &L::TotalPeso},
-            {"TotalImpor", &L::TotalImpor}, {"Transporte", &L::Transporte},     {"Ganancia", &L::Ganancia},
-            {"PesoSalida", &L::PesoSalida}};
-        for (const auto& [n, m] : numeros) c[QString::fromLatin1(n).toLower()].numero = m;
+        for (const clsTextoLinea& t : kTextos) {
+            clsCampoLinea& campo = c[QString::fromLatin1(t.columna).toLower()];
+            campo.texto = t.campo;
+            campo.ancho = t.ancho;
+        }
+        for (const auto& [n, m] : kFechas) c[QString::fromLatin1(n).toLower()].fecha = m;
+        for (const auto& [n, m] : kNumeros) c[QString::fromLatin1(n).toLower()].numero = m;
+        // the later attributes of the animal's line, kept by their book column
+        for (const clsColumnaAnimal& a : fColumnasAnimal()) {
+            if (!a.historico || !a.tipo) continue;
+            const QString n = QString::fromLatin1(a.historico);
+            clsCampoLinea& campo = c[n.toLower()];
+            if (campo.fHay()) continue;
+            campo.otro = n;
+            campo.tipo = a.tipo;
+            campo.ancho = a.tamano;
+        }
         return c;
     }();
     return campos.value(columna.toLower());
@@ -64,61 +86,89 @@ clsCampoLinea fCampoLinea(const QString& columna) {
 
 namespace {
 
+// How the writer gives a book column its value: the line's field, or its own.
+enum class ValorLinea {
+    Campo,        // the line's field (a text cut to its width)
+    Otro,         // a later attribute, from the line's `otros`
+    Hoja,         // the sheet given to the line
+    NumLinea,     // its place on the sheet
+    Registro,     // the register number
+    Explotacion,  // the farm's number
+    IdExp,        // the farm's code
+    AltaBaja,     // the kind of line
+    FechaBaja,    // the exit date (exit lines only)
+    Fecha,        // the line's day: the exit date of an exit line, else the entry date
+    NumUltHoj,    // the sheet of the animal's entry
+    Cero,         // the totals, worked out by the book's renumbering
+    Certifica,    // the entry's certification texts (blank on an exit line)
+    FecCerti,     // the entry's certification date (none on an exit line)
+};
+struct clsValorColumna {
+    ValorLinea valor;
+    clsCampoLinea campo;
+};
+
+// The book's declared columns in their order, each with how its value is given.
+const QVector<clsValorColumna>& fValoresColumnas() {
+    static const QVector<clsValorColumna> columnas = [] {
+        const QHash<QString, ValorLinea> propias = {
+            {S("numhoja"), ValorLinea::Hoja},          {S("numlinea"), ValorLinea::NumLinea},
+            {S("numregis"), ValorLinea::Registro},     {S("explotacion"), ValorLinea::Explotacion},
+            {S("idexp"), ValorLinea::IdExp},           {S("alta_baja"), ValorLinea::AltaBaja},
+            {S("fechabaja"), ValorLinea::FechaBaja},   {S("fecha"), ValorLinea::Fecha},
+            {S("numulthoj"), ValorLinea::NumUltHoj},   {S("machos"), ValorLinea::Cero},
+            {S("hembras"), ValorLinea::Cero},          {S("causacerti"), ValorLinea::Certifica},
+            {S("numreg"), ValorLinea::Certifica},      {S("feccerti"), ValorLinea::FecCerti}};
+        QVector<clsValorColumna> c;
+        for (const QString& columna : fColumnasDeclaradasAnimal(TablaAnimal::Historico)) {
+            const clsCampoLinea campo = fCampoLinea(columna);
+            const ValorLinea valor = propias.value(columna.toLower(), campo.otro.isEmpty() ? ValorLinea::Campo : ValorLinea::Otro);
+            c.append({valor, campo});
+        }
+        return c;
+    }();
+    return columnas;
+}
+
 // The values of a line in the order of fColumnasLibro, handed one by one to `v`:
 // v.texto(QString) (a null text is NULL), v.numero(double), v.fecha(QDate) (a null date is NULL).
 template <class V>
 void pValoresFila(const tLineaHistorico& l, double hoja, double linea, double registro, const QString& numeroExplotacion,
                   const QString& idExp, V& v) {
     const bool salida = l.FechaBaja.isValid();
-    v.numero(hoja);
-    v.fecha(l.FechaAlta);
-    v.texto(fTextoLinea(l.CausaAlta, 4));
-    v.texto(fTextoLinea(l.Destino, 4));
-    v.texto(fTextoLinea(l.Codigo, 20));
-    v.fecha(l.FecNac);
-    v.texto(fTextoLinea(l.Sexo, 1));
-    v.texto(fTextoLinea(l.Raza, 4));
-    v.texto(fTextoLinea(l.AltaBaja, 1));
-    v.fecha(salida ? l.FechaBaja : QDate());
-    v.texto(fTextoLinea(l.CausaBaja, 4));
-    v.texto(fTextoLinea(l.Procedencia, 4));
-    v.numero(linea);
-    v.numero(registro);
-    v.texto(numeroExplotacion);
-    v.texto(fTextoLinea(l.NumLote, 4));
-    v.fecha(l.FechaLote);
-    v.texto(fTextoLinea(l.Observa, 1000));
-    v.numero(l.NumUltHoj);
-    v.fecha(salida ? l.FechaBaja : l.FechaAlta);
-    v.numero(0.0);
-    v.numero(0.0);
-    v.texto(fTextoLinea(l.ClavControl, 10));
-    v.texto(fTextoLinea(l.GuiaAlta, 18));
-    v.texto(fTextoLinea(l.GuiaBaja, 18));
-    v.texto(fTextoLinea(l.NumAbre, 10));
-    v.texto(salida ? QStringLiteral("") : fTextoLinea(l.CausaCerti, 1));
-    v.fecha(salida ? QDate() : fFechaDeTexto(fTextoLinea(l.FecCerti, 10)));
-    v.texto(salida ? QStringLiteral("") : fTextoLinea(l.NumReg, 5));
-    v.texto(fTextoLinea(l.seCertifica, 1));
-    v.numero(l.PesoCompra);
-    v.numero(l.PrecioCompra);
-    v.numero(l.TotalPeso);
-    v.numero(l.TotalImpor);
-    v.texto(fTextoLinea(l.CodMadre, 20));
-    v.numero(l.Transporte);
-    v.texto(fTextoLinea(l.NumLidia, 20));
-    v.texto(fTextoLinea(l.CodPadre, 20));
-    v.texto(fTextoLinea(l.CodAsoc1, 20));
-    v.texto(fTextoLinea(l.CodAsoc2, 20));
-    v.numero(l.Ganancia);
-    v.numero(l.PesoSalida);
-    v.texto(fTextoLinea(l.ExplotaOrigen, 20));
-    v.texto(fTextoLinea(l.ExplotaNacimiento, 20));
-    v.texto(idExp);
-    v.texto(fTextoLinea(l.SerieLote, 18));
-    v.texto(fTextoLinea(l.Granja, 4));
-    v.texto(fTextoLinea(l.RazaTrabajo, 4));
-    v.texto(fTextoLinea(l.TipoAnimal, 4));
+    for (const clsValorColumna& c : fValoresColumnas()) {
+        const clsCampoLinea& campo = c.campo;
+        switch (c.valor) {
+        case ValorLinea::Campo:
+            if (campo.texto) v.texto(fTextoLinea(l.*campo.texto, campo.ancho));
+            else if (campo.fecha) v.fecha(l.*campo.fecha);
+            else if (campo.numero) v.numero(l.*campo.numero);
+            else v.texto(QString());
+            break;
+        case ValorLinea::Otro: {
+            const QVariant valor = l.otros.value(campo.otro);
+            if (campo.tipo == TipoJet::Fecha) v.fecha(valor.toDate());
+            else if (campo.tipo == TipoJet::Texto || campo.tipo == TipoJet::Memo)
+                v.texto(fTextoLinea(valor.toString(), campo.ancho > 0 ? campo.ancho : int(valor.toString().size())));
+            else v.numero(valor.toDouble());
+            break;
+        }
+        case ValorLinea::Hoja: v.numero(hoja); break;
+        case ValorLinea::NumLinea: v.numero(linea); break;
+        case ValorLinea::Registro: v.numero(registro); break;
+        case ValorLinea::Explotacion: v.texto(numeroExplotacion); break;
+        case ValorLinea::IdExp: v.texto(idExp); break;
+        case ValorLinea::AltaBaja: v.texto(fTextoLinea(l.AltaBaja, 1)); break;
+        case ValorLinea::FechaBaja: v.fecha(salida ? l.FechaBaja : QDate()); break;
+        case ValorLinea::Fecha: v.fecha(salida ? l.FechaBaja : l.FechaAlta); break;
+        case ValorLinea::NumUltHoj: v.numero(l.NumUltHoj); break;
+        case ValorLinea::Cero: v.numero(0.0); break;
+        case ValorLinea::Certifica:
+            v.texto(salida ? QStringLiteral("") : fTextoLinea(l.*campo.texto, campo.ancho));
+            break;
+        case ValorLinea::FecCerti: v.fecha(salida ? QDate() : fFechaDeTexto(fTextoLinea(l.FecCerti, 10))); break;
+        }
+    }
 }
 
 // The values as a list, for the connection's own statements.
@@ -132,7 +182,7 @@ struct clsListaValores {
 QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, double registro,
                           const QString& numeroExplotacion, const QString& idExp) {
     clsListaValores v;
-    v.valores.reserve(kNumColumnas);
+    v.valores.reserve(fValoresColumnas().size());
     pValoresFila(l, hoja, linea, registro, numeroExplotacion, idExp, v);
     return v.valores;
 }
@@ -142,11 +192,11 @@ QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, d
 // its bytes, which the files keep as they are (UTF-8); any other as UTF-16, converted by the
 // library. The texts are kept until the statement has run.
 struct clsEnlaceSqlite {
-    explicit clsEnlaceSqlite(sqlite3_stmt* s) : stmt(s) {}
+    explicit clsEnlaceSqlite(sqlite3_stmt* s) : stmt(s), textos(fValoresColumnas().size()) {}
     sqlite3_stmt* stmt;
     int i = 0;
     bool bien = true;
-    std::array<QString, kNumColumnas> textos;
+    QVarLengthArray<QString, 64> textos;
     char bytes[2048];  // the ASCII texts of the line, one after another
     int usados = 0;
     void texto(QString t) {
@@ -191,13 +241,8 @@ struct clsEnlaceSqlite {
 }  // namespace
 
 QString fColumnasLibro() {
-    return QStringLiteral(
-        "NumHoja, FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, "
-        "CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, "
-        "NumUltHoj, Fecha, Machos, Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, CausaCerti, "
-        "FecCerti, NumReg, seCertifica, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, "
-        "Transporte, NumLidia, CodPadre, CodAsoc1, CodAsoc2, Ganancia, PesoSalida, ExplotaOrigen, "
-        "ExplotaNacimiento, IdExp, SerieLote, Granja, RazaTrabajo, TipoAnimal");
+    static const QString columnas = fColumnasDeclaradasAnimal(TablaAnimal::Historico).join(QStringLiteral(", "));
+    return columnas;
 }
 
 namespace {

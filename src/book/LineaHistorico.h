@@ -4,7 +4,9 @@
 // sheet (20 lines a sheet) through the farm's row of `ContadorHojas`.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include "platform/clsConexionBD.h"
@@ -57,20 +59,30 @@ struct tLineaHistorico {
     QString Granja;             // 4
     QString RazaTrabajo;        // 4
     QString TipoAnimal;         // 4
+    // The later attributes of the animal's line (schema/LineaAnimal) by their book column: a
+    // text, a date or a number as the column's type; one not given is stored empty.
+    QHash<QString, QVariant> otros;
 };
 
 // The field of a line that holds the book column `columna` (as HistGana names it): one of the
-// three kinds set, the others null; none for a column the writer fills itself (the sheet, line,
-// register number, farm number, kind of line, day and totals) and for the certification date,
-// which the line keeps as a text.
+// three kinds set, the others null, with a text's width as the line keeps it; for a later
+// attribute of the animal's line its book column in `otro` (its value in tLineaHistorico::otros)
+// and its type. None for a column the writer fills itself (the sheet, line, register number,
+// farm number, kind of line, day and totals) and for the certification date, which the line
+// keeps as a text.
 struct clsCampoLinea {
     QString tLineaHistorico::*texto = nullptr;
     QDate tLineaHistorico::*fecha = nullptr;
     double tLineaHistorico::*numero = nullptr;
+    int ancho = 0;
+    QString otro;
+    int tipo = 0;
+    bool fHay() const { return texto || fecha || numero || !otro.isEmpty(); }
 };
 clsCampoLinea fCampoLinea(const QString& columna);
 
-// The 49 columns of a book line (HistGana, and its work copy TempOrden), comma-separated.
+// The columns of a book line (HistGana, and its work copy TempOrden) as the schema declares the
+// book, comma-separated: the line writer's insert and the book's renumbering name them.
 QString fColumnasLibro();
 
 // Lines a sheet of the standard register book.

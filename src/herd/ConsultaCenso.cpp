@@ -15,6 +15,7 @@
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "reports/clsCrystal11.h"
+#include "schema/LineaAnimal.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -82,12 +83,27 @@ void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
     c.pContiene(S("Ganado.Observa"), f.observa);
 }
 
+const QVector<clsColumnaGridCenso>& fGridCenso() {
+    static const QVector<clsColumnaGridCenso> columnas = [] {
+        QVector<clsColumnaGridCenso> c(std::begin(kGridCenso), std::end(kGridCenso) - 1);
+        for (const clsColumnaAnimal& a : fColumnasAnimalGrid()) {
+            const CeldaLectura lectura = a.tipo == TipoJet::Fecha                               ? CeldaLectura::Dia
+                                         : a.tipo == TipoJet::Doble || a.tipo == TipoJet::Entero ? CeldaLectura::Numero
+                                                                                                 : CeldaLectura::Texto;
+            c.append({a.titulo, a.ancho, true, lectura, a.censo});
+        }
+        c.append(kGridCenso[CeldaCenso::Propias - 1]);
+        return c;
+    }();
+    return columnas;
+}
+
 void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
     const QString condiciones =
         fUneCondicionesGanado([&](clsCondicionesConsulta& c) { pCondicionesCenso(filtro, c); }, valores);
     QStringList columnas;
-    for (const clsColumnaGridCenso& c : kGridCenso) {
+    for (const clsColumnaGridCenso& c : fGridCenso()) {
         if (!c.columna) continue;
         const QString columna = S("Ganado.") + S(c.columna);
         columnas << (c.catalogo ? fConcatenaSQL(con, {columna, S("' '"), S(c.catalogo)}) : columna);
@@ -105,14 +121,15 @@ bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate&
     };
     QVector<clsLectura> lecturas;
     int columna = 0;
-    for (int celda = 0; celda < CeldaCenso::Total; ++celda) {
-        const clsColumnaGridCenso& c = kGridCenso[celda];
+    const QVector<clsColumnaGridCenso>& grid = fGridCenso();
+    for (int celda = 0; celda < int(grid.size()); ++celda) {
+        const clsColumnaGridCenso& c = grid[celda];
         if (c.lectura != CeldaLectura::Marca) lecturas.append({celda, c.columna ? columna : -1, c.lectura});
         if (c.columna) ++columna;
     }
     // the texts that repeat down the rows are made once: the days, the ages, the sheet numbers
     clsTextosRepetidos textos;
-    return fLeeFilasGrid(gConFiches(), sql, valores, modelo, CeldaCenso::Total, CeldaCenso::Marca, false, leidas, error,
+    return fLeeFilasGrid(gConFiches(), sql, valores, modelo, CeldaCenso::fTotal(), CeldaCenso::Marca, false, leidas, error,
                          progreso, [&](const clsLectorFilas& q, const clsModeloReport::Celdas& fila) {
         // a text cell's text is its value's
         QDate nacido, alta;

@@ -80,11 +80,17 @@ inline constexpr clsColumnaGridCenso kGridCenso[] = {
     {"", 18, false, CeldaLectura::Baja, "GuiaBaja"},
 };
 
-// The grid query: the columns of kGridCenso, in their order, of the working farm's census with
+// The grid's columns: those of kGridCenso, with each later attribute of the animal's line that
+// the census query shows (schema/LineaAnimal), a census column read as its type, before the
+// provisional-exit marker, which stays the last.
+const QVector<clsColumnaGridCenso>& fGridCenso();
+
+// The grid query: the columns of fGridCenso, in their order, of the working farm's census with
 // the filter's conditions.
 void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores);
 
-// The cells of a grid row by what they show: the position of its line in kGridCenso.
+// The cells of a grid row by what they show: the position of its line in kGridCenso (and in
+// fGridCenso, which begins with it).
 namespace CeldaCenso {
 constexpr int fDeColumna(const char* columna) {
     for (int i = 0; i < int(std::size(kGridCenso)); ++i) {
@@ -104,7 +110,11 @@ constexpr int fDeLectura(CeldaLectura lectura) {
 constexpr int Marca = fDeLectura(CeldaLectura::Marca), Codigo = fDeColumna("Codigo"), FechaNac = fDeColumna("FechaNac"),
               Sexo = fDeColumna("Macho"), Raza = fDeColumna("Raza"), FechaAlta = fDeColumna("FechaAlt"),
               Edad = fDeLectura(CeldaLectura::Edad), Lote = fDeColumna("SerieLote"), Corral = fDeColumna("NumLote"),
-              BajaProvisional = fDeLectura(CeldaLectura::Baja), Total = int(std::size(kGridCenso));
+              Propias = int(std::size(kGridCenso));
+static_assert(fDeLectura(CeldaLectura::Baja) == Propias - 1, "the provisional-exit marker is the grid's last column");
+// every cell of a row, the attributes of the line among the query's own; the marker the last
+inline int fTotal() { return int(fGridCenso().size()); }
+inline int fBajaProvisional() { return fTotal() - 1; }
 }  // namespace CeldaCenso
 // Reads the grid query and appends its rows to the model (ticked), as one load of the model.
 // leidas: the rows read. False with the error's text (the model keeps what it had before).

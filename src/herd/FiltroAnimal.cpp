@@ -5,8 +5,10 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
-const clsColumnasAnimal kColumnasCenso{"Ganado", "CausaAlt", "FechaNac", "FechaAlt", "Macho", "", false};
-const clsColumnasAnimal kColumnasHistorico{"HistGana", "CausaAlta", "FecNac", "FechaAlta", "Sexo", "FechaBaja", true};
+const clsColumnasAnimal kColumnasCenso{"Ganado", "CausaAlt", "FechaNac", "FechaAlt", "Macho", "", false,
+                                       TablaAnimal::Censo};
+const clsColumnasAnimal kColumnasHistorico{"HistGana", "CausaAlta", "FecNac", "FechaAlta", "Sexo", "FechaBaja", true,
+                                           TablaAnimal::Historico};
 
 void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c) {
     const auto columna = [&](const char* nombre) { return S(col.tabla) + QLatin1Char('.') + S(nombre); };
@@ -33,6 +35,19 @@ void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, 
     if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" ") + columna(col.sexo) + S(" = ? "), {f.sexo});
     c.pAnio(columna(col.fechaAlta), f.anio);
     c.pMes(columna(col.fechaAlta), f.mes);
+    pCondicionesLineaAnimal(f, col, c);
+}
+
+void pCondicionesLineaAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c,
+                             const QVector<clsColumnaAnimal>& linea) {
+    for (const clsColumnaAnimal& a : linea) {
+        const char* nombre = a.fNombre(col.nombres);
+        const QString valor = a.censo ? f.columnas.value(S(a.censo)) : QString();
+        if (!nombre || valor.isEmpty()) continue;
+        const QString columna = S(col.tabla) + QLatin1Char('.') + S(nombre);
+        if (a.filtro == FiltroAnimalColumna::Contiene) c.pContiene(columna, valor);
+        else if (a.filtro == FiltroAnimalColumna::Igual) c.pIgual(columna, valor);
+    }
 }
 
 QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores) {

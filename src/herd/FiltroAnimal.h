@@ -4,10 +4,13 @@
 // the columns of the census (Ganado) or of the history (HistGana).
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <optional>
+
+#include "schema/LineaAnimal.h"
 
 class clsCondicionesConsulta;
 
@@ -26,6 +29,9 @@ struct clsFiltroAnimal {
     QString sexo;  // "M" Machos, "H" Hembras, "" Todos
     int anio = 0;  // the entry year, 0 every year
     int mes = 0;   // the entry month, 0 every month
+    // The text typed for each later attribute of the animal's line that the panel filters on
+    // (schema/LineaAnimal), by its census column.
+    QHash<QString, QString> columnas;
 };
 
 // The columns the animal filters stand on, the census's or the history's: the table, the entry
@@ -35,6 +41,7 @@ struct clsFiltroAnimal {
 struct clsColumnasAnimal {
     const char *tabla, *causaAlta, *fechaNac, *fechaAlta, *sexo, *hasta;
     bool serieContiene;
+    TablaAnimal nombres;  // the names the table's animal columns go under
 };
 extern const clsColumnasAnimal kColumnasCenso;
 extern const clsColumnasAnimal kColumnasHistorico;
@@ -42,8 +49,13 @@ extern const clsColumnasAnimal kColumnasHistorico;
 // The conditions of the animal filters on `col`, in this order: code, short number, entry cause,
 // breed, pen, origin, entry guide, control key, birth dates, entry dates, "Lidia" number,
 // associated codes, farm of origin, purchase batch, working breed, animal type, farm unit, age,
-// months on the farm, sex, entry year and month. Each query adds its own behind them.
+// months on the farm, sex, entry year and month, then the later attributes of the animal's line in
+// the line's order. Each query adds its own behind them.
 void pCondicionesAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c);
+// The conditions of the filtered attributes of `linea` (the line's, by default) that the filter
+// gives a text, in the line's order, on `col` by its names: the last ones pCondicionesAnimal adds.
+void pCondicionesLineaAnimal(const clsFiltroAnimal& f, const clsColumnasAnimal& col, clsCondicionesConsulta& c,
+                             const QVector<clsColumnaAnimal>& linea = fColumnasAnimalFiltro());
 
 // The conditions `pon` adds, united as the WHERE's tail: their text, and in `valores` the working
 // farm then their values.

@@ -8,6 +8,7 @@
 #include "schema/ActualizaMaestros.h"
 #include "schema/AvisoEstructura.h"
 #include "schema/CargaFormularios.h"
+#include "schema/LineaAnimal.h"
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
 #include "platform/clsConexionBD.h"
@@ -208,6 +209,18 @@ void pPaso106() {
         fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Documento")});
 }
 
+// 107. Every attribute of the animal's line that a table of the line declares and its file
+// lacks, each from its table's own declaration: an attribute added to the line reaches the
+// files here, and a column of the line lost from one table is made again.
+void pPaso107() {
+    for (const clsTablaLineaAnimal& t : fTablasLineaAnimal()) {
+        QStringList columnas;
+        for (const clsColumnaAnimal& a : fColumnasAnimal())
+            if (const char* n = a.fNombre(t.nombres)) columnas << QString::fromLatin1(n);
+        fAseguraColumnas(QString::fromLatin1(t.tabla), columnas);
+    }
+}
+
 }  // namespace
 
 void pCreaTablasBase() {
@@ -282,6 +295,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
         {105, "indices de las guias del censo y de las salidas del historico", &pPaso105},
         {106, "indice de los documentos de salida", &pPaso106},
+        {107, "columnas de la linea del animal", &pPaso107},
     });
     return pasos;
 }

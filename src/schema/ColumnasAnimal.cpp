@@ -1,57 +1,8 @@
 #include "schema/ColumnasAnimal.h"
 
-#include <iterator>
-
 #include "schema/Esquema.h"
 
 namespace {
-
-// One line an attribute: its column in Ganado, HistGana and CLineGan. A new animal column is a
-// line here beside its declaration in each table that carries it.
-constexpr clsColumnaAnimal kColumnas[] = {
-    {"Codigo", "Codigo", "Codigo"},
-    {"FechaNac", "FecNac", "FechaNac"},
-    {"Macho", "Sexo", "Sexo"},
-    {"Raza", "Raza", "Raza"},
-    {"FechaAlt", "FechaAlta", "FechaAlt"},
-    {"Procedencia", "Procedencia", "Procedencia"},
-    {"CausaAlt", "CausaAlta", "CausaAlt"},
-    {"GuiaAlta", "GuiaAlta", "GuiaAlta"},
-    {"FechaBaj", "FechaBaja", "FechaBaj"},
-    {"Destino", "Destino", "Destino"},
-    {"CausaBaj", "CausaBaja", "CausaBaj"},
-    {"GuiaBaja", "GuiaBaja", "GuiaBaja"},
-    {"ClavControl", "ClavControl", "ClavControl"},
-    {"Observa", "Observa", "Observa"},
-    // the sheet of the census the animal entered on; its exit line keeps it as NumUltHoj
-    {"NumHojCens", nullptr, "NumHojCens"},
-    {"NumLote", "NumLote", "NumLote"},
-    {"FechaLote", "FechaLote", "FechaLote"},
-    {"NumAbre", "NumAbre", "NumAbre"},
-    {"CausaCerti", "CausaCerti", "CausaCerti"},
-    {"FecCerti", "FecCerti", "FecCerti"},
-    {"NumReg", "NumReg", "NumReg"},
-    {"seCertifica", "seCertifica", "seCertifica"},
-    {"PesoCompra", "PesoCompra", "PesoCompra"},
-    {"PrecioCompra", "PrecioCompra", "PrecioCompra"},
-    {"TotalPeso", "TotalPeso", "TotalPeso"},
-    {"TotalImpor", "TotalImpor", "TotalImpor"},
-    {"CodMadre", "CodMadre", "CodMadre"},
-    {"Transporte", "Transporte", "Transporte"},
-    {"CodPadre", "CodPadre", "CodPadre"},
-    {"NumLidia", "NumLidia", "NumLidia"},
-    {"CodAsoc1", "CodAsoc1", "CodAsoc1"},
-    {"CodAsoc2", "CodAsoc2", "CodAsoc2"},
-    {"ExplotaOrigen", "ExplotaOrigen", "ExplotaOrigen"},
-    {"ExplotaNacimiento", "ExplotaNacimiento", "ExplotaNacimiento"},
-    {"Ganancia", "Ganancia", "Ganancia"},
-    {"PesoSalida", "PesoSalida", "PesoSalida"},
-    {"IdExp", "IdExp", "IdExp"},
-    {"SerieLote", "SerieLote", "SerieLote"},
-    {"Granja", "Granja", "Granja"},
-    {"RazaTrabajo", "RazaTrabajo", "RazaTrabajo"},
-    {"TipoAnimal", "TipoAnimal", "TipoAnimal"},
-};
 
 const clsColumnaAnimal* fAtributo(TablaAnimal de, const QString& nombre) {
     for (const clsColumnaAnimal& c : fColumnasAnimal())
@@ -60,11 +11,6 @@ const clsColumnaAnimal* fAtributo(TablaAnimal de, const QString& nombre) {
 }
 
 }  // namespace
-
-const QVector<clsColumnaAnimal>& fColumnasAnimal() {
-    static const QVector<clsColumnaAnimal> columnas(std::begin(kColumnas), std::end(kColumnas));
-    return columnas;
-}
 
 QString fTablaAnimal(TablaAnimal t) {
     switch (t) {

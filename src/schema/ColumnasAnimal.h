@@ -1,32 +1,14 @@
 #pragma once
-// The animal's columns: what an animal carries from its census row (Ganado) to its register-book
-// lines (HistGana, with the book's work copies TempOrden and the listings' work tables) and to
-// the lines of its exit documents (CLineGan), each attribute with its column in each of those
-// tables. The types and sizes are those the schema declares for each table (Esquema); this list
-// only says which tables carry an attribute and under which name. A statement that writes or
-// copies an animal's row builds its column list from here, never by hand.
+// The statements over the animal's line (schema/LineaAnimal): the columns each of its tables
+// declares (Esquema, each table's own types and sizes), an attribute's column in another table,
+// and the copies of an animal's row from one table of the line into another. A statement that
+// writes or copies an animal's row builds its column list from here, never by hand.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include "platform/TiposBD.h"
-
-// The tables of the animal's line, by the names their columns go under (TempOrden and the
-// listings' work tables name them as HistGana).
-enum class TablaAnimal { Censo, Historico, Documento };
-
-struct clsColumnaAnimal {
-    const char* censo;      // Ganado; nullptr: not carried
-    const char* historico;  // HistGana
-    const char* documento;  // CLineGan
-    constexpr const char* fNombre(TablaAnimal t) const {
-        return t == TablaAnimal::Censo ? censo : t == TablaAnimal::Historico ? historico : documento;
-    }
-};
-
-// Every attribute, in the order the statements built from the list name them.
-const QVector<clsColumnaAnimal>& fColumnasAnimal();
+#include "schema/LineaAnimal.h"
 
 // The table whose columns a TablaAnimal names: "Ganado", "HistGana", "CLineGan".
 QString fTablaAnimal(TablaAnimal t);

@@ -1,9 +1,12 @@
 // The core tables of a farm file: the census, the history, the exit documents and the premium
 // copies that a new farm file is created with, and the exit weights and pen periods the upgrade
 // adds beside them. Columns marked despues() and the initial types and keys are how a new farm
-// file first holds them; its first upgrade brings them to the declared layout.
+// file first holds them; its first upgrade brings them to the declared layout. The census, the
+// history and the exit lines declare the animal's later attributes from its line (LineaAnimal).
 
 #include "schema/TablasExplotacion.h"
+
+#include "schema/LineaAnimal.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("ExplotaNacimiento", 20), cT("IdExp", 3), cT("SerieLote", 18), cT("Granja", 4),
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
             {"Codigo", "NumAbre", "IdExp"}, QStringLiteral("Codigo"));
+        pDeclaraColumnasAnimal(t.columnas, TablaAnimal::Censo);
         t.indices = {fIndice("NumAbre", {"NumAbre"}, true), fIndice("Codigo", {"Codigo"}, true),
                      fIndice("FechaAlt", {"FechaAlt"}, true)};
         // the farm's male and female totals, counted after every movement, off the animals
@@ -59,6 +63,7 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("ExplotaNacimiento", 20), cT("IdExp", 3), cT("SerieLote", 18), cT("Granja", 4),
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
             {"NumHoja", "NumRegis", "IdExp", "Codigo"}, QStringLiteral("Codigo"));
+        pDeclaraColumnasAnimal(t.columnas, TablaAnimal::Historico);
         t.indices = {fIndice("Libro", {"Fecha", "Alta_Baja", "CausaAlta", "CausaBaja"}, true),
                      fIndice("codigo", {"Codigo"}, true), fIndice("FechaAlta", {"FechaAlta"}, true),
                      fIndice("FechaBaja", {"FechaBaja"}, true),
@@ -90,6 +95,7 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
              cT("RazaTrabajo", 4), cT("TipoAnimal", 4), cT("NumLidia", 20).despues(),
              cT("CodPadre", 20).despues()},
             {"NumProvi", "Anio", "Codigo", "IdExp"}, QStringLiteral("Codigo"));
+        pDeclaraColumnasAnimal(t.columnas, TablaAnimal::Documento);
         // the sale completion finds each animal's line by its code; a roll-back or a guide's
         // deletion the lines of an exit guide
         t.indices = {fIndice("Codigo", {"Codigo"}, true), fIndice("GuiaSalida", {"GuiaBaja", "IdExp", "Codigo"}, true)};

@@ -1,9 +1,12 @@
-// Work table of the register-book renumbering: a copy of history lines (farm file).
+// Work table of the register-book renumbering: a copy of history lines (farm file), with the
+// animal's later attributes as the history declares them (LineaAnimal).
 
 #include "schema/TablasTrabajo.h"
 
+#include "schema/LineaAnimal.h"
+
 void pDeclaraTablasTrabajo(QVector<clsTablaDecl>& tablas) {
-    tablas.append(fTabla(QStringLiteral("TempOrden"), Fichero::Explotacion,
+    clsTablaDecl t = fTabla(QStringLiteral("TempOrden"), Fichero::Explotacion,
                          {cD("NumHoja"),        cF("FechaAlta"),      cT("CausaAlta", 4),     cT("Destino", 4),
                           cT("Codigo", 20),     cF("FecNac"),         cT("Sexo", 1),          cT("Raza", 4),
                           cT("Alta_Baja", 1),   cF("FechaBaja"),      cT("CausaBaja", 4),     cT("Procedencia", 4),
@@ -17,5 +20,7 @@ void pDeclaraTablasTrabajo(QVector<clsTablaDecl>& tablas) {
                           cD("Ganancia"),       cD("PesoSalida"),     cT("ExplotaOrigen", 20),
                           cT("ExplotaNacimiento", 20),                cT("IdExp", 3),         cT("SerieLote", 18),
                           cT("Granja", 4),      cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
-                         {"NumHoja", "NumRegis", "IdExp"}, QString()));
+                         {"NumHoja", "NumRegis", "IdExp"}, QString());
+    pDeclaraColumnasAnimal(t.columnas, TablaAnimal::Historico);
+    tablas.append(t);
 }

@@ -40,6 +40,9 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/FFechas.h"
 #include "herd/ConsultaCenso.h"
+#include "platform/clsFilaLeida.h"
+#include "herd/FiltroAnimal.h"
+#include "framework/CondicionesConsulta.h"
 #include "herd/ui/VentanasConsultas.h"
 #include "herd/ui/frmConsCenso.h"
 #include "herd/ui/frmConsultaCenso.h"
@@ -391,6 +394,61 @@ private slots:
 
     // Every cell of an animal's row under its heading, each showing the census column it stands
     // for: a value of its own in each column, read back cell by cell.
+    // The filtered attributes of the animal's line go by their names on the census or on the
+    // history, equal or held as the line says, in its order; one without a text, or that the table
+    // does not carry, adds nothing.
+    void filtroDeAtributosDeLaLinea() {
+        const QVector<clsColumnaAnimal> linea = {
+            {"ObsSegunda", "ObsHist", nullptr, TipoCampo::Texto, 30, nullptr, 0, "Obs..:", FiltroAnimalColumna::Contiene},
+            {"Marca", nullptr, "MarcaD", TipoCampo::Texto, 4, nullptr, 0, "Marca..:", FiltroAnimalColumna::Igual},
+            {"Vacia", "VaciaH", "VaciaD", TipoCampo::Texto, 4, nullptr, 0, "Vacía..:", FiltroAnimalColumna::Igual},
+            {"Color", "ColorH", nullptr, TipoCampo::Texto, 4, nullptr, 0, "Color..:", FiltroAnimalColumna::Igual}};
+        clsFiltroAnimal f;
+        f.columnas = {{S("ObsSegunda"), S("50%_'x")}, {S("Marca"), S(" 7 ")}, {S("Color"), S("AZ")}};
+        const auto condiciones = [&](const clsColumnasAnimal& col, QVariantList& valores) {
+            clsCondicionesConsulta c(gConFiches());
+            pCondicionesLineaAnimal(f, col, c, linea);
+            QString texto;
+            c.pUneCondiciones(texto);
+            valores = c.fValores();
+            return texto;
+        };
+        QVariantList censo, historico;
+        const QString enCenso = condiciones(kColumnasCenso, censo), enHistorico = condiciones(kColumnasHistorico, historico);
+        for (const char* c : {"Ganado.ObsSegunda", "Ganado.Marca", "Ganado.Color"})
+            QVERIFY2(enCenso.contains(S(c)), qPrintable(enCenso));
+        QVERIFY2(enCenso.contains(S("LOWER(Ganado.ObsSegunda) LIKE")), qPrintable(enCenso));
+        QVERIFY2(enCenso.contains(S("Ganado.Marca = ?")), qPrintable(enCenso));
+        QVERIFY(!enCenso.contains(S("Vacia")));
+        QCOMPARE(censo.size(), 3);
+        QCOMPARE(censo[1].toString(), S("7"));
+        QCOMPARE(censo[2].toString(), S("AZ"));
+        // the book carries no Marca: its condition is left out there
+        QVERIFY2(enHistorico.contains(S("LOWER(HistGana.ObsHist) LIKE")), qPrintable(enHistorico));
+        QVERIFY2(enHistorico.contains(S("HistGana.ColorH = ?")), qPrintable(enHistorico));
+        QVERIFY(!enHistorico.contains(S("Marca")));
+        QCOMPARE(historico.size(), 2);
+        QCOMPARE(historico[0], censo[0]);
+        QCOMPARE(historico[1].toString(), S("AZ"));
+        // held in the column: the typed marks match themselves
+        clsFiltroAnimal solo;
+        solo.columnas = {{S("Observa"), S("50%_'x")}};
+        QVERIFY(fAnimal(S("ES0000000001"), {{S("Observa"), S("50%_'x sí")}}));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("Observa"), S("500_'x")}}));
+        const QVector<clsColumnaAnimal> observa = {
+            {"Observa", "Observa", "Observa", TipoCampo::Memo, 0, nullptr, 0, "Obs..:", FiltroAnimalColumna::Contiene}};
+        QVariantList valores;
+        const QString donde = fUneCondicionesGanado(
+            [&](clsCondicionesConsulta& c) { pCondicionesLineaAnimal(solo, kColumnasCenso, c, observa); }, valores);
+        QStringList codigos;
+        QVERIFY(gConFiches().fLeeFilas(S("SELECT Codigo FROM Ganado WHERE IdExp = ?") + donde, valores,
+                                       [&](const clsFilaLeida& q) {
+                                           codigos << q.fTexto(0).trimmed();
+                                           return true;
+                                       }));
+        QCOMPARE(codigos, QStringList{S("ES0000000001")});
+    }
+
     void celdasDeLaFila() {
         QVERIFY(fAnimal(S("ES0000000007"), {{S("Macho"), S("H")},         {S("GuiaAlta"), S("GA7")},
                                              {S("CodAsoc1"), S("AS1")},    {S("CodAsoc2"), S("AS2")},
@@ -673,9 +731,9 @@ private slots:
         QPointer<frmConsCenso> w = fAbreConCenso();
         QVERIFY(w);
         const clsModeloReport* m = w->elGrid->fModelo();
-        QCOMPARE(CeldaCenso::BajaProvisional, m->columnCount() - 1);
-        const QModelIndex con = m->fIndiceDe(fFilaDe(w, S("ES0000000001")), CeldaCenso::BajaProvisional);
-        const QModelIndex sin = m->fIndiceDe(fFilaDe(w, S("ES0000000002")), CeldaCenso::BajaProvisional);
+        QCOMPARE(CeldaCenso::fBajaProvisional(), m->columnCount() - 1);
+        const QModelIndex con = m->fIndiceDe(fFilaDe(w, S("ES0000000001")), CeldaCenso::fBajaProvisional());
+        const QModelIndex sin = m->fIndiceDe(fFilaDe(w, S("ES0000000002")), CeldaCenso::fBajaProvisional());
         QCOMPARE(con.data(Qt::ToolTipRole).toString(), S("Incluido en Baja Provisional"));
         QVERIFY(!con.data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(sin.data(Qt::ToolTipRole).isNull());

@@ -24,8 +24,10 @@
 #include "common/Globales.h"
 #include "book/LineaHistorico.h"
 #include "herd/RecuperaHistorico.h"
+#include "common/Avisos.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -632,6 +634,11 @@ private slots:
             {S("D1"), S("2024"), S("ES0001"), S("99"), QDate(2024, 1, 10), S("C1"), QDate(2024, 5, 20), S("V1"), S("M"),
              S("01"), S("GA"), S("GB"), S("D1"), S("2024"), S("ES0002"), S("99"), QDate(2024, 1, 11), S("C1"),
              QDate(2024, 5, 21), S("V1"), S("H"), S("01"), S("GA2"), S("GB2")}));
+        // the attributes the recovered line takes, and some it leaves empty
+        QVERIFY(gConFiches().fEjecuta(
+            S("UPDATE CLineGan SET Destino = 'D9', Procedencia = 'P1', NumLote = 'L1', FechaLote = ?, FechaNac = ?, "
+              "NumAbre = '77', ClavControl = 'K1', Observa = 'nota', PesoCompra = 250 WHERE Codigo = 'ES0001'"),
+            {QDate(2024, 2, 3), QDate(2023, 12, 1)}));
         tLineaHistorico a = fAlta(S("ES0002"));
         bool ok = false;
         QString errorLibro;
@@ -644,9 +651,19 @@ private slots:
         QVERIFY(ok);
 
         const QString total1 = S("Se han incuido un total de 1 crotales en el historico.");
-        mensajes.pEncola(Boton::Aceptar);
-        pRecuperaHistoricoGuias();
-        QCOMPARE(mensajes.textos(), QStringList{total1});
+        // the routine shows nothing: it hands its notices back
+        const auto recupera = [] {
+            clsAvisos avisos;
+            pRecuperaHistoricoGuias(avisos);
+            QStringList textos;
+            for (const clsDialogo& d : avisos.fAvisos()) textos << d.mensaje;
+            return std::pair{textos, avisos.fAvisos().isEmpty() ? clsDialogo{} : avisos.fAvisos().last()};
+        };
+        auto [textos, ultimo] = recupera();
+        QCOMPARE(textos, QStringList{total1});
+        QCOMPARE(ultimo.titulo, S("ATENCIÓN"));
+        QCOMPARE(ultimo.icono, Icono::Informacion);
+        QVERIFY(mensajes.textos().isEmpty());
         QVector<QVector<QVariant>> m;
         long n = 0;
         const QString consulta = S("SELECT Alta_Baja, NumHoja, NumLinea, NumRegis, Fecha, IdExp, Explotacion, Machos "
@@ -661,11 +678,36 @@ private slots:
         QCOMPARE(m[0][5].toString(), S("99"));
         QCOMPARE(m[0][6].toString(), S("99"));
         QCOMPARE(m[0][7].toDouble(), 1.0);
+        QVERIFY(gConFiches().fDameMatriz(
+            S("SELECT FechaAlta, CausaAlta, FecNac, Sexo, Raza, FechaBaja, CausaBaja, Destino, Procedencia, NumLote, "
+              "FechaLote, GuiaAlta, GuiaBaja, NumAbre, ClavControl, Observa, PesoCompra, NumUltHoj, Hembras "
+              "FROM HistGana WHERE Codigo = 'ES0001'"),
+            m, n));
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(fFecha(m[0][0]), QDate(2024, 1, 10));
+        QCOMPARE(m[0][1].toString(), S("C1"));
+        QCOMPARE(fFecha(m[0][2]), QDate(2023, 12, 1));
+        QCOMPARE(m[0][3].toString(), S("M"));
+        QCOMPARE(m[0][4].toString(), S("01"));
+        QCOMPARE(fFecha(m[0][5]), QDate(2024, 5, 20));
+        QCOMPARE(m[0][6].toString(), S("V1"));
+        QCOMPARE(m[0][7].toString(), S("D9"));
+        QCOMPARE(m[0][8].toString(), S("P1"));
+        QCOMPARE(m[0][9].toString(), S("L1"));
+        QCOMPARE(fFecha(m[0][10]), QDate(2024, 2, 3));
+        QCOMPARE(m[0][11].toString(), S("GA"));
+        QCOMPARE(m[0][12].toString(), S("GB"));
+        // not taken from the document line
+        QCOMPARE(m[0][13].toString(), QString());
+        QCOMPARE(m[0][14].toString(), QString());
+        QCOMPARE(m[0][15].toString(), QString());
+        QCOMPARE(m[0][16].toDouble(), 0.0);
+        QCOMPARE(m[0][17].toDouble(), 1.0);
+        QCOMPARE(m[0][18].toDouble(), 1.0);
 
         // the second run adds the exit line, with a register number of its own
-        mensajes.pEncola(Boton::Aceptar);
-        pRecuperaHistoricoGuias();
-        QCOMPARE(mensajes.textos().last(), total1);
+        std::tie(textos, ultimo) = recupera();
+        QCOMPARE(textos, QStringList{total1});
         n = 0;
         QVERIFY(gConFiches().fDameMatriz(consulta, m, n));
         QCOMPARE(m.size(), 2);
@@ -674,9 +716,8 @@ private slots:
         QCOMPARE(fFecha(m[1][4]), QDate(2024, 5, 20));
 
         // nothing missing any more
-        mensajes.pEncola(Boton::Aceptar);
-        pRecuperaHistoricoGuias();
-        QCOMPARE(mensajes.textos().last(), S("Se han incuido un total de 0 crotales en el historico."));
+        std::tie(textos, ultimo) = recupera();
+        QCOMPARE(textos, QStringList{S("Se han incuido un total de 0 crotales en el historico.")});
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 4);
 
         // a line the file refuses: told once the work has ended, then the total
@@ -685,12 +726,15 @@ private slots:
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {S("D2"), S("2024"), S("ES0003"), S("99"), QDate(2024, 2, 1), S("C1"), S("M"), S("01"), S("GA3")}));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT")));
-        mensajes.pLimpia();
-        mensajes.pEncolaVarias(2, Boton::Aceptar);
-        pRecuperaHistoricoGuias();
+        clsAvisos avisos;
+        QVERIFY(pRecuperaHistoricoGuias(avisos));
         pQuitaRechazo(gConFiches(), S("HistGana"));
-        QCOMPARE(mensajes.textos(), (QStringList{S("No se ha podido actualizar el crotal...: ES0003"),
-                                                 S("Se han incuido un total de 0 crotales en el historico.")}));
+        QCOMPARE(avisos.fAvisos().size(), 2);
+        QCOMPARE(avisos.fAvisos()[0].mensaje, S("No se ha podido actualizar el crotal...: ES0003"));
+        QCOMPARE(avisos.fAvisos()[0].titulo, S("ERROR"));
+        QCOMPARE(avisos.fAvisos()[0].icono, Icono::Error);
+        QCOMPARE(avisos.fAvisos()[1].mensaje, S("Se han incuido un total de 0 crotales en el historico."));
+        QVERIFY(mensajes.textos().isEmpty());
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 4);
     }
 
@@ -699,7 +743,7 @@ private slots:
         pCreaTablaTempOrden();
         gConFiches().pOlvidaEstructura();
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM TempOrden")), 0);
-        QCOMPARE(gConFiches().fCampos(S("TempOrden")).size(), 49);
+        QCOMPARE(gConFiches().fCampos(S("TempOrden")).size(), fTablaDeclarada(S("TempOrden"))->columnas.size());
     }
 };
 

@@ -294,7 +294,12 @@ private slots:
         guion.pLimpia();
         const tResultadoFiches r = pTraspasaFiches(o, S("03"));
         QVERIFY(!r.traspasada);
-        QCOMPARE(guion.textos(), QStringList{S("Ya existe la base de datos Fiches03.\rEsta base de datos no se traspasará")});
+        // handed back for the caller to show, nothing shown
+        QVERIFY(guion.textos().isEmpty());
+        QCOMPARE(r.avisos.fAvisos().size(), 1);
+        QCOMPARE(r.avisos.fAvisos()[0].mensaje, S("Ya existe la base de datos Fiches03.\rEsta base de datos no se traspasará"));
+        QCOMPARE(r.avisos.fAvisos()[0].titulo, S("ERROR"));
+        QCOMPARE(r.avisos.fAvisos()[0].icono, Icono::Error);
         QCOMPARE(fLeeBytes(fDestino(S("Fiches03.db"))), antes);
         const QByteArray log = fLeeBytes(fPrograma("Fiches.Q5s"));
         QCOMPARE(log.size(), 149);
@@ -401,7 +406,10 @@ private slots:
         pQuitaRechazo(gConEmpresas(), S("Explotaciones"));
         QVERIFY2(r.traspasada, qPrintable(r.error));
         const QString aviso = S("Error en fichero de Ganado Fichero 03") + CR + S("Deberá regenerar los contadores manualmente");
-        QCOMPARE(guion.textos(), (QStringList{aviso, aviso}));
+        QVERIFY(guion.textos().isEmpty());
+        QStringList avisos;
+        for (const clsDialogo& d : r.avisos.fAvisos()) avisos << d.mensaje;
+        QCOMPARE(avisos, (QStringList{aviso, aviso}));
         QCOMPARE(fContadores(S("03")), contadores);
         QCOMPARE(fFilas(S("03"), S("SELECT count(*) FROM HistGana")), QStringList{S("41")});
         const QByteArray log = fLeeBytes(fPrograma("Fiches.Q5s"));

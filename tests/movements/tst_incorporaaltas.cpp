@@ -101,7 +101,8 @@ int fIncorporador(const QStringList& a) {
     QVector<tAnimalProvisional> animales;
     if (!fLeeGuiaProvisional(a.value(3), c, animales)) return 3;
     QTextStream salida(stdout);
-    pIncorporaProvisionales(c, animales, [&](int hechos) {
+    clsAvisos avisos;
+    pIncorporaProvisionales(c, animales, avisos, [&](int hechos) {
         if (hechos == 500) {
             salida << "animal 500\n";
             salida.flush();
@@ -314,9 +315,11 @@ private slots:
                            {QDate(2023, 1, 1), QDate(2023, 6, 1), QDate(2023, 2, 1), QDate(2023, 3, 1)}));
         tGuiaProvisional c;
         QVector<tAnimalProvisional> animales;
+        clsAvisos avisos;
         QVERIFY(fLeeGuiaProvisional(S("G7"), c, animales));
         QCOMPARE(animales.size(), 4);
-        QVERIFY(pIncorporaProvisionales(c, animales));
+        QVERIFY(pIncorporaProvisionales(c, animales, avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fFilasTexto(f, S("SELECT Codigo, Lote, FecAlta, FecBaja, IdExp FROM Corrales "
                                   "WHERE UPPER(Codigo) LIKE 'ES000000002%' ORDER BY Codigo, FecAlta")),
                  (QVector<QStringList>{{S("ES0000000021"), S("L9"), S("01/01/2023"), S("01/06/2023"), S("01")},
@@ -348,11 +351,13 @@ private slots:
                              "WHERE Codigo = 'ES0000000044'")));
         tGuiaProvisional c;
         QVector<tAnimalProvisional> animales;
+        clsAvisos avisos;
         QVERIFY(fLeeGuiaProvisional(S("G8"), c, animales));
         QCOMPARE(animales.size(), 5);
         c.Observa = S("compra señalada ñ");
         animales[4].Raza = S("02");  // a change made in the grid
-        QVERIFY(pIncorporaProvisionales(c, animales));
+        QVERIFY(pIncorporaProvisionales(c, animales, avisos));
+        QVERIFY(avisos.fVacio());
         const QString diferencia = fDiferenciaFilasGuardadas(
             fFilasEscritas(),
             S("movements/incorpora/filas-%1.txt").arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor")));

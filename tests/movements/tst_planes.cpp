@@ -395,8 +395,9 @@ private slots:
         pCompruebaPlanes("incorporation", [] {
             tGuiaProvisional c;
             QVector<tAnimalProvisional> animales;
+            clsAvisos avisos;
             return fLeeGuiaProvisional(S("GB"), c, animales) && animales.size() == kDocumento &&
-                   pIncorporaProvisionales(c, animales);
+                   pIncorporaProvisionales(c, animales, avisos);
         });
     }
 

@@ -175,6 +175,8 @@ private slots:
     void textosSql();
     void formularios();
     void columnasDelAnimal();
+    void lineaDelAnimalEnCadaTabla();
+    void atributoPosteriorDeclarado();
     void copiaDelAnimal();
 };
 
@@ -611,7 +613,9 @@ void tst_estructura::columnasDelAnimal() {
         if (a.historico && qstrcmp(a.historico, "FecCerti") != 0) {
             const clsCampoLinea campo = fCampoLinea(S(a.historico));
             const int t = fTipoColumnaAnimal(TablaAnimal::Historico, S(a.historico));
-            const bool bien = t == TipoCampo::Fecha   ? campo.fecha && !campo.texto && !campo.numero
+            // a later attribute is kept by its book column, of its own type
+            const bool bien = !campo.otro.isEmpty()   ? campo.tipo == t && !campo.texto && !campo.fecha && !campo.numero
+                              : t == TipoCampo::Fecha ? campo.fecha && !campo.texto && !campo.numero
                               : t == TipoCampo::Doble ? campo.numero && !campo.texto && !campo.fecha
                                                       : campo.texto && !campo.fecha && !campo.numero;
             if (!bien) faltas << S("tLineaHistorico sin campo de ") + S(a.historico);
@@ -625,6 +629,86 @@ void tst_estructura::columnasDelAnimal() {
             fColumnaAnimalEn(TablaAnimal::Censo, c, TablaAnimal::Censo).isEmpty())
             faltas << S("Ganado.") + c + S(" fuera de la lista");
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(S("\n"))));
+}
+
+// Every table of the animal's line holds each attribute the line names for it: in the
+// declarations (the book's work copy the book's very columns), and in a farm file, where a column
+// lost from one table is made again by the upgrade from that table's declaration, its rows kept.
+void tst_estructura::lineaDelAnimalEnCadaTabla() {
+    QStringList faltas;
+    const clsTablaDecl* libro = fTablaDeclarada(S("HistGana"));
+    const clsTablaDecl* copia = fTablaDeclarada(S("TempOrden"));
+    QVERIFY(libro && copia);
+    for (const clsColumnaDecl& c : libro->columnas)
+        if (!copia->fColumna(c.nombre)) faltas << S("TempOrden.") + c.nombre + S(" no declarada");
+    for (const clsColumnaDecl& c : copia->columnas)
+        if (!libro->fColumna(c.nombre)) faltas << S("HistGana.") + c.nombre + S(" no declarada");
+    for (const clsColumnaAnimal& a : fColumnasAnimal())
+        for (const clsTablaLineaAnimal& t : fTablasLineaAnimal())
+            if (const char* n = a.fNombre(t.nombres); n && !fTablaDeclarada(S(t.tabla))->fColumna(S(n)))
+                faltas << S(t.tabla) + S(".") + S(n) + S(" no declarada");
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(S("\n"))));
+
+    clsCarpetaPrueba carpeta(m_motor);
+    QVERIFY(carpeta.fValida());
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp, FecCerti) VALUES ('ES1', '1', '99', ?)"),
+                {QDate(2024, 1, 2)}));
+    // the certification date, which no numbered step adds, lost from every table of the line
+    const clsColumnaAnimal* fecha = nullptr;
+    for (const clsColumnaAnimal& a : fColumnasAnimal())
+        if (qstrcmp(a.censo, "FecCerti") == 0) fecha = &a;
+    QVERIFY(fecha);
+    for (const clsTablaLineaAnimal& t : fTablasLineaAnimal())
+        QVERIFY(fEj(Fichero::Explotacion, S("ALTER TABLE main.%1 DROP COLUMN %2").arg(S(t.tabla), S(fecha->fNombre(t.nombres)))));
+    Con(Fichero::Explotacion).pOlvidaEstructura();
+    pActualizaEstructura();
+    for (const clsTablaLineaAnimal& t : fTablasLineaAnimal()) faltas << fDiferencias(*fTablaDeclarada(S(t.tabla)));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(S("\n"))));
+    QCOMPARE(fCuenta(Fichero::Explotacion, S("Ganado"), S("Codigo = 'ES1' AND FecCerti IS NULL")), 1);
+}
+
+// A later attribute of the line is declared by each table that names it, after the table's own
+// columns, of the line's type and size, as added by the upgrade; once only.
+void tst_estructura::atributoPosteriorDeclarado() {
+    if (fServidor()) QSKIP("no database: run once");
+    QVector<clsColumnaAnimal> linea = fColumnasAnimal();
+    linea.append({"ObsSegunda", "ObsSegunda", nullptr, TipoCampo::Texto, 30});
+    linea.append({"PesoDestete", "PesoDest", "PesoDestete", TipoCampo::Doble});
+    linea.append({"FecDestete", "FecDestete", "FecDestete", TipoCampo::Fecha, 0, "F. Destete", 70});
+    struct Caso {
+        TablaAnimal nombres;
+        const char* tabla;
+        QStringList nuevas;
+    };
+    const Caso casos[] = {{TablaAnimal::Censo, "Ganado", {S("ObsSegunda"), S("PesoDestete"), S("FecDestete")}},
+                          {TablaAnimal::Historico, "HistGana", {S("ObsSegunda"), S("PesoDest"), S("FecDestete")}},
+                          {TablaAnimal::Historico, "TempOrden", {S("ObsSegunda"), S("PesoDest"), S("FecDestete")}},
+                          {TablaAnimal::Documento, "CLineGan", {S("PesoDestete"), S("FecDestete")}}};
+    for (const Caso& c : casos) {
+        const QVector<clsColumnaDecl> propias = fTablaDeclarada(S(c.tabla))->columnas;
+        QVector<clsColumnaDecl> columnas = propias;
+        pDeclaraColumnasAnimal(columnas, c.nombres, linea);
+        QCOMPARE(columnas.size(), propias.size() + c.nuevas.size());
+        for (qsizetype i = 0; i < propias.size(); ++i) QCOMPARE(columnas[i].nombre, propias[i].nombre);
+        for (qsizetype k = 0; k < c.nuevas.size(); ++k) {
+            const clsColumnaDecl& d = columnas[propias.size() + k];
+            QCOMPARE(d.nombre, c.nuevas[k]);
+            QVERIFY(d.anadidaDespues);
+            const int tipo = k == c.nuevas.size() - 1 ? TipoCampo::Fecha
+                             : d.nombre == QLatin1String("ObsSegunda") ? TipoCampo::Texto
+                                                                       : TipoCampo::Doble;
+            QCOMPARE(d.tipo, tipo);
+            if (tipo == TipoCampo::Texto) QCOMPARE(d.tamano, 30);
+        }
+        // a table that declares the attribute already keeps its own declaration
+        const qsizetype antes = columnas.size();
+        pDeclaraColumnasAnimal(columnas, c.nombres, linea);
+        QCOMPARE(columnas.size(), antes);
+    }
+    // the declarations in force hold every attribute of the line already: nothing more to add
+    QVector<clsColumnaDecl> censo = fTablaDeclarada(S("Ganado"))->columnas;
+    pDeclaraColumnasAnimal(censo, TablaAnimal::Censo, fColumnasAnimal());
+    QCOMPARE(censo.size(), fTablaDeclarada(S("Ganado"))->columnas.size());
 }
 
 void tst_estructura::copiaDelAnimal() {

@@ -272,7 +272,7 @@ void tst_grupos::pNuevaCarpeta(MotorBD motor) {
     QCOMPARE(texto, fTextoBajaDefecto());
     QCOMPARE(fCuenta(Fichero::Explotacion, S("TempTratamientos")), 0);
     QVERIFY(fColumnas(Fichero::Explotacion, S("Recetas")).contains(S("Documento"), Qt::CaseInsensitive));
-    QCOMPARE(fColumnas(Fichero::Explotacion, S("TempOrden")).size(), 49);
+    QCOMPARE(fColumnas(Fichero::Explotacion, S("TempOrden")).size(), fTablaDeclarada(S("TempOrden"))->columnas.size());
     // second start: nothing changes; no message on either
     const QString antes = fVolcado();
     QVERIFY(fActualizaSinAvisos());
@@ -680,12 +680,12 @@ void tst_grupos::asignaExplotacionYTempOrden() {
     QVERIFY(error.isEmpty());
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM %1").arg(c)).toString(), S("99"));
     QVERIFY(mensajes.textos().isEmpty());
-    // the work table is made again, empty, with its 49 columns
+    // the work table is made again, empty, with its declared columns
     QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO %1 (NumHoja, NumRegis, IdExp) VALUES (1, 1, '99')")
                                           .arg(Q(Fichero::Explotacion, S("TempOrden")))));
     pCreaTempOrden(true);
     QCOMPARE(fCuenta(Fichero::Explotacion, S("TempOrden")), 0);
-    QCOMPARE(fColumnas(Fichero::Explotacion, S("TempOrden")).size(), 49);
+    QCOMPARE(fColumnas(Fichero::Explotacion, S("TempOrden")).size(), fTablaDeclarada(S("TempOrden"))->columnas.size());
     QCOMPARE(fCamposIndiceBD(Con(Fichero::Explotacion), S("TempOrden"), S("PrimaryKey")).join(S(";")),
              S("NumHoja;NumRegis;IdExp"));
 }

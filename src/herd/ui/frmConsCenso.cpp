@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
@@ -66,12 +68,14 @@ const clsCatalogoFiltro kCatalogos[] = {
 };
 
 // The grid's columns as the census query declares them: caption, width, resizable.
-const auto kColumnas = [] {
-    std::array<clsColumnaConsulta, CeldaCenso::Total> c{};
-    for (int i = 0; i < CeldaCenso::Total; ++i)
-        c[i] = {kGridCenso[i].titulo, kGridCenso[i].ancho, kGridCenso[i].redimensiona};
+const std::vector<clsColumnaConsulta>& fColumnas() {
+    static const std::vector<clsColumnaConsulta> c = [] {
+        std::vector<clsColumnaConsulta> l;
+        for (const clsColumnaGridCenso& g : fGridCenso()) l.push_back({g.titulo, g.ancho, g.redimensiona});
+        return l;
+    }();
     return c;
-}();
+}
 
 // The provisional-exit picture of the legend and of the marker cell.
 QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
@@ -136,6 +140,17 @@ void frmConsCenso::pConstruye() {
     CmbMes->setInsertPolicy(QComboBox::NoInsert);
     rejilla->addWidget(new QLabel(S("Meses Alta..:"), SSPanel1), 5, 6);
     rejilla->addWidget(CmbMes, 5, 7);
+    // below them, four to a row, a field for each later attribute of the animal's line that the
+    // census filters on; its text applies once it is left
+    for (const clsColumnaAnimal& a : fColumnasAnimalFiltro()) {
+        const int n = int(mCamposLinea.size());
+        auto* campo = fNombrado<QLineEdit>("CampoLinea", SSPanel1);
+        if (a.tamano > 0) campo->setMaxLength(a.tamano);
+        rejilla->addWidget(new QLabel(S(a.rotulo), SSPanel1), 6 + n / 4, (n % 4) * 2);
+        rejilla->addWidget(campo, 6 + n / 4, (n % 4) * 2 + 1);
+        connect(campo, &QLineEdit::editingFinished, this, [this] { pCargaGridCenso(); });
+        mCamposLinea.append({a.censo, campo});
+    }
     // the field columns share the width; the labels keep theirs
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
@@ -156,6 +171,11 @@ void frmConsCenso::pConstruye() {
     // the tab order: the filter panel's fields, then the bulk modification's value
     pPonOrdenTab({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                   kValorCambio});
+    // the line's fields, left to the mouse and Tab past the bulk change's value, stay outside the
+    // fields' own walk (Enter, the checks as a field is left)
+    QWidget* antes = Campo[kValorCambio];
+    for (const auto& [columna, campo] : mCamposLinea) setTabOrder(std::exchange(antes, campo), campo);
+    if (!mCamposLinea.isEmpty()) setTabOrder(antes, ElUltimo);
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila, false); });
@@ -188,8 +208,8 @@ void frmConsCenso::LPCArgacmd() {
 }
 
 void frmConsCenso::LPCabeceraGrid() {
-    pPonCabeceraGrid(elGrid, kColumnas, CeldaCenso::Marca);
-    elGrid->fModelo()->pMarcaColumna(CeldaCenso::BajaProvisional, S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
+    pPonCabeceraGrid(elGrid, fColumnas(), CeldaCenso::Marca);
+    elGrid->fModelo()->pMarcaColumna(CeldaCenso::fBajaProvisional(), S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
 }
 
 // ---- fields ----
@@ -268,6 +288,7 @@ clsFiltroCenso frmConsCenso::fFiltro() const {
     f.desteteDesde = fFechaFiltro(23);
     f.desteteHasta = fFechaFiltro(24);
     f.observa = fTextoFiltro(25);
+    for (const auto& [columna, campo] : mCamposLinea) f.columnas.insert(S(columna), campo->text().trimmed());
     f.hoy = mHoy;
     return f;
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 #include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaCenso.h"
@@ -53,6 +54,8 @@ public:
     QComboBox* CmbMes = nullptr;
     QLabel* imagen = nullptr;
     QVector<QLabel*> Label2;  // the labels whose click runs the farm-code fix-up
+    // the fields of the animal line's later attributes the census filters on, by census column
+    QVector<std::pair<const char*, QLineEdit*>> mCamposLinea;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -38,18 +38,46 @@ QString fRutaLog() {
     const QString f = fFicheroPrograma(S("Fiches.Q5s"));
     return f.isEmpty() ? QDir(fCarpetaPrograma()).filePath(S("Fiches.Q5s")) : f;
 }
-// An entry line of the new book from a census card: the values bound in this order (the card's,
-// the line's register number, the book's farm number and the farm), on sheet 1, the rest empty.
+// The census card's attributes an entry line of the new book takes, by the census's names.
+const QStringList& fDeLaFicha() {
+    static const QStringList columnas = {S("Codigo"),   S("FechaAlt"),  S("CausaAlt"),    S("Procedencia"), S("GuiaAlta"),
+                                         S("Raza"),     S("Destino"),   S("GuiaBaja"),    S("NumLote"),     S("FechaLote"),
+                                         S("Observa"),  S("ClavControl"), S("NumAbre"),   S("FechaNac"),    S("Macho"),
+                                         S("FechaBaj"), S("CausaBaj")};
+    return columnas;
+}
+// An entry line of the new book from a census card, on sheet 1, the rest empty: bound first the
+// card's attributes in the order of fDeLaFicha, then the line's day (the entry date), its
+// register number, the book's farm number and the farm.
 const QString& fSqlLineaEntrada() {
     static const QString sql = [] {
         clsCopiaAnimal c = clsCopiaAnimal::fVacia(TablaAnimal::Historico);
-        for (const char* propia : {"FechaAlta", "Fecha", "CausaAlta", "Procedencia", "GuiaAlta", "Codigo", "Raza", "Destino",
-                                   "GuiaBaja", "NumLote", "FechaLote", "Observa", "ClavControl", "NumAbre", "FecNac", "Sexo",
-                                   "FechaBaja", "CausaBaja", "NumRegis", "Explotacion", "IdExp"})
-            c.fPon(S(propia), S("?"));
+        for (const QString& columna : fDeLaFicha())
+            c.fPon(fColumnaAnimalEn(TablaAnimal::Censo, columna, TablaAnimal::Historico), S("?"));
+        for (const char* propia : {"Fecha", "NumRegis", "Explotacion", "IdExp"}) c.fPon(S(propia), S("?"));
         c.fPon(S("NumHoja"), S("1")).fPon(S("Alta_Baja"), S("'A'"));
         for (const char* cero : {"NumUltHoj", "NumLinea", "Machos", "Hembras"}) c.fPon(S(cero), S("0"));
         return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(c.fDestino(), c.fValoresMarcados());
+    }();
+    return sql;
+}
+// What a census card of another installation keeps of it: its certification, purchase, parents,
+// associations, origin, gains and working breed and type start again empty (the certification
+// not yet asked for), each at its type's empty value.
+const QString& fSqlLimpiaCenso() {
+    static const QString sql = [] {
+        static const char* const limpias[] = {"CausaCerti", "FecCerti", "NumReg", "PesoCompra", "PrecioCompra",
+                                              "TotalPeso", "TotalImpor", "CodMadre", "Transporte", "CodPadre",
+                                              "NumLidia", "CodAsoc1", "CodAsoc2", "ExplotaOrigen", "Ganancia",
+                                              "PesoSalida", "RazaTrabajo", "TipoAnimal"};
+        const clsCopiaAnimal vacia = clsCopiaAnimal::fVacia(TablaAnimal::Censo);
+        QStringList sets;
+        for (const char* c : limpias) {
+            const qsizetype i = fPosicionColumna(vacia.fColumnasDestino(), S(c));
+            sets << S(c) + S(" = ") + vacia.fExpresiones().value(i);
+            if (qstrcmp(c, "NumReg") == 0) sets << S("seCertifica = 'N'");
+        }
+        return S("UPDATE Ganado SET ") + sets.join(S(", "));
     }();
     return sql;
 }
@@ -168,8 +196,8 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
     const QString datos = fCarpetaDatos();
     const QString destino = fRutaDatos(datos, base + S(".db"));
     if (QFileInfo::exists(destino)) {
-        fMuestraMensaje(S("Ya existe la base de datos Fiches") + nn + S(".") + CR + S("Esta base de datos no se traspasará"),
-                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        r.avisos.pAnade(S("Ya existe la base de datos Fiches") + nn + S(".") + CR + S("Esta base de datos no se traspasará"),
+                        S("ERROR"), Icono::Error);
         return fTermina(S("Ya existe la base de datos Fiches") + nn + S(". Esta base de datos no se traspasará"));
     }
     const QString temporal = QDir(datos).filePath(base + S(".db.importando"));
@@ -209,24 +237,21 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                        fFalla(contexto);
             };
             ok = ok && fCopia("Ganado", ". Insertando datos Ganado. fichero ");
-            ok = ok && (nueva.fEjecuta(S("UPDATE Ganado SET CausaCerti = '', FecCerti = NULL, NumReg = '', seCertifica = 'N', "
-                                         "PesoCompra = 0, PrecioCompra = 0, TotalPeso = 0, TotalImpor = 0, CodMadre = '', "
-                                         "Transporte = 0, CodPadre = '', NumLidia = '', CodAsoc1 = '', CodAsoc2 = '', "
-                                         "ExplotaOrigen = '', Ganancia = 0, PesoSalida = 0, RazaTrabajo = '', TipoAnimal = ''")) ||
-                        fFalla(". Updateando datos Ganado . fichero "));
+            ok = ok && (nueva.fEjecuta(fSqlLimpiaCenso()) || fFalla(". Updateando datos Ganado . fichero "));
             ok = ok && fCopia("HistPrimaGana", ". Insertando datos HistPrimaGana. fichero ");
             ok = ok && fCopia("HistSacriGana", ". Insertando datos HistSacriGana. fichero ");
             // the register book from the census: one entry line per animal on sheet 1
             QVector<QVector<QVariant>> censo;
             if (ok) {
                 long todas = 0;
-                ok = nueva.fDameMatriz(S("SELECT Codigo, FechaAlt, CausaAlt, Procedencia, GuiaAlta, Raza, Destino, GuiaBaja, "
-                                         "NumLote, FechaLote, Observa, ClavControl, NumAbre, FechaNac, Macho, FechaBaj, "
-                                         "CausaBaj FROM Ganado ORDER BY rowid"),
-                                       censo, todas) ||
+                ok = nueva.fDameMatriz(S("SELECT ") + fDeLaFicha().join(S(", ")) + S(" FROM Ganado ORDER BY rowid"), censo,
+                                       todas) ||
                      nueva.fUltimoError() == 0 || fFalla(". Abriendo HistGana. fichero ");
             }
             const QString& insercion = fSqlLineaEntrada();
+            const qsizetype kCodigo = fPosicionColumna(fDeLaFicha(), S("Codigo")),
+                            kAlta = fPosicionColumna(fDeLaFicha(), S("FechaAlt")),
+                            kLote = fPosicionColumna(fDeLaFicha(), S("NumLote"));
             const QString explotacion = QString::number(nn.toInt());
             const int total = int(censo.size());
             clsCorrales corral;
@@ -235,12 +260,12 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
             vistos.reserve(total);
             for (int i = 0; ok && i < total; ++i) {
                 const QVector<QVariant>& g = censo[i];
-                const QVariantList v{g[1], g[1], g[2], g[3], g[4], g[0], g[5], g[6], g[7], g[8], g[9], g[10],
-                                     g[11], g[12], g[13], g[14], g[15], g[16], double(i + 1), explotacion, nn};
+                QVariantList v(g.cbegin(), g.cend());
+                v << g[kAlta] << double(i + 1) << explotacion << nn;
                 ok = nueva.fEjecutaEnCache(insercion, v) || fFalla(". Abriendo HistGana. fichero ");
                 if (!ok) break;
-                const QString codigo = g[0].toString().trimmed(), lote = g[8].toString().trimmed();
-                const QString alta = fTextoFecha(fFechaDeValor(g[1]));
+                const QString codigo = g[kCodigo].toString().trimmed(), lote = g[kLote].toString().trimmed();
+                const QString alta = fTextoFecha(fFechaDeValor(g[kAlta]));
                 corral.mCodigo(codigo);
                 corral.mLote(lote);
                 corral.mFecAlta(alta);
@@ -277,16 +302,17 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
     const tContadoresLibro c = fCalculaContadoresLibro(1, lineas);
     QString texto = S("Regenerado los contdores sin errores, Fiches") + nn;
     {
-        clsMensajesRetenidos retenidos;  // the messages shown once the counters' unit has ended
+        const clsMensajesRetenidos retenidos;  // notices from below shown once the counters' unit has ended
         clsConexionBD& con = gConEmpresas();
         UnidadTrabajo unidad(con);
         bool ok = unidad.fValida() &&
                   con.fEjecuta(S("UPDATE Explotaciones SET UltimoNumeroPagina = 1, TotalMachos = ?, TotalHembras = ? "
                                  "WHERE Id = ?"),
                                {double(machos), double(hembras), QString::number(nn.toInt())});
+        const QString regenera =
+            S("Error en fichero de Ganado Fichero ") + nn + CR + S("Deberá regenerar los contadores manualmente");
         if (!ok) {
-            fMuestraMensaje(S("Error en fichero de Ganado Fichero ") + nn + CR + S("Deberá regenerar los contadores manualmente"),
-                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            r.avisos.pAnade(regenera, S("ERROR"), Icono::Error);
             log.pEscribeLogFiches(S("Updateando Explotaciones Nº de Hoja, Fiches") + nn);
         }
         clsConexionBD& t = gConTablas();
@@ -294,14 +320,11 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                                               "NumHembras = 0 WHERE Explotacion = ?")
                                                 .arg(fTablaCalificada(t, S("ContadorHojas"))),
                                             {double(c.ultHoja), double(c.ultimaLinea), double(c.orden), nn});
-        if (ok && !hojas)
-            fMuestraMensaje(S("No se ha podido actualizar los contadores de Hojas"), S("ERROR"), Icono::Error, QString(),
-                            QString(), Boton::Aceptar);
+        if (ok && !hojas) r.avisos.pAnade(S("No se ha podido actualizar los contadores de Hojas"), S("ERROR"), Icono::Error);
         if (hojas && !unidad.fConfirma()) ok = false;
         if (!ok || !hojas) {
             unidad.pAnula();
-            fMuestraMensaje(S("Error en fichero de Ganado Fichero ") + nn + CR + S("Deberá regenerar los contadores manualmente"),
-                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            r.avisos.pAnade(regenera, S("ERROR"), Icono::Error);
             texto = S("Updateando contadores Nº de Hoja, Fiches") + nn;
         }
     }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/Avisos.h"
+
 class clsOrigenInstalacion;
 
 // The record buffer of the log (one per farm): its code and counts as the transfer proceeds.
@@ -40,6 +42,7 @@ struct tResultadoFiches {
     bool traspasada = false;  // the file is in place
     long animales = 0, lineas = 0;
     QString error;            // the text of the event that ended it
+    clsAvisos avisos;         // the notices for the user, in the order they arose, for the caller to show
 };
 
 // Transfers the farm NN from the source (which must hold FichesNN). `animales` is called after

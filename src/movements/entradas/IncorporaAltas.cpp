@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
-#include <array>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -13,6 +12,7 @@
 #include "book/ServiciosLibro.h"
 #include "herd/clsCorrales.h"
 #include "movements/entradas/GrabaAltas.h"
+#include "movements/salidas/LineaBaja.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
@@ -51,23 +51,21 @@ QString fTextoFecha(const clsFilaLeida& fila, int columna) {
     return texto;
 }
 
-void pError(const QString& mensaje, const QString& texto = QString()) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+// A refusal as the window shows it.
+void pError(clsAvisos& avisos, const QString& mensaje, const QString& texto = QString()) {
+    avisos.pAnade(mensaje, S("ERROR"), Icono::Error, texto);
 }
 
-// The columns of a provisional row that its register-book line copies.
-const char* kColumnasFila =
-    "Codigo, Destino, GuiaBaja, CausaBaj, ClavControl, NumAbre, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, "
-    "CodMadre, transporte, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, "
-    "PesoSalida, SerieLote, IdExp, Granja, RazaTrabajo, TipoAnimal, FechaLote";
-constexpr int kColumnas = 26;
-constexpr int kFechaLote = 25;
-// Which of them are numbers (the weights, prices, transport, gain and exit weight).
-constexpr std::array<bool, kColumnas> kNumericas = [] {
-    std::array<bool, kColumnas> b{};
-    for (int i : {6, 7, 8, 9, 11, 18, 19}) b[i] = true;
-    return b;
-}();
+// The columns of a provisional row that its register-book line copies: every attribute of the
+// animal's line but those the guide's header and the window give, the exit (none yet) and the
+// certification (the entry starts uncertified).
+const clsCopiaALinea& fCopiaLinea() {
+    static const clsCopiaALinea copia(
+        TablaAnimal::Censo, {S("Codigo"), S("FechaNac"), S("Macho"), S("Raza"), S("FechaAlt"), S("Procedencia"),
+                             S("CausaAlt"), S("GuiaAlta"), S("FechaBaj"), S("Observa"), S("NumLote"), S("CausaCerti"),
+                             S("FecCerti"), S("NumReg"), S("seCertifica")});
+    return copia;
+}
 
 }  // namespace
 
@@ -129,17 +127,17 @@ bool pCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& me
     return true;
 }
 
-bool fAnulaProvisional(const QString& codigo) {
+bool fAnulaProvisional(const QString& codigo, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'"),
                       {codigo.trimmed(), fGranja()})) {
-        pError(con.fUltimaDescripcion(), codigo.trimmed());
+        pError(avisos, con.fUltimaDescripcion(), codigo.trimmed());
         return false;
     }
     return true;
 }
 
-bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalProvisional>& animales,
+bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalProvisional>& animales, clsAvisos& avisos,
                              const std::function<void(int)>& progreso) {
     clsConexionBD& con = gConFiches();
     const QString granja = fGranja();
@@ -147,36 +145,24 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
-        pError(con.fUltimaDescripcion());
+        pError(avisos, con.fUltimaDescripcion());
         return false;
     }
     auto falla = [&](const QString& mensaje, const QString& texto = QString()) {
         unidad.pAnula();
-        if (!mensaje.isEmpty()) pError(mensaje, texto);
+        if (!mensaje.isEmpty()) pError(avisos, mensaje, texto);
         return false;
     };
 
-    // The guide's provisional rows, read once: the texts and numbers their book lines copy.
-    struct tFila {
-        std::array<QString, kColumnas> texto;
-        std::array<double, kColumnas> numero{};
-        QDate fechaLote;
-    };
-    QHash<QString, tFila> filas;
-    filas.reserve(animales.size());
-    if (!con.fLeeFilas(S("SELECT ") + S(kColumnasFila) + S(" FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ?"),
-                       {guia, granja}, [&](const clsFilaLeida& q) {
-                           tFila f;
-                           for (int i = 0; i < kColumnas; ++i) {
-                               if (kNumericas[i]) f.numero[i] = q.fNumero(i);
-                               else if (i == kFechaLote) f.fechaLote = q.fFecha(i);
-                               else f.texto[i] = q.fTexto(i);
-                           }
-                           QString clave = f.texto[0].trimmed();
-                           filas.emplace(std::move(clave), std::move(f));
-                           return true;
-                       }))
+    // The guide's provisional rows, read once: the columns their book lines copy.
+    QVector<clsFilaCenso> leidas;
+    if (!fLeeFilasCenso(con, S("SELECT Codigo, ") + fCopiaLinea().fColumnas() +
+                                 S(" FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ?"),
+                        {guia, granja}, leidas))
         return falla(con.fUltimaDescripcion(), guia);
+    QHash<QString, const clsFilaCenso*> filas;
+    filas.reserve(leidas.size());
+    for (const clsFilaCenso& f : leidas) filas.insert(f.t("Codigo").trimmed(), &f);
 
     const QDate hoy = QDate::currentDate();
     const QDate alta = fFecha(c.FechaAlt);
@@ -210,9 +196,6 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         const QString codigo = a.Codigo.trimmed();
         const auto it = filas.constFind(codigo);
         if (it == filas.constEnd()) continue;  // no longer provisional in this guide: left as it is
-        const tFila& f = *it;
-        auto t = [&](int i) -> const QString& { return f.texto[i]; };
-        auto d = [&](int i) { return f.numero[i]; };
         const QString sexo = a.Sexo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
         const QString lote = a.NumLote.trimmed();
 
@@ -228,6 +211,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
                              codigo);
         }
         tLineaHistorico h;
+        fCopiaLinea().pCopia(**it, h);
         h.Codigo = codigo;
         h.FechaAlta = alta;
         h.CausaAlta = causa;
@@ -237,40 +221,16 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         h.FecNac = fFecha(a.FechaNac);
         h.Raza = a.Raza.trimmed();
         h.AltaBaja = S("A");
-        h.Destino = t(1).trimmed();
-        h.GuiaBaja = t(2).trimmed();
-        h.CausaBaja = t(3).trimmed();
         h.NumLote = lote;
-        h.FechaLote = lote.isEmpty() ? f.fechaLote : hoy;
-        h.ClavControl = t(4).trimmed();
-        h.NumAbre = t(5).trimmed();
+        if (!lote.isEmpty()) h.FechaLote = hoy;
         h.Observa = observa;
         h.seCertifica = S("N");
-        h.PesoCompra = d(6);
-        h.PrecioCompra = d(7);
-        h.TotalPeso = d(8);
-        h.TotalImpor = d(9);
-        h.CodMadre = t(10);
-        h.Transporte = d(11);
-        h.CodPadre = t(12);
-        h.NumLidia = t(13);
-        h.CodAsoc1 = t(14);
-        h.CodAsoc2 = t(15);
-        h.ExplotaOrigen = t(16);
-        h.ExplotaNacimiento = t(17);
-        h.Ganancia = d(18);
-        h.PesoSalida = d(19);
-        h.SerieLote = t(20).trimmed();
-        h.IdExp = t(21).trimmed();
-        h.Granja = t(22).trimmed();
-        h.RazaTrabajo = t(23).trimmed();
-        h.TipoAnimal = t(24).trimmed();
         h.NumUltHoj = 0;
         bool ok = false;
         QString errorLibro;
         libro.pRellena(h, ok, errorLibro);
         if (!ok) {
-            fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+            pError(avisos, errorLibro);
             return falla(QString());
         }
         // the census row made definitive with its sheet (a refusal undoes the line too)
@@ -287,14 +247,14 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     }
     QString errorLibro;
     if (!libro.fCierra(errorLibro)) {
-        fMuestraMensaje(errorLibro, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        pError(avisos, errorLibro);
         return falla(QString());
     }
 
     QString mensaje, texto;
     if (!fRecuentaExplotacion(con, granja, mensaje, texto)) return falla(mensaje, texto);
     if (!unidad.fConfirma()) {
-        pError(con.fUltimaDescripcion());
+        pError(avisos, con.fUltimaDescripcion());
         return false;
     }
     return true;

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
+
 // What the window's header holds for the whole guide.
 struct tGuiaProvisional {
     QString GuiaAlta;
@@ -42,9 +44,11 @@ bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVecto
 // The first animal whose sex the working farm's book does not admit: false with the message
 // of the book check followed by its lines about the animal; true when every animal passes.
 bool pCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje);
-// Deletes one provisional animal of the working farm's census. False after the message.
-bool fAnulaProvisional(const QString& codigo);
+// Deletes one provisional animal of the working farm's census. False with the refusal in `avisos`
+// for the window to show.
+bool fAnulaProvisional(const QString& codigo, clsAvisos& avisos);
 // Makes the animals of the guide definitive (see above). `progreso` is told the animals done.
-// True when committed; false after the message of the failing step, with nothing stored.
+// True when committed; false with the failing step's refusal in `avisos` (for the window to show
+// once the call has returned), with nothing stored.
 bool pIncorporaProvisionales(const tGuiaProvisional& cabecera, const QVector<tAnimalProvisional>& animales,
-                             const std::function<void(int)>& progreso = {});
+                             clsAvisos& avisos, const std::function<void(int)>& progreso = {});

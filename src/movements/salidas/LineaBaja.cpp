@@ -43,8 +43,14 @@ clsCopiaALinea::clsCopiaALinea(TablaAnimal de, const QStringList& fuera) {
         const char* origen = c.fNombre(de);
         if (!origen || !c.historico || fPosicionColumna(fuera, QString::fromLatin1(origen)) >= 0) continue;
         const clsCampoLinea campo = fCampoLinea(QString::fromLatin1(c.historico));
-        if (campo.texto || campo.fecha || campo.numero) m_pasos.append({origen, campo});
+        if (campo.fHay()) m_pasos.append({origen, campo});
     }
+}
+
+QString clsCopiaALinea::fColumnas() const {
+    QStringList l;
+    for (const Paso& p : m_pasos) l << QString::fromLatin1(p.columna);
+    return l.join(QStringLiteral(", "));
 }
 
 QString fSqlLineaDocumentoCenso(const QList<std::pair<QString, QString>>& propias) {

@@ -52,13 +52,19 @@ struct clsFilaCenso {
 class clsCopiaALinea {
 public:
     clsCopiaALinea(TablaAnimal de, const QStringList& fuera);
+    // The row's columns the copy reads, comma-separated.
+    QString fColumnas() const;
     // `fila` reads a column by name: t (text), f (date), d (number).
     template <class Fila>
     void pCopia(const Fila& fila, tLineaHistorico& l) const {
         for (const Paso& p : m_pasos) {
             if (p.campo.texto) l.*p.campo.texto = fila.t(p.columna);
             else if (p.campo.fecha) l.*p.campo.fecha = fila.f(p.columna);
-            else l.*p.campo.numero = fila.d(p.columna);
+            else if (p.campo.numero) l.*p.campo.numero = fila.d(p.columna);
+            else if (p.campo.tipo == TipoJet::Fecha) l.otros.insert(p.campo.otro, fila.f(p.columna));
+            else if (p.campo.tipo == TipoJet::Texto || p.campo.tipo == TipoJet::Memo)
+                l.otros.insert(p.campo.otro, fila.t(p.columna));
+            else l.otros.insert(p.campo.otro, fila.d(p.columna));
         }
     }
 

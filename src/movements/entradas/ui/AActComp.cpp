@@ -20,6 +20,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImprimeAltas.h"
@@ -260,7 +261,8 @@ void AActComp::pAnulaAnimal() {
     if (fila < 0 || fila >= m_animales.size()) return;
     const tAnimalProvisional a = m_animales[fila];
     if (fPregunta(S("Desea realmente anular codigo ") + a.Codigo) != Boton::Si) return;
-    if (!fAnulaProvisional(a.Codigo)) return;
+    clsAvisos avisos;
+    if (!fAnulaProvisional(a.Codigo, avisos)) return pMuestraAvisos(avisos);
     m_animales.removeAt(fila);
     m_machos = m_hembras = 0;
     for (const tAnimalProvisional& b : m_animales) (b.Sexo == QLatin1String("MACHO") ? m_machos : m_hembras)++;
@@ -286,10 +288,12 @@ void AActComp::pIncorpora() {
     c.Observa = Campo[4]->text().trimmed();
     Progreso->setMaximum(int(m_animales.size()));
     Progreso->setValue(0);
-    const bool ok = pIncorporaProvisionales(c, m_animales, [this](int hechos) {
+    clsAvisos avisos;
+    const bool ok = pIncorporaProvisionales(c, m_animales, avisos, [this](int hechos) {
         Progreso->setValue(hechos);
         if (hechos % 50 == 0) QApplication::processEvents();
     });
+    pMuestraAvisos(avisos);
     pTerminaProgreso(Progreso, ok);
     pRellenaPendientes();
     if (!ok) return;  // the guide stays provisional, as it was; the window keeps it
