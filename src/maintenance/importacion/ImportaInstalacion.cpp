@@ -308,7 +308,7 @@ bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, 
     if (avance.explotaciones) avance.explotaciones(0, int(farms.size()));
     int hechas = 0;
     for (const QString& nn : farms) {
-        if (!origen.fFichero(S("Fiches") + nn).isEmpty()) pMuestraAvisos(pTraspasaFiches(origen, nn, avance.animales).avisos.fAvisos());
+        if (!origen.fFichero(S("Fiches") + nn).isEmpty()) avisos.pAnade(pTraspasaFiches(origen, nn, avance.animales).avisos);
         ++hechas;
         if (avance.explotaciones) avance.explotaciones(hechas, int(farms.size()));
         if (avance.etiqueta) avance.etiqueta(S("Explotacion ") + nn);
