@@ -167,7 +167,7 @@ pListaQueMengua "a connection named in a window" scripts/capas-conexion-ui.txt \
   '\bg(ConFiches2?|ConTablas|ConEmpresas|ConDatos|ConOtraExplotacion)[[:space:]]*\(' "${VENTANAS[@]}"
 pListaQueMengua "a dialog shown by core code" scripts/capas-dialogo-nucleo.txt \
   "core code shows a dialog (return the result with its error; the window shows it)" \
-  '\b(fMuestraMensaje|fCajaMensaje|pMensajeErrorBD)[[:space:]]*\(' "${NUCLEO[@]}"
+  '(^|[^>.[:alnum:]_])(fMuestraMensaje|fCajaMensaje|pMensajeErrorBD|pMuestraAvisos|pMuestraErrores)[[:space:]]*\(' "${NUCLEO[@]}"
 
 if ((fallos)); then
   echo "capas: $fallos include(s) against the layer order or in a circle, SQL or a connection in a window, or a dialog in core code"

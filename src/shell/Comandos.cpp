@@ -298,7 +298,7 @@ void pEjecutaOpcion(long id) {
     clsAvisos avisos;
     pEjecutaComando(id, avisos);
     // the main window shows what the command had to tell, once it has ended
-    if (gAnfitrion && !avisos.fVacio()) gAnfitrion->pMuestraAvisos(avisos);
+    if (gAnfitrion && !avisos.fVacio()) gAnfitrion->pAvisosDelComando(avisos);
 }
 
 bool fComandoDisponible(long id) {

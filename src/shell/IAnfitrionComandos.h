@@ -26,6 +26,6 @@ public:
     // Unloads the main window (the program ends).
     virtual void pDescargaPrincipal() = 0;
     // What a command had to tell the user, shown once it has ended, and the questions it puts.
-    virtual void pMuestraAvisos(clsAvisos& avisos) = 0;
+    virtual void pAvisosDelComando(clsAvisos& avisos) = 0;
     virtual IPreguntas& fPreguntas() = 0;
 };

@@ -140,6 +140,12 @@ caso conexion_conocida 0 'every include follows'
 d=$(arbol dialogo_en_nucleo)
 printf 'void f() { fMuestraMensaje(S("Hecho"), S("ATENCIÓN"), 1, {}, {}, 1); }\n' >> "$d/src/herd/Ganado.cpp"
 caso dialogo_en_nucleo 1 'src/herd/Ganado.cpp:3: core code shows a dialog'
+d=$(arbol avisos_en_nucleo)
+printf 'void f(clsAvisos& a) { pMuestraAvisos(a); }\n' >> "$d/src/herd/Ganado.cpp"
+caso avisos_en_nucleo 1 'src/herd/Ganado.cpp:3: core code shows a dialog'
+d=$(arbol avisos_al_anfitrion)
+printf 'void f(clsAvisos& a) { gAnfitrion->pAvisosDelComando(a); a.pAnade(b); }\n' >> "$d/src/herd/Ganado.cpp"
+caso avisos_al_anfitrion 0 'every include follows'
 d=$(arbol dialogo_en_ventana)
 printf 'void f() { fMuestraMensaje(S("Hecho"), S("ATENCIÓN"), 1, {}, {}, 1); }\n' >> "$d/src/framework/ui/Ventana.cpp"
 printf '// the window calls fMuestraMensaje( with the core result\n' >> "$d/src/herd/Ganado.cpp"

@@ -661,7 +661,9 @@ void tst_estructura::lineaDelAnimalEnCadaTabla() {
     for (const clsTablaLineaAnimal& t : fTablasLineaAnimal())
         QVERIFY(fEj(Fichero::Explotacion, S("ALTER TABLE main.%1 DROP COLUMN %2").arg(S(t.tabla), S(fecha->fNombre(t.nombres)))));
     Con(Fichero::Explotacion).pOlvidaEstructura();
-    pActualizaEstructura();
+    clsAvisos avisos;
+    pActualizaEstructura(avisos);
+    QVERIFY(avisos.fVacio());
     for (const clsTablaLineaAnimal& t : fTablasLineaAnimal()) faltas << fDiferencias(*fTablaDeclarada(S(t.tabla)));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(S("\n"))));
     QCOMPARE(fCuenta(Fichero::Explotacion, S("Ganado"), S("Codigo = 'ES1' AND FecCerti IS NULL")), 1);

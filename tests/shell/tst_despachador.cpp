@@ -256,7 +256,7 @@ public:
     }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override { ++descargas; }
-    void pMuestraAvisos(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
+    void pAvisosDelComando(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
     IPreguntas& fPreguntas() override { return fPreguntasDialogo(); }
 };
 

@@ -36,7 +36,7 @@ public:
     bool fAbreEnShell(const QUrl&) override { return true; }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override {}
-    void pMuestraAvisos(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
+    void pAvisosDelComando(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
     IPreguntas& fPreguntas() override { return fPreguntasDialogo(); }
 };
 

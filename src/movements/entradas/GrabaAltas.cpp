@@ -353,7 +353,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     clsGastosComunes imputador;
     imputador.iTotAni = qint32(animales);
     if (!imputador.fImputaGastos(gastos)) {
-        pMuestraAvisos(imputador.fAvisos().fSuelta());  // held with the save's own notices
+        avisos.pAnade(imputador.fAvisos());  // before the save's own refusal
         return falla(imputador.fDescripcionError().isEmpty() ? QString() : imputador.fDescripcionError());
     }
 

@@ -107,7 +107,7 @@ bool clsBajas::pRellenaCabeceraBaja(QString& error) {
     return true;
 }
 
-bool clsBajas::pRellenaHistoricoBaja(QString& error) {
+bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenidos) {
     m_etiqueta = S("3.- Al rellenar el histórico ..: ");
     clsConexionBD& f = gConFiches();
     QVector<clsFilaCenso> filas;
@@ -154,7 +154,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         }
         // the per-day rates of the stay are frozen into the animal's rows
         if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), m_fechaDocumento, avisos)) {
-            pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+            retenidos.pAnade(avisos);
             error = S("Error al imputar los gastos e ingresos diarios de ") + codigo;
             return false;
         }
@@ -252,7 +252,7 @@ bool clsBajas::fBajaDefi(clsAvisos& avisos) {
             // the census rows first: a document whose animals cannot be read changes nothing
             QVector<clsFilaCenso> filas;
             if (!fLeeCenso(mNumBajas, filas) || filas.isEmpty()) error = S("Error al Abrir el fichero de Ganado");
-            else if (pRellenaLineasBaja(error) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(error) &&
+            else if (pRellenaLineasBaja(error) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(error, retenidos) &&
                      pActualizaTotalesExplotacion(error, m_etiqueta) == 0 &&
                      !(hecho = unidad.fConfirma()))
                 error = gConFiches().fUltimaDescripcion();

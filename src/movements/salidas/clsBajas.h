@@ -12,6 +12,7 @@
 #include <functional>
 
 class clsAvisos;
+class clsAvisosRetenidos;
 class clsConexionBD;
 
 // The weights and prices of the batch asked before the exit (batch weight in and out, price
@@ -48,7 +49,7 @@ private:
     QHash<QString, double> m_pesosLinea;  // each line's exit weight by code, once the lines are filled
     bool pRellenaLineasBaja(QString& error);
     bool pRellenaCabeceraBaja(QString& error);
-    bool pRellenaHistoricoBaja(QString& error);
+    bool pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenidos);
 };
 
 // Recounts the farm's males and females of the census into Explotaciones (inside the caller's

@@ -293,7 +293,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
 
     // 5. per-day costs and incomes of the stay up to the transfer
     if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia, avisos)) {
-        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+        fallo.avisos.pAnade(avisos);
         return fallo.fPon(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
     }
 

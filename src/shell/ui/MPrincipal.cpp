@@ -522,7 +522,7 @@ bool MPrincipal::fEjecutaPrograma(const QString& programa) {
 
 void MPrincipal::pDescargaPrincipal() { close(); }
 
-void MPrincipal::pMuestraAvisos(clsAvisos& avisos) { ::pMuestraAvisos(avisos); }
+void MPrincipal::pAvisosDelComando(clsAvisos& avisos) { ::pMuestraAvisos(avisos); }
 
 IPreguntas& MPrincipal::fPreguntas() { return fPreguntasDialogo(); }
 

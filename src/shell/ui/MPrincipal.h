@@ -56,7 +56,7 @@ public:
     bool fAbreEnShell(const QUrl& destino) override;
     bool fEjecutaPrograma(const QString& programa) override;
     void pDescargaPrincipal() override;
-    void pMuestraAvisos(clsAvisos& avisos) override;
+    void pAvisosDelComando(clsAvisos& avisos) override;
     IPreguntas& fPreguntas() override;
 
 signals:
