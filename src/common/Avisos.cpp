@@ -29,6 +29,10 @@ void clsAvisosRetenidos::pAnade(const QString& texto, const QString& titulo, int
     m_retenidos->fMuestra(fDialogoMensaje(texto, titulo, icono, segundo, Boton::Aceptar));
 }
 
+void clsAvisosRetenidos::pAnade(const clsAvisos& otros) {
+    for (const clsDialogo& d : otros.fAvisos()) m_retenidos->fMuestra(d);
+}
+
 int clsAvisosRetenidos::fMuestra(const clsDialogo& d) {
     if (!m_soltando) return m_anterior ? m_anterior->fMuestra(d) : 0;  // a question passing through
     m_avisos.m_avisos.append(d);

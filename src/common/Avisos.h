@@ -43,6 +43,8 @@ public:
 
     // A notice of the routine itself with an Aceptar button, as clsAvisos::pAnade makes it.
     void pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo = QString());
+    // Those a routine below gave back, in turn with the rest.
+    void pAnade(const clsAvisos& otros);
 
 private:
     int fMuestra(const clsDialogo& d) override;
