@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
@@ -305,8 +306,11 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         corral.mLote(lote.trimmed());
         corral.mFecAlta(fFecha(l.f("FechaAlt")));
         corral.mExplo(fExplo());
-        if (!corral.pBorraCorral(lote.trimmed(), codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), con))
-            return false;  // its own message
+        clsAvisos avisos;
+        const bool cerrado =
+            corral.pBorraCorral(lote.trimmed(), codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), con, avisos);
+        m_avisos.pAnade(avisos);
+        if (!cerrado) return false;
     }
     // per-day costs and incomes of the stay
     if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), avisos)) {
