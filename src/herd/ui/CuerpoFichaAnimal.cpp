@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -12,6 +13,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/PiezasFicha.h"
 #include "herd/GananciasAnimal.h"
@@ -299,7 +301,11 @@ void clsCuerpoFicha::pAccionPanel(QWidget* ventana, int grupo, int item) const {
         clsPesos p;
         p.mCodigo = codigo;
         p.mGuiaB = fT(10).trimmed();
-        if (item == 1) p.fMuestraEstado();
+        if (item == 1) {
+            clsAvisos avisos;
+            p.fMuestraEstado(avisos);
+            pMuestraAvisos(avisos);
+        }
         else if (item == 2 && e.pCapturaPesosSalida)
             e.pCapturaPesosSalida(p.mCodigo, p.mGuiaB);
     }

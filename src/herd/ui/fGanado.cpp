@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "certification/clsCertifica.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -884,7 +885,9 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             const double importe = fValorNumero(fT(23));
             const double peso = fValorNumero(fT(22));
             if (importe != 0 && peso != 0) {
-                const double ajustado = fAjustaPesoMaximo(peso, 1);
+                clsAvisos avisos;
+                const double ajustado = fAjustaPesoMaximo(peso, 1, avisos);
+                pMuestraAvisos(avisos);
                 if (ajustado != 0)
                     Label3->setText(S(" Euros/Kilo..: ") + fFormatoNumero(importe / ajustado, S("###,###,##0.000")));
             }

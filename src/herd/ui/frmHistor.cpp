@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "breeding/clsMadres.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -511,7 +512,9 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!numero(S("###,###,##0.00"), v)) break;
         const double peso = fValorNumero(fT(24));
         if (v != 0 && peso != 0 && Label3) {
-            const double ajustado = fAjustaPesoMaximo(peso, 1);
+            clsAvisos avisos;
+            const double ajustado = fAjustaPesoMaximo(peso, 1, avisos);
+            pMuestraAvisos(avisos);
             if (ajustado != 0)
                 Label3->setText(S(" Euros/Kilo..: ") + fFormatoNumero(v / ajustado, S("###,###,##0.000")));
         }

@@ -80,7 +80,9 @@ bool clsBajas::pRellenaLineasBaja(QString& error) {
         p.dPrecioKC = m_precioCanal;
         p.mFechaBaja = mFecBaja;
         p.mCorral = l[3].toString();
-        p.fAnadePesos();
+        clsAvisos avisos;
+        p.fAnadePesos(avisos);
+        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
     }
     return true;
 }

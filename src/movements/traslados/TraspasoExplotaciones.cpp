@@ -163,7 +163,12 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         p.dPesoCanal = 0;
         p.dPesoVivo = w;
         p.dPrecioK = t.PrecioKilo;
-        if (!juntos && !p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        if (!juntos) {
+            clsAvisos avisos;
+            const bool pesado = p.fAnadePesos(avisos);
+            fallo.avisos.pAnade(avisos);
+            if (!pesado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        }
         if (w != 0) {
             clsPesadas pesada;
             pesada.mFecAlta = fTexto(l.f("FechaAlt"));

@@ -18,6 +18,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -551,7 +552,9 @@ void AActuBaj::pCalculaPrecioMinimo() {
     lblPrecMin->setText(S("0"));
     clsPanelesVenta p;
     const clsVentaDefinitiva v = fVenta();
-    ::pCalculaPrecioMinimo(v, lbl2Por->text(), m_gastos[5], p);
+    clsAvisos avisos;
+    ::pCalculaPrecioMinimo(v, lbl2Por->text(), m_gastos[5], p, avisos);
+    pMuestraAvisos(avisos);
     lblRecti->setText(fCantidad(p.rectificado));
     lblPrecMin->setText(fImporte(p.precioMinimo));
 }
@@ -562,7 +565,9 @@ void AActuBaj::pCalculaMargenes() {
     for (QLabel* l : {lblUni, lblMarTotal, lblPeso, lblPrecio, lblTotMargen}) l->setText(S("0"));
     clsPanelesVenta p;
     const clsVentaDefinitiva v = fVenta();
-    ::pCalculaMargenes(v, lbl2Por->text(), m_gastos[5], p);
+    clsAvisos avisos;
+    ::pCalculaMargenes(v, lbl2Por->text(), m_gastos[5], p, avisos);
+    pMuestraAvisos(avisos);
     lblRecti->setText(fCantidad(p.rectificado));
     // the lines of a total-weight sale take these two: they keep every decimal typed
     lblPeso->setText(fCampoCantidad(p.peso));
