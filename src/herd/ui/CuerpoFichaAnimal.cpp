@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -51,6 +52,13 @@ const clsTablaPanel kTablas[] = {{"Corrales/Lotes", 4, 1057},   {"Causas", 5, 10
 constexpr int kNumTablas = static_cast<int>(sizeof(kTablas) / sizeof(kTablas[0]));
 
 }  // namespace
+
+void pPonEurosKilo(QLabel* rotulo, double importe, double peso) {
+    clsAvisos avisos;
+    const double ajustado = fAjustaPesoMaximo(peso, 1, avisos);
+    pMuestraAvisos(avisos);
+    if (ajustado != 0) rotulo->setText(S(" Euros/Kilo..: ") + fFormatoNumero(importe / ajustado, S("###,###,##0.000")));
+}
 
 QString clsCuerpoFicha::fT(int i) const { return fTextoCampo(m_campos, i); }
 
