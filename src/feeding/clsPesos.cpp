@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <cmath>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesadas.h"
 #include "masters/Explotaciones.h"
@@ -20,9 +20,7 @@ namespace {
 
 QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
-void pError(const QString& texto) {
-    fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
+void pError(clsAvisos& avisos, const QString& texto) { avisos.pAnade(texto, QStringLiteral("ERROR"), Icono::Error); }
 
 QString fFarm() { return gConfiguracion().Explotacion; }
 
@@ -124,8 +122,7 @@ bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia
     return unidad.fConfirma();
 }
 
-bool clsPesos::fGrabaReparto(const QVector<clsPesos>& lote) {
-    clsMensajesRetenidos retenidos;  // an animal's refusal told once the unit has ended
+bool clsPesos::fGrabaReparto(const QVector<clsPesos>& lote, clsAvisos& avisos) {
     UnidadTrabajo unidad(gConFiches());
     bool ok = unidad.fValida();
     for (const clsPesos& p : lote) {
@@ -134,19 +131,19 @@ bool clsPesos::fGrabaReparto(const QVector<clsPesos>& lote) {
         pesos.mCodigo = p.mCodigo.trimmed();
         pesos.mGuiaA = p.mGuiaA.trimmed();
         pesos.mGuiaB = p.mGuiaB.trimmed();
-        ok = pesos.fDamePesos();
+        ok = pesos.fDamePesos(avisos);
         pesos.dPesoCanal = p.dPesoCanal;
         pesos.dPesoVivo = p.dPesoVivo;
         pesos.dPesoCompra = p.dPesoCompra;
         pesos.mFecha = p.mFecha;
         pesos.mFechaBaja = p.mFechaBaja;
         pesos.mCorral = p.mCorral;
-        ok = ok && pesos.fAnadePesos();
+        ok = ok && pesos.fAnadePesos(avisos);
     }
     return ok && unidad.fConfirma();
 }
 
-bool clsPesos::fAnadePesos() {
+bool clsPesos::fAnadePesos(clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     QString mensaje;
     bool ok = false;
@@ -183,11 +180,11 @@ bool clsPesos::fAnadePesos() {
         }
         ok = ok && unidad.fConfirma();
     }
-    if (!mensaje.isEmpty()) pError(mensaje);
+    if (!mensaje.isEmpty()) pError(avisos, mensaje);
     return ok;
 }
 
-bool clsPesos::fDamePesos() {
+bool clsPesos::fDamePesos(clsAvisos& avisos) {
     dPesoCanal = dPesoVivo = dPrecioK = dPrecioKC = 0;
     mNumsacri.clear();
     QVector<QVector<QVariant>> filas;
@@ -195,7 +192,7 @@ bool clsPesos::fDamePesos() {
     if (!gConFiches().fDameMatriz(S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida "
                                     "WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                                   {mCodigo, mGuiaB, fFarm()}, filas, n)) {
-        pError(S("Ocurrió un error en la bísqueda de Pesos"));
+        pError(avisos, S("Ocurrió un error en la bísqueda de Pesos"));
         return false;
     }
     if (filas.isEmpty()) return true;
@@ -208,20 +205,20 @@ bool clsPesos::fDamePesos() {
     return true;
 }
 
-bool clsPesos::fPesosInicio() {
+bool clsPesos::fPesosInicio(clsAvisos& avisos) {
     dPesoCompra = 0;
     QVector<QVector<QVariant>> filas;
     long n = 1;
     if (!gConFiches().fDameMatriz(S("SELECT PesoCompra FROM HistGana WHERE codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                                   {mCodigo, mGuiaB, fFarm()}, filas, n)) {
-        pError(S("Ocurrió un error en la búsqueda de Pesos de compra"));
+        pError(avisos, S("Ocurrió un error en la búsqueda de Pesos de compra"));
         return false;
     }
     if (!filas.isEmpty()) dPesoCompra = filas.first().value(0).toDouble();
     return true;
 }
 
-double clsPesos::fDiasExplotacion() {
+double clsPesos::fDiasExplotacion(clsAvisos& avisos) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
     const bool salida = !mGuiaB.trimmed().isEmpty();
@@ -231,7 +228,7 @@ double clsPesos::fDiasExplotacion() {
                            : gConFiches().fDameMatriz(S("SELECT FechaAlt FROM ganado WHERE Codigo = ? AND IdExp = ?"),
                                                       {mCodigo, fFarm()}, filas, n);
     if (!ok) {
-        pError(S("Ocurrió un error en la búsqueda de días en Explotación"));
+        pError(avisos, S("Ocurrió un error en la búsqueda de días en Explotación"));
         return 0;
     }
     if (filas.isEmpty()) return 0;
@@ -241,16 +238,16 @@ double clsPesos::fDiasExplotacion() {
     return std::abs(static_cast<double>(alta.daysTo(baja)));
 }
 
-bool clsPesos::fMuestraEstado() {
-    const bool pesos = fDamePesos();
-    const bool inicio = fPesosInicio();
+bool clsPesos::fMuestraEstado(clsAvisos& avisos) {
+    const bool pesos = fDamePesos(avisos);
+    const bool inicio = fPesosInicio(avisos);
     if (!pesos || !inicio) return false;
-    dDiasExplo = fDiasExplotacion();
+    dDiasExplo = fDiasExplotacion(avisos);
     if (gEnganches().pMuestraConsultaPesos) gEnganches().pMuestraConsultaPesos(dPesoCompra, dPesoCanal, dPesoVivo, dDiasExplo);
     return true;
 }
 
-double fAjustaPesoMaximo(double peso, int cabezas) {
+double fAjustaPesoMaximo(double peso, int cabezas, clsAvisos& avisos) {
     const QString farm = gConfiguracion().Explotacion.trimmed();
     QVector<QVector<QVariant>> filas;
     long n = 1;
@@ -260,7 +257,7 @@ double fAjustaPesoMaximo(double peso, int cabezas) {
                                   {fCodigoFicheroExplotacion(farm).isEmpty() ? farm : fCodigoFicheroExplotacion(farm),
                                    fIdExplotacion(farm)},
                                   filas, n)) {
-        pMensajeErrorBD(gConTablas().fUltimoError(), S("Pesos Máximos"), gConTablas().fUltimaDescripcion());
+        avisos.pAnadeErrorBD(fErrorConexion(gConTablas()));
         return peso;
     }
     if (filas.isEmpty()) return peso;

@@ -2,11 +2,14 @@
 // Purchase and sale weights of one animal: its row of PesosSalida for an exit guide, its
 // purchase weight in the census and history, and its first and last weighing kept in line
 // with them. fAnadePesos is one unit of work (a savepoint inside the caller's unit, else its
-// own): a failed step leaves everything as it was.
+// own): a failed step leaves everything as it was. A read or step that fails adds its "ERROR"
+// notice to the `avisos` given, for the caller to show once its unit has ended.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+class clsAvisos;
 
 class clsPesos {
 public:
@@ -24,34 +27,35 @@ public:
     QString mNumsacri;
     double dPesoCompra = 0;
 
-    // Loads the weights and shows the consultation window; false (nothing shown) when a read failed.
-    bool fMuestraEstado();
-    bool fDamePesos();
-    bool fAnadePesos();
+    // Loads the weights and shows the consultation window; false (nothing shown, the reads'
+    // notices in `avisos`) when a read failed.
+    bool fMuestraEstado(clsAvisos& avisos);
+    bool fDamePesos(clsAvisos& avisos);
+    bool fAnadePesos(clsAvisos& avisos);
     // What fAnadePesos writes for each of many animals of one exit guide at once, with the same
     // live weight and price, no carcass weight, purchase weight or exit date: the animals' rows
     // of PesosSalida replaced (with a guide), their "Ultima Pesada" brought to the kilos. The codes differ in
     // upper case. Inside the caller's unit only; false with nothing written (the caller then
     // writes them one by one) when a statement was refused or no unit is open.
     static bool fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio);
-    bool fPesosInicio();
+    bool fPesosInicio(clsAvisos& avisos);
     // Days on the farm: of the exit line of mGuiaB, or from the census entry to today.
-    double fDiasExplotacion();
+    double fDiasExplotacion(clsAvisos& avisos);
 
     // total / n brought to 3 decimals, halves to the even digit (the batch split).
     static double fReparte(double total, int n);
     // The batch's weights stored in one unit: each animal's row (found by code and guides) read,
     // its three weights and its dates and pen taken from the batch, the row replaced keeping its
     // prices and slaughter number. False with nothing stored when one step failed (its refusal
-    // told after the unit has ended).
-    static bool fGrabaReparto(const QVector<clsPesos>& lote);
+    // in `avisos`).
+    static bool fGrabaReparto(const QVector<clsPesos>& lote, clsAvisos& avisos);
 };
 
 // The maximum admitted weight per head of the working farm applied to a weight of `cabezas`
 // heads: a mean above the maximum is moved halfway down to it. Without a maximum, or with 0
-// heads, the weight comes back unchanged; a failed read shows the database error and gives
-// the weight unchanged.
-double fAjustaPesoMaximo(double peso, int cabezas);
+// heads, the weight comes back unchanged; a failed read adds the database error to `avisos` and
+// gives the weight unchanged.
+double fAjustaPesoMaximo(double peso, int cabezas, clsAvisos& avisos);
 
 // The maximum weight rows of PesoMaximo, keyed by the farm under either of its two forms (the
 // farm's file code and its number). Whether a row of `codigo` or `id` is there.

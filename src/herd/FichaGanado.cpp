@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "breeding/clsMadres.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -381,7 +382,10 @@ bool Grabacion::fEjecuta() {
     corrales.mLote(c(f.numLote));
     corrales.mFecAlta(c(f.fechaLote));
     corrales.mExplo(farm);
-    if (!corrales.fActuLote(c(f.numLote), c(f.codigo), c(f.fechaLote), con)) return false;
+    clsAvisos avisos;
+    const bool movido = corrales.fActuLote(c(f.numLote), c(f.codigo), c(f.fechaLote), con, avisos);
+    pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+    if (!movido) return false;
     // the census row (a death or self-consumption has left the census)
     if (!r.bBajaDirecta && !fGuardaCenso()) return false;
     // the dam

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "book/ValoresHistorico.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -97,7 +98,10 @@ bool fPostaCambiosLotePDA(clsConexionBD& fiches, const QString& idExp, const QVe
         corral.mLote(r.lote);
         corral.mFecAlta(fecha);
         corral.mExplo(idExp);
-        if (!corral.fActuLote(r.lote, r.codigo, fecha, fiches)) return false;
+        clsAvisos avisos;
+        const bool movido = corral.fActuLote(r.lote, r.codigo, fecha, fiches, avisos);
+        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+        if (!movido) return false;
         if (progreso) progreso(i + 1, total, r.codigo);
     }
     return true;

@@ -2,8 +2,8 @@
 
 #include <QVector>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "book/ValoresHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -17,11 +17,14 @@ namespace {
 // closed last.
 const char* const kUltimoPeriodo = " ORDER BY FecAlta DESC, CASE WHEN FecBaja IS NULL THEN 0 ELSE 1 END, FecBaja DESC";
 
-void pMensajePeriodo(const QString& codigo, const QString& lote, const QString& fecha, const QString& final) {
+// The refusal of a period's step, kept for the caller to show.
+bool fRechazoPeriodo(clsAvisos& avisos, const QString& codigo, const QString& lote, const QString& fecha,
+                     const QString& final) {
     const QChar cr(QLatin1Char('\r'));
-    fMuestraMensaje(S("El Crotal...........: ") + codigo + cr + S("Num Lote ...........: ") + lote + cr +
-                        S("Con Fecha de Alta...: ") + fecha + cr + final,
-                    S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    avisos.pAnade(S("El Crotal...........: ") + codigo + cr + S("Num Lote ...........: ") + lote + cr +
+                      S("Con Fecha de Alta...: ") + fecha + cr + final,
+                  S("ERROR"), Icono::Error);
+    return false;
 }
 
 // Two dates as the callers write them are the same day (another spelling of a day is the same day).
@@ -78,28 +81,26 @@ QString clsCorrales::fDameFinAnt(const QString& codigo, clsConexionBD& con) cons
 }
 
 bool clsCorrales::pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta,
-                               clsConexionBD& con) {
+                               clsConexionBD& con, clsAvisos& avisos) {
     const QVariant fecha = fFechaParametro(fecAlta);
     if (fExistePeriodo(con, {lote, codigo, fecha, m_explo})) return true;
     if (con.fEjecutaEnCache(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
                             {lote, codigo, fecha, m_explo}))
         return true;
-    pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
-    return false;
+    return fRechazoPeriodo(avisos, codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
 }
 
 bool clsCorrales::fAbrePrimerLote(const QString& lote, const QString& codigo, const QString& fecAlta,
-                                  clsConexionBD& con) {
+                                  clsConexionBD& con, clsAvisos& avisos) {
     if (lote.trimmed().isEmpty()) return true;
     if (con.fEjecutaEnCache(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
                             {lote, codigo, fFechaParametro(fecAlta), m_explo}, m_abre))
         return true;
-    pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
-    return false;
+    return fRechazoPeriodo(avisos, codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
 }
 
 bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const QString& fecAlta,
-                               const QString& fecFin, clsConexionBD& con) {
+                               const QString& fecFin, clsConexionBD& con, clsAvisos& avisos) {
     if (fecAlta.trimmed().isEmpty()) return true;
     const QVariant inicio = fFechaParametro(fecAlta);
     // a period that does not exist is left as it is by the update itself
@@ -107,11 +108,11 @@ bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const
             S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
             {fFechaParametro(fecFin), lote, codigo, inicio, m_explo}))
         return true;
-    pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido modificar"));
-    return false;
+    return fRechazoPeriodo(avisos, codigo, lote, fecAlta, S("No se ha podido modificar"));
 }
 
-bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con) {
+bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con,
+                            clsAvisos& avisos) {
     const QString nuevo = lote.trimmed();
     QVector<QVariant> fila;
     bool hay = false;
@@ -124,8 +125,7 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
         m_fecAlta.clear();
         m_finAnt.clear();
         if (nuevo.isEmpty()) return true;
-        clsMensajesRetenidos retenidos;
-        return fAbrePrimerLote(lote, codigo, fecAlta, con);
+        return fAbrePrimerLote(lote, codigo, fecAlta, con, avisos);
     }
     // the start and end of its latest period in this farm, read together
     m_fecAlta.clear();
@@ -141,12 +141,10 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
 
     const bool cerrado = !m_finAnt.isEmpty();
     if (!cambia || (cerrado && nuevo.isEmpty())) return true;
-    // Opening and closing are one step: a refusal of either leaves both periods as they were
-    // (and is told after the rollback).
-    clsMensajesRetenidos retenidos;
+    // Opening and closing are one step: a refusal of either leaves both periods as they were.
     UnidadTrabajo unidad(con);
-    if (!unidad.fValida() || !pAnadeCorral(lote, codigo, fecAlta, con)) return false;
-    if (!cerrado && !pBorraCorral(m_lote, codigo, m_fecAlta, fecAlta, con)) return false;
+    if (!unidad.fValida() || !pAnadeCorral(lote, codigo, fecAlta, con, avisos)) return false;
+    if (!cerrado && !pBorraCorral(m_lote, codigo, m_fecAlta, fecAlta, con, avisos)) return false;
     return unidad.fConfirma();
 }
 

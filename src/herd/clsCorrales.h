@@ -2,13 +2,16 @@
 // The pen periods of an animal (farm table `Corrales`): one row per stay in a pen, from the day
 // it entered (FecAlta) to the day it left (FecBaja, null while open). Dates travel as
 // dd/mm/yyyy texts; every operation takes the connection of the farm file that holds the
-// periods as its last argument.
+// periods, and the notices that take the refusal of a step (the four-line "ERROR" message) for the
+// caller to show once its unit has ended.
 
 #include <QDate>
 #include <QString>
 #include <QVector>
 
 #include "platform/clsConexionBD.h"
+
+class clsAvisos;
 
 class clsCorrales {
 public:
@@ -24,9 +27,10 @@ public:
 
     // The animal stands in `lote` from `fecAlta`: opens that period and closes the open one on
     // that day. True when nothing needed doing or every step worked; false (with the step's
-    // message, and nothing changed) when the opening or the closing was refused. Afterwards
+    // message in `avisos`, and nothing changed) when the opening or the closing was refused. Afterwards
     // mLote and mFecAlta hold the animal's previous latest period.
-    bool fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
+    bool fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con,
+                   clsAvisos& avisos);
     // The pen of the animal's latest period in any farm of the file ("" when none).
     QString fDameLoteAnt(const QString& codigo, clsConexionBD& con) const;
     // Start and end (dd/mm/yyyy) of the animal's latest period in the farm mExplo ("" when
@@ -35,14 +39,16 @@ public:
     QString fDameFinAnt(const QString& codigo, clsConexionBD& con) const;
     // The first period of an animal that has none in the file yet (a file being built from a
     // census): opens it in `lote` from `fecAlta` with no look-ups; nothing for an empty pen.
-    // False (with its message) when refused.
-    bool fAbrePrimerLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
-    // Opens the period unless it exists; false (with its message) when refused.
-    bool pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
+    // False (with its message in `avisos`) when refused.
+    bool fAbrePrimerLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con,
+                         clsAvisos& avisos);
+    // Opens the period unless it exists; false (with its message in `avisos`) when refused.
+    bool pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con,
+                      clsAvisos& avisos);
     // Closes the period on fecFin; true and nothing done without a start date or when the
-    // period does not exist; false (with its message) when refused.
+    // period does not exist; false (with its message in `avisos`) when refused.
     bool pBorraCorral(const QString& lote, const QString& codigo, const QString& fecAlta, const QString& fecFin,
-                      clsConexionBD& con);
+                      clsConexionBD& con, clsAvisos& avisos);
 
 private:
     QString fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const;

@@ -9,6 +9,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
@@ -220,7 +221,10 @@ void tst_pesadas::sinCodigos() {
         p.mCodigo = S("ES01");
         p.mFechaBaja = S("01/03/2024");
         p.dPesoVivo = 500;
-        ok = p.fAnadePesos();
+        clsAvisos avisos;
+        ok = p.fAnadePesos(avisos);
+        QVERIFY(mensajes.dialogos().isEmpty());  // given back, shown here as the window shows it
+        pMuestraAvisos(avisos.fSuelta());
     }
     QVERIFY(!ok);
     QCOMPARE(mensajes.dialogos().size(), 1);

@@ -17,6 +17,7 @@
 #include "clsMaestrosPrueba.h"
 #include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "feeding/clsPesos.h"
@@ -88,6 +89,7 @@ private slots:
     void textoNoNumerico();
     void pesoMaximo_data();
     void pesoMaximo();
+    void pesoMaximoIlegible();
     void ventanaPesoMaximo();
 
 private:
@@ -179,6 +181,7 @@ void tst_pesos::reparto() {
 // the caller left empty is not written, the rest stands.
 void tst_pesos::anadePesos() {
     clsMensajesGuion mensajes;
+    clsAvisos avisos;
     pAnimal(S("ES01"), S("GB1"), D("01/01/2024"), D("29/06/2024"));
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
                                     "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3, 'S0', ?, 4)"),
@@ -189,7 +192,7 @@ void tst_pesos::anadePesos() {
     p.mFecha = S("01/01/2024");
     p.mFechaBaja = S("29/06/2024");
     p.mCorral = S("C1");
-    QVERIFY(p.fAnadePesos());  // all zero: nothing
+    QVERIFY(p.fAnadePesos(avisos));  // all zero: nothing
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
              (QVector<QStringList>{{"1", "2", "3", "S0", "4"}}));
     p.dPesoCanal = 270;
@@ -198,7 +201,7 @@ void tst_pesos::anadePesos() {
     p.dPrecioKC = 4.1;
     p.mNumsacri = S("S1");
     p.dPesoCompra = 300;
-    QVERIFY(p.fAnadePesos());
+    QVERIFY(p.fAnadePesos(avisos));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
              (QVector<QStringList>{{"270", "480", "2.5", "S1", "4.1"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"300"}}));
@@ -209,7 +212,7 @@ void tst_pesos::anadePesos() {
     p.dPesoVivo = 490;
     p.mFecha = S("05/01/2024");
     p.mCorral = S("C9");
-    QVERIFY(p.fAnadePesos());
+    QVERIFY(p.fAnadePesos(avisos));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
              (QVector<QStringList>{{"01/01/2024", "310", "Primera Pesada", "0001", "C1"},
                                    {"29/06/2024", "490", "Ultima Pesada", "0002", "C1"}}));
@@ -220,11 +223,12 @@ void tst_pesos::anadePesos() {
     q.mFecha = S("01/02/2024");
     q.dPesoCompra = 250;
     q.dPesoVivo = 400;
-    QVERIFY(q.fAnadePesos());
+    QVERIFY(q.fAnadePesos(avisos));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"0"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Descripcion, Kilos FROM Pesadas WHERE CodAnimal = 'ES02'")),
              (QVector<QStringList>{{"Primera Pesada", "250"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"250"}}));
+    QVERIFY(avisos.fVacio());
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
@@ -239,9 +243,12 @@ void tst_pesos::insercionRechazada() {
     p.mGuiaB = S("GB1");
     p.dPesoVivo = 480;
     p.mNumsacri = QString(36, QLatin1Char('9'));
-    mensajes.pEncola(Boton::Aceptar);
-    QVERIFY(!p.fAnadePesos());
-    QCOMPARE(mensajes.textos(), QStringList{S("2º. Ocurrió un error en la insercion de pesos")});
+    clsAvisos avisos;
+    QVERIFY(!p.fAnadePesos(avisos));
+    QVERIFY(mensajes.dialogos().isEmpty());  // given back, not shown
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("2º. Ocurrió un error en la insercion de pesos")});
+    QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
+    QCOMPARE(avisos.fAvisos().first().icono, int(Icono::Error));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoVivo, NumSacri FROM PesosSalida")), (QVector<QStringList>{{"2", "S0"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
 }
@@ -283,13 +290,14 @@ void tst_pesos::pesosVarios() {
                fFilasTexto(f, S("SELECT CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Cod"));
     };
     QVERIFY(f.fIniciaTransaccion());
+    clsAvisos avisos;
     for (const QString& c : codigos) {
         clsPesos p;
         p.mCodigo = c;
         p.mGuiaB = guia;
         p.dPesoVivo = vivo;
         p.dPrecioK = 2.5;
-        QVERIFY(p.fAnadePesos());
+        QVERIFY(p.fAnadePesos(avisos));
     }
     const QVector<QStringList> esperadas = vuelca();
     QVERIFY(f.fAnulaTransaccion());
@@ -300,26 +308,28 @@ void tst_pesos::pesosVarios() {
     QVERIFY(f.fAnulaTransaccion());
     // outside a unit it writes nothing and says so
     QVERIFY(!clsPesos::fAnadePesosVarios(codigos, guia, vivo, 2.5));
+    QVERIFY(avisos.fVacio());
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
 void tst_pesos::lecturasYDias() {
     clsMensajesGuion mensajes;
+    clsAvisos avisos;
     pAnimal(S("ES01"), S("GB1"), D("29/06/2024"), D("01/01/2024"));
     pAnimal(S("ES02"), QString(), QDate::currentDate().addDays(-12));
     clsPesos p;
     p.mCodigo = S("ES01");
     p.mGuiaB = S("GB1");
-    QVERIFY(p.fDamePesos());
+    QVERIFY(p.fDamePesos(avisos));
     QCOMPARE(p.dPesoVivo, 0.0);
-    QVERIFY(p.fPesosInicio());
+    QVERIFY(p.fPesosInicio(avisos));
     QCOMPARE(p.dPesoCompra, 300.0);
-    QCOMPARE(p.fDiasExplotacion(), 180.0);  // never negative
+    QCOMPARE(p.fDiasExplotacion(avisos), 180.0);  // never negative
     clsPesos q;
     q.mCodigo = S("ES02");
-    QCOMPARE(q.fDiasExplotacion(), 12.0);
+    QCOMPARE(q.fDiasExplotacion(avisos), 12.0);
     q.mCodigo = S("ES99");
-    QCOMPARE(q.fDiasExplotacion(), 0.0);
+    QCOMPARE(q.fDiasExplotacion(avisos), 0.0);
     // the consultation gets the figures through the window's hook
     QList<double> vistos;
     const auto antes = gEnganches().pMuestraConsultaPesos;
@@ -327,9 +337,10 @@ void tst_pesos::lecturasYDias() {
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
                                     "VALUES ('ES01', 'GB1', 270, 480, ?)"),
                                   {farm()}));
-    QVERIFY(p.fMuestraEstado());
+    QVERIFY(p.fMuestraEstado(avisos));
     gEnganches().pMuestraConsultaPesos = antes;
     QCOMPARE(vistos, (QList<double>{300, 270, 480, 180}));
+    QVERIFY(avisos.fVacio());
 }
 
 void tst_pesos::consulta() {
@@ -572,7 +583,36 @@ void tst_pesos::pesoMaximo() {
     QFETCH(double, resultado);
     if (!guardada.isEmpty())
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES (?, ?)"), {guardada, maximo}));
-    QCOMPARE(fAjustaPesoMaximo(peso, cabezas), resultado);
+    clsMensajesGuion mensajes;
+    clsAvisos avisos;
+    QCOMPARE(fAjustaPesoMaximo(peso, cabezas, avisos), resultado);
+    QVERIFY(avisos.fVacio());
+}
+
+// The maximum cannot be read: the weight comes back unchanged and the database's error is given
+// back, once for each capping, with nothing shown.
+void tst_pesos::pesoMaximoIlegible() {
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES ('99', 600)")));
+    QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE PesoMaximo RENAME TO PesoMaximoAparte")));
+    clsMensajesGuion mensajes;
+    clsAvisos avisos;
+    const double una = fAjustaPesoMaximo(700, 1, avisos);
+    const double otra = fAjustaPesoMaximo(900, 1, avisos);
+    QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE PesoMaximoAparte RENAME TO PesoMaximo")));
+    QCOMPARE(una, 700.0);
+    QCOMPARE(otra, 900.0);
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QCOMPARE(avisos.fAvisos().size(), 2);
+    for (const clsDialogo& d : avisos.fAvisos()) {
+        QCOMPARE(d.titulo, S("ERROR"));
+        QCOMPARE(d.icono, int(Icono::Error));
+        QCOMPARE(d.botones, int(Boton::No));
+        QVERIFY(!d.mensaje.trimmed().isEmpty());
+    }
+    // readable again: capped
+    clsAvisos despues;
+    QCOMPARE(fAjustaPesoMaximo(700, 1, despues), 650.0);
+    QVERIFY(despues.fVacio());
 }
 
 // Command 1128 opens the generic window; "Nuevo", farm 7, 550, save: stored under "07", and
@@ -608,7 +648,8 @@ void tst_pesos::ventanaPesoMaximo() {
     QCOMPARE(mensajes.textos(), (QStringList{S("Este código no existe"), S("El dato debe ser numérico")}));
     QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Explotacion, PesoMax FROM PesoMaximo")), (QVector<QStringList>{{"07", "550"}}));
     gConfiguracion().Explotacion = S("07");
-    QCOMPARE(fAjustaPesoMaximo(600, 1), 575.0);
+    clsAvisos avisos;
+    QCOMPARE(fAjustaPesoMaximo(600, 1, avisos), 575.0);
     // the same farm again: the code exists
     g->pAccion(1);
     f = fVentanaAbierta<frmPesoMax>();
@@ -624,7 +665,8 @@ void tst_pesos::ventanaPesoMaximo() {
     // a row an older version stored as the farm's number
     QVERIFY(gConTablas().fEjecuta(S("DELETE FROM PesoMaximo")));
     QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES ('7', 500)")));
-    QCOMPARE(fAjustaPesoMaximo(600, 1), 550.0);
+    QCOMPARE(fAjustaPesoMaximo(600, 1, avisos), 550.0);
+    QVERIFY(avisos.fVacio());
 }
 
 int main(int argc, char** argv) {

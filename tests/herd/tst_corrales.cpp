@@ -13,6 +13,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
@@ -126,7 +127,9 @@ private slots:
         clsMensajesGuion mensajes;
         for (const Periodo& p : antes) pAbre(p.lote, S("ES01"), p.alta, p.baja);
         clsCorrales c = fCorrales();
-        QVERIFY(c.fActuLote(lote, S("ES01"), fecha, gConFiches()));
+        clsAvisos avisos;
+        QVERIFY(c.fActuLote(lote, S("ES01"), fecha, gConFiches(), avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fPeriodos(S("ES01")), despues);
         // the object keeps the previous latest period
         QCOMPARE(c.mLote(), antes.isEmpty() ? QString() : antes.last().lote);
@@ -134,18 +137,29 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
-    // A refused opening: the four-line message, false, and the open period stays open.
+    // A refused opening: false, the four-line message given back (nothing shown), and the open
+    // period stays open.
     void aperturaRechazada() {
         clsMensajesGuion mensajes;
         pAbre(S("03"), S("ES01"), S("10/01/2024"));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("Corrales"), S("INSERT")));
-        mensajes.pEncola(Boton::Aceptar);
         clsCorrales c = fCorrales();
-        QVERIFY(!c.fActuLote(S("05"), S("ES01"), S("01/02/2024"), gConFiches()));
-        QCOMPARE(mensajes.textos(),
+        clsAvisos avisos;
+        QVERIFY(!c.fActuLote(S("05"), S("ES01"), S("01/02/2024"), gConFiches(), avisos));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos),
                  QStringList{fMensajePeriodo(S("ES01"), S("05"), S("01/02/2024"), "No se ha podido incluir en Dicho lote")});
-        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        const clsDialogo& d = avisos.fAvisos().first();
+        QCOMPARE(d.titulo, S("ERROR"));
+        QCOMPARE(d.icono, int(Icono::Error));
+        QCOMPARE(d.botones, int(Boton::Aceptar));
         QCOMPARE(fPeriodos(S("ES01")), (QList<Periodo>{{"03", "10/01/2024", ""}}));
+        // the first period of an animal with none, refused alike
+        clsAvisos primero;
+        QVERIFY(!c.fActuLote(S("05"), S("ES02"), S("01/02/2024"), gConFiches(), primero));
+        QCOMPARE(fTextosAvisos(primero),
+                 QStringList{fMensajePeriodo(S("ES02"), S("05"), S("01/02/2024"), "No se ha podido incluir en Dicho lote")});
+        QVERIFY(mensajes.dialogos().isEmpty());
     }
 
     // A refused closing undoes the opening too.
@@ -153,10 +167,11 @@ private slots:
         clsMensajesGuion mensajes;
         pAbre(S("03"), S("ES01"), S("10/01/2024"));
         QVERIFY(fRechazaEscrituras(gConFiches(), S("Corrales"), S("UPDATE")));
-        mensajes.pEncola(Boton::Aceptar);
         clsCorrales c = fCorrales();
-        QVERIFY(!c.fActuLote(S("05"), S("ES01"), S("01/02/2024"), gConFiches()));
-        QCOMPARE(mensajes.textos(),
+        clsAvisos avisos;
+        QVERIFY(!c.fActuLote(S("05"), S("ES01"), S("01/02/2024"), gConFiches(), avisos));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos),
                  QStringList{fMensajePeriodo(S("ES01"), S("03"), S("10/01/2024"), "No se ha podido modificar")});
         QCOMPARE(fPeriodos(S("ES01")), (QList<Periodo>{{"03", "10/01/2024", ""}}));
     }
@@ -164,15 +179,17 @@ private slots:
     void altaYBaja() {
         clsMensajesGuion mensajes;
         clsCorrales c = fCorrales();
+        clsAvisos avisos;
         // closing a period that does not exist, or without a start: true, nothing
-        QVERIFY(c.pBorraCorral(S("03"), S("ES01"), S("10/01/2024"), S("01/02/2024"), gConFiches()));
-        QVERIFY(c.pBorraCorral(S("03"), S("ES01"), QString(), S("01/02/2024"), gConFiches()));
-        QVERIFY(c.pAnadeCorral(S("03"), S("ES01"), S("10/01/2024"), gConFiches()));
-        QVERIFY(c.pAnadeCorral(S("03"), S("ES01"), S("10/01/2024"), gConFiches()));  // exists: nothing added
+        QVERIFY(c.pBorraCorral(S("03"), S("ES01"), S("10/01/2024"), S("01/02/2024"), gConFiches(), avisos));
+        QVERIFY(c.pBorraCorral(S("03"), S("ES01"), QString(), S("01/02/2024"), gConFiches(), avisos));
+        QVERIFY(c.pAnadeCorral(S("03"), S("ES01"), S("10/01/2024"), gConFiches(), avisos));
+        QVERIFY(c.pAnadeCorral(S("03"), S("ES01"), S("10/01/2024"), gConFiches(), avisos));  // exists: nothing added
         QCOMPARE(fPeriodos(S("ES01")).size(), 1);
-        QVERIFY(c.pBorraCorral(S("03"), S("ES01"), S("10/01/2024"), S("01/02/2024"), gConFiches()));
+        QVERIFY(c.pBorraCorral(S("03"), S("ES01"), S("10/01/2024"), S("01/02/2024"), gConFiches(), avisos));
         QCOMPARE(fPeriodos(S("ES01")), (QList<Periodo>{{"03", "10/01/2024", "01/02/2024"}}));
         QCOMPARE(c.fDameFinAnt(S("ES01"), gConFiches()), S("01/02/2024"));
+        QVERIFY(avisos.fVacio());
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
@@ -191,7 +208,9 @@ private slots:
         const QString dia = S("10/01/2024"), despues = S("01/02/2024");
         for (int i = 0; i < lotes.size(); ++i) {
             clsCorrales c = fCorrales();
-            QVERIFY(c.fActuLote(lotes[i], S("ES01"), i + 1 < lotes.size() ? dia : despues, gConFiches()));
+            clsAvisos avisos;
+            QVERIFY(c.fActuLote(lotes[i], S("ES01"), i + 1 < lotes.size() ? dia : despues, gConFiches(), avisos));
+            QVERIFY(avisos.fVacio());
             QCOMPARE(c.fDameLoteAnt(S("ES01"), gConFiches()), lotes[i]);
         }
         int abiertos = 0;

@@ -132,23 +132,25 @@ private slots:
     }
 
     void margenes() {
+        clsAvisos avisos;
         // without weight: nothing to sell, no minimum price
-        clsMargenesMovimiento m = fMargenesMovimiento(0, 2.5, 3, 900);
+        clsMargenesMovimiento m = fMargenesMovimiento(0, 2.5, 3, 900, avisos);
         QCOMPARE(m.pesoCorregido, 0.0);
         QCOMPARE(fPrecioMinimoMovimiento(900, m.pesoCorregido, 3), 0.0);
         // below the costs: red, negative margin
-        m = fMargenesMovimiento(600, 1.0, 3, 900);
+        m = fMargenesMovimiento(600, 1.0, 3, 900, avisos);
         QVERIFY(m.bajoCostes);
         QCOMPARE(m.margenTotal, -300.0);
         QCOMPARE(m.margenUnitario, -100.0);
         // three lines, a margin of 300: 100 each
-        m = fMargenesMovimiento(600, 2.0, 3, 900);
+        m = fMargenesMovimiento(600, 2.0, 3, 900, avisos);
         QVERIFY(!m.bajoCostes);
         QCOMPARE(m.valor, 1200.0);
         QCOMPARE(m.margenUnitario, 100.0);
         QCOMPARE(fPrecioMinimoMovimiento(900, 700, 3), 1.286);
         // an empty list works out nothing
-        QCOMPARE(fMargenesMovimiento(600, 2.0, 0, 900).valor, 0.0);
+        QCOMPARE(fMargenesMovimiento(600, 2.0, 0, 900, avisos).valor, 0.0);
+        QVERIFY(avisos.fVacio());
     }
 
     void datosAnimal() {

@@ -250,28 +250,32 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES ('99', 600)")));
         clsVentaDefinitiva v = fVenta(S("1"), {S("A"), S("B"), S("C")}, S("700"), S("2"));
         clsPanelesVenta p;
-        pCalculaMargenes(v, QString(), 1000, p);
+        clsAvisos avisos;
+        pCalculaMargenes(v, QString(), 1000, p, avisos);
         QCOMPARE(p.peso, 1950.0);
         QCOMPARE(p.precio, 2.0);
         QCOMPARE(p.total, 3900.0);
         QCOMPARE(p.margen, 2900.0);
         QVERIFY(!p.rojo);
-        pCalculaPrecioMinimo(v, QString(), 1950, p);
+        pCalculaPrecioMinimo(v, QString(), 1950, p, avisos);
         QCOMPARE(p.precioMinimo, 1.0);
         // a slaughter sale is not capped
         v.matadero = S("M1");
-        pCalculaMargenes(v, QString(), 10000, p);
+        pCalculaMargenes(v, QString(), 10000, p, avisos);
         QCOMPARE(p.peso, 2100.0);
         QVERIFY(p.rojo);
+        QVERIFY(avisos.fVacio());
     }
 
     void sinFilas() {
         clsVentaDefinitiva v = fVenta(S("1"), {});
         clsPanelesVenta p;
-        pCalculaPrecioMinimo(v, QString(), 500, p);
+        clsAvisos avisos;
+        pCalculaPrecioMinimo(v, QString(), 500, p, avisos);
         QCOMPARE(p.precioMinimo, 0.0);
-        pCalculaMargenes(v, QString(), 500, p);
+        pCalculaMargenes(v, QString(), 500, p, avisos);
         QCOMPARE(p.margen, 0.0);
+        QVERIFY(avisos.fVacio());
     }
 
     // ---- save ----

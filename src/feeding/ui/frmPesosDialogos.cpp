@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/TextoFuente.h"
@@ -264,7 +266,9 @@ void frmCapPesos::LPBoton(int Index) {
     }
     // the whole batch in one unit; the row replaced keeps its prices and slaughter number. What
     // an animal's save tells is shown once the unit has been undone, before the batch's error.
-    const bool ok = clsPesos::fGrabaReparto(items);
+    clsAvisos avisos;
+    const bool ok = clsPesos::fGrabaReparto(items, avisos);
+    pMuestraAvisos(avisos);
     if (ok)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

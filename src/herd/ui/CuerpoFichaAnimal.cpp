@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -12,6 +14,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/PiezasFicha.h"
 #include "herd/GananciasAnimal.h"
@@ -49,6 +52,13 @@ const clsTablaPanel kTablas[] = {{"Corrales/Lotes", 4, 1057},   {"Causas", 5, 10
 constexpr int kNumTablas = static_cast<int>(sizeof(kTablas) / sizeof(kTablas[0]));
 
 }  // namespace
+
+void pPonEurosKilo(QLabel* rotulo, double importe, double peso) {
+    clsAvisos avisos;
+    const double ajustado = fAjustaPesoMaximo(peso, 1, avisos);
+    pMuestraAvisos(avisos);
+    if (ajustado != 0) rotulo->setText(S(" Euros/Kilo..: ") + fFormatoNumero(importe / ajustado, S("###,###,##0.000")));
+}
 
 QString clsCuerpoFicha::fT(int i) const { return fTextoCampo(m_campos, i); }
 
@@ -299,7 +309,11 @@ void clsCuerpoFicha::pAccionPanel(QWidget* ventana, int grupo, int item) const {
         clsPesos p;
         p.mCodigo = codigo;
         p.mGuiaB = fT(10).trimmed();
-        if (item == 1) p.fMuestraEstado();
+        if (item == 1) {
+            clsAvisos avisos;
+            p.fMuestraEstado(avisos);
+            pMuestraAvisos(avisos);
+        }
         else if (item == 2 && e.pCapturaPesosSalida)
             e.pCapturaPesosSalida(p.mCodigo, p.mGuiaB);
     }

@@ -14,7 +14,13 @@
 
 #include "framework/ui/ClasesQt.h"
 
+class QLabel;
 class QObject;
+
+// The price per kilo of the purchase written in `rotulo` (" Euros/Kilo..: "): the amount over the
+// weight capped by the farm's maximum per head (a failed read of the maximum shown first); the
+// label is left as it is when the capped weight is 0.
+void pPonEurosKilo(QLabel* rotulo, double importe, double peso);
 
 // Where one card keeps what the body reads and writes. Both cards hold the ear tag in field 0,
 // the entry date in 5, its document in 6, the exit date in 9 and its document in 10, the pen in

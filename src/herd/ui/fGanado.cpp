@@ -31,7 +31,6 @@
 #include "common/Rutinas.h"
 #include "common/clsPeriodosConta.h"
 #include "breeding/clsMadres.h"
-#include "feeding/clsPesos.h"
 #include "common/NumeroGeneral.h"
 #include "framework/RutinasForm.h"
 #include "masters/Comprobaciones.h"
@@ -883,11 +882,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (Index == 23 || Index == 22) {
             const double importe = fValorNumero(fT(23));
             const double peso = fValorNumero(fT(22));
-            if (importe != 0 && peso != 0) {
-                const double ajustado = fAjustaPesoMaximo(peso, 1);
-                if (ajustado != 0)
-                    Label3->setText(S(" Euros/Kilo..: ") + fFormatoNumero(importe / ajustado, S("###,###,##0.000")));
-            }
+            if (importe != 0 && peso != 0) pPonEurosKilo(Label3, importe, peso);
         }
         break;
     }

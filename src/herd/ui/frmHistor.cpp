@@ -25,7 +25,6 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "feeding/clsPesos.h"
 #include "framework/ConsultasCatalogo.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
@@ -510,11 +509,7 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         double v = 0;
         if (!numero(S("###,###,##0.00"), v)) break;
         const double peso = fValorNumero(fT(24));
-        if (v != 0 && peso != 0 && Label3) {
-            const double ajustado = fAjustaPesoMaximo(peso, 1);
-            if (ajustado != 0)
-                Label3->setText(S(" Euros/Kilo..: ") + fFormatoNumero(v / ajustado, S("###,###,##0.000")));
-        }
+        if (v != 0 && peso != 0 && Label3) pPonEurosKilo(Label3, v, peso);
         break;
     }
     case 26: {

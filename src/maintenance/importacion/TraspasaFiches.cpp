@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "book/ValoresHistorico.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "herd/clsCorrales.h"
@@ -272,12 +273,14 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                 // the new file holds no period: an animal's first one opens straight away, a
                 // code met again in the census goes the whole way
                 bool hecho = false;
+                clsAvisos avisos;
                 if (vistos.contains(codigo))
-                    hecho = corral.fActuLote(lote, codigo, alta, nueva);
+                    hecho = corral.fActuLote(lote, codigo, alta, nueva, avisos);
                 else {
                     vistos.insert(codigo);
-                    hecho = corral.fAbrePrimerLote(lote, codigo, alta, nueva);
+                    hecho = corral.fAbrePrimerLote(lote, codigo, alta, nueva, avisos);
                 }
+                pMuestraAvisos(avisos.fSuelta());
                 ok = hecho || fFalla(". Abriendo Corrales. fichero ");
                 if (animales) animales(i + 1, total);
             }

@@ -243,8 +243,11 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                 corral.mFecAlta(fechaLote.toString(S("dd/MM/yyyy")));
                 corral.mExplo(granja);
                 const QString desde = fechaLote.toString(S("dd/MM/yyyy"));
-                if (nuevo ? !corral.fAbrePrimerLote(lote, codigo, desde, con) : !corral.fActuLote(lote, codigo, desde, con))
-                    return false;
+                clsAvisos avisos;
+                const bool abierto = nuevo ? corral.fAbrePrimerLote(lote, codigo, desde, con, avisos)
+                                           : corral.fActuLote(lote, codigo, desde, con, avisos);
+                pMuestraAvisos(avisos.fSuelta());  // held with the save's own notices
+                if (!abierto) return false;
             }
             bool ok = false;
             QString errorLibro;

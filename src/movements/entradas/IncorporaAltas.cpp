@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "book/LineaHistorico.h"
@@ -205,8 +206,11 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
             corral.mFecAlta(c.FechaAlt.trimmed());
             const bool primero = !conPeriodos.contains(codigo.toUpper());
             conPeriodos.insert(codigo.toUpper());
-            if (primero ? !corral.fAbrePrimerLote(lote, codigo, c.FechaAlt.trimmed(), con)
-                        : !corral.fActuLote(lote, codigo, c.FechaAlt.trimmed(), con))
+            clsAvisos avisos;
+            const bool abierto = primero ? corral.fAbrePrimerLote(lote, codigo, c.FechaAlt.trimmed(), con, avisos)
+                                         : corral.fActuLote(lote, codigo, c.FechaAlt.trimmed(), con, avisos);
+            pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+            if (!abierto)
                 return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en el alta del corral") : con.fUltimaDescripcion(),
                              codigo);
         }

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
@@ -42,15 +43,15 @@ void pError(clsAvisosRetenidos& avisos, const QString& m, const QString& segundo
 
 // The weight and mean price of the rows (per-animal mode): the running weight is capped
 // after each row in a live sale; the price sum runs over the rows with a weight and is
-// divided by every row.
-void pPesoYPrecio(const clsVentaDefinitiva& v, double& peso, double& precioMedio) {
+// divided by every row. A failed read of the maximum adds its error for each row.
+void pPesoYPrecio(const clsVentaDefinitiva& v, double& peso, double& precioMedio, clsAvisos& avisos) {
     peso = 0;
     double suma = 0;
     const bool vivo = !v.fMatadero();
     for (const clsFilaVenta& f : v.filas) {
         if (f.peso.trimmed().isEmpty()) continue;
         peso += fValorNumero(f.peso);
-        if (vivo) peso = fAjustaPesoMaximo(peso, v.cabezas);
+        if (vivo) peso = fAjustaPesoMaximo(peso, v.cabezas, avisos);
         suma += fValorNumero(f.precio.trimmed().isEmpty() ? S("0") : f.precio);
     }
     precioMedio = v.filas.isEmpty() ? 0 : suma / v.filas.size();
@@ -305,8 +306,11 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         corral.mLote(lote.trimmed());
         corral.mFecAlta(fFecha(l.f("FechaAlt")));
         corral.mExplo(fExplo());
-        if (!corral.pBorraCorral(lote.trimmed(), codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), con))
-            return false;  // its own message
+        clsAvisos avisos;
+        const bool cerrado =
+            corral.pBorraCorral(lote.trimmed(), codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), con, avisos);
+        m_avisos.pAnade(avisos);
+        if (!cerrado) return false;
     }
     // per-day costs and incomes of the stay
     if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), avisos)) {
@@ -325,7 +329,10 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     pesos.dPrecioKC = precio;
     pesos.mFechaBaja = fFecha(m_fechaBaja);
     pesos.mCorral = lote;
-    if (!pesos.fAnadePesos()) return false;  // its own message
+    clsAvisos avisosPesos;
+    const bool pesados = pesos.fAnadePesos(avisosPesos);
+    m_avisos.pAnade(avisosPesos);
+    if (!pesados) return false;
     // census values of the book line
     QVector<QVariant> censo;
     bool enCenso = false;
@@ -519,31 +526,31 @@ double fPesoRestituido(double pesoVenta, bool matadero) {
 }
 
 void pCalculaPrecioMinimo(const clsVentaDefinitiva& v, const QString& dosPorCiento, double costeTotal,
-                          clsPanelesVenta& p) {
+                          clsPanelesVenta& p, clsAvisos& avisos) {
     p.precioMinimo = 0;
     double r = 0, medio = 0;
     if (v.pesoTotal) {
         r = fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento);
-        if (!v.fMatadero()) r = fAjustaPesoMaximo(r, v.cabezas);
+        if (!v.fMatadero()) r = fAjustaPesoMaximo(r, v.cabezas, avisos);
     } else {
-        pPesoYPrecio(v, r, medio);
+        pPesoYPrecio(v, r, medio, avisos);
     }
     p.rectificado = r;
     p.precioMinimo = r != 0 ? fPorFormato(costeTotal / r, gSesion().formatoPrecio) : (v.pesoTotal ? 0 : medio);
 }
 
 void pCalculaMargenes(const clsVentaDefinitiva& v, const QString& dosPorCiento, double costeTotal,
-                      clsPanelesVenta& p) {
+                      clsPanelesVenta& p, clsAvisos& avisos) {
     if (v.filas.isEmpty()) return;
     p.rojo = false;
     double peso = 0, precio = 0;
     if (v.pesoTotal) {
         // the values typed, never rounded to a format
         peso = fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento);
-        if (!v.fMatadero()) peso = fAjustaPesoMaximo(peso, v.cabezas);
+        if (!v.fMatadero()) peso = fAjustaPesoMaximo(peso, v.cabezas, avisos);
         precio = v.precio;
     } else {
-        pPesoYPrecio(v, peso, precio);
+        pPesoYPrecio(v, peso, precio, avisos);
     }
     p.rectificado = peso;
     p.peso = peso;

@@ -73,12 +73,13 @@ struct clsPanelesVenta {
 // The minimum sale price per kilo (pCalculaPrecioMinimo): the cost total over the rectified
 // weight (a live sale's running weight capped by the farm's maximum per head after each row),
 // or the mean price when there is no weight (0 in total-weight mode). `dosPorCiento` is the
-// weight shown less 2 % (total-weight mode).
+// weight shown less 2 % (total-weight mode). A failed read of the farm's maximum adds its error
+// to `avisos` (once for each capping) and leaves the weight uncapped.
 void pCalculaPrecioMinimo(const clsVentaDefinitiva& v, const QString& dosPorCiento, double costeTotal,
-                          clsPanelesVenta& p);
+                          clsPanelesVenta& p, clsAvisos& avisos);
 // The margins (pCalculaMargenes); nothing changes while there is no row.
 void pCalculaMargenes(const clsVentaDefinitiva& v, const QString& dosPorCiento, double costeTotal,
-                      clsPanelesVenta& p);
+                      clsPanelesVenta& p, clsAvisos& avisos);
 
 // ---- checks ----
 // True when the guide already stands as an exit guide in the farm's history.

@@ -80,7 +80,9 @@ bool clsBajas::pRellenaLineasBaja(QString& error) {
         p.dPrecioKC = m_precioCanal;
         p.mFechaBaja = mFecBaja;
         p.mCorral = l[3].toString();
-        p.fAnadePesos();
+        clsAvisos avisos;
+        p.fAnadePesos(avisos);
+        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
     }
     return true;
 }
@@ -150,7 +152,9 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
             corral.mLote(g.t("NumLote"));
             corral.mExplo(fExplo());
             corral.mFecAlta(fTexto(fechaLote));
-            corral.pBorraCorral(g.t("NumLote"), codigo, fTexto(fechaLote), hoy, f);
+            clsAvisos avisos;
+            corral.pBorraCorral(g.t("NumLote"), codigo, fTexto(fechaLote), hoy, f, avisos);
+            pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
         }
         // the per-day rates of the stay are frozen into the animal's rows
         if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), m_fechaDocumento, avisos)) {

@@ -1,5 +1,6 @@
 #include "movements/salidas/clsImpVenta.h"
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/clsColeccion.h"
@@ -26,7 +27,10 @@ bool clsImpVenta::fAnadeImpVenta() {
     pesos.mCodigo = mCodigo;
     pesos.mGuiaB = mGuiaB;
     m_canal = m_vivo = 0;
-    if (!pesos.fDamePesos()) {
+    clsAvisos avisos;
+    const bool leidos = pesos.fDamePesos(avisos);
+    pMuestraAvisos(avisos.fSuelta());
+    if (!leidos) {
         m_errores << S("Ocurrió un error en la obtención de pesos");
         return false;
     }

@@ -109,11 +109,12 @@ clsCostesMovimiento fCostesLineasMovimiento(const QStringList& crotales, const Q
     return c;
 }
 
-clsMargenesMovimiento fMargenesMovimiento(double peso, double precio, int lineas, double totalCostes) {
+clsMargenesMovimiento fMargenesMovimiento(double peso, double precio, int lineas, double totalCostes,
+                                          clsAvisos& avisos) {
     clsMargenesMovimiento m;
     if (lineas <= 0) return m;
     m.precio = precio;
-    m.pesoCorregido = fAjustaPesoMaximo(peso, lineas);
+    m.pesoCorregido = fAjustaPesoMaximo(peso, lineas, avisos);
     m.valor = m.pesoCorregido * m.precio;
     m.bajoCostes = m.valor < totalCostes;
     m.margenTotal = m.valor - totalCostes;

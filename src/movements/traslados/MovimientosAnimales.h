@@ -57,7 +57,9 @@ struct clsMargenesMovimiento {
     double margenUnitario = 0;  // margin / lines
     bool bajoCostes = false;    // value below the costs (shown in red)
 };
-clsMargenesMovimiento fMargenesMovimiento(double peso, double precio, int lineas, double totalCostes);
+// A failed read of the farm's maximum weight adds its error to `avisos` (the weight left uncapped).
+clsMargenesMovimiento fMargenesMovimiento(double peso, double precio, int lineas, double totalCostes,
+                                          clsAvisos& avisos);
 // Costs / corrected weight rounded to `decimales`; 0 when the weight is 0.
 double fPrecioMinimoMovimiento(double totalCostes, double pesoCorregido, int decimales);
 

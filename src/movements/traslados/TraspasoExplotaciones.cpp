@@ -163,7 +163,12 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         p.dPesoCanal = 0;
         p.dPesoVivo = w;
         p.dPrecioK = t.PrecioKilo;
-        if (!juntos && !p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        if (!juntos) {
+            clsAvisos avisos;
+            const bool pesado = p.fAnadePesos(avisos);
+            fallo.avisos.pAnade(avisos);
+            if (!pesado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        }
         if (w != 0) {
             clsPesadas pesada;
             pesada.mFecAlta = fTexto(l.f("FechaAlt"));
@@ -268,8 +273,11 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         c.mLote(corral);
         c.mFecAlta(dia);
         c.mExplo(destino);
-        if (sin.periodos ? !c.fAbrePrimerLote(corral, codigo, dia, dst) : !c.fActuLote(corral, codigo, dia, dst))
-            return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        clsAvisos avisos;
+        const bool abierto =
+            sin.periodos ? c.fAbrePrimerLote(corral, codigo, dia, dst, avisos) : c.fActuLote(corral, codigo, dia, dst, avisos);
+        fallo.avisos.pAnade(avisos);
+        if (!abierto) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
 
     // 3. the exit line
@@ -288,8 +296,10 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     c.mExplo(fExplo());
     const QString desdeLote = fTexto(g.f("FechaLote"));
     c.mFecAlta(desdeLote);
-    if (!c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org))
-        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    clsAvisos avisos;
+    const bool cerrado = c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org, avisos);
+    fallo.avisos.pAnade(avisos);
+    if (!cerrado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 5. per-day costs and incomes of the stay up to the transfer
     if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia, avisos)) {

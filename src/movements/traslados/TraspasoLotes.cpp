@@ -1,5 +1,6 @@
 #include "movements/traslados/TraspasoLotes.h"
 
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -90,8 +91,11 @@ bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destin
         corral.mLote(destino);
         corral.mFecAlta(fTexto(fecha));
         corral.mExplo(fExplo());
-        if (!corral.fActuLote(destino, codigo, fTexto(fecha), f)) {
-            ok = false;  // its own message
+        clsAvisos avisos;
+        const bool movido = corral.fActuLote(destino, codigo, fTexto(fecha), f, avisos);
+        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+        if (!movido) {
+            ok = false;
             break;
         }
     }

@@ -310,7 +310,9 @@ void AAltComp::pAnadeLineaAlta() {
 }
 
 void AAltComp::pAjustaPeso() {
-    const double ajustado = fAjustaPesoMaximo(fNumero(14), m_machos + m_hembras);
+    clsAvisos avisos;
+    const double ajustado = fAjustaPesoMaximo(fNumero(14), m_machos + m_hembras, avisos);
+    pMuestraAvisos(avisos);
     pPonNumero(16, ajustado, gSesion().formatoCantidad);
     if (ajustado != 0) {
         m_importe = fNumero(15) * ajustado;

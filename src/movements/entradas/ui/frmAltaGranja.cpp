@@ -266,7 +266,9 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 8:
         if (!numero(2)) return;
         {
-            const double ajustado = fAjustaPesoMaximo(fNumero(6), LabelTotal->text().toInt());
+            clsAvisos avisos;
+            const double ajustado = fAjustaPesoMaximo(fNumero(6), LabelTotal->text().toInt(), avisos);
+            pMuestraAvisos(avisos);
             if (ajustado != 0) {
                 if (Index == 7) pPonNumero(8, fNumero(7) * ajustado, S("###,###,##0.000"));
                 else pPonNumero(7, fNumero(8) / ajustado, S("###,###,##0.000"));
@@ -442,7 +444,9 @@ void frmAltaGranja::pAnadeLineaAlta() {
 }
 
 void frmAltaGranja::pAjustaPeso() {
-    const double ajustado = fAjustaPesoMaximo(fNumero(6), LabelTotal->text().toInt());
+    clsAvisos avisos;
+    const double ajustado = fAjustaPesoMaximo(fNumero(6), LabelTotal->text().toInt(), avisos);
+    pMuestraAvisos(avisos);
     if (ajustado != 0) pPonNumero(8, fNumero(7) * ajustado, S("###,###,##0.000"));
     pPonNumero(21, ajustado, gSesion().formatoCantidad);
 }

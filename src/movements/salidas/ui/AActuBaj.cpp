@@ -18,6 +18,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -547,11 +548,18 @@ clsVentaDefinitiva AActuBaj::fVenta() const {
     return v;
 }
 
+clsPanelesVenta AActuBaj::fPanelesVenta(void (*calcula)(const clsVentaDefinitiva&, const QString&, double,
+                                                         clsPanelesVenta&, clsAvisos&)) {
+    clsPanelesVenta p;
+    clsAvisos avisos;
+    calcula(fVenta(), lbl2Por->text(), m_gastos[5], p, avisos);
+    pMuestraAvisos(avisos);
+    return p;
+}
+
 void AActuBaj::pCalculaPrecioMinimo() {
     lblPrecMin->setText(S("0"));
-    clsPanelesVenta p;
-    const clsVentaDefinitiva v = fVenta();
-    ::pCalculaPrecioMinimo(v, lbl2Por->text(), m_gastos[5], p);
+    const clsPanelesVenta p = fPanelesVenta(::pCalculaPrecioMinimo);
     lblRecti->setText(fCantidad(p.rectificado));
     lblPrecMin->setText(fImporte(p.precioMinimo));
 }
@@ -560,9 +568,7 @@ void AActuBaj::pCalculaMargenes() {
     if (Grid->rowCount() == 0) return;
     lblTotMargen->setStyleSheet(QString());
     for (QLabel* l : {lblUni, lblMarTotal, lblPeso, lblPrecio, lblTotMargen}) l->setText(S("0"));
-    clsPanelesVenta p;
-    const clsVentaDefinitiva v = fVenta();
-    ::pCalculaMargenes(v, lbl2Por->text(), m_gastos[5], p);
+    const clsPanelesVenta p = fPanelesVenta(::pCalculaMargenes);
     lblRecti->setText(fCantidad(p.rectificado));
     // the lines of a total-weight sale take these two: they keep every decimal typed
     lblPeso->setText(fCampoCantidad(p.peso));

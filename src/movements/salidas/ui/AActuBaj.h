@@ -78,6 +78,10 @@ private:
     bool fNombre(const QString& tabla, const QString& codigo, QString& nombre,
                  const QString& columna = QStringLiteral("Nombre"));
     clsVentaDefinitiva fVenta() const;
+    // The panels one of the sale's routines works out over the sale as shown; the errors it
+    // gave back are shown first.
+    clsPanelesVenta fPanelesVenta(void (*calcula)(const clsVentaDefinitiva&, const QString&, double, clsPanelesVenta&,
+                                                  clsAvisos&));
 
     bool m_cerrar = false;
     bool m_cargando = false;

@@ -438,8 +438,10 @@ void frmSalida::pMargenesMovimiento() {
     if (Campo[4]->text().trimmed().isEmpty()) Campo[4]->setText(S("0"));
     double precio = fNumeroDeTexto(Campo[4]->text());
     pRedondea(precio, fDecimales(fFormatoCantidad()));
+    clsAvisos avisos;
     const clsMargenesMovimiento m =
-        fMargenesMovimiento(fNumeroDeTexto(Campo[3]->text()), precio, n, m_costes.fTotal());
+        fMargenesMovimiento(fNumeroDeTexto(Campo[3]->text()), precio, n, m_costes.fTotal(), avisos);
+    pMuestraAvisos(avisos);
     Campo[11]->setText(fFormatoNumero(m.pesoCorregido, fFormatoCantidad()));
     if (m.bajoCostes) lblTotMargen->setStyleSheet(S("color: red"));
     const QString f = fFormatoImporte();
