@@ -537,6 +537,7 @@ private slots:
         QVERIFY(exe.open(QIODevice::WriteOnly));
         exe.close();
         clsMensajesGuion mensajes;
+        mensajes.pEncola(Boton::Aceptar);
         pPonComunidad(QStringLiteral("0"));
         pEjecutaOpcion(1119);
         QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Se produjo un error en la busqueda del enlace Net")});
