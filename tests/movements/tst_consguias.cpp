@@ -192,9 +192,9 @@ private slots:
         b.mNumBajas = d.numero;
         b.mFecBaja = S("10/05/2024");
         b.iNumAni = 3;
-        clsAvisos avisos;
-        QVERIFY(b.fBajaDefi(avisos));
-        QVERIFY(avisos.fVacio());
+        clsAvisos avisosBaja;
+        QVERIFY(b.fBajaDefi(avisosBaja));
+        QVERIFY(avisosBaja.fVacio());
         clsBajas::sPideDatos() = nullptr;
         clsBajas::sRutaExporta().clear();
         m_guiaSalida = d.numero.trimmed();
