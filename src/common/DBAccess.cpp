@@ -1,13 +1,10 @@
 #include "common/DBAccess.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <functional>
 
 #include "platform/EnlaceSqlite.h"
@@ -16,8 +13,6 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-
-int gEsperaReintentoMs = 5000;
 
 namespace {
 
@@ -455,98 +450,6 @@ static int fEjecutaEn(clsConexionBD& conexion, const QString& sql, const QVarian
 int fEjecutaSQL(const QString& sql, const QVariantList& valores) { return fEjecutaEn(gConDatos(), sql, valores); }
 int fEjecutaSQLTablas(const QString& sql, const QVariantList& valores) {
     return fEjecutaEn(gConTablas(), sql, valores);
-}
-
-namespace {
-
-struct clsBloqueo {
-    clsConexionBD& (*conexion)();
-    QString comprobacion;
-    QString actualizacion;
-    QString sinFila;
-    bool cajaSimple;  // plain message box titled "Zona1:" rather than the message dialog
-};
-
-void pMuestraBloqueo(const clsBloqueo& b, const QString& texto) {
-    if (b.cajaSimple) fCajaMensaje(texto, Icono::Error, Boton::Aceptar, QStringLiteral("Zona1:"));
-    else fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
-void pBloquea(const clsBloqueo& b, int reintentos, bool& bloqueado) {
-    clsConexionBD& con = b.conexion();
-    if (!con.fIniciaTransaccion()) {
-        bloqueado = false;
-        pMuestraBloqueo(b, QString::number(con.fUltimoError()) + QStringLiteral(" - ") + con.fUltimaDescripcion());
-        return;
-    }
-    QString valor;
-    if (!con.fDameValor(b.comprobacion, valor)) {
-        con.fAnulaTransaccion();
-        pMuestraBloqueo(b, b.sinFila);
-        bloqueado = false;
-        return;
-    }
-    for (int intento = 1; intento <= reintentos; ++intento) {
-        bloqueado = false;
-        int estado = 1;
-        con.pEjecutaConEstado(b.actualizacion, estado);
-        if (estado == 0) {
-            bloqueado = true;
-            return;  // the transaction stays open with the row's lock
-        }
-        if (estado == 1) {
-            con.fAnulaTransaccion();
-            pMuestraBloqueo(b, con.fUltimaDescripcion());
-            bloqueado = false;
-            return;
-        }
-        // locked by another user: wait, keeping the windows alive
-        QElapsedTimer reloj;
-        reloj.start();
-        while (reloj.elapsed() < gEsperaReintentoMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QThread::msleep(qMin<qint64>(50, qMax<qint64>(1, gEsperaReintentoMs - reloj.elapsed())));
-        }
-    }
-    // Every attempt found the row locked: the transaction holds nothing and is not left open.
-    con.fAnulaTransaccion();
-    bloqueado = false;
-}
-
-}  // namespace
-
-void pBloqueaPeriodos(int reintentos, bool& bloqueado) {
-    pBloquea({&gConDatos, QStringLiteral("SELECT Anio FROM Periodos "), QStringLiteral("UPDATE Periodos SET UltimoApun = UltimoApun "),
-              QStringLiteral("Para actualizar es necesario definir al menos un contador"), true},
-             reintentos, bloqueado);
-}
-
-void pBloqueaContador2(int reintentos, bool& bloqueado) {
-    pBloquea({&gConTablas, QStringLiteral("SELECT Anio FROM Contador2 "),
-              QStringLiteral("UPDATE Contador2 SET UltiAlbVen = UltiAlbVen "),
-              QStringLiteral("Para actualizar es necesario definir al menos un contador"), true},
-             reintentos, bloqueado);
-}
-
-void pBloqueaLinSerie(int reintentos, bool& bloqueado) {
-    pBloquea({&gConFiches, QStringLiteral("SELECT Codigo FROM LinSerie Where Codigo = '999999999'"),
-              QStringLiteral("UPDATE LinSerie SET Codigo = Codigo Where Codigo = '999999999'"),
-              QStringLiteral("No se definió el apertura de Líneas de Serie"), false},
-             reintentos, bloqueado);
-}
-
-void pBloqueaTiempos(int reintentos, bool& bloqueado) {
-    pBloquea({&gConFiches, QStringLiteral("SELECT Anio FROM Tiempos"),
-              QStringLiteral("UPDATE Tiempos SET Anio = '0000' Where Anio = '0000'"),
-              QStringLiteral("Para actualizar es necesario contener al mensos un registro"), false},
-             reintentos, bloqueado);
-}
-
-void pBloqueaContadores(int reintentos, bool& bloqueado) {
-    pBloquea({&gConFiches, QStringLiteral("SELECT Anio FROM Contadores"),
-              QStringLiteral("UPDATE Contadores SET UltiPediVen = UltiPediVen"),
-              QStringLiteral("Hay que definir al menos un contador"), false},
-             reintentos, bloqueado);
 }
 
 // ---------------------------------------------------------------- formula and SQL text

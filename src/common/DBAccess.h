@@ -88,15 +88,6 @@ void pLeeLineaPedido(clsTablaBD& registros, const QString& anio, const QString& 
 int fEjecutaSQL(const QString& sql, const QVariantList& valores = {});
 int fEjecutaSQLTablas(const QString& sql, const QVariantList& valores = {});
 
-// Row locks on counter tables; bloqueado true leaves the transaction open with the lock held.
-void pBloqueaPeriodos(int reintentos, bool& bloqueado);
-void pBloqueaContador2(int reintentos, bool& bloqueado);
-void pBloqueaLinSerie(int reintentos, bool& bloqueado);
-void pBloqueaTiempos(int reintentos, bool& bloqueado);
-void pBloqueaContadores(int reintentos, bool& bloqueado);
-// Seconds waited between two attempts of the lock family.
-extern int gEsperaReintentoMs;
-
 // Report-formula and SQL text.
 QString fFechaCrystal(const QDate& fecha);
 QString fFechaCrystal2(const QDate& fecha);

@@ -1,6 +1,7 @@
 #include "common/Mensajes.h"
 
 #include "common/Globales.h"
+#include "platform/ErroresBD.h"
 
 int gBotonDialogo = 0;
 
@@ -88,4 +89,39 @@ clsDialogo fDialogoCaja(const QString& mensaje, int icono, int botones, const QS
 
 int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& titulo) {
     return fMuestraDialogo(fDialogoCaja(mensaje, icono, botones, titulo));
+}
+
+QString fTextoErrorBD(long numero, const QString& descripcion) {
+    switch (numero) {
+    case 524: return QStringLiteral("Existe un campo que vulnera la base de datos");
+    case 3011: return QStringLiteral("Nombre de Base o Tabla Erroneo");
+    case 3015: return QStringLiteral("Nombre de Indice Erroneo");
+    case 3022: return QStringLiteral("Clave ya existe");
+    case 3058: return QStringLiteral("Un índice o clave principal no puede contener un valor nulo");
+    case 3164: return QStringLiteral("No se puede actualizar el registro");
+    case 3265: return QStringLiteral("Campo no definido en la Base de Datos");
+    case 3314: return QStringLiteral("Campo Sin Permiso de Longitud Cero");
+    case 3426: return QStringLiteral("Ya tiene un registro para rellenar");
+    case 20545: return QStringLiteral("Operación cancelada por el usuario");
+    default: {
+        // VB's Str() puts a blank before a positive number
+        const QString numeroTexto = numero >= 0 ? QStringLiteral(" ") + QString::number(numero)
+                                                : QString::number(numero);
+        return QStringLiteral("Se ha producido un error no interceptable: ") + numeroTexto + QStringLiteral(" ") + descripcion;
+    }
+    }
+}
+
+void pMensajeErrorBD(long numero, const QString& /*contexto*/, const QString& descripcion) {
+    fMuestraMensaje(fTextoErrorBD(numero, descripcion), QStringLiteral("ERROR"), Icono::Error,
+                    QString(), QString(), Boton::No, 0);
+}
+
+clsDialogo fDialogoErrorBD(const clsErrorBD& error) {
+    return fDialogoMensaje(fTextoErrorBD(error.numero, error.descripcion), QStringLiteral("ERROR"), Icono::Error,
+                           QString(), Boton::No, 0);
+}
+
+void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto) {
+    pMensajeErrorBD(error.numero, contexto, error.descripcion);
 }

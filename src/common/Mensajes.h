@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+struct clsErrorBD;
+
 // Icon codes.
 namespace Icono {
 constexpr int Aviso = 1;
@@ -87,3 +89,13 @@ private:
     QList<clsDialogo> m_retenidos;
     bool m_instalado = true;
 };
+
+// Spanish sentence for a database error number.
+QString fTextoErrorBD(long numero, const QString& descripcion = QString());
+// Shows the error in the message dialog, title "ERROR". The context is accepted and not shown.
+void pMensajeErrorBD(long numero, const QString& contexto = QString(),
+                     const QString& descripcion = QString());
+// The same for the error a core routine gave back.
+void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto = QString());
+// The dialog pMensajeErrorBD shows.
+clsDialogo fDialogoErrorBD(const clsErrorBD& error);

@@ -66,41 +66,6 @@ bool fEnUnidadMarcada(clsConexionBD& con, const std::function<bool(clsConexionBD
 // On while a unit of work is open (the data layer counts them) or while marked by hand.
 bool fEnTransaccion() { return clsTransaccionBD::fMarcada(); }
 
-QString fTextoErrorBD(long numero, const QString& descripcion) {
-    switch (numero) {
-    case 524: return QStringLiteral("Existe un campo que vulnera la base de datos");
-    case 3011: return QStringLiteral("Nombre de Base o Tabla Erroneo");
-    case 3015: return QStringLiteral("Nombre de Indice Erroneo");
-    case 3022: return QStringLiteral("Clave ya existe");
-    case 3058: return QStringLiteral("Un índice o clave principal no puede contener un valor nulo");
-    case 3164: return QStringLiteral("No se puede actualizar el registro");
-    case 3265: return QStringLiteral("Campo no definido en la Base de Datos");
-    case 3314: return QStringLiteral("Campo Sin Permiso de Longitud Cero");
-    case 3426: return QStringLiteral("Ya tiene un registro para rellenar");
-    case 20545: return QStringLiteral("Operación cancelada por el usuario");
-    default: {
-        // VB's Str() puts a blank before a positive number
-        const QString numeroTexto = numero >= 0 ? QStringLiteral(" ") + QString::number(numero)
-                                                : QString::number(numero);
-        return QStringLiteral("Se ha producido un error no interceptable: ") + numeroTexto + QStringLiteral(" ") + descripcion;
-    }
-    }
-}
-
-void pMensajeErrorBD(long numero, const QString& /*contexto*/, const QString& descripcion) {
-    fMuestraMensaje(fTextoErrorBD(numero, descripcion), QStringLiteral("ERROR"), Icono::Error,
-                    QString(), QString(), Boton::No, 0);
-}
-
-clsDialogo fDialogoErrorBD(const clsErrorBD& error) {
-    return fDialogoMensaje(fTextoErrorBD(error.numero, error.descripcion), QStringLiteral("ERROR"), Icono::Error,
-                           QString(), Boton::No, 0);
-}
-
-void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto) {
-    pMensajeErrorBD(error.numero, contexto, error.descripcion);
-}
-
 clsErrorBD fErrorConexion(const clsConexionBD& con) { return clsErrorBD::fCon(con.fUltimoError(), con.fUltimaDescripcion()); }
 
 QString fTextoErrorConexion(const clsConexionBD& con) {
@@ -167,7 +132,7 @@ bool fSoloAvisaNif() {
 
 // Personal identifier (digits, or "X" and digits, then the control letter). nif is already in
 // capitals, without leading zeros and padded to 10; it is cut after the control character.
-bool fNifPersonalCorrecto(QString& nif, int longitudOriginal) {
+bool fNifPersonalCorrecto(QString& nif, int longitudOriginal, QList<clsDialogo>& avisos) {
     static const QString letras = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
     const int inicio = nif.startsWith(QLatin1Char('X')) ? 1 : 0;
     int posControl = -1;
@@ -188,8 +153,8 @@ bool fNifPersonalCorrecto(QString& nif, int longitudOriginal) {
     const QChar control = nif[posControl];
     if (control == letra) return true;
     if (control == QLatin1Char('*'))
-        fCajaMensaje(QStringLiteral("Letra de control ") + letra, Icono::Informacion, Boton::Aceptar,
-                     QStringLiteral("Atención : "));
+        avisos << fDialogoCaja(QStringLiteral("Letra de control ") + letra, Icono::Informacion, Boton::Aceptar,
+                               QStringLiteral("Atención : "));
     return false;
 }
 
@@ -313,13 +278,14 @@ void pRedondea(double& valor, int decimales) {
     valor = valor < 0 ? -redondeado : redondeado;
 }
 
-void pValidaNif(const QString& pais, QString& nif, bool& correcto) {
+void pValidaNif(const QString& pais, QString& nif, bool& correcto, QList<clsDialogo>& avisos) {
+    const clsDialogo incorrecto =
+        fDialogoCaja(QStringLiteral("Nif incorrecto"), Icono::Informacion, Boton::Aceptar, QStringLiteral("Atención"));
     if (!nif.trimmed().isEmpty() && nif.contains(QLatin1Char('-')))
         nif.remove(nif.indexOf(QLatin1Char('-')), 1);
     if (nif.isEmpty()) {
         correcto = true;
-        fCajaMensaje(QStringLiteral("Nif incorrecto"), Icono::Informacion, Boton::Aceptar,
-                     QStringLiteral("Atención"));
+        avisos << incorrecto;
         return;
     }
     if (pais != QLatin1String("ES")) {
@@ -337,7 +303,7 @@ void pValidaNif(const QString& pais, QString& nif, bool& correcto) {
     bool bien = false;
     const QChar primero = s[0];
     if (primero == QLatin1Char('*') || fEsCifra(primero) || primero == QLatin1Char('X'))
-        bien = fNifPersonalCorrecto(s, longitud);
+        bien = fNifPersonalCorrecto(s, longitud, avisos);
     else if (fEsMayuscula(primero))
         bien = fNifEmpresaCorrecto(s);
     nif = s;
@@ -347,8 +313,7 @@ void pValidaNif(const QString& pais, QString& nif, bool& correcto) {
     }
     if (fSoloAvisaNif()) {
         correcto = true;
-        fCajaMensaje(QStringLiteral("Nif incorrecto"), Icono::Informacion, Boton::Aceptar,
-                     QStringLiteral("Atención"));
+        avisos << incorrecto;
     } else {
         correcto = false;
     }

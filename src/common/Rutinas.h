@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "common/Mensajes.h"
+
 class QObject;
 class clsConexionBD;
 struct clsErrorBD;
@@ -34,15 +36,6 @@ bool fEnTransaccion();
 // hold, rolled back (false) when any fails or the unit cannot begin.
 bool fEnUnidadMarcada(clsConexionBD& con, const std::function<bool(clsConexionBD&)>& acciones);
 
-// Spanish sentence for a database error number.
-QString fTextoErrorBD(long numero, const QString& descripcion = QString());
-// Shows the error in the message dialog, title "ERROR". The context is accepted and not shown.
-void pMensajeErrorBD(long numero, const QString& contexto = QString(),
-                     const QString& descripcion = QString());
-// The same for the error a core routine gave back.
-void pMensajeErrorBD(const clsErrorBD& error, const QString& contexto = QString());
-// The dialog pMensajeErrorBD shows.
-clsDialogo fDialogoErrorBD(const clsErrorBD& error);
 // The error of the last call that failed on `con` (its number and text), for a core routine to give back.
 clsErrorBD fErrorConexion(const clsConexionBD& con);
 // The text of the connection's last error: its description, else the text of its number; never
@@ -71,7 +64,9 @@ QString fQuitaMiles(const QString& texto);
 // Rounds in place to that many decimals, halves away from zero.
 void pRedondea(double& valor, int decimales);
 // Checks and normalises a Spanish tax identifier (NIF, NIE with "X", CIF). Other countries pass.
-void pValidaNif(const QString& pais, QString& nif, bool& correcto);
+// What the user is to be told ("Letra de control …" for a "*" control, "Nif incorrecto") is
+// added to `avisos`, for the window to show.
+void pValidaNif(const QString& pais, QString& nif, bool& correcto, QList<clsDialogo>& avisos);
 // Letters and digits only, right-aligned in 10 characters (blanks before a letter, zeros before a digit).
 void pFormateaNif(QString& nif);
 // EAN-13 check digit test.

@@ -131,7 +131,12 @@ bool fPasaGuarda(GuardaComando g, clsAvisos& avisos) {
         QString error;
         // The companion program took the task: nothing more to do here.
         const bool tomada = net.bExisteNet(ejecuta, error);
-        if (!error.isEmpty()) avisos.pAnade(error, QStringLiteral("Atención"), Icono::Error);
+        // The main window tells it at once, before the window the command opens all the same.
+        if (!error.isEmpty() && gAnfitrion) {
+            clsAvisos aviso;
+            aviso.pAnade(error, QStringLiteral("Atención"), Icono::Error);
+            gAnfitrion->pAvisosDelComando(aviso);
+        }
         return !tomada;
     }
     }

@@ -245,24 +245,26 @@ void tst_rutinas::nifSoloAviso() {
     QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Empresa (Codigo, ProcesOpci15) VALUES (?, ?)"),
                          {QStringLiteral("07"), QStringLiteral("A6")}));
     clsMensajesGuion mensajes;
-    mensajes.pEncola(Boton::Aceptar);
     QString nif = QStringLiteral("12345678A");
     bool ok = false;
-    pValidaNif(QStringLiteral("ES"), nif, ok);
+    QList<clsDialogo> avisos;
+    pValidaNif(QStringLiteral("ES"), nif, ok, avisos);
     QVERIFY(ok);  // warned and accepted
-    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Nif incorrecto")});
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(avisos.first().mensaje, QStringLiteral("Nif incorrecto"));
     // a correct one says nothing
     nif = QStringLiteral("12345678Z");
-    pValidaNif(QStringLiteral("ES"), nif, ok);
+    pValidaNif(QStringLiteral("ES"), nif, ok, avisos);
     QVERIFY(ok);
-    QCOMPARE(mensajes.dialogos().size(), 1);
+    QCOMPARE(avisos.size(), 1);
 
     // the option of another farm's company does not count
     QVERIFY(con.fEjecuta(QStringLiteral("UPDATE Empresa SET Codigo = ?"), {QStringLiteral("08")}));
     nif = QStringLiteral("12345678A");
-    pValidaNif(QStringLiteral("ES"), nif, ok);
+    pValidaNif(QStringLiteral("ES"), nif, ok, avisos);
     QVERIFY(!ok);
-    QCOMPARE(mensajes.dialogos().size(), 1);
+    QCOMPARE(avisos.size(), 1);
+    QVERIFY(mensajes.dialogos().isEmpty());
     QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Empresa")));
 }
 
@@ -469,29 +471,35 @@ void tst_rutinas::validaNif() {
     clsMensajesGuion mensajes;  // a wrong identifier shows no message without the company option
     QString n = nif;
     bool ok = !correcto;
-    pValidaNif(pais, n, ok);
+    QList<clsDialogo> avisos;
+    pValidaNif(pais, n, ok, avisos);
     QCOMPARE(ok, correcto);
     QCOMPARE(n, normalizado);
+    QCOMPARE(avisos.size(), 0);
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
 void tst_rutinas::validaNifVacioYControlDesconocido() {
     clsMensajesGuion mensajes;
-    mensajes.pEncolaVarias(2, Boton::Aceptar);
     QString n;
     bool ok = false;
-    pValidaNif(QStringLiteral("ES"), n, ok);
+    QList<clsDialogo> avisos;
+    pValidaNif(QStringLiteral("ES"), n, ok, avisos);
     QVERIFY(ok);
-    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Nif incorrecto")});
-    QCOMPARE(mensajes.dialogos().at(0).titulo, QStringLiteral("Atención"));
-    QCOMPARE(mensajes.dialogos().at(0).icono, Icono::Informacion);
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(avisos.at(0).mensaje, QStringLiteral("Nif incorrecto"));
+    QCOMPARE(avisos.at(0).titulo, QStringLiteral("Atención"));
+    QCOMPARE(avisos.at(0).icono, Icono::Informacion);
+    QVERIFY(avisos.at(0).cajaSimple);
 
     // "*" in place of the letter asks for it: the letter is told and the identifier refused
     n = QStringLiteral("12345678*");
-    pValidaNif(QStringLiteral("ES"), n, ok);
+    pValidaNif(QStringLiteral("ES"), n, ok, avisos);
     QVERIFY(!ok);
-    QCOMPARE(mensajes.textos().last(), QStringLiteral("Letra de control Z"));
-    QCOMPARE(mensajes.dialogos().last().titulo, QStringLiteral("Atención : "));
+    QCOMPARE(avisos.size(), 2);
+    QCOMPARE(avisos.last().mensaje, QStringLiteral("Letra de control Z"));
+    QCOMPARE(avisos.last().titulo, QStringLiteral("Atención : "));
+    QVERIFY(mensajes.dialogos().isEmpty());
 }
 
 void tst_rutinas::formateaNif_data() {

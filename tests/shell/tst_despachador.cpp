@@ -1,6 +1,7 @@
 // The menu dispatcher: every command id leads to its window or master table, the guards, and
 // every command has its place in the shipped layout file.
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -256,7 +257,11 @@ public:
     }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override { ++descargas; }
-    void pAvisosDelComando(clsAvisos& avisos) override { ::pMuestraAvisos(avisos); }
+    QList<int> ventanasAlAvisar;  // how many windows had been shown when each notice went out
+    void pAvisosDelComando(clsAvisos& avisos) override {
+        ventanasAlAvisar.append(mostradas.size());
+        ::pMuestraAvisos(avisos);
+    }
     IPreguntas& fPreguntas() override { return fPreguntasDialogo(); }
 };
 
@@ -521,6 +526,27 @@ private slots:
             QCOMPARE(m_anfitrion->entregas[0], entrega);
         }
         gEsAccess() = true;
+    }
+
+    // The companion program is there but its hand-off file cannot be written: the main window
+    // tells so before the accounting window opens all the same.
+    void netSinEnlace() {
+        const QString net = m_programa.path() + QStringLiteral("/Net");
+        QVERIFY(QDir().mkpath(net + QStringLiteral("/Turno.Q5/dentro")));
+        QFile exe(net + QStringLiteral("/PradomarNet.exe"));
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        exe.close();
+        clsMensajesGuion mensajes;
+        mensajes.pEncola(Boton::Aceptar);
+        pPonComunidad(QStringLiteral("0"));
+        pEjecutaOpcion(1119);
+        QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Se produjo un error en la busqueda del enlace Net")});
+        QCOMPARE(mensajes.dialogos().at(0).titulo, QStringLiteral("Atención"));
+        QCOMPARE(mensajes.dialogos().at(0).icono, Icono::Error);
+        QCOMPARE(m_anfitrion->ventanasAlAvisar, QList<int>{0});
+        QCOMPARE(m_anfitrion->mostradas.size(), 1);
+        QCOMPARE(m_anfitrion->mostradas[0]->objectName(), QStringLiteral("ARegConta"));
+        QVERIFY(QDir(net).removeRecursively());
     }
 
     void clavesDeAcceso_data() {

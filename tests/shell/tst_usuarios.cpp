@@ -138,6 +138,22 @@ private slots:
         QVERIFY(fFila("LUIS").isEmpty());
     }
 
+    // A "*" in place of the control letter: the window tells the letter, then refuses the number.
+    void nifLetraPedida() {
+        QVERIFY(fPrepara(MotorBD::SQLite));
+        clsMensajesGuion guion;
+        fUsuario* w = fAbre(" WHERE Login IS NULL ");
+        pRellena(w, "LUIS", "5", "ES", "Luis#9", "Luis#9");
+        w->Campo[2]->setText("12345678*");
+        guion.pRespondeSiempre(Boton::Aceptar);
+        w->LPBoton(2);
+        QCOMPARE(guion.textos(), (QStringList{"Letra de control Z", "Nif Incorrecto"}));
+        QCOMPARE(guion.dialogos().first().titulo, QString("Atención : "));
+        QCOMPARE(guion.dialogos().first().icono, Icono::Informacion);
+        QVERIFY(guion.dialogos().first().cajaSimple);
+        QVERIFY(fFila("LUIS").isEmpty());
+    }
+
     void existenteSinTocarClave() {
         QVERIFY(fPrepara(MotorBD::SQLite));
         pAnadeAna();

@@ -492,7 +492,9 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!saliendo || t.isEmpty()) return;
         QString nif = t;
         bool correcto = true;
-        pValidaNif(S("ES"), nif, correcto);
+        QList<clsDialogo> avisos;
+        pValidaNif(S("ES"), nif, correcto, avisos);
+        pMuestraAvisos(avisos);
         // The number is accepted all the same: the warning shows beside the field, where it takes
         // no keys, as the user is already typing into the next field (a message box would take
         // the first word typed there, and close on the blank after it).

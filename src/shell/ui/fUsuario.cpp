@@ -197,7 +197,9 @@ void fUsuario::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QString nif = c->text().toUpper();
         c->setText(nif);
         bool ok = true;
-        pValidaNif(fPais(Campo[14]), nif, ok);
+        QList<clsDialogo> avisos;
+        pValidaNif(fPais(Campo[14]), nif, ok, avisos);
+        pMuestraAvisos(avisos);
         if (!ok) rechaza(QStringLiteral("Nif Incorrecto"));
         return;
     }
