@@ -384,7 +384,7 @@ bool Grabacion::fEjecuta() {
     corrales.mExplo(farm);
     clsAvisos avisos;
     const bool movido = corrales.fActuLote(c(f.numLote), c(f.codigo), c(f.fechaLote), con, avisos);
-    pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+    for (const clsDialogo& d : avisos.fSuelta()) retenidos.fMuestra(d);  // held until the unit ends
     if (!movido) return false;
     // the census row (a death or self-consumption has left the census)
     if (!r.bBajaDirecta && !fGuardaCenso()) return false;

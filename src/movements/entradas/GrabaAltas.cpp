@@ -246,7 +246,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                 clsAvisos avisos;
                 const bool abierto = nuevo ? corral.fAbrePrimerLote(lote, codigo, desde, con, avisos)
                                            : corral.fActuLote(lote, codigo, desde, con, avisos);
-                pMuestraAvisos(avisos.fSuelta());  // held with the save's own notices
+                for (const clsDialogo& d : avisos.fSuelta()) retenidos.fMuestra(d);  // held with the save's own notices
                 if (!abierto) return false;
             }
             bool ok = false;

@@ -209,7 +209,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
             clsAvisos avisos;
             const bool abierto = primero ? corral.fAbrePrimerLote(lote, codigo, c.FechaAlt.trimmed(), con, avisos)
                                          : corral.fActuLote(lote, codigo, c.FechaAlt.trimmed(), con, avisos);
-            pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+            for (const clsDialogo& d : avisos.fSuelta()) retenidos.fMuestra(d);  // held until the unit ends
             if (!abierto)
                 return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en el alta del corral") : con.fUltimaDescripcion(),
                              codigo);

@@ -93,7 +93,7 @@ bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destin
         corral.mExplo(fExplo());
         clsAvisos avisos;
         const bool movido = corral.fActuLote(destino, codigo, fTexto(fecha), f, avisos);
-        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+        for (const clsDialogo& d : avisos.fSuelta()) retenidos.fMuestra(d);  // held until the unit ends
         if (!movido) {
             ok = false;
             break;
