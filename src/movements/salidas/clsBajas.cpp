@@ -41,7 +41,7 @@ QString& clsBajas::sRutaExporta() {
     return r;
 }
 
-bool clsBajas::pRellenaLineasBaja(QString& error) {
+bool clsBajas::pRellenaLineasBaja(QString& error, clsAvisosRetenidos& retenidos) {
     m_etiqueta = S("1.- Al rellenar las líneas ..: ");
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -82,7 +82,7 @@ bool clsBajas::pRellenaLineasBaja(QString& error) {
         p.mCorral = l[3].toString();
         clsAvisos avisos;
         p.fAnadePesos(avisos);
-        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+        retenidos.pAnade(avisos);
     }
     return true;
 }
@@ -154,7 +154,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
             corral.mFecAlta(fTexto(fechaLote));
             clsAvisos avisos;
             corral.pBorraCorral(g.t("NumLote"), codigo, fTexto(fechaLote), hoy, f, avisos);
-            pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
+            retenidos.pAnade(avisos);
         }
         // the per-day rates of the stay are frozen into the animal's rows
         if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), m_fechaDocumento, avisos)) {
@@ -256,7 +256,7 @@ bool clsBajas::fBajaDefi(clsAvisos& avisos) {
             // the census rows first: a document whose animals cannot be read changes nothing
             QVector<clsFilaCenso> filas;
             if (!fLeeCenso(mNumBajas, filas) || filas.isEmpty()) error = S("Error al Abrir el fichero de Ganado");
-            else if (pRellenaLineasBaja(error) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(error, retenidos) &&
+            else if (pRellenaLineasBaja(error, retenidos) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(error, retenidos) &&
                      pActualizaTotalesExplotacion(error, m_etiqueta) == 0 &&
                      !(hecho = unidad.fConfirma()))
                 error = gConFiches().fUltimaDescripcion();

@@ -47,7 +47,7 @@ private:
     QString m_fechaDocumento;
     QString m_etiqueta;
     QHash<QString, double> m_pesosLinea;  // each line's exit weight by code, once the lines are filled
-    bool pRellenaLineasBaja(QString& error);
+    bool pRellenaLineasBaja(QString& error, clsAvisosRetenidos& retenidos);
     bool pRellenaCabeceraBaja(QString& error);
     bool pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenidos);
 };
