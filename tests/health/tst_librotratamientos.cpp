@@ -113,7 +113,7 @@ bool fGenera(clsTratamientos& t, bool b20, bool porAnimal, QStringList* textos =
     t.bRegAni = porAnimal;
     clsAvisos avisos;
     const bool hecho = t.fGenera(avisos);
-    if (textos) *textos = fTextos(avisos);
+    if (textos) *textos = fTextosAvisos(avisos);
     return hecho;
 }
 
@@ -178,7 +178,7 @@ void pLibroEnPdf(bool b20, bool porAnimal, const QString& pdf, const clsMensajes
     clsAvisos avisos;
     t.pImprimeLibro(S("1"), S("999999999"), avisos);
     pInstalaPresentacionInformes(nullptr);
-    QVERIFY2(presentacion.ultimo, qPrintable((guion.textos() + fTextos(avisos)).join(S("|"))));
+    QVERIFY2(presentacion.ultimo, qPrintable((guion.textos() + fTextosAvisos(avisos)).join(S("|"))));
     QString error;
     QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
 }
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(!t.fActuConta(avisos));
         // the core shows nothing: the notice is given back, as the window is to show it
         QVERIFY(guion.dialogos().isEmpty());
-        QCOMPARE(fTextos(avisos), QStringList{S("Error al modificar los contadores")});
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Error al modificar los contadores")});
         QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QCOMPARE(avisos.fAvisos().first().icono, int(Icono::Error));
         QCOMPARE(fContadores(), S("85|5"));
@@ -388,7 +388,7 @@ private slots:
         clsAvisos avisos;
         t.pImprimeLibro(S("1"), S("1"), avisos);
         pInstalaPresentacionInformes(nullptr);
-        QVERIFY2(presentacion.ultimo, qPrintable(fTextos(avisos).join(S("|"))));
+        QVERIFY2(presentacion.ultimo, qPrintable(fTextosAvisos(avisos).join(S("|"))));
         QVERIFY(avisos.fVacio());
         const auto lineas = fFilasTexto(gConFiches2(), S("SELECT NroOrden, NumIden, Total FROM TempLibroTratam "
                                                          "ORDER BY NroOrden, NumIden"));
@@ -430,7 +430,7 @@ private slots:
             clsAvisos avisos;
             t.pImprimeLibro(S("1"), S("1"), avisos);
             pInstalaPresentacionInformes(nullptr);
-            if (!avisos.fVacio()) return fTextos(avisos);
+            if (!avisos.fVacio()) return fTextosAvisos(avisos);
             for (const QStringList& l : fFilasTexto(gConFiches2(), S("SELECT NroOrden, NumIden, Total FROM TempLibroTratam "
                                                                      "ORDER BY NroOrden, NumIden")))
                 r << l.join(QLatin1Char('|'));

@@ -283,7 +283,7 @@ private slots:
                  (QStringList{kConfirma,
                               S("Ya tiene generado el traspaso del fichero de explotaciones\r¿Desea vover a procesarlo (S/N)?"),
                               S("Ya tiene generado el traspaso del fichero de Tablas\r¿Desea vover a procesarlo (S/N)?")}));
-        QCOMPARE(fTextos(avisos), QStringList{S("Ya han sido traspasdo los ficheros de Censo\rPara Volver a traspasarlos "
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Ya han sido traspasdo los ficheros de Censo\rPara Volver a traspasarlos "
                                                 "deberá borrar los mismos")});
         QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
         QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db"))));
@@ -318,7 +318,7 @@ private slots:
         guion.pEncola(Boton::Si);
         QVERIFY(!fImportaInstalacion(m_origen->fCarpeta(), S("Tablas.db"), {}, fPreguntasDialogo(), avisos));
         QCOMPARE(guion.textos(), (QStringList{kConfirma, kConfirma}));
-        QCOMPARE(fTextos(avisos), QStringList{S("Debe seleccionar el fichero Empresas.mdb")});
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Debe seleccionar el fichero Empresas.mdb")});
         QCOMPARE(fCuentaFilas(gConEmpresas(), S("Explotaciones")), 1);
         QVERIFY(fFicheroPrograma(S("Empresa.Q5s")).isEmpty());
     }
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(!hecho);
         // the three questions put, the database's message given back
         QCOMPARE(guion.textos().size(), 3);
-        const QStringList textos = fTextos(avisos);
+        const QStringList textos = fTextosAvisos(avisos);
         QCOMPARE(textos.size(), 1);
         QVERIFY2(textos.last() != S("Proceso Finalizado"), qPrintable(textos.last()));
         QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));

@@ -163,7 +163,7 @@ private slots:
         guion.pRespondeSiempre(Boton::Aceptar);
         const tResultadoServidor traspaso = fTraspasaExplot(m_origen->fCarpeta(), fPreguntasDialogo());
         // told back, shown by nobody but the window
-        QVERIFY(fTextos(traspaso.avisos).contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        QVERIFY(fTextosAvisos(traspaso.avisos).contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
         QVERIFY(!guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
         QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistPrimaGana")), QStringList{S("E0|VIEJO")});
         QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistSacriGana")), QStringList{S("S1|NUEVO1")});
@@ -216,7 +216,7 @@ private slots:
         for (int r : {Boton::No, Boton::No, Boton::Si, Boton::No, Boton::Si, Boton::No}) guion.pEncola(r);
         guion.pRespondeSiempre(Boton::Aceptar);
         const tResultadoServidor r = fTraspasaExplot(copia.path(), fPreguntasDialogo());
-        QVERIFY(fTextos(r.avisos).contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
+        QVERIFY(fTextosAvisos(r.avisos).contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
         QVERIFY(!guion.textos().contains(S("Ocurrio un Error en el traspaso de la Explotacion 03\rEn la Tabla HistPrimaGana")));
         QVERIFY(r.fallidas.contains(S("03.HistPrimaGana")));
         QCOMPARE(fFilas(S("03"), S("SELECT Expediente, Codigo FROM HistPrimaGana")), QStringList{S("E0|VIEJO")});

@@ -409,7 +409,7 @@ void tst_estructura::nuevaExplotacion07() {
         QCOMPARE(d.icono, Icono::Error);
     }
     // a file of the data folder is found there before anything is made
-    if (!fServidor()) QCOMPARE(fTextos(avisos), QStringList{S("La base de datos ") + carpeta.fRuta(S("Fiches07.db")) + S(" ya existe.")});
+    if (!fServidor()) QCOMPARE(fTextosAvisos(avisos), QStringList{S("La base de datos ") + carpeta.fRuta(S("Fiches07.db")) + S(" ya existe.")});
     QVERIFY(nueva.fAbreBD(carpeta.fRuta(S("Fiches07.db"))));
     QVERIFY(fExisteTablaBD(nueva, S("Corrales")));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT count(*) FROM tablas.ContadorHojas WHERE Explotacion = '07'")).toInt(), 1);
@@ -428,7 +428,7 @@ void tst_estructura::nuevaExplotacionConContadorDuplicado() {
     pCreaBaseExplotacion(S("08"), ok, avisos);
     QVERIFY(!ok);
     QVERIFY(guion.dialogos().isEmpty());
-    QCOMPARE(fTextos(avisos), QStringList{S("Error en tabla de contadores de Certificación")});
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("Error en tabla de contadores de Certificación")});
     QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
     // the tables of the new file stay created, the existing counters untouched
     QVERIFY(fExisteBase(carpeta.fRuta(S("Fiches08.db"))));
@@ -471,7 +471,7 @@ void tst_estructura::carpetaDeSoloLectura() {
     clsAvisos avisos;
     QVERIFY(!fCreaInstalacion(carpeta, avisos));
     QVERIFY(guion.dialogos().isEmpty());
-    QVERIFY(fTextos(avisos).value(0).startsWith(S("No se puede escribir en la carpeta de datos")));
+    QVERIFY(fTextosAvisos(avisos).value(0).startsWith(S("No se puede escribir en la carpeta de datos")));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(QDir(carpeta).entryList(QDir::Files).isEmpty());
 }

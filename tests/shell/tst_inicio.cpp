@@ -173,7 +173,7 @@ private slots:
         QVERIFY(avisos.fVacio());
         QVERIFY(fAvisaSinImpresora(false, avisos));
         QVERIFY(mensajes.dialogos().isEmpty());
-        QCOMPARE(fTextos(avisos), QStringList{QStringLiteral("No tiene ninguna impresora instalada.")});
+        QCOMPARE(fTextosAvisos(avisos), QStringList{QStringLiteral("No tiene ninguna impresora instalada.")});
         QCOMPARE(avisos.fAvisos()[0].titulo, QStringLiteral("ATENCIÓN"));
         QCOMPARE(avisos.fAvisos()[0].icono, Icono::Aviso);
         QCOMPARE(avisos.fAvisos()[0].botones, Boton::Aceptar);

@@ -40,12 +40,6 @@ class tst_permisos : public QObject {
         QVERIFY(gConEmpresas().fEjecuta("INSERT INTO Menu (Empresa, ElMenu, MenuAnte, Grupo03) VALUES ('01', ?, ?, ?)",
                                         {menu, padre, grupo03}));
     }
-    // The texts given back, in order.
-    static QStringList fTextos(const clsAvisos& avisos) {
-        QStringList t;
-        for (const clsDialogo& a : avisos.fAvisos()) t << a.mensaje;
-        return t;
-    }
     QString fDescripcionAcceso() {
         QString v;
         gConEmpresas().fDameValor("SELECT Descripcion FROM Parametro WHERE Codigo = 'AllowedAccess'", v);
@@ -148,7 +142,7 @@ private slots:
         clsAvisos avisos;
         pCargaPermisosMenu(true, avisos);
         QVERIFY(guion.dialogos().isEmpty());
-        QCOMPARE(fTextos(avisos), QStringList{"Los datos del inicio de sesión son incorrectos. Elija empresa, cierre "
+        QCOMPARE(fTextosAvisos(avisos), QStringList{"Los datos del inicio de sesión son incorrectos. Elija empresa, cierre "
                                               "la aplicación y vuelva a intentarlo"});
         QCOMPARE(avisos.fAvisos().first().titulo, QString("ERROR"));
         QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
@@ -186,7 +180,7 @@ private slots:
         QCOMPARE(m_preguntas, 1);
         QCOMPARE(m_prompt, QString("Introduzca clave de Acceso|Atención acceso restringido|*************"));
         QVERIFY(guion.dialogos().isEmpty());
-        QCOMPARE(fTextos(avisos), pasa ? QStringList() : QStringList{"¡¡Clave de Acceso incorreccta!!"});
+        QCOMPARE(fTextosAvisos(avisos), pasa ? QStringList() : QStringList{"¡¡Clave de Acceso incorreccta!!"});
         if (!pasa) {
             QCOMPARE(avisos.fAvisos().first().titulo, QString("Atención"));
             QCOMPARE(avisos.fAvisos().first().icono, Icono::Aviso);
@@ -220,7 +214,7 @@ private slots:
         QVERIFY(!fPideClaveAcceso(avisos));
         QVERIFY(fPideClaveAcceso(avisos));
         QVERIFY(!fPideClaveAcceso(avisos));
-        QCOMPARE(fTextos(avisos), QStringList(2, "¡¡Clave de Acceso incorreccta!!"));
+        QCOMPARE(fTextosAvisos(avisos), QStringList(2, "¡¡Clave de Acceso incorreccta!!"));
         QVERIFY(guion.dialogos().isEmpty());
     }
 
@@ -246,7 +240,7 @@ private slots:
         clsMensajesGuion guion;
         clsAvisos avisos;
         QVERIFY(!fPideClaveAcceso(avisos));
-        QCOMPARE(fTextos(avisos), QStringList{"¡¡Clave de Acceso incorreccta!!"});
+        QCOMPARE(fTextosAvisos(avisos), QStringList{"¡¡Clave de Acceso incorreccta!!"});
         QVERIFY(guion.dialogos().isEmpty());
     }
 };

@@ -122,7 +122,7 @@ private slots:
         mensajes.pEncola(Boton::Si);
         clsAvisos avisos;
         pActualizaRazas(fPreguntasDialogo(), avisos);
-        QCOMPARE(fTextos(avisos), QStringList{QStringLiteral("Proceso concluido")});
+        QCOMPARE(fTextosAvisos(avisos), QStringList{QStringLiteral("Proceso concluido")});
         const auto filas = fFilas();
         QCOMPARE(filas.size(), 1);
         QCOMPARE(filas[0][0].toString(), QStringLiteral("0'1"));

@@ -192,11 +192,6 @@ void pCierraSesionPrueba() {
     s.otraExplotacion.reset();
 }
 
-QStringList fTextos(const clsAvisos& avisos) {
-    QStringList textos;
-    for (const clsDialogo& d : avisos.fAvisos()) textos << d.mensaje;
-    return textos;
-}
 
 namespace {
 bool fSinAvisos(const clsAvisos& avisos) {

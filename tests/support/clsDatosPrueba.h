@@ -65,5 +65,3 @@ void pCierraSesionPrueba();
 bool fActualizaSinAvisos();                                  // the upgrade on the files fixed
 bool fCreaInstalacionSinAvisos(const QString& carpeta);      // a new installation there
 bool fCreaBaseSinAvisos(const QString& codigo);              // a new farm's file
-// The texts of the notices, in order.
-QStringList fTextos(const clsAvisos& avisos);
