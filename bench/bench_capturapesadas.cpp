@@ -25,10 +25,12 @@
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "clsDatosPrueba.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
@@ -136,7 +138,9 @@ void pPesadaDialogo(benchmark::State& estado, const QVector<clsPesadas>& marcado
         if (fRepartePesada(elementos, presentes, fecha.toString(S("dd/MM/yyyy")), 8000000) != kMarcados)
             return estado.SkipWithError("share");
         clsPesadas p;
-        if (!p.fPesadas(elementos) || !p.pInsertaPesadaMasiva(elementos)) estado.SkipWithError("bulk insert failed");
+        clsAvisos avisos;
+        if (!p.fPesadas(elementos) || !p.pInsertaPesadaMasiva(elementos, fPreguntasDialogo(), avisos))
+            estado.SkipWithError("bulk insert failed");
     }
 }
 

@@ -12,10 +12,12 @@
 
 #include "EsquemaBench.h"
 #include "breeding/BajasMadres.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/tConfiguracion.h"
 #include "feeding/clsPesadas.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "platform/clsConexionBD.h"
 #include "schema/CreaInstalacion.h"
 
@@ -65,7 +67,8 @@ void BM_PesadaMasiva(benchmark::State& estado) {
         const QVector<clsPesadas> c = fColeccion(dia++);
         estado.ResumeTiming();
         clsPesadas p;
-        if (!p.pInsertaPesadaMasiva(c)) estado.SkipWithError("bulk insert failed");
+        clsAvisos avisos;
+        if (!p.pInsertaPesadaMasiva(c, fPreguntasDialogo(), avisos)) estado.SkipWithError("bulk insert failed");
     }
 }
 

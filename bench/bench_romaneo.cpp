@@ -29,6 +29,7 @@
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "clsEscriturasPrueba.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "feeding/ConsultaTipoPienso.h"
@@ -201,7 +202,8 @@ void BM_Importa(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado) {
         clsRomaneo r;
-        if (!r.pInserta_Fichero_Romaneo(fLibro(), 0)) estado.SkipWithError("import failed");
+        clsAvisos avisos;
+        if (!r.pInserta_Fichero_Romaneo(fLibro(), 0, avisos)) estado.SkipWithError("import failed");
     }
 }
 
@@ -375,7 +377,8 @@ void BM_ImportaPg(benchmark::State& estado) {
     if (!fPrepara() || !fSesionServidorBench()) return estado.SkipWithError("no server session");
     for (auto _ : estado) {
         clsRomaneo r;
-        if (!r.pInserta_Fichero_Romaneo(fLibro(), 0)) return estado.SkipWithError("import failed");
+        clsAvisos avisos;
+        if (!r.pInserta_Fichero_Romaneo(fLibro(), 0, avisos)) return estado.SkipWithError("import failed");
     }
 }
 

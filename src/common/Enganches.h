@@ -99,11 +99,13 @@ struct clsEnganches {
     // and the days on the farm.
     std::function<void(double compra, double canal, double vivo, double dias)> pMuestraConsultaPesos;
     // Carcass grading of an animal: load, yield and save of its row, and the import of the
-    // slaughterhouse workbook of an exit guide. Not installed yet.
-    std::function<bool(clsDatosRomaneo& romaneo)> pCargaRomaneo;
-    std::function<void(clsDatosRomaneo& romaneo)> pDameRendimiento;
-    std::function<bool(clsDatosRomaneo& romaneo)> pGrabaRomaneo;
-    std::function<void(const QString& guiaBaja, const QString& libro, int& indice)> pInserta_Fichero_Romaneo;
+    // slaughterhouse workbook of an exit guide. What they have to tell (an error, the import's
+    // count) is added to `avisos`, for the caller to show once they ended (and its unit with them).
+    std::function<bool(clsDatosRomaneo& romaneo, clsAvisos& avisos)> pCargaRomaneo;
+    std::function<void(clsDatosRomaneo& romaneo, clsAvisos& avisos)> pDameRendimiento;
+    std::function<bool(clsDatosRomaneo& romaneo, clsAvisos& avisos)> pGrabaRomaneo;
+    std::function<void(const QString& guiaBaja, const QString& libro, int& indice, clsAvisos& avisos)>
+        pInserta_Fichero_Romaneo;
     // Feed capture on a change of pen (old pen, new pen, date, animals moved), modal. Not
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/modConexiones.h"
@@ -363,8 +364,10 @@ bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPes
         clsPesadas p;
         QString lote = e.mLote.trimmed();
         bool ok = false, existe = false;
+        // inside the unit an insert leaves its error to this save: `error` below tells it
+        clsAvisos avisos;
         if (!pesado) {
-            ok = p.pInsertaPesada(farm, animal, fecha, k, S("Primera Pesada"), lote);
+            ok = p.pInsertaPesada(farm, animal, fecha, k, S("Primera Pesada"), lote, avisos);
         } else {
             if (lote.isEmpty()) lote = S("NO");
             if (!con.fPrimeraFila(S("SELECT Cod FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
@@ -373,7 +376,7 @@ bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPes
                 return false;
             }
             ok = existe ? p.pModificaPesada(farm, animal, fecha, k, QString(), lote)
-                        : p.pInsertaPesada(farm, animal, fecha, k, QString(), lote);
+                        : p.pInsertaPesada(farm, animal, fecha, k, QString(), lote, avisos);
         }
         if (!ok) {
             // an insert refused without a database error drew no code: every code is in use

@@ -5,8 +5,9 @@
 #include <QHash>
 #include <QSet>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Preguntas.h"
 #include "common/Rutinas.h"
 #include "feeding/TraspasoFilas.h"
 #include "platform/DialectoSQL.h"
@@ -102,9 +103,8 @@ QString fDetalleSinCodigos(int libres, int necesarios) {
 }
 }  // namespace
 
-void clsPesadas::pAvisoSinCodigos(int libres, int necesarios) {
-    fMuestraMensaje(fLimiteCodigos(), S("ERROR"), Icono::Error, fDetalleSinCodigos(libres, necesarios), QString(),
-                    Boton::Aceptar);
+void clsPesadas::pAvisoSinCodigos(int libres, int necesarios, clsAvisos& avisos) {
+    avisos.pAnade(fLimiteCodigos(), S("ERROR"), Icono::Error, fDetalleSinCodigos(libres, necesarios));
 }
 
 QString clsPesadas::fErrorCodPesada(const clsConexionBD& con) {
@@ -130,15 +130,15 @@ bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explota
                                      {kilos, animal, explotacion});
 }
 
-void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
+void clsPesadas::pAvisoCodPesada(const QString& descripcion, clsAvisos& avisos) {
     // no error of the database: every code is in use
-    if (descripcion.trimmed().isEmpty() || descripcion.startsWith(fLimiteCodigos())) return pAvisoSinCodigos(0, 1);
-    fMuestraMensaje(descripcion, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    if (descripcion.trimmed().isEmpty()) return pAvisoSinCodigos(0, 1, avisos);
+    if (!fAvisoSiSinCodigos(descripcion, avisos)) avisos.pAnade(descripcion, S("Error"), Icono::Error);
 }
 
-bool clsPesadas::fAvisoSiSinCodigos(const QString& error) {
+bool clsPesadas::fAvisoSiSinCodigos(const QString& error, clsAvisos& avisos) {
     if (!error.startsWith(fLimiteCodigos())) return false;
-    pAvisoSinCodigos(0, 1);
+    pAvisoSinCodigos(0, 1, avisos);
     return true;
 }
 
@@ -152,7 +152,7 @@ bool clsPesadas::fExistePesada(clsConexionBD& con, const QString& animal, const 
 }
 
 bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
-                                const QString& descripcion, QString& lote) {
+                                const QString& descripcion, QString& lote, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     // inside a caller's unit the caller tells the error (the connection keeps its description)
     const bool propia = !con.fEnTransaccion();
@@ -165,7 +165,7 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
         error = con.fUltimaDescripcion();
     }
     // the code could not be read: its error, once the unit is undone; nothing is inserted
-    if (propia) pAvisoCodPesada(error);
+    if (propia) pAvisoCodPesada(error, avisos);
     return false;
 }
 
@@ -295,27 +295,26 @@ bool clsPesadas::fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const 
     return unidad.fConfirma();
 }
 
-bool clsPesadas::fPreguntaPesadaMasiva(const QString& codigoHallado) {
+bool clsPesadas::fPreguntaPesadaMasiva(const QString& codigoHallado, IPreguntas& preguntas) {
     return !codigoHallado.isEmpty() &&
-           fMuestraMensaje(S("Existe una Pesada con esta misma Fecha y Animales"), QStringLiteral("ERROR"),
-                           Icono::Error, S("¿Desea Eliminarlo?"), QString(), Boton::SiNo) == Boton::Si;
+           preguntas.fPregunta({S("Existe una Pesada con esta misma Fecha y Animales"), QStringLiteral("ERROR"),
+                                Icono::Error, S("¿Desea Eliminarlo?")}) == Boton::Si;
 }
 
-bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
-    const auto falla = [] {
-        fMuestraMensaje(S("Se Produjo un error en la Insercion de Pesadas"), QStringLiteral("ERROR"), Icono::Error,
-                        QString(), QString(), Boton::Aceptar);
+bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion, IPreguntas& preguntas, clsAvisos& avisos) {
+    const auto falla = [&avisos] {
+        avisos.pAnade(S("Se Produjo un error en la Insercion de Pesadas"), QStringLiteral("ERROR"), Icono::Error);
         return false;
     };
     // 1. The weighing of those animals and dates already stored, 2. the question, before the
     // unit begins, 3. the rows, all or none.
     QString codigoHallado;
     if (!fPesadaExistente(coleccion, codigoHallado)) return falla();
-    const bool borrar = fPreguntaPesadaMasiva(codigoHallado);
+    const bool borrar = fPreguntaPesadaMasiva(codigoHallado, preguntas);
     QString errorCodigo;
     if (fGrabaPesadaMasiva(coleccion, codigoHallado, borrar, errorCodigo)) return true;
     if (!errorCodigo.isEmpty()) {
-        pAvisoCodPesada(errorCodigo);  // the code could not be read: its own error, nothing written
+        pAvisoCodPesada(errorCodigo, avisos);  // the code could not be read: its own error, nothing written
         return false;
     }
     return falla();
@@ -333,7 +332,7 @@ bool clsPesadas::fPesadas(const QVector<clsPesadas>& coleccion) {
     return true;
 }
 
-bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
+bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     bool ok = false;
     int error = 0;
@@ -364,11 +363,10 @@ bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
         ok = ok && unidad.fConfirma();
     }
     if (!ok) {
-        pMensajeErrorBD(error ? error : ErrorBD::Desconocido, S("Modificación de Pesadas"), descripcion);
+        avisos.pAnadeErrorBD(clsErrorBD::fCon(error ? error : ErrorBD::Desconocido, descripcion));
         return false;
     }
-    fMuestraMensaje(S("El Proceso de PESADAS Termino Satisfactoriamente"), QStringLiteral("CORRECTO"), Icono::Informacion,
-                    QString(), QString(), Boton::Aceptar);
+    avisos.pAnade(S("El Proceso de PESADAS Termino Satisfactoriamente"), QStringLiteral("CORRECTO"), Icono::Informacion);
     return true;
 }
 
@@ -385,12 +383,12 @@ const QList<int> kClaveTraspaso{0, 1, 2, 6};
 }  // namespace
 
 bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
-                                     bool destinoSinFilas) {
+                                     clsAvisos& avisos, bool destinoSinFilas) {
     const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Pesadas"), fColumnasTraspaso(), S(kTiposTraspaso),
                                          kClaveTraspaso, mIdExp, mCodAnimal, mIdExpDestino, destinoSinFilas);
     if (!ok)
-        fMuestraMensaje(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
-                        Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
+        avisos.pAnade(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
+                      Icono::Aviso, S("Consulte con su Proveedor"));
     return ok;
 }
 

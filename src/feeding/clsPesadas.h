@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+class IPreguntas;
+class clsAvisos;
 class clsConexionBD;
 class UnidadTrabajo;
 
@@ -46,10 +48,10 @@ public:
     // Inserts one weighing under a new code; an empty pen becomes "NO" (given back in lote). A
     // first weighing ("PRIMERA" in the description) also sets the purchase weight. False, with
     // nothing written, when a statement fails; when the code cannot be read the insert is not
-    // tried and the read's error is shown (left to the caller, who holds the connection's
-    // description, when it runs inside the caller's unit).
+    // tried and the read's error is added to `avisos` (left to the caller, who holds the
+    // connection's description, when it runs inside the caller's unit).
     bool pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
-                        const QString& descripcion, QString& lote);
+                        const QString& descripcion, QString& lote, clsAvisos& avisos);
     // The same inside the caller's unit (which undoes it on a refusal), without a unit of its
     // own, the code taken from `codigos`: for a save that writes a weighing per animal. False
     // when no unit is open, the code cannot be drawn or a statement fails (the connection keeps
@@ -63,27 +65,29 @@ public:
     // nothing, when a statement fails.
     bool pModificaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                          const QString& descripcion, const QString& lote);
-    // The elements with a date, under one code; asks first when the animals already have a
-    // weighing that day. All or nothing.
-    bool pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion);
+    // The elements with a date, under one code; asks first (through `preguntas`, before its
+    // unit) when the animals already have a weighing that day. All or nothing; a failure adds
+    // its error to `avisos`.
+    bool pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion, IPreguntas& preguntas, clsAvisos& avisos);
     // Its three steps, for a caller that writes them inside a unit of its own: the code of a
     // weighing of the elements' animals and dates already stored (empty none; false when the
     // read fails), the question whether to replace it (before any unit), and the rows, all or
     // none (the new code drawn unless replacing; errorCodigo when it could not be read).
     static bool fPesadaExistente(const QVector<clsPesadas>& coleccion, QString& codigoHallado);
-    static bool fPreguntaPesadaMasiva(const QString& codigoHallado);
+    static bool fPreguntaPesadaMasiva(const QString& codigoHallado, IPreguntas& preguntas);
     static bool fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const QString& codigoHallado, bool borrar,
                                    QString& errorCodigo);
     // Reads the elements' values into this object (it ends with the last one's).
     bool fPesadas(const QVector<clsPesadas>& coleccion);
-    // The kilos of the elements' weighings (those not dated before their entry). All or nothing.
-    bool pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion);
+    // The kilos of the elements' weighings (those not dated before their entry). All or nothing;
+    // the database's error, or the notice that it ended, added to `avisos`.
+    bool pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion, clsAvisos& avisos);
     // Copies the weighings of mCodAnimal of farm mIdExp from mConexOr to mConexDestino under the farm
-    // mIdExpDestino, leaving those the destination already holds. False (after its message)
-    // when a statement fails, so that the caller's unit rolls back. `destinoSinFilas`: the caller
-    // knows the destination holds no row of the animal.
+    // mIdExpDestino, leaving those the destination already holds. False (its message added to
+    // `avisos`) when a statement fails, so that the caller's unit rolls back. `destinoSinFilas`:
+    // the caller knows the destination holds no row of the animal.
     bool pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino,
-                             bool destinoSinFilas = false);
+                             clsAvisos& avisos, bool destinoSinFilas = false);
     // The same for the animals of a document the destination holds no weighing of, at once
     // (fTraspasaFilasDocumento): `copiados` receives those copied, in upper case; the others are
     // left to pTraspasaPesadasExp. False when a refused copy could not be undone.
@@ -103,8 +107,8 @@ public:
     // Whether the connection's file has `necesarios` codes left; `libres` is what is left (exact
     // when it falls short; -1 when the read fails).
     static bool fQuedanCodigos(clsConexionBD& con, int necesarios, int& libres);
-    // The refusal of a save that needs more weighing codes than the file has left.
-    static void pAvisoSinCodigos(int libres, int necesarios);
+    // The refusal of a save that needs more weighing codes than the file has left, added to `avisos`.
+    static void pAvisoSinCodigos(int libres, int necesarios, clsAvisos& avisos);
     // Whether the animal has a weighing of that date and batch in the farm (read through the
     // connection's statement cache: the exits ask it once per animal); false also on an error.
     static bool fExistePesada(clsConexionBD& con, const QString& animal, const QVariant& fecha, const QString& explotacion,
@@ -115,14 +119,15 @@ public:
                                      double kilos, const QDate& fecAlta, const QString& guiaAlta);
     static bool fEsPrimera(const QString& descripcion);
     static bool fEsUltima(const QString& descripcion);
-    // The error of a code that could not be drawn (title "Error"): the database's description,
-    // or, when there is none, the refusal of a file whose codes are all in use.
-    static void pAvisoCodPesada(const QString& descripcion);
+    // The error of a code that could not be drawn (title "Error"), added to `avisos`: the
+    // database's description, or, when there is none, the refusal of a file whose codes are all
+    // in use.
+    static void pAvisoCodPesada(const QString& descripcion, clsAvisos& avisos);
     // The same as one text, for a caller that shows it in its own message.
     static QString fErrorCodPesada(const clsConexionBD& con);
-    // When `error` is that refusal (as fErrorCodPesada words it), shows it as the saves show it
-    // and answers true; any other error is left to the caller.
-    static bool fAvisoSiSinCodigos(const QString& error);
+    // When `error` is that refusal (as fErrorCodPesada words it), adds it to `avisos` as the saves
+    // tell it and answers true; any other error is left to the caller.
+    static bool fAvisoSiSinCodigos(const QString& error, clsAvisos& avisos);
 
 private:
     bool fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal, const QString& fecha,

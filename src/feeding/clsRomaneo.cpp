@@ -4,8 +4,8 @@
 #include <QHash>
 #include <cmath>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/LibroCalculo.h"
@@ -17,9 +17,7 @@ namespace {
 
 QString fFarm() { return gConfiguracion().Explotacion; }
 
-void pAviso(const char* texto) {
-    fMuestraMensaje(S(texto), S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
+void pAviso(clsAvisos& avisos, const char* texto) { avisos.pAnade(S(texto), S("ATENCIÓN"), Icono::Error); }
 
 }  // namespace
 
@@ -27,21 +25,21 @@ struct clsSentenciasRomaneo {
     tSentenciaGuardada borra, canal, inserta;
 };
 
-void clsRomaneo::pDameRendimiento() {
+void clsRomaneo::pDameRendimiento(clsAvisos& avisos) {
     dRendimiento = 0;
     if (dPesoCanal == 0 || dPesoSalida == 0) return;
     double canal = dPesoCanal;
     if (dOreo != 0) canal = dPesoCanal / (1 + dOreo / 100);
     double r = canal / dPesoSalida * 100;
     if (!std::isfinite(r)) {
-        pAviso("Ocurrió un error en el cálculo del rendimiento");
+        pAviso(avisos, "Ocurrió un error en el cálculo del rendimiento");
         return;
     }
     pRedondea(r, 2);
     dRendimiento = r;
 }
 
-bool clsRomaneo::pCargaRomaneo() {
+bool clsRomaneo::pCargaRomaneo(clsAvisos& avisos) {
     mFecha.clear();
     mNumero.clear();
     mCategoria.clear();
@@ -51,7 +49,7 @@ bool clsRomaneo::pCargaRomaneo() {
     if (!gConFiches().fDameMatriz(S("SELECT Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, PesoSali FROM Romaneo "
                                     "WHERE Codigo = ? AND IdExp = ?"),
                                   {mCodigo.trimmed(), fFarm()}, m, n)) {
-        pAviso("Ocurrió un error en la carga del romaneo");
+        pAviso(avisos, "Ocurrió un error en la carga del romaneo");
         return false;
     }
     if (m.isEmpty()) return true;
@@ -63,7 +61,7 @@ bool clsRomaneo::pCargaRomaneo() {
     if (!f.value(3).isNull()) dOreo = f.value(3).toDouble();
     if (!f.value(5).isNull()) mCategoria = f.value(5).toString();
     if (!f.value(6).isNull()) dPesoSalida = f.value(6).toDouble();
-    pDameRendimiento();
+    pDameRendimiento(avisos);
     return true;
 }
 
@@ -77,13 +75,13 @@ void clsRomaneo::pDamePesoSalida() {
         dPesoSalida = fila.value(0).toDouble();
 }
 
-bool clsRomaneo::pGrabaRomaneo() {
-    const bool ok = fGraba();
-    if (!ok) pAviso("Ocurrió un error al grabar el romaneo");
+bool clsRomaneo::pGrabaRomaneo(clsAvisos& avisos) {
+    const bool ok = fGraba(avisos);
+    if (!ok) pAviso(avisos, "Ocurrió un error al grabar el romaneo");
     return ok;
 }
 
-bool clsRomaneo::fGraba() {
+bool clsRomaneo::fGraba(clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     bool ok = false;
     {
@@ -98,12 +96,12 @@ bool clsRomaneo::fGraba() {
                 hay)
                 mGuiaBaja = fila.value(0).toString();
         }
-        ok = unidad.fValida() && fGrabaConGuia() && unidad.fConfirma();
+        ok = unidad.fValida() && fGrabaConGuia(avisos) && unidad.fConfirma();
     }
     return ok;
 }
 
-bool clsRomaneo::fGrabaConGuia() {
+bool clsRomaneo::fGrabaConGuia(clsAvisos& avisos) {
     // the statements run animal after animal in an import: each kept prepared by the connection
     if (!m_sentencias) m_sentencias = std::make_shared<clsSentenciasRomaneo>();
     clsSentenciasRomaneo& sql = *m_sentencias;
@@ -115,7 +113,7 @@ bool clsRomaneo::fGrabaConGuia() {
     const QDate fecha = fFechaDeTexto(mFecha.trimmed());
     if (!fecha.isValid()) return false;
     if (dPesoSalida == 0) pDamePesoSalida();
-    pDameRendimiento();
+    pDameRendimiento(avisos);
     if (!con.fEjecutaEnCache(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                              {dPesoCanal, codigo, mGuiaBaja, fFarm()}, sql.canal))
         return false;
@@ -190,13 +188,13 @@ QString fCeldaSinFecha(int fila, int columna, const QVariant& v) {
 
 }  // namespace
 
-bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndice,
+bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndice, clsAvisos& avisos,
                                           const std::function<void()>& antesDeConfirmar) {
     if (mfichero.trimmed().isEmpty()) return true;
-    const auto fError = [this](const QString& causa) {
+    const auto fError = [this, &avisos](const QString& causa) {
         QString texto = S("Ocurrió un error en la captura de romaneo") + QChar(13) + S("Crotal..: ") + mCodigo;
         if (!causa.isEmpty()) texto += QChar(13) + causa;
-        fMuestraMensaje(texto, S("ERROR"), Icono::Error, S("Consulte con su proveedor"), QString(), Boton::Aceptar);
+        avisos.pAnade(texto, S("ERROR"), Icono::Error, S("Consulte con su proveedor"));
         return false;
     };
     QString error;
@@ -267,7 +265,7 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
             }
             if (!ok) break;
             if (dPesoSalida == 0) dPesoSalida = pesoDefecto;
-            ok = fGrabaConGuia();
+            ok = fGrabaConGuia(avisos);
             if (ok && dPesoCanal != 0) ++guardadas;
             else if (ok) omitidas << S("Fila %1, crotal %2: sin peso de canal, no se ha grabado").arg(r).arg(mCodigo);
         }
@@ -282,8 +280,8 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
         detalle += QChar(13) + omitidas.mid(0, kNombradas).join(QChar(13));
         if (omitidas.size() > kNombradas) detalle += QChar(13) + S("y %1 filas más").arg(omitidas.size() - kNombradas);
     }
-    fMuestraMensaje(S("Se han inctroducido ") + QString::number(guardadas) + S(" registros, en la captura de romaneo."),
-                    S("Atención"), Icono::Informacion, detalle, QString(), Boton::Aceptar);
+    avisos.pAnade(S("Se han inctroducido ") + QString::number(guardadas) + S(" registros, en la captura de romaneo."),
+                  S("Atención"), Icono::Informacion, detalle);
     return true;
 }
 
@@ -295,22 +293,23 @@ void clsRomaneo::pInstalaEnganches() {
         datos = r;
         return ok;
     };
-    gEnganches().pCargaRomaneo = [copia](clsDatosRomaneo& d) {
-        return copia(d, [](clsRomaneo& r) { return r.pCargaRomaneo(); });
+    gEnganches().pCargaRomaneo = [copia](clsDatosRomaneo& d, clsAvisos& avisos) {
+        return copia(d, [&avisos](clsRomaneo& r) { return r.pCargaRomaneo(avisos); });
     };
-    gEnganches().pDameRendimiento = [copia](clsDatosRomaneo& d) {
-        copia(d, [](clsRomaneo& r) {
-            r.pDameRendimiento();
+    gEnganches().pDameRendimiento = [copia](clsDatosRomaneo& d, clsAvisos& avisos) {
+        copia(d, [&avisos](clsRomaneo& r) {
+            r.pDameRendimiento(avisos);
             return true;
         });
     };
-    gEnganches().pGrabaRomaneo = [copia](clsDatosRomaneo& d) {
-        return copia(d, [](clsRomaneo& r) { return r.pGrabaRomaneo(); });
+    gEnganches().pGrabaRomaneo = [copia](clsDatosRomaneo& d, clsAvisos& avisos) {
+        return copia(d, [&avisos](clsRomaneo& r) { return r.pGrabaRomaneo(avisos); });
     };
     // the exit window's import, for the guide of the exit just made definitive
-    gEnganches().pInserta_Fichero_Romaneo = [](const QString& guiaBaja, const QString& libro, int& indice) {
+    gEnganches().pInserta_Fichero_Romaneo = [](const QString& guiaBaja, const QString& libro, int& indice,
+                                               clsAvisos& avisos) {
         clsRomaneo r;
         r.mGuiaBaja = guiaBaja;
-        r.pInserta_Fichero_Romaneo(libro, indice);
+        r.pInserta_Fichero_Romaneo(libro, indice, avisos);
     };
 }

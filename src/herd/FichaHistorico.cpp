@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "breeding/clsMadres.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
-#include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesadas.h"
@@ -141,10 +141,10 @@ bool fAbreFichaHistorico(std::unique_ptr<clsTablaBD>& tabla, const QString& elCo
     return false;
 }
 
-Resultado fGraba(clsGrabacion& g, QString& error) {
+Resultado fGraba(clsGrabacion& g, QString& error, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     auto c = [&](int i) { return g.campos.value(i); };
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
+    clsAvisosRetenidos retenidos(avisos);  // the steps' notices, handed back once the unit has ended
     UnidadTrabajo unidad(con);
     auto fallo = [&] {
         error = con.fUltimaDescripcion();
@@ -190,9 +190,18 @@ Resultado fGraba(clsGrabacion& g, QString& error) {
         g.romaneo.dOreo = fValorNumero(c(47));
         g.romaneo.dRendimiento = fValorNumero(c(46));
         g.romaneo.dPesoSalida = fValorNumero(c(45));
-        if (gEnganches().pDameRendimiento) gEnganches().pDameRendimiento(g.romaneo);
+        if (gEnganches().pDameRendimiento) {
+            clsAvisos rendimiento;
+            gEnganches().pDameRendimiento(g.romaneo, rendimiento);
+            retenidos.pAnade(rendimiento);
+        }
     }
-    if (gEnganches().pGrabaRomaneo && !gEnganches().pGrabaRomaneo(g.romaneo)) return Resultado::Rechazado;
+    if (gEnganches().pGrabaRomaneo) {
+        clsAvisos romaneo;
+        const bool grabado = gEnganches().pGrabaRomaneo(g.romaneo, romaneo);
+        retenidos.pAnade(romaneo);
+        if (!grabado) return Resultado::Rechazado;
+    }
 
     // a new dam links the calf to her
     if (!c(27).trimmed().isEmpty() && c(27).trimmed() != g.linea.codMadre.trimmed()) {
@@ -207,7 +216,7 @@ Resultado fGraba(clsGrabacion& g, QString& error) {
         madre.mRazaTrabajo = c(39);
         madre.mTipoAnimal = c(40);
         if (!madre.fAnadeMadres()) {
-            g.erroresMadre = madre.pSueltaErrores();
+            for (const QString& e : madre.pSueltaErrores()) retenidos.pAnade(e, S("ERROR"), Icono::Error);
             return Resultado::Rechazado;
         }
     }
@@ -361,7 +370,6 @@ void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, boo
     }
     valores << c(0) << fFarm();
     clsConexionBD& con = gConFiches();
-    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     hecho = unidad.fValida() &&
             con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) +
@@ -386,7 +394,7 @@ QVector<QStringList> fPesadas(const QString& codigo) {
     return r;
 }
 
-void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote) {
+void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote, clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     QString error;
     {
@@ -405,7 +413,7 @@ void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote) {
             return;
         }
     }
-    clsPesadas::pAvisoCodPesada(error);
+    clsPesadas::pAvisoCodPesada(error, avisos);
 }
 
 bool fAlineaPrimeraPesada(const QString& codigo, const QString& pesoCompra) {

@@ -17,6 +17,7 @@
 
 #include "common/Enganches.h"
 
+class clsAvisos;
 class clsConexionBD;
 class clsTablaBD;
 
@@ -63,17 +64,18 @@ struct clsGrabacion {
     clsLineaLeida linea;
     clsDatosRomaneo romaneo;  // the grading the card holds
     // The card's fields checked again just before the line is written ("Actua"): false when one
-    // is refused (its message shown), and the save then writes nothing.
+    // is refused (its message held with the save's notices), and the save then writes nothing.
     std::function<bool()> fVerificaActua;
-    // Rechazado by the dam link: its errors, for the window to show after the save.
-    QStringList erroresMadre;
 };
 
-// Rechazado: a step refused with its own message (the grading, the dam link).
+// Rechazado: a step refused with its own message (the grading, the dam link, the fields' check).
 enum class Resultado { Grabado, Rechazado, Error };
 
-// Steps of the save, in one unit of work. Error: `error` holds the description.
-Resultado fGraba(clsGrabacion& g, QString& error);
+// Steps of the save, in one unit of work. Error: `error` holds the description. What the steps
+// have to tell (the grading's error, the dam link's errors, the fields' refusals) is added to
+// `avisos` in the order it arose, for the window to show once the unit has ended, before the
+// save's own error.
+Resultado fGraba(clsGrabacion& g, QString& error, clsAvisos& avisos);
 // The delete of the stay, in one unit of work.
 bool fBorra(const clsLineaLeida& linea, QString& error);
 
@@ -84,9 +86,10 @@ void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, boo
 
 // The stored weighings of the animal in the farm: farm, ear tag, date dd/mm/yyyy, kilos, description.
 QVector<QStringList> fPesadas(const QString& codigo);
-// After a save: the proposed first weighing stored (first row of the grid), or the stored first
-// weighing brought to the purchase weight (true when it changed, so the grid reloads).
-void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote);
+// After a save: the proposed first weighing stored (first row of the grid; a code that cannot be
+// drawn adds its error to `avisos`), or the stored first weighing brought to the purchase weight
+// (true when it changed, so the grid reloads).
+void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote, clsAvisos& avisos);
 bool fAlineaPrimeraPesada(const QString& codigo, const QString& pesoCompra);
 
 }  // namespace FichaHistor

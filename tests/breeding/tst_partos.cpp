@@ -122,8 +122,8 @@ bool fGraba(const PartosMadre::clsParto& p, bool incluirCenso) {
         grabado = PartosMadre::fGrabaParto(p, incluirCenso, avisos, codigoPesada);
         if (!nada.dialogos().isEmpty()) return false;
     }
+    if (codigoPesada) clsPesadas::pAvisoCodPesada(*codigoPesada, avisos);
     pMuestraAvisos(avisos);
-    if (codigoPesada) clsPesadas::pAvisoCodPesada(*codigoPesada);
     return grabado;
 }
 

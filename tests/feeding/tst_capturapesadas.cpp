@@ -29,6 +29,7 @@
 #include "clsCapturaPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "feeding/CapturaPesadas.h"
@@ -131,7 +132,9 @@ int fHijo(const QStringList& a) {
             v << p;
         }
         clsPesadas pesada;
-        if (!pesada.pInsertaPesadaMasiva(v)) return 6;
+        clsPreguntasPrueba preguntas;  // no weighing of those days is there: nothing is asked
+        clsAvisos avisos;
+        if (!pesada.pInsertaPesadaMasiva(v, preguntas, avisos)) return 6;
     }
     salida << "hecho\n";
     return 0;

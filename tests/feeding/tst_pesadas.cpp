@@ -9,6 +9,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "common/Avisos.h"
 #include "common/Globales.h"
 #include "feeding/clsPesadas.h"
@@ -156,7 +157,9 @@ void tst_pesadas::codigo() {
     clsMensajesGuion mensajes;
     clsPesadas p;
     QString lote;
-    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote));
+    clsAvisos avisos;
+    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote, avisos));
+    QVERIFY(avisos.fVacio());
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{siguiente}}));
     // outside a unit no code is drawn
     QString codigo;
@@ -164,8 +167,8 @@ void tst_pesadas::codigo() {
     QVERIFY(codigo.isEmpty());
 }
 
-// The highest code cannot be read: the database's own error is shown, once, and no row is
-// inserted.
+// The highest code cannot be read: the database's own error is given back, once (shown here as
+// the window shows it), and no row is inserted.
 void tst_pesadas::codigoIlegible() {
     // (farm 02's file shares the connection: its table would answer the unqualified name)
     for (clsConexionBD* c : {&gConFiches(), m_destino.get()})
@@ -174,10 +177,13 @@ void tst_pesadas::codigoIlegible() {
     mensajes.pEncola(Boton::Aceptar);
     clsPesadas p;
     QString lote;
-    const bool ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote);
+    clsAvisos avisos;
+    const bool ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote, avisos);
     for (clsConexionBD* c : {&gConFiches(), m_destino.get()})
         QVERIFY(c->fEjecuta(S("ALTER TABLE PesadasAparte RENAME TO Pesadas")));
     QVERIFY(!ok);
+    QVERIFY(mensajes.dialogos().isEmpty());
+    pMuestraAvisos(avisos.fSuelta());
     QCOMPARE(mensajes.dialogos().size(), 1);
     QVERIFY2(mensajes.textos().first().contains(S("Pesadas"), Qt::CaseInsensitive), qPrintable(mensajes.textos().first()));
     QCOMPARE(mensajes.dialogos().first().titulo, S("Error"));
@@ -209,23 +215,26 @@ void tst_pesadas::sinCodigos() {
     clsMensajesGuion mensajes;
     mensajes.pEncola(Boton::Aceptar);
     bool ok = true;
+    clsAvisos avisos;
     if (guardado == 0) {
         clsPesadas p;
         QString lote;
-        ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote);
+        ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote, avisos);
     } else if (guardado == 1) {
         clsPesadas p;
-        ok = p.pInsertaPesadaMasiva({P(S("ES01"), "01/03/2024", 400), P(S("ES02"), "01/03/2024", 410)});
+        clsPreguntasPrueba preguntas;
+        ok = p.pInsertaPesadaMasiva({P(S("ES01"), "01/03/2024", 400), P(S("ES02"), "01/03/2024", 410)}, preguntas,
+                                    avisos);
+        QVERIFY(preguntas.puestas.isEmpty());
     } else {
         clsPesos p;
         p.mCodigo = S("ES01");
         p.mFechaBaja = S("01/03/2024");
         p.dPesoVivo = 500;
-        clsAvisos avisos;
         ok = p.fAnadePesos(avisos);
-        QVERIFY(mensajes.dialogos().isEmpty());  // given back, shown here as the window shows it
-        pMuestraAvisos(avisos.fSuelta());
     }
+    QVERIFY(mensajes.dialogos().isEmpty());  // given back, shown here as the window shows it
+    pMuestraAvisos(avisos.fSuelta());
     QVERIFY(!ok);
     QCOMPARE(mensajes.dialogos().size(), 1);
     const QString texto = mensajes.textos().join(QLatin1Char(' ')) + QLatin1Char(' ') + mensajes.dialogos().first().texto;
@@ -245,27 +254,29 @@ void tst_pesadas::insercionesSimples() {
     pLinea(S("ES01"), 3, S("A"), D("01/02/2024"), S("G2"));
     clsPesadas p;
     QString lote;
-    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/02/2024"), 250, S("primera pesada"), lote));
+    clsAvisos avisos;
+    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/02/2024"), 250, S("primera pesada"), lote, avisos));
     QCOMPARE(lote, S("NO"));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
              (QVector<QStringList>{{"250"}, {"250"}, {"250"}}));
     p.mFecAlta = S("01/02/2024");
     p.mGuiaAlta = S("G2");
     lote = S("L1");
-    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("02/02/2024"), 260, S("Primera Pesada"), lote));
+    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("02/02/2024"), 260, S("Primera Pesada"), lote, avisos));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
              (QVector<QStringList>{{"250"}, {"250"}, {"260"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
     lote = S("L1");
-    QVERIFY(p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 300, QString(), lote));
+    QVERIFY(p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 300, QString(), lote, avisos));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Kilos, Cod, Lote FROM Pesadas ORDER BY Cod")),
              (QVector<QStringList>{{"ES01", "01/02/2024", "250", "0001", "NO"},
                                    {"ES01", "02/02/2024", "260", "0002", "L1"},
                                    {"ES02", "02/02/2024", "300", "0003", "L1"}}));
     // the same farm, animal, date and pen again
-    QVERIFY(!p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 310, S("Primera Pesada"), lote));
+    QVERIFY(!p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 310, S("Primera Pesada"), lote, avisos));
     QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 3);
     QCOMPARE(mensajes.dialogos().size(), 0);
+    QVERIFY(avisos.fVacio());
 }
 
 // A stored first weighing keeps its description and moves the purchase weight; a weighing
@@ -298,7 +309,11 @@ void tst_pesadas::masiva() {
     c << P(S("ES99"), "", 5);
     c[0].mLote.clear();
     clsPesadas p;
-    QVERIFY(p.pInsertaPesadaMasiva(c));
+    clsPreguntasPrueba preguntas;
+    clsAvisos avisos;
+    QVERIFY(p.pInsertaPesadaMasiva(c, preguntas, avisos));
+    QVERIFY(preguntas.puestas.isEmpty());
+    QVERIFY(avisos.fVacio());
     QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE Cod = '0042'")), 30);
     QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE CodAnimal = 'ES99'")), 0);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Lote FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{""}}));
@@ -332,14 +347,20 @@ void tst_pesadas::masivaConDuplicado() {
                                     "'0007', ?)"),
                                   {farm(), D("01/03/2024"), loteGuardado}));
     clsMensajesGuion mensajes;
-    mensajes.pEncola(respuesta);
-    if (!resultado) mensajes.pEncola(Boton::Aceptar);
+    clsPreguntasPrueba preguntas;
+    preguntas.respuestas << respuesta;
+    clsAvisos avisos;
     clsPesadas p;
-    QCOMPARE(p.pInsertaPesadaMasiva({P(S("ES01"), "01/03/2024", 410), P(S("ES02"), "01/03/2024", 420)}), resultado);
-    QCOMPARE(mensajes.dialogos().first().mensaje, S("Existe una Pesada con esta misma Fecha y Animales"));
-    QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
-    QCOMPARE(mensajes.dialogos().first().texto, S("¿Desea Eliminarlo?"));
-    if (!resultado) QCOMPARE(mensajes.textos().last(), S("Se Produjo un error en la Insercion de Pesadas"));
+    QCOMPARE(p.pInsertaPesadaMasiva({P(S("ES01"), "01/03/2024", 410), P(S("ES02"), "01/03/2024", 420)}, preguntas, avisos),
+             resultado);
+    QVERIFY(mensajes.dialogos().isEmpty());  // asked and told through the caller
+    QCOMPARE(preguntas.puestas.size(), 1);
+    QCOMPARE(preguntas.puestas.first().mensaje, S("Existe una Pesada con esta misma Fecha y Animales"));
+    QCOMPARE(preguntas.puestas.first().titulo, S("ERROR"));
+    QCOMPARE(preguntas.puestas.first().icono, int(Icono::Error));
+    QCOMPARE(preguntas.puestas.first().texto, S("¿Desea Eliminarlo?"));
+    QCOMPARE(fTextosAvisos(avisos),
+             resultado ? QStringList() : QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
     QStringList hay;
     for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Lote, Kilos, Cod FROM Pesadas ORDER BY CodAnimal, Lote")))
         hay << f.join(QLatin1Char(':'));
@@ -349,21 +370,25 @@ void tst_pesadas::masivaConDuplicado() {
 // A bulk insert of 30 whose 20th row meets the key of an earlier one leaves none of them.
 void tst_pesadas::masivaTodoONada() {
     clsMensajesGuion mensajes;
-    mensajes.pEncola(Boton::Aceptar);
     QVector<clsPesadas> c;
     for (int i = 1; i <= 30; ++i) c << P(QStringLiteral("ES%1").arg(i, 2, 10, QLatin1Char('0')), "01/03/2024", 400);
     c[19].mCodAnimal = S("ES01");
     clsPesadas p;
-    QVERIFY(!p.pInsertaPesadaMasiva(c));
-    QCOMPARE(mensajes.textos(), QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
+    clsPreguntasPrueba preguntas;
+    clsAvisos avisos;
+    QVERIFY(!p.pInsertaPesadaMasiva(c, preguntas, avisos));
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
+    QCOMPARE(avisos.fAvisos().first().titulo, S("ERROR"));
     QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 0);
     // inside a caller's unit a failure rolls back only its own rows
     QVERIFY(gConFiches().fIniciaTransaccion());
     QString lote;
-    QVERIFY(p.pInsertaPesada(farm(), S("ES77"), S("01/01/2024"), 1, QString(), lote));
-    mensajes.pEncola(Boton::Aceptar);
-    QVERIFY(!p.pInsertaPesadaMasiva(c));
+    avisos.fSuelta();
+    QVERIFY(p.pInsertaPesada(farm(), S("ES77"), S("01/01/2024"), 1, QString(), lote, avisos));
+    QVERIFY(!p.pInsertaPesadaMasiva(c, preguntas, avisos));
     QVERIFY(gConFiches().fConfirmaTransaccion());
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
+    QVERIFY(mensajes.dialogos().isEmpty());
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"ES77"}}));
 }
 
@@ -375,11 +400,13 @@ void tst_pesadas::modificacionMasiva() {
                                   {farm(), D("01/02/2024"), farm(), D("01/02/2024")}));
     QVector<clsPesadas> c{P(S("ES01"), "01/02/2024", 260), P(S("ES02"), "01/02/2024", 310)};
     c[1].mFecAlta = S("05/02/2024");  // dated before its entry: left alone
-    mensajes.pEncola(Boton::Aceptar);
     clsPesadas p;
-    QVERIFY(p.pModificaPesadasMasiva(c));
-    QCOMPARE(mensajes.textos(), QStringList{S("El Proceso de PESADAS Termino Satisfactoriamente")});
-    QCOMPARE(mensajes.dialogos().first().titulo, S("CORRECTO"));
+    clsAvisos avisos;
+    QVERIFY(p.pModificaPesadasMasiva(c, avisos));
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("El Proceso de PESADAS Termino Satisfactoriamente")});
+    QCOMPARE(avisos.fAvisos().first().titulo, S("CORRECTO"));
+    QCOMPARE(avisos.fAvisos().first().icono, int(Icono::Informacion));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Kilos, Descripcion FROM Pesadas ORDER BY CodAnimal")),
              (QVector<QStringList>{{"260", "Primera Pesada"}, {"300", ""}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
@@ -402,7 +429,9 @@ void tst_pesadas::traspasoPesadas() {
     p.mIdExp = farm();
     p.mCodAnimal = S("ES01");
     QVERIFY(gConFiches().fIniciaTransaccion());
-    QVERIFY(p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("02")));
+    clsAvisos avisos;
+    QVERIFY(p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("02"), avisos));
+    QVERIFY(avisos.fVacio());
     QVERIFY(gConFiches().fConfirmaTransaccion());
     QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
              (QVector<QStringList>{{"02", "ES01", "01/02/2024", "250", "Primera Pesada", "0001", "L1"},
@@ -411,11 +440,12 @@ void tst_pesadas::traspasoPesadas() {
     // a destination code that does not fit its column: the message, false, nothing kept
     QVERIFY(gConFiches().fIniciaTransaccion());
     QVERIFY(m_destino->fEjecuta(S("DELETE FROM Pesadas")));
-    mensajes.pEncola(Boton::Aceptar);
-    QVERIFY(!p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("0222")));
+    QVERIFY(!p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("0222"), avisos));
     QVERIFY(gConFiches().fAnulaTransaccion());
-    QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra")});
-    QCOMPARE(mensajes.dialogos().first().texto, S("Consulte con su Proveedor"));
+    QVERIFY(mensajes.dialogos().isEmpty());
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra")});
+    QCOMPARE(avisos.fAvisos().first().titulo, S("Error"));
+    QCOMPARE(avisos.fAvisos().first().texto, S("Consulte con su Proveedor"));
     QCOMPARE(fCuentaFilas(*m_destino, S("Pesadas")), 2);
 }
 
@@ -601,7 +631,8 @@ void tst_pesadas::traspasoDocumento() {
             clsPesadas p;
             p.mIdExp = farm();
             p.mCodAnimal = animal;
-            return p.pTraspasaPesadasExp(gConFiches(), *m_destino, destino, true);
+            clsAvisos avisos;
+            return p.pTraspasaPesadasExp(gConFiches(), *m_destino, destino, avisos, true);
         }
         clsPiensos p;
         p.mIdExp = farm();

@@ -24,6 +24,7 @@
 #include "clsFilasPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "feeding/clsRomaneo.h"
@@ -112,7 +113,8 @@ int fHijo(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     clsRomaneo r;
-    r.pInserta_Fichero_Romaneo(fLibroHijo(a.value(2)), 0, [] { fRetieneHijo(); });
+    clsAvisos avisos;
+    r.pInserta_Fichero_Romaneo(fLibroHijo(a.value(2)), 0, avisos, [] { fRetieneHijo(); });
     return 3;
 }
 
@@ -134,6 +136,7 @@ private slots:
     void borraYReemplaza();
     void guiasPropias();
     void errorDeja();
+    void rendimientoSinNumero();
     void celdaRechazada_data();
     void celdaRechazada();
     void cuentaLoGuardado();
@@ -145,11 +148,17 @@ private slots:
 
 private:
     QString fRuta(const char* nombre) const { return m_dir.filePath(S(nombre)); }
-    // The import as the window runs it, its notice (or error) answered.
+    // The import as the window runs it: the import itself shows nothing, its notice (or error) is
+    // shown after it and answered.
     static bool fImporta(clsMensajesGuion& guion, const QString& ruta, double oreo = 0) {
         guion.pEncola(Boton::Aceptar);
         clsRomaneo r;
-        return r.pInserta_Fichero_Romaneo(ruta, oreo);
+        clsAvisos avisos;
+        const qsizetype antes = guion.dialogos().size();
+        const bool ok = r.pInserta_Fichero_Romaneo(ruta, oreo, avisos);
+        [&] { QCOMPARE(guion.dialogos().size(), antes); }();
+        pMuestraAvisos(avisos.fSuelta());
+        return ok;
     }
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsAnfitrionPrueba m_anfitrion;
@@ -187,6 +196,23 @@ void tst_romaneo::fechaYPesoDefecto() {
     QCOMPARE(fValor(S("SELECT COUNT(*) FROM Romaneo WHERE PesoSali = 500 AND Oreo = 2")), 10.0);
     // yield of R01: 280 / 1.02 / 500 * 100
     QCOMPARE(fValor(S("SELECT Rendimiento FROM Romaneo WHERE Codigo = 'R01'")), 54.9);
+}
+
+// A chilling loss of -100 % leaves a yield that is no number: each row's error and the count of
+// the rows stored (without a yield) are told once the import's unit has ended, none while it holds
+// the file.
+void tst_romaneo::rendimientoSinNumero() {
+    QVector<clsCelda> c = fFilas(2);
+    c << clsCelda{7, 2, 1000.0};
+    QVERIFY(fLibro(fRuta("r.xlsx"), c));
+    clsMensajesGuion guion;
+    guion.pEncolaVarias(2, Boton::Aceptar);
+    QVERIFY(fImporta(guion, fRuta("r.xlsx"), -100));
+    const QString error = S("Ocurrió un error en el cálculo del rendimiento");
+    QCOMPARE(guion.textos(), (QStringList{error, error, S("Se han inctroducido 2 registros, en la captura de romaneo.")}));
+    QCOMPARE(guion.dialogos()[0].titulo, S("ATENCIÓN"));
+    QCOMPARE(guion.pendientes(), 0);
+    QCOMPARE(fValor(S("SELECT COUNT(*) FROM Romaneo WHERE Rendimiento = 0 AND PesoSali = 500")), 2.0);
 }
 
 void tst_romaneo::pesoTotalEnTexto() {
@@ -394,8 +420,10 @@ void tst_romaneo::enganche() {
     QVERIFY(gEnganches().pInserta_Fichero_Romaneo);
     clsMensajesGuion guion;
     int indice = 0;
-    guion.pEncola(Boton::Aceptar);
-    gEnganches().pInserta_Fichero_Romaneo(S("GX"), fRuta("h.xlsx"), indice);
+    clsAvisos avisos;
+    gEnganches().pInserta_Fichero_Romaneo(S("GX"), fRuta("h.xlsx"), indice, avisos);
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(fTextosAvisos(avisos), QStringList{S("Se han inctroducido 1 registros, en la captura de romaneo.")});
     QCOMPARE(fValor(S("SELECT PesoCanal FROM PesosSalida WHERE Codigo = 'R01' AND GuiaBaja = 'GX'")), 280.0);
     QCOMPARE(fValor(S("SELECT Rendimiento FROM Romaneo WHERE Codigo = 'R01'")), 56.0);
 }

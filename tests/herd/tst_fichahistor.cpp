@@ -24,6 +24,7 @@
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -511,14 +512,18 @@ private slots:
     void todoONada_data() {
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("evento");
-        QTest::addColumn<bool>("mensajeError");
-        QTest::newRow("línea de salida") << S("CLineGan") << S("UPDATE") << true;
-        QTest::newRow("madre rechazada") << S("CabMadres") << S("INSERT") << false;
+        QTest::addColumn<QString>("titulo");  // of the last dialog shown (empty: not looked at)
+        QTest::addColumn<QString>("texto");   // its text (empty: not looked at)
+        QTest::newRow("línea de salida") << S("CLineGan") << S("UPDATE") << S("ERROR") << QString();
+        QTest::newRow("madre rechazada") << S("CabMadres") << S("INSERT") << QString() << QString();
+        QTest::newRow("romaneo rechazado") << S("Romaneo") << S("INSERT") << S("ATENCIÓN")
+                                           << S("Ocurrió un error al grabar el romaneo");
     }
     void todoONada() {
         QFETCH(QString, tabla);
         QFETCH(QString, evento);
-        QFETCH(bool, mensajeError);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
         pAnimalConBaja(S("ES01"));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp, FechaAlt, FechaNac) VALUES "
                                         "('MADRE1', '1', 'H', '99', ?, ?)"),
@@ -549,10 +554,11 @@ private slots:
         QCOMPARE(fCuenta(S("HistPartos")), partos);
         QVERIFY(!guion.textos().contains(S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
                                            "variado Fechas")));
-        if (mensajeError) {
+        if (!titulo.isEmpty()) {
             QVERIFY(!guion.dialogos().isEmpty());
-            QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+            QCOMPARE(guion.dialogos().last().titulo, titulo);
         }
+        if (!texto.isEmpty()) QCOMPARE(guion.textos(), QStringList{texto});
         // once the refusal goes, the same save stores all of it
         pQuitaRechazo(gConFiches(), tabla);
         f->LPBoton(2);
@@ -614,9 +620,9 @@ private slots:
         QVERIFY(f);
         f->Campo[5]->setText(S("05/03/2020"));
         const auto graba = gEnganches().pGrabaRomaneo;
-        gEnganches().pGrabaRomaneo = [graba](clsDatosRomaneo& r) {
+        gEnganches().pGrabaRomaneo = [graba](clsDatosRomaneo& r, clsAvisos& avisos) {
             gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'"));
-            return graba(r);
+            return graba(r, avisos);
         };
         guion.pEncola(Boton::Aceptar);
         f->LPBoton(2);
@@ -871,8 +877,10 @@ private slots:
         r.dPesoCanal = canal;
         r.dOreo = oreo;
         r.dPesoSalida = salida;
-        r.pDameRendimiento();
+        clsAvisos avisos;
+        r.pDameRendimiento(avisos);
         QCOMPARE(r.dRendimiento, rendimiento);
+        QVERIFY(avisos.fVacio());
     }
     void grabaRomaneo() {
         clsMensajesGuion guion;
@@ -885,31 +893,36 @@ private slots:
         r.mNumero = S("N1");
         r.dPesoCanal = 280;
         r.dOreo = 2;
-        QVERIFY(r.pGrabaRomaneo());
+        clsAvisos avisos;
+        QVERIFY(r.pGrabaRomaneo(avisos));
         QCOMPARE(r.mGuiaBaja, S("GB1"));
         QCOMPARE(fTexto(S("SELECT PesoCanal FROM PesosSalida")).toDouble(), 280.0);
         QCOMPARE(fTexto(S("SELECT PesoSali FROM Romaneo")).toDouble(), 500.0);
         QCOMPARE(fTexto(S("SELECT Rendimiento FROM Romaneo")).toDouble(), 54.90);
         clsRomaneo c;
         c.mCodigo = S("ES01");
-        QVERIFY(c.pCargaRomaneo());
+        QVERIFY(c.pCargaRomaneo(avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(c.mFecha, S("01/06/2020"));
         QCOMPARE(c.dRendimiento, 54.90);
         // a refused insert: the former grading stays, with its message
         QVERIFY(fRechazaEscrituras(gConFiches(), S("Romaneo"), S("INSERT")));
-        guion.pEncola(Boton::Aceptar);
         r.dPesoCanal = 300;
-        QVERIFY(!r.pGrabaRomaneo());
-        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error al grabar el romaneo")});
+        QVERIFY(!r.pGrabaRomaneo(avisos));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("Ocurrió un error al grabar el romaneo")});
+        QCOMPARE(avisos.fAvisos().first().titulo, S("ATENCIÓN"));
+        avisos.fSuelta();
         QCOMPARE(fTexto(S("SELECT Peso FROM Romaneo")).toDouble(), 280.0);
         pQuitaRechazo(gConFiches(), S("Romaneo"));
         // an empty date or no carcass: the grading goes, none stored
         r.mFecha.clear();
-        QVERIFY(r.pGrabaRomaneo());
+        QVERIFY(r.pGrabaRomaneo(avisos));
         QCOMPARE(fCuenta(S("Romaneo")), 0);
         r.mFecha = S("01/06/2020");
         r.dPesoCanal = 0;
-        QVERIFY(r.pGrabaRomaneo());
+        QVERIFY(r.pGrabaRomaneo(avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(fCuenta(S("Romaneo")), 0);
     }
 

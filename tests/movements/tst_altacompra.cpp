@@ -20,6 +20,7 @@
 #include "clsFicherosInforme.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "clsPreguntasPrueba.h"
 #include "UsuarioPrueba.h"
 #include "ImportesPrueba.h"
 #include "common/Avisos.h"
@@ -523,7 +524,11 @@ private slots:
                  qPrintable(error));
         QCOMPARE(fRepartePesada(elementos, presentes, S("15/04/2024"), 560), 2);
         clsPesadas pesada;
-        QVERIFY(pesada.pInsertaPesadaMasiva(elementos));
+        clsPreguntasPrueba preguntas;
+        clsAvisos avisos;
+        QVERIFY(pesada.pInsertaPesadaMasiva(elementos, preguntas, avisos));
+        QVERIFY(preguntas.puestas.isEmpty());
+        QVERIFY(avisos.fVacio());
         for (const auto& [fecha, pienso, acumulado] :
              {std::tuple{QDate(2024, 3, 5), 300.0, 0.0}, std::tuple{QDate(2024, 4, 15), 0.0, 20.0}})
             for (const char* c : {"ES000000000001", "ES000000000002"})

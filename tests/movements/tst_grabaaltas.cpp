@@ -469,10 +469,12 @@ private slots:
         const auto fRechazo = [&](const QVector<tLineaAlta>& v, const QString& texto) {
             const QStringList antes = fVolcado(gConFiches(), f02());
             m_guion->pLimpia();
-            m_guion->pEncola(Boton::Aceptar);
+            m_avisos.fSuelta();
             QVERIFY(!pGrabaAltas(c, v, int(v.size()), {}, m_avisos));
-            QCOMPARE(m_guion->textos(), QStringList{S("La explotación ha llegado al límite de 9.999 pesadas")});
-            QCOMPARE(m_guion->dialogos().first().texto, texto);
+            QVERIFY(m_guion->dialogos().isEmpty());  // given back to the window
+            QCOMPARE(fTextosAvisos(m_avisos), QStringList{S("La explotación ha llegado al límite de 9.999 pesadas")});
+            QCOMPARE(m_avisos.fAvisos().first().titulo, S("ERROR"));
+            QCOMPARE(m_avisos.fAvisos().first().texto, texto);
             QCOMPARE(fVolcado(gConFiches(), f02()), antes);
         };
         fPesa(10);

@@ -648,8 +648,8 @@ void frmPartos::pGraba() {
     clsAvisos avisos;
     std::optional<QString> codigoPesada;
     const bool grabado = fGrabaParto(p, incluir, avisos, codigoPesada);
+    if (codigoPesada) clsPesadas::pAvisoCodPesada(*codigoPesada, avisos);
     pMuestraAvisos(avisos);
-    if (codigoPesada) clsPesadas::pAvisoCodPesada(*codigoPesada);
     // undone, the window keeps what was typed
     if (!grabado) return;
     fMarco()->close();

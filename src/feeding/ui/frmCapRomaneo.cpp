@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "feeding/clsRomaneo.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/TextoFuente.h"
@@ -97,5 +99,7 @@ void frmCapRomaneo::LPBoton(int Index) {
         }
     }
     clsRomaneo romaneo;
-    romaneo.pInserta_Fichero_Romaneo(mFichero, oreo);
+    clsAvisos avisos;
+    romaneo.pInserta_Fichero_Romaneo(mFichero, oreo, avisos);
+    pMuestraAvisos(avisos);
 }

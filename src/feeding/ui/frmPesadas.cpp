@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
@@ -137,8 +139,11 @@ void frmPesadas::LPBoton(int Index) {
         pError(S("Ocurrió un error cargando los Pesadas iniciales"));
         return;
     }
-    const bool ok = mModificado ? pesada.pModificaPesadasMasiva(elementos) : pesada.pInsertaPesadaMasiva(elementos);
-    // a failed bulk operation has shown its own error: the dialog stays open with what was typed
+    clsAvisos avisos;
+    const bool ok = mModificado ? pesada.pModificaPesadasMasiva(elementos, avisos)
+                                : pesada.pInsertaPesadaMasiva(elementos, fPreguntasDialogo(), avisos);
+    pMuestraAvisos(avisos);
+    // a failed bulk operation has had its error shown: the dialog stays open with what was typed
     if (!ok) return;
     mColeccion = elementos;
     fMuestraMensaje(S("El Proceso Termino Satisfactoriamente"), S("CORRECTO"), Icono::Informacion, QString(), QString(),
@@ -246,8 +251,10 @@ void frmPesadaIndiv::LPBoton(int Index) {
     if (!fLeePesos(elGrid, mColeccion, kilos)) return;
     QString error;
     if (!fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error)) {
-        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error))
+        clsAvisos avisos;
+        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error, avisos))
             pError(S("Ocurrió un error en la captura de pesos "), error);
+        pMuestraAvisos(avisos);
         return;
     }
     fMarco()->close();

@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/PiensosCaptura.h"
 #include "feeding/ui/frmDatosTipoPienso.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -298,16 +300,19 @@ void frmPiensoPesadas::LPBoton(int Index) {
                         QString(), Boton::Aceptar);
         return;
     }
-    const bool borrarPesadas = clsPesadas::fPreguntaPesadaMasiva(codigoPesada);
+    const bool borrarPesadas = clsPesadas::fPreguntaPesadaMasiva(codigoPesada, fPreguntasDialogo());
     const bool tipo = chkTipo->isChecked();
     QString error, errorCodigo;
     if (!fGrabaPiensoPesadas(piensos, escribePiensos, reemplazo, tipo, pesadas, codigoPesada, borrarPesadas, error,
                              errorCodigo)) {
-        if (!errorCodigo.isEmpty())
-            clsPesadas::pAvisoCodPesada(errorCodigo);
-        else
+        if (!errorCodigo.isEmpty()) {
+            clsAvisos avisos;
+            clsPesadas::pAvisoCodPesada(errorCodigo, avisos);
+            pMuestraAvisos(avisos);
+        } else {
             fMuestraMensaje(S("Ocurrió un error en el Proceso de Piensos"), S("Error"), Icono::Aviso,
                             S("Consulte con su Proveedor"), error, Boton::Aceptar);
+        }
         return;
     }
     if (escribePiensos && tipo)

@@ -13,6 +13,7 @@
 
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
@@ -22,6 +23,7 @@
 #include "feeding/ui/frmDatosTipoPienso.h"
 #include "feeding/ui/frmPesadas.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "feeding/ui/frmPiensos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
@@ -298,9 +300,11 @@ void frmPesoPiensoIndiv::LPBoton(int Index) {
     const bool tipo = chkTipo->isChecked();
     QString error;
     if (!fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error)) {
-        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error))
+        clsAvisos avisos;
+        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error, avisos))
             fMuestraMensaje(S("Se produjo un Error en la inserción de los Piensos"), S("ERROR"), Icono::Error, error,
                             QString(), Boton::Aceptar);
+        pMuestraAvisos(avisos);
         return;
     }
     if (escribe && tipo) {

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "breeding/clsMadres.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -340,7 +341,10 @@ void frmHistor::LPCargaDatos() {
     pGananciaReal();
     m_romaneo = clsDatosRomaneo();
     m_romaneo.mCodigo = fT(0);
-    if (gEnganches().pCargaRomaneo && gEnganches().pCargaRomaneo(m_romaneo) && !m_romaneo.mFecha.isEmpty()) {
+    clsAvisos avisosRomaneo;
+    const bool romaneo = gEnganches().pCargaRomaneo && gEnganches().pCargaRomaneo(m_romaneo, avisosRomaneo);
+    pMuestraAvisos(avisosRomaneo);
+    if (romaneo && !m_romaneo.mFecha.isEmpty()) {
         pPon(44, m_romaneo.mCategoria);
         pPon(42, m_romaneo.mNumero);
         pPon(41, m_romaneo.mFecha);
@@ -585,7 +589,11 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (Index == 43) m_romaneo.dPesoCanal = v;
         if (Index == 45) m_romaneo.dPesoSalida = v;
         if (Index == 47 || !fT(47).trimmed().isEmpty()) m_romaneo.dOreo = fValorNumero(fT(47));
-        if (gEnganches().pDameRendimiento) gEnganches().pDameRendimiento(m_romaneo);
+        if (gEnganches().pDameRendimiento) {
+            clsAvisos avisos;
+            gEnganches().pDameRendimiento(m_romaneo, avisos);
+            pMuestraAvisos(avisos);
+        }
         pPon(46, fLlano(m_romaneo.dRendimiento));
         if (Index == 45) pFechaEstimadaBaja();
         break;
@@ -706,11 +714,10 @@ void frmHistor::pGraba() {
     g.romaneo = m_romaneo;
     g.fVerificaActua = [this] { return fVerificaCamposConFoco(*this, UltimoGrabado + 1); };
     QString error;
-    const Resultado r = fGraba(g, error);
-    if (r == Resultado::Rechazado) {
-        pMuestraErrores(g.erroresMadre);
-        return;
-    }
+    clsAvisos avisos;
+    const Resultado r = fGraba(g, error, avisos);
+    pMuestraAvisos(avisos);
+    if (r == Resultado::Rechazado) return;
     if (r == Resultado::Error) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
@@ -725,7 +732,9 @@ void frmHistor::pGraba() {
         if (m->fNumFilas() > 0) {
             QStringList fila;
             for (int c = 0; c < 5; ++c) fila << m->fTexto(0, c);
-            pGrabaPrimeraPesada(fila, fT(13));
+            clsAvisos avisosPesada;
+            pGrabaPrimeraPesada(fila, fT(13), avisosPesada);
+            pMuestraAvisos(avisosPesada);
         }
     } else if (m->fNumFilas() > 0 && fAlineaPrimeraPesada(m->fTexto(0, 1), fT(24))) {
         elGrid->pBorraFilas();

@@ -161,7 +161,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             clsConexionBD& leida = con ? *con : farms.fPropia();
             if (clsPesadas::fQuedanCodigos(leida, necesarios, libres)) continue;
             if (libres < 0) pError(leida.fUltimaDescripcion(), S("Se Produjo un error en la Insercion de Pesadas"));
-            else clsPesadas::pAvisoSinCodigos(libres, necesarios);
+            else clsPesadas::pAvisoSinCodigos(libres, necesarios, avisos);
             return false;
         }
 
@@ -307,7 +307,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                 int libres = 0;
                 if (!clsPesadas::fQuedanCodigos(con, 1, libres) && libres == 0) {
                     unidad.pAnula();
-                    clsPesadas::pAvisoSinCodigos(0, int(lineas.size()) - i);
+                    clsPesadas::pAvisoSinCodigos(0, int(lineas.size()) - i, avisos);
                     return false;
                 }
                 return falla(texto);

@@ -290,10 +290,12 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         pesada.mGuiaAlta = l.t("GuiaAlta");
         const bool existe = clsPesadas::fExistePesada(con, codigo, m_fechaBaja, l.t("IdExp"), lote);
         QString corral = lote;
+        clsAvisos avisosPesada;
         const bool hecho = existe ? pesada.pModificaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
                                                            S("Ultima Pesada"), corral)
                                   : pesada.pInsertaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
-                                                          S("Ultima Pesada"), corral);
+                                                          S("Ultima Pesada"), corral, avisosPesada);
+        m_avisos.pAnade(avisosPesada);
         if (!hecho) {
             pError(m_avisos, con.fUltimaDescripcion());
             return false;

@@ -139,8 +139,11 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
         const QString fechaBaja = fTexto(g.f("FechaBaj"));
         QString lote = g.t("NumLote");
         const bool hay = clsPesadas::fExistePesada(f, codigo, g.f("FechaBaj"), g.t("IdExp"), lote);
-        const bool pesadaOk = hay ? pesada.pModificaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote)
-                                  : pesada.pInsertaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote);
+        clsAvisos avisosPesada;
+        const bool pesadaOk =
+            hay ? pesada.pModificaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote)
+                : pesada.pInsertaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote, avisosPesada);
+        retenidos.pAnade(avisosPesada);
         if (!pesadaOk) {
             error = f.fUltimaDescripcion();
             return false;

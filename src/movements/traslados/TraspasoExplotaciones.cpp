@@ -362,8 +362,12 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     pesadas.mCodAnimal = codigo;
     pesadas.mFecAlta = dia;
     pesadas.mGuiaAlta = guia;
-    if (!sin.pesadasCopiadas && !pesadas.pTraspasaPesadasExp(org, dst, destino, sin.pesadas))
-        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.pesadasCopiadas) {
+        clsAvisos avisosPesadas;
+        const bool copiadas = pesadas.pTraspasaPesadasExp(org, dst, destino, avisosPesadas, sin.pesadas);
+        fallo.avisos.pAnade(avisosPesadas);
+        if (!copiadas) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    }
     clsPiensos piensos;
     piensos.mIdExp = fExplo();
     piensos.mCodAnimal = codigo;

@@ -772,7 +772,9 @@ void ABajas::LPBoton(int Index) {
             pError(S("No se pudo dar de baja definitivo este documento.\r\nSe quedará como provisional"));
         if (m_excel && gEnganches().pInserta_Fichero_Romaneo) {
             int indice = 0;
-            gEnganches().pInserta_Fichero_Romaneo(d.numero, m_rutaExcel, indice);
+            clsAvisos romaneo;
+            gEnganches().pInserta_Fichero_Romaneo(d.numero, m_rutaExcel, indice, romaneo);
+            pMuestraAvisos(romaneo);
         }
         ImprimeAnexoXI(edadMedia, animales);
         pNuevaSalida();
