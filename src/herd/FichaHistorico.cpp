@@ -1,6 +1,6 @@
 #include "herd/FichaHistorico.h"
 
-#include <QMap>
+#include <algorithm>
 #include <cmath>
 
 #include "breeding/clsMadres.h"
@@ -14,6 +14,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
+#include "schema/ColumnasAnimal.h"
 #include "platform/TextoFuente.h"
 
 namespace FichaHistor {
@@ -53,6 +54,25 @@ QVariant fNumero(const QString& texto) {
 QVariant fFecha(const QString& texto) {
     const QDate d = fFechaDeTexto(texto);
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
+}
+
+// The columns a statement writes, each with its value, in order.
+using tAsignaciones = QList<QPair<const char*, QVariant>>;
+
+void pSepara(const tAsignaciones& columnas, QStringList& nombres, QVariantList& valores) {
+    for (const auto& [columna, v] : columnas) {
+        nombres << S(columna);
+        valores << v;
+    }
+}
+
+// UPDATE `tabla` SET each column to its value, on the rows of `donde` (" WHERE …", bound to `clave`).
+bool fActualiza(clsConexionBD& con, const char* tabla, const tAsignaciones& columnas, const QString& donde,
+                const QVariantList& clave) {
+    QStringList nombres;
+    QVariantList valores;
+    pSepara(columnas, nombres, valores);
+    return con.fEjecuta(S("UPDATE %1 SET %2").arg(S(tabla), fAsignacionesSql(nombres)) + donde, valores + clave);
 }
 
 }  // namespace
@@ -152,33 +172,25 @@ Resultado fGraba(clsGrabacion& g, QString& error, clsAvisos& avisos) {
     };
     if (!unidad.fValida()) return fallo();
 
-    // the shown line: the card's own values, then every field with a column
-    QStringList columnas;
-    QVariantList valores;
-    QMap<QString, QVariant> linea;
-    auto pon = [&](const QString& col, const QVariant& v) {
-        const QString k = col.toLower();
-        if (!linea.contains(k)) columnas << col;
-        linea[k] = v;
+    // the shown line: the card's own values, then every field with a column (a column named
+    // again, in any case, keeps its place and takes the later value)
+    tAsignaciones linea = {{"Fecha", fFecha(c(9))},         {"PesoCompra", fNumero(c(24))},
+                           {"TotalPeso", fNumero(c(24))},   {"PrecioCompra", fNumero(c(25))},
+                           {"TotalImpor", fNumero(c(25))},  {"Transporte", fNumero(c(26))},
+                           {"CodPadre", c(28)},             {"NumLidia", c(29)},
+                           {"CodAsoc1", c(30)},             {"CodAsoc2", c(31)},
+                           {"ExplotaOrigen", c(32)},        {"Ganancia", fNumero(c(34))},
+                           {"PesoSalida", fNumero(c(35))},  {"IdExp", fFarm()},
+                           {"SerieLote", c(38)},            {"Granja", c(36)},
+                           {"RazaTrabajo", c(39)},          {"TipoAnimal", c(40)}};
+    auto columna = [&](const char* col) {
+        return std::find_if(linea.begin(), linea.end(), [col](const auto& par) { return qstricmp(par.first, col) == 0; });
     };
-    pon(S("Fecha"), fFecha(c(9)));
-    pon(S("PesoCompra"), fNumero(c(24)));
-    pon(S("TotalPeso"), fNumero(c(24)));
-    pon(S("PrecioCompra"), fNumero(c(25)));
-    pon(S("TotalImpor"), fNumero(c(25)));
-    pon(S("Transporte"), fNumero(c(26)));
-    pon(S("CodPadre"), c(28));
-    pon(S("NumLidia"), c(29));
-    pon(S("CodAsoc1"), c(30));
-    pon(S("CodAsoc2"), c(31));
-    pon(S("ExplotaOrigen"), c(32));
-    pon(S("Ganancia"), fNumero(c(34)));
-    pon(S("PesoSalida"), fNumero(c(35)));
-    pon(S("IdExp"), fFarm());
-    pon(S("SerieLote"), c(38));
-    pon(S("Granja"), c(36));
-    pon(S("RazaTrabajo"), c(39));
-    pon(S("TipoAnimal"), c(40));
+    auto pon = [&](const char* col, const QVariant& v) {
+        const auto hay = columna(col);
+        if (hay == linea.end()) linea.append({col, v});
+        else hay->second = v;
+    };
 
     // the grading, a unit of its own inside this one
     g.romaneo.mCodigo = c(0);
@@ -220,7 +232,7 @@ Resultado fGraba(clsGrabacion& g, QString& error, clsAvisos& avisos) {
             return Resultado::Rechazado;
         }
     }
-    pon(S("CodMadre"), c(27));
+    pon("CodMadre", c(27));
 
     if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"),
                       {c(15), c(0).trimmed(), fFarm()}))
@@ -236,41 +248,33 @@ Resultado fGraba(clsGrabacion& g, QString& error, clsAvisos& avisos) {
             error = S("Valor no válido para el campo ") + S(campo.columna);
             return Resultado::Error;
         }
-        pon(S(campo.columna), v);
+        pon(campo.columna, v);
     }
-    QVariantList fila;
-    for (const QString& col : columnas) fila << linea.value(col.toLower());
     if (g.linea.nueva) {
-        QStringList marcas;
-        for (int i = 0; i < columnas.size(); ++i) marcas << S("?");
-        if (!con.fEjecuta(S("INSERT INTO HistGana (") + columnas.join(S(", ")) + S(") VALUES (") + marcas.join(S(", ")) +
-                              S(")"),
-                          fila))
-            return fallo();
+        QStringList columnas;
+        QVariantList fila;
+        pSepara(linea, columnas, fila);
+        if (!con.fEjecuta(fInsercionSql(S("HistGana"), columnas), fila)) return fallo();
     } else {
-        QStringList pares;
-        for (const QString& col : columnas) pares << col + S(" = ?");
         QVariantList clave;
         const QString donde = fClave(g.linea, clave);
-        if (!con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) + donde, fila + clave)) return fallo();
+        if (!fActualiza(con, "HistGana", linea, donde, clave)) return fallo();
     }
-    auto v = [&](const char* col) { return linea.value(S(col).toLower()); };
+    auto v = [&](const char* col) {
+        const auto hay = columna(col);
+        return hay == linea.end() ? QVariant() : hay->second;
+    };
 
     // the entry line repeats the entry data
     static const char* const kAlta[] = {"FechaAlta", "CausaAlta", "FecNac", "Raza", "Procedencia", "Fecha",
                                         "ClavControl", "GuiaAlta", "NumAbre", "PesoCompra", "PrecioCompra",
                                         "Transporte", "CodMadre", "NumLidia", "CodPadre", "CodAsoc1", "CodAsoc2",
                                         "ExplotaOrigen", "Ganancia", "PesoSalida", "RazaTrabajo", "TipoAnimal"};
-    QStringList pares;
-    QVariantList valAlta;
-    for (const char* col : kAlta) {
-        pares << S(col) + S(" = ?");
-        valAlta << (qstrcmp(col, "Fecha") == 0 ? v("FechaAlta") : v(col));
-    }
+    tAsignaciones alta;
+    for (const char* col : kAlta) alta.append({col, v(qstrcmp(col, "Fecha") == 0 ? "FechaAlta" : col)});
     QVariantList estancia;
     const QString dondeAlta = fDondeAltaEstancia(con, c(0), fFarm(), g.linea.fechaAlta, estancia);
-    if (!con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) + dondeAlta, valAlta + estancia))
-        return fallo();
+    if (!fActualiza(con, "HistGana", alta, dondeAlta, estancia)) return fallo();
 
     // the exit document line, found by the exit guide stored before
     static const char* const kSalida[][2] = {
@@ -280,16 +284,10 @@ Resultado fGraba(clsGrabacion& g, QString& error, clsAvisos& avisos) {
         {"NumAbre", "NumAbre"}, {"GuiaAlta", "GuiaAlta"}, {"GuiaBaja", "GuiaBaja"}, {"CodAsoc1", "CodAsoc1"},
         {"CodAsoc2", "CodAsoc2"}, {"ExplotaOrigen", "ExplotaOrigen"}, {"Ganancia", "Ganancia"},
         {"PesoSalida", "PesoSalida"}, {"RazaTrabajo", "RazaTrabajo"}, {"TipoAnimal", "TipoAnimal"}};
-    pares.clear();
-    QVariantList valSalida;
-    for (const auto& par : kSalida) {
-        pares << S(par[0]) + S(" = ?");
-        valSalida << v(par[1]);
-    }
-    valSalida << c(0) << g.linea.guiaBaja << fFarm();
-    if (!con.fEjecuta(S("UPDATE CLineGan SET ") + pares.join(S(", ")) +
-                          S(" WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                      valSalida))
+    tAsignaciones salida;
+    for (const auto& par : kSalida) salida.append({par[0], v(par[1])});
+    if (!fActualiza(con, "CLineGan", salida, S(" WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                    {c(0), g.linea.guiaBaja, fFarm()}))
         return fallo();
 
     if (!unidad.fConfirma()) return fallo();
@@ -331,7 +329,7 @@ void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, boo
     };
     bool ok = true;
     const QVariant fechaBaja = valor(9, ok);
-    const QList<QPair<const char*, QVariant>> columnas = {
+    const tAsignaciones columnas = {
         {"FechaAlta", valor(5, ok)},
         {"Fecha", c(9).isEmpty() ? valor(5, ok) : fechaBaja},
         {"CausaAlta", c(7)},
@@ -362,19 +360,11 @@ void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, boo
         {"RazaTrabajo", c(39)},
         {"TipoAnimal", c(40)}};
     if (!ok) return;
-    QStringList pares;
-    QVariantList valores;
-    for (const auto& [columna, v] : columnas) {
-        pares << S(columna) + S(" = ?");
-        valores << v;
-    }
-    valores << c(0) << fFarm();
     clsConexionBD& con = gConFiches();
     UnidadTrabajo unidad(con);
     hecho = unidad.fValida() &&
-            con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) +
-                             S(" WHERE Codigo = ? AND IdExp = ? AND Alta_Baja <> 'A'"),
-                         valores) &&
+            fActualiza(con, "HistGana", columnas, S(" WHERE Codigo = ? AND IdExp = ? AND Alta_Baja <> 'A'"),
+                       {c(0), fFarm()}) &&
             unidad.fConfirma();
 }
 

@@ -104,3 +104,7 @@ QString fInsercionSql(const QString& tabla, const QStringList& columnas) {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(tabla, columnas.join(QStringLiteral(", ")), fMarcasSql(columnas.size()));
 }
+
+QString fAsignacionesSql(const QStringList& columnas) {
+    return columnas.join(QStringLiteral(" = ?, ")) + (columnas.isEmpty() ? QString() : QStringLiteral(" = ?"));
+}

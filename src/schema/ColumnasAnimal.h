@@ -63,3 +63,5 @@ qsizetype fPosicionColumna(const QStringList& columnas, const QString& nombre);
 QString fMarcasSql(qsizetype n);
 // INSERT INTO `tabla` (`columnas`) VALUES (?, …).
 QString fInsercionSql(const QString& tabla, const QStringList& columnas);
+// "a = ?, b = ?, …": the SET list of an update that binds each column in turn.
+QString fAsignacionesSql(const QStringList& columnas);

@@ -674,6 +674,41 @@ private slots:
         QTRY_VERIFY(!guion.ficha);
     }
 
+    // A new line is inserted with every field's column, a column two fields share taking the
+    // later one (the purchase weight of the gains page) and the date from the exit date; the
+    // save tells nothing.
+    void grabaLineaNueva() {
+        clsMensajesGuion guion;
+        FichaHistor::clsGrabacion g;
+        for (int i = 0; i < FichaHistor::NumCampos; ++i) g.campos << QString();
+        g.campos[0] = S("ES09");
+        g.campos[5] = S("01/03/2020");
+        g.campos[6] = S("GA9");
+        g.campos[9] = S("01/06/2020");
+        g.campos[17] = g.campos[18] = S("1");
+        g.campos[24] = S("300");
+        g.campos[33] = S("310");
+        g.campos[37] = S("99");
+        g.campos[38] = S("S1");
+        g.linea.nueva = true;
+        QString error;
+        clsAvisos avisos;
+        const FichaHistor::Resultado r = FichaHistor::fGraba(g, error, avisos);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(r, FichaHistor::Resultado::Grabado);
+        QVERIFY(avisos.fVacio());
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fCuenta(S("HistGana"), S(" WHERE Codigo = 'ES09'")), 1);
+        const QString linea = S("SELECT %1 FROM HistGana WHERE Codigo = 'ES09'");
+        QCOMPARE(fTexto(linea.arg(S("PesoCompra"))).toDouble(), 310.0);
+        QCOMPARE(fTexto(linea.arg(S("TotalPeso"))).toDouble(), 300.0);
+        QCOMPARE(fDia(linea.arg(S("Fecha"))), D("01/06/2020"));
+        QCOMPARE(fDia(linea.arg(S("FechaAlta"))), D("01/03/2020"));
+        QCOMPARE(fTexto(linea.arg(S("GuiaAlta"))), S("GA9"));
+        QCOMPARE(fTexto(linea.arg(S("SerieLote"))), S("S1"));
+        QCOMPARE(fTexto(linea.arg(S("IdExp"))), S("99"));
+    }
+
     // The card's rewrite of the animal's lines other than its entry lines.
     void actualizaHistoricoBaja() {
         pAnimalConBaja(S("ES01"));
