@@ -321,14 +321,7 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion, IPre
 }
 
 bool clsPesadas::fPesadas(const QVector<clsPesadas>& coleccion) {
-    for (const clsPesadas& e : coleccion) {
-        mIdExp = e.mIdExp;
-        mCodAnimal = e.mCodAnimal;
-        mFecha = e.mFecha;
-        dKilos = e.dKilos;
-        mDescripcion = e.mDescripcion;
-        mLote = e.mLote;
-    }
+    if (!coleccion.isEmpty()) *this = coleccion.last();
     return true;
 }
 

@@ -77,7 +77,8 @@ public:
     static bool fPreguntaPesadaMasiva(const QString& codigoHallado, IPreguntas& preguntas);
     static bool fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const QString& codigoHallado, bool borrar,
                                    QString& errorCodigo);
-    // Reads the elements' values into this object (it ends with the last one's).
+    // Reads the elements' values into this object: it ends with the last one's (an empty
+    // collection leaves it as it was).
     bool fPesadas(const QVector<clsPesadas>& coleccion);
     // The kilos of the elements' weighings (those not dated before their entry). All or nothing;
     // the database's error, or the notice that it ended, added to `avisos`.

@@ -120,14 +120,7 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
 }
 
 bool clsPiensos::fPiensos(const QVector<clsPiensos>& coleccion) {
-    for (const clsPiensos& e : coleccion) {
-        mIdExp = e.mIdExp;
-        mCodAnimal = e.mCodAnimal;
-        mFecha = e.mFecha;
-        dAcumulado = e.dAcumulado;
-        dPienso = e.dPienso;
-        mCod = e.mCod;
-    }
+    if (!coleccion.isEmpty()) *this = coleccion.last();
     return true;
 }
 

@@ -31,7 +31,8 @@ public:
     // Inside a caller's unit `error` stays empty: the caller tells the failure.
     bool pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                QString& idExp, bool esRetro, QString& error);
-    // Copies the elements' values into this object (it ends with the last one's).
+    // Copies the elements' values into this object: it ends with the last one's (an empty
+    // collection leaves it as it was).
     bool fPiensos(const QVector<clsPiensos>& coleccion);
     // The shares of the stored rows, and the feed-type cost rows and purchase of the entry removed.
     bool pModificaPiensosMasiva(const QVector<clsPiensos>& coleccion, QString& error);
