@@ -5,6 +5,7 @@
 #include "common/Globales.h"
 #include "common/Preguntas.h"
 #include "common/Rutinas.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -40,11 +41,6 @@ bool fHayFila(clsConexionBD& con, const QString& sql, const QVariantList& valore
         hay = true;
         return false;
     });
-}
-
-// A date bound in the select list of an INSERT ... SELECT (the server must be told its type).
-QString fMarcaFecha(const clsConexionBD& con) {
-    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
 }
 
 bool fPregunta(IPreguntas& preguntas, const QString& texto) {
@@ -225,7 +221,7 @@ bool clsMadres::fActualizaFecUltParto() {
 bool clsMadres::fCreaMadre(const QDate& sanea, const QDate& prima) {
     clsConexionBD& con = *fCon();
     const QDate parto = fFecha(mFecNac);
-    const QString fecha = fMarcaFecha(con);
+    const QString fecha = fMarcaTipadaSQL(con, "timestamp");
     const QString sql =
         S("Insert into CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, FecAlta, DSOA, "
           "Procedencia, Lote, NumAbre, Sexo, MadeSN, FecUltParto, Observaciones, IdExp, SerieLote, RazaTrabajo, "

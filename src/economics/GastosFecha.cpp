@@ -1,10 +1,12 @@
 #include "economics/GastosFecha.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "economics/clsConsulGastos.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -66,15 +68,60 @@ bool fLeeLineasFecha(ClaseFecha clase, bool consulta, const QString& animal, QVe
     return ok;
 }
 
+namespace {
+
+struct clsItemDia {
+    QString animal, concepto;
+    QDate dia;
+    double importe = 0;
+};
+
+// One block of items whose keys (animal, concept, day) are all different: the stored rows of each
+// key take its amount, and a key with none gets its row. An item is the same key as another when
+// the columns compare equal (both back-ends compare the texts without regard to case): the caller
+// never puts two such items in one block, so each statement sees every key once. The texts are
+// bound as the server's case-blind text, so they compare as the columns do.
+bool fGrabaBloqueFecha(clsConexionBD& con, const QString& tabla, const QString& farm, const QVector<clsItemDia>& bloque) {
+    const QString fila = S("(") + fMarcaTipadaSQL(con, "citext") + S(", ") + fMarcaTipadaSQL(con, "citext") +
+                         S(", ") + fMarcaTipadaSQL(con, "TIMESTAMP") + S(", ") + fMarcaTipadaSQL(con, "TIMESTAMP") + S(", ") +
+                         fMarcaTipadaSQL(con, "DOUBLE PRECISION") + S(")");
+    QStringList filas(bloque.size(), fila);
+    const QString lista = S("(VALUES ") + filas.join(S(", ")) + S(") AS V");
+    QVariantList valores;
+    valores.reserve(bloque.size() * 5 + 1);
+    for (const clsItemDia& it : bloque) valores << it.animal << it.concepto << it.dia << it.dia.addDays(1) << it.importe;
+    valores << farm;
+    const QString delDia = S("%1.NumIden = V.column1 AND %1.Codigo = V.column2 AND %1.Fecha >= V.column3 AND "
+                             "%1.Fecha < V.column4 AND %1.IdExp = ?");
+    const QString filaDe = S("SELECT %1 FROM ") + tabla + S(" I WHERE ") + delDia.arg(QLatin1Char('I'));
+    QString actualiza, inserta;
+    if (con.fMotor() == MotorBD::PostgreSQL) {
+        // each item's rows found through the key's index by a lateral read that the planner keeps
+        // apart (OFFSET 0, LIMIT 1): joined as one, the list would be matched against the whole table
+        actualiza = S("UPDATE ") + tabla + S(" AS E SET Importe = V.column5 FROM ") + lista + S(" CROSS JOIN LATERAL (") +
+                    filaDe.arg(S("I.ctid AS fila")) + S(" OFFSET 0) AS K WHERE E.ctid = K.fila");
+        inserta = S(" LEFT JOIN LATERAL (") + filaDe.arg(S("1 AS hay")) + S(" LIMIT 1) AS K ON TRUE WHERE K.hay IS NULL");
+    } else {
+        actualiza = S("UPDATE ") + tabla + S(" AS E SET Importe = V.column5 FROM ") + lista + S(" WHERE ") +
+                    delDia.arg(QLatin1Char('E'));
+        inserta = S(" WHERE NOT EXISTS (") + filaDe.arg(S("1")) + S(")");
+    }
+    // kept prepared: every full block has the same text
+    return con.fEjecutaEnCache(actualiza, valores) &&
+           con.fEjecutaEnCache(S("INSERT INTO ") + tabla + S(" (NumIden, Codigo, Importe, Fecha, IdExp) SELECT V.column1, "
+                                                            "V.column2, V.column5, V.column3, ? FROM ") +
+                                   lista + inserta,
+                               QVariantList{farm} + valores);
+}
+
+}  // namespace
+
 bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int divisor, const QDate& hoy,
                       QString& error) {
     error.clear();
     if (items.isEmpty() || divisor <= 0) return true;
     clsConexionBD& con = gConFiches();
     const QString farm = fExplotacionGastos(), tabla = fItems(clase);
-    const QString actualiza =
-        S("UPDATE ") + tabla + S(" SET Importe = ? WHERE NumIden = ? AND Codigo = ? AND Fecha >= ? AND Fecha < ? AND IdExp = ?");
-    const QString inserta = S("INSERT INTO ") + tabla + S(" (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, ?, ?, ?, ?)");
     UnidadTrabajo u(con);
     if (!u.fValida()) {
         error = fError(con);
@@ -82,16 +129,29 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
     }
     const bool exterior = u.fEsExterior();
     if (exterior) pMarcaTransaccion(true);
+    // the items written in their order by blocks: a key met again starts the next block, so a
+    // later item of a key still finds the row an earlier one stored and takes it over
+    constexpr int kBloque = 2000;
+    QVector<clsItemDia> bloque;
+    QSet<QString> claves;
     bool ok = true;
+    const auto escribe = [&] {
+        ok = bloque.isEmpty() || fGrabaBloqueFecha(con, tabla, farm, bloque);
+        bloque.clear();
+        claves.clear();
+        return ok;
+    };
     for (const clsItemFecha& it : items) {
         QDate dia;
         if (!fDiaItemFecha(it.importe, it.fecha, hoy, dia)) continue;  // nothing to store
-        const double importe = it.importe / divisor;
-        const QString animal = it.animal.trimmed(), concepto = it.concepto.trimmed();
-        ok = con.fEjecutaEnCache(actualiza, {importe, animal, concepto, dia, dia.addDays(1), farm}) &&
-             (con.fFilasAfectadas() > 0 || con.fEjecutaEnCache(inserta, {animal, concepto, importe, dia, farm}));
-        if (!ok) break;
+        clsItemDia d{it.animal.trimmed(), it.concepto.trimmed(), dia, it.importe / divisor};
+        const QString clave = d.animal.toCaseFolded() + QChar(0) + d.concepto.toCaseFolded() + QChar(0) +
+                              QString::number(dia.toJulianDay());
+        if ((claves.contains(clave) || bloque.size() >= kBloque) && !escribe()) break;
+        claves.insert(clave);
+        bloque.append(d);
     }
+    if (ok) escribe();
     if (ok) ok = u.fConfirma();
     if (!ok) {
         error = fError(con);

@@ -11,6 +11,11 @@ QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expresion);
 }
 
+QString fMarcaTipadaSQL(const clsConexionBD& con, const char* tipo) {
+    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS %1)").arg(QLatin1String(tipo))
+                                               : QStringLiteral("?");
+}
+
 QString fDiasEntreSQL(const clsConexionBD& con, const QString& desde, const QString& hasta) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(desde, hasta);
     return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);

@@ -37,6 +37,11 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
                              const QString& condicion, const QVariantList& valores, qint64& numero,
                              const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
 
+// A bound value whose type the statement does not give (a select list, a row of VALUES): on the
+// server `CAST(? AS tipo)`, so it is not taken for text; the marker alone on the embedded
+// back-end, where a cast would turn a date's text into a number.
+QString fMarcaTipadaSQL(const clsConexionBD& con, const char* tipo);
+
 // SQL text of the column `columna` in a condition that no index is to serve: on the embedded
 // back-end the column under a unary plus (its collation kept), so a statement that also names the
 // animal is led by the animal's index whatever the file's statistics; the column itself on the

@@ -218,6 +218,7 @@ private slots:
     void gastosFechaSeleccion();
     void gastosFechaTecleados();
     void gastosFechaUnAnimal();
+    void itemsPorBloques();
     void consulta();
     void gastosIniciales();
     void gastosInicialesTecleados();
@@ -811,6 +812,45 @@ void tst_capturagastos::gastosFechaUnAnimal() {
     gEnganches().frmConsGastExtra(S("ES1"), false);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumIden, Codigo, Importe FROM ImpGastExtra")),
              (QVector<QStringList>{{"ES1", "0002", "6"}}));
+}
+
+// The items are written by blocks: what each one leaves is what writing them one after another
+// leaves (a key met again takes over the row an earlier item stored, a code typed in other case
+// is the same key, the stored rows of a day keep their date, an undated item without amount is
+// skipped and one with amount is dated today), across a block's end too.
+void tst_capturagastos::itemsPorBloques() {
+    const QDate hoy(2024, 6, 15);
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) VALUES "
+                                    "('ES1', '0001', 1, ?, '01'), ('ES1', '0001', 2, ?, '01'), ('ES9', '0001', 3, ?, '01')"),
+                                  {QDate(2024, 2, 1), QDate(2024, 2, 2), QDate(2024, 2, 1)}));
+    QVector<clsItemFecha> items = {{S("ES1"), S("0001"), 10, S("01/02/2024")},  // the stored row of the day
+                                   {S("ES2"), S("0001"), 20, S("01/02/2024")},  // a new row
+                                   {S("es2"), S("0001"), 30, S("01/02/2024")},  // the same key: takes it over
+                                   {S("ES2"), S("0002"), 0, S("")},             // nothing to store
+                                   {S(" ES3 "), S("0002"), 40, S("")}};         // dated today
+    for (int i = 0; i < 1200; ++i) items.append({S("EL%1").arg(i % 600), S("0001"), double(i), S("03/02/2024")});
+    QString error;
+    QVERIFY2(fGrabaItemsFecha(ClaseFecha::Gastos, items, 2, hoy, error), qPrintable(error));
+    QVector<QStringList> esperadas = {{"ES1", "0001", "5", "01/02/2024"},  {"ES1", "0001", "2", "02/02/2024"},
+                                      {"ES2", "0001", "15", "01/02/2024"}, {"ES3", "0002", "20", "15/06/2024"},
+                                      {"ES9", "0001", "3", "01/02/2024"}};
+    QVector<QStringList> lotes;
+    for (int i = 0; i < 600; ++i)
+        lotes.append({S("EL%1").arg(i), S("0001"), QString::number((i + 600) / 2.0), S("03/02/2024")});
+    std::sort(lotes.begin(), lotes.end());
+    esperadas = lotes + esperadas;
+    QVector<QStringList> filas;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVERIFY(gConFiches().fDameMatriz(S("SELECT NumIden, Codigo, Importe, Fecha FROM ImpGastExtra WHERE IdExp = '01' "
+                                       "ORDER BY NumIden, Fecha"),
+                                     {}, m, n));
+    for (const auto& f : m)
+        filas.append({f.value(0).toString(), f.value(1).toString(), QString::number(f.value(2).toDouble()),
+                      fFechaDeValor(f.value(3)).toString(S("dd/MM/yyyy"))});
+    QCOMPARE(filas, esperadas);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM ImpGastExtra WHERE NumIden = 'ES2'")),
+             (QVector<QStringList>{{"1"}}));
 }
 
 void tst_capturagastos::consulta() {
