@@ -289,11 +289,11 @@ private slots:
         const bool hecho = pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr);
         pQuitaRechazo(F(), tabla);
         QVERIFY(!hecho);
-        // what a pen period refused, told once the unit has ended, then the posting's own error
-        QStringList vistos = guion.textos();
+        // what a pen period refused, then the posting's own error, all handed back: nothing shown
+        QVERIFY(guion.textos().isEmpty());
+        QStringList vistos;
         for (const clsDialogo& d : avisos) vistos << d.mensaje;
         QCOMPARE(vistos, textos);
-        QCOMPARE(avisos.size(), 1);
         QCOMPARE(fVolcado(F()), antes);
         QVERIFY(QFile::exists(m_fichero));
     }
