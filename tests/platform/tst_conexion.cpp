@@ -10,6 +10,7 @@
 
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
@@ -711,11 +712,13 @@ private slots:
         }
         std::unique_ptr<clsTablaBD> rs;
         bool correcto = false;
-        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs));
+        clsAvisos avisos;
+        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs, avisos));
         QVERIFY(!gConFiches().fEsPrincipal());
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("G1"));
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM LinTrabajo")));
-        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs);
+        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs, avisos);
+        QVERIFY(avisos.fVacio());
 
         // dropped: the files' tables show again, untouched
         pBorraTabla(t, QStringLiteral("LinTrabajo"), gRutaFiches2());
@@ -799,7 +802,8 @@ private slots:
 
         std::unique_ptr<clsTablaBD> rs;
         bool correcto = false;
-        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs));
+        clsAvisos avisos;
+        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs, avisos));
         QVERIFY(correcto);
         QCOMPARE(rs->mNumRegistros(), 2L);
         // one transaction covers the working farm and the other one
@@ -808,16 +812,20 @@ private slots:
         QVERIFY(gConDatos().fEjecuta(QStringLiteral("DELETE FROM Ganado WHERE Codigo = 'P1'")));
         QVERIFY(gConFiches().fAnulaTransaccion());
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT count(*) FROM Ganado")), QStringLiteral("2"));
-        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs);
+        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs, avisos);
         QVERIFY(correcto);
+        QVERIFY(avisos.fVacio());
         QCOMPARE(rs->mNumRegistros(), 1L);
         QCOMPARE(rs->fValor(QStringLiteral("Codigo")).toString(), QStringLiteral("P1"));
 
+        // a farm without its file: the notice handed back, nothing shown
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!fConectaExplotacion(QStringLiteral("33"), QStringLiteral("Ganado"), correcto, rs));
-        QCOMPARE(guion.textos(), QStringList{QStringLiteral("No Existe la Explotacion: 33")});
-        QCOMPARE(guion.dialogos().first().titulo, QStringLiteral("No se encontro explotación"));
+        QVERIFY(!fConectaExplotacion(QStringLiteral("33"), QStringLiteral("Ganado"), correcto, rs, avisos));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{QStringLiteral("No Existe la Explotacion: 33")});
+        QCOMPARE(avisos.fAvisos().first().titulo, QStringLiteral("No se encontro explotación"));
+        QCOMPARE(avisos.fAvisos().first().texto, QStringLiteral("La operacion será cancelada"));
+        QCOMPARE(avisos.fAvisos().first().icono, int(Icono::Aviso));
         QVERIFY(gConFiches().fEsPrincipal());
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("P1"));
     }

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -245,7 +247,10 @@ void frmPesadaIndiv::LPBoton(int Index) {
     QVector<double> kilos;
     if (!fLeePesos(elGrid, mColeccion, kilos)) return;
     QString error;
-    if (!fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error)) {
+    clsAvisos avisos;
+    const bool grabadas = fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error, avisos);
+    pMuestraAvisos(avisos);
+    if (!grabadas) {
         if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error))
             pError(S("Ocurrió un error en la captura de pesos "), error);
         return;

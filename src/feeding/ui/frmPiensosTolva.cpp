@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -188,7 +190,10 @@ void frmPiensosTolva::pGrabaTodas() {
         escribePropia = borrarPropia;
     }
     const bool tipo = chkTipo->isChecked();
-    if (!fEscribePiensosTolva(elementos, escribePropia, borrarPropia, tipo, mRetro, error)) {
+    clsAvisos avisos;
+    const bool escrito = fEscribePiensosTolva(elementos, escribePropia, borrarPropia, tipo, mRetro, error, avisos);
+    pMuestraAvisos(avisos);
+    if (!escrito) {
         if (!error.descripcion.isEmpty()) pMensajeErrorBD(error, S("Error Pienso"));
         return;
     }
@@ -297,7 +302,10 @@ void frmPesoPiensoIndiv::LPBoton(int Index) {
     }
     const bool tipo = chkTipo->isChecked();
     QString error;
-    if (!fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error)) {
+    clsAvisos avisos;
+    const bool grabado = fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error, avisos);
+    pMuestraAvisos(avisos);
+    if (!grabado) {
         if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error))
             fMuestraMensaje(S("Se produjo un Error en la inserción de los Piensos"), S("ERROR"), Icono::Error, error,
                             QString(), Boton::Aceptar);

@@ -492,8 +492,9 @@ bool fRestauraExplotacionCon(const QString& rutaCopia, const QString& codigo, co
     const bool trabajo = codigo == gConfiguracion().Explotacion.trimmed();
     if (!trabajo && !QFileInfo(fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Fiches") + codigo + fExtensionBD())).isFile())
         return fFalla(error, ErrorBD::NoSePuedeAbrir, QStringLiteral("No Existe la Explotacion: ") + codigo);
+    // a file that does not open is this restore's own error, the same text the join would give
     clsGranjasUnidad granjas;
-    if (!granjas.fPrepara({codigo}))
+    if (clsAvisos avisos; !granjas.fPrepara({codigo}, avisos))
         return fFalla(error, ErrorBD::NoSePuedeAbrir, QStringLiteral("No Existe la Explotacion: ") + codigo);
     clsConexionBD* viva = granjas.fConexion(codigo);
     clsConexionBD& con = granjas.fPropia();
