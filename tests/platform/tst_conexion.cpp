@@ -741,27 +741,36 @@ private slots:
         }
         const QByteArray antes = [&] { QFile f(falso); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
+        // what each refusal has to tell is handed back (title, icon and text as the dialog shows
+        // them), nothing shown
         clsMensajesGuion guion;
         struct Caso { const char* codigo; const char* mensaje; };
         for (const Caso& caso : {Caso{"00", "Código de Empresa no valido"}, Caso{"ab", "Código de Empresa no valido"},
                                  Caso{"7", "No se encuentran los ficheros de la empresa seleccionada."},
                                  Caso{"../9", "Código de Empresa no valido"},
                                  Caso{"55", "No se encuentran los ficheros de la empresa seleccionada."}}) {
-            guion.pEncola(Boton::Aceptar);
             bool correcto = false;
-            fAbreBasesDatos(QString::fromLatin1(caso.codigo), correcto);
+            clsAvisos avisos;
+            fAbreBasesDatos(QString::fromLatin1(caso.codigo), correcto, avisos);
             QVERIFY(!correcto);
-            QCOMPARE(guion.textos().last(), QString::fromUtf8(caso.mensaje));
+            QCOMPARE(fTextosAvisos(avisos), QStringList{QString::fromUtf8(caso.mensaje)});
+            QVERIFY(avisos.fAvisos().first().cajaSimple);
+            QCOMPARE(avisos.fAvisos().first().icono, 0);
         }
         bool correcto = false;
         // the file that did not open is named, and nothing is made of it
-        guion.pEncola(Boton::Aceptar);
-        fAbreBasesDatos(QStringLiteral("12"), correcto);
+        clsAvisos avisos;
+        fAbreBasesDatos(QStringLiteral("12"), correcto, avisos);
         QVERIFY(!correcto);
-        QCOMPARE(guion.pendientes(), 0);
-        QVERIFY2(guion.textos().last().contains(QStringLiteral("Fiches12.db")) &&
-                     guion.textos().last().contains(QStringLiteral("no es una base de datos válida")),
-                 qPrintable(guion.textos().last()));
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        const clsDialogo noAbre = avisos.fSuelta().first();
+        QVERIFY2(noAbre.mensaje.contains(QStringLiteral("Fiches12.db")) &&
+                     noAbre.mensaje.contains(QStringLiteral("no es una base de datos válida")),
+                 qPrintable(noAbre.mensaje));
+        QCOMPARE(noAbre.titulo, QStringLiteral("ERROR"));
+        QCOMPARE(noAbre.icono, int(Icono::Error));
+        QCOMPARE(noAbre.texto,
+                 QStringLiteral("No se ha abierto la explotación 12. No se ha creado ni modificado ningún fichero."));
         // the old farm still answers, and the bad file is untouched
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("V1"));
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('V2', '99')")));
@@ -774,15 +783,17 @@ private slots:
         const QString carpeta = QFileInfo(gRutaFiches()).absolutePath();
         const QFileDevice::Permissions permisos = QFile::permissions(carpeta);
         QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        guion.pEncola(Boton::Aceptar);
-        fAbreBasesDatos(QStringLiteral("07"), correcto);
+        fAbreBasesDatos(QStringLiteral("07"), correcto, avisos);
         QVERIFY(QFile::setPermissions(carpeta, permisos));
         QVERIFY(!correcto);
-        QCOMPARE(guion.textos().last(), QStringLiteral("La carpeta ") + carpeta + QStringLiteral(" es de solo lectura"));
+        QCOMPARE(fTextosAvisos(avisos), QStringList{QStringLiteral("La carpeta ") + carpeta + QStringLiteral(" es de solo lectura")});
+        avisos.fSuelta();
         QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches99.db")));
 
-        fAbreBasesDatos(QStringLiteral("07"), correcto);
+        fAbreBasesDatos(QStringLiteral("07"), correcto, avisos);
         QVERIFY(correcto);
+        QVERIFY(avisos.fVacio());
+        QVERIFY(guion.dialogos().isEmpty());
         QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches07.db")));
         QVERIFY(!gConFiches().fExisteTabla(QStringLiteral("Ganado")));
         QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT UltHoja FROM ContadorHojas")), QStringLiteral("1"));
@@ -840,7 +851,8 @@ static int fHijoSinConfirmar(const QString& carpeta) {
     cfg = fConfiguracionEnBlanco();
     pPonCaminoDatos(cfg, carpeta);
     bool correcto = false;
-    fAbreBasesDatos(QStringLiteral("99"), correcto);
+    clsAvisos avisos;
+    fAbreBasesDatos(QStringLiteral("99"), correcto, avisos);
     if (!correcto) return 1;
     gConFiches().fIniciaTransaccion();
     const bool ok = gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('K1', '99')")) &&
