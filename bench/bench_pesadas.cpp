@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "EsquemaBench.h"
+#include "common/Avisos.h"
 #include "breeding/BajasMadres.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -32,7 +33,8 @@ struct clsSesionBanco {
         cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, dir.path());
         cfg.Explotacion = QStringLiteral("99");
-        fAbreBasesDatos(QStringLiteral("99"), ok);
+        clsAvisos avisos;
+        fAbreBasesDatos(QStringLiteral("99"), ok, avisos);
     }
 };
 
