@@ -17,6 +17,7 @@
 
 #include "EsquemaBench.h"
 #include "InformeRazon.h"
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -48,7 +49,8 @@ inline bool fSesionBench() {
     cfg = fConfiguracionEnBlanco();
     pPonCaminoDatos(cfg, carpeta.path());
     cfg.Explotacion = QStringLiteral("99");
-    fAbreBasesDatos(QStringLiteral("99"), bien);
+    clsAvisos avisos;
+    fAbreBasesDatos(QStringLiteral("99"), bien, avisos);
     return bien;
 }
 

@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include "EsquemaBench.h"
+#include "common/Avisos.h"
 #include "DocumentosPrueba.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
@@ -68,7 +69,8 @@ bool fPrepara(const QString& carpeta) {
     cfg.Explotacion = QStringLiteral("99");
     pPonCaminoDatos(cfg, datos);
     bool ok = false;
-    fAbreBasesDatos(QStringLiteral("99"), ok);
+    clsAvisos avisos;
+    fAbreBasesDatos(QStringLiteral("99"), ok, avisos);
     return ok && fMaestros() && fCenso();
 }
 

@@ -142,7 +142,8 @@ void BM_Restauracion(benchmark::State& estado) {
         clsManifiestoCopia m;
         QString malo;
         clsErrorCopia error;
-        if (!fVerificaCopia(gCopia, QString(), m, malo) || !fRestauraCopia(gCopia, m, QString(), {}, error)) {
+        clsAvisos avisos;
+        if (!fVerificaCopia(gCopia, QString(), m, malo) || !fRestauraCopia(gCopia, m, QString(), {}, error, avisos)) {
             estado.SkipWithError(qPrintable(malo + error.descripcion));
             break;
         }

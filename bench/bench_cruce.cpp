@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "EsquemaBench.h"
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -38,7 +39,8 @@ struct clsSesionBanco {
         cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, dir.path());
         cfg.Explotacion = QStringLiteral("99");
-        fAbreBasesDatos(QStringLiteral("99"), ok);
+        clsAvisos avisos;
+        fAbreBasesDatos(QStringLiteral("99"), ok, avisos);
         if (!ok) return;
         // 50,000 animals, each with its entry and exit line
         ok = gConFiches().fEjecuta(QStringLiteral(

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "EsquemaBench.h"
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,8 @@ bool fPreparaGranja(QTemporaryDir& dir) {
     pPonCaminoDatos(cfg, dir.path());
     cfg.Explotacion = S("99");
     bool ok = false;
-    fAbreBasesDatos(S("99"), ok);
+    clsAvisos avisos;
+    fAbreBasesDatos(S("99"), ok, avisos);
     if (!ok) return false;
     g_fichero = gConFiches().mBaseDatos();
     clsConexionBD& c = gConFiches();

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "EsquemaBench.h"
+#include "common/Avisos.h"
 #include "breeding/BajasMadres.h"
 #include "common/Avisos.h"
 #include "common/DBAccess.h"
@@ -34,7 +35,8 @@ struct clsSesionBanco {
         cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, dir.path());
         cfg.Explotacion = QStringLiteral("99");
-        fAbreBasesDatos(QStringLiteral("99"), ok);
+        clsAvisos avisos;
+        fAbreBasesDatos(QStringLiteral("99"), ok, avisos);
     }
 };
 

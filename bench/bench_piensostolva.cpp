@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include "GranjasBench.h"
+#include "common/Avisos.h"
 #include "InformeRazon.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
@@ -83,7 +84,8 @@ void BM_TolvaTodas(benchmark::State& estado) {
         const int total = fCuentaTolvaTodas(elementos, entrega, sin, error);
         if (total != kPorGranja * kGranjas) return estado.SkipWithError("count");
         fRepartePiensoTolva(elementos, entrega.fecha, entrega.acumulado, entrega.pienso, total);
-        if (!fEscribePiensosTolva(elementos, true, true, false, false, error))
+        clsAvisos avisos;
+        if (!fEscribePiensosTolva(elementos, true, true, false, false, error, avisos))
             return estado.SkipWithError(qPrintable(error.descripcion));
     }
 }

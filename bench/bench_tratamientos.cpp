@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "EsquemaBench.h"
+#include "common/Avisos.h"
 #include "CrudoPg.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -52,7 +53,8 @@ bool fPrepara(const QString& carpeta) {
     cfg.Explotacion = QStringLiteral("99");
     pPonCaminoDatos(cfg, datos);
     bool ok = false;
-    fAbreBasesDatos(QStringLiteral("99"), ok);
+    clsAvisos avisos;
+    fAbreBasesDatos(QStringLiteral("99"), ok, avisos);
     if (!ok) return false;
     return gConTablas().fEjecuta(QStringLiteral("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, "
                                                 "Naturaleza) VALUES ('M001', 'Antibiotico', 10, 'P001', 'N001')"));

@@ -82,7 +82,7 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
             const QString id = fBuscaExplotacionCrotal(c.codigo, true, error);
             if (!error.isEmpty()) avisos.pAnade(error, S("ERROR"), Icono::Error);
             const QString codigo = fCodigoFicheroExplotacion(id);
-            if (!codigo.isEmpty() && granjas.fPrepara({codigo})) destino = codigo;
+            if (!codigo.isEmpty() && granjas.fPrepara({codigo}, avisos)) destino = codigo;
         }
         plan.salida << salio;
         plan.destino << destino;

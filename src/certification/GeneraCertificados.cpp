@@ -4,6 +4,7 @@
 #include <QVector>
 #include <iterator>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -321,6 +322,13 @@ bool fGeneracionColectiva(tColectivaCerti& c) {
         avisa(texto, kError, Icono::Error);
         return false;
     };
+    // the farm's file joined, or its notice handed to the window
+    const auto prepara = [&](clsGranjasUnidad& granjas, const QString& farm) {
+        clsAvisos avisos;
+        if (granjas.fPrepara({farm}, avisos)) return true;
+        if (c.pAvisos) c.pAvisos(avisos);
+        return false;
+    };
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConTablas().fDameMatriz(S("SELECT Codigo FROM Parametros ORDER BY Codigo"), m, n) &&
@@ -346,7 +354,7 @@ bool fGeneracionColectiva(tColectivaCerti& c) {
     // Check pass: every farm has its initial registration before any is generated.
     for (const QString& farm : farms) {
         clsGranjasUnidad granjas;
-        if (!granjas.fPrepara({farm})) return false;
+        if (!prepara(granjas, farm)) return false;
         clsConexionBD* con = granjas.fConexion(farm);
         QVector<QVariant> fila;
         bool hay = false;
@@ -364,7 +372,7 @@ bool fGeneracionColectiva(tColectivaCerti& c) {
     int hechas = 0;
     for (const QString& farm : farms) {
         clsGranjasUnidad granjas;
-        if (!granjas.fPrepara({farm})) return false;
+        if (!prepara(granjas, farm)) return false;
         granjas.fActiva(farm);
         tGeneracionCerti g;
         g.farm = farm;

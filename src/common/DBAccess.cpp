@@ -11,7 +11,7 @@
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 #include "common/Rutinas.h"
 
 namespace {
@@ -68,26 +68,26 @@ bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codi
     return true;
 }
 
-bool fAbreExplotacionAparte(const QString& carpeta, const QString& codigoDado, clsConexionesExplotacion& nuevas) {
+bool fAbreExplotacionAparte(const QString& carpeta, const QString& codigoDado, clsConexionesExplotacion& nuevas,
+                            clsAvisos& avisos) {
     const QString codigo = codigoDado.trimmed();
     if (codigo.toInt() <= 0) {
-        fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
+        avisos.pAnadeCaja(QStringLiteral("Código de Empresa no valido"), 0);
         return false;
     }
     // A path is built only from a two-digit code.
     if (!fCodigoExplotacionValido(codigo) ||
         !fFicheroExiste(fRutaEnCarpeta(carpeta, QStringLiteral("Fiches") + codigo + fExtensionBD()))) {
-        fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
+        avisos.pAnadeCaja(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."), 0);
         return false;
     }
     QString error;
     if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas, &error)) {
         // The old set stays in force; the file that did not open is named and left as it is.
-        fMuestraMensaje(error.isEmpty() ? QStringLiteral("No se pudo abrir la explotación ") + codigo : error,
-                        QStringLiteral("ERROR"), Icono::Error,
-                        QStringLiteral("No se ha abierto la explotación ") + codigo +
-                            QStringLiteral(". No se ha creado ni modificado ningún fichero."),
-                        QString(), Boton::Aceptar);
+        avisos.pAnade(error.isEmpty() ? QStringLiteral("No se pudo abrir la explotación ") + codigo : error,
+                      QStringLiteral("ERROR"), Icono::Error,
+                      QStringLiteral("No se ha abierto la explotación ") + codigo +
+                          QStringLiteral(". No se ha creado ni modificado ningún fichero."));
         return false;
     }
     return true;
@@ -101,9 +101,9 @@ void pPonConexionesSesion(clsConexionesExplotacion&& nuevas) {
     s.esAccess = !clsConexionBD::fEsRutaServidor(s.con.rutaFiches);
 }
 
-void fAbreBasesDatos(const QString& codigoDado, bool& correcto) {
+void fAbreBasesDatos(const QString& codigoDado, bool& correcto, clsAvisos& avisos) {
     clsConexionesExplotacion nuevas;
-    correcto = fAbreExplotacionAparte(fCarpetaDatos(), codigoDado, nuevas);
+    correcto = fAbreExplotacionAparte(fCarpetaDatos(), codigoDado, nuevas, avisos);
     if (!correcto) return;
     pPonConexionesSesion(std::move(nuevas));
     pVinculaExplotacion();

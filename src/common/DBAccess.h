@@ -11,18 +11,22 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 
+class clsAvisos;
+
 // Opens the connections of farm `codigo`. The new set is opened completely before it replaces
-// the old one: on any failure the connections in force stay as they were.
-void fAbreBasesDatos(const QString& codigo, bool& correcto);
+// the old one: on any failure the connections in force stay as they were, and why ("Código de
+// Empresa no valido", "No se encuentran los ficheros de la empresa seleccionada.", the file that
+// did not open) is added to `avisos` for the caller to show.
+void fAbreBasesDatos(const QString& codigo, bool& correcto, clsAvisos& avisos);
 // The same on a given data folder, without touching the session (used by the farm switch).
 // A file of the three that cannot be written is named in `error` before any is opened.
 bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codigo,
                                 struct clsConexionesExplotacion& nuevas, QString* error = nullptr);
 // fAbreBasesDatos in two steps: the farm's set opened on a given data folder beside the one in
-// force (its checks and messages as fAbreBasesDatos gives them), then put in force in the session
-// (the server path and the back-end follow it; the caller links the shared tables).
+// force (its checks and notices as fAbreBasesDatos gives them back), then put in force in the
+// session (the server path and the back-end follow it; the caller links the shared tables).
 bool fAbreExplotacionAparte(const QString& carpetaDatos, const QString& codigo,
-                            struct clsConexionesExplotacion& nuevas);
+                            struct clsConexionesExplotacion& nuevas, clsAvisos& avisos);
 void pPonConexionesSesion(struct clsConexionesExplotacion&& nuevas);
 
 // Shared tables seen from a farm file: the shared files are attached to the farm file's

@@ -4,7 +4,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 
 namespace {
 
@@ -14,10 +14,16 @@ bool fAbreRegistros(const QString& codigo, const QString& tabla, std::unique_ptr
                              {codigo});
 }
 
+// The notice of a farm whose file is not there or does not open.
+void pNoExisteExplotacion(clsAvisos& avisos, const QString& codigo) {
+    avisos.pAnade(QStringLiteral("No Existe la Explotacion: ") + codigo, QStringLiteral("No se encontro explotación"),
+                  Icono::Aviso, QStringLiteral("La operacion será cancelada"));
+}
+
 }  // namespace
 
 bool fConectaExplotacion(const QString& codigoDado, const QString& tabla, bool& correcto,
-                         std::unique_ptr<clsTablaBD>& registros) {
+                         std::unique_ptr<clsTablaBD>& registros, clsAvisos& avisos) {
     const QString codigo = codigoDado.trimmed();
     correcto = false;
     if (registros) {
@@ -31,30 +37,26 @@ bool fConectaExplotacion(const QString& codigoDado, const QString& tabla, bool& 
     auto otra = std::make_shared<clsConexionBD>();
     const bool abierta = existe && otra->fAbreBDSobre(gConDatos(), ruta);
     if (!existe || (servidor && !abierta)) {
-        fMuestraMensaje(QStringLiteral("No Existe la Explotacion: ") + codigo, QStringLiteral("No se encontro explotación"),
-                        Icono::Aviso, QStringLiteral("La operacion será cancelada"), QString(), Boton::Aceptar);
-        bool vuelta = false;
-        pReconectaExplotacion(tabla, vuelta, registros);
-        return false;
-    }
-    if (!abierta) {
-        // A farm that cannot be opened is not worked on: back to the working farm.
-        bool vuelta = false;
-        pReconectaExplotacion(tabla, vuelta, registros);
-        return false;
-    }
-    gConFichesPtr() = otra;
-    correcto = true;
-    if (!fAbreRegistros(codigo, tabla, registros)) {
+        pNoExisteExplotacion(avisos, codigo);
+    } else if (abierta) {
+        gConFichesPtr() = otra;
+        correcto = true;
+        if (fAbreRegistros(codigo, tabla, registros)) return true;
         correcto = false;
-        bool vuelta = false;
-        pReconectaExplotacion(tabla, vuelta, registros);
-        return false;
     }
-    return true;
+    // A farm that cannot be opened is not worked on: back to the working farm.
+    bool vuelta = false;
+    pReconectaExplotacion(tabla, vuelta, registros, avisos);
+    return false;
 }
 
-void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr<clsTablaBD>& registros) {
+void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr<clsTablaBD>& registros,
+                           clsAvisos& avisos) {
+    const auto pErrorConexion = [&] {
+        avisos.pAnade(QStringLiteral("Se produjo un error al conectar con la Conexion Predeterminada. "),
+                      QStringLiteral("Error Conexion"), Icono::Aviso,
+                      QStringLiteral("Recomendamos: Salga del Programa y vuelva a Entrar"));
+    };
     if (registros) {
         registros->pCierra();
         registros.reset();
@@ -64,9 +66,7 @@ void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr
                                                                                            : QString();
     auto propia = std::make_shared<clsConexionBD>();
     if (!gConDatos().fEstaAbierta() || !propia->fAbreBDSobre(gConDatos(), gRutaFiches())) {
-        fMuestraMensaje(QStringLiteral("Se produjo un error al conectar con la Conexion Predeterminada. "),
-                        QStringLiteral("Error Conexion"), Icono::Aviso,
-                        QStringLiteral("Recomendamos: Salga del Programa y vuelva a Entrar"), QString(), Boton::Aceptar);
+        pErrorConexion();
         return;
     }
     gConFichesPtr() = propia;
@@ -76,9 +76,7 @@ void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr
     if (tabla.isEmpty()) return;
     if (!fAbreRegistros(gConfiguracion().Explotacion.trimmed(), tabla, registros)) {
         correcto = false;
-        fMuestraMensaje(QStringLiteral("Se produjo un error al conectar con la Conexion Predeterminada. "),
-                        QStringLiteral("Error Conexion"), Icono::Aviso,
-                        QStringLiteral("Recomendamos: Salga del Programa y vuelva a Entrar"), QString(), Boton::Aceptar);
+        pErrorConexion();
     }
 }
 
@@ -90,7 +88,7 @@ clsGranjasUnidad::~clsGranjasUnidad() {
     for (const QString& r : m_rutas) m_propia->fSepara(r);
 }
 
-bool clsGranjasUnidad::fPrepara(const QStringList& codigos) {
+bool clsGranjasUnidad::fPrepara(const QStringList& codigos, clsAvisos& avisos) {
     for (const QString& codigo : codigos) {
         if (fConexion(codigo)) continue;
         const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Fiches") + codigo + fExtensionBD());
@@ -98,9 +96,7 @@ bool clsGranjasUnidad::fPrepara(const QStringList& codigos) {
         auto con = std::make_shared<clsConexionBD>();
         if (!fCodigoExplotacionValido(codigo) || (!servidor && !QFileInfo(ruta).isFile()) ||
             !con->fAbreBDSobre(gConDatos(), ruta)) {
-            fMuestraMensaje(QStringLiteral("No Existe la Explotacion: ") + codigo,
-                            QStringLiteral("No se encontro explotación"), Icono::Aviso,
-                            QStringLiteral("La operacion será cancelada"), QString(), Boton::Aceptar);
+            pNoExisteExplotacion(avisos, codigo);
             return false;
         }
         if (!servidor) m_rutas.append(ruta);

@@ -1,6 +1,8 @@
 #pragma once
 // Working on another farm's file for a while: gConFiches addresses that farm and a record
 // set is opened on its rows of a table; pReconectaExplotacion returns to the working farm.
+// What either has to tell ("No Existe la Explotacion: ", "Se produjo un error al conectar con la
+// Conexion Predeterminada. ") is added to `avisos`, for the caller to show.
 
 #include <QList>
 #include <QPair>
@@ -10,9 +12,12 @@
 
 #include "platform/clsTablaBD.h"
 
+class clsAvisos;
+
 bool fConectaExplotacion(const QString& codigo, const QString& tabla, bool& correcto,
-                         std::unique_ptr<clsTablaBD>& registros);
-void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr<clsTablaBD>& registros);
+                         std::unique_ptr<clsTablaBD>& registros, clsAvisos& avisos);
+void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr<clsTablaBD>& registros,
+                           clsAvisos& avisos);
 
 // The farms of one save that writes into several farms' files: the working farm's handle and
 // one over the file of every other farm named, all on the working connection, so that one
@@ -27,9 +32,10 @@ public:
     clsGranjasUnidad(const clsGranjasUnidad&) = delete;
     clsGranjasUnidad& operator=(const clsGranjasUnidad&) = delete;
 
-    // Joins the file of each farm code (two digits) other than the working farm; false after
-    // "No Existe la Explotacion: " when a farm has no file or it cannot be opened.
-    bool fPrepara(const QStringList& codigos);
+    // Joins the file of each farm code (two digits) other than the working farm; false when a
+    // farm has no file or it cannot be opened, with "No Existe la Explotacion: " added to
+    // `avisos` for the caller to show.
+    bool fPrepara(const QStringList& codigos, clsAvisos& avisos);
     // The handle of a farm joined (or the working farm's); nullptr when it was not prepared.
     clsConexionBD* fConexion(const QString& codigo);
     // Points gConFiches at the farm (the working farm for a farm not prepared) and gives it.

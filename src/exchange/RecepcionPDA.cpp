@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/modConexiones.h"
@@ -109,7 +110,10 @@ bool fProcesaGranjaPDA(const QString& carpeta, const QString& codigo, const QStr
     avisos.clear();
     if (!fCodigoExplotacionValido(codigo) || !fHayFicheroGranja(codigo)) return false;
     clsGranjasUnidad granjas;
-    if (!granjas.fPrepara({codigo})) return false;
+    if (clsAvisos propios; !granjas.fPrepara({codigo}, propios)) {
+        avisos += propios.fSuelta();
+        return false;
+    }
     clsConexionBD* fiches = granjas.fConexion(codigo);
     if (!fiches) return false;
     bool ok = true;

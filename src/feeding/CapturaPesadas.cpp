@@ -389,7 +389,7 @@ bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPes
 }
 
 bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVector<double>& kilos, const QString& fecha,
-                               QString& error) {
+                               QString& error, clsAvisos& avisos) {
     error.clear();
     QStringList farms;
     for (int i = 0; i < elementos.size(); ++i)
@@ -400,15 +400,15 @@ bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVect
     return fEscribeEnGranjas(
         farms,
         [&](clsGranjasUnidad& granjas, QString& e) { return fEscribePesadasIndividuales(granjas, elementos, kilos, fecha, e); },
-        error);
+        error, avisos);
 }
 
 bool fEscribeEnGranjas(const QStringList& farms, const std::function<bool(clsGranjasUnidad&, QString&)>& escribe,
-                       QString& error, const std::function<void()>& antesDeConfirmar) {
+                       QString& error, clsAvisos& avisos, const std::function<void()>& antesDeConfirmar) {
     error.clear();
     if (farms.isEmpty()) return true;
     clsGranjasUnidad granjas;
-    if (!granjas.fPrepara(farms)) return false;  // (its message shown)
+    if (!granjas.fPrepara(farms, avisos)) return false;
     UnidadTrabajo unidad(granjas.fPropia());
     if (!unidad.fValida()) {
         error = granjas.fPropia().fUltimaDescripcion();

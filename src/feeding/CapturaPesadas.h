@@ -16,6 +16,7 @@
 #include "feeding/ConsultaPesadas.h"
 #include "feeding/clsPesadas.h"
 
+class clsAvisos;
 class clsCondicionesConsulta;
 #include "platform/ErroresBD.h"
 
@@ -100,15 +101,15 @@ bool fCuentaCorral(const QString& modo, const QString& corral, int& numero, clsE
 // on `fecha`: "Primera Pesada" (and the purchase weight) for an animal the file holds no
 // weighing of; else the kilos of its weighing of that date and pen ("NO" without pen), or a
 // new weighing. One unit over every farm written. False with the error's text (empty when a
-// farm's file could not be joined, its message shown), nothing written.
+// farm's file could not be joined, its notice then in `avisos`), nothing written.
 bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVector<double>& kilos, const QString& fecha,
-                               QString& error);
+                               QString& error, clsAvisos& avisos);
 // The same writes inside the caller's unit, over the farms `granjas` joined.
 bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPesadas>& elementos,
                                  const QVector<double>& kilos, const QString& fecha, QString& error);
 // Runs `escribe` inside one unit of work over the files of `farms` (joined before it begins;
 // gConFiches back on the working farm after it): false with the error's text (empty when a
-// farm's file could not be joined, its message shown), nothing written then. `antesDeConfirmar`
-// runs with everything written, right before the commit.
+// farm's file could not be joined, its notice then added to `avisos`), nothing written then.
+// `antesDeConfirmar` runs with everything written, right before the commit.
 bool fEscribeEnGranjas(const QStringList& farms, const std::function<bool(clsGranjasUnidad&, QString&)>& escribe,
-                       QString& error, const std::function<void()>& antesDeConfirmar = {});
+                       QString& error, clsAvisos& avisos, const std::function<void()>& antesDeConfirmar = {});

@@ -1,5 +1,6 @@
 #include "feeding/PiensosCaptura.h"
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/modConexiones.h"
 #include "platform/UnidadTrabajo.h"
@@ -122,7 +123,7 @@ bool fExistenPiensosGranjas(const QVector<clsPiensos>& elementos, bool& existe) 
 
 bool fGrabaPesoPiensoIndiv(const QVector<clsPesadas>& pesadas, const QVector<double>& kilos, const QString& fecha,
                            const QVector<clsPiensos>& piensos, bool escribePiensos, bool bBorrar,
-                           bool bBorraImportePienso, QString& error) {
+                           bool bBorraImportePienso, QString& error, clsAvisos& avisos) {
     error.clear();
     QStringList farms;
     for (int i = 0; i < pesadas.size(); ++i)
@@ -143,7 +144,7 @@ bool fGrabaPesoPiensoIndiv(const QVector<clsPesadas>& pesadas, const QVector<dou
             }
             return true;
         },
-        error);
+        error, avisos);
 }
 
 bool fCuentaTolvaGranja(clsConexionBD& con, const QString& farm, const clsEntregaTolva& entrega,
@@ -197,7 +198,7 @@ int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& ent
 }
 
 bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribePropia, bool borrarPropia,
-                          bool bBorraImportePienso, bool esRetro, clsErrorBD& error,
+                          bool bBorraImportePienso, bool esRetro, clsErrorBD& error, clsAvisos& avisos,
                           const std::function<void()>& antesDeConfirmar) {
     error = {};
     const QString actual = fFarm();
@@ -221,7 +222,7 @@ bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribeProp
             }
             return true;
         },
-        texto, antesDeConfirmar);
+        texto, avisos, antesDeConfirmar);
     if (!ok) error = clsErrorBD::fCon(gConFiches().fUltimoError(), texto);
     return ok;
 }

@@ -41,10 +41,10 @@ bool fExistenPiensosGranjas(const QVector<clsPiensos>& elementos, bool& existe);
 // The weights of a collective entry (each element in its own farm's file, see
 // fGrabaPesadasIndividuales) and the feed rows of each farm's elements into that farm's
 // file, in one unit over those farms. False with the error's text (empty when a farm's file
-// could not be joined: its message shown); nothing written then.
+// could not be joined: its notice then in `avisos`); nothing written then.
 bool fGrabaPesoPiensoIndiv(const QVector<clsPesadas>& pesadas, const QVector<double>& kilos, const QString& fecha,
                            const QVector<clsPiensos>& piensos, bool escribePiensos, bool bBorrar,
-                           bool bBorraImportePienso, QString& error);
+                           bool bBorraImportePienso, QString& error, clsAvisos& avisos);
 
 // One hopper delivery.
 struct clsEntregaTolva {
@@ -77,8 +77,8 @@ int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& ent
 // The write of every farm group's dated elements in one unit over their files, each farm's
 // stored rows of those animals and dates replaced; the working farm's written only when
 // `escribePropia` (replacing only with `borrarPropia`). False with the error (its text empty when
-// a farm's file could not be joined: its message shown); nothing written then.
+// a farm's file could not be joined: its notice then in `avisos`); nothing written then.
 // `antesDeConfirmar` runs with everything written, right before the commit.
 bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribePropia, bool borrarPropia,
-                          bool bBorraImportePienso, bool esRetro, clsErrorBD& error,
+                          bool bBorraImportePienso, bool esRetro, clsErrorBD& error, clsAvisos& avisos,
                           const std::function<void()>& antesDeConfirmar = {});

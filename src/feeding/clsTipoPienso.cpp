@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/modConexiones.h"
 #include "feeding/ModExplotaciones.h"
@@ -124,7 +125,7 @@ struct clsFilasGranja {
 }  // namespace
 
 ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& g, QString& error, int& sinCargar,
-                                                  const std::function<void()>& antesDeConfirmar) {
+                                                  clsAvisos& avisos, const std::function<void()>& antesDeConfirmar) {
     error.clear();
     sinCargar = 0;
     const QString actual = fFarm();
@@ -191,7 +192,7 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
             }
             return true;
         },
-        error, antesDeConfirmar);
+        error, avisos, antesDeConfirmar);
     if (ok) return ResultadoTipoPienso::Correcto;
     return sinContador ? ResultadoTipoPienso::FallaContador : ResultadoTipoPienso::FallaGrabacion;
 }

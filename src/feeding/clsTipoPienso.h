@@ -67,7 +67,8 @@ enum class ResultadoTipoPienso { Correcto, FallaColeccion, FallaGrabacion, Falla
 // the hopper at the date (each farm with a file, in code order; one whose animals cannot be read
 // is passed over and counted in `sinCargar`, for the window to tell each with "Ocurrió un error
 // cargando los Piensos iniciales" before the save's own result); all in one unit of work over
-// the farms' files. Nothing written unless Correcto; `error` the database's text.
+// the farms' files. Nothing written unless Correcto; `error` the database's text (a farm's file
+// that could not be joined told in `avisos`, for the window to show before the save's result).
 // `antesDeConfirmar` runs with everything written, right before the commit.
 ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& g, QString& error, int& sinCargar,
-                                                  const std::function<void()>& antesDeConfirmar = {});
+                                                  clsAvisos& avisos, const std::function<void()>& antesDeConfirmar = {});

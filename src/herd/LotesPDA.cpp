@@ -83,7 +83,8 @@ int fRegistroIncorrectoPDA(clsConexionBD& fiches, const QString& idExp, const QV
 }
 
 bool fPostaCambiosLotePDA(clsConexionBD& fiches, const QString& idExp, const QVector<clsCambioLotePDA>& registros,
-                          const std::function<void(int hechos, int total, const QString& codigo)>& progreso) {
+                          const std::function<void(int hechos, int total, const QString& codigo)>& progreso,
+                          clsAvisos& avisos) {
     const QString censo = S("UPDATE Ganado SET NumLote = ?, FechaLote = ? WHERE Codigo = ? AND IdExp = ?");
     const QString historico = S("UPDATE HistGana SET NumLote = ?, FechaLote = ? WHERE Codigo = ? AND IdExp = ?");
     const int total = int(registros.size());
@@ -98,10 +99,7 @@ bool fPostaCambiosLotePDA(clsConexionBD& fiches, const QString& idExp, const QVe
         corral.mLote(r.lote);
         corral.mFecAlta(fecha);
         corral.mExplo(idExp);
-        clsAvisos avisos;
-        const bool movido = corral.fActuLote(r.lote, r.codigo, fecha, fiches, avisos);
-        pMuestraAvisos(avisos.fSuelta());  // held until the unit ends
-        if (!movido) return false;
+        if (!corral.fActuLote(r.lote, r.codigo, fecha, fiches, avisos)) return false;
         if (progreso) progreso(i + 1, total, r.codigo);
     }
     return true;
@@ -125,20 +123,21 @@ bool pActualizaLotesPDA(clsConexionBD& fiches, const QString& idExp, const QStri
     bool hecho = false;
     QString descripcion;
     // what a pen period refuses inside the unit is told once it has ended, before the error
-    clsMensajesRetenidos retenidos;
+    clsAvisos periodos;
     {
         UnidadTrabajo unidad(fiches);
         if (unidad.fValida()) {
             pMarcaTransaccion(true);
             // checked under the unit's lock, so that nothing changes between the check and the posting
             incorrecto = fRegistroIncorrectoPDA(fiches, idExp, registros);
-            hecho = incorrecto == -1 && fPostaCambiosLotePDA(fiches, idExp, registros, progreso) && unidad.fConfirma();
+            hecho = incorrecto == -1 && fPostaCambiosLotePDA(fiches, idExp, registros, progreso, periodos) &&
+                    unidad.fConfirma();
             if (!hecho) unidad.pAnula();
             pMarcaTransaccion(false);
         }
         if (!hecho) descripcion = fiches.fUltimaDescripcion();
     }
-    retenidos.pSuelta();
+    avisos = periodos.fSuelta();
     if (incorrecto >= 0) {
         avisos << fError(S("Registro ") + QString::number(incorrecto + 1) + S(" de ") + nombre + S(" incorrecto"));
         return false;

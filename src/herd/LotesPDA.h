@@ -11,6 +11,7 @@
 
 #include "common/Mensajes.h"
 
+class clsAvisos;
 class clsConexionBD;
 
 struct clsCambioLotePDA {
@@ -32,9 +33,11 @@ int fRegistroIncorrectoPDA(clsConexionBD& fiches, const QString& idExp, const QV
 
 // Posts the records inside the caller's unit: for each, NumLote and FechaLote of its census row
 // and of every history line of the animal in the farm, and its pen period (clsCorrales). False
-// at the first statement refused (the caller's unit then rolls back).
+// at the first statement refused (the caller's unit then rolls back); what a pen period refused is
+// added to `avisos`, for the caller to show once its unit has ended.
 bool fPostaCambiosLotePDA(clsConexionBD& fiches, const QString& idExp, const QVector<clsCambioLotePDA>& registros,
-                          const std::function<void(int hechos, int total, const QString& codigo)>& progreso);
+                          const std::function<void(int hechos, int total, const QString& codigo)>& progreso,
+                          clsAvisos& avisos);
 
 // The pen-change file `fichero` of farm `idExp` posted on the farm's handle: nothing with no
 // record (the file stays); a wrong record refuses the file ("Registro <n> de <file> incorrecto"),

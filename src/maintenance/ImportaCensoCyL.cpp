@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <memory>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/modConexiones.h"
@@ -313,7 +314,7 @@ tResultadoCyL fImportaLibroCyL(const tLibroCyL& libro, const tAvanceCyL& avance)
         for (const tFilaCyL& r : libro.filas)
             if (r.codigoExplotacion == nn) filas << &r;
         clsGranjasUnidad granjas;
-        if (!granjas.fPrepara({nn})) {
+        if (!granjas.fPrepara({nn}, res.avisos)) {
             res.fallidas << nn;
             res.errores << QString();
             continue;

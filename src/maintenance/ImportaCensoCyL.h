@@ -17,6 +17,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
+
 // Header of the workbook.
 struct tCabeceraCyL {
     QString granja;       // B2
@@ -79,6 +81,7 @@ struct tResultadoCyL {
     QStringList sinContadores;    // farms without counters: cards written, no lines
     QStringList fallidas;         // farms left as they were: a write was refused
     QStringList errores;          // the database's text, one per farm that failed
+    clsAvisos avisos;             // what the run has to tell before the farms' results (a farm without its file)
 };
 
 // Called after each row (the farm, rows done, rows in all) and before each farm's commit

@@ -82,11 +82,11 @@ void pPreparaDatosArranque(clsAvisos& avisos) {
     pGrabaRegistro();
 }
 
-bool fAbreExplotacionArranque() {
+bool fAbreExplotacionArranque(clsAvisos& avisos) {
     bool ok = false;
     const QString explotacion = gConfiguracion().Explotacion.trimmed();
     if (!fCodigoExplotacionValido(explotacion)) return false;
-    fAbreBasesDatos(explotacion, ok);
+    fAbreBasesDatos(explotacion, ok, avisos);
     return ok;
 }
 
@@ -110,7 +110,7 @@ bool fCompletaArranque(clsAvisos& avisos) {
     // 9. Number formats.
     pFormatosNumericos(cfg);
     // 11. The connections again; the upgrade only on a complete set of connections.
-    const bool ok = fAbreExplotacionArranque();
+    const bool ok = fAbreExplotacionArranque(avisos);
     if (ok) {
         if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura(avisos);
         if (gEnganches().pCreaTablasRecetas) gEnganches().pCreaTablasRecetas(avisos);

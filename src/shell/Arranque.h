@@ -21,8 +21,9 @@ bool fLeeRegistroArranque(bool& escrito);
 // be made (and what its upgrade had to tell) is added to `avisos`.
 void pPreparaDatosArranque(clsAvisos& avisos);
 
-// The connections of the record's farm; false when it names none or they do not open.
-bool fAbreExplotacionArranque();
+// The connections of the record's farm; false when it names none or they do not open (why
+// added to `avisos`).
+bool fAbreExplotacionArranque(clsAvisos& avisos);
 
 // The initial farm choice's answer (folder, farm, user) kept in the record and written; a
 // cancelled choice (no farm) leaves the record as it was.

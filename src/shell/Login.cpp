@@ -195,7 +195,7 @@ bool fAceptaLogin(const clsDatosLogin& d, int& campo, CamposLogin& campos, clsAv
     // until the user is in.
     const QString camino = d.camino.trimmed();
     clsConexionesExplotacion nuevas;
-    if (!fCaminoDatosCabe(camino) || !fAbreExplotacionAparte(camino, d.explotacion.left(2), nuevas)) {
+    if (!fCaminoDatosCabe(camino) || !fAbreExplotacionAparte(camino, d.explotacion.left(2), nuevas, avisos)) {
         pAviso(avisos, QStringLiteral("No se pudo asignar la empresa seleccionada"));
         return false;
     }

@@ -112,7 +112,8 @@ int fHijo(const QStringList& a) {
         e.mCodAnimal = S("ES01");
         e.mLote = S("C1");
         QString error;
-        if (!fGrabaPesadasIndividuales({e}, {444}, S("01/03/2024"), error)) return 5;
+        clsAvisos avisos;
+        if (!fGrabaPesadasIndividuales({e}, {444}, S("01/03/2024"), error, avisos)) return 5;
         salida << "retenido\n";
         salida.flush();
         QThread::msleep(60000);

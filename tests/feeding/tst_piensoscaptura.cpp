@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "ProcesoHijo.h"
+#include "common/Avisos.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsCapturaPrueba.h"
@@ -64,7 +65,8 @@ int fHijo(const QStringList& a) {
     for (clsPiensos& e : elementos) e.dPienso = 50;
     QTextStream salida(stdout);
     clsErrorBD error;
-    fEscribePiensosTolva(elementos, true, true, true, false, error, [&] {
+    clsAvisos avisos;
+    fEscribePiensosTolva(elementos, true, true, true, false, error, avisos, [&] {
         salida << "retenido\n";
         salida.flush();
         QThread::msleep(60000);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "ProcesoHijo.h"
+#include "common/Avisos.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsCapturaPrueba.h"
@@ -80,7 +81,8 @@ int fHijo(const QStringList& a) {
         g.animales = 3;
         QString error;
         int sinCargar = 0;
-        fGrabaTipoPiensoExplotaciones(g, error, sinCargar, [&] {
+        clsAvisos avisos;
+        fGrabaTipoPiensoExplotaciones(g, error, sinCargar, avisos, [&] {
             salida << "retenido\n";
             salida.flush();
             QThread::msleep(60000);
@@ -93,7 +95,8 @@ int fHijo(const QStringList& a) {
             fGrabacion(fEntrada(2, QDate(2024, 1, 1).addDays(primero + i).toString(S("dd/MM/yyyy"))), 10, S("DOC"));
         QString error;
         int sinCargar = 0;
-        if (fGrabaTipoPiensoExplotaciones(g, error, sinCargar) != ResultadoTipoPienso::Correcto) return 6;
+        clsAvisos avisos;
+        if (fGrabaTipoPiensoExplotaciones(g, error, sinCargar, avisos) != ResultadoTipoPienso::Correcto) return 6;
     }
     salida << "hecho\n";
     return 0;
@@ -267,7 +270,8 @@ void tst_tipopienso::cantidadMaxima() {
 void tst_tipopienso::tipoSinCompra() {
     QString error;
     int sinCargar = 0;
-    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, S("DOC"), S("PS")), error, sinCargar),
+    clsAvisos avisos;
+    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, S("DOC"), S("PS")), error, sinCargar, avisos),
              ResultadoTipoPienso::Correcto);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM DatosTipoPienso")), (QVector<QStringList>{{"4"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Compras")), (QVector<QStringList>{{"0"}}));
@@ -294,7 +298,8 @@ void tst_tipopienso::tipoDosVeces() {
     // the same entry broken down again
     QString error;
     int sinCargar = 0;
-    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, QString(), S("P2")), error, sinCargar),
+    clsAvisos avisos;
+    QCOMPARE(fGrabaTipoPiensoExplotaciones(fGrabacion(fEntrada(), 100, QString(), S("P2")), error, sinCargar, avisos),
              ResultadoTipoPienso::Correcto);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TipoPienso, COUNT(*), MIN(Kilos) FROM DatosTipoPienso GROUP BY "
                                          "TipoPienso")),

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ProcesoHijo.h"
+#include "common/Avisos.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsGranjaGastos.h"
@@ -77,7 +78,8 @@ int fEscritor(const QStringList& a) {
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     const QString granja = a.value(4);
     clsGranjasUnidad granjas;
-    if (!granjas.fPrepara({granja}) || !granjas.fConexion(granja)) return 4;
+    clsAvisos avisosUnion;
+    if (!granjas.fPrepara({granja}, avisosUnion) || !granjas.fConexion(granja)) return 4;
     QList<clsDialogo> avisos;
     pActualizaLotesPDA(*granjas.fConexion(granja), granja, a.value(3), avisos, [](int hechos, int, const QString&) {
         if (hechos == 2) fRetieneHijo();
@@ -243,7 +245,9 @@ private slots:
         clsMensajesGuion guion;
         {
             clsGranjasUnidad granjas;
-            QVERIFY(granjas.fPrepara({S("02")}));
+            clsAvisos avisosUnion;
+            QVERIFY(granjas.fPrepara({S("02")}, avisosUnion));
+            QVERIFY(avisosUnion.fVacio());
             clsConexionBD* otra = granjas.fConexion(S("02"));
             QVERIFY(otra);
             QVERIFY(fAnimal(*otra, S("02"), S("ES1"), S("0003"), D("01/01/2010")));
@@ -289,11 +293,11 @@ private slots:
         const bool hecho = pActualizaLotesPDA(F(), S("01"), m_fichero, avisos, nullptr);
         pQuitaRechazo(F(), tabla);
         QVERIFY(!hecho);
-        // what a pen period refused, told once the unit has ended, then the posting's own error
-        QStringList vistos = guion.textos();
+        // what a pen period refused, then the posting's own error, all handed back: nothing shown
+        QVERIFY(guion.textos().isEmpty());
+        QStringList vistos;
         for (const clsDialogo& d : avisos) vistos << d.mensaje;
         QCOMPARE(vistos, textos);
-        QCOMPARE(avisos.size(), 1);
         QCOMPARE(fVolcado(F()), antes);
         QVERIFY(QFile::exists(m_fichero));
     }

@@ -147,8 +147,9 @@ int fRestaurador(const QString& carpeta, const QString& copia, bool retenido) {
     QString malo;
     if (!fVerificaCopia(copia, QString(), m, malo)) return 3;
     clsErrorCopia error;
+    clsAvisos avisos;
     pLinea("inicio");
-    if (!fRestauraCopia(copia, m, QString(), fRetenHijo(retenido), error)) return 4;
+    if (!fRestauraCopia(copia, m, QString(), fRetenHijo(retenido), error, avisos)) return 4;
     pLinea("fin");
     return 0;
 }
@@ -178,7 +179,8 @@ int fRestauradorGranja(const QString& carpeta, const QString& copia, const QStri
     QString malo;
     if (!fVerificaCopia(copia, codigo, m, malo)) return 3;
     clsErrorCopia error;
-    const bool hecho = fRestauraCopia(copia, m, codigo, {}, error);
+    clsAvisos avisos;
+    const bool hecho = fRestauraCopia(copia, m, codigo, {}, error, avisos);
     pCierraSesionPrueba();
     return hecho ? 0 : 4;
 }
@@ -859,6 +861,27 @@ private slots:
         }
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT Codigo FROM f03.Ganado ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES030")}, {S("ES031")}, {S("ES032")}, {S("OTRO")}}));
+    }
+
+    // A farm's live file that does not open: the restore of that farm stops with its error, and
+    // the join's notice is handed back for the window (nothing shown, nothing changed).
+    void restauraSobreFicheroIlegible() {
+        if (fServidor()) QSKIP("embedded: a farm's own file");
+        const QString viva = fRuta(S("Fiches01.db")), aparte = viva + S(".aparte");
+        QVERIFY(QFile::rename(viva, aparte));
+        QVERIFY(fEscribe(viva, "esto no es una base de datos, sino texto suficiente para una cabecera"));
+        clsMensajesGuion guion;
+        clsErrorCopia error;
+        clsAvisos avisos;
+        const bool hecho = fRestauraExplotacion(aparte, S("01"), nullptr, error, avisos);
+        const QByteArray queda = fLee(viva);
+        QVERIFY(QFile::remove(viva) && QFile::rename(aparte, viva));
+        QVERIFY(!hecho);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(error.descripcion, S("No Existe la Explotacion: 01"));
+        QCOMPARE(fTextosAvisos(avisos), QStringList{S("No Existe la Explotacion: 01")});
+        QCOMPARE(avisos.fAvisos().first().titulo, S("No se encontro explotación"));
+        QCOMPARE(queda, QByteArray("esto no es una base de datos, sino texto suficiente para una cabecera"));
     }
 
     void restauraNoSeConfirma() {

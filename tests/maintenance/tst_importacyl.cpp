@@ -334,6 +334,33 @@ private slots:
         QCOMPARE(fCuenta(S("01"), S("HistGana")), 2);
     }
 
+    // Farm 02's file gone between the reading and the run: farm 01 imported, farm 02 failed, and
+    // its notice handed back for the window to show before the farms' results (nothing shown by
+    // the run).
+    void sinFichero() {
+        const QString ruta = fLibroDos("sinfichero.xlsx", 2, 2);
+        QVERIFY(!ruta.isEmpty());
+        tLibroCyL libro;
+        tErrorCyL leido;
+        QVERIFY2(fLeeLibroCyL(ruta, libro, leido), qPrintable(leido.mensaje));
+        const int censo01 = fCuenta(S("01"), S("Ganado")), censo02 = fCuenta(S("02"), S("Ganado"));
+        const QString aparte = fFichero(S("02")) + S(".aparte");
+        QVERIFY(QFile::rename(fFichero(S("02")), aparte));
+        clsMensajesGuion guion;
+        const tResultadoCyL r = fImportaLibroCyL(libro);
+        QVERIFY(QFile::rename(aparte, fFichero(S("02"))));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(r.importadas, QStringList{S("01")});
+        QCOMPARE(r.fallidas, QStringList{S("02")});
+        QCOMPARE(fTextosAvisos(r.avisos), QStringList{S("No Existe la Explotacion: 02")});
+        const clsDialogo& d = r.avisos.fAvisos().first();
+        QCOMPARE(d.titulo, S("No se encontro explotación"));
+        QCOMPARE(d.texto, S("La operacion será cancelada"));
+        QCOMPARE(d.icono, int(Icono::Aviso));
+        QCOMPARE(fCuenta(S("01"), S("Ganado")), censo01 + 2);
+        QCOMPARE(fCuenta(S("02"), S("Ganado")), censo02);
+    }
+
     // The 5th line of farm 01 refused: farm 01 as it was, farm 02 imported; a second run, the
     // refusal gone, completes the workbook.
     void escrituraRechazada() {

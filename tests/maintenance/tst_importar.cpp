@@ -417,6 +417,36 @@ private slots:
         QCOMPARE(log.right(149).mid(47, 100).trimmed(), fACp1252(S("Updateando contadores Nº de Hoja, Fiches03")));
     }
 
+    // One ear tag twice in the source's census, in two spellings: the second's pen period is
+    // refused in the new file's unit (the periods' key does not tell case), the file is not made,
+    // and the refusal is handed back with the rest, nothing shown while the unit was open.
+    void periodoRechazado() {
+        clsOrigenInstalacion o(m_origen->fCarpeta());
+        pEtapas(o);
+        const auto fCenso = [this](const QString& sql) {
+            clsConexionBD c;
+            return c.fAbreBDSobre(gConFiches(), fOrigen("Fiches03.db")) && c.fEjecuta(sql);
+        };
+        QVERIFY(fCenso(S("INSERT INTO Ganado (Codigo, IdExp, Macho, Provisional, FechaAlt, CausaAlt, Procedencia, NumLote, "
+                         "Raza, NumAbre) VALUES ('ES03DOBLE', '03', 'M', 'A', '2024-01-05 00:00:00', 'C', 'P1', 'L3', "
+                         "'0100', '9998'), ('es03doble', '03', 'M', 'A', '2024-01-05 00:00:00', 'C', 'P1', 'L3', '0100', "
+                         "'9999')")));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const tResultadoFiches r = pTraspasaFiches(o, S("03"));
+        QVERIFY(fCenso(S("DELETE FROM Ganado WHERE NumAbre IN ('9998', '9999')")));
+        QVERIFY(!r.traspasada);
+        QVERIFY(guion.textos().isEmpty());
+        QCOMPARE(fTextosAvisos(r.avisos),
+                 QStringList{S("El Crotal...........: es03doble") + CR + S("Num Lote ...........: L3") + CR +
+                             S("Con Fecha de Alta...: 05/01/2024") + CR + S("No se ha podido incluir en Dicho lote")});
+        QCOMPARE(r.avisos.fAvisos().first().titulo, S("ERROR"));
+        QCOMPARE(r.avisos.fAvisos().first().icono, Icono::Error);
+        QVERIFY2(r.error.contains(S("Abriendo Corrales")), qPrintable(r.error));
+        QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db"))));
+        QVERIFY(!QFileInfo::exists(fDestino(S("Fiches03.db.importando"))));
+    }
+
     // The older installation's path: the stand-in's tables (with names the schema does not
     // declare) staged and imported give what the equal rebuilt source gives.
     void origenAccess() {

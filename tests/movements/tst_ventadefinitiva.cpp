@@ -619,9 +619,9 @@ private slots:
         i.dImporVenta = 1000;
         i.dImporVentaC = 30;
         QVERIFY(c.fAnade(i, S("ES01G-1")));
-        QStringList errores;
-        QVERIFY(fAplicaImpVenta(c, errores));
-        QCOMPARE(errores, QStringList());
+        clsAvisos avisos;
+        QVERIFY(fAplicaImpVenta(c, avisos));
+        QVERIFY(avisos.fVacio());
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan")), lineas);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PrecioKilo, PrecioKiloC FROM PesosSalida")), pesosSalida);
@@ -648,12 +648,17 @@ private slots:
             i.dImporVenta = 1000;
             QVERIFY(c.fAnade(i, S(a) + S("G-1")));
         }
-        QStringList errores;
-        QVERIFY(!fAplicaImpVenta(c, errores));
+        clsAvisos avisos;
+        QVERIFY(!fAplicaImpVenta(c, avisos));
         QVERIFY(mensajes.dialogos().isEmpty());  // the window shows them
+        const QStringList errores = fTextosAvisos(avisos);
         QCOMPARE(errores.size(), 2);
         QVERIFY(errores[0].startsWith(S("Ocurrió un error en la modificación de Importe en PesosSalida")));
         QCOMPARE(errores[1], S("Ocurrió un error cargando los gasots Venta"));
+        for (const clsDialogo& d : avisos.fAvisos()) {
+            QCOMPARE(d.titulo, S("ERROR"));
+            QCOMPARE(d.icono, int(Icono::Error));
+        }
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES01"), S("500"), S("2")}, {S("ES02"), S("7"), S("7")},
                                        {S("ES03"), S("7"), S("7")}}));

@@ -10,6 +10,7 @@
 
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Avisos.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
@@ -711,11 +712,13 @@ private slots:
         }
         std::unique_ptr<clsTablaBD> rs;
         bool correcto = false;
-        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs));
+        clsAvisos avisos;
+        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs, avisos));
         QVERIFY(!gConFiches().fEsPrincipal());
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("G1"));
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM LinTrabajo")));
-        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs);
+        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs, avisos);
+        QVERIFY(avisos.fVacio());
 
         // dropped: the files' tables show again, untouched
         pBorraTabla(t, QStringLiteral("LinTrabajo"), gRutaFiches2());
@@ -738,27 +741,36 @@ private slots:
         }
         const QByteArray antes = [&] { QFile f(falso); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
+        // what each refusal has to tell is handed back (title, icon and text as the dialog shows
+        // them), nothing shown
         clsMensajesGuion guion;
         struct Caso { const char* codigo; const char* mensaje; };
         for (const Caso& caso : {Caso{"00", "Código de Empresa no valido"}, Caso{"ab", "Código de Empresa no valido"},
                                  Caso{"7", "No se encuentran los ficheros de la empresa seleccionada."},
                                  Caso{"../9", "Código de Empresa no valido"},
                                  Caso{"55", "No se encuentran los ficheros de la empresa seleccionada."}}) {
-            guion.pEncola(Boton::Aceptar);
             bool correcto = false;
-            fAbreBasesDatos(QString::fromLatin1(caso.codigo), correcto);
+            clsAvisos avisos;
+            fAbreBasesDatos(QString::fromLatin1(caso.codigo), correcto, avisos);
             QVERIFY(!correcto);
-            QCOMPARE(guion.textos().last(), QString::fromUtf8(caso.mensaje));
+            QCOMPARE(fTextosAvisos(avisos), QStringList{QString::fromUtf8(caso.mensaje)});
+            QVERIFY(avisos.fAvisos().first().cajaSimple);
+            QCOMPARE(avisos.fAvisos().first().icono, 0);
         }
         bool correcto = false;
         // the file that did not open is named, and nothing is made of it
-        guion.pEncola(Boton::Aceptar);
-        fAbreBasesDatos(QStringLiteral("12"), correcto);
+        clsAvisos avisos;
+        fAbreBasesDatos(QStringLiteral("12"), correcto, avisos);
         QVERIFY(!correcto);
-        QCOMPARE(guion.pendientes(), 0);
-        QVERIFY2(guion.textos().last().contains(QStringLiteral("Fiches12.db")) &&
-                     guion.textos().last().contains(QStringLiteral("no es una base de datos válida")),
-                 qPrintable(guion.textos().last()));
+        QCOMPARE(avisos.fAvisos().size(), 1);
+        const clsDialogo noAbre = avisos.fSuelta().first();
+        QVERIFY2(noAbre.mensaje.contains(QStringLiteral("Fiches12.db")) &&
+                     noAbre.mensaje.contains(QStringLiteral("no es una base de datos válida")),
+                 qPrintable(noAbre.mensaje));
+        QCOMPARE(noAbre.titulo, QStringLiteral("ERROR"));
+        QCOMPARE(noAbre.icono, int(Icono::Error));
+        QCOMPARE(noAbre.texto,
+                 QStringLiteral("No se ha abierto la explotación 12. No se ha creado ni modificado ningún fichero."));
         // the old farm still answers, and the bad file is untouched
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("V1"));
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('V2', '99')")));
@@ -771,15 +783,17 @@ private slots:
         const QString carpeta = QFileInfo(gRutaFiches()).absolutePath();
         const QFileDevice::Permissions permisos = QFile::permissions(carpeta);
         QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        guion.pEncola(Boton::Aceptar);
-        fAbreBasesDatos(QStringLiteral("07"), correcto);
+        fAbreBasesDatos(QStringLiteral("07"), correcto, avisos);
         QVERIFY(QFile::setPermissions(carpeta, permisos));
         QVERIFY(!correcto);
-        QCOMPARE(guion.textos().last(), QStringLiteral("La carpeta ") + carpeta + QStringLiteral(" es de solo lectura"));
+        QCOMPARE(fTextosAvisos(avisos), QStringList{QStringLiteral("La carpeta ") + carpeta + QStringLiteral(" es de solo lectura")});
+        avisos.fSuelta();
         QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches99.db")));
 
-        fAbreBasesDatos(QStringLiteral("07"), correcto);
+        fAbreBasesDatos(QStringLiteral("07"), correcto, avisos);
         QVERIFY(correcto);
+        QVERIFY(avisos.fVacio());
+        QVERIFY(guion.dialogos().isEmpty());
         QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches07.db")));
         QVERIFY(!gConFiches().fExisteTabla(QStringLiteral("Ganado")));
         QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT UltHoja FROM ContadorHojas")), QStringLiteral("1"));
@@ -799,7 +813,8 @@ private slots:
 
         std::unique_ptr<clsTablaBD> rs;
         bool correcto = false;
-        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs));
+        clsAvisos avisos;
+        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs, avisos));
         QVERIFY(correcto);
         QCOMPARE(rs->mNumRegistros(), 2L);
         // one transaction covers the working farm and the other one
@@ -808,16 +823,20 @@ private slots:
         QVERIFY(gConDatos().fEjecuta(QStringLiteral("DELETE FROM Ganado WHERE Codigo = 'P1'")));
         QVERIFY(gConFiches().fAnulaTransaccion());
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT count(*) FROM Ganado")), QStringLiteral("2"));
-        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs);
+        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs, avisos);
         QVERIFY(correcto);
+        QVERIFY(avisos.fVacio());
         QCOMPARE(rs->mNumRegistros(), 1L);
         QCOMPARE(rs->fValor(QStringLiteral("Codigo")).toString(), QStringLiteral("P1"));
 
+        // a farm without its file: the notice handed back, nothing shown
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
-        QVERIFY(!fConectaExplotacion(QStringLiteral("33"), QStringLiteral("Ganado"), correcto, rs));
-        QCOMPARE(guion.textos(), QStringList{QStringLiteral("No Existe la Explotacion: 33")});
-        QCOMPARE(guion.dialogos().first().titulo, QStringLiteral("No se encontro explotación"));
+        QVERIFY(!fConectaExplotacion(QStringLiteral("33"), QStringLiteral("Ganado"), correcto, rs, avisos));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fTextosAvisos(avisos), QStringList{QStringLiteral("No Existe la Explotacion: 33")});
+        QCOMPARE(avisos.fAvisos().first().titulo, QStringLiteral("No se encontro explotación"));
+        QCOMPARE(avisos.fAvisos().first().texto, QStringLiteral("La operacion será cancelada"));
+        QCOMPARE(avisos.fAvisos().first().icono, int(Icono::Aviso));
         QVERIFY(gConFiches().fEsPrincipal());
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("P1"));
     }
@@ -832,7 +851,8 @@ static int fHijoSinConfirmar(const QString& carpeta) {
     cfg = fConfiguracionEnBlanco();
     pPonCaminoDatos(cfg, carpeta);
     bool correcto = false;
-    fAbreBasesDatos(QStringLiteral("99"), correcto);
+    clsAvisos avisos;
+    fAbreBasesDatos(QStringLiteral("99"), correcto, avisos);
     if (!correcto) return 1;
     gConFiches().fIniciaTransaccion();
     const bool ok = gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('K1', '99')")) &&

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "clsDatosPrueba.h"
+#include "common/Avisos.h"
 #include "clsMensajesGuion.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "platform/clsConexionBD.h"
@@ -58,8 +59,10 @@ private slots:
         gConfiguracion() = fConfiguracionEnBlanco();
         pPonCaminoDatos(gConfiguracion(), datos);
         bool ok = false;
-        fAbreBasesDatos(QStringLiteral("99"), ok);
+        clsAvisos avisos;
+        fAbreBasesDatos(QStringLiteral("99"), ok, avisos);
         QVERIFY(ok);
+        QVERIFY(avisos.fVacio());
         // A breed the database refuses, to see the import go on after it.
         QSqlQuery q(gConTablas().fBaseQt());
         QVERIFY2(q.exec(QStringLiteral("CREATE TEMP TRIGGER RazaRechazada BEFORE INSERT ON %1.Razas "

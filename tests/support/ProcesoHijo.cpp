@@ -7,6 +7,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/tConfiguracion.h"
@@ -23,7 +24,9 @@ bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion) {
     pPonCaminoDatos(cfg, carpeta);
     cfg.Explotacion = explotacion;
     bool abierta = false;
-    fAbreBasesDatos(explotacion, abierta);
+    clsAvisos avisos;
+    fAbreBasesDatos(explotacion, abierta, avisos);
+    pMuestraAvisos(avisos.fSuelta());  // the child's dialogs go to its stderr
     return abierta;
 }
 

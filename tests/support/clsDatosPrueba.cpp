@@ -182,7 +182,9 @@ void clsDatosPrueba::pApuntaSesion(const QString& codigo) {
 bool clsDatosPrueba::fAbreSesion(const QString& codigo) {
     pApuntaSesion(codigo);
     bool correcto = false;
-    fAbreBasesDatos(codigo, correcto);
+    clsAvisos avisos;
+    fAbreBasesDatos(codigo, correcto, avisos);
+    pMuestraAvisos(avisos.fSuelta());  // through the test's dialogs, as a window shows them
     return correcto;
 }
 

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
@@ -174,12 +176,14 @@ void frmDatosTipoPienso::LPBoton(int Index) {
     g.fecha = Campo[0]->text().trimmed();
     QString error;
     int sinCargar = 0;
-    const ResultadoTipoPienso resultado = fGrabaTipoPiensoExplotaciones(g, error, sinCargar);
+    clsAvisos avisos;
+    const ResultadoTipoPienso resultado = fGrabaTipoPiensoExplotaciones(g, error, sinCargar, avisos);
     const auto sinPiensosIniciales = [] {
         fMuestraMensaje(S("Ocurrió un error cargando los Piensos iniciales"), S("Error"), Icono::Error, QString(),
                         QString(), Boton::Aceptar);
     };
-    // the other farms whose animals could not be read, passed over
+    // a farm's file not joined, then the other farms whose animals could not be read, passed over
+    pMuestraAvisos(avisos);
     for (int i = 0; i < sinCargar; ++i) sinPiensosIniciales();
     switch (resultado) {
     case ResultadoTipoPienso::FallaColeccion:

@@ -12,8 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/Globales.h"
 #include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/ui/frmPesosDialogos.h"
@@ -250,11 +251,14 @@ void frmPesadaIndiv::LPBoton(int Index) {
     QVector<double> kilos;
     if (!fLeePesos(elGrid, mColeccion, kilos)) return;
     QString error;
-    if (!fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error)) {
-        clsAvisos avisos;
-        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error, avisos))
+    clsAvisos avisos;
+    const bool grabadas = fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error, avisos);
+    pMuestraAvisos(avisos);
+    if (!grabadas) {
+        clsAvisos sinCodigos;
+        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error, sinCodigos))
             pError(S("Ocurrió un error en la captura de pesos "), error);
-        pMuestraAvisos(avisos);
+        pMuestraAvisos(sinCodigos);
         return;
     }
     fMarco()->close();

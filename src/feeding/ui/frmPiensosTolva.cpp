@@ -11,9 +11,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
-#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
@@ -190,7 +191,10 @@ void frmPiensosTolva::pGrabaTodas() {
         escribePropia = borrarPropia;
     }
     const bool tipo = chkTipo->isChecked();
-    if (!fEscribePiensosTolva(elementos, escribePropia, borrarPropia, tipo, mRetro, error)) {
+    clsAvisos avisos;
+    const bool escrito = fEscribePiensosTolva(elementos, escribePropia, borrarPropia, tipo, mRetro, error, avisos);
+    pMuestraAvisos(avisos);
+    if (!escrito) {
         if (!error.descripcion.isEmpty()) pMensajeErrorBD(error, S("Error Pienso"));
         return;
     }
@@ -299,12 +303,15 @@ void frmPesoPiensoIndiv::LPBoton(int Index) {
     }
     const bool tipo = chkTipo->isChecked();
     QString error;
-    if (!fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error)) {
-        clsAvisos avisos;
-        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error, avisos))
+    clsAvisos avisos;
+    const bool grabado = fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error, avisos);
+    pMuestraAvisos(avisos);
+    if (!grabado) {
+        clsAvisos sinCodigos;
+        if (!error.isEmpty() && !clsPesadas::fAvisoSiSinCodigos(error, sinCodigos))
             fMuestraMensaje(S("Se produjo un Error en la inserción de los Piensos"), S("ERROR"), Icono::Error, error,
                             QString(), Boton::Aceptar);
-        pMuestraAvisos(avisos);
+        pMuestraAvisos(sinCodigos);
         return;
     }
     if (escribe && tipo) {

@@ -450,8 +450,8 @@ bool fHayEspacioRestauracion(const QString& carpeta, const clsManifiestoCopia& m
 }
 
 bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const clsContadoresExplotacion* contadores,
-                          clsErrorCopia& error) {
-    if (!contadores) return fRestauraExplotacionCon(rutaCopia, codigo, {}, {}, error);
+                          clsErrorCopia& error, clsAvisos& avisos) {
+    if (!contadores) return fRestauraExplotacionCon(rutaCopia, codigo, {}, {}, error, avisos);
     const clsContadoresExplotacion c = *contadores;
     // the columns read before the unit begins
     QStringList columnasContador;
@@ -482,18 +482,18 @@ bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const
             }
             return true;
         },
-        {}, error);
+        {}, error, avisos);
 }
 
 bool fRestauraExplotacionCon(const QString& rutaCopia, const QString& codigo, const fEscribeContadoresRestauracion& contadores,
-                             const std::function<void()>& avance, clsErrorCopia& error) {
+                             const std::function<void()>& avance, clsErrorCopia& error, clsAvisos& avisos) {
     error = clsErrorCopia();
     if (!fCodigoExplotacionValido(codigo)) return fFalla(error, ErrorCopia::Ruta, QStringLiteral("Código de Empresa no valido"));
     const bool trabajo = codigo == gConfiguracion().Explotacion.trimmed();
     if (!trabajo && !QFileInfo(fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Fiches") + codigo + fExtensionBD())).isFile())
         return fFalla(error, ErrorBD::NoSePuedeAbrir, QStringLiteral("No Existe la Explotacion: ") + codigo);
     clsGranjasUnidad granjas;
-    if (!granjas.fPrepara({codigo}))
+    if (!granjas.fPrepara({codigo}, avisos))
         return fFalla(error, ErrorBD::NoSePuedeAbrir, QStringLiteral("No Existe la Explotacion: ") + codigo);
     clsConexionBD* viva = granjas.fConexion(codigo);
     clsConexionBD& con = granjas.fPropia();
@@ -542,7 +542,7 @@ bool fRestauraExplotacionCon(const QString& rutaCopia, const QString& codigo, co
     return unidad.fConfirma() || fFallaConexion(error, con);
 }
 bool fRestauraCopia(const QString& carpeta, const clsManifiestoCopia& m, const QString& explotacion,
-                    const std::function<void(int, int)>& progreso, clsErrorCopia& error) {
+                    const std::function<void(int, int)>& progreso, clsErrorCopia& error, clsAvisos& avisos) {
     error = clsErrorCopia();
     const QString datos = fCarpetaDatos();
     const QString programa = fCarpetaPrograma();
@@ -564,7 +564,7 @@ bool fRestauraCopia(const QString& carpeta, const clsManifiestoCopia& m, const Q
         bien = fRestauraFicheros(carpeta, bases, avanza, error);
     } else {
         bien = fRestauraExplotacion(fUnir(carpeta, QStringLiteral("Fiches") + explotacion + QStringLiteral(".db")), explotacion,
-                                    m.fContadores(explotacion), error);
+                                    m.fContadores(explotacion), error, avisos);
         if (bien) avanza();
     }
     // the session on the restored files, as a change of farm opens them (a failed restore

@@ -38,16 +38,18 @@ bool fVerificaCopia(const QString& carpeta, const QString& explotacion, clsManif
 bool fHayEspacioRestauracion(const QString& carpeta, const clsManifiestoCopia& m, const QString& explotacion);
 
 // The restore of a checked backup (after the user agreed); `progreso` after each file. The
-// session's working farm is opened again afterwards, as a change of farm opens it.
+// session's working farm is opened again afterwards, as a change of farm opens it. What the
+// farm's file told when it could not be joined is added to `avisos`, for the window to show
+// before the restore's result.
 bool fRestauraCopia(const QString& carpeta, const clsManifiestoCopia& m, const QString& explotacion,
-                    const std::function<void(int hechos, int total)>& progreso, clsErrorCopia& error);
+                    const std::function<void(int hechos, int total)>& progreso, clsErrorCopia& error, clsAvisos& avisos);
 
 // One farm of the embedded back-end: the farm file `rutaCopia` (a checked copy, attached for
 // reading only) put into farm `codigo`'s file in one unit of work, every table of the live file
 // replaced by the rows of the copy (the columns both have), and the counters, when given,
 // written to the farm's rows of Explotaciones and ContadorHojas.
 bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const clsContadoresExplotacion* contadores,
-                          clsErrorCopia& error);
+                          clsErrorCopia& error, clsAvisos& avisos);
 
 // The same with what writes the counters inside the unit, after the tables (given the unit's
 // connection and the schemas of the shared-tables and farms files; false stops the restore with
@@ -56,7 +58,7 @@ bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const
 using fEscribeContadoresRestauracion =
     std::function<bool(clsConexionBD& con, const QString& esquemaTablas, const QString& esquemaEmpresas)>;
 bool fRestauraExplotacionCon(const QString& rutaCopia, const QString& codigo, const fEscribeContadoresRestauracion& contadores,
-                             const std::function<void()>& avance, clsErrorCopia& error);
+                             const std::function<void()>& avance, clsErrorCopia& error, clsAvisos& avisos);
 
 // Server: the schemas `esquemas` of the dump `volcado` (a checked one) put in place of the live
 // ones by one script run as a single transaction, with the counters, when given, written to

@@ -525,7 +525,7 @@ ResultadoRestauracionLibro pRestauraCopiaLibro(clsRestauracionLibro& r) {
                                         .arg(tablas),
                                     {c.ultHoja, c.numLinea, c.numOrden, c.numHembras, c.numMachos, codigo});
             };
-        hecho = fRestauraExplotacionCon(ruta, copia.codigo, escribe, r.avance, error);
+        hecho = fRestauraExplotacionCon(ruta, copia.codigo, escribe, r.avance, error, r.avisos);
     }
     if (!hecho) {
         r.error = error.descripcion;

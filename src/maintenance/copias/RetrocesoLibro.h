@@ -21,6 +21,8 @@
 #include <QVector>
 #include <functional>
 
+#include "common/Avisos.h"
+
 // The eight values of the counters file, in the record's order.
 struct clsContadoresRetroceso {
     double ultimoNumeroPagina = 0, totalMachos = 0, totalHembras = 0;  // Explotaciones
@@ -108,6 +110,7 @@ struct clsRestauracionLibro {
     std::function<void()> avance;
     bool sinContadores = false;  // out: the counters file was missing, the tables alone restored
     QString error;               // out: the message of a copy not valid or a failure
+    clsAvisos avisos;            // out: what the farm's file told when it could not be joined, shown before the result
 };
 // The copy checked, then put back over its farm with its counters.
 ResultadoRestauracionLibro pRestauraCopiaLibro(clsRestauracionLibro& r);

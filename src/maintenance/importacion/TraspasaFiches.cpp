@@ -204,8 +204,10 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
     const QString temporal = QDir(datos).filePath(base + S(".db.importando"));
     pQuitaFichero(temporal);  // left by a transfer that did not end
 
-    // 6, 7, 8, 9. The new file, on a connection of its own.
+    // 6, 7, 8, 9. The new file, on a connection of its own; what a pen period refuses is told
+    // once the file's unit has ended.
     long machos = 0, hembras = 0, lineas = 0;
+    clsAvisos periodos;
     {
         clsConexionBD nueva;
         if (!nueva.fCreaBD(temporal)) {
@@ -273,14 +275,12 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                 // the new file holds no period: an animal's first one opens straight away, a
                 // code met again in the census goes the whole way
                 bool hecho = false;
-                clsAvisos avisos;
                 if (vistos.contains(codigo))
-                    hecho = corral.fActuLote(lote, codigo, alta, nueva, avisos);
+                    hecho = corral.fActuLote(lote, codigo, alta, nueva, periodos);
                 else {
                     vistos.insert(codigo);
-                    hecho = corral.fAbrePrimerLote(lote, codigo, alta, nueva, avisos);
+                    hecho = corral.fAbrePrimerLote(lote, codigo, alta, nueva, periodos);
                 }
-                pMuestraAvisos(avisos.fSuelta());
                 ok = hecho || fFalla(". Abriendo Corrales. fichero ");
                 if (animales) animales(i + 1, total);
             }
@@ -294,6 +294,7 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
             if (!ok) unidad.pAnula();
         }
         nueva.pCierraBD();
+        r.avisos.pAnade(periodos);
         if (!ok) {
             pQuitaFichero(temporal);
             return fTermina(fallo);
@@ -305,7 +306,6 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
     const tContadoresLibro c = fCalculaContadoresLibro(1, lineas);
     QString texto = S("Regenerado los contdores sin errores, Fiches") + nn;
     {
-        const clsMensajesRetenidos retenidos;  // notices from below shown once the counters' unit has ended
         clsConexionBD& con = gConEmpresas();
         UnidadTrabajo unidad(con);
         bool ok = unidad.fValida() &&

@@ -77,6 +77,7 @@ void ImportarCyL::pImporta(const QString& ruta) {
     QApplication::restoreOverrideCursor();
     pTerminaProgreso(Progreso, r.fallidas.isEmpty());
     m_trabajando = false;
+    pMuestraAvisos(r.avisos.fAvisos());
     // what each farm met, in the order they were written
     for (const QString& nn : libro.explotaciones) {
         if (r.sinContadores.contains(nn))

@@ -61,9 +61,9 @@ bool fMismosGastosComunes(const QStringList& granjas, clsAvisos& avisos) {
     for (int i = 0; i < granjas.size() && iguales; ++i) {
         bool correcto = false;
         if (granjas[i] == propia) {
-            pReconectaExplotacion(QString(), correcto, registros);
-        } else if (!fConectaExplotacion(granjas[i], S("Ganado"), correcto, registros) || !correcto) {
-            // (it has told the user and gone back to the working farm)
+            pReconectaExplotacion(QString(), correcto, registros, avisos);
+        } else if (!fConectaExplotacion(granjas[i], S("Ganado"), correcto, registros, avisos) || !correcto) {
+            // (its notice given back, and gone back to the working farm)
             return false;
         }
         QVector<QPair<QString, QString>> lista;
@@ -72,7 +72,7 @@ bool fMismosGastosComunes(const QStringList& granjas, clsAvisos& avisos) {
         else iguales = lista == primera;
     }
     bool vuelta = false;
-    pReconectaExplotacion(QString(), vuelta, registros);
+    pReconectaExplotacion(QString(), vuelta, registros, avisos);
     if (!iguales)
         avisos.pAnade(S("Los Gastos Comunes de las Explotacion son Diferentes"), S("Gastos Comunes Diferentes"),
                       Icono::Aviso,
@@ -102,12 +102,12 @@ bool fPreparaGastosEntrada(const QVector<QPair<QString, QString>>& animales, con
     const bool otra = farm != fTrabajo();
     if (otra) {
         bool correcto = false;
-        if (!fConectaExplotacion(farm, S("GastoComun"), correcto, registros) || !correcto) return false;
+        if (!fConectaExplotacion(farm, S("GastoComun"), correcto, registros, avisos) || !correcto) return false;
     }
     const bool guardado = grid(coleccion, farm, guia, clase);
     if (otra) {
         bool vuelta = false;
-        pReconectaExplotacion(QString(), vuelta, registros);
+        pReconectaExplotacion(QString(), vuelta, registros, avisos);
     }
     if (!guardado) return false;
     gastos = coleccion;

@@ -24,9 +24,9 @@ QStringList fGranjasDeLineas(const QVector<tLineaAlta>& lineas);
 int fClaseGastosEntrada(const QVector<tLineaAlta>& lineas, const QString& trabajo);
 
 // True when every farm has the entry-cost concepts of the first, code and name trimmed, row
-// by row and as many rows (one farm always passes). False when a farm cannot be reached (its
-// own message) or the lists differ ("Los Gastos Comunes de las Explotacion son Diferentes",
-// added to `avisos` for the window). The session is back on the working farm either way.
+// by row and as many rows (one farm always passes). False when a farm cannot be reached or the
+// lists differ ("Los Gastos Comunes de las Explotacion son Diferentes"), what it has to tell
+// added to `avisos` for the window. The session is back on the working farm either way.
 bool fMismosGastosComunes(const QStringList& granjas, clsAvisos& avisos);
 
 // The cost step of an entry window. The collection is emptied and filled again with one item

@@ -149,7 +149,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
         if (!granjas.contains(g)) granjas << g;
     }
     clsGranjasUnidad farms;
-    if (!farms.fPrepara(granjas)) return false;
+    if (!farms.fPrepara(granjas, avisos)) return false;
     // Every line takes a weighing code of its farm's file: a save the codes left cannot cover
     // is refused before it starts.
     const bool pesadas = c.PrimeraPesada && c.PesoTotal != 0;

@@ -20,17 +20,14 @@ bool clsImpVenta::fExisteLineaSalida() const {
     return !m.isEmpty();
 }
 
-bool clsImpVenta::fAnadeImpVenta() {
+bool clsImpVenta::fAnadeImpVenta(clsAvisos& avisos) {
     clsConexionBD& con = gConFiches();
     const QString explo = gConfiguracion().Explotacion.trimmed();
     clsPesos pesos;
     pesos.mCodigo = mCodigo;
     pesos.mGuiaB = mGuiaB;
     m_canal = m_vivo = 0;
-    clsAvisos avisos;
-    const bool leidos = pesos.fDamePesos(avisos);
-    pMuestraAvisos(avisos.fSuelta());
-    if (!leidos) {
+    if (!pesos.fDamePesos(avisos)) {
         m_errores << S("Ocurrió un error en la obtención de pesos");
         return false;
     }
@@ -76,18 +73,20 @@ bool clsImpVenta::fAnadeImpVenta() {
     return false;
 }
 
-bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion, QStringList& errores) {
-    errores.clear();
+bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion, clsAvisos& avisos) {
+    const auto fErrores = [&](const QStringList& errores) {
+        for (const QString& e : errores) avisos.pAnade(e, S("ERROR"), Icono::Error);
+    };
     for (int i = 0; i < coleccion.size(); ++i) {
         clsImpVenta v;
         v.mCodigo = coleccion[i].mCodigo;
         v.mGuiaB = coleccion[i].mGuiaB;
         v.dImporVenta = coleccion[i].dImporVenta;
         v.dImporVentaC = coleccion[i].dImporVentaC;
-        const bool ok = v.fAnadeImpVenta();
-        errores << v.pSueltaErrores();
+        const bool ok = v.fAnadeImpVenta(avisos);
+        fErrores(v.pSueltaErrores());
         if (!ok) {
-            errores << S("Ocurrió un error cargando los gasots Venta");
+            fErrores({S("Ocurrió un error cargando los gasots Venta")});
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <utility>
 
+class clsAvisos;
 template <class T>
 class clsColeccion;
 
@@ -21,9 +22,10 @@ public:
     // Writes the values: CLineGan.Peso = the divisor (the carcass weight of PesosSalida; when
     // 0 the live weight; when that is 0 too, 1), CLineGan.PtsKilo = live value / divisor,
     // PesosSalida.PrecioKilo = live value, PesosSalida.PrecioKiloC = carcass value. True when
-    // written; false with nothing of this animal changed. Its errors (a failed read of the exit
-    // line too, which does not stop it) are kept for pSueltaErrores.
-    bool fAnadeImpVenta();
+    // written; false with nothing of this animal changed. What the read of its exit weights
+    // told is added to `avisos`; its errors (a failed read of the exit line too, which does not
+    // stop it) are kept for pSueltaErrores.
+    bool fAnadeImpVenta(clsAvisos& avisos);
     // The error texts so far, in order, forgotten here (each shown titled "ERROR").
     QStringList pSueltaErrores() { return std::exchange(m_errores, {}); }
 
@@ -36,6 +38,6 @@ private:
 
 // Applies the two values to every item in collection order, each animal one unit. False at the
 // first animal that fails (the later ones are not written, the earlier ones keep their values).
-// `errores`: the animals' errors in order, ending with "Ocurrió un error cargando los gasots
-// Venta" on a failure, for the window to show.
-bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion, QStringList& errores);
+// `avisos`: each animal's notices in order (its weights' read, then its errors titled "ERROR"),
+// ending with "Ocurrió un error cargando los gasots Venta" on a failure, for the window to show.
+bool fAplicaImpVenta(clsColeccion<clsImpVenta>& coleccion, clsAvisos& avisos);

@@ -468,7 +468,10 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
 
     // The destination's file joins the working connection; checked before anything is written.
     clsGranjasUnidad granjas;
-    if (!granjas.fPrepara({destino})) return false;
+    if (clsAvisos destinoAvisos; !granjas.fPrepara({destino}, destinoAvisos)) {
+        retenidos.pAnade(destinoAvisos);
+        return false;
+    }
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     if (!gConTablas().fExiste(S("SELECT Explotacion FROM ContadorHojas WHERE Explotacion = ?"), {destino})) {

@@ -132,7 +132,9 @@ void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
             gEnganches().fEligeEmpresaInicial(camino, explotacion, usuario);
             pGuardaEleccionArranque(camino, explotacion, usuario);
         }
-        abierta = fAbreExplotacionArranque();
+        clsAvisos avisos;
+        abierta = fAbreExplotacionArranque(avisos);
+        pMuestraAvisos(avisos);
         if (abierta) {
             fMuestraMensaje(QStringLiteral("Elija la elección de empresa de Trabajo "),
                             QStringLiteral("ATENCIÓN"), Icono::Informacion, QString(), QString(),
@@ -182,7 +184,12 @@ void MPrincipal::pCarga() {
     auto& cfg = gConfiguracion();
 
     // 6, 7. The working farm, or the initial farm choice.
-    bool abierta = !fTextoEnBlanco(cfg.Explotacion) && fAbreExplotacionArranque();
+    bool abierta = false;
+    if (!fTextoEnBlanco(cfg.Explotacion)) {
+        clsAvisos avisos;
+        abierta = fAbreExplotacionArranque(avisos);
+        pMuestraAvisos(avisos);
+    }
     bool seguir = true;
     if (!abierta) pEligeExplotacionInicial(abierta, seguir);
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -88,9 +90,11 @@ void frmRestau::pRestauraCopia() {
     fMuestraMensaje(S("Restaurando Copia de Seguridad"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);
     clsErrorCopia error;
-    const bool hecha =
-        fRestauraCopia(m_copia, m, explotacion, [this](int hechos, int total) { pAvance(hechos, total); }, error);
+    clsAvisos avisos;
+    const bool hecha = fRestauraCopia(
+        m_copia, m, explotacion, [this](int hechos, int total) { pAvance(hechos, total); }, error, avisos);
     pTerminaProgreso(Progreso, hecha);
+    pMuestraAvisos(avisos);
     if (hecha)
         fMuestraMensaje(S("Copia Restaurada"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
     else

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -294,6 +296,7 @@ void frmRetro::pRestauraCopiaLibro() {
     pTrabajando(true);
     const ResultadoRestauracionLibro resultado = ::pRestauraCopiaLibro(r);
     pTrabajando(false);
+    pMuestraAvisos(r.avisos);
     if (resultado == ResultadoRestauracionLibro::Hecho) {
         if (r.sinContadores)
             fCajaMensaje(S("No existe Fichero de Datos Auxiliares") + CR + S("Deberá restaurar los contadores y generar el Libro"),

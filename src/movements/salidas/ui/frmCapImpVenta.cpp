@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/Avisos.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -45,9 +46,9 @@ bool frmCapImpVenta::fCargaColeccion() {
 void frmCapImpVenta::LPBoton(int Index) {
     if (!fAceptaCaptura(Index, 1)) return;
     if (!fCargaColeccion()) return;
-    QStringList errores;
-    const bool aplicado = m_coleccion && fAplicaImpVenta(*m_coleccion, errores);
-    pMuestraErrores(errores);
+    clsAvisos avisos;
+    const bool aplicado = m_coleccion && fAplicaImpVenta(*m_coleccion, avisos);
+    pMuestraAvisos(avisos);
     if (aplicado)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);
