@@ -97,4 +97,4 @@ bool fRellenaTempExistencias(const QVector<QVector<QVariant>>& lotes, QString& e
 QString fCampoOrdenExistencias(int orden);
 // Prints LExistencias from TempExistencias with the title and the order; with rutaExporta a PDF
 // there. False after the report's own message.
-bool fImprimeExistencias(const QString& titulo, int orden, const QString& rutaExporta = QString());
+bool fImprimeExistencias(const QString& titulo, int orden, QString& error, const QString& rutaExporta = QString());
