@@ -24,7 +24,7 @@ QString fFormulaListadoCenso(const clsCriteriosListado& c);
 QStringList fOrdenesListadoCenso();
 QStringList fCamposOrdenListadoCenso(int orden);
 // Prints LCenActuLis: the working farm's census under the criteria's formula, in the order
-// given, descending; with rutaExporta a PDF there. False after the report's own message.
+// given, descending; with rutaExporta a PDF there. False with the report's error in `error`.
 bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, QString& error,
                           const QString& rutaExporta = QString());
 
@@ -47,7 +47,7 @@ QString fFormulaListadoHistorico(const clsCriteriosListado& c);
 QStringList fOrdenesListadoHistorico();
 // The sort fields of an order (all on TempGana, ascending).
 QStringList fCamposOrdenListadoHistorico(int orden);
-// Prints LLisHist from TempGana; with rutaExporta a PDF there. False after the report's message.
+// Prints LLisHist from TempGana; with rutaExporta a PDF there. False with the report's error in `error`.
 bool fImprimeListadoHistorico(const clsCriteriosListado& c, int orden, const QString& titulo, bool graficos,
                               QString& error, const QString& rutaExporta = QString());
 
@@ -92,7 +92,7 @@ QString fFormulaCorrales(const QString& desde, const QString& hasta);
 // The holder and "official code  farm name" of the working farm's Explotaciones row (both
 // empty without one).
 void pTitularExplotacion(QString& titular, QString& explotacion);
-// Prints LAltBaj and LLisLote; with rutaExporta a PDF there. False after the report's message.
+// Prints LAltBaj and LLisLote; with rutaExporta a PDF there. False with the report's error in `error`.
 bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, QString& error, const QString& rutaExporta = QString());
 bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos, QString& error,
                       const QString& rutaExporta = QString());

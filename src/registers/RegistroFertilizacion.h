@@ -77,7 +77,7 @@ bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& 
 bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,
                           const QVariantList& valores, int& error, QString& descripcion);
 // The selection listing LSelFerti of the filters; rutaExporta (without ".pdf") writes a PDF
-// instead of the preview. False with the error shown.
+// instead of the preview. False with the error in `error`.
 bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, QString& error,
                                const QString& rutaExporta = QString());
 // The register book LFerti of a period (both days included).

@@ -32,7 +32,7 @@ struct tImpresoAlta {
 };
 
 // Runs the listing or the document through the given report object (its output options are
-// the caller's); false when the report could not be shown (after its own message).
+// the caller's); false when the report could not be shown (its error in `error`).
 bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos, QString& error);
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos, QString& error);
 
