@@ -99,7 +99,7 @@ void BM_CopiaEImprime(benchmark::State& estado) {
         QString error;
         if (!pVuelcaGridIndice(*gModelo, VistaPesadas::Agrupado, numero, error)) return estado.SkipWithError("copy");
         clsErrorBD errorImpresion;
-        if (!pImprimeIndice(QString(), errorImpresion, fRuta("copia"))) return estado.SkipWithError("print");
+        if (!pImprimeIndice(QString(), errorImpresion, error, fRuta("copia"))) return estado.SkipWithError("print");
     }
     estado.counters["registros"] = gModelo->fNumFilas();
 }
@@ -127,7 +127,8 @@ void BM_CopiaEImprimeCruda(benchmark::State& estado) {
         sqlite3_finalize(s);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         clsErrorBD errorImpresion;
-        if (!pImprimeIndice(QString(), errorImpresion, fRuta("cruda"))) return estado.SkipWithError("print");
+        QString errorListado;
+        if (!pImprimeIndice(QString(), errorImpresion, errorListado, fRuta("cruda"))) return estado.SkipWithError("print");
     }
     estado.counters["filas"] = filas.size();
 }

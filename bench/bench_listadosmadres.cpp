@@ -75,8 +75,10 @@ bool fPrepara() {
 // The window's print: LMadres of the farm's every dam (all groups "T", "Todas").
 void BM_LMadres(benchmark::State& estado) {
     const QString ruta = QDir(fSalida().path()).filePath(S("madres"));
+    QString error;
     for (auto _ : estado)
-        if (!fImprimeLisCod(S("{CAbMadres.IdExp} = '99'"), false, ruta)) return estado.SkipWithError("print failed");
+        if (!fImprimeLisCod(S("{CAbMadres.IdExp} = '99'"), false, error, ruta))
+            return estado.SkipWithError(qPrintable(S("print failed: ") + error));
 }
 
 // The same lines drawn straight onto a QPdfWriter as one query returns them (the lines

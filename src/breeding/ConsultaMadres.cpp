@@ -197,7 +197,7 @@ QString fFormatoImporte() {
 
 // The sort fields of the dam listings: the order's fields on CabMadres, ascending.
 bool fImprime(const QString& plantilla, const QString& formula, const QStringList& nombres, const QVariantList& valores,
-              const QStringList& campos, const QString& rutaExporta, const QStringList& formulas = {},
+              const QStringList& campos, QString& error, const QString& rutaExporta, const QStringList& formulas = {},
               const QVariantList& textos = {}) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
@@ -209,7 +209,7 @@ bool fImprime(const QString& plantilla, const QString& formula, const QStringLis
         sentidos << 1;
     }
     informe.mFormula = formula;
-    return informe.fnCRView(nombres, valores, tablas, campos, sentidos, formulas, textos);
+    return informe.fnCRView(nombres, valores, error, tablas, campos, sentidos, formulas, textos);
 }
 }  // namespace
 
@@ -370,7 +370,7 @@ QString fFormulaConGranja(const QString& condiciones) {
     return (condiciones + S(" And {CabMadres.IdExp} = ") + fEntreComillas(fFarm())).mid(5).trimmed();
 }
 
-bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titulo, bool graficos,
+bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titulo, bool graficos, QString& error,
                       const QString& rutaExporta) {
     // the dam's line prints once however many calvings the joins bring: the template groups
     // the rows by the order's own fields, then by the dam
@@ -383,7 +383,7 @@ bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titu
     return fImprime(S("LNodrizas"), fFormulaConGranja(condiciones),
                     {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
                     {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo, graficos ? S("S") : S("N")},
-                    campos, rutaExporta, {S("Orden1"), S("Orden2")}, {claves[0], claves[1]});
+                    campos, error, rutaExporta, {S("Orden1"), S("Orden2")}, {claves[0], claves[1]});
 }
 
 bool fMediaMadresDia(const QDate& desde, const QDate& hasta, double& media, QString& error,
@@ -566,19 +566,19 @@ bool fLeeCriasMadre(const clsFiltroMadres& f, const QString& madre, QVector<clsC
     return true;
 }
 
-bool fImprimeMadres(int tipo, const clsFiltroMadres& f, const QString& rutaExporta) {
+bool fImprimeMadres(int tipo, const clsFiltroMadres& f, QString& error, const QString& rutaExporta) {
     const QString formula = fFormulaConGranja(fFormulaMadres(f));
     if (tipo == 1)
         return fImprime(S("LMadres"), formula, {S("Empresa"), S("Titulo"), S("Graficos")},
                         {gConfiguracion().NombreExplotacion.trimmed(), QString(), S("S")}, {S("{CAbMadres.Codigo}")},
-                        rutaExporta);
+                        error, rutaExporta);
     double desde = 0, hasta = 9999;
     if (!fMesesSinParto(f, desde, hasta)) {
         desde = 0;
         hasta = 9999;
     }
     return fImprime(S("LPartos"), formula, {S("Fecha"), S("EdadDesde"), S("EdadHasta"), S("Empresa")},
-                    {QDate::currentDate().toString(S("dd/MM/yyyy")), desde, hasta, fFarm()}, {}, rutaExporta);
+                    {QDate::currentDate().toString(S("dd/MM/yyyy")), desde, hasta, fFarm()}, {}, error, rutaExporta);
 }
 
 QString fAyudaCriasMadres() { return QStringLiteral("Select CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza From LinMadres "); }

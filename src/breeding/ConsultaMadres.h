@@ -89,7 +89,7 @@ QStringList fCamposOrdenNodrizas(int orden);
 // leading joiner cut off.
 QString fFormulaConGranja(const QString& condiciones);
 // Prints LNodrizas under the formula of fFormulaNodrizas; with rutaExporta a PDF there.
-bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titulo, bool graficos,
+bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titulo, bool graficos, QString& error,
                       const QString& rutaExporta = QString());
 
 // The mean number of dams present per day from `desde` to `hasta` (both included): every dam
@@ -156,4 +156,4 @@ struct clsCriaMadre {
 bool fLeeCriasMadre(const clsFiltroMadres& f, const QString& madre, QVector<clsCriaMadre>& crias, QString& error);
 // Prints LMadres (tipo 1) or LPartos (tipo 2, with the months without calving, else 0 and 9999)
 // under the formula of fFormulaMadres; with rutaExporta a PDF there.
-bool fImprimeMadres(int tipo, const clsFiltroMadres& f, const QString& rutaExporta = QString());
+bool fImprimeMadres(int tipo, const clsFiltroMadres& f, QString& error, const QString& rutaExporta = QString());

@@ -138,7 +138,7 @@ QString fVida(VidaMadres vida, bool conBaja) {
 }
 
 bool fImprime(const char* plantilla, const QString& formula, const QStringList& nombres, const QVariantList& valores,
-              bool ordenPorMadre, const QString& rutaExporta) {
+              bool ordenPorMadre, QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S(plantilla);
     informe.pExportaPDF(rutaExporta);
@@ -150,7 +150,7 @@ bool fImprime(const char* plantilla, const QString& formula, const QStringList& 
         campos << S("{CAbMadres.Codigo}");
         sentidos << 1;
     }
-    return informe.fnCRView(nombres, valores, tablas, campos, sentidos, {}, {});
+    return informe.fnCRView(nombres, valores, error, tablas, campos, sentidos, {}, {});
 }
 }  // namespace
 
@@ -310,17 +310,17 @@ QString fFormulaLisParto(const clsCriteriosListado& c, VidaMadres vida) {
     return clsCriteriosListado::fFormulaFinal(f);
 }
 
-bool fImprimeLisCod(const QString& formula, bool graficos, const QString& rutaExporta) {
+bool fImprimeLisCod(const QString& formula, bool graficos, QString& error, const QString& rutaExporta) {
     return fImprime("\\LMadres.RPT", formula, {S("Empresa"), S("Titulo"), S("Graficos")},
-                    {gConfiguracion().NombreExplotacion.trimmed(), QString(), graficos ? S("S") : S("N")}, true,
+                    {gConfiguracion().NombreExplotacion.trimmed(), QString(), graficos ? S("S") : S("N")}, true, error,
                     rutaExporta);
 }
 
-bool fImprimeLisAsoc(const QString& formula, const QString& rutaExporta) {
-    return fImprime("\\LcodAso.RPT", formula, {}, {}, true, rutaExporta);
+bool fImprimeLisAsoc(const QString& formula, QString& error, const QString& rutaExporta) {
+    return fImprime("\\LcodAso.RPT", formula, {}, {}, true, error, rutaExporta);
 }
 
-bool fImprimeLisParto(const QString& formula, const QString& rutaExporta) {
+bool fImprimeLisParto(const QString& formula, QString& error, const QString& rutaExporta) {
     return fImprime("\\LPartos.RPT", formula, {S("Fecha"), S("EdadDesde"), S("EdadHasta")},
-                    {QDate::currentDate().toString(S("dd/MM/yyyy")), 10, 9999}, false, rutaExporta);
+                    {QDate::currentDate().toString(S("dd/MM/yyyy")), 10, 9999}, false, error, rutaExporta);
 }

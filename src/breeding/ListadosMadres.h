@@ -48,6 +48,6 @@ QString fFormulaLisAsoc(const clsCriteriosListado& c);
 QString fFormulaLisParto(const clsCriteriosListado& c, VidaMadres vida);
 
 // The prints (to the viewer, or to `rutaExporta` + ".pdf" when it is set).
-bool fImprimeLisCod(const QString& formula, bool graficos, const QString& rutaExporta = QString());
-bool fImprimeLisAsoc(const QString& formula, const QString& rutaExporta = QString());
-bool fImprimeLisParto(const QString& formula, const QString& rutaExporta = QString());
+bool fImprimeLisCod(const QString& formula, bool graficos, QString& error, const QString& rutaExporta = QString());
+bool fImprimeLisAsoc(const QString& formula, QString& error, const QString& rutaExporta = QString());
+bool fImprimeLisParto(const QString& formula, QString& error, const QString& rutaExporta = QString());

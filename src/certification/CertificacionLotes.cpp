@@ -279,5 +279,5 @@ bool fImprimeLote(const QString& numLote, QString& error) {
     informe.mFormula = S("{CabeCertiVald.NumLote} = ") + fEntreComillas(numLote.trimmed()) +
                        S(" And {CabeCertiVald.IdExp} = ") + fEntreComillas(fExplo());
     return informe.fnCRView({S("Encabezado1"), S("Encabezado2")},
-                            {m[0].value(0).toString().trimmed(), m[0].value(1).toString().trimmed()});
+                            {m[0].value(0).toString().trimmed(), m[0].value(1).toString().trimmed()}, error);
 }

@@ -159,10 +159,10 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
     return ResultadoLisCerti::Hecho;
 }
 
-bool fImprimeLisCerti(const clsCriteriosListado& c, const QString& rutaExporta) {
+bool fImprimeLisCerti(const clsCriteriosListado& c, QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisCerti.RPT");
     informe.pExportaPDF(rutaExporta);
     informe.mFormula = fFormulaLisCerti(c);
-    return informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, {}, {}, {});
+    return informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, error, {}, {}, {});
 }

@@ -34,4 +34,4 @@ enum class ResultadoLisCerti { Hecho, SinParametros, FueraDePrograma, Error };
 ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, QString& error,
                                       const std::function<void(const QString&)>& alLeerGranja = {});
 // Prints LLisCerti (a PDF at `rutaExporta` when given).
-bool fImprimeLisCerti(const clsCriteriosListado& c, const QString& rutaExporta = QString());
+bool fImprimeLisCerti(const clsCriteriosListado& c, QString& error, const QString& rutaExporta = QString());

@@ -148,10 +148,10 @@ bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QS
                                                                                  : S("\\LCeritificaBaja.RPT"));
     informe.mFormula = formula.trimmed();
     informe.bImpresora = impresora;
-    return informe.fnCRView({S("Titulo1"), S("Titulo2"), S("CIA"), S("Rev"), S("NomExplo"), S("LocaliExplo"),
-                             S("Repre"), S("CEA"), S("CodExplota")},
-                            {e.titulo1, e.titulo2, e.cia, e.revision, e.nombre, e.localidad, e.responsable, e.cea,
-                             e.codigoOficial});
+    return informe.fnCRView(
+        {S("Titulo1"), S("Titulo2"), S("CIA"), S("Rev"), S("NomExplo"), S("LocaliExplo"), S("Repre"), S("CEA"),
+         S("CodExplota")},
+        {e.titulo1, e.titulo2, e.cia, e.revision, e.nombre, e.localidad, e.responsable, e.cea, e.codigoOficial}, error);
 }
 
 void pImprimeCertificado(const QString& formula, const QString& tipo, QString& error) {

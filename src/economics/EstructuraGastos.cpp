@@ -355,8 +355,9 @@ bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, QString& error, const Q
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicGastoBenef.RPT");
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Explotacion"), S("NumIden"), S("Raza"), S("FechaNac"), S("Fechaalta"), S("FechaBaja"),
-                             S("Dias")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), animal, nombreRaza.trimmed(),
-                             nacimiento.trimmed(), alta.trimmed(), baja, QVariant()});
+    return informe.fnCRView(
+        {S("Explotacion"), S("NumIden"), S("Raza"), S("FechaNac"), S("Fechaalta"), S("FechaBaja"), S("Dias")},
+        {gConfiguracion().NombreExplotacion.trimmed(), animal, nombreRaza.trimmed(), nacimiento.trimmed(),
+         alta.trimmed(), baja, QVariant()},
+        error);
 }

@@ -244,14 +244,15 @@ bool fVuelcaTempGastosTemp(const clsModeloReport& m, QString& error) {
     return fLlenaTablaTrabajo(S("TempGastosTemp"), kTempGastosTemp, kCamposTemp, filas, error);
 }
 
-bool fImprimeGastosTemporales(const clsClaseTemporal& k, const QString& titulo, const QString& rutaExporta) {
+bool fImprimeGastosTemporales(const clsClaseTemporal& k, const QString& titulo, QString& error,
+                              const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LInfGastosTemporales.RPT");
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo"), S("Cabecera")},
                             {gConfiguracion().NombreExplotacion.trimmed(), titulo,
                              k.ingresos ? S("INFORME DE INGRESOS") : S("INFORME DE GASTOS")},
-                            {}, {}, {});
+                            error, {}, {}, {});
 }
 
 QString fAyudaConceptosTemporales(const clsClaseTemporal& k, const QString& explotacion) {

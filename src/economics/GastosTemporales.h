@@ -91,4 +91,5 @@ bool fGuardaTemporal(const clsClaseTemporal& k, const clsFilaTemporal& fila, boo
 // session's TempGastosTemp, all or nothing.
 bool fVuelcaTempGastosTemp(const clsModeloReport& m, QString& error);
 // The listing LInfGastosTemporales over it; to a PDF file when rutaExporta is given.
-bool fImprimeGastosTemporales(const clsClaseTemporal& k, const QString& titulo, const QString& rutaExporta);
+bool fImprimeGastosTemporales(const clsClaseTemporal& k, const QString& titulo, QString& error,
+                              const QString& rutaExporta);

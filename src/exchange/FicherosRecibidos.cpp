@@ -247,8 +247,11 @@ bool fImprimeDocumentoLector(const QString& fichero, const QVector<tCodigoLeido>
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocumento.RPT");
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Explota"), S("Titular"), S("Fichero"), S("Observa")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), titular.trimmed(), fichero, QString()});
+    if (informe.fnCRView({S("Explota"), S("Titular"), S("Fichero"), S("Observa")},
+                         {gConfiguracion().NombreExplotacion.trimmed(), titular.trimmed(), fichero, QString()}, error))
+        return true;
+    avisos.pAnade(fAvisoListado(error));
+    return false;
 }
 
 bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, clsAvisos& avisos, const QString& rutaExporta) {
@@ -269,7 +272,10 @@ bool fImprimeCensoLector(const QVector<tCodigoLeido>& filas, int opcion, clsAvis
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActuM90.RPT");
     informe.mFormula = S("({Ganado.IdExp} = ") + fEntreComillas(fExplo()) + S(")");
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), S("Comprobación de Censo"), QString()},
-                            tablas, campos, sentidos);
+    if (informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
+                         {gConfiguracion().NombreExplotacion.trimmed(), S("Comprobación de Censo"), QString()}, error,
+                         tablas, campos, sentidos))
+        return true;
+    avisos.pAnade(fAvisoListado(error));
+    return false;
 }

@@ -179,8 +179,9 @@ bool fAseguraCatalogoIndice(int& numero, QString& error) {
 
 namespace {
 bool fImprime(const QString& plantilla, const QString& formula, const QStringList& campos, const QVector<int>& sentidos,
-              clsErrorBD& errorBD, const QString& rutaExporta) {
+              clsErrorBD& errorBD, QString& errorListado, const QString& rutaExporta) {
     errorBD = {};
+    errorListado.clear();
     int numero = 0;
     QString error;
     if (!fAseguraCatalogoIndice(numero, error)) {
@@ -193,21 +194,22 @@ bool fImprime(const QString& plantilla, const QString& formula, const QStringLis
     informe.mFormula = formula.trimmed();
     QStringList tablas;
     for (int i = 0; i < campos.size(); ++i) tablas << kTabla;
-    return informe.fnCRView({S("Empresa")}, {gConfiguracion().NombreExplotacion.trimmed()}, tablas, campos, sentidos);
+    return informe.fnCRView({S("Empresa")}, {gConfiguracion().NombreExplotacion.trimmed()}, errorListado, tablas,
+                            campos, sentidos);
 }
 }  // namespace
 
-bool pImprimeIndice(const QString& corral, clsErrorBD& error, const QString& rutaExporta) {
+bool pImprimeIndice(const QString& corral, clsErrorBD& error, QString& errorListado, const QString& rutaExporta) {
     const QString formula = corral.trimmed().isEmpty() ? QString() : S("{IndiceTransf.Lote} = ") + fEntreComillas(corral.trimmed());
     return fImprime(S("LIndice"), formula,
                     {S("{IndiceTransf.NumLote}"), S("{IndiceTransf.Lote}"), S("{IndiceTransf.Fecha}")}, {1, 1, 1},
-                    error, rutaExporta);
+                    error, errorListado, rutaExporta);
 }
 
-bool pImprimeIndiceLote(const QString& lote, clsErrorBD& error, const QString& rutaExporta) {
+bool pImprimeIndiceLote(const QString& lote, clsErrorBD& error, QString& errorListado, const QString& rutaExporta) {
     const QString formula =
         lote.trimmed().isEmpty() ? QString() : S("{IndiceTransf.CodAnimal} = ") + fEntreComillas(lote.trimmed());
     return fImprime(S("LIndiceLote"), formula,
                     {S("{IndiceTransf.CodAnimal}"), S("{IndiceTransf.Fecha}"), S("{IndiceTransf.Descripcion}")},
-                    {1, 1, 0}, error, rutaExporta);
+                    {1, 1, 0}, error, errorListado, rutaExporta);
 }

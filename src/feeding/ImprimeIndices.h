@@ -36,6 +36,8 @@ bool fAseguraCatalogoIndice(int& numero, QString& error);
 // (descending), only the entry lot `lote` when it is not empty. `rutaExporta` (without
 // extension) exports to PDF instead of previewing. False when the table's catalogue row
 // cannot be written (its error in `error`, for the window to show, pMensajeErrorBD) or the
-// print fails (the report tells its own error; `error` then empty).
-bool pImprimeIndice(const QString& corral, clsErrorBD& error, const QString& rutaExporta = QString());
-bool pImprimeIndiceLote(const QString& lote, clsErrorBD& error, const QString& rutaExporta = QString());
+// print fails (the report's error in `errorListado`; `error` then empty).
+bool pImprimeIndice(const QString& corral, clsErrorBD& error, QString& errorListado,
+                    const QString& rutaExporta = QString());
+bool pImprimeIndiceLote(const QString& lote, clsErrorBD& error, QString& errorListado,
+                        const QString& rutaExporta = QString());

@@ -322,18 +322,19 @@ QStringList fCamposOrdenListado(const char* tabla, std::span<const tOrdenListado
     return r;
 }
 
-bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos, const QString& rutaExporta) {
-    return fImprimeListadoGanado(codigosBarras ? S("\\LCenActuCodB_C.RPT") : S("\\LCenActu_C.RPT"), S("Ganado"),
-                                 fCamposOrdenCenso(orden), (S("{Ganado.IdExp} = ") + fEntreComillas(fFarm())).trimmed(),
-                                 {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
-                                 {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo,
-                                  graficos ? S("S") : S("N")},
-                                 rutaExporta);
+bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos, QString& error,
+                   const QString& rutaExporta) {
+    return fImprimeListadoGanado(
+        codigosBarras ? S("\\LCenActuCodB_C.RPT") : S("\\LCenActu_C.RPT"), S("Ganado"), fCamposOrdenCenso(orden),
+        (S("{Ganado.IdExp} = ") + fEntreComillas(fFarm())).trimmed(),
+        {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+        {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo, graficos ? S("S") : S("N")}, error,
+        rutaExporta);
 }
 
 bool fImprimeListadoGanado(const QString& listado, const QString& tabla, const QStringList& campos,
                            const QString& formula, const QStringList& nombres, const QVariantList& valores,
-                           const QString& rutaExporta) {
+                           QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + listado;
     informe.pExportaPDF(rutaExporta);
@@ -344,7 +345,7 @@ bool fImprimeListadoGanado(const QString& listado, const QString& tabla, const Q
         sentidos << 0;
     }
     informe.mFormula = formula;
-    return informe.fnCRView(nombres, valores, tablas, campos, sentidos);
+    return informe.fnCRView(nombres, valores, error, tablas, campos, sentidos);
 }
 
 // ---- summaries ----

@@ -177,14 +177,14 @@ constexpr int kOrdenCodigo = 2;
 QStringList fCamposOrdenListado(const char* tabla, std::span<const tOrdenListado> ordenes, int orden);
 // Prints the census listing of the codes in TempCensoGana: LCenActuCodB_C with bar codes, else
 // LCenActu_C; the working farm's rows in the chosen order; with rutaExporta a PDF there.
-bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos, QString& error,
                    const QString& rutaExporta = QString());
 // A herd listing: the report `listado` of the program folder sorted by `campos` (all ascending,
 // all on `tabla`) under `formula`, with the parameters `nombres` and their `valores`; with
 // rutaExporta a PDF there.
 bool fImprimeListadoGanado(const QString& listado, const QString& tabla, const QStringList& campos,
                            const QString& formula, const QStringList& nombres, const QVariantList& valores,
-                           const QString& rutaExporta);
+                           QString& error, const QString& rutaExporta);
 
 // ---- summaries ----
 // The count by sex and breed of the filter's animals (every animal counts, a breed missing

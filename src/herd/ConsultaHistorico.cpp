@@ -214,11 +214,10 @@ QString fFormulaHistorico() {
     return (S("{HistGana.IdExp} = ") + fEntreComillas(fFarm()) + S(" And {HistGana.Alta_Baja} = 'B'")).trimmed();
 }
 
-bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos, QString& error,
                        const QString& rutaExporta) {
-    return fImprimeListadoGanado(codigosBarras ? S("\\LCenHistCodBar_C.RPT") : S("\\LCenHist_C.RPT"), S("HistGana"),
-                                 fCamposOrdenHistorico(orden), fFormulaHistorico(),
-                                 {S("Explotacion"), S("Titulo"), S("Graficos")},
-                                 {gConfiguracion().NombreExplotacion.trimmed(), titulo, graficos ? S("S") : S("N")},
-                                 rutaExporta);
+    return fImprimeListadoGanado(
+        codigosBarras ? S("\\LCenHistCodBar_C.RPT") : S("\\LCenHist_C.RPT"), S("HistGana"),
+        fCamposOrdenHistorico(orden), fFormulaHistorico(), {S("Explotacion"), S("Titulo"), S("Graficos")},
+        {gConfiguracion().NombreExplotacion.trimmed(), titulo, graficos ? S("S") : S("N")}, error, rutaExporta);
 }

@@ -82,5 +82,5 @@ QStringList fCamposOrdenHistorico(int orden);
 QString fFormulaHistorico();
 // Prints the history listing of the lines in TempCensoHist: LCenHistCodBar_C with bar codes,
 // else LCenHist_C; in the chosen order; with rutaExporta a PDF there.
-bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos, QString& error,
                        const QString& rutaExporta = QString());

@@ -246,12 +246,12 @@ QString fTituloEstadistica(const clsPeriodoEstadistica& p) {
     return S("Sin Grupo. Años comparados  ") + r;
 }
 
-bool fImprimeEstadistica(const clsPeriodoEstadistica& p, const QString& rutaExporta) {
+bool fImprimeEstadistica(const clsPeriodoEstadistica& p, QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstadis.RPT");
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo"), S("AnioActu"), S("AnioAnte")},
                             {gConfiguracion().NombreExplotacion.trimmed(), fTituloEstadistica(p),
                              QString::number(p.anio1), QString::number(p.anio2)},
-                            {}, {}, {});
+                            error, {}, {}, {});
 }

@@ -49,4 +49,4 @@ bool fLlenaTempEsta(const QVector<clsFilaEstadistica>& filas, QString& error);
 // The report's "Titulo".
 QString fTituloEstadistica(const clsPeriodoEstadistica& p);
 // Prints LEstadis from TempEsta; with rutaExporta a PDF there.
-bool fImprimeEstadistica(const clsPeriodoEstadistica& p, const QString& rutaExporta = QString());
+bool fImprimeEstadistica(const clsPeriodoEstadistica& p, QString& error, const QString& rutaExporta = QString());

@@ -338,12 +338,12 @@ QString fCampoOrdenExistencias(int orden) {
     return orden >= 0 && orden < 8 ? S(campos[orden]) : QString();
 }
 
-bool fImprimeExistencias(const QString& titulo, int orden, const QString& rutaExporta) {
+bool fImprimeExistencias(const QString& titulo, int orden, QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LExistencias.rpt");
     informe.pExportaPDF(rutaExporta);
     const QString campo = fCampoOrdenExistencias(orden);
-    return informe.fnCRView({S("Titulo")}, {titulo.trimmed()}, campo.isEmpty() ? QStringList() : QStringList{S("TempExistencias")},
-                            campo.isEmpty() ? QStringList() : QStringList{campo},
-                            campo.isEmpty() ? QVector<int>() : QVector<int>{1});
+    return informe.fnCRView(
+        {S("Titulo")}, {titulo.trimmed()}, error, campo.isEmpty() ? QStringList() : QStringList{S("TempExistencias")},
+        campo.isEmpty() ? QStringList() : QStringList{campo}, campo.isEmpty() ? QVector<int>() : QVector<int>{1});
 }

@@ -96,5 +96,5 @@ bool fRellenaTempExistencias(const QVector<QVector<QVariant>>& lotes, QString& e
 // The sort field of an order of the list.
 QString fCampoOrdenExistencias(int orden);
 // Prints LExistencias from TempExistencias with the title and the order; with rutaExporta a PDF
-// there. False after the report's own message.
-bool fImprimeExistencias(const QString& titulo, int orden, const QString& rutaExporta = QString());
+// there. False with the report's error in `error`.
+bool fImprimeExistencias(const QString& titulo, int orden, QString& error, const QString& rutaExporta = QString());

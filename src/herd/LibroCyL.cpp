@@ -303,7 +303,8 @@ bool clsLibroCyL::pImprimeLibroCyL() {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("\\LLibroAltas_BajasCyL.RPT");
     informe.pExportaPDF(mRutaExporta);
-    if (!informe.fnCRView({S("CodExplotacion")}, {codigo.trimmed()})) {
+    if (QString error; !informe.fnCRView({S("CodExplotacion")}, {codigo.trimmed()}, error)) {
+        m_avisos.pAnade(fAvisoListado(error));
         pError(S("Ocurrió un error en la visualización del informe"));
         return false;
     }

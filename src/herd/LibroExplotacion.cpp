@@ -389,27 +389,27 @@ void pIniciaRecursosLibro() {
 }
 
 namespace {
-bool fImprimeListadoLibro(const QString& hojas, int tipoListado, const QString& rutaExporta) {
+bool fImprimeListadoLibro(const QString& hojas, int tipoListado, QString& error, const QString& rutaExporta) {
     pIniciaRecursosLibro();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("\\") + fPlantillaLibro(tipoListado) + S(".RPT");
     const QString farm = S("({HistGana.IdExp} = %1)").arg(fEntreComillas(fCodigoTrabajo()));
     informe.mFormula = hojas.isEmpty() ? farm : hojas + S(" And ") + farm;
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()});
+    return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()}, error);
 }
 }  // namespace
 
-bool fImprimeLibro(double hojaInicial, int tipoListado, const QString& rutaExporta) {
-    return fImprimeListadoLibro(S("({HistGana.NumHoja} >= %1)").arg(N(hojaInicial)), tipoListado, rutaExporta);
+bool fImprimeLibro(double hojaInicial, int tipoListado, QString& error, const QString& rutaExporta) {
+    return fImprimeListadoLibro(S("({HistGana.NumHoja} >= %1)").arg(N(hojaInicial)), tipoListado, error, rutaExporta);
 }
-bool fImprimeHojasLibro(double desde, double hasta, int tipoListado, const QString& rutaExporta) {
+bool fImprimeHojasLibro(double desde, double hasta, int tipoListado, QString& error, const QString& rutaExporta) {
     const QString hojas =
         desde == 0 ? QString() : S("({HistGana.NumHoja} >= %1 And {HistGana.NumHoja} <= %2)").arg(N(desde), N(hasta));
-    return fImprimeListadoLibro(hojas, tipoListado, rutaExporta);
+    return fImprimeListadoLibro(hojas, tipoListado, error, rutaExporta);
 }
-bool fImprimeHojaLibro(double hoja, int tipoListado, const QString& rutaExporta) {
-    return fImprimeListadoLibro(S("({HistGana.NumHoja} = %1)").arg(N(hoja)), tipoListado, rutaExporta);
+bool fImprimeHojaLibro(double hoja, int tipoListado, QString& error, const QString& rutaExporta) {
+    return fImprimeListadoLibro(S("({HistGana.NumHoja} = %1)").arg(N(hoja)), tipoListado, error, rutaExporta);
 }
 
 QString fFirmaLibro(double hojaInicial) {

@@ -84,11 +84,12 @@ bool fActualizacionDefinitiva(QList<clsDialogo>& avisos);
 // (entry sheets of exit lines shown); the pair by Explotaciones.AltaBajaSN ("S": separate entry
 // and exit columns). Printed or previewed, or exported to `rutaExporta` (.pdf added) when given.
 // False when the listing could not be made.
-bool fImprimeLibro(double hojaInicial, int tipoListado, const QString& rutaExporta = QString());
+bool fImprimeLibro(double hojaInicial, int tipoListado, QString& error, const QString& rutaExporta = QString());
 // The same listing of the sheets desde..hasta (desde 0: the whole book).
-bool fImprimeHojasLibro(double desde, double hasta, int tipoListado, const QString& rutaExporta = QString());
+bool fImprimeHojasLibro(double desde, double hasta, int tipoListado, QString& error,
+                        const QString& rutaExporta = QString());
 // The same listing of one sheet.
-bool fImprimeHojaLibro(double hoja, int tipoListado, const QString& rutaExporta = QString());
+bool fImprimeHojaLibro(double hoja, int tipoListado, QString& error, const QString& rutaExporta = QString());
 // The template of that listing for the working farm.
 QString fPlantillaLibro(int tipoListado);
 // What a later change of the farm's book alters: its lines from the first open sheet on (their

@@ -214,7 +214,7 @@ QString fCriteriosMuertes(const clsCriteriosListado& c) {
            pDescribeCriterio(c, S("Guía de alta "), 22, 4) + pDescribeCriterio(c, S("Fecha de alta "), 27, 2);
 }
 
-bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& criterios, bool graficos,
+bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& criterios, bool graficos, QString& error,
                      const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LMuertes.RPT");
@@ -223,5 +223,6 @@ bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& crite
     QString lineas = criterios;
     lineas.replace(QChar(13), QChar(10));
     return informe.fnCRView({S("Titulo"), S("Detalles"), S("Criterios"), S("Graficos")},
-                            {titulo, detallado ? S("S") : S("N"), lineas, graficos ? S("S") : S("N")}, {}, {}, {});
+                            {titulo, detallado ? S("S") : S("N"), lineas, graficos ? S("S") : S("N")}, error, {}, {},
+                            {});
 }

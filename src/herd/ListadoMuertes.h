@@ -63,5 +63,5 @@ QString pDescribeCriterio(const clsCriteriosListado& c, const QString& etiqueta,
 // The text of "Criterios": origin farms, breeds, exit causes, sex, entry guides, entry dates.
 QString fCriteriosMuertes(const clsCriteriosListado& c);
 // Prints LMuertes from TempMuertes; with rutaExporta a PDF there.
-bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& criterios, bool graficos,
+bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& criterios, bool graficos, QString& error,
                      const QString& rutaExporta = QString());

@@ -96,7 +96,8 @@ QStringList fCamposOrdenListadoCenso(int orden) {
     return fCamposOrdenCenso(orden);
 }
 
-bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, const QString& rutaExporta) {
+bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, QString& error,
+                          const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActuLis.RPT");
     informe.pExportaPDF(rutaExporta);
@@ -110,10 +111,10 @@ bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, cons
     // the farms share one census table: the working farm's animals only
     const QString granja = S("{Ganado.IdExp} = ") + fEntreComillas(fGranja());
     informe.mFormula = formula.isEmpty() ? granja : S("(") + formula + S(") AND ") + granja;
-    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), QString(), QString(),
-                             graficos ? S("S") : S("N")},
-                            tablas, campos, sentidos);
+    return informe.fnCRView(
+        {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+        {gConfiguracion().NombreExplotacion.trimmed(), QString(), QString(), graficos ? S("S") : S("N")}, error, tablas,
+        campos, sentidos);
 }
 
 // ---- the history listing ----
@@ -220,16 +221,16 @@ QStringList fCamposOrdenListadoHistorico(int orden) {
 }
 
 bool fImprimeListadoHistorico(const clsCriteriosListado& c, int orden, const QString& titulo, bool graficos,
-                              const QString& rutaExporta) {
+                              QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisHist.RPT");
     informe.pExportaPDF(rutaExporta);
     const QStringList campos = fCamposOrdenListadoHistorico(orden);
     informe.mFormula = fFormulaListadoHistorico(c);
-    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo,
-                             graficos ? S("S") : S("N")},
-                            QStringList(campos.size(), S("TempGana")), campos, QVector<int>(campos.size(), 1));
+    return informe.fnCRView(
+        {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+        {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo, graficos ? S("S") : S("N")}, error,
+        QStringList(campos.size(), S("TempGana")), campos, QVector<int>(campos.size(), 1));
 }
 
 // ---- the bulk remarks ----
@@ -362,14 +363,15 @@ QString fFormulaAnotaciones(const clsCriteriosListado& c) {
     return f.isEmpty() ? granja : f + S(" AND ") + granja;
 }
 
-bool fImprimeAnotaciones(const clsCriteriosListado& c, const QString& texto, const QString& rutaExporta) {
+bool fImprimeAnotaciones(const clsCriteriosListado& c, const QString& texto, QString& error,
+                         const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActu1.RPT");
     informe.pExportaPDF(rutaExporta);
     informe.mFormula = fFormulaAnotaciones(c);
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Observa"), S("Titulo")},
                             {gConfiguracion().NombreExplotacion.trimmed(), QString(), texto.trimmed(), QString()},
-                            {S("Ganado"), S("Ganado")}, {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")}, {1, 1});
+                            error, {S("Ganado"), S("Ganado")}, {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")}, {1, 1});
 }
 
 // ---- the entry/exit and pen control listings ----
@@ -431,7 +433,7 @@ void pTitularExplotacion(QString& titular, QString& explotacion) {
     explotacion = m[0].value(1).toString().trimmed() + S("  ") + gConfiguracion().NombreExplotacion.trimmed();
 }
 
-bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, const QString& rutaExporta) {
+bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, QString& error, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAltBaj.RPT");
     informe.pExportaPDF(rutaExporta);
@@ -440,13 +442,14 @@ bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, const QString& rutaExporta)
     const QString control = c.modo == S("A") ? S("ALTAS") : (c.modo == S("B") ? S("BAJAS") : S("*****"));
     const QStringList campos = fCamposOrdenAltaBaja(c.modo);
     informe.mFormula = fFormulaAltaBaja(c);
-    return informe.fnCRView({S("Titular"), S("Explotacion"), S("Control"), S("FechaDesde"), S("FechaHasta"),
-                             S("Causa"), S("Procedencia"), S("Razas"), S("Titulo")},
+    return informe.fnCRView({S("Titular"), S("Explotacion"), S("Control"), S("FechaDesde"), S("FechaHasta"), S("Causa"),
+                             S("Procedencia"), S("Razas"), S("Titulo")},
                             {titular, explotacion, control, c.desde, c.hasta, c.causa, c.procedencia, c.raza, c.titulo},
-                            {S("HistGana"), S("HistGana"), S("HistGana")}, campos, {1, 1, 1});
+                            error, {S("HistGana"), S("HistGana"), S("HistGana")}, campos, {1, 1, 1});
 }
 
-bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos, const QString& rutaExporta) {
+bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos, QString& error,
+                      const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisLote.RPT");
     informe.pExportaPDF(rutaExporta);
@@ -454,5 +457,5 @@ bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos,
     pTitularExplotacion(titular, explotacion);
     informe.mFormula = fFormulaCorrales(desde, hasta);
     return informe.fnCRView({S("Titular"), S("Explotacion"), S("Graficos")},
-                            {titular, explotacion, graficos ? S("S") : S("N")});
+                            {titular, explotacion, graficos ? S("S") : S("N")}, error);
 }

@@ -24,8 +24,9 @@ QString fFormulaListadoCenso(const clsCriteriosListado& c);
 QStringList fOrdenesListadoCenso();
 QStringList fCamposOrdenListadoCenso(int orden);
 // Prints LCenActuLis: the working farm's census under the criteria's formula, in the order
-// given, descending; with rutaExporta a PDF there. False after the report's own message.
-bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, const QString& rutaExporta = QString());
+// given, descending; with rutaExporta a PDF there. False with the report's error in `error`.
+bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, QString& error,
+                          const QString& rutaExporta = QString());
 
 // ---- the history listing ----
 // Campo(0) ... Campo(66): breed, origin, entry cause, pen, control key, entry date, birth date,
@@ -46,9 +47,9 @@ QString fFormulaListadoHistorico(const clsCriteriosListado& c);
 QStringList fOrdenesListadoHistorico();
 // The sort fields of an order (all on TempGana, ascending).
 QStringList fCamposOrdenListadoHistorico(int orden);
-// Prints LLisHist from TempGana; with rutaExporta a PDF there. False after the report's message.
+// Prints LLisHist from TempGana; with rutaExporta a PDF there. False with the report's error in `error`.
 bool fImprimeListadoHistorico(const clsCriteriosListado& c, int orden, const QString& titulo, bool graficos,
-                              const QString& rutaExporta = QString());
+                              QString& error, const QString& rutaExporta = QString());
 
 // ---- the bulk remarks ----
 // Campo(0) ... Campo(45): breed, origin or destination, cause, pen, control key, entry date,
@@ -72,7 +73,8 @@ ResultadoAnotacion fInsertaAnotaciones(const clsCriteriosListado& c, const QStri
 // The selection formula of LCenActu1: the criteria and the working farm.
 QString fFormulaAnotaciones(const clsCriteriosListado& c);
 // Prints LCenActu1 with the text; with rutaExporta a PDF there.
-bool fImprimeAnotaciones(const clsCriteriosListado& c, const QString& texto, const QString& rutaExporta = QString());
+bool fImprimeAnotaciones(const clsCriteriosListado& c, const QString& texto, QString& error,
+                         const QString& rutaExporta = QString());
 
 // ---- the entry/exit and pen control listings ----
 // The fields of the entry/exit control (ALisAlBa) as they stand after their checks: the mode
@@ -90,7 +92,7 @@ QString fFormulaCorrales(const QString& desde, const QString& hasta);
 // The holder and "official code  farm name" of the working farm's Explotaciones row (both
 // empty without one).
 void pTitularExplotacion(QString& titular, QString& explotacion);
-// Prints LAltBaj and LLisLote; with rutaExporta a PDF there. False after the report's message.
-bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, const QString& rutaExporta = QString());
-bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos,
+// Prints LAltBaj and LLisLote; with rutaExporta a PDF there. False with the report's error in `error`.
+bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, QString& error, const QString& rutaExporta = QString());
+bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos, QString& error,
                       const QString& rutaExporta = QString());

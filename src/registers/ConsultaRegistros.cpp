@@ -138,7 +138,7 @@ bool fBorraLineasRegistro(const QString& tabla, const QStringList& columnas, con
     return true;
 }
 
-bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo,
+bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo, QString& error,
                                const QString& rutaExporta) {
     pIniciaRecursosRegistros();
     clsCrystal11 informe;
@@ -146,10 +146,11 @@ bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula,
     informe.mFormula = formula;
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo});
+                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo}, error);
 }
 
-bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, const QString& rutaExporta) {
+bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, QString& error,
+                           const QString& rutaExporta) {
     pIniciaRecursosRegistros();
     QVector<QVector<QVariant>> filas;
     long n = 1;
@@ -157,14 +158,17 @@ bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, con
     // a farm row that cannot be read stops the book with the reason: no book with its holder blank
     if (!gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
                                       "FROM Explotaciones WHERE Id = ?"),
-                                    {QString::number(gConfiguracion().Explotacion.trimmed().toInt())}, filas, n))
-        return informe.fFalla(fTextoErrorConexion(gConEmpresas()));
+                                    {QString::number(gConfiguracion().Explotacion.trimmed().toInt())}, filas, n)) {
+        error = fTextoErrorConexion(gConEmpresas());
+        return false;
+    }
     const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
     informe.mFormula = formula;
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"),
-                             S("Titular"), S("CIF"), S("Comunidad")},
-                            {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3), dato(4), dato(5),
-                             fDameComunidad()});
+    return informe.fnCRView(
+        {S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"), S("Titular"), S("CIF"),
+         S("Comunidad")},
+        {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3), dato(4), dato(5), fDameComunidad()},
+        error);
 }

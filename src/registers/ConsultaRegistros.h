@@ -62,10 +62,11 @@ bool fBorraLineasRegistro(const QString& tabla, const QStringList& columnas, con
                           QString& descripcion);
 // A register's selection listing (the parameters "Explotacion", "Titulo2" and "Titulo") and its
 // register book (the farm's eight parameters), from the program folder with that formula;
-// rutaExporta (without ".pdf") writes a PDF instead of the preview. False with the error shown.
-bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo,
+// rutaExporta (without ".pdf") writes a PDF instead of the preview. False with the error in `error`.
+bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo, QString& error,
                                const QString& rutaExporta);
-bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, const QString& rutaExporta);
+bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, QString& error,
+                           const QString& rutaExporta);
 
 // A consultation's grid filled with the lines of a register or a sheet: emptied, then the query
 // that `monta(sql, valores)` builds read on the farm file into `celdas` cells a row, each row

@@ -180,13 +180,14 @@ bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nu
                                    descripcion);
 }
 
-bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, const QString& rutaExporta) {
-    return fImprimeSeleccionRegistro(S("LSelFerti"), pMontaFormulaRegFerti(f), titulo, rutaExporta);
+bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, QString& error,
+                               const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelFerti"), pMontaFormulaRegFerti(f), titulo, error, rutaExporta);
 }
 
-bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
+bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta) {
     return fImprimeLibroRegistro(S("LFerti"),
                                  fFormulaEntreFechas(S("{RegFerti.FechaSie}"), desde, hasta) +
                                      S(" And {RegFerti.IdExp} = ") + fEntreComillas(fFarm()),
-                                 rutaExporta);
+                                 error, rutaExporta);
 }

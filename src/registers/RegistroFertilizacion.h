@@ -77,7 +77,9 @@ bool fAbreLineasRegistro(std::unique_ptr<clsTablaBD>& registros, const QString& 
 bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,
                           const QVariantList& valores, int& error, QString& descripcion);
 // The selection listing LSelFerti of the filters; rutaExporta (without ".pdf") writes a PDF
-// instead of the preview. False with the error shown.
-bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, const QString& rutaExporta = QString());
+// instead of the preview. False with the error in `error`.
+bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, QString& error,
+                               const QString& rutaExporta = QString());
 // The register book LFerti of a period (both days included).
-bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, const QString& rutaExporta = QString());
+bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, QString& error,
+                           const QString& rutaExporta = QString());

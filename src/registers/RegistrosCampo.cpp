@@ -276,12 +276,13 @@ bool fBorraRegProBio(const clsClaveRegProBio& k, int& error, QString& descripcio
                                 {k.codigo, k.finalidad, k.composicion}, error, descripcion);
 }
 
-bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta) {
-    return fImprimeSeleccionRegistro(S("LSelProBio"), pMontaFormulaRegProBio(f), titulo, rutaExporta);
+bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+                                const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelProBio"), pMontaFormulaRegProBio(f), titulo, error, rutaExporta);
 }
 
-bool pImprimeLibroRegProBio(const QString& rutaExporta) {
-    return fImprimeLibroRegistro(S("LProBio"), fPruebaGranja(S("RegProBio")), rutaExporta);
+bool pImprimeLibroRegProBio(QString& error, const QString& rutaExporta) {
+    return fImprimeLibroRegistro(S("LProBio"), fPruebaGranja(S("RegProBio")), error, rutaExporta);
 }
 
 // ---- origin of the means of production -------------------------------------------------------
@@ -303,11 +304,12 @@ QString fElCodigoOriMed(const clsClaveMovimiento& k) { return fElCodigoMovimient
 bool fBorraOriMed(const clsClaveMovimiento& k, int& error, QString& descripcion) {
     return fBorraMovimiento(fDefOriMed(), k, error, descripcion);
 }
-bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta) {
-    return fImprimeSeleccionRegistro(S("LSelOriMed"), pMontaFormulaOriMed(f), titulo, rutaExporta);
+bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+                             const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelOriMed"), pMontaFormulaOriMed(f), titulo, error, rutaExporta);
 }
-bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
-    return fImprimeLibroRegistro(S("LOriMed"), fFormulaLibro(S("OriMed"), desde, hasta), rutaExporta);
+bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta) {
+    return fImprimeLibroRegistro(S("LOriMed"), fFormulaLibro(S("OriMed"), desde, hasta), error, rutaExporta);
 }
 
 // ---- destination of the production -----------------------------------------------------------
@@ -329,11 +331,12 @@ QString fElCodigoDesPro(const clsClaveMovimiento& k) { return fElCodigoMovimient
 bool fBorraDesPro(const clsClaveMovimiento& k, int& error, QString& descripcion) {
     return fBorraMovimiento(fDefDesPro(), k, error, descripcion);
 }
-bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta) {
-    return fImprimeSeleccionRegistro(S("LSelDestiPro"), pMontaFormulaDesPro(f), titulo, rutaExporta);
+bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+                             const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelDestiPro"), pMontaFormulaDesPro(f), titulo, error, rutaExporta);
 }
-bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
-    return fImprimeLibroRegistro(S("LDestiPro"), fFormulaLibro(S("DestinoPro"), desde, hasta), rutaExporta);
+bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta) {
+    return fImprimeLibroRegistro(S("LDestiPro"), fFormulaLibro(S("DestinoPro"), desde, hasta), error, rutaExporta);
 }
 
 QString fAyudaNombresBiocida() { return S("Select descripcion, codigo From Biocida"); }

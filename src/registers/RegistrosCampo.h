@@ -67,9 +67,10 @@ QString fElCodigoRegProBio(const clsClaveRegProBio& k);
 // The record selection of a new line (no line has a null purpose).
 QString fElCodigoNuevoRegProBio();
 bool fBorraRegProBio(const clsClaveRegProBio& k, int& error, QString& descripcion);
-bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta = {});
+bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+                                const QString& rutaExporta = {});
 // The book covers the farm's whole register.
-bool pImprimeLibroRegProBio(const QString& rutaExporta = {});
+bool pImprimeLibroRegProBio(QString& error, const QString& rutaExporta = {});
 
 // Origin of the means of production.
 void pPonCabecerasOriMed(clsModeloReport& m);
@@ -82,8 +83,9 @@ clsClaveMovimiento fClaveFilaOriMed(const clsModeloReport& m, int fila);
 // " Where Fecha = <date> and Orden = '...' And Producto = '...'"
 QString fElCodigoOriMed(const clsClaveMovimiento& k);
 bool fBorraOriMed(const clsClaveMovimiento& k, int& error, QString& descripcion);
-bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta = {});
-bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, const QString& rutaExporta = {});
+bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+                             const QString& rutaExporta = {});
+bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta = {});
 
 // Destination of the production.
 void pPonCabecerasDesPro(clsModeloReport& m);
@@ -96,8 +98,9 @@ clsClaveMovimiento fClaveFilaDesPro(const clsModeloReport& m, int fila);
 // " Where Fecha = <date> and Orden = '...' And TipoProd = '...'"
 QString fElCodigoDesPro(const clsClaveMovimiento& k);
 bool fBorraDesPro(const clsClaveMovimiento& k, int& error, QString& descripcion);
-bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta = {});
-bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, const QString& rutaExporta = {});
+bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+                             const QString& rutaExporta = {});
+bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta = {});
 
 // The lookups of the consultations: the biocides by name, the suppliers and the recipients by
 // tax code; the selection of a movement form opened on a new line (no line has a null date).

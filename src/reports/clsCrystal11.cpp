@@ -12,7 +12,7 @@
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsInformePreparado.h"
 #include "common/Globales.h"
-#include "common/Mensajes.h"
+#include "common/Avisos.h"
 
 namespace {
 
@@ -24,6 +24,12 @@ constexpr int kFormulasVisibles = 30;
 
 clsConexionBD* fAbierta(const std::shared_ptr<clsConexionBD>& c) {
     return c && c->fEstaAbierta() ? c.get() : nullptr;
+}
+
+// The call ends with `texto` as its error.
+bool fFalla(QString& error, const QString& texto) {
+    error = texto;
+    return false;
 }
 
 }  // namespace
@@ -41,9 +47,10 @@ void clsCrystal11::pExportaPDF(const QString& ruta) {
     mRuta = ruta;
 }
 
-bool clsCrystal11::fFalla(const QString& error) const {
-    fMuestraMensaje(error, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    return false;
+clsAvisos fAvisoListado(const QString& error) {
+    clsAvisos avisos;
+    if (!error.isEmpty()) avisos.pAnade(error, QStringLiteral("ERROR"), Icono::Error);
+    return avisos;
 }
 
 static void pIniciaRecursosInformes() { Q_INIT_RESOURCE(report); }
@@ -265,10 +272,11 @@ bool clsCrystal11::fAjusta(clsPlantillaInforme& p, QString& error) const {
     return true;
 }
 
-bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mValorParam,
+bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mValorParam, QString& error,
                             const QStringList& mNomTablasOrden, const QStringList& mNomCamposOrden,
                             const QVector<int>& csTipoOrde, const QStringList& mFomuDef,
                             const QVariantList& mValFomuDef) {
+    error.clear();
     // 1. The call's lists.
     QHash<QString, QVariant> pasados;
     for (int i = 0; i < mNomParam.size(); ++i) {
@@ -287,12 +295,11 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     if (ruta.isEmpty()) {
         QString nombre = mListado;
         nombre.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return fFalla(QStringLiteral("No se encuentra el listado %1").arg(QFileInfo(nombre).completeBaseName()));
+        return fFalla(error, QStringLiteral("No se encuentra el listado %1").arg(QFileInfo(nombre).completeBaseName()));
     }
     auto informe = std::make_shared<clsInformePreparado>();
     auto plantilla = std::make_shared<clsPlantillaInforme>();
-    QString error;
-    if (!plantilla->fCargaFichero(ruta, error)) return fFalla(error);
+    if (!plantilla->fCargaFichero(ruta, error)) return false;
     informe->nombre = plantilla->nombre.isEmpty() ? QFileInfo(ruta).completeBaseName() : plantilla->nombre;
     clsMotorInforme& m = informe->motor;
     m.plantilla = plantilla;
@@ -316,23 +323,23 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
             if (campo.startsWith(QLatin1String("{@"))) {
                 const QString nombre = campo.mid(2).chopped(campo.endsWith(QLatin1Char('}')) ? 1 : 0).trimmed();
                 if (!plantilla->fFormula(nombre))
-                    return fFalla(QStringLiteral("La fórmula de orden %1 no existe en el listado").arg(campo));
+                    return fFalla(error, QStringLiteral("La fórmula de orden %1 no existe en el listado").arg(campo));
                 o.ref = QStringLiteral("{@") + nombre + QLatin1Char('}');
             } else {
                 const clsTablaInforme* t = plantilla->fTabla(tabla);
-                if (!t) return fFalla(QStringLiteral("La tabla de orden %1 no existe en el listado").arg(tabla));
+                if (!t) return fFalla(error, QStringLiteral("La tabla de orden %1 no existe en el listado").arg(tabla));
                 if (campo.startsWith(QLatin1Char('{'))) campo = campo.mid(1).chopped(campo.endsWith(QLatin1Char('}')) ? 1 : 0);
                 if (campo.contains(QLatin1Char('.'))) campo = campo.section(QLatin1Char('.'), 1);
                 static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
                 QString e;
                 clsConexionBD* con = re.match(campo).hasMatch() ? m.fConexion(*t, e) : nullptr;
                 if (!con || !con->fExisteCampo(t->fOrigen(), campo))
-                    return fFalla(QStringLiteral("El campo de orden %1.%2 no existe").arg(tabla, campo));
+                    return fFalla(error, QStringLiteral("El campo de orden %1.%2 no existe").arg(tabla, campo));
                 o.ref = QLatin1Char('{') + t->nombre + QLatin1Char('.') + campo + QLatin1Char('}');
             }
             QString e;
             o.expr = clsFormulaInforme::fAnaliza(o.ref, e);
-            if (!o.expr) return fFalla(e);
+            if (!o.expr) return fFalla(error, e);
             m.mOrden << o;
         }
     }
@@ -343,7 +350,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     {
         QString e;
         clsFormulaInforme::fAnaliza(mFormula, e);
-        if (!e.isEmpty()) return fFalla(e);
+        if (!e.isEmpty()) return fFalla(error, e);
     }
 
     // 8. Parameters: the passed value, else the program's default, else the template's.
@@ -368,7 +375,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     }
 
     // 9. Formula overrides and 13. the logo (also after a change of the template).
-    if (!fAjusta(*plantilla, error)) return fFalla(error);
+    if (!fAjusta(*plantilla, error)) return false;
     const clsCrystal11 copia = *this;
     informe->pAjustaPlantilla = [copia](clsPlantillaInforme& p, QString& e) { return copia.fAjusta(p, e); };
 
@@ -378,11 +385,11 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     for (int i = 0; i < 6; ++i) {
         if (subs[i].trimmed().isEmpty()) continue;
         if (!plantilla->fSubinforme(subs[i].trimmed()))
-            return fFalla(QStringLiteral("El subinforme %1 no existe en el listado").arg(subs[i].trimmed()));
+            return fFalla(error, QStringLiteral("El subinforme %1 no existe en el listado").arg(subs[i].trimmed()));
         if (i < 4 && !extras[i].trimmed().isEmpty()) {
             QString e;
             clsFormulaInforme::fAnaliza(extras[i], e);
-            if (!e.isEmpty()) return fFalla(e);
+            if (!e.isEmpty()) return fFalla(error, e);
             m.mSeleccionSubinforme.insert(subs[i].trimmed().toLower(), extras[i]);
         }
     }
@@ -395,13 +402,13 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
 
     // The pages.
     m.pProgreso = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    if (!informe->fGenera(error)) return fFalla(error);
+    if (!informe->fGenera(error)) return false;
 
     // 14. Output.
     IPresentacionInformes* pr = fPresentacionInformes();
     if (bImpresora) {
-        if (!pr) return fFalla(QStringLiteral("No se puede imprimir: no hay impresión disponible"));
-        if (!pr->fImprime(informe->documento, informe->impresora, qMax(1, iCopias), error)) return fFalla(error);
+        if (!pr) return fFalla(error, QStringLiteral("No se puede imprimir: no hay impresión disponible"));
+        if (!pr->fImprime(informe->documento, informe->impresora, qMax(1, iCopias), error)) return false;
         return true;
     }
     if (bExporta) {
@@ -410,21 +417,21 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
         // without a path the file takes the listing's own name, in the program folder
         if (destino.isEmpty()) destino = fRutaEnCarpeta(fCarpetaPrograma(), QFileInfo(ruta).completeBaseName());
         if (iFormato == 0) {
-            if (!informe->documento.fGuardaPdf(destino + QStringLiteral(".pdf"), error)) return fFalla(error);
+            if (!informe->documento.fGuardaPdf(destino + QStringLiteral(".pdf"), error)) return false;
         } else if (iFormato == 2) {
-            if (!informe->documento.fGuardaXlsx(destino + QStringLiteral(".xlsx"), error)) return fFalla(error);
+            if (!informe->documento.fGuardaXlsx(destino + QStringLiteral(".xlsx"), error)) return false;
         } else {
-            return fFalla(QStringLiteral("La exportación a documento de Word no está disponible. "
-                                         "Exporte el listado a PDF o a Excel."));
+            return fFalla(error, QStringLiteral("La exportación a documento de Word no está disponible. "
+                                                "Exporte el listado a PDF o a Excel."));
         }
         return true;
     }
-    if (!pr) return fFalla(QStringLiteral("No se puede mostrar el listado: no hay visor disponible"));
-    if (!pr->fMuestra(informe, ruta, bEsModal)) return fFalla(QStringLiteral("No se puede mostrar el listado"));
+    if (!pr) return fFalla(error, QStringLiteral("No se puede mostrar el listado: no hay visor disponible"));
+    if (!pr->fMuestra(informe, ruta, bEsModal)) return fFalla(error, QStringLiteral("No se puede mostrar el listado"));
     return true;
 }
 
-void clsCrystal11::pNuevoInforme() {
+bool clsCrystal11::pNuevoInforme(clsAvisos& avisos) {
     IPresentacionInformes* pr = fPresentacionInformes();
     auto informe = std::make_shared<clsInformePreparado>();
     auto plantilla = std::make_shared<clsPlantillaInforme>();
@@ -437,16 +444,19 @@ void clsCrystal11::pNuevoInforme() {
         ok = informe->fGenera(error) && pr->fMuestra(informe, QString(), false);
     }
     if (!ok)
-        fMuestraMensaje(QStringLiteral("Error en la creación del nuevo informe"), QStringLiteral("Error"), Icono::Error,
-                        QStringLiteral("No se creará el mismo"), QString(), Boton::Aceptar, 0);
+        avisos.pAnade(QStringLiteral("Error en la creación del nuevo informe"), QStringLiteral("Error"), Icono::Error,
+                      QStringLiteral("No se creará el mismo"));
+    return ok;
 }
 
-void clsCrystal11::pMuestraInforme() {
+bool clsCrystal11::pMuestraInforme(QString& error) {
+    error.clear();
     IPresentacionInformes* pr = fPresentacionInformes();
-    if (!pr) return;
+    if (!pr) return true;
     const QString fichero = pr->fPideFicheroListado();
-    if (fichero.isEmpty()) return;
+    if (fichero.isEmpty()) return true;
     mListado = fichero;
-    fnCRView(QStringList(kMaxParametros), QVariantList(kMaxParametros), QStringList(kMaxOrden), QStringList(kMaxOrden),
-             QVector<int>(kMaxOrden), QStringList(kMaxFormulas), QVariantList(kMaxFormulas));
+    return fnCRView(QStringList(kMaxParametros), QVariantList(kMaxParametros), error, QStringList(kMaxOrden),
+                    QStringList(kMaxOrden), QVector<int>(kMaxOrden), QStringList(kMaxFormulas),
+                    QVariantList(kMaxFormulas));
 }

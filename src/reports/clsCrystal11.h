@@ -1,7 +1,8 @@
 #pragma once
 // The report class: every listing of the program is printed, previewed or exported through
 // one object of it. The caller creates it, sets the template (mListado) and its options,
-// calls fnCRView with its lists and lets it go.
+// calls fnCRView with its lists and lets it go. The object shows nothing itself: a call that fails
+// gives its error back, for the window to show once the call (and whatever holds it) has ended.
 //
 // The lists of fnCRView hold element 1 at index 0. Names and tables end at the first empty
 // element; every parameter passed is read, at most 40 sort fields and 10 formula overrides.
@@ -14,6 +15,7 @@
 
 #include "platform/report/clsPlantillaInforme.h"
 
+class clsAvisos;
 class clsConexionBD;
 class clsInformePreparado;
 
@@ -37,8 +39,9 @@ public:
     QString mFormulaSubR1, mFormulaSubR2, mFormulaSubR3, mFormulaSubR4;
     bool bEsModal = false;
 
-    // Prints, exports or previews the listing. False after an error, shown titled "ERROR".
-    bool fnCRView(const QStringList& mNomParam, const QVariantList& mValorParam,
+    // Prints, exports or previews the listing. False after an error, put in `error` (the windows
+    // show it titled "ERROR").
+    bool fnCRView(const QStringList& mNomParam, const QVariantList& mValorParam, QString& error,
                   const QStringList& mNomTablasOrden = {}, const QStringList& mNomCamposOrden = {},
                   const QVector<int>& csTipoOrde = {}, const QStringList& mFomuDef = {},
                   const QVariantList& mValFomuDef = {});
@@ -54,8 +57,11 @@ public:
     // Position (from 1) of the object named "Logotipo" in band `Section` (from 1); 0 none.
     static int pDanObjeto(int Section, const clsPlantillaInforme& plantilla);
     static int pDanSeccion(const clsPlantillaInforme& plantilla);
-    void pNuevoInforme();
-    void pMuestraInforme();
+    // The designer's new listing, previewed; false with the notice of its failure in `avisos`.
+    bool pNuevoInforme(clsAvisos& avisos);
+    // The designer's open command: the listing file the user picks, previewed (true when none is
+    // picked); false after an error, as fnCRView gives it.
+    bool pMuestraInforme(QString& error);
 
     bool fModoServidor() const { return m_servidor; }
 
@@ -66,9 +72,6 @@ public:
     static QString fRutaPlantilla(const QString& listado);
     // Logo size (twips) for a placeholder of height `alto` and a picture of `h` x `w` twips.
     static QSizeF fTamanoLogotipo(double alto, double h, double w);
-    // A print that cannot be made for want of its data: the error shown titled "ERROR", as
-    // fnCRView shows its own; false.
-    bool fFalla(const QString& error) const;
 
 private:
     static clsConexionBD* sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error);
@@ -83,3 +86,7 @@ private:
     QStringList m_nomFormulas;
     QVariantList m_valFormulas;
 };
+
+// A listing's error as the notice the windows show for fnCRView's (titled "ERROR"), for a core
+// routine that gives notices back to put among its own; no notice when the error is empty.
+clsAvisos fAvisoListado(const QString& error);

@@ -229,11 +229,11 @@ void pComandoPropio(const clsDestinoComando& c, clsAvisos& avisos) {
         return;
     }
     case 1236:
-        pImprimeListadoComunidad(QStringLiteral("LHojaControlOficial"));
+        pImprimeListadoComunidad(QStringLiteral("LHojaControlOficial"), avisos);
         return;
     case 1237:
         if (gConfiguracion().FormatoAnterior != QLatin1String("N"))
-            pImprimeListadoComunidad(QStringLiteral("LHojaDiligencias"));
+            pImprimeListadoComunidad(QStringLiteral("LHojaDiligencias"), avisos);
         else
             pAbreFormularioNet(QStringLiteral("Q5Pradomar"),
                                QStringLiteral("Q5Pradomar.InfDiligencias"), nullptr, avisos);
@@ -246,12 +246,12 @@ void pComandoPropio(const clsDestinoComando& c, clsAvisos& avisos) {
         return;
     case 1278: {
         clsCrystal11 informe;
-        informe.pNuevoInforme();
+        informe.pNuevoInforme(avisos);
         return;
     }
     case 1279: {
         clsCrystal11 informe;
-        informe.pMuestraInforme();
+        if (QString error; !informe.pMuestraInforme(error)) avisos.pAnade(fAvisoListado(error));
         return;
     }
     default:
@@ -414,11 +414,13 @@ void pActualizaRazas(IPreguntas& preguntas, clsAvisos& avisos) {
 
 // ---- region listings and companion forms ----
 
-void pImprimeListadoComunidad(const QString& listado) {
+void pImprimeListadoComunidad(const QString& listado, clsAvisos& avisos) {
     clsCrystal11 informe;
     informe.mListado = fFicheroListado(listado);
-    if (!informe.fnCRView({QStringLiteral("Comunidad")}, {fDameComunidad()}))
+    if (QString error; !informe.fnCRView({QStringLiteral("Comunidad")}, {fDameComunidad()}, error)) {
+        avisos.pAnade(fAvisoListado(error));
         QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void pAbreFormularioNet(const QString& /*ensamblado*/, const QString& /*tipo*/, QObject* /*objeto*/, clsAvisos& avisos) {

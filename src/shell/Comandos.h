@@ -36,7 +36,8 @@ void pActualizaRazas(IPreguntas& preguntas, clsAvisos& avisos);
 // written is told in `avisos`. Returns the number of records written.
 int fImportaRazas(clsConexionBD& con, const QByteArray& datos, clsAvisos& avisos);
 
-// Prints or previews the report of the region (commands 1236 and 1237).
-void pImprimeListadoComunidad(const QString& listado);
+// Prints or previews the report of the region (commands 1236 and 1237); why it could not is told
+// in `avisos`.
+void pImprimeListadoComunidad(const QString& listado, clsAvisos& avisos);
 // Opens a form of the companion program; why it could not is told in `avisos`.
 void pAbreFormularioNet(const QString& ensamblado, const QString& tipo, QObject* objeto, clsAvisos& avisos);

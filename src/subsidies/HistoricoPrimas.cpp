@@ -195,14 +195,14 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
     const bool terceros = r.formato == 0 && r.terceros;
 
     if (region == 0)
-        pImprimeSolicitudPortada(anio, g);
+        pImprimeSolicitudPortada(anio, g, r.pAvisos);
     else if (region == 2 && r.anexoDocumentacion)
         r.anexoDocumentacion();
     const int copias = r.formato == 1 ? 4 : 2;
     if (r.formato == 2) {
         for (int copia = 0; copia < copias; ++copia) {
             bool ok = true;
-            pImprimeAnexo2PS0(expediente, QString(), ok, copia, referencia);
+            pImprimeAnexo2PS0(expediente, QString(), ok, copia, referencia, r.pAvisos);
         }
     } else {
         clsImpresionSolicitud s;
@@ -210,6 +210,7 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
         s.terceros = terceros;
         s.animales = grupos.isEmpty() ? QString() : fAnimales(t, expediente);
         s.pideDocumentos = r.pideDocumentos;
+        s.pAvisos = r.pAvisos;
         pImprimeFormularioSolicitud(s,
                                     r.formato == 1 ? S("LPrSacEx.RPT") : (terceros ? S("LSoliUni2010.RPT") : S("LisOfi03.RPT")),
                                     copias, anio, g, grupos);
@@ -224,12 +225,14 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
     if (ok) {
         const int listados = r.formato == 1 ? 3 : 1;
         if (r.formato == 2) {
-            for (int copia = 0; copia < listados; ++copia) pImprimeAnexo2PS2(expediente, orden, ok, copia, referencia);
+            for (int copia = 0; copia < listados; ++copia)
+                pImprimeAnexo2PS2(expediente, orden, ok, copia, referencia, r.pAvisos);
         } else {
             clsImpresionSolicitud s;
             s.expediente = expediente;
             s.desde = desde;
             s.hasta = hasta;
+            s.pAvisos = r.pAvisos;
             pImprimeAnexoSolicitud(s,
                                    r.formato == 1 ? S("LPrSa1Ex.RPT") : (terceros ? S("LPrimSac2010.RPT") : S("LPrimSac1.RPT")),
                                    listados, hasta.isEmpty() ? S("0") : fAnioSolicitud(hasta), r.formato == 0, g, grupos);
@@ -238,7 +241,7 @@ void pReimprimeSacrificio(const clsReimpresion& r) {
         pListadoOmitido(r, S("ATENCIÓN"), Icono::Aviso);
     }
     if (region == 2) return;
-    pImprimeHojasFormula(fSeleccionHojas(t, expediente));
+    pImprimeHojasFormula(fSeleccionHojas(t, expediente), r.pAvisos);
 }
 
 void pReimprimeCalidad(const clsReimpresion& r) {
@@ -253,7 +256,7 @@ void pReimprimeCalidad(const clsReimpresion& r) {
     QStringList marcas;
     for (int d = 0; d < 6; ++d) marcas << (adjuntos.value(d) ? S("S") : S("N"));
     pImprimeFormularioCalidad(expediente, S("LSoliPrim2006.RPT"), anio,
-                              grupos.isEmpty() ? QString() : fAnimales(t, expediente), marcas, g, grupos);
+                              grupos.isEmpty() ? QString() : fAnimales(t, expediente), marcas, g, grupos, r.pAvisos);
     bool ok = true;
     clsAvisos avisos;
     pGeneraTempSacriCalidad(expediente, orden, ok, avisos);
@@ -263,10 +266,11 @@ void pReimprimeCalidad(const clsReimpresion& r) {
         s.expediente = expediente;
         s.desde = fPrimeraFecha(t, S("FechaD"), expediente, r);
         s.hasta = fPrimeraFecha(t, S("FechaH"), expediente, r);
+        s.pAvisos = r.pAvisos;
         for (int copia = 0; copia < 2; ++copia)
             pImprimeAnexoCalidad(s, S("LSoliPrim2006Anexo.RPT"), copia, anio, true, g, grupos);
     } else {
         pListadoOmitido(r, S("ERROR"), Icono::Error);
     }
-    pImprimeHojasFormula(fSeleccionHojas(t, expediente));
+    pImprimeHojasFormula(fSeleccionHojas(t, expediente), r.pAvisos);
 }

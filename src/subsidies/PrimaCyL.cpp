@@ -3,6 +3,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "platform/UnidadTrabajo.h"
@@ -22,12 +23,6 @@ const char* const kExportados =
     " FROM HistSacriGana H INNER JOIN Procedencias P ON P.Codigo = H.Destino"
     " INNER JOIN DetOperador O ON O.GuiaBaja = H.GuiaBaja AND O.IdExp = H.IdExp"
     " WHERE H.Expediente = ? AND H.IdExp = ? AND P.Ubicacion = 'T' AND H.Edad >= ? AND H.Edad <= ?";
-
-void pImprime(const QString& plantilla, const QStringList& nombres, const QVariantList& valores) {
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla;
-    informe.fnCRView(nombres, valores);
-}
 
 // The application's animals (of the group when given) whose destination lies where `ubicacion` says.
 QString fCuenta(const QString& expediente, const QString& ubicacion, const QString* grupo) {
@@ -104,7 +99,8 @@ void pGeneraTempCyL(const QString& expedienteCampo, const QString& orden, bool& 
     g.pConfirma(unidad, ok);
 }
 
-void pImprimeAnexo2PS0(const QString& expediente, const QString&, bool&, int copia, const QString& fecha) {
+void pImprimeAnexo2PS0(const QString& expediente, const QString&, bool&, int copia, const QString& fecha,
+                       const std::function<void(clsAvisos&)>& avisa) {
     const clsDatosGranjaPrima g = fDatosGranjaPrima();
     const QVector<clsGrupoSolicitud> grupos = fGruposSolicitud();
     QStringList n{S("Ejemplar"), S("Año"), S("Nif"), S("Explotacion"), S("Cantidad1"), S("Cantidad2")};
@@ -126,12 +122,25 @@ void pImprimeAnexo2PS0(const QString& expediente, const QString&, bool&, int cop
     }
     n << S("Poblacion") << S("Titular");
     v << g.localidad << g.nombreResp;
-    pImprime(S("LAnexo2PS0.RPT"), n, v);
+    pImprimePapelPrima(S("LAnexo2PS0.RPT"), n, v, avisa);
 }
 
-void pImprimeAnexo2PS2(const QString&, const QString&, bool&, int copia, const QString& fecha) {
+void pImprimeAnexo2PS2(const QString&, const QString&, bool&, int copia, const QString& fecha,
+                       const std::function<void(clsAvisos&)>& avisa) {
     const clsDatosGranjaPrima g = fDatosGranjaPrima();
-    pImprime(S("LAnexo2PS2.RPT"), {S("Ejemplar"), S("Año"), S("Nif"), S("Explotacion"), S("Poblacion"), S("Titular")},
-             {QString::number(copia), fAnioSolicitud(fecha), g.cifExplotacion, g.nombreTitular, g.localidad,
-              g.nombreResp});
+    pImprimePapelPrima(
+        S("LAnexo2PS2.RPT"), {S("Ejemplar"), S("Año"), S("Nif"), S("Explotacion"), S("Poblacion"), S("Titular")},
+        {QString::number(copia), fAnioSolicitud(fecha), g.cifExplotacion, g.nombreTitular, g.localidad, g.nombreResp},
+        avisa);
+}
+
+void pImprimePapelPrima(const QString& plantilla, const QStringList& nombres, const QVariantList& valores,
+                        const std::function<void(clsAvisos&)>& avisa, const QString& formula) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla;
+    informe.mFormula = formula;
+    QString error;
+    if (informe.fnCRView(nombres, valores, error) || !avisa) return;
+    clsAvisos avisos = fAvisoListado(error);
+    avisa(avisos);
 }

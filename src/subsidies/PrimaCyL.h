@@ -5,6 +5,9 @@
 // The documentation annex dialog that goes before them is subsidies/ui/frmCDPS.
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
 
 class clsAvisos;
 
@@ -13,7 +16,15 @@ class clsAvisos;
 // when the application has no exported animal in the farm's age range (the table then stays empty).
 void pGeneraTempCyL(const QString& expediente, const QString& orden, bool& ok, clsAvisos& avisos);
 // One copy of the regional application form; the year is that of `fecha` (dd/mm/yyyy), the
-// current year without one. `orden` and `ok` are not used.
-void pImprimeAnexo2PS0(const QString& expediente, const QString& orden, bool& ok, int copia, const QString& fecha);
+// current year without one. `orden` and `ok` are not used. A print that fails hands its error
+// to `avisa` as it fails.
+void pImprimeAnexo2PS0(const QString& expediente, const QString& orden, bool& ok, int copia, const QString& fecha,
+                       const std::function<void(clsAvisos&)>& avisa);
 // The regional listing of TempSacriCyL; `expediente`, `orden` and `ok` are not used.
-void pImprimeAnexo2PS2(const QString& expediente, const QString& orden, bool& ok, int copia, const QString& fecha);
+void pImprimeAnexo2PS2(const QString& expediente, const QString& orden, bool& ok, int copia, const QString& fecha,
+                       const std::function<void(clsAvisos&)>& avisa);
+
+// A premium paper: the template of the program folder with its parameters and formula; its
+// error, when it fails, handed to `avisa` (when there is one) as the notice the windows show.
+void pImprimePapelPrima(const QString& plantilla, const QStringList& nombres, const QVariantList& valores,
+                        const std::function<void(clsAvisos&)>& avisa, const QString& formula = QString());

@@ -59,13 +59,6 @@ public:
     explicit clsFilaSqlite(sqlite3_stmt* stmt) { m_lectura = stmt; }
 };
 
-void pImprime(const QString& plantilla, const QStringList& nombres, const QVariantList& valores,
-              const QString& formula = QString()) {
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla;
-    informe.mFormula = formula;
-    informe.fnCRView(nombres, valores);
-}
 }  // namespace
 
 namespace {
@@ -289,9 +282,10 @@ void pParametrosFormulario(QStringList& n, QVariantList& v, int copia, const QSt
 }
 }  // namespace
 
-void pImprimeSolicitudPortada(const QString& anio, const clsDatosGranjaPrima& g) {
-    pImprime(S("LSoliUnifPortada.RPT"), {S("Ejercicio"), S("Poblacion"), S("Titular")},
-             {anio, g.localidad, g.nombreTitular});
+void pImprimeSolicitudPortada(const QString& anio, const clsDatosGranjaPrima& g,
+                              const std::function<void(clsAvisos&)>& avisa) {
+    pImprimePapelPrima(S("LSoliUnifPortada.RPT"), {S("Ejercicio"), S("Poblacion"), S("Titular")},
+                       {anio, g.localidad, g.nombreTitular}, avisa);
 }
 
 void pImprimeFormularioSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias,
@@ -310,13 +304,13 @@ void pImprimeFormularioSolicitud(const clsImpresionSolicitud& s, const QString& 
         v << g.nombre
           << (s.terceros && g.hay ? g.direccion + S(" ") + g.localidad + S(" ( ") + g.provincia.toUpper() + S(" ) ")
                                   : QString());
-        pImprime(plantilla, n, v);
+        pImprimePapelPrima(plantilla, n, v, s.pAvisos);
     }
 }
 
 void pImprimeFormularioCalidad(const QString& expedienteCampo, const QString& plantilla, const QString& anio,
                                const QString& animales, const QStringList& marcas, const clsDatosGranjaPrima& g,
-                               const QVector<clsGrupoSolicitud>& grupos) {
+                               const QVector<clsGrupoSolicitud>& grupos, const std::function<void(clsAvisos&)>& avisa) {
     const QString expediente = expedienteCampo.trimmed();
     const QStringList cuentas = fCuentasFormulario(expediente, grupos, fPrimaCalidad());
     const char* const nombres[6] = {"BovSac", "FotLibro", "CertMata", "CopiaCert", "CarneCalidad", "IdenIndiv"};
@@ -330,7 +324,7 @@ void pImprimeFormularioCalidad(const QString& expedienteCampo, const QString& pl
             n << S(nombres[d]);
             v << marcas.value(d);
         }
-        pImprime(plantilla, n, v);
+        pImprimePapelPrima(plantilla, n, v, avisa);
     }
 }
 
@@ -346,7 +340,7 @@ void pImprimeAnexoSolicitud(const clsImpresionSolicitud& s, const QString& plant
             n << S("Tramo") + QString::number(b + 1);
             v << (b < grupos.size() ? grupos[b].descripcion : QString());
         }
-    for (int copia = 0; copia < copias; ++copia) pImprime(plantilla, n, v);
+    for (int copia = 0; copia < copias; ++copia) pImprimePapelPrima(plantilla, n, v, s.pAvisos);
 }
 
 void pImprimeAnexoCalidad(const clsImpresionSolicitud& s, const QString& plantilla, int copia, const QString& anio,
@@ -362,21 +356,22 @@ void pImprimeAnexoCalidad(const clsImpresionSolicitud& s, const QString& plantil
             n << S("Tramo") + QString::number(b + 1);
             v << (b < grupos.size() ? grupos[b].descripcion : QString());
         }
-    pImprime(plantilla, n, v);
+    pImprimePapelPrima(plantilla, n, v, s.pAvisos);
 }
 
-void pImprimeHojasSolicitud(const QString& expedienteCampo, const clsTablasPrima& tablas) {
+void pImprimeHojasSolicitud(const QString& expedienteCampo, const std::function<void(clsAvisos&)>& avisa,
+                            const clsTablasPrima& tablas) {
     QString formula;
     pFormulaHojasExpediente(tablas, formula, expedienteCampo.trimmed());
-    pImprimeHojasFormula(formula);
+    pImprimeHojasFormula(formula, avisa);
 }
 
-void pImprimeHojasFormula(QString formula) {
+void pImprimeHojasFormula(QString formula, const std::function<void(clsAvisos&)>& avisa) {
     const clsDatosGranjaPrima g = fDatosGranjaPrima();
     const QString plantilla = g.altaBajaSN.trimmed() == QLatin1String("S") ? S("LCenso.RPT") : S("LCensoSin.RPT");
     const QString granja = fEntreComillas(fGranja());
     formula = formula.isEmpty() ? S("{HistGana.IdExp} = ") + granja : formula + S(" And {HistGana.IdExp} = ") + granja;
-    pImprime(plantilla, {S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()}, formula);
+    pImprimePapelPrima(plantilla, {S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()}, avisa, formula);
 }
 
 namespace {
@@ -400,7 +395,7 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
         if (s.anexoDocumentacion) s.anexoDocumentacion();
         for (int copia = 0; copia < 2; ++copia) {
             bool ok = true;
-            pImprimeAnexo2PS0(expediente, QString(), ok, copia, s.hasta);
+            pImprimeAnexo2PS0(expediente, QString(), ok, copia, s.hasta, s.pAvisos);
         }
         bool ok = true;
         clsAvisos avisos;
@@ -410,12 +405,12 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
             pAvisaSolicitud(s, avisos);
             return;
         }
-        pImprimeAnexo2PS2(expediente, orden, ok, 2, s.hasta);
+        pImprimeAnexo2PS2(expediente, orden, ok, 2, s.hasta, s.pAvisos);
         return;
     }
     const bool region0 = region == QLatin1String("0");
     const bool terceros = region0 && s.terceros;
-    if (region0) pImprimeSolicitudPortada(fAnioSolicitud(s.hasta), g);
+    if (region0) pImprimeSolicitudPortada(fAnioSolicitud(s.hasta), g, s.pAvisos);
     clsImpresionSolicitud datos = s;
     datos.terceros = terceros;
     pImprimeFormularioSolicitud(datos, region0 ? (terceros ? S("LSoliUni2010.RPT") : S("LisOfi03.RPT")) : S("LPrSacEx.RPT"),
@@ -428,7 +423,7 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
     if (ok)
         pImprimeAnexoSolicitud(datos, region0 ? (terceros ? S("LPrimSac2010.RPT") : S("LPrimSac1.RPT")) : S("LPrSa1Ex.RPT"),
                                1, fAnioSolicitud(s.hasta), region0, g, grupos);
-    pImprimeHojasSolicitud(expediente);
+    pImprimeHojasSolicitud(expediente, s.pAvisos);
 }
 
 void pImprimeSolicitudCalidad(const clsImpresionSolicitud& s, const QVector<bool>& cajas) {
@@ -439,12 +434,12 @@ void pImprimeSolicitudCalidad(const clsImpresionSolicitud& s, const QVector<bool
     const QString anio = fAnioSolicitud(s.hasta);
     const clsDatosGranjaPrima g = fDatosGranjaPrima();
     const QVector<clsGrupoSolicitud> grupos = fGruposSolicitud();
-    if (region0) pImprimeSolicitudPortada(anio, g);
+    if (region0) pImprimeSolicitudPortada(anio, g, s.pAvisos);
     // the form: the band counts of the quality rows, no documents question, the six boxes
     QStringList marcas;
     for (int d = 0; d < 6; ++d) marcas << (cajas.value(d) ? S("1") : S("0"));
     pImprimeFormularioCalidad(expediente, region0 ? S("LSoliPrim2006.RPT") : S("LPrSacEx.RPT"), anio,
-                              grupos.isEmpty() ? QString() : s.animales, marcas, g, grupos);
+                              grupos.isEmpty() ? QString() : s.animales, marcas, g, grupos, s.pAvisos);
     // two annex copies, the work table made anew before each; the bands are not named on it
     for (int copia = 0; copia < 2; ++copia) {
         bool ok = true;
@@ -460,7 +455,7 @@ void pImprimeSolicitudCalidad(const clsImpresionSolicitud& s, const QVector<bool
         }
         pImprimeAnexoCalidad(s, region0 ? S("LSoliPrim2006Anexo.RPT") : S("LPrSa1Ex.RPT"), copia, anio, region0, g, {});
     }
-    pImprimeHojasSolicitud(expediente, fPrimaCalidad());
+    pImprimeHojasSolicitud(expediente, s.pAvisos, fPrimaCalidad());
 }
 
 namespace {

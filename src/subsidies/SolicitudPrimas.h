@@ -77,23 +77,26 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s);
 // slaughter premium in `copias` copies (the documents question asked once, before the first);
 // the quality-beef form in two copies with the six marks (25 to 30) as given; the annex list's
 // parameters printed `copias` times; the quality annex for one copy. `anio` is the year printed.
-void pImprimeSolicitudPortada(const QString& anio, const clsDatosGranjaPrima& g);
+// A print that fails hands its error to `avisa` (the papers of `s`: its pAvisos) as it fails.
+void pImprimeSolicitudPortada(const QString& anio, const clsDatosGranjaPrima& g,
+                              const std::function<void(clsAvisos&)>& avisa);
 void pImprimeFormularioSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias,
                                  const QString& anio, const clsDatosGranjaPrima& g,
                                  const QVector<clsGrupoSolicitud>& grupos);
 void pImprimeFormularioCalidad(const QString& expediente, const QString& plantilla, const QString& anio,
                                const QString& animales, const QStringList& marcas, const clsDatosGranjaPrima& g,
-                               const QVector<clsGrupoSolicitud>& grupos);
+                               const QVector<clsGrupoSolicitud>& grupos, const std::function<void(clsAvisos&)>& avisa);
 void pImprimeAnexoSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias, const QString& anio,
                             bool tramos, const clsDatosGranjaPrima& g, const QVector<clsGrupoSolicitud>& grupos);
 void pImprimeAnexoCalidad(const clsImpresionSolicitud& s, const QString& plantilla, int copia, const QString& anio,
                           bool tramos, const clsDatosGranjaPrima& g, const QVector<clsGrupoSolicitud>& grupos);
 
 // The register-book sheets of the application (LCenso or LCensoSin by the farm's AltaBajaSN).
-void pImprimeHojasSolicitud(const QString& expediente, const clsTablasPrima& tablas = fPrimaSacrificio());
+void pImprimeHojasSolicitud(const QString& expediente, const std::function<void(clsAvisos&)>& avisa,
+                            const clsTablasPrima& tablas = fPrimaSacrificio());
 // The sheets of a selection formula (bracketed), the working farm's alone; the farm's sheets
 // all when the formula is empty.
-void pImprimeHojasFormula(QString formula);
+void pImprimeHojasFormula(QString formula, const std::function<void(clsAvisos&)>& avisa);
 // The papers of a quality-beef application: the cover (region 0), two copies of the form
 // (LSoliPrim2006 in region 0, LPrSacEx elsewhere) with the six boxes of `cajas` as "1"/"0"
 // (BovSac, FotLibro, CertMata, CopiaCert, CarneCalidad, IdenIndiv), two annex copies each over

@@ -161,9 +161,9 @@ int fHijo(const QStringList& a) {
     for (int vez = 0; vez < 8; ++vez) {
         if (libro) {
             int lineas = 0, error = 0;
-            QString descripcion;
+            QString descripcion, errorListado;
             if (!fLlenaLibroEnfermedades(lineas, error, descripcion) ||
-                !fImprimeLibroEnfermedades(QDate(2024, 1, 1), QDate(2024, 12, 31), a.value(3)))
+                !fImprimeLibroEnfermedades(QDate(2024, 1, 1), QDate(2024, 12, 31), errorListado, a.value(3)))
                 return 4;
         } else {
             tFiltroEnfermedades f;
@@ -904,9 +904,10 @@ private slots:
         for (int vez = 0; vez < 8; ++vez) {
             if (libro) {
                 int lineas = 0, error = 0;
-                QString descripcion;
+                QString descripcion, errorListado;
                 QVERIFY2(fLlenaLibroEnfermedades(lineas, error, descripcion), qPrintable(descripcion));
-                QVERIFY(fImprimeLibroEnfermedades(QDate(2024, 1, 1), QDate(2024, 12, 31), mia));
+                QVERIFY2(fImprimeLibroEnfermedades(QDate(2024, 1, 1), QDate(2024, 12, 31), errorListado, mia),
+                         qPrintable(errorListado));
             } else {
                 tFiltroEnfermedades f;
                 f.codigo = S("XS");

@@ -102,9 +102,9 @@ private slots:
         QCOMPARE(fPlantillaLibro(tipo), listado);
         QTemporaryDir salida;
         const QString ruta = QDir(salida.path()).filePath(S("libro"));
-        QVERIFY(fImprimeLibro(5, tipo, ruta));
-        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S("|"))));
         QString error;
+        QVERIFY2(fImprimeLibro(5, tipo, error, ruta), qPrintable(error));
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S("|"))));
         QVERIFY2(fComparaPaginas(fCarpetaReferencias() + QLatin1Char('/') + listado + S(".txt"),
                                  clsFicherosInforme::fTextoPdf(ruta + S(".pdf")), 3, error),
                  qPrintable(error));

@@ -851,6 +851,17 @@ private slots:
         const QString listado = fTextoPdf(lista.mRutaExporta + S(".pdf"));
         QVERIFY(listado.contains(S("Maestro de Explotaciones")));
         QVERIFY(listado.contains(S("ES990000099")));
+        QVERIFY(guion.dialogos().isEmpty());
+
+        // a list that cannot be written: the window shows the listing's error once, titled "ERROR"
+        lista.mRutaExporta = QDir(salida.path()).filePath(S("no/existe/lista"));
+        guion.pEncola(Boton::Aceptar);
+        lista.pAccion(4);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(guion.dialogos().first().icono, Icono::Error);
+        QVERIFY(!guion.dialogos().first().mensaje.isEmpty());
+        QVERIFY(!QFileInfo::exists(lista.mRutaExporta + S(".pdf")));
     }
 };
 

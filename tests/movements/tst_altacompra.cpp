@@ -677,9 +677,11 @@ private slots:
             informe.bExporta = true;
             informe.iFormato = 0;
             informe.mRuta = dir.filePath(S(nombre));
-            const bool ok = QLatin1String(nombre) == QLatin1String("LAltaComp") ? fImprimeListadoAltas(informe, d)
-                                                                                : fImprimeDocumentoCompra(informe, d);
-            QVERIFY2(ok, nombre);
+            QString errorListado;
+            const bool ok = QLatin1String(nombre) == QLatin1String("LAltaComp")
+                                ? fImprimeListadoAltas(informe, d, errorListado)
+                                : fImprimeDocumentoCompra(informe, d, errorListado);
+            QVERIFY2(ok, qPrintable(S(nombre) + S(": ") + errorListado));
             const QString pdf = informe.mRuta + S(".pdf");
             QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), 1);
             const QString texto = clsFicherosInforme::fTextoPdf(pdf);

@@ -359,10 +359,10 @@ void tst_estimasalida::listados() {
     const QString ruta = QDir(salida.path()).filePath(S("estima"));
     clsMensajesGuion guion;
     guion.pRespondeSiempre(Boton::Aceptar);
-    QVERIFY2(e.fImprimeEstima(6, false, ruta), qPrintable(guion.textos().join(S("|"))));
+    QVERIFY2(e.fImprimeEstima(6, false, error, ruta), qPrintable(error));
     fCompara(S("LEstimaSalida.txt"), clsFicherosInforme::fTextoPdf(ruta + S(".pdf")));
     QVERIFY2((e.pCreaTempSalidaIntegra(error) && e.pPreparaListadoIntegra(error)), qPrintable(error));
-    QVERIFY2(e.fImprimeIntegra(ruta + S("i")), qPrintable(guion.textos().join(S("|"))));
+    QVERIFY2(e.fImprimeIntegra(error, ruta + S("i")), qPrintable(error));
     fCompara(S("LEstimaSalidaIntegra.txt"), clsFicherosInforme::fTextoPdf(ruta + S("i.pdf")));
 }
 

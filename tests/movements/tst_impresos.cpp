@@ -115,7 +115,10 @@ private slots:
         clsAvisos avisos;
         const clsTotalesSalida datos = fPreparaSalidaProvisional(m_numero, avisos);
         QVERIFY(avisos.fVacio());
-        QVERIFY(fImprimeSalidaProvisional(m_numero, datos, fTextoBajaDefecto(), S("Carga en muelle 2"), barras, ruta));
+        QString error;
+        QVERIFY2(fImprimeSalidaProvisional(m_numero, datos, fTextoBajaDefecto(), S("Carga en muelle 2"), barras, error,
+                                           ruta),
+                 qPrintable(error));
         pComparaConReferencia(ruta + S(".pdf"), nombre, 1);
     }
 

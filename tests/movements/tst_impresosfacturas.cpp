@@ -143,14 +143,16 @@ private slots:
         c.totalMargen = 1987.25;
         c.margenUni = 662.42;
         const QString ruta = QDir(m_salida.path()).filePath(nombre);
-        QVERIFY(fImprimeMovimiento(m_numero, barras, c, ruta));
+        QString error;
+        QVERIFY2(fImprimeMovimiento(m_numero, barras, c, error, ruta), qPrintable(error));
         pComparaConReferencia(ruta + S(".pdf"), nombre, 1);
     }
 
     void factura() {
         clsMensajesGuion mensajes;
         const QString ruta = QDir(m_salida.path()).filePath(S("LFactura"));
-        QVERIFY(fImprimeFactura(S("2024"), S("0000042"), false, ruta));
+        QString error;
+        QVERIFY2(fImprimeFactura(S("2024"), S("0000042"), false, error, ruta), qPrintable(error));
         pComparaConReferencia(ruta + S(".pdf"), S("LFactura"), 1);
     }
 };

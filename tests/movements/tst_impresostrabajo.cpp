@@ -63,8 +63,9 @@ QString fImprime(clsPresentacionPrueba& p, const QString& documento, const QStri
     if (documento.startsWith(S("S:"))) {
         clsAvisos avisos;
         const clsTotalesSalida datos = fPreparaSalidaProvisional(clave, avisos);
-        if (!avisos.fVacio() || !fImprimeSalidaProvisional(clave, datos, S("Texto"), S("Observa"), false))
-            return S("no impreso ") + documento;
+        QString error;
+        if (!avisos.fVacio() || !fImprimeSalidaProvisional(clave, datos, S("Texto"), S("Observa"), false, error))
+            return S("no impreso ") + documento + S(" ") + error;
         return fFaltas(fTextoMostrado(p), fCodigos(S("SELECT Codigo FROM CLineGan WHERE NumProvi = ?"), {clave}), todos);
     }
     QVector<tLineaAlta> lineas;
@@ -82,7 +83,9 @@ QString fImprime(clsPresentacionPrueba& p, const QString& documento, const QStri
     clsErrorBD error;
     d.Total = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt, error);
     clsCrystal11 informe;
-    if (d.Total != propios.size() || !fImprimeListadoAltas(informe, d)) return S("no impreso ") + documento;
+    QString errorListado;
+    if (d.Total != propios.size() || !fImprimeListadoAltas(informe, d, errorListado))
+        return S("no impreso ") + documento + S(" ") + errorListado;
     return fFaltas(fTextoMostrado(p), propios, todos);
 }
 

@@ -272,8 +272,9 @@ void tst_pesossalida::tablaImpresion() {
     const QString ruta = QDir(salida.path()).filePath(S("pesos"));
     clsMensajesGuion guion;
     guion.pRespondeSiempre(Boton::Aceptar);
-    QVERIFY2(clsPesosSalida::pImprimePesosSalida(true, S("Kilos entre 200 y 9999, Sin Fecha Determinada"), true, 12, ruta),
-             qPrintable(guion.textos().join(S("|"))));
+    QVERIFY2(clsPesosSalida::pImprimePesosSalida(true, S("Kilos entre 200 y 9999, Sin Fecha Determinada"), true, 12,
+                                                 error, ruta),
+             qPrintable(error));
     const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY2(texto.contains(S("PESOS DE SALIDA")), qPrintable(texto));
     QVERIFY(texto.contains(S("Kilos entre 200 y 9999, Sin Fecha Determinada")));

@@ -546,7 +546,8 @@ private slots:
         QVERIFY(fTraspasaExplotacion(t, avisos));
         QVERIFY(avisos.fVacio());
         const QString ruta = QDir(m_salida.path()).filePath(S("LSaliAct"));
-        QVERIFY(fImprimeTraspaso(t.GuiaBaja, ruta));
+        QString errorListado;
+        QVERIFY2(fImprimeTraspaso(t.GuiaBaja, errorListado, ruta), qPrintable(errorListado));
         const QString pdf = ruta + S(".pdf");
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
         QVERIFY(!texto.isEmpty());

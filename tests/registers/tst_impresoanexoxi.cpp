@@ -97,12 +97,12 @@ private slots:
     void declaracion() {
         clsMensajesGuion mensajes;
         const QString ruta = QDir(m_salida.path()).filePath(S("LAnexoXI"));
-        QVERIFY(fImprimeAnexoXI(kNumero, ruta));
+        QString error;
+        QVERIFY2(fImprimeAnexoXI(kNumero, error, ruta), qPrintable(error));
         const QString pdf = ruta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
         QVERIFY(!texto.isEmpty());
-        QString error;
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LAnexoXI.txt")), texto, 2, error), qPrintable(error));
         QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), 2);
         QVERIFY(!texto.contains(S("ES019999999999")));

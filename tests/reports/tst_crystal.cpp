@@ -1,6 +1,6 @@
 // The report class over a fresh data folder: the two shipped listings rendered to PDF and
 // read back, parameter defaults, sort fields, exports, printing, the printer file, the logo,
-// template overrides and the errors it shows.
+// template overrides and the errors it gives back.
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +13,7 @@
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsCrystal11.h"
 #include "reports/clsInformePreparado.h"
+#include "common/Avisos.h"
 #include "common/Globales.h"
 
 namespace {
@@ -80,6 +81,10 @@ private:
     std::unique_ptr<clsDatosPrueba> m_datos;
     clsPresentacionPrueba m_pres;
     std::unique_ptr<clsMensajesGuion> m_msg;
+    QString m_error;  // what the last call gave back
+    // The last call failed with an error holding `texto`, shown by nobody yet, and its notice is
+    // the one every window shows for a listing: the error titled "ERROR" with the error icon.
+    void pCompruebaError(const QString& texto) const;
 };
 
 void tst_crystal::initTestCase() {
@@ -129,7 +134,20 @@ void tst_crystal::cleanupTestCase() {
     pCierraSesionPrueba();
 }
 
-void tst_crystal::init() { m_msg = std::make_unique<clsMensajesGuion>(); }
+void tst_crystal::init() {
+    m_msg = std::make_unique<clsMensajesGuion>();
+    m_error.clear();
+}
+
+void tst_crystal::pCompruebaError(const QString& texto) const {
+    QVERIFY2(m_error.contains(texto), qPrintable(m_error));
+    QVERIFY(m_msg->dialogos().isEmpty());
+    const clsAvisos avisos = fAvisoListado(m_error);
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QCOMPARE(avisos.fAvisos().first().mensaje, m_error);
+    QCOMPARE(avisos.fAvisos().first().titulo, QStringLiteral("ERROR"));
+    QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
+}
 
 void tst_crystal::cleanup() {
     QCOMPARE(m_msg->pendientes(), 0);
@@ -142,7 +160,7 @@ void tst_crystal::razasAPdfConParametrosPorDefecto() {
     cr.mListado = fListado(QStringLiteral("LRazas"));
     cr.bExporta = true;
     cr.mRuta = ruta;
-    QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Todas las razas")}));
+    QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Todas las razas")}, m_error));
     QVERIFY(m_msg->dialogos().isEmpty());
     const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY2(t.contains(QStringLiteral("GRANJA LA VEGA")), qPrintable(t));
@@ -158,11 +176,12 @@ void tst_crystal::razasAPdfConParametrosPorDefecto() {
     // Defaults: the farm name padded to 40; a parameter passed in another case wins.
     clsCrystal11 vista;
     vista.mListado = fListado(QStringLiteral("LRazas"));
-    QVERIFY(vista.fnCRView({}, {}));
+    QVERIFY(vista.fnCRView({}, {}, m_error));
     QCOMPARE(m_pres.ultimo->motor.parametros.value(QStringLiteral("Empresa")).toString(),
              QStringLiteral("GRANJA LA VEGA").leftJustified(40));
     QCOMPARE(m_pres.ultimo->motor.parametros.value(QStringLiteral("Fondo")).toString(), QStringLiteral("S"));
-    QVERIFY(vista.fnCRView({QStringLiteral("empresa"), QStringLiteral("ORDENMED")}, {QStringLiteral("OTRA"), QStringLiteral("2")}));
+    QVERIFY(vista.fnCRView({QStringLiteral("empresa"), QStringLiteral("ORDENMED")},
+                           {QStringLiteral("OTRA"), QStringLiteral("2")}, m_error));
     QCOMPARE(m_pres.ultimo->motor.parametros.value(QStringLiteral("Empresa")).toString(), QStringLiteral("OTRA"));
     const QString paginas = m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n'));
     QVERIFY(paginas.contains(QStringLiteral("OTRA")));
@@ -174,7 +193,7 @@ void tst_crystal::razasAPdfConParametrosPorDefecto() {
     QVariantList valores(45);
     nombres[44] = QStringLiteral("Titulo");
     valores[44] = QStringLiteral("Parametro cuarenta y cinco");
-    QVERIFY(vista.fnCRView(nombres, valores));
+    QVERIFY(vista.fnCRView(nombres, valores, m_error));
     QVERIFY(m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n')).contains(QStringLiteral("Parametro cuarenta y cinco")));
 }
 
@@ -184,7 +203,7 @@ void tst_crystal::explotacionesAPdf() {
     cr.mListado = fListado(QStringLiteral("LExplota"));
     cr.bExporta = true;
     cr.mRuta = ruta;
-    QVERIFY(cr.fnCRView({QStringLiteral("Empresa")}, {QStringLiteral("GRANJA LA VEGA")}));
+    QVERIFY(cr.fnCRView({QStringLiteral("Empresa")}, {QStringLiteral("GRANJA LA VEGA")}, m_error));
     const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY2(t.contains(QStringLiteral("Maestro de Explotaciones")), qPrintable(t));
     QVERIFY(t.contains(QStringLiteral("ES100070001")));
@@ -203,7 +222,7 @@ void tst_crystal::hojaDeCalculo() {
     cr.bExporta = true;
     cr.iFormato = 2;
     cr.mRuta = base;
-    QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Razas de carne")}));
+    QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Razas de carne")}, m_error));
     bool ok = false;
     const auto hoja = clsFicherosInforme::fHojaXlsx(base + QStringLiteral(".xlsx"), &ok);
     QVERIFY(ok);
@@ -256,7 +275,7 @@ void tst_crystal::exportaciones() {
     cr.bExporta = true;
     cr.iFormato = 2;
     cr.mRuta = base;
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     QVERIFY(QFileInfo::exists(base + QStringLiteral(".xlsx")));
     QVERIFY(clsFicherosInforme::fEntradaZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml"))
                 .contains(QStringLiteral("CHAROLES")));
@@ -266,18 +285,15 @@ void tst_crystal::exportaciones() {
     QFile::remove(propio);
     cr.mRuta = QStringLiteral("   ");
     cr.iFormato = 0;
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     QVERIFY(clsFicherosInforme::fTextoPdf(propio).contains(QStringLiteral("CHAROLES")));
     QFile::remove(propio);
 
-    // Word is refused with a message and nothing is written.
-    m_msg->pEncola(Boton::Aceptar);
+    // Word is refused with its error given back and nothing is written.
     cr.mRuta = base;
     cr.iFormato = 1;
-    QVERIFY(!cr.fnCRView({}, {}));
-    QCOMPARE(m_msg->dialogos().size(), 1);
-    QCOMPARE(m_msg->dialogos().first().titulo, QStringLiteral("ERROR"));
-    QVERIFY(m_msg->dialogos().first().mensaje.contains(QStringLiteral("Word")));
+    QVERIFY(!cr.fnCRView({}, {}, m_error));
+    pCompruebaError(QStringLiteral("Word"));
     QVERIFY(!QFileInfo::exists(base + QStringLiteral(".doc")));
 }
 
@@ -285,7 +301,7 @@ void tst_crystal::ordenDeLaLlamada() {
     clsCrystal11 cr;
     cr.mListado = fListado(QStringLiteral("LRazas"));
     auto orden = [&](const QStringList& tablas, const QStringList& campos, const QVector<int>& sentidos) {
-        if (!cr.fnCRView({}, {}, tablas, campos, sentidos)) return QStringList{QStringLiteral("falla")};
+        if (!cr.fnCRView({}, {}, m_error, tablas, campos, sentidos)) return QStringList{QStringLiteral("falla")};
         QStringList codigos;
         for (const QString& l : m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n')).split(QLatin1Char('\n')))
             if (l.size() == 2 && l[0].isDigit()) codigos << l;
@@ -301,29 +317,31 @@ void tst_crystal::ordenDeLaLlamada() {
     QCOMPARE(orden({QStringLiteral("Razas")}, {QStringLiteral("{@Orden}")}, {0}),
              (QStringList{"04", "03", "02", "01"}));
     // A sort table or field that the listing lacks ends the call with the error.
-    m_msg->pEncolaVarias(2, Boton::Aceptar);
     QCOMPARE(orden({QStringLiteral("Ganado")}, {QStringLiteral("{Ganado.Codigo}")}, {1}), QStringList{QStringLiteral("falla")});
+    pCompruebaError(QStringLiteral("La tabla de orden Ganado no existe en el listado"));
     QCOMPARE(orden({QStringLiteral("Razas")}, {QStringLiteral("{Razas.NoExiste}")}, {1}), QStringList{QStringLiteral("falla")});
-    QCOMPARE(m_msg->dialogos().size(), 2);
-    QCOMPARE(m_msg->dialogos()[1].titulo, QStringLiteral("ERROR"));
+    pCompruebaError(QStringLiteral("El campo de orden Razas.NoExiste no existe"));
+    // a call that goes well gives back no error from the one before
+    QCOMPARE(orden({QStringLiteral("Razas")}, {QStringLiteral("{Razas.Nombre}")}, {1}).size(), 4);
+    QVERIFY(m_error.isEmpty());
 }
 
 void tst_crystal::impresionYVista() {
     clsCrystal11 cr;
     cr.mListado = fListado(QStringLiteral("LRazas"));
     cr.bImpresora = true;
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     QCOMPARE(m_pres.copias, 1);  // iCopias 0 prints one
     QCOMPARE(m_pres.impresoraUsada, QStringLiteral("Oficina"));
     cr.iCopias = 3;
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     QCOMPARE(m_pres.copias, 3);
 
     clsCrystal11 v;
     v.mListado = fListado(QStringLiteral("LRazas"));
     v.bEsModal = true;
     const int vistas = m_pres.vistas;
-    QVERIFY(v.fnCRView({}, {}));
+    QVERIFY(v.fnCRView({}, {}, m_error));
     QCOMPARE(m_pres.vistas, vistas + 1);
     QVERIFY(m_pres.modal);
     QVERIFY(m_pres.plantillaVista.endsWith(QStringLiteral("LRazas.xml")));
@@ -331,15 +349,33 @@ void tst_crystal::impresionYVista() {
     // The designer's open command: a cancelled choice opens nothing.
     m_pres.ficheroPedido.clear();
     clsCrystal11 d;
-    d.pMuestraInforme();
+    QVERIFY(d.pMuestraInforme(m_error));
     QCOMPARE(m_pres.vistas, vistas + 1);
     m_pres.ficheroPedido = QStringLiteral(":/informes/LExplota.xml");
-    d.pMuestraInforme();
+    QVERIFY(d.pMuestraInforme(m_error));
     QCOMPARE(m_pres.vistas, vistas + 2);
     QVERIFY(!m_pres.modal);
-    d.pNuevoInforme();
+    // a file that is no listing: its error given back, nothing previewed
+    m_pres.ficheroPedido = m_datos->fCarpetaPrograma() + QStringLiteral("/LNoHay.RPT");
+    QVERIFY(!d.pMuestraInforme(m_error));
+    pCompruebaError(QStringLiteral("No se encuentra el listado LNoHay"));
+    QCOMPARE(m_pres.vistas, vistas + 2);
+    clsAvisos avisos;
+    QVERIFY(d.pNuevoInforme(avisos));
+    QVERIFY(avisos.fVacio());
     QCOMPARE(m_pres.vistas, vistas + 3);
     QVERIFY(m_pres.plantillaVista.isEmpty());
+    // without a viewer the new listing fails with its notice, shown by nobody yet
+    pInstalaPresentacionInformes(nullptr);
+    const bool nuevo = d.pNuevoInforme(avisos);
+    pInstalaPresentacionInformes(&m_pres);
+    QVERIFY(!nuevo);
+    QVERIFY(m_msg->dialogos().isEmpty());
+    QCOMPARE(avisos.fAvisos().size(), 1);
+    QCOMPARE(avisos.fAvisos().first().mensaje, QStringLiteral("Error en la creación del nuevo informe"));
+    QCOMPARE(avisos.fAvisos().first().titulo, QStringLiteral("Error"));
+    QCOMPARE(avisos.fAvisos().first().texto, QStringLiteral("No se creará el mismo"));
+    QCOMPARE(avisos.fAvisos().first().icono, Icono::Error);
 }
 
 void tst_crystal::formulaErroneaMuestraError() {
@@ -349,14 +385,13 @@ void tst_crystal::formulaErroneaMuestraError() {
     cr.bExporta = true;
     cr.mRuta = ruta;
     cr.mFormula = QStringLiteral("{Razas.Codigo} = '01' AND (");
-    m_msg->pEncola(Boton::Aceptar);
-    QVERIFY(!cr.fnCRView({}, {}));
-    QCOMPARE(m_msg->dialogos().first().titulo, QStringLiteral("ERROR"));
-    QCOMPARE(m_msg->dialogos().first().icono, Icono::Error);
+    QVERIFY(!cr.fnCRView({}, {}, m_error));
+    pCompruebaError(QString());
+    QVERIFY(!m_error.isEmpty());
     QVERIFY(!QFileInfo::exists(ruta + QStringLiteral(".pdf")));
 
     cr.mFormula = QStringLiteral("{Razas.Nombre} LIKE '*NEGRA*'");
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY(t.contains(QStringLiteral("AVILEÑA NEGRA")));
     QVERIFY(!t.contains(QStringLiteral("RETINTA")));
@@ -366,7 +401,7 @@ void tst_crystal::inyeccionEnLaFormula() {
     clsCrystal11 cr;
     cr.mListado = fListado(QStringLiteral("LRazas"));
     cr.mFormula = QStringLiteral("{Razas.Nombre} = '''; DROP TABLE Razas; --'");
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     QVERIFY(!m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n')).contains(QStringLiteral("RETINTA")));
     QVERIFY(gConTablas().fExisteTabla(QStringLiteral("Razas")));
     QString n;
@@ -434,7 +469,7 @@ void tst_crystal::logotipo() {
     auto imagenes = [&]() {
         clsCrystal11 cr;
         cr.mListado = fListado(QStringLiteral("LRazas"));
-        if (!cr.fnCRView({}, {})) return -1;
+        if (!cr.fnCRView({}, {}, m_error)) return -1;
         int n = 0;
         for (const auto& op : m_pres.ultimo->documento.fPagina(0).ops)
             if (op.tipo == clsOpDibujo::Imagen) ++n;
@@ -471,13 +506,12 @@ void tst_crystal::plantillaPropiaYSubinformes() {
     cr.mFormula = QStringLiteral("{Razas.Codigo} = '01'");
     cr.mNomSubInf1 = QStringLiteral("Sub");
     cr.mFormulaSubR1 = QStringLiteral("{Explotaciones.Id} = '12'");
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     QCOMPARE(m_pres.ultimo->documento.fTextoPaginas().first(), QStringLiteral("PROPIA 01\nEL ROBLEDO"));
 
     cr.mNomSubInf2 = QStringLiteral("NoEsta");
-    m_msg->pEncola(Boton::Aceptar);
-    QVERIFY(!cr.fnCRView({}, {}));
-    QVERIFY(m_msg->dialogos().first().mensaje.contains(QStringLiteral("NoEsta")));
+    QVERIFY(!cr.fnCRView({}, {}, m_error));
+    pCompruebaError(QStringLiteral("El subinforme NoEsta no existe en el listado"));
     QFile::remove(f.fileName());
 }
 
@@ -486,7 +520,7 @@ void tst_crystal::condicionSQLSoloEnServidor() {
     QCOMPARE(cr.fModoServidor(), m_motor == MotorBD::PostgreSQL);
     cr.mListado = fListado(QStringLiteral("LRazas"));
     cr.mCriteFec = QStringLiteral(" And Razas.Codigo >= '03'");
-    QVERIFY(cr.fnCRView({}, {}));
+    QVERIFY(cr.fnCRView({}, {}, m_error));
     const QString t = m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n'));
     QVERIFY(t.contains(QStringLiteral("CHAROLES")));
     QCOMPARE(t.contains(QStringLiteral("RETINTA")), !cr.fModoServidor());

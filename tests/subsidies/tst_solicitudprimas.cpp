@@ -831,8 +831,12 @@ private slots:
         for (const QStringList& f : fFilasTexto(gConFiches2(), S("SELECT NumReg, Codigo01, Operador FROM TempSacriCyL ORDER BY NumReg")))
             r << f.join(S(":"));
         QCOMPARE(r, filas);
-        pImprimeAnexo2PS0(fExp(5), QString(), ok, 0, S("01/06/2020"));
-        pImprimeAnexo2PS2(fExp(5), QString(), ok, 2, S("01/06/2020"));
+        // the papers print: no listing error handed on
+        clsAvisos errores;
+        const auto avisa = [&](clsAvisos& a) { errores.pAnade(a); };
+        pImprimeAnexo2PS0(fExp(5), QString(), ok, 0, S("01/06/2020"), avisa);
+        pImprimeAnexo2PS2(fExp(5), QString(), ok, 2, S("01/06/2020"), avisa);
+        QVERIFY(errores.fVacio());
         QCOMPARE(fNombres(), (QStringList{"LAnexo2PS0", "LAnexo2PS2"}));
         QCOMPARE(fParametro(0, "Cantidad1"), S("4"));
         QCOMPARE(fParametro(0, "Cantidad2"), S("1"));
@@ -846,7 +850,8 @@ private slots:
         m_informes->informes.clear();
         pGeneraTempCyL(fExp(6), S(""), ok, avisos);
         QVERIFY(fFilasTexto(gConFiches2(), S("SELECT NumReg FROM TempSacriCyL")).isEmpty());
-        pImprimeAnexo2PS2(fExp(6), QString(), ok, 2, S("01/06/2020"));
+        pImprimeAnexo2PS2(fExp(6), QString(), ok, 2, S("01/06/2020"), avisa);
+        QVERIFY(errores.fVacio());
         QCOMPARE(fNombres(), QStringList{"LAnexo2PS2"});
     }
 

@@ -30,6 +30,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 // Campo(0) ... Campo(33) of the filter panel
@@ -524,5 +525,5 @@ void frmConsMadres::pAbreHistorico(const QString& codigo) {
 void frmConsMadres::pImprimeMadres(int tipo) {
     QString condiciones;
     if (!pDameCriteCrystal(condiciones)) return;
-    fImprimeMadres(tipo, fFiltro(), mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeMadres(tipo, fFiltro(), error, mRutaExporta); });
 }

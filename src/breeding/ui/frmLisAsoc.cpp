@@ -2,6 +2,7 @@
 #include "platform/TextoFuente.h"
 
 #include <QVBoxLayout>
+#include "reports/ui/SacaListado.h"
 
 frmLisAsoc::frmLisAsoc(QWidget* parent)
     : clsVentanaListadoMadres(S("frmLisAsoc"), fGruposLisAsoc(), kCamposLisAsoc, 6420, parent) {
@@ -14,4 +15,6 @@ frmLisAsoc::frmLisAsoc(QWidget* parent)
 
 QString frmLisAsoc::fFormula() const { return fFormulaLisAsoc(mCriterios); }
 
-void frmLisAsoc::pImprimeFormula(const QString& formula) { fImprimeLisAsoc(formula, mRutaExporta); }
+void frmLisAsoc::pImprimeFormula(const QString& formula) {
+    fSacaListado([&](QString& error) { return fImprimeLisAsoc(formula, error, mRutaExporta); });
+}

@@ -11,6 +11,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 QLabel* fTitulo(QWidget* padre, const char* texto) {
@@ -101,5 +102,6 @@ void frmLisCod::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 QString frmLisCod::fFormula() const { return fFormulaLisCod(mCriterios, fVida()); }
 
 void frmLisCod::pImprimeFormula(const QString& formula) {
-    fImprimeLisCod(formula, chkGraficos->isChecked(), mRutaExporta);
+    fSacaListado(
+        [&](QString& error) { return fImprimeLisCod(formula, chkGraficos->isChecked(), error, mRutaExporta); });
 }

@@ -8,6 +8,7 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 frmLisParto::frmLisParto(QWidget* parent)
     : clsVentanaListadoMadres(S("frmLisParto"), fGruposLisParto(), kCamposLisParto, 6840, parent) {
@@ -33,4 +34,6 @@ void frmLisParto::pCarga() {
 
 QString frmLisParto::fFormula() const { return fFormulaLisParto(mCriterios, fVida()); }
 
-void frmLisParto::pImprimeFormula(const QString& formula) { fImprimeLisParto(formula, mRutaExporta); }
+void frmLisParto::pImprimeFormula(const QString& formula) {
+    fSacaListado([&](QString& error) { return fImprimeLisParto(formula, error, mRutaExporta); });
+}

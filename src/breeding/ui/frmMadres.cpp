@@ -41,6 +41,7 @@
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "platform/TextoFuente.h"
 
 using namespace FichaMadres;
@@ -694,6 +695,8 @@ void frmMadres::pImprimeFichaMadre() {
     informe.mNomSubInf1 = S("Saneamientos - 01");
     informe.mFormulaSubR1 = informe.mFormula;
     informe.pExportaPDF(mRutaExporta);
-    informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
-                     {gConfiguracion().NombreExplotacion.trimmed(), oficial, titular});
+    fSacaListado([&](QString& error) {
+        return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
+                                {gConfiguracion().NombreExplotacion.trimmed(), oficial, titular}, error);
+    });
 }

@@ -33,6 +33,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 // Campo(0) ... Campo(30) of the filter panel
@@ -506,5 +507,8 @@ void frmMantMadres::pAccion(int posicion) {
 void frmMantMadres::pImprimeNodrizas() {
     QString condiciones;
     pDameCriteCrystalNodrizas(condiciones);
-    fImprimeNodrizas(condiciones, cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(), mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return fImprimeNodrizas(condiciones, cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+                                error, mRutaExporta);
+    });
 }

@@ -32,6 +32,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 #include "platform/ui/Medidas.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 const QChar CR(QLatin1Char('\r'));
@@ -508,7 +509,5 @@ void frmCertiVald::pBorra() {
 }
 
 void frmCertiVald::pImprime() {
-    QString error;
-    if (!fImprimeLote(Campo[kLote]->text(), error) && !error.isEmpty())  // the preview tells its own
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    fSacaListado([&](QString& error) { return fImprimeLote(Campo[kLote]->text(), error); });
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -254,7 +255,9 @@ void frmConsComunica::pImprimeComunicacion() {
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LComunicados.RPT");
     informe.mFormula = S("{LineCertiMontaraz.NumRegistro} =") + fEntreComillas(mNumero) +
                        S(" And {LineCertiMontaraz.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, {}, {}, {});
+    fSacaListado([&](QString& error) {
+        return informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, error, {}, {}, {});
+    });
 }
 
 void frmConsComunica::pAnadeCrotal() {

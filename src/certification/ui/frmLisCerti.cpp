@@ -12,6 +12,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -116,5 +117,5 @@ void frmLisCerti::pCreaTempLisCert(bool& ok) {
 void frmLisCerti::pImprime() {
     bool ok = false;
     pCreaTempLisCert(ok);
-    if (ok) fImprimeLisCerti(mCriterios, mRutaExporta);
+    if (ok) fSacaListado([&](QString& error) { return fImprimeLisCerti(mCriterios, error, mRutaExporta); });
 }

@@ -21,6 +21,7 @@
 #include "framework/ui/RotuloNegrita.h"
 #include "platform/ui/Medidas.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -258,9 +259,7 @@ void frmEstadoGastos::pPreparaGastos() {
 }
 
 void frmEstadoGastos::pImprime() {
-    QString error;
-    if (!fImprimeEstadoGastos(mDatos, error, mRutaExporta) && !error.isEmpty())
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    fSacaListado([&](QString& error) { return fImprimeEstadoGastos(mDatos, error, mRutaExporta); });
 }
 
 // ---- "Estado de Gastos" (per pen) ----

@@ -23,6 +23,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -333,9 +334,12 @@ bool frmConsGastos::pImprimeBenef(const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLlisBenef.RPT");
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Explotacion"), S("Guia")},
-                            {QString::number(m_cuenta), QString::number(machos), QString::number(hembras),
-                             gConfiguracion().NombreExplotacion.trimmed(), QString()});
+    return fSacaListado([&](QString& error) {
+        return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Explotacion"), S("Guia")},
+                                {QString::number(m_cuenta), QString::number(machos), QString::number(hembras),
+                                 gConfiguracion().NombreExplotacion.trimmed(), QString()},
+                                error);
+    });
 }
 
 void pRegistraVentanaBeneficios() { pRegistraConCarga<frmConsGastos>("frmConsGastos"); }

@@ -35,6 +35,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -391,7 +392,8 @@ void frmConsGastosTemporales::pImprimeGastosTemporales() {
                         S("El proceeso se abortará"), QString(), Boton::Aceptar);
         return;
     }
-    fImprimeGastosTemporales(m_clase, txtTitulo->text(), mRutaExporta);
+    fSacaListado(
+        [&](QString& error) { return fImprimeGastosTemporales(m_clase, txtTitulo->text(), error, mRutaExporta); });
 }
 
 void frmConsGastosTemporales::pImprimeGrid() { pImprimeGridConsulta(elGrid, txtTitulo->text(), mRutaGrid, this); }

@@ -38,6 +38,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 // Campo(0) ... Campo(20) of the filter panel (7 is not used)
@@ -358,8 +359,11 @@ void frmConsPesadas::pImprimeIndices() {
         return;
     }
     clsErrorBD errorImpresion;
-    const bool impreso = vista == VistaPesadas::Lote ? pImprimeIndiceLote(Campo[19]->text(), errorImpresion, mRutaExporta)
-                                                     : pImprimeIndice(Campo[4]->text(), errorImpresion, mRutaExporta);
+    const bool impreso = fSacaListado([&](QString& errorListado) {
+        return vista == VistaPesadas::Lote
+                   ? pImprimeIndiceLote(Campo[19]->text(), errorImpresion, errorListado, mRutaExporta)
+                   : pImprimeIndice(Campo[4]->text(), errorImpresion, errorListado, mRutaExporta);
+    });
     if (!impreso && errorImpresion.fHay()) pMensajeErrorBD(errorImpresion, S("Tablas"));
 }
 

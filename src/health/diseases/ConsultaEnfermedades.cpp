@@ -287,7 +287,8 @@ bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& filtro, const QStrin
     informe.mListado = fCarpetaPrograma() + S("/LLisEnferAni.RPT");
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
-                            {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, titulo});
+                            {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, titulo},
+                            error);
 }
 
 QString fSeleccionEnfermedad(const tClaveEnfermedad& clave, const QString& idExp) {

@@ -82,7 +82,7 @@ bool fLlenaLibroEnfermedades(int& lineas, int& error, QString& descripcion) {
     return true;
 }
 
-bool fImprimeLibroEnfermedades(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
+bool fImprimeLibroEnfermedades(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta) {
     if (!desde.isValid() || !hasta.isValid()) return false;
     QString oficial;
     gConEmpresas().fDameValor(S("SELECT Codigo_oficial FROM Explotaciones WHERE Id = ?"),
@@ -94,5 +94,5 @@ bool fImprimeLibroEnfermedades(const QDate& desde, const QDate& hasta, const QSt
                        S(" And ({LibroEnfermedad.Fecha}>=") + fFechaCrystal(desde) + S(" AND {LibroEnfermedad.Fecha}<=") +
                        fFechaCrystal(hasta) + S(")");
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("CodExplotacion"), S("Comunidad")}, {oficial.trimmed(), fDameComunidad()});
+    return informe.fnCRView({S("CodExplotacion"), S("Comunidad")}, {oficial.trimmed(), fDameComunidad()}, error);
 }

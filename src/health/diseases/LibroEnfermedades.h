@@ -14,4 +14,5 @@ bool fLlenaLibroEnfermedades(int& lineas, int& error, QString& descripcion);
 // Prints (exports to `rutaExporta`.pdf when it is given) the lines of the working farm from
 // `desde` to `hasta`, both included, with the farm's official code and region. False after an
 // error, shown by the report class; nothing is printed without both dates.
-bool fImprimeLibroEnfermedades(const QDate& desde, const QDate& hasta, const QString& rutaExporta = QString());
+bool fImprimeLibroEnfermedades(const QDate& desde, const QDate& hasta, QString& error,
+                               const QString& rutaExporta = QString());

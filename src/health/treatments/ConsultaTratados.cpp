@@ -210,7 +210,7 @@ QVector<double> fHojasMedicacionTotales(const tFiltroConsTratam& f, const QStrin
     return hojas;
 }
 
-bool pImprimeHojasExplotacion(const QString& formula, const QString& rutaExporta) {
+bool pImprimeHojasExplotacion(const QString& formula, QString& error, const QString& rutaExporta) {
     if (fDameComunidad().trimmed() == QLatin1String("2") || formula.trimmed().isEmpty()) return false;
     QString altaBaja;
     gConEmpresas().fDameValor(S("SELECT AltaBajaSN FROM Explotaciones WHERE Id = ?"),
@@ -220,7 +220,7 @@ bool pImprimeHojasExplotacion(const QString& formula, const QString& rutaExporta
     // the sheets are numbered per farm: the working farm's lines of those sheets
     informe.mFormula = S("(") + formula + S(") And {HistGana.IdExp} = ") + fEntreComillas(fExplotacionActual());
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()});
+    return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()}, error);
 }
 
 bool pImprimeHojasTratamiento(const QVector<double>& hojas, bool b20, bool bRegAni, clsAvisos& avisos) {
@@ -294,8 +294,8 @@ bool pImprimeListaTratamientos(const tFiltroConsTratam& f, const QVector<tAnimal
     informe.mFormula = fFormulaListaTratamientos(f);
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), oficial, responsable}, {S("TempTratam")},
-                            {S(ordenes[qBound(0, orden, 4)])}, {1});
+                            {gConfiguracion().NombreExplotacion.trimmed(), oficial, responsable}, error,
+                            {S("TempTratam")}, {S(ordenes[qBound(0, orden, 4)])}, {1});
 }
 
 // ---- the treated animals query ----
@@ -439,29 +439,34 @@ bool fCargaTratados(tFiltroTratados& f, bool detallada, QVector<tAnimalConsulta>
     return true;
 }
 
-bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString& titulo, QString& error,
+bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString& titulo, clsAvisos& avisos,
                       const QString& rutaExporta) {
     static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20}};
     QVector<QVector<QVariant>> filas;
     for (const QString& c : codigos) filas.append({c.trimmed()});
+    QString error;
     if (!fLlenaTablaTrabajo(detallada ? S("TempTratamientosCons") : S("TempCensoGana"), campos, 1, filas, error)) {
-        error = S("Ocurrió un error en la carga de Datos");
+        avisos.pAnade(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error);
         return false;
     }
-    error.clear();
     clsCrystal11 informe;
     informe.pExportaPDF(rutaExporta);
+    const auto imprime = [&](const QStringList& nombres, const QVariantList& valores) {
+        if (informe.fnCRView(nombres, valores, error)) return true;
+        avisos.pAnade(fAvisoListado(error));
+        return false;
+    };
     const QString farm = gConfiguracion().NombreExplotacion.trimmed();
     if (!detallada) {
         informe.mListado = fCarpetaPrograma().trimmed() + S("/LCenActu_C.RPT");
-        return informe.fnCRView({S("Explotacion"), S("Titulo"), S("Titulo2"), S("Graficos")},
-                                {farm, titulo + S(" (Resumido)"), S("."), S("S")});
+        return imprime({S("Explotacion"), S("Titulo"), S("Titulo2"), S("Graficos")},
+                       {farm, titulo + S(" (Resumido)"), S("."), S("S")});
     }
     QString oficial, responsable;
     pOficialResponsable(oficial, responsable);
     informe.mListado = fCarpetaPrograma().trimmed() + S("/LLisAnimalesTratados.RPT");
-    return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
-                            {farm, oficial, responsable, titulo});
+    return imprime({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
+                   {farm, oficial, responsable, titulo});
 }
 
 // ---- the capture ----

@@ -79,7 +79,7 @@ QVector<double> fHojasMedicacionTotales(const tFiltroConsTratam& f, const QStrin
 // The register sheets of the formula (LCenso with entries and exits when the farm's AltaBajaSN
 // is "S", else LCensoSin), the working farm's lines only; nothing for a farm of region 2. False
 // when nothing was printed.
-bool pImprimeHojasExplotacion(const QString& formula, const QString& rutaExporta = QString());
+bool pImprimeHojasExplotacion(const QString& formula, QString& error, const QString& rutaExporta = QString());
 // The treatment-book sheets listed (sheets of 20 lines with b20, per animal with bRegAni); an
 // empty list prints nothing (false). A print that could not gather its lines leaves its notice
 // in `avisos`.
@@ -139,9 +139,9 @@ bool fCargaTratados(tFiltroTratados& f, bool detallada, QVector<tAnimalConsulta>
 
 // The listing of the ticked codes: "Resumida" (LCenActu_C over TempCensoGana, titled `titulo` +
 // " (Resumido)") or " Detallada" (LLisAnimalesTratados over TempTratamientosCons). False, with
-// "Ocurrió un error en la carga de Datos" in `error` (shown under "Atención"), when the codes
-// could not be loaded.
-bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString& titulo, QString& error,
+// the notice "Ocurrió un error en la carga de Datos" (under "Atención") in `avisos` when the codes
+// could not be loaded, or the listing's own error when it could not be made.
+bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString& titulo, clsAvisos& avisos,
                       const QString& rutaExporta = QString());
 
 // ---- the capture for the ticked animals ----

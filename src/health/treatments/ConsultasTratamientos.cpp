@@ -101,7 +101,7 @@ bool pImprimeFichaMedica(const QString& numIden, QString& error) {
         informe.mFormula += S(" And {HistGana.NumHoja} = ") + QString::number(linea.value(0).toDouble(), 'f', 0) +
                             S(" And {HistGana.NumRegis} = ") + QString::number(linea.value(1).toDouble(), 'f', 0);
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
-                            {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable});
+                            {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable}, error);
 }
 
 QString fAyudaAltasRazasTratamientos(const QString& explotacion) {

@@ -324,6 +324,8 @@ void clsTratamientos::pImprimeLibro(const QString& desde, const QString& hasta, 
     }
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LLibroTratam.RPT");
-    informe.fnCRView({S("Comunidad"), S("CodExplota"), S("iRegis")},
-                     {fDameComunidad(), oficial + QLatin1Char(' ') + nombre, b20 ? 20 : 17});
+    QString error;
+    if (!informe.fnCRView({S("Comunidad"), S("CodExplota"), S("iRegis")},
+                          {fDameComunidad(), oficial + QLatin1Char(' ') + nombre, b20 ? 20 : 17}, error))
+        avisos.pAnade(fAvisoListado(error));
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -249,7 +250,9 @@ void clsConsultaSanidad::pImprimeInforme(const QString& plantilla, const QString
     informe.mListado = fCarpetaPrograma() + QLatin1Char('/') + plantilla;
     informe.mFormula = formula;
     informe.pExportaPDF(ruta);
-    informe.fnCRView(nombres, valores, tablasOrden, camposOrden, tiposOrden);
+    fSacaListado([&](QString& error) {
+        return informe.fnCRView(nombres, valores, error, tablasOrden, camposOrden, tiposOrden);
+    });
 }
 
 void clsConsultaSanidad::pImprimeGrid() {

@@ -278,6 +278,9 @@ bool pImprimeInformeVeter(const QString& numero, const QString& explotacion, boo
     informe.mFormula = S("{CabeAltCertiVeter.NumReg}=") + fEntreComillas(numero) + S(" AND {CabeAltCertiVeter.IdExp}=") +
                        fEntreComillas(explotacion);
     informe.bImpresora = impresora;
-    return informe.fnCRView({S("CIA"), S("Explotacion"), S("LocaliExplo"), S("Repre"), S("CEA")},
-                            {e.cia, e.nombre, e.localidad, e.responsable, e.cea});
+    if (informe.fnCRView({S("CIA"), S("Explotacion"), S("LocaliExplo"), S("Repre"), S("CEA")},
+                         {e.cia, e.nombre, e.localidad, e.responsable, e.cea}, error))
+        return true;
+    avisos.pAnade(fAvisoListado(error));
+    return false;
 }

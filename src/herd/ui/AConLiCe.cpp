@@ -17,6 +17,7 @@
 #include "herd/ui/frmLibroCyL.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 bool fNumero(const QString& t, double& v) {
@@ -103,7 +104,7 @@ void AConLiCe::pImprime() {
               "de hoja de alta."),
             Boton::Cerrar);
         if (tipo != 100 && tipo != 101) return;
-        fImprimeHojasLibro(desde, hasta, tipo, mRutaExporta);
+        fSacaListado([&](QString& error) { return fImprimeHojasLibro(desde, hasta, tipo, error, mRutaExporta); });
         return;
     }
     clsLibroCyL libro;

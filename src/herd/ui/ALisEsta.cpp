@@ -15,6 +15,7 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 constexpr long kAlto = 7890, kAncho = 5985;
@@ -136,5 +137,5 @@ void ALisEsta::pImprime() {
     bool ok = false;
     pCreaTempEsta(ok);
     if (!ok) return;
-    fImprimeEstadistica(fPeriodo(), mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeEstadistica(fPeriodo(), error, mRutaExporta); });
 }

@@ -14,6 +14,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 constexpr long kAlto = 8940, kAncho = 7725;
@@ -71,7 +72,10 @@ void ALisHist::pImprime() {
     pCreaTempGana(S("TempGana"), ok);
     if (!ok) return;
     frmTitulo::fPideTitulo(this, mTitulo);
-    fImprimeListadoHistorico(mCriterios, fOrden(), mTitulo.trimmed(), chkGraficos->isChecked(), mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return fImprimeListadoHistorico(mCriterios, fOrden(), mTitulo.trimmed(), chkGraficos->isChecked(), error,
+                                        mRutaExporta);
+    });
 }
 
 // A maximised window goes back to its fixed size.

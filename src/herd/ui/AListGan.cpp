@@ -9,6 +9,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 // The screen rows from top to bottom.
@@ -50,4 +51,8 @@ QString AListGan::fFormula() const { return fFormulaListadoCenso(mCriterios); }
 
 int AListGan::fOrden() const { return fOpcionElegida(Option1, 8, 2); }
 
-void AListGan::pImprime() { fImprimeListadoCenso(fFormula(), fOrden(), chkGraficos->isChecked(), mRutaExporta); }
+void AListGan::pImprime() {
+    fSacaListado([&](QString& error) {
+        return fImprimeListadoCenso(fFormula(), fOrden(), chkGraficos->isChecked(), error, mRutaExporta);
+    });
+}

@@ -18,6 +18,7 @@
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 ActCenso::ActCenso(QWidget* parent) : QWidget(parent) {
     setWindowTitle(S("Generar Libro de la Explotación."));
@@ -134,7 +135,7 @@ void ActCenso::pGenera() {
         pHabilita(true);
         return;
     }
-    fImprimeLibro(m_hoja, tipo, mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeLibro(m_hoja, tipo, error, mRutaExporta); });
     m_generado = true;
     m_firma = fFirmaLibro(m_hoja);
     pHabilita(true);

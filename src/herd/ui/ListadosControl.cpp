@@ -18,6 +18,7 @@
 #include "herd/ListadosCriterios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 // The buttons "Cancelar" (0), "Aceptar" (2, prints) and "Ayuda" (7) of a control window.
@@ -194,7 +195,7 @@ void ALisAlBa::LPBoton(int Index) {
     c.procedencia = Campo[4]->text().trimmed();
     c.raza = Campo[5]->text().trimmed();
     c.titulo = Campo[6]->text();
-    fImprimeAltaBaja(c, mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeAltaBaja(c, error, mRutaExporta); });
     for (QLineEdit* campo : Campo) campo->clear();
     for (QLabel* l : Label2) l->clear();
 }
@@ -268,5 +269,6 @@ void ALisLote::LPBoton(int Index) {
     const QString desde = Campo[0]->text().trimmed(), hasta = Campo[1]->text().trimmed();
     for (QLineEdit* campo : Campo) campo->clear();
     for (QLabel* l : Label2) l->clear();
-    fImprimeCorrales(desde, hasta, chkGrafico->isChecked(), mRutaExporta);
+    fSacaListado(
+        [&](QString& error) { return fImprimeCorrales(desde, hasta, chkGrafico->isChecked(), error, mRutaExporta); });
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 clsDisenoConsulta fDisenoConsulta(const char* tituloFalla, int iconoFalla) {
@@ -236,8 +237,10 @@ void clsVentanaConsulta::pRellenaTemp(bool& ok, const std::function<void(bool& o
 }
 
 void clsVentanaConsulta::pImprimeListado(fnImprimeListado imprime) {
-    imprime(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
-            mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return imprime(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+                       error, mRutaExporta);
+    });
 }
 
 void clsVentanaConsulta::pVerificaNumero(const QString& texto, bool& Ack) {

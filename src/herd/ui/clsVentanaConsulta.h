@@ -84,9 +84,10 @@ protected:
     // The listing's work table filled by `llena` (ok false on failure, told "Ocurrió un error en
     // la carga de Datos"), the progress bar over the grid's rows meanwhile.
     void pRellenaTemp(bool& ok, const std::function<void(bool& ok, QString& error)>& llena);
-    // The listing printed by `imprime` with the listing details: bar codes, order, title, graphics.
+    // The listing printed by `imprime` with the listing details: bar codes, order, title, graphics;
+    // its error shown once it has ended.
     using fnImprimeListado = bool (*)(bool codigosBarras, int orden, const QString& titulo, bool graficos,
-                                      const QString& rutaExporta);
+                                      QString& error, const QString& rutaExporta);
     void pImprimeListado(fnImprimeListado imprime);
     // The query builders give nothing until the window has loaded.
     bool bListo = false;

@@ -47,6 +47,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "masters/AyudasGanado.h"
 #include "platform/TextoFuente.h"
 
@@ -1163,5 +1164,5 @@ void fGanado::pImprime() {
     informe.mFormula = S("{Ganado.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" And {Ganado.IdExp} = ") +
                        fEntreComillas(fFarm().trimmed());
     informe.pExportaPDF(mRutaExporta);
-    informe.fnCRView(nombres, valores);
+    fSacaListado([&](QString& error) { return informe.fnCRView(nombres, valores, error); });
 }

@@ -18,6 +18,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 constexpr long kAlto = 9225, kAncho = 5355;
@@ -114,7 +115,7 @@ void frmAnota::pImprime() {
     bool hecho = false;
     pInsertaObservaciones(hecho);
     if (!hecho) return;
-    fImprimeAnotaciones(mCriterios, fTextoAnadir(), mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeAnotaciones(mCriterios, fTextoAnadir(), error, mRutaExporta); });
 }
 
 QString frmAnota::fTextoAnadir() const {

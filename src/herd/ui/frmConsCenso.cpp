@@ -378,9 +378,11 @@ void frmConsCenso::pRellenaTempCensoGana(bool& ok) {
 void frmConsCenso::pImprimeCenso() {
     bool ok = true;
     pRellenaTempCensoGana(ok);
-    if (ok) pImprimeListado([](bool barras, int orden, const QString& titulo, bool graficos, const QString& ruta) {
-        return fImprimeCenso(barras, orden, titulo, graficos, ruta);
-    });
+    if (ok)
+        pImprimeListado(
+            [](bool barras, int orden, const QString& titulo, bool graficos, QString& error, const QString& ruta) {
+                return fImprimeCenso(barras, orden, titulo, graficos, error, ruta);
+            });
 }
 
 // ---- summaries ----

@@ -18,6 +18,7 @@
 #include "herd/LibroExplotacion.h"
 #include "herd/ui/frmLibroCyL.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 QString fEntero(double v) { return fFormatoNumero(v, QStringLiteral("###,##0")); }
@@ -107,7 +108,8 @@ void frmConsCensoRetro::pCensoAFecha() {
             S("La diferencia entre el listado original y el Informativo es que el primero no muestra el indicativo "
               "de hoja de alta."),
             Boton::Cerrar);
-        if (tipo == 100 || tipo == 101) fImprimeHojaLibro(hoja, tipo, mRutaExporta);
+        if (tipo == 100 || tipo == 101)
+            fSacaListado([&](QString& error) { return fImprimeHojaLibro(hoja, tipo, error, mRutaExporta); });
         return;
     }
     clsLibroCyL libro;

@@ -29,6 +29,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 namespace C = CeldaExistencias;
@@ -376,5 +377,7 @@ void frmConsExistencias::pImprime() {
                         Boton::Aceptar);
         return;
     }
-    fImprimeExistencias(txtTitulo->text(), cmbOrden->currentIndex(), mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return fImprimeExistencias(txtTitulo->text(), cmbOrden->currentIndex(), error, mRutaExporta);
+    });
 }

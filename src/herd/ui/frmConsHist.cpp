@@ -379,8 +379,10 @@ void frmConsHist::pRellenaTempCensoHist(bool& ok) {
 void frmConsHist::pImprimeHistorico() {
     bool ok = true;
     pRellenaTempCensoHist(ok);
-    if (ok) pImprimeListado([](bool barras, int orden, const QString& titulo, bool graficos, const QString& ruta) {
-        return fImprimeHistorico(barras, orden, titulo, graficos, ruta);
-    });
+    if (ok)
+        pImprimeListado(
+            [](bool barras, int orden, const QString& titulo, bool graficos, QString& error, const QString& ruta) {
+                return fImprimeHistorico(barras, orden, titulo, graficos, error, ruta);
+            });
 }
 

@@ -20,6 +20,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/Medidas.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -140,6 +141,7 @@ void frmFechas::pImprimeCruce() {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCruceParti.RPT");
     informe.pExportaPDF(mRutaExporta);
-    if (!informe.fnCRView({S("Titulo"), S("Criterios")}, {titulo.trimmed(), criterios.trimmed()}))
-        return;
+    fSacaListado([&](QString& error) {
+        return informe.fnCRView({S("Titulo"), S("Criterios")}, {titulo.trimmed(), criterios.trimmed()}, error);
+    });
 }

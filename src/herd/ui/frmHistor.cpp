@@ -44,6 +44,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "masters/AyudasGanado.h"
 #include "platform/TextoFuente.h"
 
@@ -782,8 +783,12 @@ void frmHistor::pImprime() {
     informe.mFormula = S("{HistGana.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" And {HistGana.Alta_Baja} = 'B' ") +
                        S(" And {HistGana.NumHoja} = ") + clsConexionBD::fNumeroSQL(fValorNumero(fT(18))) +
                        S("  And {HistGana.IdExp} = ") + fEntreComillas(fFarm());
-    informe.fnCRView({S("Empresa"), S("NumHoja"), S("NumComAlta"), S("FecAomalta")},
-                     {gConfiguracion().NombreExplotacion.trimmed(), fT(17).trimmed(), fT(23).trimmed(), fT(22).trimmed()});
+    fSacaListado([&](QString& error) {
+        return informe.fnCRView(
+            {S("Empresa"), S("NumHoja"), S("NumComAlta"), S("FecAomalta")},
+            {gConfiguracion().NombreExplotacion.trimmed(), fT(17).trimmed(), fT(23).trimmed(), fT(22).trimmed()},
+            error);
+    });
 }
 
 void frmHistor::pPreparaPanelTareas() { m_cuerpo->pPreparaPanel(TaskPanel); }

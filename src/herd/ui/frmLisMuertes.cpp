@@ -19,6 +19,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmTitulo.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 constexpr long kAlto = 8115, kAncho = 6015;
@@ -130,8 +131,10 @@ void frmLisMuertes::pCreaTempMuertes(bool& ok) {
 void frmLisMuertes::pImprimeMuertes() {
     QString titulo;
     frmTitulo::fPideTitulo(this, titulo);
-    fImprimeMuertes(titulo, Ordenacion[0]->isChecked(), fCriteriosMuertes(mCriterios), chkGraficos->isChecked(),
-                    mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return fImprimeMuertes(titulo, Ordenacion[0]->isChecked(), fCriteriosMuertes(mCriterios),
+                               chkGraficos->isChecked(), error, mRutaExporta);
+    });
 }
 
 void frmLisMuertes::pImprime() {

@@ -25,6 +25,7 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 
 std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::fEligeRegistro =
     [](const QString& titulo, const QStringList& filas) {
@@ -301,7 +302,7 @@ void clsFichaCatalogo::pImprimeFicha(const QString& listado, const QString& form
     informe.mListado = fCarpetaPrograma().trimmed() + QStringLiteral("\\") + listado + QStringLiteral(".RPT");
     informe.mFormula = formula;
     informe.pExportaPDF(mRutaExporta);
-    informe.fnCRView({}, {});
+    fSacaListado([&](QString& error) { return informe.fnCRView({}, {}, error); });
 }
 
 void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo,

@@ -15,6 +15,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "common/Globales.h"
 #include "platform/TextoFuente.h"
 
@@ -135,5 +136,7 @@ void frmConsExplota::pImprimeExplotaciones() {
     cr.mListado = fCarpetaPrograma() + S("\\LExplota.RPT");
     cr.mFormula.clear();
     cr.pExportaPDF(mRutaExporta);
-    cr.fnCRView({S("Empresa")}, {QString(gConfiguracion().NombreExplotacion).trimmed()});
+    fSacaListado([&](QString& error) {
+        return cr.fnCRView({S("Empresa")}, {QString(gConfiguracion().NombreExplotacion).trimmed()}, error);
+    });
 }

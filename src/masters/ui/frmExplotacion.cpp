@@ -25,6 +25,7 @@
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -620,7 +621,7 @@ bool frmExplotacion::fImprime(const QString& listado) {
     cr.mListado = fCarpetaPrograma() + S("\\") + listado + S(".RPT");
     cr.mFormula = (S("{Explotaciones.Id} = ") + fEntreComillas(Campo[0]->text().trimmed())).trimmed();
     cr.pExportaPDF(mRutaExporta);
-    return cr.fnCRView({}, {});
+    return fSacaListado([&](QString& error) { return cr.fnCRView({}, {}, error); });
 }
 
 void frmExplotacion::pImprimeAnexoIA() { fImprime(S("LAnexoIA")); }

@@ -29,6 +29,7 @@
 #include "platform/ui/Medidas.h"
 #include "platform/report/clsPlantillaInforme.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -494,7 +495,7 @@ void frmGenerico::pImprimeListado() {
     }
     informe.mFormula = m_formula;
     informe.pExportaPDF(mRutaExporta);
-    informe.fnCRView(nombres, valores);
+    fSacaListado([&](QString& error) { return informe.fnCRView(nombres, valores, error); });
 }
 
 bool frmGenerico::fDocumentoGrid(clsDocumentoInforme& doc) {

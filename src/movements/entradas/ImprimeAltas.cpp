@@ -97,26 +97,26 @@ int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, co
     return total;
 }
 
-bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos) {
+bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos, QString& error) {
     pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAltaComp.RPT");
     informe.mFormula = S("({LinganTemp1.NumProvi} = ") + fEntreComillas(datos.Guia.trimmed()) + S(")");
-    return informe.fnCRView(fNombres(false), fValores(datos, false));
+    return informe.fnCRView(fNombres(false), fValores(datos, false), error);
 }
 
-bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
+bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos, QString& error) {
     pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
     informe.mFormula = (datos.PorGuia ? S("({Ganado.GuiaAlta} = ") + fEntreComillas(datos.Guia.trimmed())
                                       : S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed())) +
                        S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");
-    return informe.fnCRView(fNombres(true), fValores(datos, true));
+    return informe.fnCRView(fNombres(true), fValores(datos, true), error);
 }
 
-bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos) {
+bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos, QString& error) {
     pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
     informe.mFormula = S("({Ganado.GuiaAlta} = ") + fEntreComillas(datos.Guia.trimmed()) + S(") And {Ganado.IdExp} = ") +
                        fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    return informe.fnCRView(fNombres(true), fValores(datos, true));
+    return informe.fnCRView(fNombres(true), fValores(datos, true), error);
 }

@@ -32,10 +32,10 @@ struct tImpresoAlta {
 };
 
 // Runs the listing or the document through the given report object (its output options are
-// the caller's); false when the report could not be shown (after its own message).
-bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos);
-bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos);
+// the caller's); false when the report could not be shown (its error in `error`).
+bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos, QString& error);
+bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos, QString& error);
 
 // The purchase document of an entry guide again: the census rows of the guide (its animals
 // that have left since are not printed).
-bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos);
+bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos, QString& error);

@@ -608,7 +608,7 @@ clsTotalesSalida fPreparaSalidaProvisional(const QString& numero, clsAvisos& avi
 }
 
 bool fImprimeSalidaProvisional(const QString& numero, const clsTotalesSalida& tot, const QString& texto,
-                               const QString& observa, bool codigosBarras, const QString& rutaExporta) {
+                               const QString& observa, bool codigosBarras, QString& error, const QString& rutaExporta) {
     if (!tot.lleno) return false;
     pIniciaRecursosSalidas();
     const QString& titular = tot.titular;
@@ -617,5 +617,5 @@ bool fImprimeSalidaProvisional(const QString& numero, const clsTotalesSalida& to
     informe.mFormula = fFormulaSalidaProvisional(numero);
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Texto"), S("Observa")},
-                            {tot.total, tot.machos, tot.hembras, texto + S(" ") + titular, observa});
+                            {tot.total, tot.machos, tot.hembras, texto + S(" ") + titular, observa}, error);
 }

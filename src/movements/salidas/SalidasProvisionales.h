@@ -155,7 +155,8 @@ QString fFormulaSalidaProvisional(const QString& numero);
 clsTotalesSalida fPreparaSalidaProvisional(const QString& numero, clsAvisos& avisos);
 // Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes) from its prepared data.
 bool fImprimeSalidaProvisional(const QString& numero, const clsTotalesSalida& datos, const QString& texto,
-                               const QString& observa, bool codigosBarras, const QString& rutaExporta = QString());
+                               const QString& observa, bool codigosBarras, QString& error,
+                               const QString& rutaExporta = QString());
 // Makes the exit documents' templates known (the resources of this subsystem).
 void pIniciaRecursosSalidas();
 // Mean age in months, halves to the even number.

@@ -23,6 +23,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
 #include "registers/clsAnexoXI.h"
+#include "reports/clsCrystal11.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -598,7 +599,9 @@ clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<v
                    S("Falta el Nº. Sacrificio del animal ") + v.filas.value(r.filaFallida).codigo.trimmed());
         if (r.resultado == ResultadoVenta::Hecha) {
             if (!aviso.isEmpty()) pError(retenidos, aviso);
-            fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), rutaExporta);
+            if (QString error;
+                !fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), error, rutaExporta))
+                retenidos.pAnade(fAvisoListado(error));
         }
     }
     r.avisos = std::move(avisos);

@@ -270,7 +270,7 @@ bool clsBajas::fBajaDefi(clsAvisos& avisos) {
         if (!error.isEmpty()) retenidos.pAnade(error, S("ERROR"), Icono::Error);
         return false;
     }
-    pImprimeSalidaDefinitiva(mNumBajas, sRutaExporta());
+    if (!pImprimeSalidaDefinitiva(mNumBajas, error, sRutaExporta())) retenidos.pAnade(fAvisoListado(error));
     return true;
 }
 
@@ -279,17 +279,17 @@ QString clsBajas::fFormulaSalidaDefinitiva(const QString& numero) {
            fEntreComillas(fExplo());
 }
 
-bool clsBajas::pImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {
-    return fImprimeLSaliAct(fFormulaSalidaDefinitiva(numero), S("0"), rutaExporta);
+bool clsBajas::pImprimeSalidaDefinitiva(const QString& numero, QString& error, const QString& rutaExporta) {
+    return fImprimeLSaliAct(fFormulaSalidaDefinitiva(numero), S("0"), error, rutaExporta);
 }
 
-bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta) {
+bool fImprimeLSaliAct(const QString& formula, const QString& descuento, QString& error, const QString& rutaExporta) {
     pIniciaRecursosSalidas();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSaliAct.RPT");
     informe.mFormula = formula;
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Descuento")}, {descuento});
+    return informe.fnCRView({S("Descuento")}, {descuento}, error);
 }
 
 QString fAyudaPresentesBaja(const QString& explotacion) {

@@ -35,7 +35,7 @@ public:
     bool fBajaDefi(clsAvisos& avisos);
 
     // The print of a definitive exit document.
-    static bool pImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta = QString());
+    static bool pImprimeSalidaDefinitiva(const QString& numero, QString& error, const QString& rutaExporta = QString());
     static QString fFormulaSalidaDefinitiva(const QString& numero);
 
     static fnPideDatosBaja& sPideDatos();
@@ -69,7 +69,8 @@ bool fBorraCensoCodigos(clsConexionBD& con, const QString& idExp, const QStringL
                         QString& fallido);
 // The definitive exit document LSaliAct for a selection formula, with the named parameter
 // "Descuento".
-bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta = QString());
+bool fImprimeLSaliAct(const QString& formula, const QString& descuento, QString& error,
+                      const QString& rutaExporta = QString());
 
 // The lookup list of the exit window: the farm's census animals not gone, in code order.
 QString fAyudaPresentesBaja(const QString& explotacion);

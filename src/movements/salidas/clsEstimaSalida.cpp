@@ -714,7 +714,7 @@ QStringList clsEstimaSalida::fOrdenEstima(int boton) {
     }
 }
 
-bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, const QString& rutaExporta) const {
+bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, QString& error, const QString& rutaExporta) const {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstimaSalida.RPT");
     informe.pExportaPDF(rutaExporta);
@@ -726,11 +726,11 @@ bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, const QString&
         const QString c = campos.value(i);
         formulas << (c.isEmpty() ? S("''") : c.startsWith(QLatin1Char('{')) ? c : S("{tempEstimaSalida.") + c + S("}"));
     }
-    return informe.fnCRView({S("Grupo"), S("Totales")}, {grupo, soloTotales && !grupo.isEmpty() ? S("S") : S("N")}, {},
-                            {}, {}, {S("Orden1"), S("Orden2"), S("Orden3")}, formulas);
+    return informe.fnCRView({S("Grupo"), S("Totales")}, {grupo, soloTotales && !grupo.isEmpty() ? S("S") : S("N")},
+                            error, {}, {}, {}, {S("Orden1"), S("Orden2"), S("Orden3")}, formulas);
 }
 
-bool clsEstimaSalida::fImprimeIntegra(const QString& rutaExporta) const {
+bool clsEstimaSalida::fImprimeIntegra(QString& error, const QString& rutaExporta) const {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstimaSalidaIntegra.RPT");
     informe.pExportaPDF(rutaExporta);
@@ -738,5 +738,5 @@ bool clsEstimaSalida::fImprimeIntegra(const QString& rutaExporta) const {
     QVariantList valores;
     mCriterios.pDameCriteriosSalida(criterio, valores, titulo);
     const QString empresa = mTodas ? S("Todas las Explotaciones") : gConfiguracion().NombreExplotacion.trimmed();
-    return informe.fnCRView({S("Empresa"), S("Titulo")}, {empresa, titulo});
+    return informe.fnCRView({S("Empresa"), S("Titulo")}, {empresa, titulo}, error);
 }

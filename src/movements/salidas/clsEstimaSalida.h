@@ -100,8 +100,8 @@ public:
     // Sort fields of the order buttons 0 to 7.
     static QStringList fOrdenEstima(int boton);
     // Prints: with rutaExporta a PDF there.
-    bool fImprimeEstima(int orden, bool soloTotales, const QString& rutaExporta) const;
-    bool fImprimeIntegra(const QString& rutaExporta) const;
+    bool fImprimeEstima(int orden, bool soloTotales, QString& error, const QString& rutaExporta) const;
+    bool fImprimeIntegra(QString& error, const QString& rutaExporta) const;
 
 private:
     // Per farm: its code, its connection and its query with the values to bind. False with the

@@ -522,13 +522,14 @@ bool clsPesosSalida::pRellenaTempPesoSalida(QString& error) const {
     return fInsertaTablaSesion(S("TempPesoSalida"), kCamposTempPesoSalida, kNumCamposTempPesoSalida, filas, error);
 }
 
-bool clsPesosSalida::pImprimePesosSalida(bool detallado, const QString& titulo, bool lote, int orden, const QString& rutaExporta) {
+bool clsPesosSalida::pImprimePesosSalida(bool detallado, const QString& titulo, bool lote, int orden, QString& error,
+                                         const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LPesosSalida.RPT");
     informe.mFormula.clear();
     informe.pExportaPDF(rutaExporta);
     // The chosen order goes to the listing's first sort formula (largest first), then IdExp
     // and Codigo (the work table is the session's own).
-    return informe.fnCRView({S("Detallado"), S("Titulo"), S("Lote")}, {detallado, titulo, lote}, {}, {}, {},
+    return informe.fnCRView({S("Detallado"), S("Titulo"), S("Lote")}, {detallado, titulo, lote}, error, {}, {}, {},
                             {S("Orden1")}, {S("{TempPesoSalida.") + fCampoOrden(orden) + S("}")});
 }

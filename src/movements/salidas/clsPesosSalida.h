@@ -102,7 +102,7 @@ public:
     static QStringList fOpcionesOrden();
     static QStringList fOpcionesAgrupa();
     // Prints the work table: detailed or summary. rutaExporta non-empty: a PDF there (no preview).
-    static bool pImprimePesosSalida(bool detallado, const QString& titulo, bool lote, int orden,
+    static bool pImprimePesosSalida(bool detallado, const QString& titulo, bool lote, int orden, QString& error,
                                     const QString& rutaExporta);
 
 private:

@@ -207,10 +207,11 @@ tCuentaGuia fCuentaGuia(const QString& guia, QChar tipo) {
     return c;
 }
 
-bool fReimprimeGuia(const QString& guiaDada, QChar tipo, const QString& rutaExporta) {
+bool fReimprimeGuia(const QString& guiaDada, QChar tipo, QString& error, const QString& rutaExporta) {
+    error.clear();
     const QString guia = guiaDada.trimmed();
     if (guia.isEmpty()) return false;
-    if (tipo == QLatin1Char('B')) return clsBajas::pImprimeSalidaDefinitiva(guia, rutaExporta);
+    if (tipo == QLatin1Char('B')) return clsBajas::pImprimeSalidaDefinitiva(guia, error, rutaExporta);
     const tCuentaGuia c = fCuentaGuia(guia, tipo);
     QVector<QVector<QVariant>> m;
     long n = 1;
@@ -231,17 +232,18 @@ bool fReimprimeGuia(const QString& guiaDada, QChar tipo, const QString& rutaExpo
     d.PesoReal = 1;
     clsCrystal11 informe;
     informe.pExportaPDF(rutaExporta);
-    return fImprimeDocumentoCompraGuia(informe, d);
+    return fImprimeDocumentoCompraGuia(informe, d, error);
 }
 
-bool fImprimeListaGuias(const QString& desde, const QString& hasta, const QString& rutaExporta) {
+bool fImprimeListaGuias(const QString& desde, const QString& hasta, QString& error, const QString& rutaExporta) {
     pIniciaRecursosGuias();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisGuias.RPT");
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Explotacion"), S("Tirulo")},
-                            {gConfiguracion().NombreExplotacion,
-                             S("Fechas de guias comprendidas entre ") + desde + S(" y ") + hasta});
+    return informe.fnCRView(
+        {S("Explotacion"), S("Tirulo")},
+        {gConfiguracion().NombreExplotacion, S("Fechas de guias comprendidas entre ") + desde + S(" y ") + hasta},
+        error);
 }
 
 QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guiaDada, QChar tipo, QString& error) {
@@ -315,7 +317,8 @@ bool fImprimeBeneficios(const QString& guiaDada, QChar tipo, QString& error, con
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Explotacion"), S("Guia")},
                             {QString::number(c.total), QString::number(c.machos), QString::number(c.hembras),
-                             gConfiguracion().NombreExplotacion.trimmed(), S("Nº Guia..: ") + guia});
+                             gConfiguracion().NombreExplotacion.trimmed(), S("Nº Guia..: ") + guia},
+                            error);
 }
 
 QString fSeleccionGuiaHistorico(QChar tipo, const QString& guia) {

@@ -65,10 +65,11 @@ tCuentaGuia fCuentaGuia(const QString& guia, QChar tipo);
 
 // The reprint of a guide's document; false when it could not be printed. `rutaExporta`
 // (without extension) writes a PDF instead of showing it.
-bool fReimprimeGuia(const QString& guia, QChar tipo, const QString& rutaExporta = QString());
+bool fReimprimeGuia(const QString& guia, QChar tipo, QString& error, const QString& rutaExporta = QString());
 
 // The list print of the last search (LLisGuias over TempGuias).
-bool fImprimeListaGuias(const QString& desde, const QString& hasta, const QString& rutaExporta = QString());
+bool fImprimeListaGuias(const QString& desde, const QString& hasta, QString& error,
+                        const QString& rutaExporta = QString());
 
 // One row of the profit report.
 struct tBeneficio {

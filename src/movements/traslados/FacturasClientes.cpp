@@ -273,7 +273,8 @@ bool fBorraFactura(const QString& anio, const QString& numero, clsAvisos& avisos
     return ok;
 }
 
-bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, const QString& rutaExporta) {
+bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, QString& error,
+                     const QString& rutaExporta) {
     pIniciaRecursosTraslados();
     QString valores[7];
     QVector<QVector<QVariant>> m;
@@ -290,10 +291,11 @@ bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, cons
     informe.mFormula = S("{CFactura.Anio} = ") + fEntreComillas(anio.trimmed()) + S(" And {CFactura.NroFactura} = ") +
                        fEntreComillas(numero.trimmed());
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({S("Empresa"), S("Direc"), S("CodPos"), S("Localidad"), S("Provincia"), S("Telef"), S("Fax"),
-                             S("Cif"), S("Mostrar")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), valores[0], valores[1], valores[2], valores[3],
-                             valores[4], valores[5], valores[6], logo ? S("S") : S("N")});
+    return informe.fnCRView({S("Empresa"), S("Direc"), S("CodPos"), S("Localidad"), S("Provincia"), S("Telef"),
+                             S("Fax"), S("Cif"), S("Mostrar")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), valores[0], valores[1], valores[2],
+                             valores[3], valores[4], valores[5], valores[6], logo ? S("S") : S("N")},
+                            error);
 }
 
 bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QString>>& clientes, QString& error) {

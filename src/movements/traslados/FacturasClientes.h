@@ -69,7 +69,8 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto, clsAvisos&
 bool fBorraFactura(const QString& anio, const QString& numero, clsAvisos& avisos);
 
 // The preview of LFactura for a stored document (rutaExporta: a PDF there instead).
-bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, const QString& rutaExporta = QString());
+bool fImprimeFactura(const QString& anio, const QString& numero, bool logo, QString& error,
+                     const QString& rutaExporta = QString());
 
 // ---- the invoice query ----
 struct clsFiltroFacturas {

@@ -354,7 +354,7 @@ bool fBorraMovimiento(const QString& codigo, clsAvisos& avisos) {
     return ok;
 }
 
-bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifrasMovimiento& c,
+bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifrasMovimiento& c, QString& error,
                         const QString& rutaExporta) {
     pIniciaRecursosTraslados();
     clsCrystal11 informe;
@@ -365,7 +365,8 @@ bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifr
     return informe.fnCRView({S("GastoCompras"), S("GastoConsumo"), S("TotalGastos"), S("PesoTotal"), S("PrecioKilo"),
                              S("TotalCalculo"), S("MargenUni"), S("TotalMargen"), S("GastoVari"), S("GastoExtra")},
                             {c.gastoCompras, c.gastoConsumo, c.totalGastos, c.pesoTotal, c.precioKilo, c.totalCalculo,
-                             c.margenUni, c.totalMargen, c.gastoVari, c.gastoExtra});
+                             c.margenUni, c.totalMargen, c.gastoVari, c.gastoExtra},
+                            error);
 }
 
 QString fSeleccionFichaCensoSalida(const QString& crotal, const QString& explotacion) {

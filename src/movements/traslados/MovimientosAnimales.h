@@ -114,7 +114,7 @@ struct clsCifrasMovimiento {
 };
 // LSalida (or LSalidaCodBar with bar codes) of a stored document; rutaExporta non-empty
 // writes a PDF there (without extension) instead of the preview.
-bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifrasMovimiento& c,
+bool fImprimeMovimiento(const QString& codigo, bool codigosBarras, const clsCifrasMovimiento& c, QString& error,
                         const QString& rutaExporta = QString());
 
 // The report templates of this file's documents and invoices.

@@ -594,6 +594,6 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
     return true;
 }
 
-bool fImprimeTraspaso(const QString& guia, const QString& ruta) {
-    return clsBajas::pImprimeSalidaDefinitiva(guia, ruta);
+bool fImprimeTraspaso(const QString& guia, QString& error, const QString& ruta) {
+    return clsBajas::pImprimeSalidaDefinitiva(guia, error, ruta);
 }

@@ -48,4 +48,4 @@ QString fCompruebaDestinoTraspaso(QString& codigo, const QString& origen, int ma
 bool fTraspasaExplotacion(const tTraspaso& datos, clsAvisos& avisos, const std::function<void(int, int)>& progreso = {});
 
 // The print of the transfer's exit document; `ruta` exports it instead (tests).
-bool fImprimeTraspaso(const QString& guia, const QString& ruta = QString());
+bool fImprimeTraspaso(const QString& guia, QString& error, const QString& ruta = QString());

@@ -124,13 +124,14 @@ bool fLlenaTempLotes(const QVector<tLineaTraspaso>& lineas, QString& error) {
     return fInsertaTablaSesion(S("TempLotes"), kCamposTempLotes, 6, filas, error);
 }
 
-bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, const QString& rutaExporta) {
+bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, QString& error,
+                           const QString& rutaExporta) {
     pIniciaRecursosGuias();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LTrasLot.RPT");
     informe.pExportaPDF(rutaExporta);
     return informe.fnCRView({S("Explotacion"), S("LoteDesti"), S("Fecha")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), nombreDestino, fecha.trimmed()});
+                            {gConfiguracion().NombreExplotacion.trimmed(), nombreDestino, fecha.trimmed()}, error);
 }
 
 QVector<tLlamadaPiensos> fLlamadasPiensos(const QVector<tLineaTraspaso>& lineas, bool loteCompleto,

@@ -32,7 +32,8 @@ bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destin
 bool pCreaTempLotes(QString& error);
 bool fLlenaTempLotes(const QVector<tLineaTraspaso>& lineas, QString& error);
 // The transfer list.
-bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, const QString& rutaExporta = QString());
+bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, QString& error,
+                           const QString& rutaExporta = QString());
 
 // One call of the feed capture after a transfer.
 struct tLlamadaPiensos {

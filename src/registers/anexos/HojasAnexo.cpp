@@ -210,7 +210,7 @@ clsCrystal11 fInforme(const QString& nombre, const QString& rutaExporta) {
 }  // namespace
 
 bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int orden, const QString& titulo,
-                         const QString& rutaExporta) {
+                         QString& error, const QString& rutaExporta) {
     clsCrystal11 informe = fInforme(d.listado, rutaExporta);
     informe.mFormula = pMontaFormula(d, f);
     QStringList tablas, campos;
@@ -222,22 +222,26 @@ bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int o
         sentidos << 1;
     }
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo}, tablas, campos, sentidos);
+                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo}, error, tablas, campos,
+                            sentidos);
 }
 
-bool fImprimeAnexoHoja(const clsDefHojaAnexo& d, const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
+bool fImprimeAnexoHoja(const clsDefHojaAnexo& d, const QDate& desde, const QDate& hasta, QString& error,
+                       const QString& rutaExporta) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
     QString codigo;
     clsCrystal11 informe = fInforme(d.anexo, rutaExporta);
     // a farm row that cannot be read stops the sheet with the reason: no sheet without its code
-    if (!gConEmpresas().fDameMatriz(S("Select Codigo_oficial FROM Explotaciones WHERE Id= ?"), {fIdExplotacion(fFarm())},
-                                    filas, n))
-        return informe.fFalla(fTextoErrorConexion(gConEmpresas()));
+    if (!gConEmpresas().fDameMatriz(S("Select Codigo_oficial FROM Explotaciones WHERE Id= ?"),
+                                    {fIdExplotacion(fFarm())}, filas, n)) {
+        error = fTextoErrorConexion(gConEmpresas());
+        return false;
+    }
     if (n > 0 && !filas.isEmpty()) codigo = filas[0].value(0).toString().trimmed();
     // the period stands in the formula on both back-ends
     informe.mFormula = fFormulaAnexoHoja(d, desde, hasta);
-    return informe.fnCRView({S("CodExplotacion"), S("Comunidad")}, {codigo, fDameComunidad()});
+    return informe.fnCRView({S("CodExplotacion"), S("Comunidad")}, {codigo, fDameComunidad()}, error);
 }
 
 GuardaHoja fGuardaFilaHoja(const clsDefHojaAnexo& d, bool nuevo, const QString& elCodigo, const QStringList& columnas,

@@ -170,9 +170,9 @@ QString fElCodigoNuevoHoja();
 // The listing of the filters in the order `orden` (an index of d.ordenes) titled `titulo`;
 // rutaExporta (without ".pdf") writes a PDF instead of the preview. False after an error (shown).
 bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int orden, const QString& titulo,
-                         const QString& rutaExporta = QString());
+                         QString& error, const QString& rutaExporta = QString());
 // The official annex sheet of a period: the farm's official code and region as parameters.
-bool fImprimeAnexoHoja(const clsDefHojaAnexo& d, const QDate& desde, const QDate& hasta,
+bool fImprimeAnexoHoja(const clsDefHojaAnexo& d, const QDate& desde, const QDate& hasta, QString& error,
                        const QString& rutaExporta = QString());
 
 // How a save ended.

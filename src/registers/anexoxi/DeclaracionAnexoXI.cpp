@@ -369,14 +369,14 @@ bool fListaAnexoXI(QVector<clsFilaHistAnexoXI>& filas, clsErrorAnexo& error) {
     return true;
 }
 
-bool fImprimeAnexoXI(const QString& numero, const QString& rutaExporta) {
+bool fImprimeAnexoXI(const QString& numero, QString& error, const QString& rutaExporta) {
     pIniciaRecursosAnexoXI();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAnexoXI.RPT");
     informe.mFormula = S("{HistAnexoXI.numprovi} = ") + fEntreComillas(numero.trimmed()) +
                        S(" AND {HistAnexoXI.IdExp} = ") + fEntreComillas(fExplo());
     informe.pExportaPDF(rutaExporta);
-    return informe.fnCRView({}, {});
+    return informe.fnCRView({}, {}, error);
 }
 
 QString fCriterioAnexoXI(const QString& numProvi, const QDate& baja) {

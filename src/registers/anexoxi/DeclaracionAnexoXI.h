@@ -130,7 +130,7 @@ bool fListaAnexoXI(QVector<clsFilaHistAnexoXI>& filas, clsErrorAnexo& error);
 // Prints the working farm's declarations of that number (LAnexoXI with its parts LDatEnvio,
 // LAniEnvio and LSustAnexoXI). rutaExporta not empty: a PDF there (without ".pdf"). False when
 // nothing was printed (the report class has shown why).
-bool fImprimeAnexoXI(const QString& numero, const QString& rutaExporta);
+bool fImprimeAnexoXI(const QString& numero, QString& error, const QString& rutaExporta);
 
 // The selection of the declaration lines of provisional exit `numProvi` gone on `baja`.
 QString fCriterioAnexoXI(const QString& numProvi, const QDate& baja);

@@ -323,12 +323,14 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
     informe.mFormula = S("{CadAlimentaria.NumRegistro} = ") + fEntreComillas(num) + S(" AND {CadAlimentaria.IdExp} = ") +
                        fEntreComillas(explo);
     informe.pExportaPDF(rutaExporta);
+    titulo = S("ERROR");  // the report's own error
     return informe.fnCRView(
         {S("Nombre_Empre"), S("Nombre_Explo"), S("CIF_Empresa"), S("Rega_Explota"), S("DNI_Responsable"),
          S("Domicilio_Empresa"), S("Domicilio_Explotacion"), S("Cargo"), S("Tlf_Empre"), S("Tlf_Explotacion"),
          S("Tlf_Responsable"), S("Docum_Remo")},
         {explotacion(0), gConfiguracion().NombreExplotacion.trimmed(), explotacion(2), explotacion(3), responsable(0),
-         explotacion(5), explotacion(6), responsable(1), explotacion(7), explotacion(8), responsable(2), QString()});
+         explotacion(5), explotacion(6), responsable(1), explotacion(7), explotacion(8), responsable(2), QString()},
+        error);
 }
 
 QString fSeleccionDocCadAlimentaria(clsConexionBD& con, const QString& numero, const QDate& fecha) {

@@ -93,8 +93,8 @@ bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error);
 // fill the listing's parameters. Without the farm's row nothing is printed and `error` holds
 // "Ocurrió un error a la hora de obtener los datos de la Explotación" under `titulo` "Atención";
 // a responsible person that cannot be read gives the database's text under "ERROR" and nothing is
-// printed without them. rutaExporta not empty: a PDF there (without ".pdf"). False when nothing
-// was printed (`error` empty when the report told why itself).
+// printed without them; the report's own error comes under "ERROR" too. rutaExporta not empty: a
+// PDF there (without ".pdf"). False when nothing was printed.
 bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta,
                                QString& error, QString& titulo);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "registers/ui/frmRegFerti.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 namespace F = RegFerti;
@@ -77,9 +78,13 @@ frmConsRegFerti::frmConsRegFerti(QWidget* parent)
     mAcciones.ficha = [] { return new frmRegFerti; };
     mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegFerti(); };
     pAccionesPorClave(fClaveFilaRegFerti, fElCodigoRegFerti, fBorraRegFerti);
-    mAcciones.imprimeSeleccion = [this] { fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.imprimeSeleccion = [this] {
+        fSacaListado([&](QString& error) {
+            return fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), error, mRutaExporta);
+        });
+    };
     mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) {
-        fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
+        fSacaListado([&](QString& error) { return fImprimeLibroRegFerti(desde, hasta, error, mRutaExporta); });
     };
     mAcciones.campoSinRecarga = F::FechaDesde;
     mAcciones.ayudas = {{F::Tiseao, S("AbOrganico"), S("AbOrganico")},

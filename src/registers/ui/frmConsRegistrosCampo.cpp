@@ -12,6 +12,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "registers/ui/frmRegistrosCampo.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 }  // namespace
@@ -41,8 +42,14 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     mAcciones.ficha = [] { return new frmRegProBio; };
     mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegProBio(); };
     pAccionesPorClave(fClaveFilaRegProBio, fElCodigoRegProBio, fBorraRegProBio);
-    mAcciones.imprimeSeleccion = [this] { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); };
-    mAcciones.libro = [this] { pImprimeLibroRegProBio(mRutaExporta); };
+    mAcciones.imprimeSeleccion = [this] {
+        fSacaListado([&](QString& error) {
+            return pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), error, mRutaExporta);
+        });
+    };
+    mAcciones.libro = [this] {
+        fSacaListado([&](QString& error) { return pImprimeLibroRegProBio(error, mRutaExporta); });
+    };
     mAcciones.ayudas = {{RegProBio::Codigo, S("Biocida"), S("Biocida")},
                         {RegProBio::Nombre, fAyudaNombresBiocida(), S("Biocida")}};
 }
@@ -86,8 +93,13 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
     mAcciones.ficha = m_def.ficha;
     mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoMovimiento(); };
     pAccionesPorClave(m_def.clave, m_def.elCodigo, m_def.borra);
-    mAcciones.imprimeSeleccion = [this] { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); };
-    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) { m_def.libro(desde, hasta, mRutaExporta); };
+    mAcciones.imprimeSeleccion = [this] {
+        fSacaListado(
+            [&](QString& error) { return m_def.seleccion(fFiltro(), txtTitulo->text(), error, mRutaExporta); });
+    };
+    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) {
+        fSacaListado([&](QString& error) { return m_def.libro(desde, hasta, error, mRutaExporta); });
+    };
     mAcciones.campoSinRecarga = 0;
     for (const auto& m : m_def.maestros) mAcciones.ayudas.append({m.campo, m.ayuda, m.tabla});
 }

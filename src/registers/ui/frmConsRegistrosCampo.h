@@ -43,8 +43,9 @@ struct clsDefConsultaMovimiento {
     std::function<clsClaveMovimiento(const clsModeloReport&, int)> clave;
     std::function<QString(const clsClaveMovimiento&)> elCodigo;
     std::function<bool(const clsClaveMovimiento&, int&, QString&)> borra;
-    std::function<bool(const clsFiltroRegistroCampo&, const QString&, const QString&)> seleccion;
-    std::function<bool(const QDate&, const QDate&, const QString&)> libro;
+    // the prints: the error given back, the export path last
+    std::function<bool(const clsFiltroRegistroCampo&, const QString&, QString&, const QString&)> seleccion;
+    std::function<bool(const QDate&, const QDate&, QString&, const QString&)> libro;
     std::function<clsFichaRegistro*()> ficha;
 };
 

@@ -249,23 +249,18 @@ void frmCRViwer::pImprime() {
         fMuestraMensaje(error, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
-bool frmCRViwer::fExportaPdf(const QString& ruta) {
+bool frmCRViwer::fExporta(bool (clsDocumentoInforme::*guarda)(const QString&, QString&) const, const QString& ruta) {
     QString error;
-    if (!CRREport || !CRREport->documento.fGuardaPdf(ruta, error)) {
+    if (!CRREport || !(CRREport->documento.*guarda)(ruta, error)) {
         fMuestraMensaje(error, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
     }
     return true;
 }
 
-bool frmCRViwer::fExportaXlsx(const QString& ruta) {
-    QString error;
-    if (!CRREport || !CRREport->documento.fGuardaXlsx(ruta, error)) {
-        fMuestraMensaje(error, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return false;
-    }
-    return true;
-}
+bool frmCRViwer::fExportaPdf(const QString& ruta) { return fExporta(&clsDocumentoInforme::fGuardaPdf, ruta); }
+
+bool frmCRViwer::fExportaXlsx(const QString& ruta) { return fExporta(&clsDocumentoInforme::fGuardaXlsx, ruta); }
 
 void frmCRViwer::pExporta(bool excel) {
     if (!CRREport) return;

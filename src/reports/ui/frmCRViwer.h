@@ -11,6 +11,7 @@
 class QAbstractScrollArea;
 class QTabWidget;
 class QToolBar;
+class clsDocumentoInforme;
 class clsInformePreparado;
 class clsVistaPaginas;
 
@@ -56,6 +57,8 @@ private:
     void pCambiaPestana(int indice);
     void pImprime();
     void pExporta(bool excel);
+    // The document saved at `ruta` by `guarda` (PDF or spreadsheet); its error shown.
+    bool fExporta(bool (clsDocumentoInforme::*guarda)(const QString&, QString&) const, const QString& ruta);
     void pActualizaPagina();
     void pPreparaImpresora();
     void pAlPrincipio();

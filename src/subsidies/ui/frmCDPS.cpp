@@ -15,6 +15,7 @@
 #include "common/Rutinas.h"
 #include "framework/ui/Formularios.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "platform/TextoFuente.h"
 
@@ -194,9 +195,13 @@ void frmCDPS::pImprimeAnexoCDPS(const QString& listado) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + listado + S(".rpt");
     informe.bEsModal = true;
-    informe.fnCRView({S("Año"), S("Titular"), S("Nif"), S("Explotacion"), S("Poblacion"), S("A"), S("A2"), S("NumA"),
-                      S("B"), S("B2"), S("NumB"), S("NumB2"), S("C"), S("C2"), S("NumC"), S("D"), S("NumD")},
-                     {Campo[5]->text(), g.nombreResp, g.cifExplotacion, g.nombreTitular, g.localidad, mMarcas[0],
-                      mMarcas[1], Campo[0]->text(), mMarcas[2], mMarcas[3], Campo[1]->text(), Campo[2]->text(),
-                      mMarcas[4], mMarcas[5], Campo[3]->text(), mMarcas[6], Campo[4]->text()});
+    fSacaListado([&](QString& error) {
+        return informe.fnCRView(
+            {S("Año"), S("Titular"), S("Nif"), S("Explotacion"), S("Poblacion"), S("A"), S("A2"), S("NumA"), S("B"),
+             S("B2"), S("NumB"), S("NumB2"), S("C"), S("C2"), S("NumC"), S("D"), S("NumD")},
+            {Campo[5]->text(), g.nombreResp, g.cifExplotacion, g.nombreTitular, g.localidad, mMarcas[0], mMarcas[1],
+             Campo[0]->text(), mMarcas[2], mMarcas[3], Campo[1]->text(), Campo[2]->text(), mMarcas[4], mMarcas[5],
+             Campo[3]->text(), mMarcas[6], Campo[4]->text()},
+            error);
+    });
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "registers/ui/clsHistorialAnexo.h"
 #include "reports/clsCrystal11.h"
+#include "reports/ui/SacaListado.h"
 #include "subsidies/ui/frmImporPliegos.h"
 #include "platform/TextoFuente.h"
 
@@ -215,7 +216,7 @@ void frmConsAyuPAC::pImprime() {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LPliego.RPT");
     informe.mFormula = S("{CabeAyuPAC.NumReg} = ") + fEntreComillas(mNumero);
-    informe.fnCRView({}, {}, {}, {}, {});
+    fSacaListado([&](QString& error) { return informe.fnCRView({}, {}, error, {}, {}, {}); });
 }
 
 void frmConsAyuPAC::pGeneraFicheroAdministracion() {

@@ -35,6 +35,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "masters/AyudasGanado.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 namespace C = CeldaEnfermedad;
@@ -341,8 +342,8 @@ void frmConstEnfermedades::pCambioMasivoEnfermedades() {
 
 void frmConstEnfermedades::pImprimeListadoEnfermedades() {
     if (!fVerificaTodos()) return;
-    QString error;
-    if (!fImprimeListadoEnfermedades(fFiltro(), txtTitulo->text(), error, mRutaExporta) && !error.isEmpty()) pError(error);
+    fSacaListado(
+        [&](QString& error) { return fImprimeListadoEnfermedades(fFiltro(), txtTitulo->text(), error, mRutaExporta); });
 }
 
 void frmConstEnfermedades::pImprimeLibroEnfermedades() {
@@ -359,7 +360,8 @@ void frmConstEnfermedades::pImprimeLibroEnfermedades() {
     prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
     const auto fecha = [](QString t) { return fFechaDeTexto(t.replace(QLatin1Char('-'), QLatin1Char('/'))); };
     if (desde.trimmed().isEmpty() || hasta.trimmed().isEmpty()) return;
-    fImprimeLibroEnfermedades(fecha(desde), fecha(hasta), mRutaLibro);
+    fSacaListado(
+        [&](QString& error) { return fImprimeLibroEnfermedades(fecha(desde), fecha(hasta), error, mRutaLibro); });
 }
 
 // The record opened from the query; once it closes (a line saved or deleted) the query shows

@@ -388,9 +388,9 @@ void frmConsTratamientos::pImprimeTratados() {
     QStringList codigos;
     for (int i = 0; i < m->fNumFilas(); ++i)
         if (m->fValor(i, cMarca).toBool() && !m->fTexto(i, cCodigo).trimmed().isEmpty()) codigos << m->fTexto(i, cCodigo);
-    QString error;
-    if (!::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), error, mRutaExporta) && !error.isEmpty())
-        fMuestraMensaje(error, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    clsAvisos avisos;
+    ::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), avisos, mRutaExporta);
+    pMuestraAvisos(avisos);
 }
 
 void frmConsTratamientos::pAbreFicha(int fila) {

@@ -37,6 +37,7 @@
 #include "health/treatments/ConsultasTratamientos.h"
 #include "masters/AyudasGanado.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -264,10 +265,10 @@ void frmConstTratam::pAccion(int grupo, int posicion) {
                     a.edad = m->fValor(i, cEdad).toInt();
                     animales << a;
                 }
-                QString error;
-                if (!pImprimeListaTratamientos(fFiltro(), animales, cmbOrden->currentIndex(), error, mRutaExporta) &&
-                    !error.isEmpty())
-                    fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+                fSacaListado([&](QString& error) {
+                    return pImprimeListaTratamientos(fFiltro(), animales, cmbOrden->currentIndex(), error,
+                                                     mRutaExporta);
+                });
             }
             break;
         case 7:
@@ -479,8 +480,10 @@ void frmConstTratam::pComando(bool desdeTratamientos, int comando) {
     const bool libro20 = chk20->isChecked(), porAnimal = chkAnimal->isChecked();
     switch (comando) {
     case 1:
-        pImprimeHojasExplotacion(fFormulaHojasAnimal(m->fValor(animal, cHojaAlta), m->fTexto(animal, cHojaBaja)),
-                                 mRutaExporta);
+        fSacaListado([&](QString& error) {
+            return pImprimeHojasExplotacion(
+                fFormulaHojasAnimal(m->fValor(animal, cHojaAlta), m->fTexto(animal, cHojaBaja)), error, mRutaExporta);
+        });
         break;
     case 2: {
         QVector<double> hojas;
@@ -514,7 +517,9 @@ void frmConstTratam::pComando(bool desdeTratamientos, int comando) {
             a.hojaBaja = m->fTexto(i, cHojaBaja);
             animales << a;
         }
-        pImprimeHojasExplotacion(fHojasExplotacionGrid(animales), mRutaExporta);
+        fSacaListado([&](QString& error) {
+            return pImprimeHojasExplotacion(fHojasExplotacionGrid(animales), error, mRutaExporta);
+        });
         break;
     }
     default: break;

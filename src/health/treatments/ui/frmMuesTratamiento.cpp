@@ -16,6 +16,7 @@
 #include "framework/ui/RotuloNegrita.h"
 #include "health/treatments/ConsultasTratamientos.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 static void pIniciaRecursosTratamientos() { Q_INIT_RESOURCE(health); }
 
@@ -56,10 +57,8 @@ frmMuesTratamiento::frmMuesTratamiento(QWidget* parent)
     barra->addWidget(Boton[0]);
     raiz->addLayout(barra);
     connect(Boton[0], &QPushButton::clicked, this, &QDialog::reject);
-    connect(Boton[1], &QPushButton::clicked, this, [this] {
-        if (QString error; !pImprimeFichaMedica(mNumIden, error) && !error.isEmpty())
-            fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    });
+    connect(Boton[1], &QPushButton::clicked, this,
+            [this] { fSacaListado([&](QString& error) { return pImprimeFichaMedica(mNumIden, error); }); });
     connect(Boton[2], &QPushButton::clicked, this, &frmMuesTratamiento::pAnadir);
     // the treatment record form, when it is installed
     Boton[2]->setEnabled(static_cast<bool>(gEnganches().pManTratamiento));

@@ -28,6 +28,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -333,5 +334,5 @@ void AActComp::pImprimeListado(const tGuiaProvisional& c, const QVector<tAnimalP
     d.NombreProcedencia = CampoLabel3->text();
     d.Observa = c.Observa;
     clsCrystal11 informe;
-    fImprimeListadoAltas(informe, d);
+    fSacaListado([&](QString& error) { return fImprimeListadoAltas(informe, d, error); });
 }

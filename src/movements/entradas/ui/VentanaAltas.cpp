@@ -33,6 +33,7 @@
 #include "platform/ui/clsEtiquetaNombre.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -483,11 +484,11 @@ void clsVentanaAltas::pImprimeAltas(tImpresoAlta d, const tCabeceraAlta& c, cons
     d.Total = qMax(0, escritos);
     if (listado && escritos >= 0) {
         clsCrystal11 informe;
-        fImprimeListadoAltas(informe, d);
+        fSacaListado([&](QString& error) { return fImprimeListadoAltas(informe, d, error); });
     }
     if (documento) {
         clsCrystal11 informe;
-        fImprimeDocumentoCompra(informe, d);
+        fSacaListado([&](QString& error) { return fImprimeDocumentoCompra(informe, d, error); });
     }
 }
 

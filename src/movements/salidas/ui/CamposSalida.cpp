@@ -18,6 +18,7 @@
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 void pError(const QString& m) {
@@ -126,5 +127,7 @@ bool fImprimeProvisionalConAvisos(const QString& numero, const QString& texto, c
     clsAvisos avisos;
     const clsTotalesSalida datos = fPreparaSalidaProvisional(numero, avisos);
     pMuestraAvisos(avisos);
-    return ::fImprimeSalidaProvisional(numero, datos, texto, observa, codigosBarras, rutaExporta);
+    return fSacaListado([&](QString& error) {
+        return ::fImprimeSalidaProvisional(numero, datos, texto, observa, codigosBarras, error, rutaExporta);
+    });
 }

@@ -29,6 +29,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 const QColor kColorTeorico(21, 66, 139);
@@ -407,8 +408,10 @@ void frmConsPesosSalida::pImprimeEleccion(int boton) {
     }
     const QString titulo = clsPesosSalida::fTituloListado(txtTitulo->text(), Campo[10]->text(), Campo[11]->text(),
                                                           Campo[12]->text());
-    clsPesosSalida::pImprimePesosSalida(boton == 11, titulo, cmbAgrupa->currentText().contains(S("Lote")),
-                                        cmbOrden->currentIndex(), mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return clsPesosSalida::pImprimePesosSalida(boton == 11, titulo, cmbAgrupa->currentText().contains(S("Lote")),
+                                                   cmbOrden->currentIndex(), error, mRutaExporta);
+    });
 }
 
 void pRegistraVentanasSalidasPesos() {

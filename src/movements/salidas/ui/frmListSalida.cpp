@@ -22,6 +22,7 @@
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/ui/frmConsPesosSalida.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -223,13 +224,14 @@ void frmListSalida::LPBoton(int Index) {
         return;
     }
     if (integra) {
-        mEstima.fImprimeIntegra(mRutaExporta);
+        fSacaListado([&](QString& error) { return mEstima.fImprimeIntegra(error, mRutaExporta); });
         return;
     }
     int orden = 0;
     for (int i = 0; i < 8; ++i)
         if (Option1[i]->isChecked()) orden = i;
-    mEstima.fImprimeEstima(orden, CheckBox1->isChecked(), mRutaExporta);
+    fSacaListado(
+        [&](QString& error) { return mEstima.fImprimeEstima(orden, CheckBox1->isChecked(), error, mRutaExporta); });
 }
 
 void pRegistraVentanasEstimaSalida() {

@@ -25,6 +25,7 @@
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -298,5 +299,5 @@ void ATrasExp::LPBoton(int Index) {
     pMuestraAvisos(avisos);
     pTerminaProgreso(Progreso, hecho);
     Boton[2]->setEnabled(true);
-    if (hecho) fImprimeTraspaso(t.GuiaBaja, sRutaExporta());
+    if (hecho) fSacaListado([&](QString& error) { return fImprimeTraspaso(t.GuiaBaja, error, sRutaExporta()); });
 }

@@ -26,6 +26,7 @@
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
@@ -412,5 +413,5 @@ void ATrasLot::pGraba() {
     Campo[7]->clear();
     CheckLote->setChecked(false);
     m_grabando = false;
-    fImprimeTraspasoLotes(nombreDestino, fechaTexto, mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeTraspasoLotes(nombreDestino, fechaTexto, error, mRutaExporta); });
 }

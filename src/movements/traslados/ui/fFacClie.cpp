@@ -22,6 +22,7 @@
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -436,7 +437,9 @@ bool fFacClie::fGraba() {
         Tag = EstadoTag::Alta;
         if (fMuestraMensaje(S("Desea Imprimir el Documento (S/N)?"), S("ATENCIÓN"), Icono::Informacion, QString(),
                             QString(), Boton::SiNo) == Boton::Si)
-            fImprimeFactura(f.anio, f.numero, chkLogo->isChecked(), sRutaExporta());
+            fSacaListado([&](QString& error) {
+                return fImprimeFactura(f.anio, f.numero, chkLogo->isChecked(), error, sRutaExporta());
+            });
         Campo[0]->setFocus(Qt::OtherFocusReason);
     } else {
         Campo[10]->setText(f.numero);
@@ -462,7 +465,11 @@ void fFacClie::LPBoton(int Index) {
         if (borrada) fMarco()->close();
         return;
     }
-    case 6: fImprimeFactura(Campo[0]->text(), Campo[10]->text(), chkLogo->isChecked(), sRutaExporta()); return;
+    case 6:
+        fSacaListado([&](QString& error) {
+            return fImprimeFactura(Campo[0]->text(), Campo[10]->text(), chkLogo->isChecked(), error, sRutaExporta());
+        });
+        return;
     default: pBotonEstandar(this, nullptr, Index, 11); return;
     }
 }

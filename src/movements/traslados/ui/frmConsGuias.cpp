@@ -26,6 +26,7 @@
 #include "masters/AyudasGanado.h"
 #include "movements/traslados/ConsultaGuias.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 constexpr int kClave = Qt::UserRole;
@@ -336,22 +337,22 @@ void frmConsGuias::pReimprimeGuia() {
     QString guia;
     QChar tipo;
     if (!fGuiaElegida(guia, tipo)) return;
-    fReimprimeGuia(guia, tipo, mRutaExporta);
+    fSacaListado([&](QString& error) { return fReimprimeGuia(guia, tipo, error, mRutaExporta); });
 }
 
 void frmConsGuias::pInformeBeneficios() {
     QString guia;
     QChar tipo;
     if (!fGuiaElegida(guia, tipo)) return;
-    QString error;
-    if (!fImprimeBeneficios(guia, tipo, error, mRutaExporta) && !error.isEmpty())
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    fSacaListado([&](QString& error) { return fImprimeBeneficios(guia, tipo, error, mRutaExporta); });
 }
 
 void frmConsGuias::pAccion(int posicion) {
     switch (posicion) {
     case 1:
-        fImprimeListaGuias(Campo[0]->text().trimmed(), Campo[1]->text().trimmed(), mRutaExporta);
+        fSacaListado([&](QString& error) {
+            return fImprimeListaGuias(Campo[0]->text().trimmed(), Campo[1]->text().trimmed(), error, mRutaExporta);
+        });
         break;
     case 2: pReimprimeGuia(); break;
     case 3: pInformeBeneficios(); break;

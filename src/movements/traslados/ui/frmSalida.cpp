@@ -28,6 +28,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ConsultasCatalogo.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -534,7 +535,9 @@ void frmSalida::pImprime() {
     c.totalMargen = fValor(lblMarTotal);
     c.gastoVari = fValor(lblVariables);
     c.gastoExtra = fValor(lblExtra);
-    fImprimeMovimiento(Campo[0]->text().trimmed(), chkCodBarras->isChecked(), c, sRutaExporta());
+    fSacaListado([&](QString& error) {
+        return fImprimeMovimiento(Campo[0]->text().trimmed(), chkCodBarras->isChecked(), c, error, sRutaExporta());
+    });
 }
 
 bool frmSalida::LPDataMov(int Index) {

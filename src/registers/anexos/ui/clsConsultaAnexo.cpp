@@ -21,6 +21,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "registers/anexos/ui/clsFichaAnexo.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 }  // namespace
@@ -159,9 +160,11 @@ void clsConsultaAnexo::pVerificaFiltro(const QString&, int Index, bool& Ack) {
 }
 
 void clsConsultaAnexo::pImprimeListado() {
-    fImprimeListadoHoja(m_hoja, fFiltro(), cmbOrden->currentIndex(), txtTitulo->text(), mRutaExporta);
+    fSacaListado([&](QString& error) {
+        return fImprimeListadoHoja(m_hoja, fFiltro(), cmbOrden->currentIndex(), txtTitulo->text(), error, mRutaExporta);
+    });
 }
 
 void clsConsultaAnexo::pImprimeAnexo(const QDate& desde, const QDate& hasta) {
-    fImprimeAnexoHoja(m_hoja, desde, hasta, mRutaExporta);
+    fSacaListado([&](QString& error) { return fImprimeAnexoHoja(m_hoja, desde, hasta, error, mRutaExporta); });
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "registers/anexoxi/ui/frmAnexoXI.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -174,7 +175,8 @@ bool CHistAnexoXI::fDeclaracionGuardada(const char* palabra) {
 void CHistAnexoXI::pImprime() {
     // the declaration's print alone: its window is not opened
     if (fSinDeclaracion() || !fDeclaracionGuardada(" impresion ")) return;
-    if (!fImprimeAnexoXI(mNumProvi, frmAnexoXI::sRutaExporta())) pErrorAccion(" impresion ");
+    if (!fSacaListado([&](QString& error) { return fImprimeAnexoXI(mNumProvi, error, frmAnexoXI::sRutaExporta()); }))
+        pErrorAccion(" impresion ");
 }
 
 void CHistAnexoXI::pMuestra() {

@@ -30,6 +30,7 @@
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
 
 namespace {
 
@@ -797,7 +798,9 @@ void frmAnexoXI::pBorra() {
     fMarco()->close();
 }
 
-bool frmAnexoXI::pImprime(const QString& numero) { return fImprimeAnexoXI(numero, sRutaExporta()); }
+bool frmAnexoXI::pImprime(const QString& numero) {
+    return fSacaListado([&](QString& error) { return fImprimeAnexoXI(numero, error, sRutaExporta()); });
+}
 
 // ---- keys and focus ----
 
