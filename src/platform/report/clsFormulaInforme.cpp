@@ -37,9 +37,22 @@ const QString& fOperador(QChar c) {
                                    QStringLiteral("("), QStringLiteral(")"), QStringLiteral("["), QStringLiteral("]"),
                                    QStringLiteral(",")};
     static const QString nada;
-    for (const QString& o : unos)
-        if (o.front() == c) return o;
-    return nada;
+    switch (c.unicode()) {
+    case u'=': return unos[0];
+    case u'<': return unos[1];
+    case u'>': return unos[2];
+    case u'+': return unos[3];
+    case u'-': return unos[4];
+    case u'*': return unos[5];
+    case u'/': return unos[6];
+    case u'&': return unos[7];
+    case u'(': return unos[8];
+    case u')': return unos[9];
+    case u'[': return unos[10];
+    case u']': return unos[11];
+    case u',': return unos[12];
+    default: return nada;
+    }
 }
 
 // One pass over the characters of the text: every symbol read where it stands, no copy of the
@@ -101,7 +114,11 @@ public:
                     ++j;
                 }
                 if (!cerrado) { error = fError(i, QStringLiteral("texto sin cerrar")); return false; }
-                if (j > desde) v.append(t + desde, j - desde);
+                // a text without doubled quotes made at its size at once
+                if (j > desde) {
+                    if (v.isNull()) v = QString(t + desde, j - desde);
+                    else v.append(t + desde, j - desde);
+                }
                 s.clase = Simbolo::Texto;
                 s.texto = std::move(v);
                 i = j + 1;
