@@ -1,6 +1,10 @@
 // Cost of generating the register book: 100,000 lines on the open sheets renumbered by
 // clsGeneraLibro (walk on SQLite, window functions on PostgreSQL when PRADOMAR_TEST_PG names a
 // test server), beside a raw copy of the same rows to TempOrden and back in one transaction.
+// Under two processes: the generation again while a second process (this program started again
+// as `--anade <folder> <farm> <stop file>`) adds treatments one save each, on both back-ends;
+// printed: the generation's length then beside the raw copy, and the adder's treatments a second
+// alone and while the generations run.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AnadidorTratamientos.h"
 #include "InformeRazon.h"
 #include "clsEscriturasPrueba.h"
 #include "common/DBAccess.h"
@@ -87,7 +92,22 @@ void pCopia(benchmark::State& estado, MotorBD motor) {
     }
 }
 
+clsRitmoAnadidor gRitmo[2];
+
+void pGeneraConAnadidor(benchmark::State& estado, MotorBD motor) {
+    if (!fPrepara(motor)) return estado.SkipWithError("no data folder");
+    pConAnadidor(
+        estado, gDatos->fCarpeta(),
+        [] {
+            clsGeneraLibro g(1);
+            return g.fGenera() == clsGeneraLibro::Resultado::Generado;
+        },
+        gRitmo[motor == MotorBD::PostgreSQL]);
+}
+
 void BM_LibroSQLite(benchmark::State& e) { pGenera(e, MotorBD::SQLite); }
+void BM_LibroConAnadidorSQLite(benchmark::State& e) { pGeneraConAnadidor(e, MotorBD::SQLite); }
+void BM_LibroConAnadidorPostgreSQL(benchmark::State& e) { pGeneraConAnadidor(e, MotorBD::PostgreSQL); }
 void BM_CopiaSQLite(benchmark::State& e) { pCopia(e, MotorBD::SQLite); }
 void BM_LibroPostgreSQL(benchmark::State& e) { pGenera(e, MotorBD::PostgreSQL); }
 void BM_CopiaPostgreSQL(benchmark::State& e) { pCopia(e, MotorBD::PostgreSQL); }
@@ -96,14 +116,19 @@ void BM_CopiaPostgreSQL(benchmark::State& e) { pCopia(e, MotorBD::PostgreSQL); }
 
 BENCHMARK(BM_CopiaSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LibroSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LibroConAnadidorSQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (fEsAnadidor(app.arguments())) return fAnadidor(app.arguments());
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     if (clsDatosPrueba::fHayServidor()) {
         benchmark::RegisterBenchmark("BM_CopiaPostgreSQL", BM_CopiaPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark("BM_LibroPostgreSQL", BM_LibroPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_LibroConAnadidorPostgreSQL", BM_LibroConAnadidorPostgreSQL)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
@@ -113,6 +138,10 @@ int main(int argc, char** argv) {
     if (clsDatosPrueba::fHayServidor())
         std::printf("book generation / raw copy, PostgreSQL: %.2fx\n",
                     informe.fRazon("BM_LibroPostgreSQL", "BM_CopiaPostgreSQL"));
+    pImprimeConAnadidor("book generation, SQLite", "raw copy",
+                        informe.fRazon("BM_LibroConAnadidorSQLite", "BM_CopiaSQLite"), 3.0, gRitmo[0]);
+    pImprimeConAnadidor("book generation, PostgreSQL", "raw copy",
+                        informe.fRazon("BM_LibroConAnadidorPostgreSQL", "BM_CopiaPostgreSQL"), 4.0, gRitmo[1]);
     pCierraSesionPrueba();
     gDatos.reset();
     return 0;

@@ -15,20 +15,15 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
+#include "AnadidorTratamientos.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
-#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Avisos.h"
 #include "common/Globales.h"
@@ -49,21 +44,13 @@ public:
 
 std::unique_ptr<clsDatosPrueba> gDatos;
 
-// The medicine the second process treats with.
-bool fMedicamento() {
-    clsConexionBD& t = gConTablas();
-    return t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = 'M001'")) &&
-           t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
-                        "('M001', 'Uno', 10, 'P001', 'N001')"));
-}
-
 bool fPrepara() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
     QString error;
     gDatos = fInstalacionAbierta(MotorBD::SQLite, error);
-    if (!gDatos || !fMedicamento()) return false;
+    if (!gDatos || !fMedicamentoAnadidor()) return false;
     clsConexionBD& f = gConFiches();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     UnidadTrabajo unidad(f);
@@ -96,7 +83,7 @@ bool fPreparaServidor() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
-    if (!fSesionServidorBench() || !fMedicamento()) return false;
+    if (!fSesionServidorBench() || !fMedicamentoAnadidor()) return false;
     clsCrudoPg pg(fPgDe(gConFiches()));
     const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
     const std::string filas = " FROM (SELECT n, DATE '2020-01-01' + ((n - 1) / " + std::to_string(kPorLinea * 20) +
@@ -177,87 +164,22 @@ void BM_CopiaCrudaPg(benchmark::State& estado) {
 
 // ---- two processes ----
 
-// The adder's animals: codes no entry line has.
-QString fAnimalAnadido(int i) { return S("AD%1").arg(i, 8, 10, QLatin1Char('0')); }
-
-// The second process: treatments of new animals, one save each, until the stop file is there.
-int fAnadidor(const QStringList& a) {
-    clsMensajesSilencio silencio;
-    pInstalaMensajes(&silencio);
-    // it waits for each generation whole, however long (set before its connections open)
-    clsConexionBD::sEsperaBloqueoMs = 600000;
-    if (!fAbreSesionHijo(a.value(2), a.value(3))) return 2;
-    std::printf("listo\n");
-    std::fflush(stdout);
-    int r = 0;
-    for (int n = 1; r == 0 && !QFile::exists(a.value(4)); ++n) {
-        clsTratamientos t;
-        t.mNumIden = fAnimalAnadido(n);
-        t.mcodProd = S("M001");
-        t.mFecha = S("05/03/2021");
-        t.mReceta = S("RAD");
-        t.dCanti = 2;
-        t.mFecAdq = t.mFecFinTrat = t.mFecha;
-        if (!t.fAnadeTratam(true)) r = 7;
-    }
-    pCierraSesionPrueba();
-    return r;
-}
-
-// The adder's treatments a second: alone (two seconds before the first generation) and while
-// the generations ran; by back-end.
-struct clsRitmoAnadidor {
-    double solo = 0, durante = 0;
-};
 clsRitmoAnadidor gRitmo[2];
 
-void pConAnadidor(benchmark::State& estado, bool servidor) {
+void pGeneraConAnadidor(benchmark::State& estado, bool servidor) {
     if (!(servidor ? fPreparaServidor() : fPrepara())) return estado.SkipWithError("no data folder");
     const QString carpeta = servidor ? fDatosServidorBench()->fCarpeta() : gDatos->fCarpeta();
-    const QString farm = gConfiguracion().Explotacion.trimmed();
-    clsConexionBD& f = gConFiches();
-    const auto cuenta = [&] {
-        QVariant n;
-        f.fDameValorV(S("SELECT COUNT(*) FROM Tratamientos WHERE IdExp = ? AND NumIden LIKE 'AD%'"), {farm}, n);
-        return n.toDouble();
-    };
-    QTemporaryDir dir;
-    const QString parada = dir.filePath(S("parada"));
-    QProcess hijo;
-    hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    hijo.start(QCoreApplication::applicationFilePath(), {S("--anade"), carpeta, farm, parada});
-    if (!fEsperaLinea(&hijo, "listo")) return estado.SkipWithError("the adder did not start");
-    QElapsedTimer reloj;
-    reloj.start();
-    const double a0 = cuenta();
-    QThread::msleep(2000);
-    const double a1 = cuenta();
-    gRitmo[servidor].solo = (a1 - a0) / (double(reloj.nsecsElapsed()) / 1e9);
-    const double d0 = cuenta();
-    reloj.restart();
-    bool bien = true;
-    for (auto _ : estado) {
-        clsTratamientos t;
-        clsAvisos avisos;
-        if (!t.fGenera(avisos)) {
-            bien = false;
-            break;
-        }
-    }
-    const double d1 = cuenta();
-    gRitmo[servidor].durante = (d1 - d0) / (double(reloj.nsecsElapsed()) / 1e9);
-    QFile(parada).open(QIODevice::WriteOnly);
-    hijo.waitForFinished(-1);
-    if (!bien) estado.SkipWithError("generation failed");
-    if (hijo.exitCode() != 0) estado.SkipWithError(qPrintable(S("the adder failed: %1").arg(hijo.exitCode())));
-    estado.counters["alone/s"] = gRitmo[servidor].solo;
-    estado.counters["during/s"] = gRitmo[servidor].durante;
-    // the book's rows as they were for the next benchmarks
-    f.fEjecuta(S("DELETE FROM Tratamientos WHERE IdExp = ? AND NumIden LIKE 'AD%'"), {farm});
-    f.fEjecuta(S("DELETE FROM ComprasMedica WHERE IdExp = ? AND Receta = 'RAD'"), {farm});
+    pConAnadidor(
+        estado, carpeta,
+        [] {
+            clsTratamientos t;
+            clsAvisos avisos;
+            return t.fGenera(avisos);
+        },
+        gRitmo[servidor]);
 }
 
-void BM_LibroConAnadidor(benchmark::State& estado) { pConAnadidor(estado, false); }
+void BM_LibroConAnadidor(benchmark::State& estado) { pGeneraConAnadidor(estado, false); }
 
 }  // namespace
 
@@ -268,7 +190,7 @@ BENCHMARK(BM_LibroConAnadidor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (app.arguments().value(1) == QLatin1String("--anade")) return fAnadidor(app.arguments());
+    if (fEsAnadidor(app.arguments())) return fAnadidor(app.arguments());
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     // after the embedded back-end: the session moves to the server's farm
@@ -277,7 +199,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_LibroAnimalesServidor", [](benchmark::State& e) { pGenera(e, true, true); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_LibroConAnadidorServidor", [](benchmark::State& e) { pConAnadidor(e, true); })
+        benchmark::RegisterBenchmark("BM_LibroConAnadidorServidor", [](benchmark::State& e) { pGeneraConAnadidor(e, true); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
@@ -288,16 +210,10 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_LibroLotes", "BM_CopiaCruda"));
     std::printf("treatment book, 100,000 rows per animal / raw copy-and-update: %.2fx\n",
                 informe.fRazon("BM_LibroAnimales", "BM_CopiaCruda"));
-    const auto anadidor = [&](const char* medido, const char* base, const char* donde, const clsRitmoAnadidor& ritmo) {
-        const double r = informe.fRazon(medido, base);
-        if (r > 0)
-            std::printf("treatment book%s, 100,000 rows in 10,000 batch lines while another process adds / raw "
-                        "copy-and-update: %.2fx (target <= 3.0x); the adder: %.0f treatments a second alone, %.0f while "
-                        "the generations run\n",
-                        donde, r, ritmo.solo, ritmo.durante);
-    };
-    anadidor("BM_LibroConAnadidor", "BM_CopiaCruda", "", gRitmo[0]);
-    anadidor("BM_LibroConAnadidorServidor", "BM_CrudoPg", " on the server", gRitmo[1]);
+    pImprimeConAnadidor("treatment book, 100,000 rows in 10,000 batch lines", "raw copy-and-update",
+                        informe.fRazon("BM_LibroConAnadidor", "BM_CopiaCruda"), 3.0, gRitmo[0]);
+    pImprimeConAnadidor("treatment book on the server, 100,000 rows in 10,000 batch lines", "raw libpq copy-and-update",
+                        informe.fRazon("BM_LibroConAnadidorServidor", "BM_CrudoPg"), 4.0, gRitmo[1]);
     for (const char* n : {"BM_LibroLotesServidor", "BM_LibroAnimalesServidor"}) {
         const double r = informe.fRazon(n, "BM_CrudoPg");
         if (r > 0)

@@ -4,6 +4,10 @@
 // the same additions found and written by the library alone (one INSERT ... SELECT a pass). With
 // PRADOMAR_BENCH_PG the same farm on a server, beside the 5,000 lines stored by one prepared
 // libpq statement in one transaction.
+// Under two processes: the regeneration again while a second process (this program started again
+// as `--anade <folder> <farm> <stop file>`) adds treatments one save each, on both back-ends;
+// printed: the regeneration's length then beside the raw insert of the 5,000, and the adder's
+// treatments a second alone and while the regenerations run.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -12,6 +16,7 @@
 #include <QSqlDriver>
 #include <cstdio>
 
+#include "AnadidorTratamientos.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "GranjaHistorico.h"
@@ -32,6 +37,27 @@ void pMideRegeneracion(benchmark::State& estado) {
         const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
         if (r.error || r.anadidos != kFaltan) estado.SkipWithError("regeneration failed");
     }
+}
+
+clsRitmoAnadidor gRitmo[2];
+
+// The regeneration timed while the adder adds to the farm of the session (data folder `carpeta`).
+void pRegeneraConAnadidor(benchmark::State& estado, const QString& carpeta, clsRitmoAnadidor& ritmo) {
+    pConAnadidor(
+        estado, carpeta,
+        [&estado] {
+            estado.PauseTiming();
+            pQuitaAnadidas();
+            estado.ResumeTiming();
+            const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
+            return !r.error && r.anadidos == kFaltan;
+        },
+        ritmo);
+}
+
+void BM_RegeneracionConAnadidor(benchmark::State& estado) {
+    if (!fPreparaGranja()) return estado.SkipWithError("no data folder");
+    pRegeneraConAnadidor(estado, fCarpetaDatos(), gRitmo[0]);
 }
 
 void BM_Regeneracion(benchmark::State& estado) {
@@ -164,6 +190,11 @@ bool fPreparaGranjaServidor() {
     return bien;
 }
 
+void BM_RegeneracionConAnadidorServidor(benchmark::State& estado) {
+    if (!fPreparaGranjaServidor()) return estado.SkipWithError("no server data folder");
+    pRegeneraConAnadidor(estado, fDatosServidorBench()->fCarpeta(), gRitmo[1]);
+}
+
 void BM_RegeneracionServidor(benchmark::State& estado) {
     if (!fPreparaGranjaServidor()) return estado.SkipWithError("no server data folder");
     pMideRegeneracion(estado);
@@ -190,13 +221,19 @@ void BM_CrudoPg(benchmark::State& estado) {
 BENCHMARK(BM_Regeneracion)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectoPases)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegeneracionConAnadidor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (fEsAnadidor(app.arguments())) return fAnadidor(app.arguments());
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_RegeneracionServidor", BM_RegeneracionServidor, BM_CrudoPg);
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_RegeneracionConAnadidorServidor", BM_RegeneracionConAnadidorServidor)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Regeneracion", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -207,6 +244,12 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("history regeneration on the server / raw libpq insert of the 5,000: %.2fx (target <= 4.0x)\n",
                     servidor);
+    pImprimeConAnadidor("history regeneration", "raw prepared insert of the 5,000",
+                        informe.fRazon("BM_RegeneracionConAnadidor", "BM_Directo"), 3.0, gRitmo[0]);
+    pImprimeConAnadidor("history regeneration", "the same additions by raw INSERT ... SELECT passes",
+                        informe.fRazon("BM_RegeneracionConAnadidor", "BM_DirectoPases"), 3.0, gRitmo[0]);
+    pImprimeConAnadidor("history regeneration on the server", "raw libpq insert of the 5,000",
+                        informe.fRazon("BM_RegeneracionConAnadidorServidor", "BM_CrudoPg"), 4.0, gRitmo[1]);
     pCierraServidorBench();
     return 0;
 }

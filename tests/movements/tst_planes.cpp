@@ -38,6 +38,7 @@
 #include "economics/RegistrosGastos.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "health/treatments/CapturaMasiva.h"
+#include "health/treatments/clsTratamientos.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "movements/entradas/GrabaAltas.h"
@@ -557,6 +558,13 @@ private slots:
             return n.toInt() == kDocumento;
         });
         gEnganches().fCapCantiRecNew = nullptr;
+        // the treatment book of those treatments numbered from the start
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET NumOrdenTrat = 0, NumHojaTrat = 0")));
+        pCompruebaPlanes("treatment book", [] {
+            clsTratamientos t;
+            clsAvisos avisos;
+            return t.fGenera(avisos) && t.dNumRegis() > 0;
+        });
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each

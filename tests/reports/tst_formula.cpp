@@ -62,6 +62,8 @@ private slots:
     void entradasGrandes_data();
     void entradasGrandes();
     void formulaRepetidaNoEsCiclo();
+    void cadenaComoAnidada_data();
+    void cadenaComoAnidada();
 
 private:
     bool fAbre(QSqlDatabase& db, MotorBD motor, QString& razon);
@@ -531,6 +533,69 @@ void tst_formula::entradasGrandes() {
 }
 
 // A formula field used many times in one condition is not a cycle; one that names itself is.
+// A chain of three or more operands (its literals kept without a node each) gives the value and
+// binds the values that the same operations nested two by two give.
+void tst_formula::cadenaComoAnidada_data() {
+    QTest::addColumn<QStringList>("operandos");  // operand, operator, operand, ...
+    const auto fila = [](const char* nombre, const QStringList& o) { QTest::newRow(nombre) << o; };
+    fila("textos y campo", {"{Razas.Codigo}", "&", "'a'", "&", "''", "&", "'b''c'", "&", "{Razas.Nombre}"});
+    fila("numeros y signos", {"{Razas.GananciaM}", "+", "2", "-", "0.5", "+", "3", "-", "{Razas.GananciaM}"});
+    fila("suma que pasa a texto", {"1", "+", "2", "+", "'x'", "+", "3", "&", "True", "+", "4"});
+    fila("literal con producto", {"{Razas.GananciaM}", "+", "2 * 3", "-", "10 / 4", "+", "1"});
+    fila("literal entre parentesis", {"'a'", "&", "('b')", "&", "(1)", "&", "{Razas.Codigo}", "&", "False"});
+    fila("campo y parentesis", {"{Razas.Codigo}", "&", "('b')", "&", "(1)", "&", "True", "&", "(2 - 1)", "&", "'c'"});
+    fila("campo y formula", {"{Razas.Nombre}", "&", "'-'", "&", "{@Largo}", "&", "{?Desde}", "&", "1.5"});
+    fila("parametro y formula", {"{?Desde}", "&", "'-'", "&", "{@Largo}", "&", "'-'", "&", "{Razas.Codigo}"});
+    fila("signo y funcion", {"-1", "+", "+2", "+", "Length({Razas.Nombre})", "-", "1", "+", "Abs(-3)"});
+    fila("todo constante", {"'a'", "&", "1", "&", "'b'", "&", "True", "&", "'c'"});
+}
+
+void tst_formula::cadenaComoAnidada() {
+    QFETCH(QStringList, operandos);
+    QString cadena = operandos[0], anidada = operandos[0];
+    for (int i = 1; i + 1 < operandos.size(); i += 2) {
+        cadena += QLatin1Char(' ') + operandos[i] + QLatin1Char(' ') + operandos[i + 1];
+        anidada = QLatin1Char('(') + anidada + QLatin1Char(' ') + operandos[i] + QLatin1Char(' ') + operandos[i + 1] +
+                  QLatin1Char(')');
+    }
+    clsContextoFormula c = fContexto();
+    c.campo = [](const QString&, const QString& f) -> QVariant {
+        if (f == QLatin1String("Codigo")) return QStringLiteral("01");
+        if (f == QLatin1String("Nombre")) return QStringLiteral("Retinta");
+        if (f == QLatin1String("GananciaM")) return 1.2;
+        return {};
+    };
+    QString error;
+    const PNodoFormula a = clsFormulaInforme::fAnaliza(cadena + QStringLiteral(" = 'z'"), error);
+    QVERIFY2(a, qPrintable(error));
+    const PNodoFormula b = clsFormulaInforme::fAnaliza(anidada + QStringLiteral(" = 'z'"), error);
+    QVERIFY2(b, qPrintable(error));
+    // the value of the left side, and the condition
+    const PNodoFormula va = clsFormulaInforme::fAnaliza(cadena, error), vb = clsFormulaInforme::fAnaliza(anidada, error);
+    QVERIFY(va && vb);
+    QString ea, eb;
+    const QVariant xa = clsFormulaInforme::fEvalua(va, c, ea), xb = clsFormulaInforme::fEvalua(vb, c, eb);
+    QVERIFY2(ea.isEmpty() && eb.isEmpty(), qPrintable(ea + eb));
+    QCOMPARE(xa.typeId(), xb.typeId());
+    QCOMPARE(xa.toString(), xb.toString());
+    QCOMPARE(clsFormulaInforme::fEvalua(a, c, ea).toBool(), clsFormulaInforme::fEvalua(b, c, eb).toBool());
+    // nested two by two, a constant start is folded into one value: the bound values compared
+    // when the chain starts with a field
+    if (!operandos[0].startsWith(QLatin1Char('{')) || operandos[0].startsWith(QLatin1String("{?"))) return;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        QString wa, wb;
+        QVariantList la, lb;
+        QVERIFY2(clsFormulaInforme::fCompilaSQL(a, motor, c, wa, la, error), qPrintable(error));
+        QVERIFY2(clsFormulaInforme::fCompilaSQL(b, motor, c, wb, lb, error), qPrintable(error));
+        QCOMPARE(wa.count(QLatin1Char('?')), la.size());
+        QCOMPARE(la.size(), lb.size());
+        for (int i = 0; i < la.size(); ++i) {
+            QCOMPARE(la[i].typeId(), lb[i].typeId());
+            QCOMPARE(la[i], lb[i]);
+        }
+    }
+}
+
 void tst_formula::formulaRepetidaNoEsCiclo() {
     QStringList partes;
     for (int i = 0; i < 300; ++i) partes << QStringLiteral("{@Largo} > %1").arg(i);

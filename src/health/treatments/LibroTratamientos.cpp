@@ -5,12 +5,12 @@
 // lock from its first read to its commit: every other writer of the farm's treatments (a new
 // treatment, a change, a second generation; on the server also a unit of another farm that
 // writes this farm's rows) waits for it, and nothing saved meanwhile can be lost by the
-// delete below. It locks the farm's counter row too, so a second generation numbers from what
-// the first left. The rows to renumber are copied into the
-// session's own TempTratamientos, numbered there in one statement (every book line, per batch
-// or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and the
-// new numbers written by one update on the rows whose numbers changed: nothing else of a row is
-// written. A failure anywhere rolls all of it back.
+// renumbering below. It locks the farm's counter row too, so a second generation numbers from
+// what the first left. The rows to renumber are read once, straight from Tratamientos: one
+// statement gives each its order and sheet in the session's own TempLineasTrat (every book line,
+// per batch or per animal, gets the next order number, and every 17 or 20 lines the next sheet),
+// and one update writes the new numbers on the rows whose numbers changed: nothing else of a row
+// is written, and no copy of the rows is made. A failure anywhere rolls all of it back.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -36,10 +36,6 @@ namespace {
 // A failure told as the book's windows tell it.
 void pError(clsAvisos& avisos, const QString& mensaje) { avisos.pAnade(mensaje, S("ERROR"), Icono::Error); }
 
-// The thirteen columns of Tratamientos, in the order the table declares them.
-const QString kColumnas = S("NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, Cantidad, "
-                            "NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp");
-
 // On the server, the planner's statistics of a work table just filled: without them it takes the
 // session's table for an empty one and joins it row by row.
 bool fEstadisticas(clsConexionBD& con, const QString& tabla) {
@@ -50,20 +46,14 @@ bool fEstadisticas(clsConexionBD& con, const QString& tabla) {
 constexpr long kMaxLineas = 1000000;
 constexpr long kMaxImpresas = 500000;
 
-// The session's copy of the rows being renumbered: the columns and types of Tratamientos.
-bool fCreaTempTratamientos(clsConexionBD& con) {
+// Each renumbered row's book line and the order and sheet it takes, worked out once per
+// generation in the session's own table.
+bool fCreaTempLineas(clsConexionBD& con) {
     using namespace TipoJet;
-    return fCreaTablaTrabajo(S("TempTratamientos"), con,
-                             {S("NumIden"), S("Medicamento"), S("FechaTratamiento"), S("DiasSupresion"), S("Naturaleza"),
-                              S("Proveedor"), S("Cantidad"), S("NumReceta"), S("FecSupresion"), S("NumOrden"),
-                              S("NumHoja"), S("FechaFintrata"), S("IdExp")},
-                             {Texto, Texto, Fecha, Doble, Texto, Texto, Doble, Texto, Fecha, Doble, Doble, Fecha, Texto},
-                             {20, 4, 0, 0, 4, 4, 0, 60, 0, 0, 0, 0, 3}) &&
-           con.fEjecuta(S("CREATE UNIQUE INDEX TempTratamientos_Clave ON TempTratamientos "
-                          "(IdExp, NumIden, Medicamento, FechaTratamiento)")) &&
-           // each row's book line, worked out once per generation
-           fCreaTablaTrabajo(S("TempLineasTrat"), con, {S("NumIden"), S("Medicamento"), S("FechaTratamiento"), S("Linea")},
-                             {Texto, Texto, Fecha, Doble}, {20, 4, 0, 0});
+    return fCreaTablaTrabajo(S("TempLineasTrat"), con,
+                             {S("NumIden"), S("Medicamento"), S("FechaTratamiento"), S("Linea"), S("NumOrden"),
+                              S("NumHoja")},
+                             {Texto, Texto, Fecha, Doble, Doble, Doble}, {20, 4, 0, 0, 0, 0});
 }
 
 // The columns that make a book line, in the order lines are numbered.
@@ -74,14 +64,16 @@ QString fColumnasLinea(bool porAnimal) {
                          "T.NumReceta, H.GuiaAlta, H.FechaAlta");
 }
 
-// Each row of TempTratamientos that has an entry line, with the number of its book line
-// (1 for the first): rows of one line share it. A row is taken with the entry line of the stay
-// its treatment falls in, so that an animal that came back is one line, not one per stay.
+// Each row of the farm's unlocked sheets (past the sheet bound) that has an entry line, with the
+// number of its book line (1 for the first): rows of one line share it. A row is taken with the
+// entry line of the stay its treatment falls in, so that an animal that came back is one line,
+// not one per stay. The treatments are read first and each one's entry lines found by the animal
+// (CROSS JOIN keeps that order on the embedded files, whatever their statistics say).
 QString fLineasNumeradas(bool porAnimal) {
     return S("SELECT T.NumIden AS NumIden, T.Medicamento AS Medicamento, T.FechaTratamiento AS FechaTratamiento, "
              "DENSE_RANK() OVER (ORDER BY %1) AS Linea "
-             "FROM TempTratamientos T INNER JOIN HistGana H ON H.Codigo = T.NumIden AND H.Alta_Baja = 'A' "
-             "AND H.IdExp = T.IdExp WHERE T.IdExp = ? AND %2")
+             "FROM Tratamientos T CROSS JOIN HistGana H WHERE H.Codigo = T.NumIden AND H.Alta_Baja = 'A' "
+             "AND H.IdExp = T.IdExp AND T.IdExp = ? AND T.NumHoja > ? AND %2")
         .arg(fColumnasLinea(porAnimal), fCondicionEstancia(S("H"), S("T.FechaTratamiento")));
 }
 
@@ -120,8 +112,8 @@ bool clsTratamientos::fGenera(clsAvisos& avisos) {
         if (fForm) fForm(valor, 5);
     };
     progreso(0);
-    // the work copy is the session's own: made before the unit, so that it holds no lock
-    if ((!f.fEsTablaSesion(S("TempTratamientos")) || !f.fEsTablaSesion(S("TempLineasTrat"))) && !fCreaTempTratamientos(f)) {
+    // the work table is the session's own: made before the unit, so that it holds no lock
+    if (!f.fEsTablaSesion(S("TempLineasTrat")) && !fCreaTempLineas(f)) {
         pError(avisos, S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
         return false;
     }
@@ -143,26 +135,15 @@ bool clsTratamientos::fGenera(clsAvisos& avisos) {
     const double bloqueada = m_numHoja == 0 ? -1 : m_numHoja;
     m_numHoja += 1;
 
-    if (!f.fEjecuta(S("DELETE FROM TempTratamientos WHERE IdExp = ?"), {farm})) {
-        pError(avisos, S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
-        return false;
-    }
     progreso(1);
-    if (!f.fEjecuta(S("INSERT INTO TempTratamientos (%1) SELECT %1 FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?")
-                        .arg(kColumnas),
-                    {farm, bloqueada}) ||
-        !fEstadisticas(f, S("TempTratamientos"))) {
-        pError(avisos, S("Ocurrió un error al Insertat Datos en tempTratamientos"));
-        return false;
-    }
     progreso(2);
-    if (!fNumeraHojas(avisos)) return false;
+    if (!fNumeraHojas(avisos, bloqueada)) return false;
     progreso(3);
     progreso(4);
     // the new order and sheet put on the rows whose numbers changed, in one statement (a row
     // whose book line is the same keeps its numbers, and nothing of it is written)
-    if (!f.fEjecuta(S("UPDATE Tratamientos SET NumOrden = N.NumOrden, NumHoja = N.NumHoja FROM TempTratamientos N "
-                      "WHERE Tratamientos.IdExp = ? AND Tratamientos.NumHoja > ? AND N.IdExp = Tratamientos.IdExp "
+    if (!f.fEjecuta(S("UPDATE Tratamientos SET NumOrden = N.NumOrden, NumHoja = N.NumHoja FROM TempLineasTrat N "
+                      "WHERE Tratamientos.IdExp = ? AND Tratamientos.NumHoja > ? "
                       "AND N.NumIden = Tratamientos.NumIden AND N.Medicamento = Tratamientos.Medicamento "
                       "AND N.FechaTratamiento = Tratamientos.FechaTratamiento "
                       "AND (COALESCE(Tratamientos.NumOrden, -1) <> COALESCE(N.NumOrden, -1) "
@@ -180,36 +161,28 @@ bool clsTratamientos::fGenera(clsAvisos& avisos) {
     return true;
 }
 
-bool clsTratamientos::fNumeraHojas(clsAvisos& avisos) {
+bool clsTratamientos::fNumeraHojas(clsAvisos& avisos, double bloqueada) {
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
-    QVariant total;
-    if (!f.fEjecuta(S("DELETE FROM TempLineasTrat")) ||
-        !f.fEjecuta(S("INSERT INTO TempLineasTrat (NumIden, Medicamento, FechaTratamiento, Linea) ") +
-                        fLineasNumeradas(bRegAni),
-                    {farm}) ||
-        !fEstadisticas(f, S("TempLineasTrat")) ||
-        !f.fDameValorV(S("SELECT MAX(Linea) FROM TempLineasTrat"), {}, total)) {
-        pError(avisos, S("1º Ocurrió un error al Calcular Numeros de registros"));
-        return false;
-    }
-    const long grupos = std::min<long>(total.isNull() ? 0 : long(total.toLongLong()), kMaxLineas);
-    if (grupos == 0) return false;
     const int porHoja = b20 ? 20 : 17;
     // line i (from 1) takes order R0 + i on sheet S0 + (i - 1) div lines-a-sheet; a row that
     // would belong to several lines (entry lines of one animal on one day) takes the last
     const double orden0 = m_numOrden, hoja0 = m_numHoja;
-    const QString actualiza =
-        S("UPDATE TempTratamientos SET NumOrden = N.Orden, NumHoja = N.Hoja FROM "
-          "(SELECT NumIden, Medicamento, FechaTratamiento, MAX(Linea) + CAST(? AS DOUBLE PRECISION) AS Orden, "
-          "CAST(? AS DOUBLE PRECISION) + CAST((MAX(Linea) - 1) AS INTEGER) / CAST(? AS INTEGER) AS Hoja "
-          "FROM TempLineasTrat WHERE Linea <= ? GROUP BY NumIden, Medicamento, FechaTratamiento) N "
-          "WHERE TempTratamientos.IdExp = ? AND TempTratamientos.NumIden = N.NumIden "
-          "AND TempTratamientos.Medicamento = N.Medicamento AND TempTratamientos.FechaTratamiento = N.FechaTratamiento");
-    if (!f.fEjecuta(actualiza, {orden0, hoja0, porHoja, double(kMaxLineas), farm})) {
-        pError(avisos, S("2º Ocurrió un error al Modificar el Nº dew registro "));
+    const QString numera =
+        S("INSERT INTO TempLineasTrat (NumIden, Medicamento, FechaTratamiento, Linea, NumOrden, NumHoja) "
+          "SELECT NumIden, Medicamento, FechaTratamiento, MAX(Linea), MAX(Linea) + CAST(? AS DOUBLE PRECISION), "
+          "CAST(? AS DOUBLE PRECISION) + CAST((MAX(Linea) - 1) AS INTEGER) / CAST(? AS INTEGER) FROM (") +
+        fLineasNumeradas(bRegAni) + S(") L WHERE Linea <= ? GROUP BY NumIden, Medicamento, FechaTratamiento");
+    QVariant total;
+    if (!f.fEjecuta(S("DELETE FROM TempLineasTrat")) ||
+        !f.fEjecuta(numera, {orden0, hoja0, porHoja, farm, bloqueada, double(kMaxLineas)}) ||
+        !fEstadisticas(f, S("TempLineasTrat")) || !f.fDameValorV(S("SELECT MAX(Linea) FROM TempLineasTrat"), {}, total)) {
+        pError(avisos, S("1º Ocurrió un error al Calcular Numeros de registros"));
         return false;
     }
+    // the lines past the most a generation numbers were left out above: the last line taken
+    const long grupos = total.isNull() ? 0 : long(total.toLongLong());
+    if (grupos == 0) return false;
     // the sheets completed: every full sheet that a following line closed
     const long completas = (grupos - 1) / porHoja;
     if (completas > 0) {

@@ -149,7 +149,8 @@ public:
 private:
     // An error under "ERROR", kept.
     void pAnotaError(const QString& mensaje);
-    bool fNumeraHojas(clsAvisos& avisos);
+    // Numbers the lines of the sheets past `bloqueada` on from the counters read.
+    bool fNumeraHojas(clsAvisos& avisos, double bloqueada);
     void pCreaTempLibro(bool& ok);
     void fCargaTempLibro(const QString& desde, const QString& hasta, bool& ok);
     QString fDameFecCompra(const QString& receta, const QString& explotacion);

@@ -17,6 +17,11 @@ struct Simbolo {
     int posicion = 0;
 };
 
+}  // namespace
+// moved as bytes when the symbols' vector grows
+Q_DECLARE_TYPEINFO(Simbolo, Q_RELOCATABLE_TYPE);
+namespace {
+
 bool fEsLetraNombre(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 // Names of tables and fields that may appear in SQL text.
@@ -32,9 +37,22 @@ const QString& fOperador(QChar c) {
                                    QStringLiteral("("), QStringLiteral(")"), QStringLiteral("["), QStringLiteral("]"),
                                    QStringLiteral(",")};
     static const QString nada;
-    for (const QString& o : unos)
-        if (o.front() == c) return o;
-    return nada;
+    switch (c.unicode()) {
+    case u'=': return unos[0];
+    case u'<': return unos[1];
+    case u'>': return unos[2];
+    case u'+': return unos[3];
+    case u'-': return unos[4];
+    case u'*': return unos[5];
+    case u'/': return unos[6];
+    case u'&': return unos[7];
+    case u'(': return unos[8];
+    case u')': return unos[9];
+    case u'[': return unos[10];
+    case u']': return unos[11];
+    case u',': return unos[12];
+    default: return nada;
+    }
 }
 
 // One pass over the characters of the text: every symbol read where it stands, no copy of the
@@ -46,7 +64,7 @@ public:
     bool fLee(QVector<Simbolo>& salida, QString& error) {
         const QChar* t = m_t.constData();
         const int n = int(m_t.size());
-        salida.reserve(qMin(n / 4, 1 << 16) + 2);
+        salida.reserve(qMin(n / 3, 1 << 16) + 2);
         int i = 0;
         while (true) {
             while (i < n && t[i].isSpace()) ++i;
@@ -96,7 +114,11 @@ public:
                     ++j;
                 }
                 if (!cerrado) { error = fError(i, QStringLiteral("texto sin cerrar")); return false; }
-                if (j > desde) v.append(t + desde, j - desde);
+                // a text without doubled quotes made at its size at once
+                if (j > desde) {
+                    if (v.isNull()) v = QString(t + desde, j - desde);
+                    else v.append(t + desde, j - desde);
+                }
                 s.clase = Simbolo::Texto;
                 s.texto = std::move(v);
                 i = j + 1;
@@ -155,7 +177,7 @@ private:
 
 class Analizador {
 public:
-    Analizador(const QVector<Simbolo>& s, Lector& lector) : m_s(s), m_lector(lector) {}
+    Analizador(QVector<Simbolo>& s, Lector& lector) : m_s(s), m_lector(lector) {}
 
     PNodoFormula fFormula(QString& error) {
         PNodoFormula n = fExpresion();
@@ -191,7 +213,9 @@ private:
         auto n = std::make_shared<NodoFormula>();
         n->tipo = NodoFormula::Binario;
         n->op = op;
-        n->hijos = {a, b};
+        n->hijos.reserve(2);
+        n->hijos.append(std::move(a));
+        n->hijos.append(std::move(b));
         return n;
     }
 
@@ -347,26 +371,66 @@ private:
         if (!fEspera(corchete ? "]" : ")")) return nullptr;
         return n;
     }
+    bool fEsOpSuma() const {
+        const Simbolo& s = fActual();
+        if (s.clase != Simbolo::Operador || s.texto.size() != 1) return false;
+        const char16_t c = s.texto.front().unicode();
+        return c == u'+' || c == u'-' || c == u'&';
+    }
+    // A literal standing alone as the operand of a chain (no * or / follows it): its value taken
+    // and the symbol passed, with no node made for it.
+    bool fLiteralSuelto(QVariant& valor) {
+        const Simbolo& s = fActual();
+        const Simbolo& siguiente = m_s[qMin(m_i + 1, int(m_s.size()) - 1)];
+        if (siguiente.clase == Simbolo::Operador && (fIgual(siguiente.texto, "*") || fIgual(siguiente.texto, "/")))
+            return false;
+        if (s.clase == Simbolo::Texto) valor = std::move(m_s[m_i].texto);
+        else if (s.clase == Simbolo::Numero) valor = s.numero;
+        else if (s.clase == Simbolo::Nombre && (fIgual(s.texto, "true") || fIgual(s.texto, "false")))
+            valor = fIgual(s.texto, "true");
+        else return false;
+        ++m_i;
+        return true;
+    }
+    // An operand of a chain: a constant is kept as its value.
+    static void pAnadeOperando(NodoFormula& serie, char op, PNodoFormula operando) {
+        serie.ops.append(op);
+        if (operando->tipo == NodoFormula::Constante) {
+            serie.literales.append(std::move(operando->valor));
+            serie.hijos.append(nullptr);
+        } else {
+            serie.literales.append(QVariant());
+            serie.hijos.append(std::move(operando));
+        }
+    }
     // a + b - c & d ...: two operands make a Binario, a longer chain one Serie.
     PNodoFormula fSuma() {
         PNodoFormula a = fProducto();
         if (!a) return nullptr;
-        if (!fEsOp("+") && !fEsOp("-") && !fEsOp("&")) return a;
-        QVector<PNodoFormula> partes{a};
-        QStringList ops{QString()};
-        while (fEsOp("+") || fEsOp("-") || fEsOp("&")) {
-            ops.append(fActual().texto);
-            ++m_i;
-            PNodoFormula b = fProducto();
-            if (!b) return nullptr;
-            partes.append(b);
-        }
-        if (partes.size() == 1) return a;
-        if (partes.size() == 2) return fBinario(ops[1], partes[0], partes[1]);
+        if (!fEsOpSuma()) return a;
+        const QString op1 = fActual().texto;
+        ++m_i;
+        PNodoFormula b = fProducto();
+        if (!b) return nullptr;
+        if (!fEsOpSuma()) return fBinario(op1, std::move(a), std::move(b));
         auto n = std::make_shared<NodoFormula>();
         n->tipo = NodoFormula::Serie;
-        n->hijos = std::move(partes);
-        n->ops = std::move(ops);
+        pAnadeOperando(*n, 0, std::move(a));
+        pAnadeOperando(*n, op1.front().toLatin1(), std::move(b));
+        while (fEsOpSuma()) {
+            const char op = fActual().texto.front().toLatin1();
+            ++m_i;
+            QVariant literal;
+            if (fLiteralSuelto(literal)) {
+                n->ops.append(op);
+                n->literales.append(std::move(literal));
+                n->hijos.append(nullptr);
+                continue;
+            }
+            PNodoFormula c = fProducto();
+            if (!c) return nullptr;
+            pAnadeOperando(*n, op, std::move(c));
+        }
         return n;
     }
     PNodoFormula fProducto() {
@@ -510,7 +574,7 @@ private:
         return false;
     }
 
-    const QVector<Simbolo>& m_s;
+    QVector<Simbolo>& m_s;  // a literal's text is moved out of its symbol once read
     Lector& m_lector;
     int m_i = 0;
     int m_profundidad = 0;
@@ -577,8 +641,9 @@ bool fEsConstante(const PNodoFormula& n, const clsContextoFormula& ctx, int prof
         break;
     default: break;
     }
+    // (a literal of a chain has no node)
     for (const auto& h : n->hijos)
-        if (!fEsConstante(h, ctx, prof)) return false;
+        if (h && !fEsConstante(h, ctx, prof)) return false;
     return true;
 }
 
@@ -759,9 +824,12 @@ QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoForm
         return fOpera(op, a, fEvalua(n->hijos[1], ctx, error), error);
     }
     case NodoFormula::Serie: {
-        QVariant a = fEvalua(n->hijos[0], ctx, error);
+        const auto operando = [&](int i) {
+            return n->hijos[i] ? fEvalua(n->hijos[i], ctx, error) : n->literales[i];
+        };
+        QVariant a = operando(0);
         for (int i = 1; i < n->hijos.size() && error.isEmpty(); ++i)
-            a = fOpera(n->ops.value(i), a, fEvalua(n->hijos[i], ctx, error), error);
+            a = fOpera(fOperador(QLatin1Char(n->ops[i])), a, operando(i), error);
         return a;
     }
     case NodoFormula::Funcion: {
@@ -840,12 +908,16 @@ struct Compilador {
     }
 
     QString fLigado(const QVariant& v) {
-        QVariant x = v;
-        if (x.typeId() == QMetaType::Bool) x = x.toBool() ? -1 : 0;
-        if (x.typeId() == QMetaType::QDate) x = QDateTime(x.toDate(), QTime(0, 0));
-        // an empty text ('') is a text, never bound as a null
-        if (x.typeId() == QMetaType::QString && x.toString().isNull()) x = QStringLiteral("");
-        valores.append(fValorParaBD(motor, x));
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            // an empty text ('') is a text, never bound as a null
+            if (static_cast<const QString*>(v.constData())->isNull()) valores.append(QStringLiteral(""));
+            else valores.append(v);
+            break;
+        case QMetaType::Bool: valores.append(fValorParaBD(motor, v.toBool() ? -1 : 0)); break;
+        case QMetaType::QDate: valores.append(fValorParaBD(motor, QDateTime(v.toDate(), QTime(0, 0)))); break;
+        default: valores.append(fValorParaBD(motor, v));
+        }
         return QStringLiteral("?");
     }
 
@@ -961,37 +1033,49 @@ struct Compilador {
     // of the other kind is its first operand.
     QString fSerie(const PNodoFormula& n) {
         const QString sumas = QStringLiteral(" + "), uniones = QStringLiteral(" || ");
+        // a literal operand has no node: its value is bound as it stands
+        const auto valor = [&](int i) { return n->hijos[i] ? fValor(n->hijos[i]) : fLigado(n->literales[i]); };
+        const auto esTexto = [&](int i) {
+            return n->hijos[i] ? fEsTexto(n->hijos[i]) : n->literales[i].typeId() == QMetaType::QString;
+        };
         QStringList partes;
         partes.reserve(n->hijos.size());
-        partes << fOperando(fValor(n->hijos[0]));
-        bool texto = fEsTexto(n->hijos[0]);
+        partes << fOperando(valor(0));
+        bool texto = esTexto(0);
         bool union_ = false;  // the kind of the run in hand
         int grupos = 0;
         for (int i = 1; i < n->hijos.size() && error.isEmpty(); ++i) {
-            const QString& op = n->ops[i];
-            const bool textoB = fEsTexto(n->hijos[i]);
+            const char op = n->ops[i];
+            const bool textoB = esTexto(i);
             bool une;
-            if (op == QLatin1String("&")) texto = une = true;
-            else if (op == QLatin1String("+")) une = texto = texto || textoB;
+            if (op == '&') texto = une = true;
+            else if (op == '+') une = texto = texto || textoB;
             else texto = une = false;
-            QString b = fOperando(fValor(n->hijos[i]));
-            if (op == QLatin1String("-")) b = QStringLiteral("(0 - ") + b + QLatin1Char(')');
+            QString b = fOperando(valor(i));
+            if (op == '-') b = QStringLiteral("(0 - ") + b + QLatin1Char(')');
             if (i > 1 && une != union_) {
                 // the run so far becomes the first operand of the next
                 if (++grupos > clsFormulaInforme::kAnidamientoMaximo) {
                     error = QStringLiteral("Fórmula no válida: fórmula demasiado anidada");
                     return {};
                 }
-                QString r;
-                pGrupo(partes, 0, int(partes.size()), union_ ? uniones : sumas, r);
-                partes = QStringList{r};
+                QString r = fGrupo(partes, union_ ? uniones : sumas);
+                partes.clear();
+                partes << r;
             }
             union_ = une;
             partes << b;
         }
         if (!error.isEmpty()) return {};
+        return fGrupo(partes, union_ ? uniones : sumas);
+    }
+    // The operands joined by pGrupo into one text, written once into room made for it.
+    static QString fGrupo(const QStringList& partes, const QString& sep) {
+        qsizetype largo = 0;
+        for (const QString& p : partes) largo += p.size() + sep.size();
         QString r;
-        pGrupo(partes, 0, int(partes.size()), union_ ? uniones : sumas, r);
+        r.reserve(largo + partes.size() / 16 + 16);  // and the groups' parentheses
+        pGrupo(partes, 0, int(partes.size()), sep, r);
         return r;
     }
 

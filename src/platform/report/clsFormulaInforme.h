@@ -31,7 +31,7 @@ struct NodoFormula {
         Parametro,   // nombre
         Formula,     // nombre
         Binario,     // op, hijos[0], hijos[1]; "and" and "or" take two or more hijos
-        Serie,       // hijos[0] ops[1] hijos[1] ops[2] hijos[2] ... (+, -, & chains, left to right)
+        Serie,       // operand 0 ops[1] operand 1 ops[2] operand 2 ... (+, -, & chains, left to right)
         Negacion,    // Not hijos[0]
         Menos,       // - hijos[0]
         Funcion,     // nombre (lower case), hijos = arguments
@@ -40,10 +40,16 @@ struct NodoFormula {
         Si           // If hijos[0] Then hijos[1] Else hijos[2]
     };
     Tipo tipo = Constante;
-    QVariant valor;
-    QString tabla, campo, nombre, op;
+    QVariant valor;        // Constante
+    QString tabla, campo;  // Campo
+    QString nombre;        // Parametro, Formula, Funcion
+    QString op;            // Binario
     QVector<std::shared_ptr<NodoFormula>> hijos;
-    QStringList ops;  // Serie: the operator before each hijo (ops[0] empty)
+    // Serie: the operator before each operand ('+', '-' or '&'; ops[0] is 0) and the value of
+    // every operand that is a literal, whose hijo is then null: a long chain of texts holds no
+    // node per text.
+    QByteArray ops;
+    QVector<QVariant> literales;
 };
 using PNodoFormula = std::shared_ptr<NodoFormula>;
 
