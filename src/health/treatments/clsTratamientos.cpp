@@ -64,22 +64,26 @@ struct clsSentenciasTratamiento {
     }
     // the rows of the farm's treatments already there for the medicine and day of a list of
     // animals (bound as one value)
-    clsSentencia& fMismos(const clsConexionBD& con, const QString& tratamientos) {
-        return fSentencia(S("m|") + tratamientos, [&] {
+    // (one animal, the single capture, bound as itself)
+    clsSentencia& fMismos(const clsConexionBD& con, const QString& tratamientos, bool uno) {
+        return fSentencia(S(uno ? "m1|" : "m|") + tratamientos, [&] {
             // each animal of the list looked up by the table's key
             return S("SELECT NumIden FROM %1 WHERE %2 AND Medicamento = ? AND FechaTratamiento = ? AND IdExp = ?")
-                .arg(tratamientos, fEnListaSQL(con, S("NumIden")));
+                .arg(tratamientos, uno ? S("NumIden = ?") : fEnListaSQL(con, S("NumIden")));
         });
     }
     // the treatment rows of a list of animals by one insert, the values of every row bound once
-    clsSentencia& fInsercion(const clsConexionBD& con, const QString& tratamientos) {
-        return fSentencia(S("i|") + tratamientos, [&] {
+    clsSentencia& fInsercion(const clsConexionBD& con, const QString& tratamientos, bool uno) {
+        return fSentencia(S(uno ? "i1|" : "i|") + tratamientos, [&] {
+            const QString columnas = S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                                       "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, "
+                                       "IdExp) ")
+                                         .arg(tratamientos);
+            if (uno) return columnas + S("VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             const QString t = fMarcaTipada(con, TipoMarca::Texto), n = fMarcaTipada(con, TipoMarca::Numero),
                           f = fMarcaTipada(con, TipoMarca::Fecha);
-            return S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, "
-                     "Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) SELECT L.c, %2 "
-                     "FROM (%3) AS L")
-                .arg(tratamientos, QStringList{t, f, n, t, t, n, t, f, n, n, f, t}.join(S(", ")), fListaTextosSQL(con));
+            return columnas + S("SELECT L.c, %1 FROM (%2) AS L")
+                                  .arg(QStringList{t, f, n, t, t, n, t, f, n, n, f, t}.join(S(", ")), fListaTextosSQL(con));
         });
     }
     clsSentencia& fCompra(const QString& compras) {
@@ -172,10 +176,10 @@ bool clsTratamientos::fMismoTratam() {
 }
 
 QString clsTratamientos::fExplotacionDeEstancia() {
-    return fExplotacionesDeEstancia({mNumIden}).value(fClaveCodigo(mNumIden, MotorBD::PostgreSQL));
+    return fExplotacionesDeEstancia({mNumIden}, true).value(fClaveCodigo(mNumIden, MotorBD::PostgreSQL));
 }
 
-QHash<QString, QString> clsTratamientos::fExplotacionesDeEstancia(const QStringList& animales) {
+QHash<QString, QString> clsTratamientos::fExplotacionesDeEstancia(const QStringList& animales, bool todas) {
     clsConexionBD& f = gConFiches();
     if (!m_explotacionesLeidas) {
         m_explotacionesLeidas = true;
@@ -192,6 +196,8 @@ QHash<QString, QString> clsTratamientos::fExplotacionesDeEstancia(const QStringL
     }
     QHash<QString, QString> r;
     if (m_explotaciones.isEmpty() || animales.isEmpty()) return r;
+    // an installation of one farm: the stay, if any, is in the working farm, where the rows go anyway
+    if (!todas && m_explotaciones.size() == 1 && m_explotaciones.first() == fExplotacionActual().trimmed()) return r;
     // every entry line of the animal on or before the treatment date whose exit line (an
     // entry without one leaves on 31/12/2050) is on or after it; the latest entry wins, and of
     // two entered that day (one farm left for another) the stay that goes on past it
@@ -281,7 +287,7 @@ bool clsTratamientos::fAnadeBloque(const QStringList& animales, int desde, int h
     const QString actual = fExplotacionActual();
     QHash<QString, QString> estancias;
     if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion)
-        estancias = fExplotacionesDeEstancia(animales.mid(desde, n));
+        estancias = fExplotacionesDeEstancia(animales.mid(desde, n), false);
     struct clsGranja {
         QString codigo, tratamientos, compras;
         QSet<QString> tratados;  // the animals the farm has with this medicine that day
@@ -312,8 +318,11 @@ bool clsTratamientos::fAnadeBloque(const QStringList& animales, int desde, int h
         QStringList suyos;
         for (int i = 0; i < n; ++i)
             if (granjaDe[i] == g) suyos << animales[desde + i];
-        clsSentenciasTratamiento::clsSentencia& mismos = sql.fMismos(f, granja.tratamientos);
-        granja.leida = f.fLeeFilas(mismos.texto, fValoresLectura({fListaTextosJSON(suyos), mcodProd, fecha, granja.codigo}),
+        const bool uno = suyos.size() == 1;
+        clsSentenciasTratamiento::clsSentencia& mismos = sql.fMismos(f, granja.tratamientos, uno);
+        granja.leida = f.fLeeFilas(mismos.texto,
+                                   fValoresLectura({uno ? QVariant(suyos.first()) : QVariant(fListaTextosJSON(suyos)), mcodProd,
+                                                    fecha, granja.codigo}),
                                    mismos.guardada, [&granja, motor](const clsFilaLeida& fila) {
                                        granja.tratados.insert(fClaveCodigo(fila.fTexto(0), motor));
                                        return true;
@@ -371,11 +380,13 @@ bool clsTratamientos::fAnadeBloque(const QStringList& animales, int desde, int h
             QStringList filas;
             filas.reserve(granja.cola.size());
             for (const int i : granja.cola) filas << animales[i];
-            clsSentenciasTratamiento::clsSentencia& insercion = sql.fInsercion(f, granja.tratamientos);
-            if (!f.fEjecutaEnCache(insercion.texto,
-                                   {mcodProd, fecha, m_diasEspera, mcodNatu, mcodProv, dCanti, mReceta, sql.supresion,
-                                    kSinLibro, kSinLibro, fin, granja.codigo, fListaTextosJSON(filas)},
-                                   insercion.guardada)) {
+            const bool uno = filas.size() == 1;
+            QVariantList valores{mcodProd, fecha, m_diasEspera, mcodNatu, mcodProv, dCanti, mReceta, sql.supresion,
+                                 kSinLibro, kSinLibro, fin, granja.codigo};
+            if (uno) valores.prepend(filas.first());
+            else valores << fListaTextosJSON(filas);
+            clsSentenciasTratamiento::clsSentencia& insercion = sql.fInsercion(f, granja.tratamientos, uno);
+            if (!f.fEjecutaEnCache(insercion.texto, valores, insercion.guardada)) {
                 fallos.pAnade(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this), S("ERROR"), Icono::Error);
                 escritas = false;
                 break;

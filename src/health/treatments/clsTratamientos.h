@@ -152,8 +152,9 @@ public:
     // The farm whose history holds mNumIden on mFecha (server back-end); empty when none.
     QString fExplotacionDeEstancia();
     // The same for several animals on mFecha, by one statement: the farm of each animal that
-    // has one, keyed by its code as fClaveCodigo gives it on the server.
-    QHash<QString, QString> fExplotacionesDeEstancia(const QStringList& animales);
+    // has one, keyed by its code as fClaveCodigo gives it on the server. Without `todas`, an
+    // installation whose only farm is the working one is not read (nothing is given).
+    QHash<QString, QString> fExplotacionesDeEstancia(const QStringList& animales, bool todas);
     // True when the last fAnadeTratam wrote nothing because the row's farm already had that
     // treatment, not because a row was refused.
     bool fRepetido() const { return m_repetido; }
