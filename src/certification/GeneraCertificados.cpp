@@ -57,32 +57,52 @@ bool fTieneCabeceraAlta(const QString& farm, bool& hay) {
     return gConFiches().fPrimeraFila(S("SELECT NumReg FROM CabeAltCerti WHERE IdExp = ?"), {farm}, fila, hay);
 }
 
+enum class Recorrido { Hecho, Fallo, Repite };
+
 // One walk of rows: a header for each new date, a line for each row.
-bool fRecorre(const QVector<tFilaAbierta>& filas, const tTablasCerti& t, bool inicial, tGeneracionCerti& g,
-              QStringList& numeros, clsAvisos& avisos) {
+Recorrido fRecorre(const QVector<tFilaAbierta>& filas, const tTablasCerti& t, bool inicial, tGeneracionCerti& g,
+                   QStringList& numeros, clsAvisos& avisos, int bloque) {
     QDate cabecera;
     QString numero;
     const int total = int(filas.size());
+    QVector<tLineaCerti> lote;
+    // the lines kept so far written (one by one with their own notices, or as a block)
+    const auto escribe = [&]() {
+        if (lote.isEmpty()) return Recorrido::Hecho;
+        if (bloque == 1) {
+            bool ok = true;
+            for (const tLineaCerti& l : lote) {
+                pGeneraLineasCerti(l, ok, g.farm, avisos);
+                if (!ok) return Recorrido::Fallo;
+            }
+            lote.clear();
+            return Recorrido::Hecho;
+        }
+        const EscrituraLinea r = fEscribeLineasCerti(lote, g.farm);
+        lote.clear();
+        return r == EscrituraLinea::Escrita || r == EscrituraLinea::Existente ? Recorrido::Hecho : Recorrido::Repite;
+    };
     for (int i = 0; i < total; ++i) {
         const tFilaAbierta& f = filas[i];
         if (g.progreso) g.progreso(i, total);
         const QDate fecha = inicial ? QDate::currentDate() : f.fecha;
         if (i == 0 || fecha != cabecera) {
+            if (const Recorrido r = escribe(); r != Recorrido::Hecho) return r;
             cabecera = fecha;
             bool ok = true;
             fDameContadorCerti(numero, ok, g.farm, avisos);
             if (!ok) {
                 avisos.pAnade(S("Error en Contadores. El Proceso se Abortará"), kError, Icono::Error);
-                return false;
+                return Recorrido::Fallo;
             }
             pInsertaCabeceraCerti(cabecera, numero, t.cabecera, ok, g.farm, avisos);
-            if (!ok) return false;
+            if (!ok) return Recorrido::Fallo;
             if (inicial &&
                 !gConFiches().fEjecuta(S("UPDATE HistGana SET CausaCerti = 'I', FecCerti = ?, NumReg = 'INI' "
                                          "WHERE IdExp = ?"),
                                        {cabecera, g.farm})) {
                 avisos.pAnade(gConFiches().fUltimaDescripcion(), kAtencion, Icono::Error);
-                return false;
+                return Recorrido::Fallo;
             }
             numeros << numero;
         }
@@ -101,15 +121,23 @@ bool fRecorre(const QVector<tFilaAbierta>& filas, const tTablasCerti& t, bool in
         } else {
             l.seCertifica = S("N");
         }
-        bool ok = true;
-        pGeneraLineasCerti(l, ok, g.farm, avisos);
-        if (!ok) return false;
+        lote.append(l);
+        if (lote.size() >= bloque)
+            if (const Recorrido r = escribe(); r != Recorrido::Hecho) return r;
     }
+    if (const Recorrido r = escribe(); r != Recorrido::Hecho) return r;
     if (g.progreso && total > 0) g.progreso(total, total);
-    return true;
+    return Recorrido::Hecho;
 }
 
-ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisos& avisos) {
+bool fRecorrido(Recorrido r, bool& repite) {
+    repite = r == Recorrido::Repite;
+    return r == Recorrido::Hecho;
+}
+
+// `bloque`: the lines written together; `repite` set when a block was refused (the run is to be
+// done again line by line in a new unit).
+ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisos& avisos, int bloque, bool& repite) {
     clsConexionBD& con = gConFiches();
     // The farm's counter row is locked first: a second run for the farm waits here and then
     // finds the rows of this one registered.
@@ -148,7 +176,7 @@ ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisos& avisos) {
                        {g.farm}, false, filas))
             return fallo();
         if (filas.isEmpty()) return sinDatos();
-        if (!fRecorre(filas, altas, true, g, g.altas, avisos)) return ResultadoGeneracion::Fallo;
+        if (!fRecorrido(fRecorre(filas, altas, true, g, g.altas, avisos, bloque), repite)) return ResultadoGeneracion::Fallo;
         return ResultadoGeneracion::Generado;
     }
 
@@ -168,7 +196,8 @@ ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisos& avisos) {
                        S(kAbierta) + S(" ORDER BY FechaAlta, Codigo"),
                    {g.farm}, false, entradas))
         return fallo();
-    if (!fRecorre(entradas, altas, false, g, g.altas, avisos)) return ResultadoGeneracion::Fallo;
+    if (!fRecorrido(fRecorre(entradas, altas, false, g, g.altas, avisos, bloque), repite))
+        return ResultadoGeneracion::Fallo;
     QString sql = S("SELECT DISTINCT FechaBaja, Codigo, GuiaBaja, Destino, FechaAlta, seCertifica FROM HistGana "
                     "WHERE IdExp = ? AND Alta_Baja = 'B' AND ") +
                   S(kAbierta);
@@ -179,7 +208,8 @@ ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisos& avisos) {
         valores << g.desde << g.hasta.addDays(1);
     }
     if (!fLeeFilas(sql + S(" ORDER BY FechaBaja, Codigo"), valores, true, salidas)) return fallo();
-    if (!fRecorre(salidas, bajas, false, g, g.bajas, avisos)) return ResultadoGeneracion::Fallo;
+    if (!fRecorrido(fRecorre(salidas, bajas, false, g, g.bajas, avisos, bloque), repite))
+        return ResultadoGeneracion::Fallo;
     if (entradas.isEmpty() && salidas.isEmpty()) return sinDatos();
     return ResultadoGeneracion::Generado;
 }
@@ -264,7 +294,12 @@ ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g, clsAvisos& avisos) {
     g.altas.clear();
     g.bajas.clear();
     ResultadoGeneracion r = ResultadoGeneracion::Fallo;
-    {
+    const clsAvisos antes = avisos;
+    for (const int bloque : {qMax(1, g.lineasPorBloque), 1}) {
+        g.altas.clear();
+        g.bajas.clear();
+        avisos = antes;
+        bool repite = false;
         clsConexionBD& con = gConFiches();
         UnidadTrabajo unidad(con);
         if (!unidad.fValida()) {
@@ -273,7 +308,7 @@ ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g, clsAvisos& avisos) {
                           kAtencion, Icono::Error);
         } else {
             pMarcaTransaccion(true);
-            r = fGeneraEnUnidad(g, avisos);
+            r = fGeneraEnUnidad(g, avisos, bloque, repite);
             if (r == ResultadoGeneracion::Generado && !unidad.fConfirma()) {
                 avisos.pAnade(con.fUltimaDescripcion(), kAtencion, Icono::Error);
                 r = ResultadoGeneracion::Fallo;
@@ -281,6 +316,7 @@ ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g, clsAvisos& avisos) {
             if (r != ResultadoGeneracion::Generado) unidad.pAnula();
             pMarcaTransaccion(false);
         }
+        if (!repite || bloque == 1) break;
     }
     if (r != ResultadoGeneracion::Generado) {
         g.altas.clear();

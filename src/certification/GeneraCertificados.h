@@ -41,6 +41,10 @@ struct tGeneracionCerti {
     ModoGeneracion modo = ModoGeneracion::Ordinaria;
     QDate desde, hasta;  // the exits of an ordinary run, both days included
     ProgresoCerti progreso;
+    // The lines of a registration written together, by one insert and one update of their
+    // history rows; 1 writes each line by statements of its own. A block refused is written
+    // again line by line in a new unit, so that the notice names the line.
+    int lineasPorBloque = 500;
     // The numbers of the registrations written, in order.
     QStringList altas, bajas;
 };

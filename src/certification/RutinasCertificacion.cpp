@@ -1,8 +1,11 @@
 #include "certification/RutinasCertificacion.h"
 
+#include <QSet>
+
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 #include "platform/TextoFuente.h"
@@ -47,29 +50,60 @@ QString fFormulaExplotacion(const QString& cabecera, const QString& farm) {
     return S(" And {") + cabecera + S(".IdExp} = ") + fEntreComillas(farm);
 }
 
-EscrituraLinea fEscribeLineaCerti(const tLineaCerti& l, const QString& farm) {
-    if (!fEsTablaLineas(l.tabla) || !l.fecha.isValid()) return EscrituraLinea::Error;
+EscrituraLinea fEscribeLineaCerti(const tLineaCerti& l, const QString& farm) { return fEscribeLineasCerti({l}, farm); }
+
+EscrituraLinea fEscribeLineasCerti(const QVector<tLineaCerti>& lineas, const QString& farm) {
+    if (lineas.isEmpty()) return EscrituraLinea::Existente;
+    const tLineaCerti& p = lineas.first();
+    if (!fEsTablaLineas(p.tabla) || !p.fecha.isValid()) return EscrituraLinea::Error;
+    for (const tLineaCerti& l : lineas)
+        if (l.tabla != p.tabla || l.fecha != p.fecha || l.numReg != p.numReg || l.tipo != p.tipo)
+            return EscrituraLinea::Error;
     clsConexionBD& con = gConFiches();
-    QVector<QVariant> fila;
-    bool hay = false;
-    // the table name is one of the two line tables, never outside input
-    if (!con.fPrimeraFila(S("SELECT Codigo FROM %1 WHERE Fecha = ? AND NumReg = ? AND Codigo = ? AND IdExp = ?")
-                              .arg(l.tabla),
-                          {l.fecha, l.numReg, l.codigo, farm}, fila, hay))
+    const auto fMarcas = [](qsizetype n, const QString& una) {
+        QString r = una;
+        for (qsizetype i = 1; i < n; ++i) r += S(", ") + una;
+        return r;
+    };
+    // the animals the registration already holds (the table name is one of the two line
+    // tables, never outside input)
+    const MotorBD motor = con.fMotor();
+    QSet<QString> tiene;
+    QStringList codigos;
+    for (const tLineaCerti& l : lineas) codigos << l.codigo;
+    if (!con.fLeeFilas(S("SELECT Codigo FROM %1 WHERE %2 AND Fecha = ? AND NumReg = ? AND IdExp = ?")
+                           .arg(p.tabla, fEnListaSQL(con, S("Codigo"))),
+                       {fListaTextosJSON(codigos), p.fecha, p.numReg, farm}, [&tiene, motor](const clsFilaLeida& fila) {
+                           tiene.insert(fClaveCodigo(fila.fTexto(0), motor));
+                           return true;
+                       }))
         return EscrituraLinea::Error;
-    if (hay) return EscrituraLinea::Existente;
     const QDate hoy = QDate::currentDate();
-    if (!con.fSentencia(S("INSERT INTO %1 (Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, Meses, FecCrea, "
-                          "seCertifica, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                            .arg(l.tabla),
-                        {l.fecha, l.numReg, l.codigo, l.guia, l.fechaAltaBaja.isValid() ? QVariant(l.fechaAltaBaja) : QVariant(),
-                         l.destiProce, l.meses, hoy, l.seCertifica, farm}))
+    QVariantList filas;
+    QStringList marcadas;
+    int nuevas = 0;
+    for (const tLineaCerti& l : lineas) {
+        const QString clave = fClaveCodigo(l.codigo, motor);
+        if (tiene.contains(clave)) continue;
+        tiene.insert(clave);
+        filas << l.fecha << l.numReg << l.codigo << l.guia
+              << (l.fechaAltaBaja.isValid() ? QVariant(l.fechaAltaBaja) : QVariant()) << l.destiProce << l.meses << hoy
+              << l.seCertifica << farm;
+        marcadas << l.codigo.trimmed();
+        ++nuevas;
+    }
+    if (nuevas == 0) return EscrituraLinea::Existente;
+    if (!con.fEjecutaEnCache(S("INSERT INTO %1 (Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, Meses, FecCrea, "
+                               "seCertifica, IdExp) VALUES %2")
+                                 .arg(p.tabla, fMarcas(nuevas, S("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))),
+                             filas))
         return EscrituraLinea::Rechazada;
-    // Every entry (or exit) row of the animal takes the latest registration. A mark that is not
-    // written would leave the row open for another line: it fails the line.
-    if (!con.fSentencia(S("UPDATE HistGana SET CausaCerti = ?, FecCerti = ?, NumReg = ? WHERE Codigo = ? AND ") +
-                            fCondicionAltaBaja(S("Alta_Baja"), l.tipo == QLatin1Char('A')) + S(" AND IdExp = ?"),
-                        {QString(l.tipo), l.fecha, l.numReg, l.codigo.trimmed(), farm}))
+    // Every entry (or exit) row of the animals takes the latest registration. A mark that is
+    // not written would leave the rows open for another line: it fails the lines.
+    if (!con.fEjecutaEnCache(S("UPDATE HistGana SET CausaCerti = ?, FecCerti = ?, NumReg = ? WHERE %1 AND ")
+                                     .arg(fEnListaSQL(con, S("Codigo"))) +
+                                 fCondicionAltaBaja(S("Alta_Baja"), p.tipo == QLatin1Char('A')) + S(" AND IdExp = ?"),
+                             {QString(p.tipo), p.fecha, p.numReg, fListaTextosJSON(marcadas), farm}))
         return EscrituraLinea::Error;
     return EscrituraLinea::Escrita;
 }

@@ -49,6 +49,13 @@ enum class EscrituraLinea {
 // Writes the line of `farm` on gConFiches (inside the caller's unit) unless the registration
 // already holds the animal, then marks every history row of the animal of the line's kind.
 EscrituraLinea fEscribeLineaCerti(const tLineaCerti& linea, const QString& farm);
+// The lines of one registration (one table, date, number and kind) written as
+// fEscribeLineaCerti writes each, in order, by a few statements: the animals the registration
+// holds read at once, the new lines by one insert and their history rows marked by one update.
+// A line whose animal came earlier in the list is passed over like one the registration holds.
+// Escrita when a line was written, Existente when none was; Rechazada or Error as for one line,
+// without telling which line of several it was (the caller writes them again one by one).
+EscrituraLinea fEscribeLineasCerti(const QVector<tLineaCerti>& lineas, const QString& farm);
 
 // The line of the working farm. Dates as dd/mm/yyyy. `ok` comes back false (with its message
 // kept in `avisos`) when the line could not be written; an animal the registration already

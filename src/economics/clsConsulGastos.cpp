@@ -1,14 +1,13 @@
 #include "economics/clsConsulGastos.h"
 
 #include <QSqlQuery>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlRecord>
 #include <cmath>
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/clsColeccion.h"
+#include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TiposBD.h"
 #include "platform/clsLectorFilas.h"
@@ -493,16 +492,6 @@ clsCifrasAnimales::~clsCifrasAnimales() = default;
 
 namespace {
 
-// An animal's code as the back-end compares codes: without regard to case (ASCII letters on
-// the embedded back-end, every letter on the server).
-QString fClaveCodigo(const QString& codigo, MotorBD motor) {
-    if (motor != MotorBD::SQLite) return codigo.toLower();
-    QString r = codigo;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return r;
-}
-
 // The condition that keeps the rows of the listed animals, on the given code column.
 QString fDeLosAnimales(const clsListaAnimales& a, const QString& columna) {
     if (a.todos) return QString();
@@ -513,7 +502,7 @@ QString fDeLosAnimales(const clsListaAnimales& a, const QString& columna) {
 
 void pListaDe(const QStringList& codigos, clsListaAnimales& a) {
     a.todos = false;
-    a.lista = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codigos)).toJson(QJsonDocument::Compact));
+    a.lista = fListaTextosJSON(codigos);
 }
 
 bool fListaAnimales(const clsSeleccionGastos& s, clsListaAnimales& a, QString& error) {

@@ -1,5 +1,7 @@
 #include "platform/DialectoSQL.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QVariant>
 #include <QVector>
 
@@ -79,4 +81,41 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
     if (!fMayorNumerico(con, tabla, campo, condicion, valores, mayor)) return false;
     numero = mayor + 1;
     return true;
+}
+
+QString fListaTextosSQL(const clsConexionBD& con) {
+    // as the columns' own type on the server, so that they compare without regard to case
+    if (con.fMotor() == MotorBD::PostgreSQL)
+        return QStringLiteral("SELECT CAST(json_array_elements_text(CAST(? AS json)) AS citext) AS c");
+    return QStringLiteral("SELECT value AS c FROM json_each(?)");
+}
+
+QString fEnListaSQL(const clsConexionBD& con, const QString& columna) {
+    // the server reads the list once and looks each element up; a join to the list's rows would
+    // be planned without knowing their number
+    if (con.fMotor() == MotorBD::PostgreSQL)
+        return columna + QStringLiteral(" = ANY (CAST(ARRAY(SELECT json_array_elements_text(CAST(? AS json))) AS citext[]))");
+    return columna + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+}
+
+QString fListaTextosJSON(const QStringList& textos) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(textos)).toJson(QJsonDocument::Compact));
+}
+
+QString fMarcaTipada(const clsConexionBD& con, TipoMarca tipo) {
+    if (con.fMotor() != MotorBD::PostgreSQL) return QStringLiteral("?");
+    switch (tipo) {
+    case TipoMarca::Numero: return QStringLiteral("CAST(? AS DOUBLE PRECISION)");
+    case TipoMarca::Fecha: return QStringLiteral("CAST(? AS TIMESTAMP)");
+    case TipoMarca::Texto: break;
+    }
+    return QStringLiteral("CAST(? AS TEXT)");
+}
+
+QString fClaveCodigo(const QString& codigo, MotorBD motor) {
+    if (motor != MotorBD::SQLite) return codigo.toLower();
+    QString r = codigo;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return r;
 }

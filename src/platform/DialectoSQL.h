@@ -53,3 +53,21 @@ QString fFueraDeIndiceSQL(const clsConexionBD& con, const QString& columna);
 // SQL text of the whole days from the date expression `desde` to `hasta` (negative when
 // `hasta` is earlier), the time of day left out.
 QString fDiasEntreSQL(const clsConexionBD& con, const QString& desde, const QString& hasta);
+
+// A list of texts bound as one value (a JSON array, fListaTextosJSON makes it), so that a
+// statement over many animals keeps one text whatever their number: fListaTextosSQL gives the
+// SQL of its rows, one text column named c compared as the text columns are (for "IN (...)" and
+// "FROM (...) AS L"); the value bound where its one mark stands.
+QString fListaTextosSQL(const clsConexionBD& con);
+QString fListaTextosJSON(const QStringList& textos);
+// The condition "`columna` is one of the list" (its one mark bound to fListaTextosJSON), in the
+// form each planner serves from an index on the column.
+QString fEnListaSQL(const clsConexionBD& con, const QString& columna);
+// The mark of a value bound where the server cannot tell its type from the statement (in a
+// SELECT list): CAST(? AS TEXT), CAST(? AS DOUBLE PRECISION) or CAST(? AS TIMESTAMP) on the
+// server, ? on the embedded back-end.
+enum class TipoMarca { Texto, Numero, Fecha };
+QString fMarcaTipada(const clsConexionBD& con, TipoMarca tipo);
+// An animal's code as the back-end compares codes: without regard to case (ASCII letters on
+// the embedded back-end, every letter on the server).
+QString fClaveCodigo(const QString& codigo, MotorBD motor);

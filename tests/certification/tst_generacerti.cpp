@@ -373,6 +373,69 @@ private slots:
 
     // ---- all or nothing ----
 
+    // A run of many lines written by blocks leaves the same rows as the same run written line by
+    // line: days of 700 and 501 entries and one of 600 exits (blocks of 500), an animal of two
+    // guides on one day, one that entered again three days later (its rows take the later
+    // registration), and one whose line the registration already holds (left as it was).
+    void bloquesComoLineaALinea() {
+        const auto codigo = [](const char* prefijo, int i) { return S(prefijo) + S("%1").arg(i, 6, 10, QLatin1Char('0')); };
+        const auto prepara = [&] {
+            QVERIFY(g().fVacia());
+            pIniciales();
+            for (int i = 0; i < 1200; ++i) QVERIFY(g().fEntrada(codigo("ES", i), i < 700 ? D(2, 3) : D(5, 3), S("GA-1")));
+            QVERIFY(g().fEntrada(codigo("ES", 10), D(2, 3), S("GA-2"), S("P1"), false));
+            QVERIFY(g().fEntrada(codigo("ES", 20), D(5, 3), S("GA-3"), S("P1"), false));
+            for (int i = 0; i < 600; ++i) QVERIFY(g().fSalida(codigo("EB", i), D(15, 1), D(9, 3), S("GB-1")));
+            QVERIFY(gConTablas().fEjecuta(S("UPDATE ContaCerti SET UltCerti = '00041' WHERE Explotacion = '01'")));
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LineAltCerti (Fecha, NumReg, Codigo, Guia, IdExp) "
+                                            "VALUES (?, '00043', ?, 'GA-9', '01')"),
+                                          {D(5, 3), codigo("ES", 750)}));
+        };
+        const auto genera = [&](int bloque) {
+            tGeneracionCerti gen;
+            gen.farm = S("01");
+            gen.desde = D(1, 3);
+            gen.hasta = D(10, 3);
+            gen.lineasPorBloque = bloque;
+            clsAvisos avisos;
+            const ResultadoGeneracion r = fGeneraExplotacion(gen, avisos);
+            QStringList r2{QString::number(int(r)), gen.altas.join(S(",")), gen.bajas.join(S(",")),
+                           fTextosAvisos(avisos).join(S("\n")), fContador()};
+            // what the generation writes (the history's own numbers come from the fixture)
+            for (const char* sql : {"SELECT * FROM CabeAltCerti ORDER BY NumReg", "SELECT * FROM CabeBajCerti ORDER BY NumReg",
+                                    "SELECT * FROM LineAltCerti ORDER BY NumReg, Codigo, Guia",
+                                    "SELECT * FROM LineBajCerti ORDER BY NumReg, Codigo, Guia",
+                                    "SELECT Codigo, Alta_Baja, GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg FROM HistGana "
+                                    "ORDER BY Codigo, Alta_Baja, GuiaAlta"})
+                for (const QStringList& fila : fFilas(S(sql))) r2 << fila.join(S("|"));
+            return r2;
+        };
+        prepara();
+        const QStringList bloques = genera(500);
+        prepara();
+        const QStringList lineas = genera(1);
+        QVERIFY(m_e.guion->dialogos().isEmpty());
+        QCOMPARE(bloques, lineas);
+        // what the run itself is to leave
+        QCOMPARE(bloques.mid(0, 5), (QStringList{QString::number(int(ResultadoGeneracion::Generado)), S("00042,00043"),
+                                                 S("00044"), QString(), S("00044")}));
+        const auto cuenta = [&](const QString& sql, const QVariantList& v = {}) { return fValor(sql, v).toInt(); };
+        QCOMPARE(cuenta(S("SELECT COUNT(*) FROM LineAltCerti WHERE NumReg = '00042'")), 700);
+        QCOMPARE(cuenta(S("SELECT COUNT(*) FROM LineAltCerti WHERE NumReg = '00043'")), 501);
+        QCOMPARE(cuenta(S("SELECT COUNT(*) FROM LineBajCerti WHERE NumReg = '00044'")), 600);
+        QCOMPARE(fFilas(S("SELECT GuiaAlta, NumReg FROM HistGana WHERE Codigo = ? ORDER BY GuiaAlta"), {codigo("ES", 10)}),
+                 (QVector<QStringList>{{S("GA-1"), S("00042")}, {S("GA-2"), S("00042")}}));
+        QCOMPARE(fFilas(S("SELECT GuiaAlta, NumReg FROM HistGana WHERE Codigo = ? ORDER BY GuiaAlta"), {codigo("ES", 20)}),
+                 (QVector<QStringList>{{S("GA-1"), S("00043")}, {S("GA-3"), S("00043")}}));
+        QCOMPARE(fFilas(S("SELECT Guia FROM LineAltCerti WHERE Codigo = ?"), {codigo("ES", 750)}),
+                 (QVector<QStringList>{{S("GA-9")}}));
+        QCOMPARE(fFilas(S("SELECT CausaCerti, NumReg FROM HistGana WHERE Codigo = ?"), {codigo("ES", 750)}),
+                 (QVector<QStringList>{{QString(), QString()}}));
+        QCOMPARE(fFilas(S("SELECT CausaCerti, NumReg FROM HistGana WHERE Codigo = ?"), {codigo("EB", 599)}),
+                 (QVector<QStringList>{{S("B"), S("00044")}}));
+        QCOMPARE(fContador(), S("00044"));
+    }
+
     void lineaRechazadaNoDejaNada() {
         pIniciales();
         for (const char* c : {"ES01", "ES02", "ES03", "ES04"}) QVERIFY(g().fEntrada(S(c), D(2, 3), S("GA-1")));

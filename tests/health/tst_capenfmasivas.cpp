@@ -19,6 +19,7 @@
 #include "ProcesoHijo.h"
 #include "clsDisparadorPrueba.h"
 #include "clsAnfitrionPrueba.h"
+#include "clsCapturaPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
@@ -851,6 +852,83 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM MantEnferme")), 4);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM MantEnferme WHERE Codigo = 'ES003'")), 0);
         QVERIFY(!f.fEnTransaccion());
+    }
+
+    // A disease of many animals written by blocks leaves the same rows and error texts as the
+    // same animals written one at a time through fAnadeEnfermedad: an animal with that disease
+    // that day (passed over), one with another disease that day (refused without an insert),
+    // one twice in the list (in one block and across blocks, in other letters), one with a
+    // disease the day before (written), and a row refused by the file in the middle (undone
+    // alone, the rest written).
+    void bloquesComoUnoAUno_data() {
+        QTest::addColumn<int>("rechazado");  // the animal a trigger refuses (-1: none)
+        QTest::newRow("sin rechazo") << -1;
+        QTest::newRow("rechazo en el segundo bloque") << 700;
+    }
+    void bloquesComoUnoAUno() {
+        QFETCH(int, rechazado);
+        clsConexionBD& f = gConFiches();
+        const QDate dia(2024, 3, 5);
+        const auto codigo = [](int i) { return S("ES%1").arg(i, 6, 10, QLatin1Char('0')); };
+        QStringList lista;
+        for (int i = 0; i < 1100; ++i) lista << codigo(i);
+        lista[21] = lista[20];
+        lista[900] = lista[10].toLower();
+        QVERIFY(f.fEjecuta(S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, IdExp) VALUES (?, 'E001', ?, '01'), "
+                             "(?, 'E002', ?, '01'), (?, 'E002', ?, '01')"),
+                           {codigo(3), dia, codigo(4), dia, codigo(5), dia.addDays(-1)}));
+        std::unique_ptr<clsDisparadorRechazo> disparador;
+        if (rechazado >= 0) {
+            disparador = std::make_unique<clsDisparadorRechazo>(S("rechazo_bloques"), S("MantEnferme"),
+                                                                S("NEW.Codigo = '%1'").arg(codigo(rechazado)));
+            QVERIFY2(disparador->fValido(), qPrintable(disparador->fError()));
+        }
+        struct Rastro {
+            QStringList filas, errores;
+            int rechazadas = 0;
+        };
+        // each way inside a unit of its own, rolled back after its rows are read
+        const auto corre = [&](bool porBloques) {
+            Rastro r;
+            UnidadTrabajo unidad(f);
+            if (!unidad.fValida()) return r;
+            clsEnfermedades e;
+            e.mCodEnf = S("E001");
+            e.mFecha = S("05/03/2024");
+            e.mSintoma = S("Tos");
+            e.mMedida = S("Aislar");
+            e.mVeter = S("V001");
+            e.mInfeccion = S("I");
+            if (porBloques) {
+                r.rechazadas = e.fAnadeEnfermedades(lista);
+            } else {
+                for (const QString& a : lista) {
+                    e.mNumIden = a;
+                    if (!e.fAnadeEnfermedad() && e.fRechazada()) ++r.rechazadas;
+                }
+            }
+            r.filas = fVolcadoTablas(f, {S("MantEnferme")});
+            r.errores = e.pSueltaErrores();
+            return r;
+        };
+        const Rastro bloques = corre(true), uno = corre(false);
+        if (disparador) QVERIFY(disparador->fQuita());
+        QCOMPARE(bloques.filas, uno.filas);
+        QCOMPARE(bloques.errores, uno.errores);
+        QCOMPARE(bloques.rechazadas, uno.rechazadas);
+        QStringList errores{S("No se pudo incluir el registro Crotal...: ES000004Enfermedad...: E001")};
+        if (rechazado >= 0) errores << S("No se pudo incluir el registro Crotal...: %1Enfermedad...: E001").arg(codigo(rechazado));
+        QCOMPARE(bloques.errores, errores);
+        QCOMPARE(bloques.rechazadas, int(errores.size()));
+        // the three rows before, and one a distinct animal but 3, 4 and the refused one
+        QCOMPARE(int(bloques.filas.size()), 3 + 1098 - 2 - (rechazado >= 0 ? 1 : 0));
+        QCOMPARE(bloques.filas.filter(S("MantEnferme: ") + codigo(5) + QLatin1Char('|')).size(), 2);
+        QCOMPARE(bloques.filas.filter(S("MantEnferme: ") + codigo(20) + QLatin1Char('|')).size(), 1);
+        QCOMPARE(bloques.filas.filter(S("MantEnferme: ") + codigo(10) + QLatin1Char('|'), Qt::CaseInsensitive).size(), 1);
+        if (rechazado >= 0) {
+            QCOMPARE(bloques.filas.filter(S("MantEnferme: ") + codigo(rechazado) + QLatin1Char('|')).size(), 0);
+            QCOMPARE(bloques.filas.filter(S("MantEnferme: ") + codigo(rechazado + 1) + QLatin1Char('|')).size(), 1);
+        }
     }
 
     // A process killed while the second disease's rows are written (a trigger refuses the

@@ -3,8 +3,11 @@
 // stay, a whole run rolled back by its unit, and the prescription numbers.
 
 #include <QtTest>
+#include <algorithm>
 
+#include "clsCapturaPrueba.h"
 #include "clsDatosTratamientos.h"
+#include "clsTratamientosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Avisos.h"
 #include "common/Enganches.h"
@@ -50,6 +53,23 @@ void pEstancia(const QString& tabla, const QString& animal, const QString& farm,
                            {D::fCuenta(S("SELECT COUNT(*) FROM ") + tabla) + 1, animal, alta, baja, farm}));
 }
 
+// Each notice whole: title, text, icon and smaller text.
+QStringList fAvisosEnteros(const clsAvisos& avisos) {
+    QStringList r;
+    for (const clsDialogo& d : avisos.fAvisos())
+        r << d.titulo + QLatin1Char('|') + d.mensaje + QLatin1Char('|') + QString::number(d.icono) + QLatin1Char('|') + d.texto;
+    return r;
+}
+
+// What a run of treatments left inside its unit, before the unit was rolled back: the rows of
+// both farms' treatment and purchase tables, the notices, how many animals it went through and
+// whether it went through them all.
+struct clsRastroTratamientos {
+    QStringList filas, avisos;
+    int hechos = 0;
+    bool todos = false;
+};
+
 }  // namespace
 
 class tst_tratamientos : public QObject {
@@ -92,6 +112,8 @@ private slots:
     void ultimaReceta();
     void fichaDelAnimal_data();
     void fichaDelAnimal();
+    void bloquesComoUnoAUno_data();
+    void bloquesComoUnoAUno();
 
 private:
     MotorBD m_motor;
@@ -722,4 +744,132 @@ int main(int argc, char** argv) {
     }
     return r;
 }
+// A run of many animals written by blocks leaves the same rows and notices as the same run
+// written one animal at a time through fAnadeTratam: an animal already treated that day, one
+// twice in the list (in one block and across blocks, in other letters), a refused animal in the
+// middle (the rows before it kept, nothing after), a withdrawal date in the next year, an
+// unknown medicine, and on the server animals that stood in the other farm that day.
+void tst_tratamientos::bloquesComoUnoAUno_data() {
+    QTest::addColumn<int>("animales");
+    QTest::addColumn<QString>("medicamento");
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<int>("rechazado");  // the animal a trigger refuses (-1: none)
+    QTest::addColumn<bool>("misma");
+    QTest::addColumn<QString>("supresion");  // the stored withdrawal date of the rows
+    QTest::newRow("tres bloques") << 1100 << S("M001") << S("05/03/2009") << -1 << false << S("15/03/2009");
+    QTest::newRow("rechazo en el segundo bloque") << 1100 << S("M001") << S("05/03/2009") << 700 << false << S("15/03/2009");
+    QTest::newRow("rechazo en el primero") << 600 << S("M005") << S("05/03/2009") << 30 << false << S("10/03/2009");
+    QTest::newRow("supresion del año siguiente") << 600 << S("M001") << S("28/12/2009") << -1 << true << S("07/01/2010");
+    QTest::newRow("medicamento inexistente") << 10 << S("ZZZZ") << S("05/03/2009") << -1 << false << QString();
+}
+
+void tst_tratamientos::bloquesComoUnoAUno() {
+    QFETCH(int, animales);
+    QFETCH(QString, medicamento);
+    QFETCH(QString, fecha);
+    QFETCH(int, rechazado);
+    QFETCH(bool, misma);
+    QFETCH(QString, supresion);
+    clsConexionBD& f = gConFiches();
+    const bool servidor = f.fMotor() == MotorBD::PostgreSQL;
+    const QDate dia = fFechaDeTexto(fecha);
+    const auto codigo = [](int i) { return S("ES%1").arg(i, 6, 10, QLatin1Char('0')); };
+    QStringList lista;
+    for (int i = 0; i < animales; ++i) lista << codigo(i);
+    if (animales > 21) lista[21] = lista[20];           // twice in one block
+    if (animales > 900) lista[900] = lista[10].toLower();  // and in a later block
+    // already treated that day with that medicine
+    QVERIFY(fTratamientoPrueba(codigo(3), dia, medicamento, S("R0")));
+    // stays: 5 and 600 in farm 02 that day, 8 in 02 before it and in 01 that day
+    pEstancia(D::fTabla02(S("HistGana")), codigo(5), S("02"), dia.addDays(-30));
+    pEstancia(D::fTabla02(S("HistGana")), codigo(600), S("02"), dia.addDays(-1));
+    pEstancia(D::fTabla02(S("HistGana")), codigo(8), S("02"), dia.addDays(-60), dia.addDays(-20));
+    pEstancia(S("HistGana"), codigo(8), S("01"), dia.addDays(-20));
+    if (rechazado >= 0)
+        QVERIFY2(fCreaRechazoPrueba(f, S("rechazo_bloques"), S("Tratamientos"), S("NEW.NumIden = '%1'").arg(codigo(rechazado))),
+                 qPrintable(f.fUltimaDescripcion()));
+    const QStringList tablas = {S("Tratamientos"), S("ComprasMedica"), D::fTabla02(S("Tratamientos")),
+                                D::fTabla02(S("ComprasMedica"))};
+    clsMensajesGuion guion;
+    // each way inside a unit of its own, rolled back after its rows are read
+    const auto corre = [&](bool porBloques) {
+        clsRastroTratamientos r;
+        UnidadTrabajo unidad(f);
+        if (!unidad.fValida()) return r;
+        clsTratamientos t = fTratamiento(lista.first(), medicamento, fecha);
+        if (porBloques) {
+            r.todos = t.fAnadeTratamientos(lista, misma, r.hechos);
+        } else {
+            r.todos = true;
+            for (const QString& a : lista) {
+                t.mNumIden = a;
+                if (!t.fAnadeTratam(misma) && !t.fRepetido()) {
+                    r.todos = false;
+                    break;
+                }
+                ++r.hechos;
+            }
+        }
+        r.filas = fVolcadoTablas(f, tablas);
+        r.avisos = fAvisosEnteros(t.pSueltaAvisos());
+        return r;
+    };
+    const clsRastroTratamientos bloques = corre(true), uno = corre(false);
+    if (rechazado >= 0) QVERIFY(fQuitaRechazoPrueba(f, S("rechazo_bloques"), S("Tratamientos")));
+    if (rechazado >= 0 && servidor) QVERIFY(f.fEjecuta(S("DROP FUNCTION rechazo_bloques()")));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(bloques.filas, uno.filas);
+    QCOMPARE(bloques.avisos, uno.avisos);
+    QCOMPARE(bloques.hechos, uno.hechos);
+    QCOMPARE(bloques.todos, uno.todos);
+    // what the run itself is to leave
+    const int parada = medicamento == QLatin1String("ZZZZ") ? 0 : rechazado;
+    QCOMPARE(bloques.todos, parada < 0);
+    QCOMPARE(bloques.hechos, parada < 0 ? animales : parada);
+    const auto filasDe = [&](const QString& animal) {
+        return int(std::count_if(bloques.filas.cbegin(), bloques.filas.cend(), [&](const QString& fila) {
+            return fila.contains(S("Tratamientos: ") + animal + QLatin1Char('|'), Qt::CaseInsensitive);
+        }));
+    };
+    QCOMPARE(filasDe(codigo(3)), 1);  // the row it had, none added
+    if (parada < 0 || parada > 20) QCOMPARE(filasDe(codigo(20)), 1);
+    if (parada > 0) {
+        QCOMPARE(filasDe(codigo(parada - 1)), 1);
+        QCOMPARE(filasDe(codigo(parada)), 0);
+        QCOMPARE(filasDe(codigo(parada + 1)), 0);
+        QCOMPARE(bloques.avisos, (QStringList{S("ERROR|No se pudo incluir el registro \nCrotal...: %1\nMedicamento...: %2|%3|")
+                                                  .arg(codigo(parada), medicamento)
+                                                  .arg(Icono::Error)}));
+    } else if (parada == 0) {
+        QCOMPARE(bloques.avisos, (QStringList{S("ERROR|Código de Producto no exite fDamenatuPro|%1|").arg(Icono::Error)}));
+        QCOMPARE(bloques.filas.size(), 1);
+    } else {
+        QVERIFY(bloques.avisos.isEmpty());
+        // every animal of the list once, the one treated before included
+        QCOMPARE(int(std::count_if(bloques.filas.cbegin(), bloques.filas.cend(),
+                                   [](const QString& fila) { return fila.contains(S("Tratamientos: ")); })),
+                 animales - (animales > 900 ? 2 : 1));
+    }
+    if (parada != 0) {
+        // the withdrawal date of a new row
+        const QString fila = [&] {
+            for (const QString& x : bloques.filas)
+                if (x.startsWith(S("Tratamientos: ") + codigo(1) + QLatin1Char('|'))) return x;
+            return QString();
+        }();
+        QVERIFY2(fila.contains(QLatin1Char('|') + supresion + QLatin1Char('|')), qPrintable(fila));
+        // the farm of the stay on the server, the working farm on the embedded files or when asked
+        const bool a02 = servidor && !misma;
+        QCOMPARE(int(std::count_if(bloques.filas.cbegin(), bloques.filas.cend(), [&](const QString& x) {
+                     return x.contains(D::fTabla02(S("Tratamientos")) + S(": ") + codigo(5) + QLatin1Char('|'));
+                 })),
+                 a02 ? 1 : 0);
+        QCOMPARE(filasDe(codigo(8)), 1);
+        QVERIFY(!bloques.filas.filter(D::fTabla02(S("Tratamientos")) + S(": ") + codigo(8)).size());
+        // one purchase row a farm that has rows
+        QCOMPARE(bloques.filas.filter(QRegularExpression(S("^ComprasMedica: "))).size(), 1);
+        QCOMPARE(bloques.filas.filter(D::fTabla02(S("ComprasMedica")) + S(": ")).size(), a02 ? 1 : 0);
+    }
+}
+
 #include "tst_tratamientos.moc"

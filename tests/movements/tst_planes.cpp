@@ -2,7 +2,7 @@
 // once on a small document while its statements are recorded (the entry guide, the incorporation
 // of a provisional guide, the definitive exit, the sale completion, an exit document made from a
 // reader file, the transfer, a movement document, a slaughter-premium application, the history
-// regeneration, a mass treatment, the roll-back). On the embedded back-end (no planner statistics,
+// regeneration, a mass treatment, a mass disease, the roll-back). On the embedded back-end (no planner statistics,
 // as in the users' files) each statement's plan is read afterwards (EXPLAIN QUERY PLAN); on the
 // server every statement's plan is reported as it runs (the server's auto_explain, its notices
 // read through libpq), with the statistics a server gathers by itself. A read of the whole census,
@@ -37,6 +37,7 @@
 #include "common/Enganches.h"
 #include "economics/RegistrosGastos.h"
 #include "framework/ui/DialogosNucleo.h"
+#include "health/diseases/CapturaEnfermedades.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/clsTratamientos.h"
 #include "maintenance/RegeneraHistorico.h"
@@ -565,6 +566,34 @@ private slots:
             clsAvisos avisos;
             return t.fGenera(avisos) && t.dNumRegis() > 0;
         });
+    }
+
+    // A mass disease of kDocumento animals of the grown census (the batch dialog answered).
+    void capturaEnfermedades() {
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM TipEnfermedades WHERE Codigo = 'E001'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO TipEnfermedades (Codigo, Nombre) VALUES ('E001', 'Neumonía')")));
+        gEnganches().pCapEnfer = [](QString& sintoma, QString& medida, const QString&, QString& veterinario,
+                                    QString& clase) {
+            sintoma = S("Tos");
+            medida = S("Aislar");
+            veterinario = S("V001");
+            clase = S("N");
+        };
+        clsCapturaEnfermedades c;
+        c.fecha = S("05/03/2024");
+        for (int i = 1; i <= kDocumento; ++i) c.animales << S("FA%1").arg(1000000000000LL + i);
+        c.filas = kDocumento;
+        c.enfermedades << S("E001");
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM MantEnferme")));
+        pCompruebaPlanes("mass disease", [&] {
+            pIniciaCapturaEnfermedades(c);
+            QVariant n;
+            gConFiches().fDameValorV(S("SELECT COUNT(*) FROM MantEnferme"), {}, n);
+            if (n.toInt() != kDocumento) qWarning() << "diseases" << n;
+            return n.toInt() == kDocumento;
+        });
+        gEnganches().pCapEnfer = nullptr;
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each

@@ -21,12 +21,20 @@ bool fEscribeEnfermedad(clsEnfermedades& e, const clsCapturaEnfermedades& c, boo
         return false;
     }
     const int total = int(c.animales.size());
-    for (int i = 0; i < total; ++i) {
-        e.mNumIden = c.animales[i].trimmed();
-        if (!e.fAnadeEnfermedad() && e.fRechazada()) errores = true;
-        for (const QString& error : e.pSueltaErrores()) avisos.pAnade(error, S("ERROR"), Icono::Error);
-        if (c.progreso && ((i + 1) % 200 == 0 || i + 1 == total)) c.progreso(i + 1, total);
-    }
+    QStringList animales;
+    animales.reserve(total);
+    for (const QString& a : c.animales) animales << a.trimmed();
+    // the bar moves at every 200 rows and at the last
+    int contados = 0;
+    if (e.fAnadeEnfermedades(animales, [&](int hechos) {
+            for (; c.progreso && contados + 200 <= hechos; contados += 200) c.progreso(contados + 200, total);
+            if (c.progreso && hechos == total && contados < total) {
+                contados = total;
+                c.progreso(total, total);
+            }
+        }) > 0)
+        errores = true;
+    for (const QString& error : e.pSueltaErrores()) avisos.pAnade(error, S("ERROR"), Icono::Error);
     if (!unidad.fConfirma()) {
         avisos.pAnadeErrorBD(fErrorConexion(con));
         return false;

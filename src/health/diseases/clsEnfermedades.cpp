@@ -1,8 +1,11 @@
 #include "health/diseases/clsEnfermedades.h"
 
+#include <QHash>
+
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -36,12 +39,26 @@ bool clsEnfermedades::fMismoEnfermedad() {
 }
 
 bool clsEnfermedades::fAnadeEnfermedad() {
+    fAnadeBloque({mNumIden}, 0, 1);
+    return m_escrita;
+}
+
+int clsEnfermedades::fAnadeEnfermedades(const QStringList& animales, const std::function<void(int)>& avance) {
+    int rechazadas = 0;
+    const int total = int(animales.size());
+    for (int desde = 0; desde < total; desde += kBloque) {
+        const int hasta = qMin(total, desde + kBloque);
+        rechazadas += fAnadeBloque(animales, desde, hasta);
+        if (avance) avance(hasta);
+    }
+    return rechazadas;
+}
+
+int clsEnfermedades::fAnadeBloque(const QStringList& animales, int desde, int hasta) {
     m_rechazada = false;
+    m_escrita = false;
     clsConexionBD& f = gConFiches();
-    static const QString kDelDia =
-        S("SELECT TipEnfermedad FROM MantEnferme WHERE Codigo = ? AND Fecha = ? AND IdExp = ?");
-    static const QString kInsercion = S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, "
-                                        "Veterinario, Infeciosa, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const int n = hasta - desde;
     // the date and the farm, the same for every animal of the object
     if (m_fechaLeida != mFecha || m_fechaBD.isNull()) {
         m_fechaLeida = mFecha;
@@ -49,26 +66,66 @@ bool clsEnfermedades::fAnadeEnfermedad() {
     }
     const QVariant& fecha = m_fechaBD;
     const QString farm = fExplotacionActual();
-    const auto rechazo = [this] {
-        m_rechazada = true;
-        m_errores << (S("No se pudo incluir el registro ") + S("Crotal...: ") + mNumIden + S("Enfermedad...: ") + mCodEnf);
-        return false;
-    };
-    // the animal's row of that day, if it has one: the same disease is passed over without a
+    const MotorBD motor = f.fMotor();
+    // the animals' rows of that day, if they have one: the same disease is passed over without a
     // word; another one is refused by the table's key (one disease per animal and day), and is
     // told without trying the insert
-    QVector<QVariant> fila;
-    bool hay = false;
-    if (!f.fPrimeraFila(kDelDia, {mNumIden, fecha, farm}, fila, hay))
-        m_errores << S("Ocurrió un error en la búsqueda misma Enfermedad");
-    else if (hay)
-        return fila.value(0).toString() == mCodEnf ? false : rechazo();
-    bool ok = false;
-    {
+    QHash<QString, QString> delDia;
+    const bool leidas = f.fLeeFilas(
+        S("SELECT Codigo, TipEnfermedad FROM MantEnferme WHERE %1 AND Fecha = ? AND IdExp = ?").arg(fEnListaSQL(f, S("Codigo"))),
+        {fListaTextosJSON(animales.mid(desde, n)), fecha, farm}, [&delDia, motor](const clsFilaLeida& fila) {
+            const QString clave = fClaveCodigo(fila.fTexto(0), motor);
+            if (!delDia.contains(clave)) delDia.insert(clave, fila.fTexto(1));
+            return true;
+        });
+    QStringList errores;
+    int rechazadas = 0;
+    const auto rechazo = [&](const QString& animal) {
+        ++rechazadas;
+        errores << (S("No se pudo incluir el registro ") + S("Crotal...: ") + animal + S("Enfermedad...: ") + mCodEnf);
+    };
+    QStringList nuevas;
+    for (int i = desde; i < hasta; ++i) {
+        const QString& animal = animales[i];
+        const QString clave = fClaveCodigo(animal, motor);
+        if (!leidas)
+            errores << S("Ocurrió un error en la búsqueda misma Enfermedad");
+        else if (const auto dia = delDia.constFind(clave); dia != delDia.constEnd()) {
+            if (*dia != mCodEnf) rechazo(animal);
+            continue;
+        }
+        // an animal twice in the list: its second row is already there
+        delDia.insert(clave, mCodEnf);
+        nuevas << animal;
+    }
+    bool ok = true;
+    if (!nuevas.isEmpty()) {
+        // the rows of the block by one insert, the values of every row bound once
+        const QString t = fMarcaTipada(f, TipoMarca::Texto);
         UnidadTrabajo unidad(f);
         ok = unidad.fValida() &&
-             f.fSentencia(kInsercion, {mNumIden, mCodEnf, fecha, mSintoma, mMedida, mVeter, mInfeccion, farm}) &&
+             f.fEjecutaEnCache(S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, Veterinario, "
+                                 "Infeciosa, IdExp) SELECT L.c, %1, %2, %1, %1, %1, %1, %1 FROM (%3) AS L")
+                                   .arg(t, fMarcaTipada(f, TipoMarca::Fecha), fListaTextosSQL(f)),
+                               {mCodEnf, fecha, mSintoma, mMedida, mVeter, mInfeccion, farm, fListaTextosJSON(nuevas)}) &&
              unidad.fConfirma();
     }
-    return ok || rechazo();
+    if (ok) {
+        m_errores << errores;
+        m_rechazada = rechazadas > 0;
+        m_escrita = n == 1 && !nuevas.isEmpty();
+        return rechazadas;
+    }
+    if (n == 1) {
+        // the row refused: undone alone
+        rechazo(animales[desde]);
+        m_errores << errores;
+        m_rechazada = true;
+        return rechazadas;
+    }
+    // a row of the block refused: the block again animal by animal, each undone alone
+    int r = 0;
+    for (int i = desde; i < hasta; ++i) r += fAnadeBloque(animales, i, i + 1);
+    m_rechazada = r > 0;
+    return r;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QObject>
+#include <functional>
 #include <utility>
 
 class clsEnfermedades {
@@ -34,6 +35,12 @@ public:
     // refused (another disease of the animal that day, say). The row is a unit of its own inside
     // the caller's, so a refusal undoes it alone.
     bool fAnadeEnfermedad();
+    // The rows of `animales`, in order, each written as fAnadeEnfermedad writes mNumIden (the
+    // same checks and error texts, a refused row undone alone), by blocks: the animals' rows of
+    // that day read by one statement, the block's new rows written by one insert. An animal
+    // that came earlier in the list is passed over like one the farm holds. Gives how many rows
+    // were refused; `avance`, when given, after each block with the animals gone through.
+    int fAnadeEnfermedades(const QStringList& animales, const std::function<void(int hechos)>& avance = {});
     // Whether the working farm already holds this animal's row of this disease type and date
     // (false, keeping its error, when the read fails).
     bool fMismoEnfermedad();
@@ -45,7 +52,12 @@ public:
     const QString& fNombreEnfermedad() const { return m_nombre; }
 
 private:
+    // The animals desde..hasta of a block; when the block's insert is refused the block is done
+    // again one animal at a time, each a unit of its own. Gives the rows refused.
+    static constexpr int kBloque = 500;
+    int fAnadeBloque(const QStringList& animales, int desde, int hasta);
     QPointer<QObject> m_form;
+    bool m_escrita = false;  // the last block of one wrote its row
     QString m_nombre;
     bool m_rechazada = false;
     QStringList m_errores;

@@ -312,11 +312,14 @@ bool fEscribeLoteTratamientos(clsTratamientos& t, const QStringList& animales, c
             ok = false;
         }
         const int total = int(animales.size());
-        for (int i = 0; ok && i < total; ++i) {
-            t.mNumIden = animales[i];
-            if (!t.fAnadeTratam(mismaExplotacion) && !t.fRepetido()) ok = false;
+        if (ok) {
+            // the bar moves at every 200 rows written
+            int hechos = 0, contados = 0;
+            ok = t.fAnadeTratamientos(animales, mismaExplotacion, hechos, [&](int escritos) {
+                for (; progreso && contados + 200 <= escritos && contados + 200 < total; contados += 200)
+                    progreso(contados + 200, total);
+            });
             avisos.pAnade(t.pSueltaAvisos());
-            if (progreso && ok && (i + 1) % 200 == 0 && i + 1 < total) progreso(i + 1, total);
         }
         if (ok && !t.pAnadeReceta(explotacion)) ok = false;
         avisos.pAnade(t.pSueltaAvisos());

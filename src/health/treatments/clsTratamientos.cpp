@@ -10,6 +10,7 @@
 #include "common/Rutinas.h"
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -48,22 +49,45 @@ struct clsSentenciasTratamiento {
         else v = QDateTime(d, QTime(0, 0));
         return *valores.insert(texto, v);
     }
-    // the texts of the statements each row runs, made for the farm's tables they name
-    QString tablas;
-    QString mismo, insercion, compra;
-    tSentenciaGuardada mismoGuardada, medicamentoGuardada, insercionGuardada, compraGuardada;
-    void pPara(const QString& tratamientos, const QString& compras) {
-        const QString clave = tratamientos + QLatin1Char('|') + compras;
-        if (clave == tablas) return;
-        tablas = clave;
-        mismo = S("SELECT 1 FROM %1 WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? AND IdExp = ?")
-                    .arg(tratamientos);
-        insercion = S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, "
-                      "Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                        .arg(tratamientos);
-        compra = S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras);
-        mismoGuardada = insercionGuardada = compraGuardada = {};
+    // the statements of a run, by their texts (made for the farm's tables they name and for the
+    // count of animals of a block), each kept prepared for the next block
+    struct clsSentencia {
+        QString texto;
+        tSentenciaGuardada guardada;
+    };
+    QHash<QString, clsSentencia> sentencias;
+    tSentenciaGuardada medicamentoGuardada;
+    clsSentencia& fSentencia(const QString& clave, const std::function<QString()>& texto) {
+        auto i = sentencias.find(clave);
+        if (i == sentencias.end()) i = sentencias.insert(clave, {texto(), {}});
+        return *i;
+    }
+    // the rows of the farm's treatments already there for the medicine and day of a list of
+    // animals (bound as one value)
+    // (one animal, the single capture, bound as itself)
+    clsSentencia& fMismos(const clsConexionBD& con, const QString& tratamientos, bool uno) {
+        return fSentencia(S(uno ? "m1|" : "m|") + tratamientos, [&] {
+            // each animal of the list looked up by the table's key
+            return S("SELECT NumIden FROM %1 WHERE %2 AND Medicamento = ? AND FechaTratamiento = ? AND IdExp = ?")
+                .arg(tratamientos, uno ? S("NumIden = ?") : fEnListaSQL(con, S("NumIden")));
+        });
+    }
+    // the treatment rows of a list of animals by one insert, the values of every row bound once
+    clsSentencia& fInsercion(const clsConexionBD& con, const QString& tratamientos, bool uno) {
+        return fSentencia(S(uno ? "i1|" : "i|") + tratamientos, [&] {
+            const QString columnas = S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                                       "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, "
+                                       "IdExp) ")
+                                         .arg(tratamientos);
+            if (uno) return columnas + S("VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            const QString t = fMarcaTipada(con, TipoMarca::Texto), n = fMarcaTipada(con, TipoMarca::Numero),
+                          f = fMarcaTipada(con, TipoMarca::Fecha);
+            return columnas + S("SELECT L.c, %1 FROM (%2) AS L")
+                                  .arg(QStringList{t, f, n, t, t, n, t, f, n, n, f, t}.join(S(", ")), fListaTextosSQL(con));
+        });
+    }
+    clsSentencia& fCompra(const QString& compras) {
+        return fSentencia(S("c|") + compras, [&] { return S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras); });
     }
 };
 
@@ -152,6 +176,10 @@ bool clsTratamientos::fMismoTratam() {
 }
 
 QString clsTratamientos::fExplotacionDeEstancia() {
+    return fExplotacionesDeEstancia({mNumIden}, true).value(fClaveCodigo(mNumIden, MotorBD::PostgreSQL));
+}
+
+QHash<QString, QString> clsTratamientos::fExplotacionesDeEstancia(const QStringList& animales, bool todas) {
     clsConexionBD& f = gConFiches();
     if (!m_explotacionesLeidas) {
         m_explotacionesLeidas = true;
@@ -166,58 +194,62 @@ QString clsTratamientos::fExplotacionDeEstancia() {
                 if (f.fExiste(S("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {esquema})) m_explotaciones << codigo;
             }
     }
-    if (m_explotaciones.isEmpty()) return QString();
+    QHash<QString, QString> r;
+    if (m_explotaciones.isEmpty() || animales.isEmpty()) return r;
+    // an installation of one farm: the stay, if any, is in the working farm, where the rows go anyway
+    if (!todas && m_explotaciones.size() == 1 && m_explotaciones.first() == fExplotacionActual().trimmed()) return r;
     // every entry line of the animal on or before the treatment date whose exit line (an
     // entry without one leaves on 31/12/2050) is on or after it; the latest entry wins, and of
     // two entered that day (one farm left for another) the stay that goes on past it
     QStringList partes;
     QVariantList valores;
     const QVariant fecha = fFechaParaBD(mFecha);
+    const QString lista = fListaTextosJSON(animales);
     for (const QString& codigo : m_explotaciones) {
         const QString h = fTablaDeExplotacion(codigo, S("HistGana"));
-        partes << S("SELECT a.IdExp AS IdExp, a.FechaAlta AS FechaAlta, COALESCE(b.FechaBaja, CAST('2050-12-31' AS "
-                    "timestamp)) AS Salida FROM %1 a LEFT JOIN %1 b ON b.Codigo = a.Codigo "
+        partes << S("SELECT a.Codigo AS Codigo, a.IdExp AS IdExp, a.FechaAlta AS FechaAlta, COALESCE(b.FechaBaja, "
+                    "CAST('2050-12-31' AS timestamp)) AS Salida FROM %1 a LEFT JOIN %1 b ON b.Codigo = a.Codigo "
                     "AND b.FechaAlta = a.FechaAlta AND b.GuiaAlta = a.GuiaAlta AND b.Alta_Baja = 'B' "
-                    "WHERE a.Alta_Baja = 'A' AND a.Codigo = ? AND a.FechaAlta <= ? "
+                    "WHERE a.Alta_Baja = 'A' AND %2 AND a.FechaAlta <= ? "
                     "AND COALESCE(b.FechaBaja, CAST('2050-12-31' AS timestamp)) >= ?")
-                      .arg(h);
-        valores << mNumIden << fecha << fecha;
+                      .arg(h, fEnListaSQL(f, S("a.Codigo")));
+        valores << lista << fecha << fecha;
     }
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!f.fDameMatriz(partes.join(S(" UNION ALL ")) + S(" ORDER BY FechaAlta DESC, Salida DESC"), valores, filas, n) ||
-        filas.isEmpty())
-        return QString();
-    return filas[0][0].toString().trimmed();
+    const QString sql = partes.join(S(" UNION ALL ")) + S(" ORDER BY Codigo, FechaAlta DESC, Salida DESC");
+    f.fLeeFilas(sql, fValoresLectura(valores), [&r](const clsFilaLeida& fila) {
+        const QString clave = fClaveCodigo(fila.fTexto(0), MotorBD::PostgreSQL);
+        if (!r.contains(clave)) r.insert(clave, fila.fTexto(1).trimmed());
+        return true;
+    });
+    return r;
 }
 
 bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
+    int hechos = 0;
+    return fAnadeTratamientos({mNumIden}, mismaExplotacion, hechos) && !m_repetido;
+}
+
+bool clsTratamientos::fAnadeTratamientos(const QStringList& animales, bool mismaExplotacion, int& hechos,
+                                         const std::function<void(int)>& avance) {
     if (!m_sentencias) m_sentencias = std::make_shared<clsSentenciasTratamiento>();
-    clsSentenciasTratamiento& sql = *m_sentencias;
-    clsConexionBD& f = gConFiches();
-    bool hay = false;
+    hechos = 0;
     m_repetido = false;
-    // the farm of the row: the working farm, or on the server the farm where the animal stood
-    QString explotacion = fExplotacionActual();
-    if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion) {
-        const QString otra = fExplotacionDeEstancia();
-        if (!otra.isEmpty()) explotacion = otra;
+    m_medicamentoLeido = false;
+    m_comprasVistas.clear();
+    const int total = int(animales.size());
+    while (hechos < total) {
+        const int hasta = qMin(total, hechos + kBloqueTratamientos);
+        if (!fAnadeBloque(animales, hechos, hasta, mismaExplotacion, hechos)) return false;
+        if (avance) avance(hechos);
     }
-    const QString tratamientos = fTablaDeExplotacion(explotacion, S("Tratamientos"));
-    const QString compras = fTablaDeExplotacion(explotacion, S("ComprasMedica"));
-    sql.pPara(tratamientos, compras);
-    // the same animal, medicine and date in that farm: nothing is written
-    if (!tratamientos.isEmpty()) {
-        if (!fHayFila(f, sql.mismo, {mNumIden, mcodProd, sql.fFecha(f, mFecha), explotacion}, sql.mismoGuardada, hay))
-            pAnotaError(S("Ocurrió un error en la búsqueda mismo Tratam"));
-        else if (hay) {
-            m_repetido = true;
-            return false;
-        }
-    }
-    // the medicine's own nature, supplier and waiting days, read at every row
+    return true;
+}
+
+bool clsTratamientos::fLeeMedicamento(clsAvisos& avisos) {
+    if (m_medicamentoLeido) return true;
+    clsSentenciasTratamiento& sql = *m_sentencias;
+    bool hay = false;
     double dias = 0;
-    hay = false;
     if (!gConTablas().fLeeFilas(S("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = ?"),
                                 fValoresLectura({mcodProd}), sql.medicamentoGuardada, [&](const clsFilaLeida& m) {
                                     hay = true;
@@ -226,52 +258,182 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
                                     dias = m.fNumero(2);
                                     return false;
                                 })) {
-        pAnotaError(S("Ocurrió un error en fDameNatuprov"));
+        avisos.pAnade(S("Ocurrió un error en fDameNatuprov"), S("ERROR"), Icono::Error);
         return false;
     }
     if (!hay) {
-        pAnotaError(S("Código de Producto no exite fDamenatuPro"));
+        avisos.pAnade(S("Código de Producto no exite fDamenatuPro"), S("ERROR"), Icono::Error);
         return false;
     }
+    m_diasEspera = dias;
     // the withdrawal date, by the rule
     if (sql.supresionDe != mFecha || sql.supresionDias != dias) {
         const QDate supresion = fFechaSupresion(sql.fDia(mFecha), dias);
         sql.supresionDe = mFecha;
         sql.supresionDias = dias;
-        sql.supresion = sql.fFecha(f, supresion.isValid() ? supresion.toString(S("dd/MM/yyyy")) : QString());
+        sql.supresion = sql.fFecha(gConFiches(), supresion.isValid() ? supresion.toString(S("dd/MM/yyyy")) : QString());
     }
-    const QVariant fechaSupresion = sql.supresion;
-
-    UnidadTrabajo unidad(f);
-    // another farm's rows wait for that farm's writers (its book's generation) like its own
-    if (tratamientos.isEmpty() || !unidad.fValida() || !fBloqueaFichero(f, tratamientos)) {
-        pAnotaError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
-        return false;
-    }
-    if (!f.fEjecutaEnCache(sql.insercion,
-                           {mNumIden, mcodProd, sql.fFecha(f, mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
-                            fechaSupresion, kSinLibro, kSinLibro, sql.fFecha(f, mFecFinTrat), explotacion},
-                           sql.insercionGuardada)) {
-        pAnotaError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
-        return false;
-    }
-    // at most one purchase row per prescription and farm: the first animal makes it
-    if (!fHayFila(f, sql.compra, {mReceta, explotacion}, sql.compraGuardada, hay)) {
-        m_avisos.pAnadeErrorBD(fErrorConexion(f));
-        return false;
-    }
-    if (!hay) {
-        // the purchase number: the farm's greatest plus one, drawn under the unit's lock
-        if (!fNuevaCompraReceta(f, mReceta, fFechaParaBD(mFecAdq), mcodProd, explotacion, compras)) {
-            m_avisos.pAnadeErrorBD(fErrorConexion(f));
-            return false;
-        }
-    }
-    if (!unidad.fConfirma()) {
-        m_avisos.pAnadeErrorBD(fErrorConexion(f));
-        return false;
-    }
+    m_medicamentoLeido = true;
     return true;
+}
+
+bool clsTratamientos::fAnadeBloque(const QStringList& animales, int desde, int hasta, bool mismaExplotacion,
+                                   int& hechos) {
+    clsSentenciasTratamiento& sql = *m_sentencias;
+    clsConexionBD& f = gConFiches();
+    const int n = hasta - desde;
+    const MotorBD motor = f.fMotor();
+    // the farm of each row: the working farm, or on the server the farm where the animal stood
+    const QString actual = fExplotacionActual();
+    QHash<QString, QString> estancias;
+    if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion)
+        estancias = fExplotacionesDeEstancia(animales.mid(desde, n), false);
+    struct clsGranja {
+        QString codigo, tratamientos, compras;
+        QSet<QString> tratados;  // the animals the farm has with this medicine that day
+        bool leida = true;
+        QVector<int> cola;       // the rows to write, by their place in `animales`
+    };
+    QVector<clsGranja> granjas;
+    QVector<int> granjaDe(n);
+    for (int i = 0; i < n; ++i) {
+        QString farm = estancias.value(fClaveCodigo(animales[desde + i], motor));
+        if (farm.isEmpty()) farm = actual;
+        int g = 0;
+        while (g < granjas.size() && granjas[g].codigo != farm) ++g;
+        if (g == granjas.size()) {
+            clsGranja nueva;
+            nueva.codigo = farm;
+            nueva.tratamientos = fTablaDeExplotacion(farm, S("Tratamientos"));
+            nueva.compras = fTablaDeExplotacion(farm, S("ComprasMedica"));
+            granjas.append(nueva);
+        }
+        granjaDe[i] = g;
+    }
+    const QVariant fecha = sql.fFecha(f, mFecha);
+    // the same animal, medicine and date in that farm: nothing is written
+    for (int g = 0; g < granjas.size(); ++g) {
+        clsGranja& granja = granjas[g];
+        if (granja.tratamientos.isEmpty()) continue;
+        QStringList suyos;
+        for (int i = 0; i < n; ++i)
+            if (granjaDe[i] == g) suyos << animales[desde + i];
+        const bool uno = suyos.size() == 1;
+        clsSentenciasTratamiento::clsSentencia& mismos = sql.fMismos(f, granja.tratamientos, uno);
+        granja.leida = f.fLeeFilas(mismos.texto,
+                                   fValoresLectura({uno ? QVariant(suyos.first()) : QVariant(fListaTextosJSON(suyos)), mcodProd,
+                                                    fecha, granja.codigo}),
+                                   mismos.guardada, [&granja, motor](const clsFilaLeida& fila) {
+                                       granja.tratados.insert(fClaveCodigo(fila.fTexto(0), motor));
+                                       return true;
+                                   });
+    }
+    // the walk in the animals' order: the checks of each row, the rows kept to be written
+    clsAvisos avisos;
+    int parada = -1;  // the first animal refused
+    bool hayFilas = false;
+    for (int i = 0; i < n; ++i) {
+        clsGranja& granja = granjas[granjaDe[i]];
+        mNumIden = animales[desde + i];
+        m_repetido = false;
+        const QString clave = fClaveCodigo(mNumIden, motor);
+        if (!granja.tratamientos.isEmpty()) {
+            if (!granja.leida)
+                avisos.pAnade(S("Ocurrió un error en la búsqueda mismo Tratam"), S("ERROR"), Icono::Error);
+            else if (granja.tratados.contains(clave)) {
+                m_repetido = true;
+                continue;
+            }
+        }
+        // the medicine's own nature, supplier and waiting days
+        if (!fLeeMedicamento(avisos)) {
+            parada = i;
+            break;
+        }
+        if (granja.tratamientos.isEmpty()) {
+            avisos.pAnade(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this), S("ERROR"), Icono::Error);
+            parada = i;
+            break;
+        }
+        // an animal twice in one run: its second row is already there
+        granja.tratados.insert(clave);
+        granja.cola << desde + i;
+        hayFilas = true;
+    }
+    // the rows kept, by farm: one insert each, and the farm's purchase row for the prescription
+    clsAvisos fallos;
+    bool escritas = true;
+    QStringList comprasNuevas;
+    if (hayFilas) {
+        UnidadTrabajo unidad(f);
+        const QVariant fin = sql.fFecha(f, mFecFinTrat);
+        for (int g = 0; escritas && g < granjas.size(); ++g) {
+            const clsGranja& granja = granjas[g];
+            if (granja.cola.isEmpty()) continue;
+            mNumIden = animales[granja.cola.first()];
+            // another farm's rows wait for that farm's writers (its book's generation) like its own
+            if (!unidad.fValida() || !fBloqueaFichero(f, granja.tratamientos)) {
+                fallos.pAnade(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this), S("ERROR"), Icono::Error);
+                escritas = false;
+                break;
+            }
+            QStringList filas;
+            filas.reserve(granja.cola.size());
+            for (const int i : granja.cola) filas << animales[i];
+            const bool uno = filas.size() == 1;
+            QVariantList valores{mcodProd, fecha, m_diasEspera, mcodNatu, mcodProv, dCanti, mReceta, sql.supresion,
+                                 kSinLibro, kSinLibro, fin, granja.codigo};
+            if (uno) valores.prepend(filas.first());
+            else valores << fListaTextosJSON(filas);
+            clsSentenciasTratamiento::clsSentencia& insercion = sql.fInsercion(f, granja.tratamientos, uno);
+            if (!f.fEjecutaEnCache(insercion.texto, valores, insercion.guardada)) {
+                fallos.pAnade(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this), S("ERROR"), Icono::Error);
+                escritas = false;
+                break;
+            }
+            // at most one purchase row per prescription and farm: the first animal makes it
+            const QString compra = mReceta + QLatin1Char('|') + granja.codigo;
+            if (m_comprasVistas.contains(compra)) continue;
+            bool hay = false;
+            clsSentenciasTratamiento::clsSentencia& vista = sql.fCompra(granja.compras);
+            if (!fHayFila(f, vista.texto, {mReceta, granja.codigo}, vista.guardada, hay)) {
+                fallos.pAnadeErrorBD(fErrorConexion(f));
+                escritas = false;
+                break;
+            }
+            // the purchase number: the farm's greatest plus one, drawn under the unit's lock
+            if (!hay && !fNuevaCompraReceta(f, mReceta, fFechaParaBD(mFecAdq), mcodProd, granja.codigo, granja.compras)) {
+                fallos.pAnadeErrorBD(fErrorConexion(f));
+                escritas = false;
+                break;
+            }
+            comprasNuevas << compra;
+        }
+        if (escritas && !unidad.fConfirma()) {
+            fallos.pAnadeErrorBD(fErrorConexion(f));
+            escritas = false;
+        }
+        if (!escritas) unidad.pAnula();
+    }
+    if (escritas) {
+        m_avisos.pAnade(avisos);
+        for (const QString& c : comprasNuevas) m_comprasVistas.insert(c);
+        hechos = parada < 0 ? hasta : desde + parada;
+        return parada < 0;
+    }
+    if (n == 1) {
+        m_avisos.pAnade(avisos);
+        m_avisos.pAnade(fallos);
+        hechos = desde;
+        return false;
+    }
+    // a row of the block refused: the block again animal by animal, which stops at that row
+    // with the notices it gives
+    const int ultimo = parada < 0 ? hasta : desde + parada + 1;
+    for (int i = desde; i < ultimo; ++i)
+        if (!fAnadeBloque(animales, i, i + 1, mismaExplotacion, hechos)) return false;
+    hechos = ultimo;
+    return parada < 0;
 }
 
 bool clsTratamientos::fPideCantiRece(const QString& explotacion) {

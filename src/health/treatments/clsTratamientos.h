@@ -12,6 +12,8 @@
 // nothing: its notices are kept in order for the caller to show once its unit has ended
 // (pSueltaAvisos), and a question it must put goes through the asking interface passed in.
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <QStringList>
@@ -106,6 +108,15 @@ public:
     // false without a message when that farm already has this animal, medicine and date, false
     // with its message kept when the row is refused.
     bool fAnadeTratam(bool mismaExplotacion);
+    // The treatment rows of `animales`, in order, each written as fAnadeTratam writes mNumIden
+    // (the same farm, checks and notices), by blocks: the checks of a block's animals read by
+    // one statement per farm, its rows written by one insert per farm. An animal its farm
+    // already has (or that came earlier in the list) is passed over; the animals of a block are
+    // bound as one list, so a block runs the same few statements whatever its size. Stops at the first animal
+    // refused, the rows before it kept: `hechos` is how many animals were gone through (all of
+    // them when it gives true). `avance`, when given, after each block with that count.
+    bool fAnadeTratamientos(const QStringList& animales, bool mismaExplotacion, int& hechos,
+                            const std::function<void(int hechos)>& avance = {});
     // Opens the batch dialog for farm `explotacion`; true when it gave a prescription number
     // and a quantity other than 0.
     bool fPideCantiRece(const QString& explotacion);
@@ -140,6 +151,10 @@ public:
                         IPreguntas& preguntas);
     // The farm whose history holds mNumIden on mFecha (server back-end); empty when none.
     QString fExplotacionDeEstancia();
+    // The same for several animals on mFecha, by one statement: the farm of each animal that
+    // has one, keyed by its code as fClaveCodigo gives it on the server. Without `todas`, an
+    // installation whose only farm is the working one is not read (nothing is given).
+    QHash<QString, QString> fExplotacionesDeEstancia(const QStringList& animales, bool todas);
     // True when the last fAnadeTratam wrote nothing because the row's farm already had that
     // treatment, not because a row was refused.
     bool fRepetido() const { return m_repetido; }
@@ -154,6 +169,13 @@ private:
     void pCreaTempLibro(bool& ok);
     void fCargaTempLibro(const QString& desde, const QString& hasta, bool& ok);
     QString fDameFecCompra(const QString& receta, const QString& explotacion);
+    // The animals of a block are checked and written in one savepoint; when one is refused the
+    // block is done again one animal at a time, which stops there.
+    static constexpr int kBloqueTratamientos = 500;
+    bool fAnadeBloque(const QStringList& animales, int desde, int hasta, bool mismaExplotacion, int& hechos);
+    // The medicine's nature, supplier and waiting days and the withdrawal date, read once per
+    // run of fAnadeTratamientos; false with its notice in `avisos`.
+    bool fLeeMedicamento(clsAvisos& avisos);
 
     QString m_desProduc, m_desNatu, m_desProv;
     double m_numHoja = 0, m_numOrden = 0, m_regisActu = 0, m_hojaActu = 0;
@@ -163,6 +185,9 @@ private:
     QStringList m_explotaciones;  // farms of the installation, read once
     bool m_explotacionesLeidas = false;
     bool m_repetido = false;
+    bool m_medicamentoLeido = false;
+    double m_diasEspera = 0;
+    QSet<QString> m_comprasVistas;  // prescription and farm whose purchase row the run has seen
     bool m_recetaNueva = false;
     clsAvisos m_avisos;
 };
