@@ -221,7 +221,7 @@ bool clsMadres::fActualizaFecUltParto() {
 bool clsMadres::fCreaMadre(const QDate& sanea, const QDate& prima) {
     clsConexionBD& con = *fCon();
     const QDate parto = fFecha(mFecNac);
-    const QString fecha = fMarcaTipadaSQL(con, "timestamp");
+    const QString fecha = fMarcaTipada(con, TipoMarca::Fecha);
     const QString sql =
         S("Insert into CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, FecAlta, DSOA, "
           "Procedencia, Lote, NumAbre, Sexo, MadeSN, FecUltParto, Observaciones, IdExp, SerieLote, RazaTrabajo, "

@@ -82,9 +82,9 @@ struct clsItemDia {
 // never puts two such items in one block, so each statement sees every key once. The texts are
 // bound as the server's case-blind text, so they compare as the columns do.
 bool fGrabaBloqueFecha(clsConexionBD& con, const QString& tabla, const QString& farm, const QVector<clsItemDia>& bloque) {
-    const QString fila = S("(") + fMarcaTipadaSQL(con, "citext") + S(", ") + fMarcaTipadaSQL(con, "citext") +
-                         S(", ") + fMarcaTipadaSQL(con, "TIMESTAMP") + S(", ") + fMarcaTipadaSQL(con, "TIMESTAMP") + S(", ") +
-                         fMarcaTipadaSQL(con, "DOUBLE PRECISION") + S(")");
+    const QString fila = S("(") + fMarcaTipada(con, TipoMarca::Clave) + S(", ") + fMarcaTipada(con, TipoMarca::Clave) +
+                         S(", ") + fMarcaTipada(con, TipoMarca::Fecha) + S(", ") + fMarcaTipada(con, TipoMarca::Fecha) + S(", ") +
+                         fMarcaTipada(con, TipoMarca::Numero) + S(")");
     QStringList filas(bloque.size(), fila);
     const QString lista = S("(VALUES ") + filas.join(S(", ")) + S(") AS V");
     QVariantList valores;
@@ -145,8 +145,8 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         QDate dia;
         if (!fDiaItemFecha(it.importe, it.fecha, hoy, dia)) continue;  // nothing to store
         clsItemDia d{it.animal.trimmed(), it.concepto.trimmed(), dia, it.importe / divisor};
-        const QString clave = d.animal.toCaseFolded() + QChar(0) + d.concepto.toCaseFolded() + QChar(0) +
-                              QString::number(dia.toJulianDay());
+        const QString clave = fClaveCodigo(d.animal, con.fMotor()) + QChar(0) + fClaveCodigo(d.concepto, con.fMotor()) +
+                              QChar(0) + QString::number(dia.toJulianDay());
         if ((claves.contains(clave) || bloque.size() >= kBloque) && !escribe()) break;
         claves.insert(clave);
         bloque.append(d);

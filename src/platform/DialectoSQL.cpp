@@ -13,11 +13,6 @@ QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expresion);
 }
 
-QString fMarcaTipadaSQL(const clsConexionBD& con, const char* tipo) {
-    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS %1)").arg(QLatin1String(tipo))
-                                               : QStringLiteral("?");
-}
-
 QString fDiasEntreSQL(const clsConexionBD& con, const QString& desde, const QString& hasta) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(desde, hasta);
     return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);
@@ -107,6 +102,7 @@ QString fMarcaTipada(const clsConexionBD& con, TipoMarca tipo) {
     switch (tipo) {
     case TipoMarca::Numero: return QStringLiteral("CAST(? AS DOUBLE PRECISION)");
     case TipoMarca::Fecha: return QStringLiteral("CAST(? AS TIMESTAMP)");
+    case TipoMarca::Clave: return QStringLiteral("CAST(? AS citext)");
     case TipoMarca::Texto: break;
     }
     return QStringLiteral("CAST(? AS TEXT)");

@@ -37,11 +37,6 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
                              const QString& condicion, const QVariantList& valores, qint64& numero,
                              const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
 
-// A bound value whose type the statement does not give (a select list, a row of VALUES): on the
-// server `CAST(? AS tipo)`, so it is not taken for text; the marker alone on the embedded
-// back-end, where a cast would turn a date's text into a number.
-QString fMarcaTipadaSQL(const clsConexionBD& con, const char* tipo);
-
 // SQL text of the column `columna` in a condition that no index is to serve: on the embedded
 // back-end the column under a unary plus (its collation kept), so a statement that also names the
 // animal is led by the animal's index whatever the file's statistics; the column itself on the
@@ -64,9 +59,11 @@ QString fListaTextosJSON(const QStringList& textos);
 // form each planner serves from an index on the column.
 QString fEnListaSQL(const clsConexionBD& con, const QString& columna);
 // The mark of a value bound where the server cannot tell its type from the statement (in a
-// SELECT list): CAST(? AS TEXT), CAST(? AS DOUBLE PRECISION) or CAST(? AS TIMESTAMP) on the
-// server, ? on the embedded back-end.
-enum class TipoMarca { Texto, Numero, Fecha };
+// SELECT list, a row of VALUES): CAST(? AS TEXT), CAST(? AS DOUBLE PRECISION) or
+// CAST(? AS TIMESTAMP) on the server, and for a text compared with the text columns
+// (Clave) their case-blind type, CAST(? AS citext); ? on the embedded back-end, where a cast
+// would turn a date's text into a number.
+enum class TipoMarca { Texto, Clave, Numero, Fecha };
 QString fMarcaTipada(const clsConexionBD& con, TipoMarca tipo);
 // An animal's code as the back-end compares codes: without regard to case (ASCII letters on
 // the embedded back-end, every letter on the server).
