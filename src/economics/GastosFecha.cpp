@@ -80,8 +80,7 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         error = fError(con);
         return false;
     }
-    const bool exterior = u.fEsExterior();
-    if (exterior) pMarcaTransaccion(true);
+    const clsMarcaTransaccion marca(u.fEsExterior());
     bool ok = true;
     for (const clsItemFecha& it : items) {
         QDate dia;
@@ -97,7 +96,6 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         error = fError(con);
         u.pAnula();
     }
-    if (exterior) pMarcaTransaccion(false);
     return ok;
 }
 
