@@ -150,7 +150,7 @@ void pCreaGrupoPrimaSacri() {
                                              .arg(q),
                                          QVariantList(banda) << codigo);
                 }
-            ok = ok ? unidad->fConfirma() : (unidad->pAnula(), false);
+            ok = fTerminaUnidad(*unidad, ok);
             t->pOlvidaEstructura();
         }
     }
@@ -196,10 +196,7 @@ void pAnadeEmpresaPrimaSacri() {
                                  .arg(q),
                              {codigo, actual});
     }
-    if (ok)
-        unidad.fConfirma();
-    else
-        unidad.pAnula();
+    fTerminaUnidad(unidad, ok);
     t->pOlvidaEstructura();
 }
 
