@@ -80,7 +80,8 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         error = fError(con);
         return false;
     }
-    const clsMarcaTransaccion marca(u.fEsExterior());
+    const bool exterior = u.fEsExterior();
+    if (exterior) pMarcaTransaccion(true);
     bool ok = true;
     for (const clsItemFecha& it : items) {
         QDate dia;
@@ -96,6 +97,7 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         error = fError(con);
         u.pAnula();
     }
+    if (exterior) pMarcaTransaccion(false);
     return ok;
 }
 
