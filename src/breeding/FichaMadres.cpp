@@ -323,24 +323,21 @@ bool fGraba(const clsFicha& f, QString& texto, clsErrorBD& errorBD) {
         ok = ok && (con.fEjecuta(S("DELETE FROM LinPrima WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}) || falla(con));
         ok = ok && (con.fEjecuta(S("DELETE FROM LinSanea WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}) || falla(con));
         const QString numAbre = f.campos.value(2);
-        for (const QString& fecha : f.primas) {
-            if (!ok) break;
-            if (!con.fEjecuta(S("INSERT INTO LinPrima (Codigo, NumAbre, FecPrima, IdExp) VALUES (?, ?, ?, ?)"),
-                              {codigo, numAbre, fFechaDeTexto(fecha), farm})) {
-                ok = false;
-                fallo = Fallo::Prima;
-                fechaFallida = fecha;
+        // a line per date of the list; the first that fails stops the save, named in its message
+        const auto grabaFechas = [&](const QStringList& fechas, const QString& insercion, Fallo siFalla) {
+            for (const QString& fecha : fechas) {
+                if (!ok) return;
+                if (!con.fEjecuta(insercion, {codigo, numAbre, fFechaDeTexto(fecha), farm})) {
+                    ok = false;
+                    fallo = siFalla;
+                    fechaFallida = fecha;
+                }
             }
-        }
-        for (const QString& fecha : f.saneamientos) {
-            if (!ok) break;
-            if (!con.fEjecuta(S("INSERT INTO LinSanea (Codigo, NumAbre, FecSanea, IdExp) VALUES (?, ?, ?, ?)"),
-                              {codigo, numAbre, fFechaDeTexto(fecha), farm})) {
-                ok = false;
-                fallo = Fallo::Saneamiento;
-                fechaFallida = fecha;
-            }
-        }
+        };
+        grabaFechas(f.primas, S("INSERT INTO LinPrima (Codigo, NumAbre, FecPrima, IdExp) VALUES (?, ?, ?, ?)"),
+                    Fallo::Prima);
+        grabaFechas(f.saneamientos, S("INSERT INTO LinSanea (Codigo, NumAbre, FecSanea, IdExp) VALUES (?, ?, ?, ?)"),
+                    Fallo::Saneamiento);
         if (ok && !unidad.fConfirma()) falla(con);
     }
     switch (fallo) {

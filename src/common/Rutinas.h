@@ -32,6 +32,21 @@ QString fNumeroConPunto(double valor);
 // The process-wide transaction flag.
 void pMarcaTransaccion(bool valor);
 bool fEnTransaccion();
+// The flag marked while one lives (when `marca`): from a save's unit opening to its end, however
+// it returns. A unit inside another one's leaves the marking to the outer one.
+class clsMarcaTransaccion {
+public:
+    explicit clsMarcaTransaccion(bool marca = true) : m_marca(marca) {
+        if (m_marca) pMarcaTransaccion(true);
+    }
+    ~clsMarcaTransaccion() {
+        if (m_marca) pMarcaTransaccion(false);
+    }
+    Q_DISABLE_COPY(clsMarcaTransaccion)
+
+private:
+    const bool m_marca;
+};
 // Runs `acciones` in one unit of work on `con` with the flag marked: committed when they all
 // hold, rolled back (false) when any fails or the unit cannot begin.
 bool fEnUnidadMarcada(clsConexionBD& con, const std::function<bool(clsConexionBD&)>& acciones);

@@ -343,8 +343,7 @@ bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport&
         error = fErrorCon(con);
         return false;
     }
-    const bool exterior = u.fEsExterior();
-    if (exterior) pMarcaTransaccion(true);
+    const clsMarcaTransaccion marca(u.fEsExterior());
     bool ok = con.fEjecuta(sql, valores);
     if (ok) {
         borradas = con.fFilasAfectadas();
@@ -355,7 +354,6 @@ bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport&
         borradas = 0;
         u.pAnula();
     }
-    if (exterior) pMarcaTransaccion(false);
     return ok;
 }
 

@@ -182,12 +182,7 @@ bool fLlenaCaptura(const clsFiltroCaptura& f, clsModeloReport& modelo, clsCriter
     const QString actual = fFarm();
     QStringList farms;
     if (f.todaLaGranja) {
-        bool ok = true;
-        farms = fExplotacionesRecorrido(true, true, ok);
-        if (!ok) {
-            error = gConEmpresas().fUltimaDescripcion();
-            return false;
-        }
+        if (!fExplotacionesRecorrido(true, true, farms, error)) return false;
         // the working farm is read even when the farms file does not list it
         if (!farms.contains(actual)) {
             farms << actual;

@@ -13,6 +13,13 @@ struct clsDia {
     QDate fecha;
     double pienso = 0, acumulado = 0;
 };
+
+// The pens of the hopper asked for (its value added to `valores`), or of every hopper.
+QString fCondicionTolva(const QString& tolva, QVariantList& valores) {
+    if (tolva.isEmpty()) return S("L.Tolva IS NOT NULL AND L.Tolva <> ''");
+    valores << tolva;
+    return S("L.Tolva = ?");
+}
 }  // namespace
 
 bool fConsumoTolvas(const QDate& desde, const QDate& hasta, const QString& tolva, QVector<clsConsumoTolva>& tolvas,
@@ -25,12 +32,7 @@ bool fConsumoTolvas(const QDate& desde, const QDate& hasta, const QString& tolva
     QVariantList valores;
     QString sql = S("SELECT L.Tolva, T.Descripcion, L.Codigo, L.Nombre FROM Lotes L LEFT JOIN Tolvas T ON T.Codigo = "
                     "L.Tolva WHERE ");
-    if (t.isEmpty()) {
-        sql += S("L.Tolva IS NOT NULL AND L.Tolva <> ''");
-    } else {
-        sql += S("L.Tolva = ?");
-        valores << t;
-    }
+    sql += fCondicionTolva(t, valores);
     QHash<QString, int> lugar;
     {
         clsLectorFilas q(con, sql + S(" ORDER BY L.Tolva, L.Codigo"), valores);
@@ -62,12 +64,7 @@ bool fConsumoTolvas(const QDate& desde, const QDate& hasta, const QString& tolva
     valores.clear();
     sql = S("SELECT L.Tolva, P.Fecha, SUM(P.Pienso), SUM(P.Acumulado) FROM Piensos P INNER JOIN Lotes L ON "
             "L.Codigo = P.Cod WHERE ");
-    if (t.isEmpty()) {
-        sql += S("L.Tolva IS NOT NULL AND L.Tolva <> ''");
-    } else {
-        sql += S("L.Tolva = ?");
-        valores << t;
-    }
+    sql += fCondicionTolva(t, valores);
     if (desde.isValid() && hasta.isValid()) {
         sql += S(" AND P.Fecha >= ? AND P.Fecha < ?");
         valores << desde << hasta.addDays(1);

@@ -142,12 +142,8 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
         granjas << propia;
     }
     if (g.todas) {
-        bool ok = true;
-        const QStringList farms = fExplotacionesRecorrido(true, true, ok);
-        if (!ok) {
-            error = gConEmpresas().fUltimaDescripcion();
-            return ResultadoTipoPienso::FallaGrabacion;
-        }
+        QStringList farms;
+        if (!fExplotacionesRecorrido(true, true, farms, error)) return ResultadoTipoPienso::FallaGrabacion;
         for (const QString& farm : farms) {
             if (farm == actual || !fExisteBaseExplotacion(farm)) continue;
             clsVisitaExplotacion visita;

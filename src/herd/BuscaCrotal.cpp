@@ -23,12 +23,8 @@ void pLinea(QString& bloque, const char* rotulo, const QVariant& valor, bool fec
 bool fBuscaCrotalExplotaciones(const QString& codigo, int opcion, clsBusquedaCrotal& r, QString& error,
                                const std::function<void(int, int)>& progreso) {
     r = clsBusquedaCrotal();
-    bool ok = false;
-    const QStringList granjas = fExplotacionesRecorrido(true, true, ok);
-    if (!ok) {
-        error = gConEmpresas().fUltimaDescripcion();
-        return false;
-    }
+    QStringList granjas;
+    if (!fExplotacionesRecorrido(true, true, granjas, error)) return false;
     const bool bajas = opcion == BuscaCrotal::Bajas || opcion == BuscaCrotal::Ambas;
     const bool altas = opcion == BuscaCrotal::Altas || opcion == BuscaCrotal::Ambas;
     int hechas = 0;

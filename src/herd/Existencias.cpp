@@ -245,12 +245,8 @@ bool fLeeExistencias(const clsFiltroExistencias& filtro, QVector<clsFilaExistenc
                      const std::function<void(int, int)>& progreso) {
     const QString actual = gConfiguracion().Explotacion.trimmed();
     if (!filtro.todas || !fEsSqlServer()) return fLeeGranja(gConFiches(), filtro, actual, filas, error, progreso);
-    bool ok = true;
-    const QStringList granjas = fExplotacionesRecorrido(true, true, ok);
-    if (!ok) {
-        error = gConEmpresas().fUltimaDescripcion();
-        return false;
-    }
+    QStringList granjas;
+    if (!fExplotacionesRecorrido(true, true, granjas, error)) return false;
     for (const QString& g : granjas) {
         clsVisitaExplotacion visita;
         if (!visita.fAbre(g)) {

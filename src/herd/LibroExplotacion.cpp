@@ -306,18 +306,22 @@ void clsGeneraLibro::pAsignaHojaEntrada(bool& ok) {
     }
     if (m_progreso) m_progreso(0, 1, S("Cargando Nº Hoja"));
     // Census animals that entered on the open sheets: the sheet of their line on that guide.
-    if (!fiches.fEjecuta(S("UPDATE Ganado SET NumHojCens = (SELECT MIN(h.NumHoja) FROM HistGana h WHERE "
-                           "h.IdExp = ? AND h.Codigo = Ganado.Codigo AND h.GuiaAlta = Ganado.GuiaAlta) "
-                           "WHERE IdExp = ? AND Codigo IN (SELECT a.Codigo FROM HistGana a WHERE a.IdExp = ? AND "
-                           "a.Alta_Baja = 'A' AND a.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana h WHERE "
-                           "h.IdExp = ? AND h.Codigo = Ganado.Codigo AND h.GuiaAlta = Ganado.GuiaAlta)"),
-                         {m_idExp, m_idExp, m_idExp, m_s0, m_idExp})) {
+    if (!fAsignaHojaCenso(fiches, m_idExp, m_s0)) {
         m_avisos << fAviso(S("¡¡Error 2 Ejecuta.!!") + CR + S(" No se han podido modificar los Números de hoja ") + CR +
                    S("del censo actual. Vuelva a intentarlo"),
                S("ERROR"), Icono::Error);
         return;
     }
     ok = true;
+}
+
+bool fAsignaHojaCenso(clsConexionBD& fiches, const QString& idExp, double primeraHoja) {
+    return fiches.fEjecuta(S("UPDATE Ganado SET NumHojCens = (SELECT MIN(h.NumHoja) FROM HistGana h WHERE "
+                             "h.IdExp = ? AND h.Codigo = Ganado.Codigo AND h.GuiaAlta = Ganado.GuiaAlta) "
+                             "WHERE IdExp = ? AND Codigo IN (SELECT a.Codigo FROM HistGana a WHERE a.IdExp = ? AND "
+                             "a.Alta_Baja = 'A' AND a.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana h WHERE "
+                             "h.IdExp = ? AND h.Codigo = Ganado.Codigo AND h.GuiaAlta = Ganado.GuiaAlta)"),
+                           {idExp, idExp, idExp, primeraHoja, idExp});
 }
 
 bool fRecuentaUltimaHoja(const QString& idExp) {

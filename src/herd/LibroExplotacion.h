@@ -69,6 +69,10 @@ private:
     QList<clsDialogo> m_avisos;
 };
 
+// Each census animal that entered on a sheet from `primeraHoja` on gets, as its census sheet,
+// the first sheet of its entry line on that guide. False when the statement fails.
+bool fAsignaHojaCenso(clsConexionBD& fiches, const QString& idExp, double primeraHoja);
+
 // Recounts the farm's last sheet (ContadorHojas.UltHoja) from its lines: the lowest sheet other
 // than 0 less 1 (1 when none), plus the whole sheets of 20 the lines fill. For regions other
 // than "2". Inside the caller's unit when it has one.

@@ -156,12 +156,8 @@ bool fLeeGranja(clsConexionBD& con, const QString& granja, const QString& condic
 ResultadoMuertes fLeeMuertes(const clsCriteriosListado& c, MuertesListado muertes, QVector<clsFilaMuertes>& filas,
                              QString& error, const clsAvanceMuertes& avance) {
     filas.clear();
-    bool ok = true;
-    const QStringList granjas = fExplotacionesRecorrido(true, false, ok);
-    if (!ok) {
-        error = gConEmpresas().fUltimaDescripcion();
-        return ResultadoMuertes::Error;
-    }
+    QStringList granjas;
+    if (!fExplotacionesRecorrido(true, false, granjas, error)) return ResultadoMuertes::Error;
     if (granjas.isEmpty()) return ResultadoMuertes::SinExplotaciones;
     QVariantList valores;
     const QString condiciones = fCondicionesMuertes(c, muertes, valores);

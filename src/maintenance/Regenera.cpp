@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/Globales.h"
+#include "herd/LibroExplotacion.h"
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -93,12 +94,7 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
             return;
         }
     }
-    if (!fiches.fEjecuta(S("UPDATE Ganado SET NumHojCens = (SELECT MIN(H.NumHoja) FROM HistGana H WHERE H.IdExp = ? "
-                           "AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta) "
-                           "WHERE IdExp = ? AND Codigo IN (SELECT A.Codigo FROM HistGana A WHERE A.IdExp = ? AND "
-                           "A.Alta_Baja = 'A' AND A.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana H WHERE "
-                           "H.IdExp = ? AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta)"),
-                         {farm, farm, farm, primera, farm})) {
+    if (!fAsignaHojaCenso(fiches, farm, primera)) {
         avisa(S("¡¡Error 2 Ejecuta.!!\r No se han podido modificar los Números de hoja \rdel censo actual. Vuelva a "
                 "intentarlo"));
         ok = false;

@@ -360,6 +360,24 @@ private:
         return true;
     }
 
+    // Walks the rows of a pass (2 to 4) with its progress: each row's code before and after its
+    // step, and whether the step added a line; a step that fails ends the regeneration.
+    bool fRecorrePase(int pase, const QVector<QVector<QVariant>>& filas,
+                      const std::function<bool(const QVector<QVariant>&, const QString&, bool&)>& paso) {
+        const int n = filas.size();
+        fAvisa(pase, 0, n, QString(), false);
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant>& s = filas[i];
+            const QString codigo = s[cCodigo].toString().trimmed();
+            fAvisa(pase, i, n, codigo, false);
+            bool anadida = false;
+            if (!paso(s, codigo, anadida)) return false;
+            fAvisa(pase, i + 1, n, codigo, anadida);
+        }
+        fAvisa(pase, n, n, QString(), false, true);
+        return true;
+    }
+
     bool fPaseCenso() {
         QVector<QVector<QVariant>> filas;
         // only the cards without an entry line are read; the check below also covers a code that
@@ -370,18 +388,9 @@ private:
                       .arg(fListaFicha()),
                   filas))
             return false;
-        const int n = filas.size();
-        fAvisa(2, 0, n, QString(), false);
-        for (int i = 0; i < n; ++i) {
-            const QVector<QVariant>& s = filas[i];
-            const QString codigo = s[cCodigo].toString().trimmed();
-            fAvisa(2, i, n, codigo, false);
-            bool anadida = false;
-            if (!fTiene(fClave(codigo), kAlta) && !fAnadeLinea(s, true, "9001", anadida)) return false;
-            fAvisa(2, i + 1, n, codigo, anadida);
-        }
-        fAvisa(2, n, n, QString(), false, true);
-        return true;
+        return fRecorrePase(2, filas, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
+            return fTiene(fClave(codigo), kAlta) || fAnadeLinea(s, true, "9001", anadida);
+        });
     }
 
     bool fPaseFichas() {
@@ -393,30 +402,21 @@ private:
                       .arg(fListaHistorico()),
                   filas))
             return false;
-        const int n = filas.size();
-        fAvisa(3, 0, n, QString(), false);
-        for (int i = 0; i < n; ++i) {
-            const QVector<QVariant>& s = filas[i];
-            const QString codigo = s[cCodigo].toString().trimmed();
-            fAvisa(3, i, n, codigo, false);
-            bool anadida = false;
-            if (!fTiene(fClave(codigo), kFicha)) {
-                QVariantList v = {s[cFechaAlta], s[cCausaAlta], codigo,   s[cFecNac],   s[cSexo],     s[cRaza],
-                                  s[cProcedencia], s[cNumLote], s[cFechaLote], s[cNumHoja], s[cGuiaAlta], s[cNumAbre],
-                                  s[cClavControl], s[cCausaCerti], s[cFecCerti], s[cNumReg], s[cSeCertifica]};
-                for (int c = cComunes; c < cNumHoja; ++c) v << s[c];
-                v << S("A") << QVariant() << QString() << QString() << QString();
-                anadida = fAnade(m_insertaFicha, v, codigo);
-                if (anadida) {
-                    pMarca(fClave(codigo), kFicha);
-                    if (!codigo.isNull()) pMarca(codigo, kExactaFicha);
-                    if (m_pases.cuentaFichas) ++m_r.anadidos;
-                }
+        return fRecorrePase(3, filas, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
+            if (fTiene(fClave(codigo), kFicha)) return true;
+            QVariantList v = {s[cFechaAlta], s[cCausaAlta], codigo,   s[cFecNac],   s[cSexo],     s[cRaza],
+                              s[cProcedencia], s[cNumLote], s[cFechaLote], s[cNumHoja], s[cGuiaAlta], s[cNumAbre],
+                              s[cClavControl], s[cCausaCerti], s[cFecCerti], s[cNumReg], s[cSeCertifica]};
+            for (int c = cComunes; c < cNumHoja; ++c) v << s[c];
+            v << S("A") << QVariant() << QString() << QString() << QString();
+            anadida = fAnade(m_insertaFicha, v, codigo);
+            if (anadida) {
+                pMarca(fClave(codigo), kFicha);
+                if (!codigo.isNull()) pMarca(codigo, kExactaFicha);
+                if (m_pases.cuentaFichas) ++m_r.anadidos;
             }
-            fAvisa(3, i + 1, n, codigo, anadida);
-        }
-        fAvisa(3, n, n, QString(), false, true);
-        return true;
+            return true;
+        });
     }
 
     bool fPaseEntradas() {
@@ -429,23 +429,14 @@ private:
             return false;
         // the selected animals have no entry line: those this pass adds are the only ones to look at
         QSet<QString> hechas;
-        const int n = filas.size();
-        fAvisa(4, 0, n, QString(), false);
-        for (int i = 0; i < n; ++i) {
-            const QVector<QVariant>& s = filas[i];
-            const QString codigo = s[cCodigo].toString().trimmed();
-            fAvisa(4, i, n, codigo, false);
+        return fRecorrePase(4, filas, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
             const QString clave = fClave(codigo) + QLatin1Char('\x1f') + s[cGuiaAlta].toString().trimmed().toUpper() +
                                   QLatin1Char('\x1f') + s[cFechaAlta].toString();
-            bool anadida = false;
-            if (!hechas.contains(clave)) {
-                if (!fAnadeLinea(s, true, "9000", anadida)) return false;
-                if (anadida) hechas.insert(clave);
-            }
-            fAvisa(4, i + 1, n, codigo, anadida);
-        }
-        fAvisa(4, n, n, QString(), false, true);
-        return true;
+            if (hechas.contains(clave)) return true;
+            if (!fAnadeLinea(s, true, "9000", anadida)) return false;
+            if (anadida) hechas.insert(clave);
+            return true;
+        });
     }
 };
 

@@ -44,6 +44,13 @@ QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok) {
     return r;
 }
 
+bool fExplotacionesRecorrido(bool todas, bool conDefecto, QStringList& explotaciones, QString& error) {
+    bool ok = true;
+    explotaciones = fExplotacionesRecorrido(todas, conDefecto, ok);
+    if (!ok) error = gConEmpresas().fUltimaDescripcion();
+    return ok;
+}
+
 clsVisitaExplotacion::~clsVisitaExplotacion() { pSuelta(); }
 
 void clsVisitaExplotacion::pSuelta() {

@@ -16,6 +16,9 @@ class clsConexionBD;
 // else only the working farm; farm "99" only with `conDefecto`. ok false when the list cannot
 // be read.
 QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok);
+// The same list into `explotaciones`; when it cannot be read, false with the farms file's error
+// text in `error`.
+bool fExplotacionesRecorrido(bool todas, bool conDefecto, QStringList& explotaciones, QString& error);
 
 class clsVisitaExplotacion {
 public:

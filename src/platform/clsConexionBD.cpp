@@ -983,10 +983,15 @@ QVector<clsInfoCampo> clsConexionBD::fCampos(const QString& tabla) const {
     return fEstaAbierta() ? m_nucleo->esquema.fCampos(m_esquema, tabla) : QVector<clsInfoCampo>();
 }
 
+// A column or an index of the list has that name, in any case.
+template <class T>
+static bool fHayNombre(const QVector<T>& lista, const QString& nombre) {
+    return std::any_of(lista.begin(), lista.end(),
+                       [&](const T& e) { return e.nombre.compare(nombre, Qt::CaseInsensitive) == 0; });
+}
+
 bool clsConexionBD::fExisteCampo(const QString& tabla, const QString& campo) const {
-    const auto campos = fCampos(tabla);
-    return std::any_of(campos.begin(), campos.end(),
-                       [&](const clsInfoCampo& c) { return c.nombre.compare(campo, Qt::CaseInsensitive) == 0; });
+    return fHayNombre(fCampos(tabla), campo);
 }
 
 QVector<clsInfoIndice> clsConexionBD::fIndices(const QString& tabla) const {
@@ -994,9 +999,7 @@ QVector<clsInfoIndice> clsConexionBD::fIndices(const QString& tabla) const {
 }
 
 bool clsConexionBD::fExisteIndice(const QString& tabla, const QString& indice) const {
-    const auto indices = fIndices(tabla);
-    return std::any_of(indices.begin(), indices.end(),
-                       [&](const clsInfoIndice& i) { return i.nombre.compare(indice, Qt::CaseInsensitive) == 0; });
+    return fHayNombre(fIndices(tabla), indice);
 }
 
 void clsConexionBD::pOlvidaEstructura() const {

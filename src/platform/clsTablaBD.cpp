@@ -342,12 +342,17 @@ bool clsTablaBD::fAnade() {
     return true;
 }
 
-bool clsTablaBD::fModifica() {
+bool clsTablaBD::fHayActual() {
     m_error = 0;
     if (!m_abierta || mTabla.isEmpty() || m_actual < 0 || m_actual >= m_filas.size()) {
         pError(ErrorBD::RegistroBorrado, QStringLiteral("No hay registro actual"));
         return false;
     }
+    return true;
+}
+
+bool clsTablaBD::fModifica() {
+    if (!fHayActual()) return false;
     QStringList asignaciones;
     QVariantList valores;
     QVector<int> cambiadas;
@@ -375,11 +380,7 @@ bool clsTablaBD::fModifica() {
 }
 
 bool clsTablaBD::fBorra() {
-    m_error = 0;
-    if (!m_abierta || mTabla.isEmpty() || m_actual < 0 || m_actual >= m_filas.size()) {
-        pError(ErrorBD::RegistroBorrado, QStringLiteral("No hay registro actual"));
-        return false;
-    }
+    if (!fHayActual()) return false;
     QVariantList valores;
     const QString condicion = fCondicionFila(m_filas[m_actual], valores);
     QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(mTabla, condicion);

@@ -72,6 +72,8 @@ private:
     bool fPreparaColumnasTabla();
     QString fCondicionFila(const QVector<QVariant>& fila, QVariantList& valores) const;
     void pError(int numero, const QString& texto);
+    // The error cleared; false, with error RegistroBorrado, when there is no current row to write.
+    bool fHayActual();
 
     bool m_abierta = false;
     QVector<clsCampoBD> m_campos;

@@ -61,8 +61,7 @@ void pPartosDeCrias() {
                 .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")),
                      f->fSumaDias(S("L.FecNac"), -280), f->fSumaDias(S("L.FecNac"), -200)));
     if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false, {}});
-    if (ok) unidad.fConfirma();
-    else unidad.pAnula();
+    fTerminaUnidad(unidad, ok);
     pOlvidaCacheEsquema();
     f->pOlvidaEstructura();
 }

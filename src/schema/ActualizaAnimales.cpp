@@ -80,7 +80,7 @@ void pRecetas() {
             }
         }
         if (ok) ok = fCreaTabla(*f, *fTablaDeclarada(S("Recetas")));
-        ok = ok ? unidad.fConfirma() : (unidad.pAnula(), false);
+        ok = fTerminaUnidad(unidad, ok);
         pOlvidaCacheEsquema();
         f->pOlvidaEstructura();
         if (!ok) return;

@@ -59,10 +59,7 @@ void pCreaContaCerti(const QString& nombre) {
         ok = fEjecutaEsquema(*t, S("INSERT INTO %1 (Explotacion, UltCerti, UltCerVeter) VALUES (?, ?, ?)").arg(q),
                              {codigo, S("00000"), S("00000")});
     }
-    if (ok)
-        unidad.fConfirma();
-    else
-        unidad.pAnula();
+    fTerminaUnidad(unidad, ok);
     t->pOlvidaEstructura();
 }
 

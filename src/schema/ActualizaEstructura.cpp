@@ -48,9 +48,6 @@ void pPaso01() {
     if (c.esAccess && F()) fFijaCodigoExplotacion(*F(), QStringLiteral("HistGana"), c.codigoExplotacion);
 }
 
-// 12. Exit weights.
-void pPaso12() { fAseguraTabla(QStringLiteral("PesosSalida")); }
-
 const QStringList kLineaAnimal = {QStringLiteral("Ganado"), QStringLiteral("HistGana"),
                                   QStringLiteral("CLineGan"), QStringLiteral("TempOrden")};
 
@@ -74,12 +71,6 @@ void pPaso22() {
     if (!fExiste(Fichero::Explotacion, QStringLiteral("Ganado"))) return;
     pAnadeALinea(kLineaAnimal, QStringLiteral("Ganado"), {QStringLiteral("CodMadre")});
 }
-
-// 37. Pen periods.
-void pPaso37() { fAseguraTabla(QStringLiteral("Corrales")); }
-
-// 39. Index Codigo of the census.
-void pPaso39() { fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("Codigo")}); }
 
 // 41, 42. Exit work tables with an 18-character NumProvi: LinGanTemp is dropped together with
 // LinGanTemp1 (their owners build them again with 20); a LinGanTemp1 left alone is widened.
@@ -152,8 +143,6 @@ void pPaso53() {
 
 // 97. The progress notice is closed.
 void pPaso97() { pCierraAvisoEstructura(); }
-// The register numbers of the history, read by every new line.
-void pPaso100() { fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("NumRegis")}); }
 
 // 101. The function Meses (the whole months between two dates, fMeses) that the queries call for
 // ages and months on the farm: on the server it lives in the database's public schema, which
@@ -173,10 +162,6 @@ void pPaso101() {
         "AS integer) END $$"));
 }
 
-// 102. The weighing codes, read by every new weighing.
-void pPaso102() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
-// 103. The exit-document lines, found by animal code.
-void pPaso103() { fAseguraIndices(QStringLiteral("CLineGan"), {QStringLiteral("Codigo")}); }
 // 104. The farm's totals and a guide's entry lines, each through an index of the rows it
 // reads alone (once an older census has its Provisional column); the plain indices over the
 // same columns that an earlier upgrade made, which the server took for look-ups by animal, go.
@@ -259,18 +244,20 @@ static QVector<clsPasoEstructura> fConGrupos(QVector<clsPasoEstructura> pasos) {
 const QVector<clsPasoEstructura>& fPasosEstructura() {
     // Steps 3 to 11, 14 to 20, 23 to 36, 38, 40, 49 to 52, 54 to 81, 82, 84, 85, 87, 91 to 95
     // and 99 belong to the table groups that add their procedures here: a group declares its
-    // tables (Esquema.cpp) and adds {number, name, procedure}; the procedure makes a missing
-    // table with fAseguraTabla and a missing column with fAseguraColumnas, each table by itself.
+    // tables (Esquema.cpp) and adds its steps: {number, name, procedure}, or the tables, columns
+    // and indexes a step makes when missing, as data (clsPasoEstructura).
     static const QVector<clsPasoEstructura> pasos = fConGrupos({
         {0, "pCreaTablasBase", &pCreaTablasBase},
         {1, "IdExp de HistGana", &pPaso01},
         {2, "pArreglaContadores", &pArreglaContadores},
-        {12, "PesosSalida", &pPaso12},
+        // exit weights
+        clsPasoEstructura(12, "PesosSalida").conTablas({"PesosSalida"}),
         {13, "Transporte", &pPaso13},
         {21, "PesoCompra", &pPaso21},
         {22, "CodMadre", &pPaso22},
-        {37, "Corrales", &pPaso37},
-        {39, "indice Codigo de Ganado", &pPaso39},
+        // pen periods
+        clsPasoEstructura(37, "Corrales").conTablas({"Corrales"}),
+        clsPasoEstructura(39, "indice Codigo de Ganado").conIndices("Ganado", {"Codigo"}),
         {41, "LinGanTemp", &pPaso41},
         {42, "LinGanTemp1", &pPaso42},
         {43, "Tablas.Nombre", &pPaso43},
@@ -288,10 +275,13 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {96, "pActualizaEstructuraMaestros", &pActualizaEstructuraMaestros},
         {97, "cierre del aviso", &pPaso97},
         {98, "pCargaFormularios", &pCargaFormularios},
-        {100, "indice NumRegis de HistGana", &pPaso100},
+        // the register numbers of the history, read by every new line
+        clsPasoEstructura(100, "indice NumRegis de HistGana").conIndices("HistGana", {"NumRegis"}),
         {101, "funcion Meses", &pPaso101},
-        {102, "indice Cod de Pesadas", &pPaso102},
-        {103, "indice Codigo de CLineGan", &pPaso103},
+        // the weighing codes, read by every new weighing
+        clsPasoEstructura(102, "indice Cod de Pesadas").conIndices("Pesadas", {"Cod"}),
+        // the exit-document lines, found by animal code
+        clsPasoEstructura(103, "indice Codigo de CLineGan").conIndices("CLineGan", {"Codigo"}),
         {104, "indices de los totales del censo y de las entradas por guia", &pPaso104},
         {105, "indices de las guias del censo y de las salidas del historico", &pPaso105},
         {106, "indice de los documentos de salida", &pPaso106},

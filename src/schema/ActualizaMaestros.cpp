@@ -168,7 +168,7 @@ void pCargaEmpresas(clsAvisos& avisos) {
         }
         ok = fEjecutaEsquema(*e, S("DELETE FROM %1 WHERE Codigo NOT IN (%2)").arg(q, marcas.join(S(", "))), valores);
     }
-    if (enTransaccion) ok = ok ? unidad->fConfirma() : (unidad->pAnula(), false);
+    if (enTransaccion) ok = fTerminaUnidad(*unidad, ok);
     if (!ok)
         avisos.pAnade(e->fUltimaDescripcion() + S("\nOcurrió un error en la inicialización de empresas\n"
                                                   "Póngase en contacto con su distribuidor de Software."),

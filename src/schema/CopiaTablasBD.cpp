@@ -56,7 +56,7 @@ bool fCopiaTabla(clsConexionBD& origen, clsConexionBD& destino, const QString& t
                                           .arg(fTablaCalificada(destino, tabla), lista,
                                                fTablaCalificada(origen, tabla)));
     }
-    ok = ok ? unidad.fConfirma() : (unidad.pAnula(), false);
+    ok = fTerminaUnidad(unidad, ok);
     destino.pOlvidaEstructura();
     if (ok && copiaFilas && !d.clave.isEmpty()) {
         QStringList clave = d.clave;
@@ -146,9 +146,6 @@ void pCreaTempOrden(bool marca) {
     bool ok = !fExisteTablaBD(*f, S("TempOrden")) || fBorraTablaBD(*f, S("TempOrden"));
     f->pOlvidaEstructura();
     if (ok) ok = fCreaTabla(*f, *d);
-    if (ok)
-        unidad.fConfirma();
-    else
-        unidad.pAnula();
+    fTerminaUnidad(unidad, ok);
     f->pOlvidaEstructura();
 }

@@ -738,6 +738,12 @@ bool fAseguraIndices(const QString& tabla, const QStringList& indices) {
     return ok;
 }
 
+bool fTerminaUnidad(UnidadTrabajo& unidad, bool ok) {
+    if (ok) return unidad.fConfirma();
+    unidad.pAnula();
+    return false;
+}
+
 bool fFaltaColumna(char fichero, const QString& tabla, const QString& columna) {
     clsConexionBD* con = fConexionFichero(fichero);
     return con && fExisteTablaBD(*con, tabla) && !fExisteColumnaBD(*con, tabla, columna);

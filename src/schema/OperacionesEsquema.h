@@ -24,6 +24,8 @@
 #include "schema/AvisoEstructura.h"
 #include "schema/Esquema.h"
 
+class UnidadTrabajo;
+
 Q_DECLARE_LOGGING_CATEGORY(lcEsquema)
 
 struct clsColumnaBD {
@@ -107,6 +109,9 @@ bool fAseguraColumnas(const QString& tabla, const QStringList& columnas = {});
 bool fAseguraIndices(const QString& tabla, const QStringList& indices = {});
 // The table exists on the file of that letter and lacks the column.
 bool fFaltaColumna(char fichero, const QString& tabla, const QString& columna);
+// Ends a unit of the upgrade by its outcome: committed when `ok`, else rolled back. True only
+// when committed.
+bool fTerminaUnidad(UnidadTrabajo& unidad, bool ok);
 // fAnadeColumnas on the connection of a file letter; a missing table: nothing, false.
 bool fAnadeColumnasEn(char fichero, const QString& tabla, const QVector<clsColumnaDecl>& columnas,
                       const QStringList& despues = {});

@@ -24,40 +24,9 @@ bool fHay(char fichero, const QString& tabla) {
     return con && fExisteTablaBD(*con, tabla);
 }
 
-// Each declared table of a group is made when it is missing (the others keep their rows), and
-// given its catalogue row when that is missing.
-void pTablas(std::initializer_list<const char*> tablas) {
-    for (const char* t : tablas) fAseguraTabla(S(t));
-}
-
-// Columns added to an existing table that lacks the guard column; all or nothing.
-void pColumnas(char fichero, const QString& tabla, const QString& guarda, const QVector<clsColumnaDecl>& columnas,
-               const QStringList& despues = {}) {
-    if (fFaltaColumna(fichero, tabla, guarda)) fAnadeColumnasEn(fichero, tabla, columnas, despues);
-}
-
 // ---- inline steps ----
 
-// 3. Certification batches.
-void pPaso03() { pTablas({"CabeCertiVald", "LineCertiVald"}); }
-
-// 4 and 11. Medicines, natures, suppliers; the treatment-book counters of each farm.
-void pPaso11() {
-    pColumnas(Fichero::Tablas, S("ContadorHojas"), S("NumOrdenTrat"), {cD("NumOrdenTrat"), cD("NumHojaTrat")});
-}
-void pPaso04() {
-    pTablas({"Medicamentos", "Naturaleza", "Proveedor"});
-    pPaso11();
-}
-
-// 5 to 8. Treatments and their work copy.
-void pPaso05() { pTablas({"Tratamientos", "TempTratamientos"}); }
-void pPaso06() { fAseguraIndices(S("Tratamientos"), {S("NumReceta")}); }
-void pPaso07() {
-    // Lines of an older table are not numbered in the treatment book yet.
-    pColumnas(Fichero::Explotacion, S("Tratamientos"), S("FecSupresion"),
-              {cF("FecSupresion"), cD("NumOrden").ini(999999999.0), cD("NumHoja").ini(99999999.0)});
-}
+// 8. The treatment end date, first the treatment date, on the treatments and their work copy.
 void pPaso08() {
     if (!fFaltaColumna(Fichero::Explotacion, S("Tratamientos"), S("FechaFintrata"))) return;
     const QString q = fTablaCalificada(*F(), S("Tratamientos"));
@@ -73,15 +42,6 @@ void pPaso09() {
                             .arg(fTablaCalificada(*f, S("Tratamientos"))));
 }
 
-// 13 to 15. Cost items and their imputations (each table by itself).
-void pPaso14() {
-    pTablas({"GastoComun", "GastoVariable", "GastoExtraordinario", "ImpGastComun", "ImpGastExtra", "ImpGastVari"});
-}
-
-// 16, 17. Dam parameters; remarks of an older dam card.
-void pPaso16() { pTablas({"ParamMadres", "HistFecSaneamientos", "HistFecPrimasMad"}); }
-void pPaso17() { pColumnas(Fichero::Explotacion, S("CabMadres"), S("Observaciones"), {cM("Observaciones")}); }
-
 // 18. Premium groups.
 void pPaso18() {
     pCreaTablasPrimas();
@@ -95,60 +55,6 @@ void pPaso19() {
         pCreaTempOrden(true);
 }
 
-// 20, 38, 49. Options of the farms.
-void pPaso20() { pColumnas(Fichero::Empresas, S("Explotaciones"), S("Comunidad"), {cT("Comunidad", 2).ini("00")}); }
-void pPaso38() {
-    pColumnas(Fichero::Empresas, S("Explotaciones"), S("CertificaSN"), {cT("CertificaSN", 1).ini("N")});
-}
-void pPaso49() {
-    pColumnas(Fichero::Empresas, S("Explotaciones"), S("AltaBajaSN"), {cT("AltaBajaSN", 1).ini("S")});
-}
-
-// 23 to 26. Free movement documents, customer invoices, dam cards and calves.
-void pPaso23() { pColumnas(Fichero::Explotacion, S("CabeSali"), S("Peso"), {cD("Peso"), cD("Precio")}); }
-void pPaso24() { pTablas({"CFactura", "LFactura"}); }
-void pPaso25() { pColumnas(Fichero::Explotacion, S("CFactura"), S("RetenBase"), {cT("RetenBase", 1).ini("N")}); }
-void pPaso26() { pTablas({"CabeSali", "CabMadres", "CodAsoc", "LinMadres", "LinPrima", "LinSali", "LinSanea"}); }
-
-// 27 to 36. Single tables.
-void pPaso27() { pTablas({"GastoDia"}); }
-void pPaso28() { pTablas({"PesoMaximo"}); }
-void pPaso29() { pTablas({"LinVacunaciones"}); }
-void pPaso30() { pTablas({"GastoExtra"}); }
-void pPaso31() { pTablas({"GastoConsumo"}); }
-void pPaso32() { pTablas({"CabVacunaciones"}); }
-void pPaso33() { pTablas({"CabeGasto"}); }
-void pPaso34() { pTablas({"TipoGasto"}); }
-void pPaso35() { pTablas({"Enfermedades"}); }
-void pPaso36() { pTablas({"Alimentacion"}); }
-
-// 40. The exit work table keeps its rows' empty mark.
-void pPaso40() {
-    pColumnas(Fichero::Trabajo, S("LinGanTemp"), S("seCertifica"), {cT("seCertifica", 1).ini(QVariant())});
-}
-
-// 50, 54, 65. Counters and limits of each farm.
-void pPaso50() { pColumnas(Fichero::Tablas, S("TramosAltBaja"), S("ContaReten"), {cT("ContaReten", 5)}); }
-void pPaso54() { pColumnas(Fichero::Tablas, S("TramosAltBaja"), S("ContaCerti"), {cT("ContaCerti", 5).ini("0")}); }
-void pPaso65() {
-    pColumnas(Fichero::Tablas, S("TramosAltBaja"), S("MesesMinBaja"),
-              {cT("MesesMinBaja", 5).ini("0"), cT("MesesMinAlta", 5).ini("0")});
-}
-
-// 51, 52. Registration certificate of an animal line.
-QVector<clsColumnaDecl> fMarcaCertificado() { return {cT("CausaCerti", 1), cF("FecCerti"), cT("NumReg", 5)}; }
-void pPaso51() { pColumnas(Fichero::Explotacion, S("Ganado"), S("CausaCerti"), fMarcaCertificado()); }
-void pPaso52() { pColumnas(Fichero::Explotacion, S("HistGana"), S("CausaCerti"), fMarcaCertificado()); }
-
-// 55, 56. Certification mark of origins, animals, lines and certificate lines.
-void pPaso55() {
-    pColumnas(Fichero::Tablas, S("Procedencias"), S("seCertifica"), {cT("seCertifica", 1).ini("N")});
-}
-void pPaso56() {
-    for (const char* t : {"Ganado", "HistGana", "CLineGan", "TempOrden", "LineBajCerti", "LineAltCerti"})
-        pColumnas(Fichero::Explotacion, S(t), S("seCertifica"), {cT("seCertifica", 1).ini("N")});
-}
-
 // 57 to 63. Certificate counters, certificate tables, print headings, veterinary reports.
 void pPaso57() { pCreaContaCerti(S("ContaCerti")); }
 void pPaso58(clsAvisos& avisos) {
@@ -160,19 +66,10 @@ void pPaso58(clsAvisos& avisos) {
 void pPaso59() {
     if (!fHay(Fichero::Tablas, S("Parametros"))) pCreaParametros(S("Parametros"));
 }
-void pPaso60() { pColumnas(Fichero::Tablas, S("Parametros"), S("Nombre"), {cT("Nombre", 50)}); }
-void pPaso61() {
-    for (const char* t : {"CabeAltCerti", "CabeBajCerti"})
-        pColumnas(Fichero::Explotacion, S(t), S("Veterinario"),
-                  {cT("Veterinario", 1), cT("NumRegVeter", 5), cF("FecRegVeter")});
-}
 void pPaso62(clsAvisos& avisos) {
     pCreaTablaCabeCertiVeter(avisos);
     pCreaTablaLineCertiVeter(avisos);
     pRegistraTablasCertificados();
-}
-void pPaso63() {
-    pColumnas(Fichero::Tablas, S("ContaCerti"), S("UltCerVeter"), {cT("UltCerVeter", 5).ini("00000")});
 }
 
 // 64. The invoice line date becomes a number of days (since 30/12/1899), the value kept.
@@ -188,22 +85,6 @@ void pPaso64() {
                         : S("(julianday(Fecha) - 2415018.5)");
     fCambiaTipoColumna(*f, S("LFactura"), S("Fecha"), TipoCampo::Doble, 0, expresion);
 }
-
-// 66 to 71, 73 to 79, 81. Field registers, subsidies, exit texts, quality premium.
-void pPaso66() { pTablas({"OriMed"}); }
-void pPaso67() { pTablas({"Producto"}); }
-void pPaso68() { pTablas({"Fabricante"}); }
-void pPaso69() { pTablas({"Destinatario"}); }
-void pPaso70() { pTablas({"DestinoPro"}); }
-void pPaso71() { pTablas({"TipoProd"}); }
-void pPaso73() { pTablas({"ParamPliego"}); }
-void pPaso74() { pTablas({"CabeAyuPAC", "LineAyuPAC"}); }
-void pPaso75() { pTablas({"AbOrganico"}); }
-void pPaso76() { pTablas({"Biocida"}); }
-void pPaso77() { pTablas({"RegProBio"}); }
-void pPaso78() { pTablas({"RegFerti"}); }
-void pPaso79() { pTablas({"TextoBaja"}); }
-void pPaso81() { pTablas({"HistSacriGanaCalidad"}); }
 
 // 72. Tax code of the suppliers: added, or a number of an older file turned into its text.
 void pPaso72() {
@@ -269,7 +150,7 @@ void pCreaGrupoPrimaSacri() {
                                              .arg(q),
                                          QVariantList(banda) << codigo);
                 }
-            ok = ok ? unidad->fConfirma() : (unidad->pAnula(), false);
+            ok = fTerminaUnidad(*unidad, ok);
             t->pOlvidaEstructura();
         }
     }
@@ -315,10 +196,7 @@ void pAnadeEmpresaPrimaSacri() {
                                  .arg(q),
                              {codigo, actual});
     }
-    if (ok)
-        unidad.fConfirma();
-    else
-        unidad.pAnula();
+    fTerminaUnidad(unidad, ok);
     t->pOlvidaEstructura();
 }
 
@@ -333,81 +211,112 @@ void pCreaTextosBaja() {
 }
 
 const QVector<clsPasoEstructura>& fPasosGrupos() {
-    static const QVector<clsPasoEstructura> pasos = {
-        {3, "CabeCertiVald", &pPaso03},
-        {4, "Medicamentos", &pPaso04},
-        {5, "Tratamientos", &pPaso05},
-        {6, "indice NumReceta", &pPaso06},
-        {7, "FecSupresion", &pPaso07},
-        {8, "FechaFintrata", &pPaso08},
-        {9, "fin de tratamientos", &pPaso09},
-        {10, "TempTratamientos", &pVaciaTempTratamientos},
-        {11, "NumOrdenTrat", &pPaso11},
-        {14, "GastoComun", &pPaso14},
-        {16, "ParamMadres", &pPaso16},
-        {17, "Observaciones de CabMadres", &pPaso17},
-        {18, "GrupoPrimaSacri", &pPaso18},
-        {19, "pCreaTempOrden", &pPaso19},
-        {20, "Comunidad", &pPaso20},
-        {23, "Peso de CabeSali", &pPaso23},
-        {24, "CFactura", &pPaso24},
-        {25, "RetenBase", &pPaso25},
-        {26, "CabeSali", &pPaso26},
-        {27, "GastoDia", &pPaso27},
-        {28, "PesoMaximo", &pPaso28},
-        {29, "LinVacunaciones", &pPaso29},
-        {30, "GastoExtra", &pPaso30},
-        {31, "GastoConsumo", &pPaso31},
-        {32, "CabVacunaciones", &pPaso32},
-        {33, "CabeGasto", &pPaso33},
-        {34, "TipoGasto", &pPaso34},
-        {35, "Enfermedades", &pPaso35},
-        {36, "Alimentacion", &pPaso36},
-        {38, "CertificaSN", &pPaso38},
-        {40, "seCertifica de LinGanTemp", &pPaso40},
-        {49, "AltaBajaSN", &pPaso49},
-        {50, "ContaReten", &pPaso50},
-        {51, "CausaCerti de Ganado", &pPaso51},
-        {52, "CausaCerti de HistGana", &pPaso52},
-        {54, "ContaCerti de TramosAltBaja", &pPaso54},
-        {55, "seCertifica de Procedencias", &pPaso55},
-        {56, "seCertifica", &pPaso56},
-        {57, "pCreaContaCerti", &pPaso57},
-        {58, "CabeAltCerti", &pPaso58},
-        {59, "pCreaParametros", &pPaso59},
-        {60, "Nombre de Parametros", &pPaso60},
-        {61, "Veterinario", &pPaso61},
-        {62, "CabeAltCertiVeter", &pPaso62},
-        {63, "UltCerVeter", &pPaso63},
-        {64, "Fecha de LFactura", &pPaso64},
-        {65, "MesesMinBaja", &pPaso65},
-        {66, "OriMed", &pPaso66},
-        {67, "Producto", &pPaso67},
-        {68, "Fabricante", &pPaso68},
-        {69, "Destinatario", &pPaso69},
-        {70, "DestinoPro", &pPaso70},
-        {71, "TipoProd", &pPaso71},
-        {72, "CIF de Proveedor", &pPaso72},
-        {73, "ParamPliego", &pPaso73},
-        {74, "CabeAyuPAC", &pPaso74},
-        {75, "AbOrganico", &pPaso75},
-        {76, "Biocida", &pPaso76},
-        {77, "RegProBio", &pPaso77},
-        {78, "RegFerti", &pPaso78},
-        {79, "TextoBaja", &pPaso79},
-        {80, "textos de baja", &pCreaTextosBaja},
-        {81, "HistSacriGanaCalidad", &pPaso81},
-        {82, "pCreaTablasAnexoXI", &pCreaTablasAnexoXI},
-        {84, "pCreaTablasCertiMontaraz", &pCreaTablasCertiMontaraz},
-        {85, "pCreaTablasCadenaAlimentaria", &pCreaTablasCadenaAlimentaria},
-        {87, "pActualizaTablasMadres", &pActualizaTablasMadres},
-        {91, "pCreaPesadasPiensos", &pCreaPesadasPiensos},
-        {92, "pAnadeObservacionesProducto", &pAnadeObservacionesProducto},
-        {93, "pAnadeCamposCabMadres", &pAnadeCamposCabMadres},
-        {94, "pCreaTolvas", &pCreaTolvas},
-        {95, "pCreaGranjas", &pCreaGranjas},
-        {99, "CreaFactuProf", &CreaFactuProf},
-        {100, "pCreaTablasRecetas", &pPasoRecetas},
-    };
+    using P = clsPasoEstructura;
+    namespace Fi = Fichero;
+    // the treatment-book counters of each farm, in steps 4 and 11
+    static const QVector<clsColumnaDecl> contadoresTratamiento = {cD("NumOrdenTrat"), cD("NumHojaTrat")};
+    static const QVector<clsColumnaDecl> marcaCertificado = {cT("CausaCerti", 1), cF("FecCerti"), cT("NumReg", 5)};
+    // steps that make one table each, named after it: cost, vaccination, disease and feeding
+    // tables; field registers, subsidies, exit texts, quality premium
+    static const struct {
+        int numero;
+        const char* tabla;
+    } kUnaTabla[] = {{27, "GastoDia"}, {28, "PesoMaximo"}, {29, "LinVacunaciones"}, {30, "GastoExtra"},
+                     {31, "GastoConsumo"}, {32, "CabVacunaciones"}, {33, "CabeGasto"}, {34, "TipoGasto"},
+                     {35, "Enfermedades"}, {36, "Alimentacion"}, {66, "OriMed"}, {67, "Producto"},
+                     {68, "Fabricante"}, {69, "Destinatario"}, {70, "DestinoPro"}, {71, "TipoProd"},
+                     {73, "ParamPliego"}, {75, "AbOrganico"}, {76, "Biocida"}, {77, "RegProBio"},
+                     {78, "RegFerti"}, {79, "TextoBaja"}, {81, "HistSacriGanaCalidad"}};
+    static const QVector<clsPasoEstructura> pasos = [] {
+        QVector<clsPasoEstructura> l = {
+            // certification batches
+            P(3, "CabeCertiVald").conTablas({"CabeCertiVald", "LineCertiVald"}),
+            // medicines, natures, suppliers; treatments and their work copy
+            P(4, "Medicamentos")
+                .conTablas({"Medicamentos", "Naturaleza", "Proveedor"})
+                .conColumnas(Fi::Tablas, {"ContadorHojas"}, "NumOrdenTrat", contadoresTratamiento),
+            P(5, "Tratamientos").conTablas({"Tratamientos", "TempTratamientos"}),
+            P(6, "indice NumReceta").conIndices("Tratamientos", {"NumReceta"}),
+            // lines of an older table are not numbered in the treatment book yet
+            P(7, "FecSupresion")
+                .conColumnas(Fi::Explotacion, {"Tratamientos"}, "FecSupresion",
+                             {cF("FecSupresion"), cD("NumOrden").ini(999999999.0), cD("NumHoja").ini(99999999.0)}),
+            {8, "FechaFintrata", &pPaso08},
+            {9, "fin de tratamientos", &pPaso09},
+            {10, "TempTratamientos", &pVaciaTempTratamientos},
+            P(11, "NumOrdenTrat").conColumnas(Fi::Tablas, {"ContadorHojas"}, "NumOrdenTrat", contadoresTratamiento),
+            // cost items and their imputations
+            P(14, "GastoComun")
+                .conTablas({"GastoComun", "GastoVariable", "GastoExtraordinario", "ImpGastComun", "ImpGastExtra",
+                            "ImpGastVari"}),
+            // dam parameters; remarks of an older dam card
+            P(16, "ParamMadres").conTablas({"ParamMadres", "HistFecSaneamientos", "HistFecPrimasMad"}),
+            P(17, "Observaciones de CabMadres")
+                .conColumnas(Fi::Explotacion, {"CabMadres"}, "Observaciones", {cM("Observaciones")}),
+            {18, "GrupoPrimaSacri", &pPaso18},
+            {19, "pCreaTempOrden", &pPaso19},
+            // options of the farms (also 38 and 49)
+            P(20, "Comunidad")
+                .conColumnas(Fi::Empresas, {"Explotaciones"}, "Comunidad", {cT("Comunidad", 2).ini("00")}),
+            // free movement documents, customer invoices, dam cards and calves
+            P(23, "Peso de CabeSali").conColumnas(Fi::Explotacion, {"CabeSali"}, "Peso", {cD("Peso"), cD("Precio")}),
+            P(24, "CFactura").conTablas({"CFactura", "LFactura"}),
+            P(25, "RetenBase").conColumnas(Fi::Explotacion, {"CFactura"}, "RetenBase", {cT("RetenBase", 1).ini("N")}),
+            P(26, "CabeSali")
+                .conTablas({"CabeSali", "CabMadres", "CodAsoc", "LinMadres", "LinPrima", "LinSali", "LinSanea"}),
+            P(38, "CertificaSN")
+                .conColumnas(Fi::Empresas, {"Explotaciones"}, "CertificaSN", {cT("CertificaSN", 1).ini("N")}),
+            // the exit work table keeps its rows' empty mark
+            P(40, "seCertifica de LinGanTemp")
+                .conColumnas(Fi::Trabajo, {"LinGanTemp"}, "seCertifica", {cT("seCertifica", 1).ini(QVariant())}),
+            P(49, "AltaBajaSN")
+                .conColumnas(Fi::Empresas, {"Explotaciones"}, "AltaBajaSN", {cT("AltaBajaSN", 1).ini("S")}),
+            // counters and limits of each farm (also 54 and 65)
+            P(50, "ContaReten").conColumnas(Fi::Tablas, {"TramosAltBaja"}, "ContaReten", {cT("ContaReten", 5)}),
+            // registration certificate of an animal line
+            P(51, "CausaCerti de Ganado").conColumnas(Fi::Explotacion, {"Ganado"}, "CausaCerti", marcaCertificado),
+            P(52, "CausaCerti de HistGana").conColumnas(Fi::Explotacion, {"HistGana"}, "CausaCerti", marcaCertificado),
+            P(54, "ContaCerti de TramosAltBaja")
+                .conColumnas(Fi::Tablas, {"TramosAltBaja"}, "ContaCerti", {cT("ContaCerti", 5).ini("0")}),
+            // certification mark of origins, animals, lines and certificate lines
+            P(55, "seCertifica de Procedencias")
+                .conColumnas(Fi::Tablas, {"Procedencias"}, "seCertifica", {cT("seCertifica", 1).ini("N")}),
+            P(56, "seCertifica")
+                .conColumnas(Fi::Explotacion,
+                             {"Ganado", "HistGana", "CLineGan", "TempOrden", "LineBajCerti", "LineAltCerti"},
+                             "seCertifica", {cT("seCertifica", 1).ini("N")}),
+            {57, "pCreaContaCerti", &pPaso57},
+            {58, "CabeAltCerti", &pPaso58},
+            {59, "pCreaParametros", &pPaso59},
+            P(60, "Nombre de Parametros").conColumnas(Fi::Tablas, {"Parametros"}, "Nombre", {cT("Nombre", 50)}),
+            P(61, "Veterinario")
+                .conColumnas(Fi::Explotacion, {"CabeAltCerti", "CabeBajCerti"}, "Veterinario",
+                             {cT("Veterinario", 1), cT("NumRegVeter", 5), cF("FecRegVeter")}),
+            {62, "CabeAltCertiVeter", &pPaso62},
+            P(63, "UltCerVeter")
+                .conColumnas(Fi::Tablas, {"ContaCerti"}, "UltCerVeter", {cT("UltCerVeter", 5).ini("00000")}),
+            {64, "Fecha de LFactura", &pPaso64},
+            P(65, "MesesMinBaja")
+                .conColumnas(Fi::Tablas, {"TramosAltBaja"}, "MesesMinBaja",
+                             {cT("MesesMinBaja", 5).ini("0"), cT("MesesMinAlta", 5).ini("0")}),
+            {72, "CIF de Proveedor", &pPaso72},
+            P(74, "CabeAyuPAC").conTablas({"CabeAyuPAC", "LineAyuPAC"}),
+            {80, "textos de baja", &pCreaTextosBaja},
+            {82, "pCreaTablasAnexoXI", &pCreaTablasAnexoXI},
+            {84, "pCreaTablasCertiMontaraz", &pCreaTablasCertiMontaraz},
+            {85, "pCreaTablasCadenaAlimentaria", &pCreaTablasCadenaAlimentaria},
+            {87, "pActualizaTablasMadres", &pActualizaTablasMadres},
+            {91, "pCreaPesadasPiensos", &pCreaPesadasPiensos},
+            {92, "pAnadeObservacionesProducto", &pAnadeObservacionesProducto},
+            {93, "pAnadeCamposCabMadres", &pAnadeCamposCabMadres},
+            {94, "pCreaTolvas", &pCreaTolvas},
+            {95, "pCreaGranjas", &pCreaGranjas},
+            {99, "CreaFactuProf", &CreaFactuProf},
+            {100, "pCreaTablasRecetas", &pPasoRecetas},
+        };
+        // the upgrade merges every step in by its number
+        for (const auto& u : kUnaTabla) l.append(P(u.numero, u.tabla).conTablas({u.tabla}));
+        return l;
+    }();
     return pasos;
 }

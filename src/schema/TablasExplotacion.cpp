@@ -13,26 +13,32 @@ namespace {
 // Observa is created as Text(255) and made a Memo by the upgrade.
 clsColumnaDecl fObserva() { return cM("Observa").antes(TipoCampo::Texto, 255); }
 
+// The columns the census and the history carry alike after their own, from the registration
+// certificate on; the census's older files spell the transport cost in lower case.
+QVector<clsColumnaDecl> fColumnasCertificadoYCompra(const char* transporte) {
+    return {cT("CausaCerti", 1), cF("FecCerti"), cT("NumReg", 5), cT("seCertifica", 1), cD("PesoCompra"),
+            cD("PrecioCompra"), cD("TotalPeso"), cD("TotalImpor"), cT("CodMadre", 20),
+            cD(QString::fromLatin1(transporte)), cT("NumLidia", 20), cT("CodPadre", 20), cT("CodAsoc1", 20),
+            cT("CodAsoc2", 20), cD("Ganancia"), cD("PesoSalida"), cT("ExplotaOrigen", 20),
+            cT("ExplotaNacimiento", 20), cT("IdExp", 3), cT("SerieLote", 18), cT("Granja", 4),
+            cT("RazaTrabajo", 4), cT("TipoAnimal", 4)};
+}
+
 }  // namespace
 
 void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
     using namespace Fichero;
     const int primera = tablas.size();
     {
-        clsTablaDecl t = fTabla(
-            QStringLiteral("Ganado"), Explotacion,
-            {cT("Codigo", 20), cF("FechaNac"), cT("Macho", 1), cT("Raza", 4), cF("FechaAlt"),
-             cT("Procedencia", 4), cT("CausaAlt", 4), cF("FechaBaj"), cT("Destino", 4),
-             cT("CausaBaj", 4), cT("ClavControl", 10), fObserva(), cD("NumHojCens"),
-             cT("NumLote", 4), cF("FechaLote"), cT("NumAbre", 10), cT("Provisional", 1),
-             cT("GuiaAlta", 18), cT("GuiaBaja", 18), cT("CausaCerti", 1), cF("FecCerti"),
-             cT("NumReg", 5), cT("seCertifica", 1), cD("PesoCompra"), cD("PrecioCompra"),
-             cD("TotalPeso"), cD("TotalImpor"), cT("CodMadre", 20), cD("transporte"),
-             cT("NumLidia", 20), cT("CodPadre", 20), cT("CodAsoc1", 20), cT("CodAsoc2", 20),
-             cD("Ganancia"), cD("PesoSalida"), cT("ExplotaOrigen", 20),
-             cT("ExplotaNacimiento", 20), cT("IdExp", 3), cT("SerieLote", 18), cT("Granja", 4),
-             cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
-            {"Codigo", "NumAbre", "IdExp"}, QStringLiteral("Codigo"));
+        QVector<clsColumnaDecl> columnas = {
+            cT("Codigo", 20), cF("FechaNac"), cT("Macho", 1), cT("Raza", 4), cF("FechaAlt"),
+            cT("Procedencia", 4), cT("CausaAlt", 4), cF("FechaBaj"), cT("Destino", 4),
+            cT("CausaBaj", 4), cT("ClavControl", 10), fObserva(), cD("NumHojCens"),
+            cT("NumLote", 4), cF("FechaLote"), cT("NumAbre", 10), cT("Provisional", 1),
+            cT("GuiaAlta", 18), cT("GuiaBaja", 18)};
+        columnas += fColumnasCertificadoYCompra("transporte");
+        clsTablaDecl t = fTabla(QStringLiteral("Ganado"), Explotacion, columnas, {"Codigo", "NumAbre", "IdExp"},
+                                QStringLiteral("Codigo"));
         pDeclaraColumnasAnimal(t.columnas, TablaAnimal::Censo);
         t.indices = {fIndice("NumAbre", {"NumAbre"}, true), fIndice("Codigo", {"Codigo"}, true),
                      fIndice("FechaAlt", {"FechaAlt"}, true)};
@@ -48,21 +54,16 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
         tablas.append(t);
     }
     {
-        clsTablaDecl t = fTabla(
-            QStringLiteral("HistGana"), Explotacion,
-            {cD("NumHoja"), cF("FechaAlta"), cT("CausaAlta", 4), cT("Destino", 4), cT("Codigo", 20),
-             cF("FecNac"), cT("Sexo", 1), cT("Raza", 4), cT("Alta_Baja", 1), cF("FechaBaja"),
-             cT("CausaBaja", 4), cT("Procedencia", 4), cD("NumLinea"), cD("NumRegis"),
-             cT("Explotacion", 5), cT("NumLote", 4), cF("FechaLote"), fObserva(), cD("NumUltHoj"),
-             cF("Fecha"), cD("Machos"), cD("Hembras"), cT("ClavControl", 10), cT("GuiaAlta", 18),
-             cT("GuiaBaja", 18), cT("NumAbre", 18), cT("CausaCerti", 1), cF("FecCerti"),
-             cT("NumReg", 5), cT("seCertifica", 1), cD("PesoCompra"), cD("PrecioCompra"),
-             cD("TotalPeso"), cD("TotalImpor"), cT("CodMadre", 20), cD("Transporte"),
-             cT("NumLidia", 20), cT("CodPadre", 20), cT("CodAsoc1", 20), cT("CodAsoc2", 20),
-             cD("Ganancia"), cD("PesoSalida"), cT("ExplotaOrigen", 20),
-             cT("ExplotaNacimiento", 20), cT("IdExp", 3), cT("SerieLote", 18), cT("Granja", 4),
-             cT("RazaTrabajo", 4), cT("TipoAnimal", 4)},
-            {"NumHoja", "NumRegis", "IdExp", "Codigo"}, QStringLiteral("Codigo"));
+        QVector<clsColumnaDecl> columnas = {
+            cD("NumHoja"), cF("FechaAlta"), cT("CausaAlta", 4), cT("Destino", 4), cT("Codigo", 20),
+            cF("FecNac"), cT("Sexo", 1), cT("Raza", 4), cT("Alta_Baja", 1), cF("FechaBaja"),
+            cT("CausaBaja", 4), cT("Procedencia", 4), cD("NumLinea"), cD("NumRegis"),
+            cT("Explotacion", 5), cT("NumLote", 4), cF("FechaLote"), fObserva(), cD("NumUltHoj"),
+            cF("Fecha"), cD("Machos"), cD("Hembras"), cT("ClavControl", 10), cT("GuiaAlta", 18),
+            cT("GuiaBaja", 18), cT("NumAbre", 18)};
+        columnas += fColumnasCertificadoYCompra("Transporte");
+        clsTablaDecl t = fTabla(QStringLiteral("HistGana"), Explotacion, columnas,
+                                {"NumHoja", "NumRegis", "IdExp", "Codigo"}, QStringLiteral("Codigo"));
         pDeclaraColumnasAnimal(t.columnas, TablaAnimal::Historico);
         t.indices = {fIndice("Libro", {"Fecha", "Alta_Baja", "CausaAlta", "CausaBaja"}, true),
                      fIndice("codigo", {"Codigo"}, true), fIndice("FechaAlta", {"FechaAlta"}, true),

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "RutasPrueba.h"
@@ -293,6 +294,20 @@ private slots:
             QFile::remove(vacio);
             QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '4'")));
         }
+    }
+
+    // The farms to visit cannot be read: the search fails, nothing found, with the farms file's
+    // own reason for the window to show.
+    void explotacionesIlegibles() {
+        QVERIFY(fCenso(S("ES0000000123"), D("01/01/2024"), S("G1")));
+        clsConexionBD& e = gConEmpresas();
+        QVERIFY(e.fEjecuta(S("ALTER TABLE Explotaciones RENAME TO ExplotacionesFuera")));
+        const auto vuelve = qScopeGuard([&e] { e.fEjecuta(S("ALTER TABLE ExplotacionesFuera RENAME TO Explotaciones")); });
+        clsBusquedaCrotal r;
+        QString error;
+        QVERIFY(!fBuscaCrotalExplotaciones(S("0123"), BuscaCrotal::Ambas, r, error));
+        QVERIFY(!r.hallado);
+        QVERIFY2(error.contains(S("explotaciones"), Qt::CaseInsensitive), qPrintable(error));
     }
 
     // ---- the picker ----

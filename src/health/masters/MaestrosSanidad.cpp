@@ -12,12 +12,8 @@
 namespace {
 
 UsoMaestro fUsoEnTodas(const QString& tabla, const QString& columna, const QString& valor, QString& error) {
-    bool ok = true;
-    const QStringList explotaciones = fExplotacionesRecorrido(true, true, ok);
-    if (!ok) {
-        error = gConEmpresas().fUltimaDescripcion();
-        return UsoMaestro::Error;
-    }
+    QStringList explotaciones;
+    if (!fExplotacionesRecorrido(true, true, explotaciones, error)) return UsoMaestro::Error;
     for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
         // a farm without a file has no rows

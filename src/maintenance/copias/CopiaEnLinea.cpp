@@ -271,35 +271,31 @@ void pSuelta(sqlite3*& o) {
     if (o) fEjecuta(o, "COMMIT");
     pCierra(o);
 }
-}  // namespace
-
-bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version,
-                   QByteArray* sha256) {
+// The origin opened for reading, copied whole to `destino` (fCopiaDesde's options) and let go;
+// its version first when asked for.
+bool fCopiaLeyendo(const QString& origen, const QString& destino, clsErrorCopia& error, bool propio,
+                   QByteArray* sha256, bool sinDiario, QByteArray* version = nullptr) {
     error = clsErrorCopia();
     sqlite3* o = nullptr;
     if (!fAbreLeyendo(origen, o, error)) return false;
     if (version) *version = fVersion(o);
-    const bool bien = fCopiaDesde(o, destino, error, sha256 != nullptr, sha256);
+    const bool bien = fCopiaDesde(o, destino, error, propio, sha256, sinDiario);
     pSuelta(o);
     return bien;
+}
+}  // namespace
+
+bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version,
+                   QByteArray* sha256) {
+    return fCopiaLeyendo(origen, destino, error, sha256 != nullptr, sha256, false, version);
 }
 
 bool fEscribeSinDiario(const QString& origen, const QString& destino, clsErrorCopia& error) {
-    error = clsErrorCopia();
-    sqlite3* o = nullptr;
-    if (!fAbreLeyendo(origen, o, error)) return false;
-    const bool bien = fCopiaDesde(o, destino, error, false, nullptr, true);
-    pSuelta(o);
-    return bien;
+    return fCopiaLeyendo(origen, destino, error, false, nullptr, true);
 }
 
 bool fCopiaAparte(const QString& origen, const QString& destino, clsErrorCopia& error) {
-    error = clsErrorCopia();
-    sqlite3* o = nullptr;
-    if (!fAbreLeyendo(origen, o, error)) return false;
-    const bool bien = fCopiaDesde(o, destino, error, true);
-    pSuelta(o);
-    return bien;
+    return fCopiaLeyendo(origen, destino, error, true, nullptr, false);
 }
 
 bool fActualizaCopia(const QString& origen, const QString& destino, const QByteArray& version, bool& recopiado,

@@ -137,12 +137,6 @@ bool fCopiaExplotacion(const QString& codigo, const QString& destino, QString& e
     return ok;
 }
 
-// The transaction flag, set while the roll-back's unit is open.
-struct clsMarcaTransaccion {
-    clsMarcaTransaccion() { pMarcaTransaccion(true); }
-    ~clsMarcaTransaccion() { pMarcaTransaccion(false); }
-};
-
 }  // namespace
 
 QByteArray fRegistroContadores(const clsContadoresRetroceso& c) {

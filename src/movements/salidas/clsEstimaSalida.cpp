@@ -387,12 +387,8 @@ bool clsEstimaSalida::pEstimaSalidaExplotaciones(const QString& consulta, const 
     QString criterio, titulo;
     QVariantList valoresCriterio;
     mCriterios.pDameCriteriosSalida(criterio, valoresCriterio, titulo);
-    bool ok = true;
-    const QStringList farms = fExplotacionesRecorrido(mTodas, false, ok);
-    if (!ok) {
-        error = gConEmpresas().fUltimaDescripcion();
-        return false;
-    }
+    QStringList farms;
+    if (!fExplotacionesRecorrido(mTodas, false, farms, error)) return false;
     for (const QString& farm : farms) {
         clsVisitaExplotacion visita;
         if (!visita.fAbre(farm)) continue;  // a farm without its file is passed over

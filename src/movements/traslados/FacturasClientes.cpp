@@ -212,10 +212,7 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto, clsAvisos&
         pErrorBD(avisos, con, ErrorBD::Bloqueado);
         return GrabaFactura::Fallo;
     }
-    pMarcaTransaccion(true);
-    struct Marca {
-        ~Marca() { pMarcaTransaccion(false); }
-    } marca;
+    const clsMarcaTransaccion marca;
     // the header's key first: nothing is written over another document
     if (nuevo) {
         if (f.numero.trimmed().isEmpty() || fExisteFactura(anio, f.numero)) {
@@ -262,12 +259,11 @@ bool fBorraFactura(const QString& anio, const QString& numero, clsAvisos& avisos
     {
         clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(con);
-        pMarcaTransaccion(true);
+        const clsMarcaTransaccion marca;
         ok = unidad.fValida() &&
              pBorraLineas(con, anio, numero) &&
              con.fEjecuta(S("DELETE FROM CFactura WHERE Anio = ? AND NroFactura = ?"), {anio.trimmed(), numero.trimmed()}) &&
              unidad.fConfirma();
-        pMarcaTransaccion(false);
     }
     if (!ok) pErrorBD(avisos, con, ErrorBD::Desconocido);
     return ok;

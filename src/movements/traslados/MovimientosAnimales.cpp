@@ -287,10 +287,7 @@ GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool pro
             clsErrorBD::fCon(con.fUltimoError() ? int(con.fUltimoError()) : ErrorBD::Bloqueado, con.fUltimaDescripcion()));
         return GrabaMovimiento::Fallo;
     }
-    pMarcaTransaccion(true);
-    struct Marca {
-        ~Marca() { pMarcaTransaccion(false); }
-    } marca;
+    const clsMarcaTransaccion marca;
     if (nuevo) {
         if (d.codigo.trimmed().isEmpty() || fExisteMovimiento(d.codigo)) {
             if (!propuesto && !d.codigo.trimmed().isEmpty()) {
@@ -344,11 +341,10 @@ bool fBorraMovimiento(const QString& codigo, clsAvisos& avisos) {
     {
         clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(con);
-        pMarcaTransaccion(true);
+        const clsMarcaTransaccion marca;
         ok = unidad.fValida() && con.fEjecuta(S("DELETE FROM LinSali WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}) &&
              con.fEjecuta(S("DELETE FROM CabeSali WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}) &&
              unidad.fConfirma();
-        pMarcaTransaccion(false);
     }
     if (!ok) pError(avisos, S("No se ha podido borrar el movimiento. No se ha modificado nada."));
     return ok;

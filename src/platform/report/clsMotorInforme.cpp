@@ -888,13 +888,17 @@ struct clsMotorInforme::Impl {
     }
 };
 
-bool clsMotorInforme::fGenera(clsDocumentoInforme& doc, QString& error) {
+// A document starts with no font chosen and the error cleared; without a template it cannot.
+static bool fEmpiezaDocumento(const clsMotorInforme& motor, clsDocumentoInforme& doc, QString& error) {
     error.clear();
     doc.pPonFuente(nullptr, 0);
-    if (!plantilla) {
-        error = QStringLiteral("No hay plantilla de listado");
-        return false;
-    }
+    if (motor.plantilla) return true;
+    error = QStringLiteral("No hay plantilla de listado");
+    return false;
+}
+
+bool clsMotorInforme::fGenera(clsDocumentoInforme& doc, QString& error) {
+    if (!fEmpiezaDocumento(*this, doc, error)) return false;
     Impl impl(*this, doc);
     const bool ok = impl.fGenera();
     if (!ok) {
@@ -906,12 +910,7 @@ bool clsMotorInforme::fGenera(clsDocumentoInforme& doc, QString& error) {
 }
 
 bool clsMotorInforme::fPrepara(clsDocumentoInforme& doc, QString& error) {
-    error.clear();
-    doc.pPonFuente(nullptr, 0);
-    if (!plantilla) {
-        error = QStringLiteral("No hay plantilla de listado");
-        return false;
-    }
+    if (!fEmpiezaDocumento(*this, doc, error)) return false;
     // The counting pass: every page laid out and let go at once; the rows read are kept.
     auto leidos = std::make_shared<DatosLeidos>();
     int paginas = 0;

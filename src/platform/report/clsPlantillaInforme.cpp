@@ -67,19 +67,13 @@ public:
                 p.formulas.append(f);
             } else if (n == QLatin1String("orden")) {
                 clsOrdenInforme o;
-                o.ref = at.value(QStringLiteral("campo")).toString();
-                o.ascendente = !at.value(QStringLiteral("sentido")).toString().toLower().startsWith(QLatin1String("desc"));
-                if (!fFormula(o.ref, o.expr, error)) return false;
-                if (!o.expr) return fFalla(QStringLiteral("orden sin campo"), error);
+                if (!fCampoOrdenado(at, o, QStringLiteral("orden sin campo"), error)) return false;
                 p.orden.append(o);
                 m_x.skipCurrentElement();
             } else if (n == QLatin1String("grupo")) {
                 clsGrupoInforme g;
-                g.ref = at.value(QStringLiteral("campo")).toString();
-                g.ascendente = !at.value(QStringLiteral("sentido")).toString().toLower().startsWith(QLatin1String("desc"));
                 g.nuevaPagina = fSi(at.value(QStringLiteral("nuevaPagina")).toString());
-                if (!fFormula(g.ref, g.expr, error)) return false;
-                if (!g.expr) return fFalla(QStringLiteral("grupo sin campo"), error);
+                if (!fCampoOrdenado(at, g, QStringLiteral("grupo sin campo"), error)) return false;
                 p.grupos.append(g);
                 m_x.skipCurrentElement();
             } else if (n == QLatin1String("enlace")) {
@@ -190,6 +184,17 @@ private:
         }
         if (o.tipo == clsObjetoInforme::Subinforme && o.subinforme.isEmpty())
             return fFalla(QStringLiteral("subinforme sin nombre"), error);
+        return true;
+    }
+
+    // The field an order or a group sorts by ("campo", a formula that must name something) and
+    // its direction ("sentido" starting "desc": descending).
+    template <class T>
+    bool fCampoOrdenado(const QXmlStreamAttributes& at, T& o, const QString& sinCampo, QString& error) {
+        o.ref = at.value(QStringLiteral("campo")).toString();
+        o.ascendente = !at.value(QStringLiteral("sentido")).toString().toLower().startsWith(QLatin1String("desc"));
+        if (!fFormula(o.ref, o.expr, error)) return false;
+        if (!o.expr) return fFalla(sinCampo, error);
         return true;
     }
 
