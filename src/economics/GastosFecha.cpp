@@ -127,8 +127,7 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         error = fError(con);
         return false;
     }
-    const bool exterior = u.fEsExterior();
-    if (exterior) pMarcaTransaccion(true);
+    const clsMarcaTransaccion marca(u.fEsExterior());
     // the items written in their order by blocks: a key met again starts the next block, so a
     // later item of a key still finds the row an earlier one stored and takes it over
     constexpr int kBloque = 2000;
@@ -157,7 +156,6 @@ bool fGrabaItemsFecha(ClaseFecha clase, const QVector<clsItemFecha>& items, int 
         error = fError(con);
         u.pAnula();
     }
-    if (exterior) pMarcaTransaccion(false);
     return ok;
 }
 
