@@ -20,6 +20,7 @@
 #include "exchange/CorreoLibros.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/TextoFuente.h"
@@ -59,31 +60,25 @@ frmMail::frmMail(QWidget* parent) : clsVentanaDatos(S("frmMail"), parent) {
     QVBoxLayout* cuerpo = fCuerpoVentanaLector(this, S("Envio E-mail."), QString(), raiz);
     const auto rotulo = [&](const char* t) { cuerpo->addWidget(new QLabel(S(t), Fondo)); };
     rotulo("Dirección de Correo Destino");
-    txtDestino = new QLineEdit(Fondo);
-    txtDestino->setObjectName(S("txtDestino"));
+    txtDestino = fNombrado<QLineEdit>("txtDestino", Fondo);
     cuerpo->addWidget(txtDestino);
     rotulo("Asunto");
-    txtAsunto = new QLineEdit(Fondo);
-    txtAsunto->setObjectName(S("txtAsunto"));
+    txtAsunto = fNombrado<QLineEdit>("txtAsunto", Fondo);
     cuerpo->addWidget(txtAsunto);
     rotulo("Mensaje");
-    txtMensaje = new QPlainTextEdit(Fondo);
-    txtMensaje->setObjectName(S("txtMensaje"));
+    txtMensaje = fNombrado<QPlainTextEdit>("txtMensaje", Fondo);
     txtMensaje->setTabChangesFocus(true);
     cuerpo->addWidget(txtMensaje, 1);
     auto* filaAdjuntos = new QHBoxLayout;
     filaAdjuntos->addWidget(new QLabel(S("Ficheros Adjuntos"), Fondo), 1);
-    ssAdd = new QPushButton(S("+"), Fondo);
-    ssAdd->setObjectName(S("ssAdd"));
+    ssAdd = fNombrado<QPushButton>("ssAdd", S("+"), Fondo);
     filaAdjuntos->addWidget(ssAdd);
     cuerpo->addLayout(filaAdjuntos);
-    Lista = new QListWidget(Fondo);
-    Lista->setObjectName(S("Lista"));
+    Lista = fNombrado<QListWidget>("Lista", Fondo);
     Lista->setSelectionMode(QAbstractItemView::MultiSelection);
     cuerpo->addWidget(Lista, 1);
     auto* botones = new QHBoxLayout;
-    cmdCuenta = new QPushButton(S("Cuenta de correo"), Fondo);
-    cmdCuenta->setObjectName(S("cmdCuenta"));
+    cmdCuenta = fNombrado<QPushButton>("cmdCuenta", S("Cuenta de correo"), Fondo);
     botones->addWidget(cmdCuenta);
     botones->addStretch(1);
     pBotonesPie(this, botones, cmbBoton, S("Cerrar"), S("Enviar"));

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/Explotaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -45,8 +46,7 @@ void frmRecibirDatos::pConstruye() {
     auto* cuerpo = fCuerpoVentanaLector(this, S("Recibir Datos desde PDA"), S("Recepción de Datos"), raiz);
 
     auto* arriba = new QHBoxLayout;
-    fraComunica = new QGroupBox(S("Descarga de Ficheros"), Fondo);
-    fraComunica->setObjectName(S("fraComunica"));
+    fraComunica = fNombrado<QGroupBox>("fraComunica", S("Descarga de Ficheros"), Fondo);
     auto* opciones = new QVBoxLayout(fraComunica);
     const char* textos[2] = {"Descarga por FTP", "Sin descarga"};
     for (int i = 0; i < 2; ++i) {
@@ -56,29 +56,24 @@ void frmRecibirDatos::pConstruye() {
     }
     optComunica[0]->setChecked(true);
     arriba->addWidget(fraComunica, 1);
-    BtnDescarga = new QPushButton(S("Descargar"), Fondo);
-    BtnDescarga->setObjectName(S("BtnDescarga"));
+    BtnDescarga = fNombrado<QPushButton>("BtnDescarga", S("Descargar"), Fondo);
     arriba->addWidget(BtnDescarga, 0, Qt::AlignBottom);
     cuerpo->addLayout(arriba);
 
-    lblEstado = new QLabel(S("Estado"), Fondo);
-    lblEstado->setObjectName(S("lblEstado"));
+    lblEstado = fNombrado<QLabel>("lblEstado", S("Estado"), Fondo);
     lblEstado->setFrameShape(QFrame::Panel);
     lblEstado->setFrameShadow(QFrame::Sunken);
     cuerpo->addWidget(lblEstado);
 
-    Lista = new QTreeWidget(Fondo);
-    Lista->setObjectName(S("Lista"));
+    Lista = fNombrado<QTreeWidget>("Lista", Fondo);
     Lista->setColumnCount(1);
     Lista->setHeaderHidden(true);
     Lista->setSelectionMode(QAbstractItemView::SingleSelection);
     cuerpo->addWidget(Lista, 1);
 
-    lblProceso = new QLabel(Fondo);
-    lblProceso->setObjectName(S("lblProceso"));
+    lblProceso = fNombrado<QLabel>("lblProceso", Fondo);
     cuerpo->addWidget(lblProceso);
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     Progreso->setRange(0, 1);
     Progreso->setValue(0);
     Progreso->setTextVisible(false);
