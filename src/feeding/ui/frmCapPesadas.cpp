@@ -524,9 +524,5 @@ void frmCapPesadas::pIrFicha() {
 }
 
 void pRegistraVentanasCaptura() {
-    clsRegistroVentanas::pRegistra(S("frmCapPesadas"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmCapPesadas;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmCapPesadas>("frmCapPesadas");
 }
