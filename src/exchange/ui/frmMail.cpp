@@ -20,7 +20,6 @@
 #include "exchange/CorreoLibros.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
-#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/TextoFuente.h"
@@ -60,25 +59,31 @@ frmMail::frmMail(QWidget* parent) : clsVentanaDatos(S("frmMail"), parent) {
     QVBoxLayout* cuerpo = fCuerpoVentanaLector(this, S("Envio E-mail."), QString(), raiz);
     const auto rotulo = [&](const char* t) { cuerpo->addWidget(new QLabel(S(t), Fondo)); };
     rotulo("Dirección de Correo Destino");
-    txtDestino = fNombrado<QLineEdit>("txtDestino", Fondo);
+    txtDestino = new QLineEdit(Fondo);
+    txtDestino->setObjectName(S("txtDestino"));
     cuerpo->addWidget(txtDestino);
     rotulo("Asunto");
-    txtAsunto = fNombrado<QLineEdit>("txtAsunto", Fondo);
+    txtAsunto = new QLineEdit(Fondo);
+    txtAsunto->setObjectName(S("txtAsunto"));
     cuerpo->addWidget(txtAsunto);
     rotulo("Mensaje");
-    txtMensaje = fNombrado<QPlainTextEdit>("txtMensaje", Fondo);
+    txtMensaje = new QPlainTextEdit(Fondo);
+    txtMensaje->setObjectName(S("txtMensaje"));
     txtMensaje->setTabChangesFocus(true);
     cuerpo->addWidget(txtMensaje, 1);
     auto* filaAdjuntos = new QHBoxLayout;
     filaAdjuntos->addWidget(new QLabel(S("Ficheros Adjuntos"), Fondo), 1);
-    ssAdd = fNombrado<QPushButton>("ssAdd", S("+"), Fondo);
+    ssAdd = new QPushButton(S("+"), Fondo);
+    ssAdd->setObjectName(S("ssAdd"));
     filaAdjuntos->addWidget(ssAdd);
     cuerpo->addLayout(filaAdjuntos);
-    Lista = fNombrado<QListWidget>("Lista", Fondo);
+    Lista = new QListWidget(Fondo);
+    Lista->setObjectName(S("Lista"));
     Lista->setSelectionMode(QAbstractItemView::MultiSelection);
     cuerpo->addWidget(Lista, 1);
     auto* botones = new QHBoxLayout;
-    cmdCuenta = fNombrado<QPushButton>("cmdCuenta", S("Cuenta de correo"), Fondo);
+    cmdCuenta = new QPushButton(S("Cuenta de correo"), Fondo);
+    cmdCuenta->setObjectName(S("cmdCuenta"));
     botones->addWidget(cmdCuenta);
     botones->addStretch(1);
     pBotonesPie(this, botones, cmbBoton, S("Cerrar"), S("Enviar"));

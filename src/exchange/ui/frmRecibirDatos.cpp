@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "framework/ui/CabezaVentana.h"
 #include "masters/Explotaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -46,7 +45,8 @@ void frmRecibirDatos::pConstruye() {
     auto* cuerpo = fCuerpoVentanaLector(this, S("Recibir Datos desde PDA"), S("Recepción de Datos"), raiz);
 
     auto* arriba = new QHBoxLayout;
-    fraComunica = fNombrado<QGroupBox>("fraComunica", S("Descarga de Ficheros"), Fondo);
+    fraComunica = new QGroupBox(S("Descarga de Ficheros"), Fondo);
+    fraComunica->setObjectName(S("fraComunica"));
     auto* opciones = new QVBoxLayout(fraComunica);
     const char* textos[2] = {"Descarga por FTP", "Sin descarga"};
     for (int i = 0; i < 2; ++i) {
@@ -56,24 +56,29 @@ void frmRecibirDatos::pConstruye() {
     }
     optComunica[0]->setChecked(true);
     arriba->addWidget(fraComunica, 1);
-    BtnDescarga = fNombrado<QPushButton>("BtnDescarga", S("Descargar"), Fondo);
+    BtnDescarga = new QPushButton(S("Descargar"), Fondo);
+    BtnDescarga->setObjectName(S("BtnDescarga"));
     arriba->addWidget(BtnDescarga, 0, Qt::AlignBottom);
     cuerpo->addLayout(arriba);
 
-    lblEstado = fNombrado<QLabel>("lblEstado", S("Estado"), Fondo);
+    lblEstado = new QLabel(S("Estado"), Fondo);
+    lblEstado->setObjectName(S("lblEstado"));
     lblEstado->setFrameShape(QFrame::Panel);
     lblEstado->setFrameShadow(QFrame::Sunken);
     cuerpo->addWidget(lblEstado);
 
-    Lista = fNombrado<QTreeWidget>("Lista", Fondo);
+    Lista = new QTreeWidget(Fondo);
+    Lista->setObjectName(S("Lista"));
     Lista->setColumnCount(1);
     Lista->setHeaderHidden(true);
     Lista->setSelectionMode(QAbstractItemView::SingleSelection);
     cuerpo->addWidget(Lista, 1);
 
-    lblProceso = fNombrado<QLabel>("lblProceso", Fondo);
+    lblProceso = new QLabel(Fondo);
+    lblProceso->setObjectName(S("lblProceso"));
     cuerpo->addWidget(lblProceso);
-    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
+    Progreso = new QProgressBar(Fondo);
+    Progreso->setObjectName(S("Progreso"));
     Progreso->setRange(0, 1);
     Progreso->setValue(0);
     Progreso->setTextVisible(false);
