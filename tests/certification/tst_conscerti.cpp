@@ -349,6 +349,15 @@ private slots:
         QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(4, w->Check1->height() / 2));
         QVERIFY(!w->Campo[3]->isEnabled() && !w->Campo[4]->isEnabled());
         QCOMPARE(QApplication::focusWidget(), w->Campo[5]);
+        // only the flag is checked on accepting: a wrong one is refused and keeps the focus
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        QTest::keyClick(w->Campo[5], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Campo[5], S("x"));
+        w->BotonCer[2]->click();
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Debe ser Sí o Nó")});
+        QCOMPARE(QApplication::focusWidget(), w->Campo[5]);
+        QCOMPARE(fFilas(flags, {S("ES02")}), (QVector<QStringList>{{S("N"), QString(), S("N")}}));
         m_e.guion->pLimpia();
         m_e.guion->pEncola(Boton::Si);
         m_e.guion->pEncola(Boton::Aceptar);

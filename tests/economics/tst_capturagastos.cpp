@@ -900,6 +900,11 @@ void tst_capturagastos::gastosIniciales() {
     guion.pEncola(Boton::Aceptar);
     pCuandoSeMuestre<frmCapGasIni>([&](frmCapGasIni* v) {
         QCOMPARE(v->windowTitle(), S("Captura Gastos Iniciales."));
+        // its own heading in place of the weights capture's
+        QStringList rotulos;
+        for (const QLabel* l : v->findChildren<QLabel*>()) rotulos << l->text();
+        QVERIFY(rotulos.contains(S("Imputación de Gastos iniciales")));
+        QVERIFY(!rotulos.contains(S("Imputación de Pesos")));
         v->LPBoton(2);
     });
     f->TaskPanel->pPulsa(0, 5);

@@ -827,6 +827,11 @@ private slots:
         QCOMPARE(mensajes.dialogos().size(), 0);
         frmCapImpVenta f;
         f.pInicia(&c);
+        // its own heading in place of the weights capture's
+        QStringList rotulos;
+        for (const QLabel* l : f.findChildren<QLabel*>()) rotulos << l->text();
+        QVERIFY(rotulos.contains(S("Imputación de Importe de Venta")));
+        QVERIFY(!rotulos.contains(S("Imputación de Pesos")));
         bool ack = true;
         mensajes.pEncola(Boton::Aceptar);
         f.Campo[0]->setText(S("mil"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "breeding/ActualizaMadres.h"
 #include "common/Mensajes.h"
@@ -36,19 +37,14 @@ frmActualiz::frmActualiz(QWidget* parent) : clsVentanaDatos(S("frmActualiz"), pa
     texto->setObjectName(S("lblTexto"));
     texto->setWordWrap(true);
     raiz->addWidget(texto);
-    chkCria = new QCheckBox(S("Incluir Crias"), this);
-    chkCria->setObjectName(S("chkCria"));
-    chkRegenera = new QCheckBox(S("Regenerar Fechas Ultimos Partos"), this);
-    chkRegenera->setObjectName(S("chkRegenera"));
-    chkFecBajas = new QCheckBox(S("Regenerar Fechas de Bajas"), this);
-    chkFecBajas->setObjectName(S("chkFecBajas"));
+    chkCria = fNombrado<QCheckBox>("chkCria", S("Incluir Crias"), this);
+    chkRegenera = fNombrado<QCheckBox>("chkRegenera", S("Regenerar Fechas Ultimos Partos"), this);
+    chkFecBajas = fNombrado<QCheckBox>("chkFecBajas", S("Regenerar Fechas de Bajas"), this);
     for (QCheckBox* c : {chkCria, chkRegenera, chkFecBajas}) raiz->addWidget(c, 0, Qt::AlignLeft);
     raiz->addStretch(1);
-    lblProceso = new QLabel(this);
-    lblProceso->setObjectName(S("lblProceso"));
+    lblProceso = fNombrado<QLabel>("lblProceso", this);
     raiz->addWidget(lblProceso);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", this);
     Progreso->setRange(0, 1);
     Progreso->setValue(0);
     raiz->addWidget(Progreso);
@@ -57,8 +53,7 @@ frmActualiz::frmActualiz(QWidget* parent) : clsVentanaDatos(S("frmActualiz"), pa
     botones->addStretch(1);
     const char* const textos[] = {"Salir", "Actualizar"};
     for (int i = 0; i < 2; ++i) {
-        ssBoton[i] = new QPushButton(S(textos[i]), this);
-        ssBoton[i]->setObjectName(S("ssBoton"));
+        ssBoton[i] = fNombrado<QPushButton>("ssBoton", S(textos[i]), this);
         botones->addWidget(ssBoton[i]);
         connect(ssBoton[i], &QPushButton::clicked, this, [this, i] { ssBoton_Click(i); });
     }

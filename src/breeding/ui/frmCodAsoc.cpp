@@ -15,6 +15,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
@@ -36,8 +37,7 @@ frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), paren
     setWindowTitle(S("Códigos Asociados."));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(fRotuloNegrita(S("Mantenimiento de Código Asociados"), this, S("lblTitulo")));
-    auto* subtitulo = new QLabel(S("Introduzca los datos de los Código Asociados"), this);
-    subtitulo->setObjectName(S("lblSubtitulo"));
+    auto* subtitulo = fNombrado<QLabel>("lblSubtitulo", S("Introduzca los datos de los Código Asociados"), this);
     raiz->addWidget(subtitulo);
 
     for (int i = 0; i < NumCampos; ++i) {
@@ -85,8 +85,7 @@ frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), paren
     auto* rotulo = new QLabel(S("Elija explotación para las Ayudas"), this);
     rotulo->setWordWrap(true);
     lista->addWidget(rotulo);
-    LISTA = new QListWidget(this);
-    LISTA->setObjectName(S("LISTA"));
+    LISTA = fNombrado<QListWidget>("LISTA", this);
     LISTA->setFocusPolicy(Qt::ClickFocus);
     lista->addWidget(LISTA, 1);
 
@@ -96,8 +95,7 @@ frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), paren
     const QPair<int, const char*> textos[] = {{0, "      Cancelar"}, {2, "      Aceptar"}, {7, "      Ayuda"},
                                               {3, "      Borrar"}};
     for (const auto& [i, texto] : textos) {
-        auto* b = new QPushButton(S(texto), this);
-        b->setObjectName(S("Boton"));
+        auto* b = fNombrado<QPushButton>("Boton", S(texto), this);
         b->setFocusPolicy(Qt::NoFocus);
         Boton[i] = b;
         botones->addWidget(b);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
 #include "masters/AyudasGanado.h"
@@ -93,11 +94,9 @@ void frmMantMadres::pConstruye() {
         {4, 6, "Cod. Asoc. 2.:", 27},
         {5, 0, "Lote..:", 28}, {5, 2, "Raza de Trabajo..:", 29}, {5, 4, "Tipo Animal..........:", 30}};
     clsPanelCriterios{this, SSPanel1, rejilla}.pPonCampos(criterios);
-    CmbAnio = new QComboBox(SSPanel1);
-    CmbAnio->setObjectName(S("CmbAnio"));
+    CmbAnio = fNombrado<QComboBox>("CmbAnio", SSPanel1);
     pPonFiltro(rejilla, 6, 0, S("Año de Alta...:"), CmbAnio);
-    CmbMes = new QComboBox(SSPanel1);
-    CmbMes->setObjectName(S("CmbMes"));
+    CmbMes = fNombrado<QComboBox>("CmbMes", SSPanel1);
     pPonFiltro(rejilla, 6, 2, S("Meses de Alta..:"), CmbMes);
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
@@ -119,8 +118,7 @@ void frmMantMadres::pConstruye() {
     chkPartos = fOpciones(opciones, capaOpc2, "chkPartos",
                           {S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"), S("Todos")});
     chkVida = fOpciones(opciones, capaOpc2, "chkVida", {S("En Vida"), S("Baja"), S("Todas")});
-    chkCalc = new QCheckBox(S("Solo Calculo"), opciones);
-    chkCalc->setObjectName(S("chkCalc"));
+    chkCalc = fNombrado<QCheckBox>("chkCalc", S("Solo Calculo"), opciones);
     capaOpc2->addWidget(chkCalc);
     capaOpc2->addStretch(1);
     raiz->addWidget(opciones);
@@ -129,12 +127,9 @@ void frmMantMadres::pConstruye() {
     auto* indicadores = new QWidget(this);
     auto* capaInd = new QHBoxLayout(indicadores);
     capaInd->setContentsMargins(2, 0, 2, 0);
-    lblMadres = new QLabel(S("Total Madres 0"), indicadores);
-    lblMadres->setObjectName(S("lblMadres"));
-    lblNacidos = new QLabel(S("Total Nacidos 0"), indicadores);
-    lblNacidos->setObjectName(S("lblNacidos"));
-    lblIndice = new QLabel(S("Indice de Fertilidad....: 0"), indicadores);
-    lblIndice->setObjectName(S("lblIndice"));
+    lblMadres = fNombrado<QLabel>("lblMadres", S("Total Madres 0"), indicadores);
+    lblNacidos = fNombrado<QLabel>("lblNacidos", S("Total Nacidos 0"), indicadores);
+    lblIndice = fNombrado<QLabel>("lblIndice", S("Indice de Fertilidad....: 0"), indicadores);
     for (auto* l : {lblMadres, lblNacidos, lblIndice}) capaInd->addWidget(l);
     capaInd->addStretch(1);
     lblDiasExplo = fPonMediaDia(indicadores, capaInd, XpGraphicalPButton1, lblDias);
@@ -146,31 +141,26 @@ void frmMantMadres::pConstruye() {
     fPonCuerpo(raiz, S("Mantenimiento de Vacas Nodrizas"));
 
     // the detail panel the task panel hosts
-    panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
+    panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     auto* pd = new QVBoxLayout(panelDetalle);
     pd->setContentsMargins(2, 2, 2, 2);
     pd->addWidget(new QLabel(S("Saneamientos"), panelDetalle));
     auto* sanea = new QHBoxLayout;
-    teSaneamientos = new QLineEdit(panelDetalle);
-    teSaneamientos->setObjectName(S("teSaneamientos"));
+    teSaneamientos = fNombrado<QLineEdit>("teSaneamientos", panelDetalle);
     teSaneamientos->setMaxLength(10);
     sanea->addWidget(teSaneamientos);
-    btSaneamientos = new QPushButton(S("Generar"), panelDetalle);
-    btSaneamientos->setObjectName(S("btSaneamientos"));
+    btSaneamientos = fNombrado<QPushButton>("btSaneamientos", S("Generar"), panelDetalle);
     btSaneamientos->setToolTip(S("Inicia la generación de saneamientos"));
     btSaneamientos->setFocusPolicy(Qt::NoFocus);
     sanea->addWidget(btSaneamientos);
     pd->addLayout(sanea);
-    grupoTipo = new QGroupBox(S(" Tipo "), panelDetalle);
-    grupoTipo->setObjectName(S("grupoTipo"));
+    grupoTipo = fNombrado<QGroupBox>("grupoTipo", S(" Tipo "), panelDetalle);
     // two a line, so that the panel's controls stay in sight in a window of the screen's height
     auto* capaTipo = new QGridLayout(grupoTipo);
     capaTipo->setContentsMargins(4, 2, 4, 2);
     auto* botonesTipo = new QButtonGroup(grupoTipo);
     for (const char* t : {"Novilla", "Novilla Gestante", "Vaca", "Todas"}) {
-        auto* b = new QRadioButton(S(t), grupoTipo);
-        b->setObjectName(S("rdoTipo"));
+        auto* b = fNombrado<QRadioButton>("rdoTipo", S(t), grupoTipo);
         botonesTipo->addButton(b);
         capaTipo->addWidget(b, int(rdoTipo.size()) / 2, int(rdoTipo.size()) % 2);
         rdoTipo << b;
@@ -179,11 +169,9 @@ void frmMantMadres::pConstruye() {
     pd->addWidget(grupoTipo);
     pPonDetallesListado(panelDetalle, pd, txtTitulo, cmbOrden, chkGraficos);
     auto* marcas = new QHBoxLayout;
-    cmdTodos = new QPushButton(panelDetalle);
-    cmdTodos->setObjectName(S("cmdTodos"));
+    cmdTodos = fNombrado<QPushButton>("cmdTodos", panelDetalle);
     cmdTodos->setToolTip(S("Seleccionar Todas"));
-    cmdDesSelec = new QPushButton(panelDetalle);
-    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    cmdDesSelec = fNombrado<QPushButton>("cmdDesSelec", panelDetalle);
     cmdDesSelec->setToolTip(S("Deseleccionar Todas"));
     for (auto* b : {cmdTodos, cmdDesSelec}) {
         b->setFocusPolicy(Qt::NoFocus);

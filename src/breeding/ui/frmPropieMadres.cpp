@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/RotuloNegrita.h"
@@ -33,8 +34,7 @@ frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiter
     setWindowTitle(S("Parámetros de Madres."));
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(fRotuloNegrita(S("Parámetros para Madres"), this, S("lblTitulo")));
-    auto* subtitulo = new QLabel(S("Introduzca los datos a Definir"), this);
-    subtitulo->setObjectName(S("lblSubtitulo"));
+    auto* subtitulo = fNombrado<QLabel>("lblSubtitulo", S("Introduzca los datos a Definir"), this);
     raiz->addWidget(subtitulo);
 
     auto* rejilla = new QGridLayout;
@@ -44,8 +44,7 @@ frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiter
     for (int i = 0; i < 4; ++i) {
         QLineEdit* c = fAnadeCampo();
         c->setMaxLength(10);
-        auto* l = new QLabel(S(etiquetas[i]), this);
-        l->setObjectName(S("Label"));
+        auto* l = fNombrado<QLabel>("Label", S(etiquetas[i]), this);
         Label.append(l);
         rejilla->addWidget(l, i, 0);
         rejilla->addWidget(c, i, 1);
@@ -54,20 +53,16 @@ frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiter
         auto* meses = new QLabel(S("(En Meses)"), this);
         rejilla->addWidget(meses, i, 2);
     }
-    xpAyudaSanea = new QPushButton(S("..."), this);
-    xpAyudaSanea->setObjectName(S("xpAyudaSanea"));
-    XpAyudaPrima = new QPushButton(S("..."), this);
-    XpAyudaPrima->setObjectName(S("XpAyudaPrima"));
+    xpAyudaSanea = fNombrado<QPushButton>("xpAyudaSanea", S("..."), this);
+    XpAyudaPrima = fNombrado<QPushButton>("XpAyudaPrima", S("..."), this);
     for (QPushButton* b : {xpAyudaSanea, XpAyudaPrima}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolTip(S("Calendario"));
     }
     rejilla->addWidget(xpAyudaSanea, 1, 2);
     rejilla->addWidget(XpAyudaPrima, 2, 2);
-    cmbSanea = new QComboBox(this);
-    cmbSanea->setObjectName(S("cmbSanea"));
-    cmbPrima = new QComboBox(this);
-    cmbPrima->setObjectName(S("cmbPrima"));
+    cmbSanea = fNombrado<QComboBox>("cmbSanea", this);
+    cmbPrima = fNombrado<QComboBox>("cmbPrima", this);
     for (QComboBox* c : {cmbSanea, cmbPrima}) {
         c->setEditable(false);
         c->setFocusPolicy(Qt::ClickFocus);
@@ -81,8 +76,7 @@ frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiter
     cmbBoton.fill(nullptr, 4);
     const QPair<int, const char*> textos[] = {{0, "      Cancelar"}, {2, "      Aceptar"}, {3, "      Borrar"}};
     for (const auto& [i, texto] : textos) {
-        auto* b = new QPushButton(S(texto), this);
-        b->setObjectName(S("cmbBoton"));
+        auto* b = fNombrado<QPushButton>("cmbBoton", S(texto), this);
         b->setFocusPolicy(Qt::NoFocus);
         cmbBoton[i] = b;
         botones->addWidget(b);

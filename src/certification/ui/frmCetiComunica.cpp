@@ -35,22 +35,19 @@ frmCetiComunica::frmCetiComunica(QWidget* parent) : clsVentanaDatos(S("frmCetiCo
     auto* raiz = new QVBoxLayout(this);
     fTituloVentana(raiz, this, S("Inscripciones automáticas para certificaciones"),
                  S("Seleccione el fichero el codigo de barras "));
-    cmbFicheros = new QComboBox(this);
-    cmbFicheros->setObjectName(S("cmbFicheros"));
+    cmbFicheros = fNombrado<QComboBox>("cmbFicheros", this);
     raiz->addWidget(cmbFicheros);
     raiz->addWidget(new QLabel(S("Introduzca la Lectura de Código de Barras en esta casilla."), this));
     auto* lectura = new QHBoxLayout;
     QLineEdit* c = fAnadeCampo();
     c->setObjectName(S("Campo"));
     lectura->addWidget(c, 1);
-    Command1 = new QPushButton(S("Generar Contenido"), this);
-    Command1->setObjectName(S("Command1"));
+    Command1 = fNombrado<QPushButton>("Command1", S("Generar Contenido"), this);
     Command1->setToolTip(S("Ver contenido del Registro"));
     Command1->setFocusPolicy(Qt::NoFocus);
     lectura->addWidget(Command1);
     raiz->addLayout(lectura);
-    ElUltimo = new QLineEdit(this);
-    ElUltimo->setObjectName(S("ElUltimo"));
+    ElUltimo = fNombrado<QLineEdit>("ElUltimo", this);
     ElUltimo->setFixedSize(1, 1);
     ElUltimo->setFrame(false);
     lectura->addWidget(ElUltimo);

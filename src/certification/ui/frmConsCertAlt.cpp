@@ -21,6 +21,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -320,14 +321,7 @@ void frmConsCertAlt::pImprimeRegistro() {
 }
 
 void frmConsCertAlt::pAnadeCertificado() {
-    for (int i = 0; i <= fUltimoAnadir(); ++i) {
-        bool ack = true;
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, fUltimoAnadir() + 1)) return;
     clsAvisos avisos;
     const AnadeCrotal r =
         fAnadeCrotalCerti(m_tipo, Campo[0]->text().trimmed(), fFechaDeTexto(Campo[2]->text().trimmed()),
@@ -388,14 +382,7 @@ void frmConsCertAlt::pBotonCer(int Index) {
     if (Index != 2) return;
     const bool solo = Check1->isChecked();
     // the flag is checked in both modes: nothing but "S" or "N" is written
-    for (int i = solo ? m_cambio + 2 : m_cambio; i <= m_cambio + 2; ++i) {
-        bool ack = true;
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, m_cambio + 3, solo ? m_cambio + 2 : m_cambio)) return;
     const QString flag = Campo[m_cambio + 2]->text().trimmed().toUpper();
     Campo[m_cambio + 2]->setText(flag);
     if (fMuestraMensaje(S("Está Seguro del cambio de Certificación (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(),

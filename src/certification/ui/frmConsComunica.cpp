@@ -22,6 +22,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -261,14 +262,7 @@ void frmConsComunica::pImprimeComunicacion() {
 }
 
 void frmConsComunica::pAnadeCrotal() {
-    for (int i = 0; i < 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 3)) return;
     clsAvisos avisos;
     const AnadeCrotal r = fAnadeCrotalCerti(QLatin1Char('A'), Campo[0]->text().trimmed(),
                                             fFechaDeTexto(Campo[2]->text().trimmed()), Campo[1]->text().trimmed(),

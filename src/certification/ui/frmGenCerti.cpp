@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -50,12 +51,9 @@ void frmGenCerti::pConstruye() {
     desdeHasta->addWidget(Campo[1]);
     desdeHasta->addStretch();
     r->addLayout(desdeHasta, 1, 0, 1, 2);
-    chkInicial = new QCheckBox(S("Marque esta casilla si es la primera vez que va a\ngenerar la Certificación"), fechas);
-    chkInicial->setObjectName(S("chkInicial"));
-    chkMasiva = new QCheckBox(S("Marque Esta Casilla para Generación Colectiva"), fechas);
-    chkMasiva->setObjectName(S("chkMasiva"));
-    chkRegenera = new QCheckBox(S("Regeneración de Certificados"), fechas);
-    chkRegenera->setObjectName(S("chkRegenera"));
+    chkInicial = fNombrado<QCheckBox>("chkInicial", S("Marque esta casilla si es la primera vez que va a\ngenerar la Certificación"), fechas);
+    chkMasiva = fNombrado<QCheckBox>("chkMasiva", S("Marque Esta Casilla para Generación Colectiva"), fechas);
+    chkRegenera = fNombrado<QCheckBox>("chkRegenera", S("Regeneración de Certificados"), fechas);
     for (QCheckBox* c : {chkInicial, chkMasiva, chkRegenera}) c->setFocusPolicy(Qt::ClickFocus);
     r->addWidget(chkInicial, 2, 0, 1, 2);
     r->addWidget(chkMasiva, 3, 0, 1, 2);
@@ -66,28 +64,22 @@ void frmGenCerti::pConstruye() {
 
     auto* salida = new QGroupBox(S("Salida de Informe "), this);
     auto* s = new QHBoxLayout(salida);
-    Option1[0] = new QRadioButton(S("Impresora"), salida);
-    Option1[1] = new QRadioButton(S("Pantalla"), salida);
-    Option1[0]->setObjectName(S("Option1_0"));
-    Option1[1]->setObjectName(S("Option1_1"));
+    Option1[0] = fNombrado<QRadioButton>("Option1_0", S("Impresora"), salida);
+    Option1[1] = fNombrado<QRadioButton>("Option1_1", S("Pantalla"), salida);
     s->addWidget(Option1[0]);
     s->addWidget(Option1[1]);
     raiz->addWidget(salida);
 
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Explota = new QProgressBar(this);
-    Explota->setObjectName(S("Explota"));
+    Progreso = fNombrado<QProgressBar>("Progreso", this);
+    Explota = fNombrado<QProgressBar>("Explota", this);
     raiz->addWidget(Progreso);
     raiz->addWidget(Explota);
     raiz->addStretch();
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    auto* generar = new QPushButton(S("&Generar"), this);
-    auto* salir = new QPushButton(S("&Salir"), this);
-    generar->setObjectName(S("Boton2"));
-    salir->setObjectName(S("Boton0"));
+    auto* generar = fNombrado<QPushButton>("Boton2", S("&Generar"), this);
+    auto* salir = fNombrado<QPushButton>("Boton0", S("&Salir"), this);
     for (QPushButton* b : {generar, salir}) {
         b->setFocusPolicy(Qt::NoFocus);
         botones->addWidget(b);

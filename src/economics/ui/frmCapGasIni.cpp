@@ -1,9 +1,7 @@
 #include "economics/ui/frmCapGasIni.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -11,17 +9,11 @@
 #include "framework/RutinasForm.h"
 #include "platform/TextoFuente.h"
 
-namespace {
-}  // namespace
-
 frmCapGasIni::frmCapGasIni()
     : clsCapturaPesos(S("frmCapGasIni"), S("Modifique los importes de Gastos"),
                       {S("Importe de Compra.......:"), S("Importe de Transporte...:")}, 3120, 5880) {
     setWindowTitle(S("Captura Gastos Iniciales."));
-    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
-        if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
-            titulo->setText(S("Imputación de Gastos iniciales"));
-    }
+    pPonTitulo(S("Imputación de Gastos iniciales"));
     pPonNotaSustituye();
     if (Boton.value(0)) Boton[0]->setText(S("      Cancelar"));
     if (Boton.value(2)) Boton[2]->setText(S("      Aceptar"));

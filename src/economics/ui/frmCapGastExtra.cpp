@@ -27,6 +27,7 @@
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
@@ -99,30 +100,23 @@ void frmCapGastExtra::pConstruye() {
     criterios.pPonCampos(kCriterios);
     CmbAnio = criterios.fPonLista(2, 6, "Año Alta..:", "CmbAnio");
     CmbMes = criterios.fPonLista(3, 0, "Mes Alta..:", "CmbMes");
-    chkHistor = new QCheckBox(S("Datos del Histórico.:"), filtro);
-    chkHistor->setObjectName(S("chkHistor"));
+    chkHistor = fNombrado<QCheckBox>("chkHistor", S("Datos del Histórico.:"), filtro);
     chkHistor->setFocusPolicy(Qt::StrongFocus);
     rejilla->addWidget(chkHistor, 3, 2, 1, 2);
     cmbAnioB = criterios.fPonLista(5, 0, "Año de Baja.:", "cmbAnioB");
     cmbMesB = criterios.fPonLista(5, 2, "Mes de Baja.:", "cmbMesB");
 
-    auto* sexo = new QGroupBox(filtro);
-    sexo->setObjectName(S("GroupBox1"));
+    auto* sexo = fNombrado<QGroupBox>("GroupBox1", filtro);
     auto* gs = new QHBoxLayout(sexo);
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    chkHembras = new QRadioButton(S("Hembras"), sexo);
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkTodos->setObjectName(S("chkTodos"));
-    chkHembras->setObjectName(S("chkHembras"));
-    chkMacho->setObjectName(S("chkMacho"));
+    chkTodos = fNombrado<QRadioButton>("chkTodos", S("Todos"), sexo);
+    chkHembras = fNombrado<QRadioButton>("chkHembras", S("Hembras"), sexo);
+    chkMacho = fNombrado<QRadioButton>("chkMacho", S("Machos"), sexo);
     for (auto* b : {chkTodos, chkHembras, chkMacho}) gs->addWidget(b);
     chkTodos->setChecked(true);
     rejilla->addWidget(sexo, 5, 4, 1, 2);
-    auto* progreso = new QGroupBox(filtro);
-    progreso->setObjectName(S("fraProgreso"));
+    auto* progreso = fNombrado<QGroupBox>("fraProgreso", filtro);
     auto* gp = new QHBoxLayout(progreso);
-    Progreso = new QProgressBar(progreso);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", progreso);
     Progreso->setValue(0);
     gp->addWidget(Progreso);
     rejilla->addWidget(progreso, 5, 6, 1, 2);
@@ -139,8 +133,7 @@ void frmCapGastExtra::pConstruye() {
     TaskPanel = cuerpo.TaskPanel;
     elGrid = cuerpo.elGrid;
     QHBoxLayout* botones = fBotonesMarca(this, cmdTodos, cmdDesSelec);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal = fNombrado<QLabel>("lblTotal", S("Total 0"), this);
     botones->addWidget(lblTotal);
     cuerpo.derecha->addLayout(botones);
     connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
@@ -486,11 +479,7 @@ void frmCapGastExtra::pIrFicha() {
 }
 
 void pRegistraVentanasCapturaGastos() {
-    clsRegistroVentanas::pRegistra(S("frmCapGastExtra"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmCapGastExtra;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmCapGastExtra>("frmCapGastExtra");
     // the animal cards' by-date costs: one animal, or its stored items shown only
     gEnganches().frmConsGastExtra = [](const QString& codigo, bool consulta) {
         frmConsGastExtra v(QApplication::activeWindow());

@@ -22,6 +22,7 @@
 #include "economics/EstructuraGastos.h"
 #include "economics/TraspasoEstructura.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
@@ -49,10 +50,8 @@ bool fSoloLectura() { return fContextoUsuario() == QLatin1String("R"); }
 frmConsEstructuraGastos::frmConsEstructuraGastos(QWidget* parent)
     : clsVentanaDatos(S("frmConsEstructuraGastos"), parent) {
     setWindowTitle(S("Estructura de Gastos"));
-    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
-    xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo1"));
-    tArbol = new QTreeWidget(this);
-    tArbol->setObjectName(S("tArbol"));
+    xpMenuSupKlimo1 = fNombrado<xpMenuSupKlimo>("xpMenuSupKlimo1", this);
+    tArbol = fNombrado<QTreeWidget>("tArbol", this);
     tArbol->setHeaderHidden(true);
     tArbol->setColumnCount(1);
     // tiled among many windows it keeps room for its bar and some of the tree
@@ -169,8 +168,7 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
     auto* instruccion = new QLabel(S("Seleccione las diferentes explotaciones a traspasar la estructura"), this);
     instruccion->setWordWrap(true);
     v->addWidget(instruccion);
-    LisTablas = new QListWidget(this);
-    LisTablas->setObjectName(S("LisTablas"));
+    LisTablas = fNombrado<QListWidget>("LisTablas", this);
     LisTablas->setSelectionMode(QAbstractItemView::MultiSelection);
     v->addWidget(LisTablas, 1);
     auto* seleccion = new QHBoxLayout;

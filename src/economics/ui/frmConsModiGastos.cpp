@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ConsultasCatalogo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -68,8 +69,7 @@ clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const 
     QHBoxLayout* altas = criterios.fPonFilaListas(fila, 0, 4);
     CmbAnio = criterios.fPonLista(altas, "Año Alta..:", "CmbAnio");
     CmbMes = criterios.fPonLista(altas, "Mes Alta..:", "CmbMes");
-    chkBenef = new QCheckBox(S("Mostar Beneficios..:"), criterios.panel);
-    chkBenef->setObjectName(S("chkBenef"));
+    chkBenef = fNombrado<QCheckBox>("chkBenef", S("Mostar Beneficios..:"), criterios.panel);
     rejilla->addWidget(chkBenef, fila, 4, 1, 2);
     QHBoxLayout* bajas = criterios.fPonFilaListas(fila + 1, 0, 4);
     cmbAnioB = criterios.fPonLista(bajas, "Año de Baja..:", "cmbAnioB");
@@ -261,8 +261,7 @@ frmConsModiGastos::frmConsModiGastos(QWidget* parent)
                                fDiseno27(kCriteriosModi), kMapa27, true, parent) {
     auto* filtro = findChild<QWidget*>(S("ctlFlatBtn1"));
     auto* rejilla = filtro ? qobject_cast<QGridLayout*>(filtro->layout()) : nullptr;
-    auto* clases = new QGroupBox(filtro);
-    clases->setObjectName(S("optGasto"));
+    auto* clases = fNombrado<QGroupBox>("optGasto", filtro);
     auto* gc = new QHBoxLayout(clases);
     const char* const kClases[] = {"Gastos por Fecha", "Gastos Entrada", "Gastos Animal / Dia", "Ingresos Varios",
                                    "Ing. Animal/dia"};
@@ -272,13 +271,10 @@ frmConsModiGastos::frmConsModiGastos(QWidget* parent)
         gc->addWidget(optGasto[i]);
     }
     optGasto[1]->setChecked(true);
-    auto* listas = new QGroupBox(filtro);
-    listas->setObjectName(S("optConsulta"));
+    auto* listas = fNombrado<QGroupBox>("optConsulta", filtro);
     auto* gl = new QHBoxLayout(listas);
-    optResumida = new QRadioButton(S("Lista Resumida"), listas);
-    optDetallada = new QRadioButton(S("Lista Detallada"), listas);
-    optResumida->setObjectName(S("optResumida"));
-    optDetallada->setObjectName(S("optDetallada"));
+    optResumida = fNombrado<QRadioButton>("optResumida", S("Lista Resumida"), listas);
+    optDetallada = fNombrado<QRadioButton>("optDetallada", S("Lista Detallada"), listas);
     gl->addWidget(optResumida);
     gl->addWidget(optDetallada);
     optResumida->setChecked(true);
@@ -301,8 +297,7 @@ void frmConsModiGastos::pCarga() {
     auto* capa = new QHBoxLayout(panel);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(new QLabel(S("Agrupacion"), panel));
-    cmbAgrupa = new QComboBox(panel);
-    cmbAgrupa->setObjectName(S("cmbAgrupa"));
+    cmbAgrupa = fNombrado<QComboBox>("cmbAgrupa", panel);
     cmbAgrupa->addItems({S("Lote"), S("Fecha Alta"), S("Guia Alta"), S("Corral"), S("Raza Trabajo")});
     capa->addWidget(cmbAgrupa, 1);
     TaskPanel->fAnadeControl(opciones, panel);

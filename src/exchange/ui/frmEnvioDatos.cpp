@@ -19,6 +19,7 @@
 #include "exchange/ui/AvisosFTP.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
@@ -33,22 +34,17 @@ frmEnvioDatos::frmEnvioDatos(QWidget* parent) : clsVentanaDatos(S("frmEnvioDatos
     setWindowTitle(S("ENVIO DE DATOS"));
     QVBoxLayout* raiz = nullptr;
     QVBoxLayout* cuerpo = fCuerpoVentanaLector(this, S("Envio de Datos para PDA"), QString(), raiz);
-    cmbEmpre = new QComboBox(Fondo);
-    cmbEmpre->setObjectName(S("cmbEmpre"));
+    cmbEmpre = fNombrado<QComboBox>("cmbEmpre", Fondo);
     cuerpo->addWidget(cmbEmpre);
     cuerpo->addWidget(new QLabel(S("Seleccione las explotaciones a enviar"), Fondo));
-    LisTablas = new QListWidget(Fondo);
-    LisTablas->setObjectName(S("LisTablas"));
+    LisTablas = fNombrado<QListWidget>("LisTablas", Fondo);
     LisTablas->setSelectionMode(QAbstractItemView::MultiSelection);
     cuerpo->addWidget(LisTablas, 1);
-    chkFTP = new QCheckBox(S("Enviar vía FTP"), Fondo);
-    chkFTP->setObjectName(S("chkFTP"));
+    chkFTP = fNombrado<QCheckBox>("chkFTP", S("Enviar vía FTP"), Fondo);
     cuerpo->addWidget(chkFTP);
-    lblProceso = new QLabel(Fondo);
-    lblProceso->setObjectName(S("lblProceso"));
+    lblProceso = fNombrado<QLabel>("lblProceso", Fondo);
     cuerpo->addWidget(lblProceso);
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     Progreso->setTextVisible(false);
     cuerpo->addWidget(Progreso);
     auto* botones = new QHBoxLayout;

@@ -24,6 +24,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "exchange/RecepcionTerminal.h"
 #include "exchange/ui/VentanaLector.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
@@ -55,18 +56,14 @@ void frmM90::pConstruye() {
                                           "modo Comunicación.--> Opción 3.- COM"),
                                         raiz);
     auto* form = new QFormLayout;
-    cbExplotacion = new QComboBox(Fondo);
-    cbExplotacion->setObjectName(S("cbExplotacion"));
+    cbExplotacion = fNombrado<QComboBox>("cbExplotacion", Fondo);
     form->addRow(S("Explotación destino..:"), cbExplotacion);
-    cbPuerto = new QComboBox(Fondo);
-    cbPuerto->setObjectName(S("cbPuerto"));
+    cbPuerto = fNombrado<QComboBox>("cbPuerto", Fondo);
     cbPuerto->setEditable(true);
     form->addRow(S("Puerto serie..:"), cbPuerto);
     cuerpo->addLayout(form);
-    chkNew = new QCheckBox(S("Nuevo Proceso de Incorporación"), Fondo);
-    chkNew->setObjectName(S("chkNew"));
-    chLectorUniDisco = new QCheckBox(S("Mediante lector con enlace USB - Externo (Unidades de disco)"), Fondo);
-    chLectorUniDisco->setObjectName(S("chLectorUniDisco"));
+    chkNew = fNombrado<QCheckBox>("chkNew", S("Nuevo Proceso de Incorporación"), Fondo);
+    chLectorUniDisco = fNombrado<QCheckBox>("chLectorUniDisco", S("Mediante lector con enlace USB - Externo (Unidades de disco)"), Fondo);
     cuerpo->addWidget(chkNew);
     cuerpo->addWidget(chLectorUniDisco);
     // at most one of the two ways
@@ -78,11 +75,9 @@ void frmM90::pConstruye() {
     });
     auto* botones = new QHBoxLayout;
     raiz->addLayout(botones);
-    ssRecep = new QPushButton(S("Recepción"), this);
-    ssRecep->setObjectName(S("ssRecep"));
+    ssRecep = fNombrado<QPushButton>("ssRecep", S("Recepción"), this);
     Boton = QVector<QAbstractButton*>(8, nullptr);
-    Boton[0] = new QPushButton(S("Cancelar"), this);
-    Boton[0]->setObjectName(S("cmbBoton0"));
+    Boton[0] = fNombrado<QPushButton>("cmbBoton0", S("Cancelar"), this);
     botones->addStretch(1);
     botones->addWidget(ssRecep);
     botones->addWidget(Boton[0]);

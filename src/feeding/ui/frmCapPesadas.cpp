@@ -326,18 +326,27 @@ QVector<frmCapPesadas::clsLineaMarcada> frmCapPesadas::fLineasMarcadas() const {
     return r;
 }
 
+namespace {
+// The ticked animals into `coleccion`, keyed by farm and code: each one's farm, code, stay's entry
+// date and guide, and its pen into `corral`.
+template <class Registro, class Lineas>
+void pLlenaConMarcadas(clsColeccion<Registro>& coleccion, const Lineas& lineas, QString Registro::*corral) {
+    for (const auto& l : lineas) {
+        Registro r;
+        r.mIdExp = l.farm;
+        r.mCodAnimal = l.codigo;
+        r.*corral = l.corral;
+        r.mFecAlta = l.alta;
+        r.mGuiaAlta = l.guia;
+        coleccion.fAnade(r, l.farm + l.codigo);
+    }
+}
+}  // namespace
+
 bool frmCapPesadas::pCargaColeccionPesadas(const QString&) {
     mColPesadas.pVacia();
     if (fNumAnimales() == 0) return false;
-    for (const clsLineaMarcada& l : fLineasMarcadas()) {
-        clsPesadas p;
-        p.mIdExp = l.farm;
-        p.mCodAnimal = l.codigo;
-        p.mLote = l.corral;
-        p.mFecAlta = l.alta;
-        p.mGuiaAlta = l.guia;
-        mColPesadas.fAnade(p, l.farm + l.codigo);
-    }
+    pLlenaConMarcadas(mColPesadas, fLineasMarcadas(), &clsPesadas::mLote);
     return true;
 }
 
@@ -346,15 +355,7 @@ bool frmCapPesadas::pCargaPesadas() { return pCargaColeccionPesadas(QString()); 
 bool frmCapPesadas::pCargaColeccionPiensos(const QString&) {
     mColPiensos.pVacia();
     if (fNumAnimales() == 0) return false;
-    for (const clsLineaMarcada& l : fLineasMarcadas()) {
-        clsPiensos p;
-        p.mIdExp = l.farm;
-        p.mCodAnimal = l.codigo;
-        p.mCod = l.corral;
-        p.mFecAlta = l.alta;
-        p.mGuiaAlta = l.guia;
-        mColPiensos.fAnade(p, l.farm + l.codigo);
-    }
+    pLlenaConMarcadas(mColPiensos, fLineasMarcadas(), &clsPiensos::mCod);
     return true;
 }
 
@@ -524,9 +525,5 @@ void frmCapPesadas::pIrFicha() {
 }
 
 void pRegistraVentanasCaptura() {
-    clsRegistroVentanas::pRegistra(S("frmCapPesadas"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmCapPesadas;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmCapPesadas>("frmCapPesadas");
 }

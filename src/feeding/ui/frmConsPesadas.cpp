@@ -265,12 +265,7 @@ clsFiltroPesadas frmConsPesadas::fFiltro() const {
     return f;
 }
 
-void frmConsPesadas::pProgreso(int hecho, int total) {
-    Progreso->setMaximum(qMax(1, total));
-    Progreso->setValue(qBound(0, hecho, qMax(1, total)));
-    // the window keeps painting; what the user does waits for the end of the step
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void frmConsPesadas::pProgreso(int hecho, int total) { pAvanzaProgreso(Progreso, hecho, total); }
 
 void frmConsPesadas::pEligeVista(int vista) {
     using namespace VistaPesadas;
@@ -563,9 +558,5 @@ void frmConsPesadas::LPTecla(int tecla) {
 }
 
 void pRegistraConsultaPesadas() {
-    clsRegistroVentanas::pRegistra(S("frmConsPesadas"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsPesadas;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsPesadas>("frmConsPesadas");
 }

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/ProgresoTotal.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
@@ -58,11 +59,9 @@ frmConsTipoPienso::frmConsTipoPienso(QWidget* parent)
     pPonFiltro(rejilla, 2, 2, S("Documento..:"), Campo[kDocumento]);
     pPonFiltro(rejilla, 0, 4, S("Proveedor..:"), Campo[kProveedor]);
     pPonFiltro(rejilla, 1, 4, S("Tipo de Pienso..:"), Campo[kTipo]);
-    CampoLabel8 = new QLabel(filtros);
-    CampoLabel8->setObjectName(S("CampoLabel8"));
+    CampoLabel8 = fNombrado<QLabel>("CampoLabel8", filtros);
     rejilla->addWidget(CampoLabel8, 0, 6);
-    CampoLabel9 = new QLabel(filtros);
-    CampoLabel9->setObjectName(S("CampoLabel9"));
+    CampoLabel9 = fNombrado<QLabel>("CampoLabel9", filtros);
     rejilla->addWidget(CampoLabel9, 1, 6);
     pPonProgresoTotal(filtros, rejilla, 3, 0, 3, 3, 1, Progreso, lblTotal);
     rejilla->setColumnStretch(6, 1);

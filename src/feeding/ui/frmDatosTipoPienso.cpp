@@ -9,6 +9,7 @@
 
 #include "common/Avisos.h"
 #include "framework/ui/DialogosNucleo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
@@ -44,11 +45,9 @@ frmDatosTipoPienso::frmDatosTipoPienso() : clsVentanaDatos(S("frmDatosTipoPienso
         {{"Fecha.....................:", 10},       {"Kilos Pienso.....:", 20},        {"Importe Pienso........:", 20},
          {"Importe Portes..:", 20},                 {"Proveedor...............:", 4}, {"Tipo de Pienso.......:", 4},
          {"Documento.............:", 20},           {"Fecha Documento..:", 10}});
-    CampoLabel4 = new QLabel(Fondo);
-    CampoLabel4->setObjectName(S("CampoLabel4"));
+    CampoLabel4 = fNombrado<QLabel>("CampoLabel4", Fondo);
     rejilla->addWidget(CampoLabel4, 4, 2);
-    CampoLabel5 = new QLabel(Fondo);
-    CampoLabel5->setObjectName(S("CampoLabel5"));
+    CampoLabel5 = fNombrado<QLabel>("CampoLabel5", Fondo);
     rejilla->addWidget(CampoLabel5, 5, 2);
     rejilla->setColumnStretch(2, 1);
     raiz->addStretch(1);

@@ -129,22 +129,7 @@ void pRegistraVentanasAlimentacion() {
     pInstalaPiensosTraspaso();
     pRegistraVentanasPiensos();
     // the feed-type cost consultation, the grading import and the breeding advisor's file
-    const auto registra = [](const char* nombre, QObject* (*crea)()) {
-        clsRegistroVentanas::pRegistra(S(nombre), [crea](const clsPeticionVentana&) { return crea(); });
-    };
-    registra("frmConsTipoPienso", []() -> QObject* {
-        auto* v = new frmConsTipoPienso;
-        v->pCarga();
-        return v;
-    });
-    registra("frmCapRomaneo", []() -> QObject* {
-        auto* v = new frmCapRomaneo;
-        v->pCarga();
-        return v;
-    });
-    registra("frmEnlaceExpert", []() -> QObject* {
-        auto* v = new frmEnlaceExpert;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsTipoPienso>("frmConsTipoPienso");
+    pRegistraConCarga<frmCapRomaneo>("frmCapRomaneo");
+    pRegistraConCarga<frmEnlaceExpert>("frmEnlaceExpert");
 }

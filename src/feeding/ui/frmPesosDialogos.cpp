@@ -142,7 +142,8 @@ clsCapturaPesos::clsCapturaPesos(const QString& nombre, const QString& comentari
     setWindowTitle(S("Captura Pesos"));
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Imputación de Pesos"), Fondo, true));
+    m_titulo = fRotuloDialogo(S("Imputación de Pesos"), Fondo, true);
+    raiz->addWidget(m_titulo);
     raiz->addWidget(fRotuloDialogo(comentario, Fondo, false));
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
@@ -157,6 +158,8 @@ clsCapturaPesos::clsCapturaPesos(const QString& nombre, const QString& comentari
     raiz->addStretch(1);
     pCierraCampos();
 }
+
+void clsCapturaPesos::pPonTitulo(const QString& titulo) { m_titulo->setText(titulo); }
 
 double clsCapturaPesos::fValor(int i) const {
     const QLineEdit* c = Campo.value(i, nullptr);

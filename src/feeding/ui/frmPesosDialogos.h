@@ -35,7 +35,12 @@ protected:
     bool fAceptaCaptura(int Index, int ultimo);
     // The note that what is typed replaces what was there before, over the toolbar.
     void pPonNotaSustituye();
+    // The bold heading over the comment ("Imputación de Pesos" until a capture gives its own).
+    void pPonTitulo(const QString& titulo);
     long m_alto, m_ancho;
+
+private:
+    QLabel* m_titulo = nullptr;
 };
 
 class frmCapPesos : public clsCapturaPesos {

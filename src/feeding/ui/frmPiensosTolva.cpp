@@ -346,9 +346,5 @@ void pRegistraVentanasPiensos() {
         frmPiensosTolva::pPrepara(c, criterio, modo, todas);
     };
     frmCapPesadas::pAbrePesoPiensoIndiv = [](const QVector<clsPesadas>& p) { frmPesoPiensoIndiv::pPrepara(p); };
-    clsRegistroVentanas::pRegistra(S("frmConsulTolvas"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsulTolvas;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsulTolvas>("frmConsulTolvas");
 }

@@ -467,8 +467,8 @@ bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos) {
     return true;
 }
 
-bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos) {
-    for (int i = 0; i < campos; ++i) {
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde) {
+    for (int i = desde; i < campos; ++i) {
         bool ok = true;
         ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
         if (!ok) {

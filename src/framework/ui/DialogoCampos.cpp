@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
+
 QHBoxLayout* fBotonesDialogo(QDialog* d, QPushButton*& aceptar, QPushButton*& cancelar,
                              const std::function<void()>& acepta) {
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    aceptar = new QPushButton(QStringLiteral("Aceptar"), d);
-    aceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cancelar = new QPushButton(QStringLiteral("Cancelar"), d);
-    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    aceptar = fNombrado<QPushButton>("cmdAceptar", QStringLiteral("Aceptar"), d);
+    cancelar = fNombrado<QPushButton>("cmdCancelar", QStringLiteral("Cancelar"), d);
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     QObject::connect(aceptar, &QPushButton::clicked, d, [acepta] { acepta(); });

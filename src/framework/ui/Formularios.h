@@ -120,6 +120,11 @@ void pOrdenaFilasGrid(clsReportControl* grid, int primera, int segunda);
 using FabricaVentana = std::function<clsVentanaDatos*()>;
 // A record window registers how it is made under its name (Frazas, FCausas ...).
 void pRegistraVentana(const QString& ventana, FabricaVentana fabrica);
+// The record window of class T under `nombre`, made new each time it is asked for.
+template <class T>
+void pRegistraFicha(const char* nombre) {
+    pRegistraVentana(QString::fromLatin1(nombre), [] { return static_cast<clsVentanaDatos*>(new T); });
+}
 bool fVentanaRegistrada(const QString& ventana);
 // Opens the record window of a lookup table; condicion empty opens a new record.
 void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* ventana, const QString& texto);

@@ -62,6 +62,27 @@ const BotonEstandar kNavegacion[7] = {
     {"Primer Registro", "Atras1"},  {"Registro Anterior", "Atras"}, {"Buscar Registros", "BuscarMov"},
     {"Filtro", "Filtro"},           {"Registro Siguiente", "Adelante"}, {"Ultimo Registro", "Adelante1"},
     {"Resumen de Registros", "Resumen"}};
+
+// A raised bar of the window, `alto` twips high, its events seen by the window first.
+QFrame* fBarraVentana(QWidget* ventana, const char* nombre, long alto) {
+    auto* barra = new QFrame(ventana);
+    barra->setObjectName(QString::fromUtf8(nombre));
+    barra->setFrameShape(QFrame::Panel);
+    barra->setFrameShadow(QFrame::Raised);
+    barra->setFixedHeight(fPixeles(alto));
+    barra->installEventFilter(ventana);
+    return barra;
+}
+
+// A button of a bar, named `nombre`, that never takes the focus: its tooltip and icon from `e`.
+QPushButton* fBotonBarra(QFrame* barra, const char* nombre, const BotonEstandar& e) {
+    auto* b = new QPushButton(barra);
+    b->setObjectName(QString::fromUtf8(nombre));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QString::fromUtf8(e.tip));
+    b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\") + QString::fromUtf8(e.icono) + QStringLiteral(".Ico")));
+    return b;
+}
 }  // namespace
 
 clsVentanaDatos::clsVentanaDatos(const QString& nombre, QWidget* parent) : QWidget(parent) {
@@ -142,40 +163,20 @@ void clsVentanaDatos::pCreaBarras(const QList<int>& botones, bool navegacion) {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
-    BarraSup = new QFrame(this);
-    BarraSup->setObjectName(QStringLiteral("BarraSup"));
-    BarraSup->setFrameShape(QFrame::Panel);
-    BarraSup->setFrameShadow(QFrame::Raised);
-    BarraSup->setFixedHeight(fPixeles(540));
-    BarraSup->installEventFilter(this);
+    BarraSup = fBarraVentana(this, "BarraSup", 540);
     raiz->addWidget(BarraSup);
     for (int i : botones) {
         if (i < 0 || i > 7) continue;
-        auto* b = new QPushButton(BarraSup);
-        b->setObjectName(QStringLiteral("Boton"));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setToolTip(QString::fromUtf8(kBotones[i].tip));
-        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\") + QString::fromUtf8(kBotones[i].icono) +
-                                  QStringLiteral(".Ico")));
+        QPushButton* b = fBotonBarra(BarraSup, "Boton", kBotones[i]);
         connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
         Boton[i] = b;
     }
     if (navegacion) {
-        BarraInf = new QFrame(this);
-        BarraInf->setObjectName(QStringLiteral("BarraInf"));
-        BarraInf->setFrameShape(QFrame::Panel);
-        BarraInf->setFrameShadow(QFrame::Raised);
-        BarraInf->setFixedHeight(fPixeles(345));
-        BarraInf->installEventFilter(this);
+        BarraInf = fBarraVentana(this, "BarraInf", 345);
         raiz->addWidget(BarraInf);
         DataMov.fill(nullptr, 7);
         for (int i = 0; i < 7; ++i) {
-            auto* b = new QPushButton(BarraInf);
-            b->setObjectName(QStringLiteral("DataMov"));
-            b->setFocusPolicy(Qt::NoFocus);
-            b->setToolTip(QString::fromUtf8(kNavegacion[i].tip));
-            b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\") + QString::fromUtf8(kNavegacion[i].icono) +
-                                      QStringLiteral(".Ico")));
+            QPushButton* b = fBotonBarra(BarraInf, "DataMov", kNavegacion[i]);
             connect(b, &QPushButton::clicked, this, [this, i] { LPDataMov(i); });
             DataMov[i] = b;
         }

@@ -10,6 +10,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
@@ -22,8 +23,7 @@ const clsDisenoTarea kDiseno{"LibroCOK", "Comprobación de la Corrección del Li
 
 LibroCOK::LibroCOK(QWidget* parent)
     : clsVentanaTarea(kDiseno, parent), m_listado(fRutaListadoErrores()) {
-    auto* titulo = new QLabel(S("Comprobación de libro"), this);
-    titulo->setObjectName(S("lblTitulo"));
+    auto* titulo = fNombrado<QLabel>("lblTitulo", S("Comprobación de libro"), this);
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);

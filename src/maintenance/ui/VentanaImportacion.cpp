@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
@@ -29,15 +30,11 @@ clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QStrin
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
     pPonCabecera(raiz, cabecera);
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(S("Frame1"));
+    Frame1 = fNombrado<QFrame>("Frame1", this);
     auto* marco = new QVBoxLayout(Frame1);
-    lblProgre = new QLabel(S("Fichero"), Frame1);
-    lblProgre->setObjectName(S("lblProgre"));
-    Progreso = new QProgressBar(Frame1);
-    Progreso->setObjectName(S("Progreso"));
-    ProgreTablas = new QProgressBar(Frame1);
-    ProgreTablas->setObjectName(S("ProgreTablas"));
+    lblProgre = fNombrado<QLabel>("lblProgre", S("Fichero"), Frame1);
+    Progreso = fNombrado<QProgressBar>("Progreso", Frame1);
+    ProgreTablas = fNombrado<QProgressBar>("ProgreTablas", Frame1);
     marco->addWidget(lblProgre);
     marco->addWidget(Progreso);
     marco->addWidget(ProgreTablas);

@@ -27,37 +27,30 @@
 #include "masters/ui/frmParam.h"
 #include "masters/ui/RegistroGenerico.h"
 
-namespace {
-template <class T>
-void pRegistra(const char* nombre) {
-    pRegistraVentana(QString::fromLatin1(nombre), [] { return static_cast<clsVentanaDatos*>(new T); });
-}
-}  // namespace
-
 void pRegistraVentanasMaestros() {
     pRegistraGenerico();
-    pRegistra<FCausas>("FCausas");
-    pRegistra<FClaves>("FClaves");
-    pRegistra<Frazas>("Frazas");
-    pRegistra<frmRazasTra>("frmRazasTra");
-    pRegistra<fProcede>("fProcede");
-    pRegistra<frmTipAnimal>("frmTipAnimal");
-    pRegistra<frmTipoCanal>("frmTipoCanal");
-    pRegistra<frmGranjas>("frmGranjas");
-    pRegistra<frmSacrif>("frmSacrif");
-    pRegistra<frmMataderos>("frmMataderos");
-    pRegistra<frmTipoProv>("frmTipoProv");
-    pRegistra<frmFabricante>("frmFabricante");
-    pRegistra<frmDestinatario>("frmDestinatario");
-    pRegistra<frmTipoProd>("frmTipoProd");
-    pRegistra<frmMonedas>("frmMonedas");
-    pRegistra<fPaises>("fPaises");
-    pRegistra<fProvin>("fProvin");
-    pRegistra<fAbrePos>("fAbrePos");
-    pRegistra<frmParam>("frmParam");
-    pRegistra<fCodPos>("fCodPos");
-    pRegistra<frmTipImp>("frmTipImp");
-    pRegistra<frmClientes>("frmClientes");
-    pRegistra<frmOperadores>("frmOperadores");
-    pRegistra<frmProveedores>("frmProveedores");
+    pRegistraFicha<FCausas>("FCausas");
+    pRegistraFicha<FClaves>("FClaves");
+    pRegistraFicha<Frazas>("Frazas");
+    pRegistraFicha<frmRazasTra>("frmRazasTra");
+    pRegistraFicha<fProcede>("fProcede");
+    pRegistraFicha<frmTipAnimal>("frmTipAnimal");
+    pRegistraFicha<frmTipoCanal>("frmTipoCanal");
+    pRegistraFicha<frmGranjas>("frmGranjas");
+    pRegistraFicha<frmSacrif>("frmSacrif");
+    pRegistraFicha<frmMataderos>("frmMataderos");
+    pRegistraFicha<frmTipoProv>("frmTipoProv");
+    pRegistraFicha<frmFabricante>("frmFabricante");
+    pRegistraFicha<frmDestinatario>("frmDestinatario");
+    pRegistraFicha<frmTipoProd>("frmTipoProd");
+    pRegistraFicha<frmMonedas>("frmMonedas");
+    pRegistraFicha<fPaises>("fPaises");
+    pRegistraFicha<fProvin>("fProvin");
+    pRegistraFicha<fAbrePos>("fAbrePos");
+    pRegistraFicha<frmParam>("frmParam");
+    pRegistraFicha<fCodPos>("fCodPos");
+    pRegistraFicha<frmTipImp>("frmTipImp");
+    pRegistraFicha<frmClientes>("frmClientes");
+    pRegistraFicha<frmOperadores>("frmOperadores");
+    pRegistraFicha<frmProveedores>("frmProveedores");
 }

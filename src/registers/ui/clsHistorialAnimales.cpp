@@ -3,16 +3,15 @@
 #include <QResizeEvent>
 #include <QTreeWidget>
 
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 
 clsHistorialAnimales::clsHistorialAnimales(const QString& nombre, QWidget* parent) : clsHistorialAnexo(nombre, parent) {
     xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
-    Lineas = new clsReportControl(this);
-    Lineas->setObjectName(QStringLiteral("Lineas"));
-    lLista = new QTreeWidget(this);
-    lLista->setObjectName(QStringLiteral("lLista"));
+    Lineas = fNombrado<clsReportControl>("Lineas", this);
+    lLista = fNombrado<QTreeWidget>("lLista", this);
     lLista->setRootIsDecorated(false);
     lLista->setSelectionMode(QAbstractItemView::SingleSelection);
     lLista->setEditTriggers(QAbstractItemView::NoEditTriggers);

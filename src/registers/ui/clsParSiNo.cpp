@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "framework/ui/CabezaVentana.h"
+
 clsParSiNo::clsParSiNo(QLineEdit* campo, QWidget* parent) : QWidget(parent), m_campo(campo) {
     auto* capa = new QHBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
-    optSi = new QRadioButton(QStringLiteral("SI"), this);
-    optNo = new QRadioButton(QStringLiteral("NO"), this);
-    optSi->setObjectName(QStringLiteral("optSi"));
-    optNo->setObjectName(QStringLiteral("optNo"));
+    optSi = fNombrado<QRadioButton>("optSi", QStringLiteral("SI"), this);
+    optNo = fNombrado<QRadioButton>("optNo", QStringLiteral("NO"), this);
     capa->addWidget(optSi);
     capa->addWidget(optNo);
     capa->addStretch(1);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "masters/AyudasGanado.h"
@@ -123,8 +124,7 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
         datos->addWidget(caja);
     }
 
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel = fNombrado<clsTaskPanel>("TaskPanel", this);
     const int opciones = TaskPanel->fAnadeGrupo(S("Opciones"), S("Opciones"));
     TaskPanel->fAnadeEnlace(opciones, S("Borrar Linea"), fIconoRecurso(S("BorrarLinea")));
     TaskPanel->fAnadeEnlace(opciones, S("Añadir Crotal"), fIconoRecurso(S("AnadirCrotal")));
@@ -138,8 +138,7 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, &APrimSac::pPulsaTarea);
     arriba->addWidget(TaskPanel);
 
-    Grid = new clsReportControl(this);
-    Grid->setObjectName(S("Grid"));
+    Grid = fNombrado<clsReportControl>("Grid", this);
     pColumnasGrid();
     pFormateaGrid(Grid);
     raiz->addWidget(Grid, 1);
@@ -156,8 +155,7 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
         pie->addWidget(Total[i]);
     }
     pie->addStretch(1);
-    chkTerceros = new QCheckBox(S("Prima de Terceros Paises"), this);
-    chkTerceros->setObjectName(S("chkTerceros"));
+    chkTerceros = fNombrado<QCheckBox>("chkTerceros", S("Prima de Terceros Paises"), this);
     pie->addWidget(chkTerceros);
     optOrden[0] = new QRadioButton(S("Ordenar por Fecha"), this);
     optOrden[1] = new QRadioButton(S("Ordenar por Codigo"), this);
@@ -167,23 +165,20 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
     }
     optOrden[1]->setChecked(true);
 
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", this);
     Progreso->setValue(0);
     Progreso->setMaximumHeight(12);
     raiz->addWidget(Progreso);
 
     // the carcass weight of the focused animal, shown when asked
-    SSPanel = new QFrame(this);
-    SSPanel->setObjectName(S("SSPanel"));
+    SSPanel = fNombrado<QFrame>("SSPanel", this);
     SSPanel->setFrameShape(QFrame::Panel);
     auto* panel = new QHBoxLayout(SSPanel);
     panel->addWidget(new QLabel(S("Introduzca el Peso Canal"), SSPanel));
     Campo[CampoPrima::Peso]->setParent(SSPanel);
     panel->addWidget(Campo[CampoPrima::Peso]);
     Boton.resize(8);
-    Boton[4] = new QPushButton(S("Aceptar"), SSPanel);
-    Boton[4]->setObjectName(S("Boton4"));
+    Boton[4] = fNombrado<QPushButton>("Boton4", S("Aceptar"), SSPanel);
     connect(Boton[4], &QAbstractButton::clicked, this, [this] { LPBoton(4); });
     panel->addWidget(Boton[4]);
     raiz->addWidget(SSPanel);

@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
@@ -34,19 +35,14 @@ void pError(const QString& texto) { fMuestraMensaje(texto, S("ERROR"), Icono::Er
 
 frmConsAyuPAC::frmConsAyuPAC(QWidget* parent) : clsVentanaDatos(S("frmConsAyuPAC"), parent) {
     setWindowTitle(S("Consultas Ayudas a la PAC"));
-    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
-    xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo"));
-    lLista = new QTreeWidget(this);
-    lLista->setObjectName(S("lLista"));
+    xpMenuSupKlimo1 = fNombrado<xpMenuSupKlimo>("xpMenuSupKlimo", this);
+    lLista = fNombrado<QTreeWidget>("lLista", this);
     lLista->setRootIsDecorated(false);
     lLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
+    elGrid = fNombrado<clsReportControl>("elGrid", this);
+    Progreso = fNombrado<QProgressBar>("Progreso", this);
     Progreso->setValue(0);
-    lblTotal = new QLabel(this);
-    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal = fNombrado<QLabel>("lblTotal", this);
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) { LPBoton(i); });
     pGlobosBarra(xpMenuSupKlimo1);
     connect(lLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) {

@@ -10,20 +10,13 @@
 #include "health/masters/ui/frmVeterinarios.h"
 #include "health/masters/ui/frmViaAdmin.h"
 
-namespace {
-template <class T>
-void pRegistra(const char* nombre) {
-    pRegistraVentana(QString::fromLatin1(nombre), [] { return static_cast<clsVentanaDatos*>(new T); });
-}
-}  // namespace
-
 void pRegistraVentanasMaestrosSanidad() {
-    pRegistra<frmMedicamentos>("frmMedicamentos");
-    pRegistra<frmGrupoMedicamentos>("frmGrupoMedicamentos");
-    pRegistra<frmNaturaleza>("frmNaturaleza");
-    pRegistra<frmViaAdmin>("frmViaAdmin");
-    pRegistra<frmLaboratorios>("frmLaboratorios");
-    pRegistra<frmCategoriaMedica>("frmCategoriaMedica");
-    pRegistra<frmTipEnferme>("frmTipEnferme");
-    pRegistra<frmVeterinarios>("frmVeterinarios");
+    pRegistraFicha<frmMedicamentos>("frmMedicamentos");
+    pRegistraFicha<frmGrupoMedicamentos>("frmGrupoMedicamentos");
+    pRegistraFicha<frmNaturaleza>("frmNaturaleza");
+    pRegistraFicha<frmViaAdmin>("frmViaAdmin");
+    pRegistraFicha<frmLaboratorios>("frmLaboratorios");
+    pRegistraFicha<frmCategoriaMedica>("frmCategoriaMedica");
+    pRegistraFicha<frmTipEnferme>("frmTipEnferme");
+    pRegistraFicha<frmVeterinarios>("frmVeterinarios");
 }

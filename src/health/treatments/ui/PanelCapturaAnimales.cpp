@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "framework/ui/CabezaVentana.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
@@ -66,8 +67,7 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     auto* raiz = new QVBoxLayout(&v);
     raiz->setContentsMargins(2, 2, 2, 2);
 
-    SSPanel1 = new QWidget(&v);
-    SSPanel1->setObjectName(S("SSPanel1"));
+    SSPanel1 = fNombrado<QWidget>("SSPanel1", &v);
     rejilla = new QGridLayout(SSPanel1);
     rejilla->setContentsMargins(2, 2, 2, 2);
     rejilla->setHorizontalSpacing(4);
@@ -87,25 +87,19 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     pPonFiltro(rejilla, 2, 0, S("Fecha Nacimiento D/H.:"), Campo[9], Campo[10]);
     pPonFiltro(rejilla, 2, 2, S("Fecha Alta D/H.:"), Campo[11], Campo[12]);
     pPonFiltro(rejilla, 2, 4, S("Lote..:"), Campo[17]);
-    CmbAnio = new QComboBox(SSPanel1);
-    CmbAnio->setObjectName(S("CmbAnio"));
-    CmbMes = new QComboBox(SSPanel1);
-    CmbMes->setObjectName(S("CmbMes"));
+    CmbAnio = fNombrado<QComboBox>("CmbAnio", SSPanel1);
+    CmbMes = fNombrado<QComboBox>("CmbMes", SSPanel1);
     pPonFiltro(rejilla, 3, 0, S("Año Alta..:"), CmbAnio);
     pPonFiltro(rejilla, 3, 2, S("Mes Alta..:"), CmbMes);
     auto* sexo = new QGroupBox(SSPanel1);
     auto* capaSexo = new QHBoxLayout(sexo);
     capaSexo->setContentsMargins(4, 0, 4, 0);
-    optTodos = new QRadioButton(S("Todos"), sexo);
-    optTodos->setObjectName(S("optTodos"));
-    optMachos = new QRadioButton(S("Machos"), sexo);
-    optMachos->setObjectName(S("optMachos"));
-    optHembras = new QRadioButton(S("Hembras"), sexo);
-    optHembras->setObjectName(S("optHembras"));
+    optTodos = fNombrado<QRadioButton>("optTodos", S("Todos"), sexo);
+    optMachos = fNombrado<QRadioButton>("optMachos", S("Machos"), sexo);
+    optHembras = fNombrado<QRadioButton>("optHembras", S("Hembras"), sexo);
     for (auto* b : {optTodos, optMachos, optHembras}) capaSexo->addWidget(b);
     rejilla->addWidget(sexo, 3, 4, 1, 2);
-    chkHistor = new QCheckBox(S("Datos del Histórico.:"), SSPanel1);
-    chkHistor->setObjectName(S("chkHistor"));
+    chkHistor = fNombrado<QCheckBox>("chkHistor", S("Datos del Histórico.:"), SSPanel1);
     chkHistor->setLayoutDirection(Qt::RightToLeft);
     rejilla->addWidget(chkHistor, 3, 6, 1, 2);
     // the history's filters
@@ -113,10 +107,8 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     pPonFiltro(rejilla, 4, 2, S("Causa Baja.:"), Campo[7]);
     pPonFiltro(rejilla, 4, 4, S("Fecha Baja D/H.:"), Campo[14], Campo[15]);
     pPonFiltro(rejilla, 4, 6, S("Guía de Baja..:"), Campo[16]);
-    cmbAnioB = new QComboBox(SSPanel1);
-    cmbAnioB->setObjectName(S("cmbAnioB"));
-    cmbMesB = new QComboBox(SSPanel1);
-    cmbMesB->setObjectName(S("cmbMesB"));
+    cmbAnioB = fNombrado<QComboBox>("cmbAnioB", SSPanel1);
+    cmbMesB = fNombrado<QComboBox>("cmbMesB", SSPanel1);
     pPonFiltro(rejilla, 5, 0, S("Año de Baja.:"), cmbAnioB);
     pPonFiltro(rejilla, 5, 2, S("Mes de Baja.:"), cmbMesB);
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
@@ -124,8 +116,7 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
 
     auto* estado = new QHBoxLayout;
     pPonProgreso(&v, estado, Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), &v);
-    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal = fNombrado<QLabel>("lblTotal", S("Total 0"), &v);
     lblTotal->setMinimumWidth(90);
     estado->addWidget(lblTotal);
     raiz->addLayout(estado);
@@ -135,29 +126,23 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     auto* caja = new QGroupBox(S("¿Que desea hacer con la vista actual?"), &v);
     auto* capaCaja = new QVBoxLayout(caja);
     capaCaja->setContentsMargins(2, 2, 2, 2);
-    LISTA = new clsTaskPanel(caja);
-    LISTA->setObjectName(S("LISTA"));
+    LISTA = fNombrado<clsTaskPanel>("LISTA", caja);
     capaCaja->addWidget(LISTA);
     cuerpo->addWidget(caja);
-    elGrid = new clsReportControl(&v);
-    elGrid->setObjectName(S("elGrid"));
+    elGrid = fNombrado<clsReportControl>("elGrid", &v);
     cuerpo->addWidget(elGrid, 1);
     auto* derecha = new QVBoxLayout;
-    treLista = new QTreeWidget(&v);
-    treLista->setObjectName(S("treLista"));
+    treLista = fNombrado<QTreeWidget>("treLista", &v);
     treLista->setHeaderHidden(true);
     treLista->setMinimumWidth(220);
     derecha->addWidget(treLista, 1);
-    auto* marco = new QGroupBox(rotuloFecha, &v);
-    marco->setObjectName(S("marcoFecha"));
+    auto* marco = fNombrado<QGroupBox>("marcoFecha", rotuloFecha, &v);
     auto* capaMarco = new QVBoxLayout(marco);
     capaMarco->setContentsMargins(2, 2, 2, 2);
-    DatePicker1 = new QCalendarWidget(marco);
-    DatePicker1->setObjectName(S("DatePicker1"));
+    DatePicker1 = fNombrado<QCalendarWidget>("DatePicker1", marco);
     DatePicker1->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
     capaMarco->addWidget(DatePicker1);
-    btnHoy = new QPushButton(S("Hoy"), marco);
-    btnHoy->setObjectName(S("btnHoy"));
+    btnHoy = fNombrado<QPushButton>("btnHoy", S("Hoy"), marco);
     btnHoy->setFocusPolicy(Qt::NoFocus);
     capaMarco->addWidget(btnHoy);
     derecha->addWidget(marco);
@@ -296,6 +281,19 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
     default:
         return;
     }
+}
+
+std::span<const clsCatalogoFiltro> fCatalogosCaptura() {
+    static const clsCatalogoFiltro catalogos[] = {
+        {2, "Causas", "", "Código de Causa no Existe"},
+        {3, "Razas", "", "Código de Raza no Existe"},
+        {4, "Lotes", "", "Código de Corral no Existe"},
+        {5, "Procedencias", "", "Código de Procedencia no Existe"},
+        {7, "Causas", "", "Código de Causa no Existe"},
+        {8, "Claves", "", "Clave no Existe"},
+        {13, "Procedencias", "", "Código de Procedencia no Existe"},
+    };
+    return catalogos;
 }
 
 clsFiltroAnimalTrat fFiltroAnimalDeCampos(const QVector<QLineEdit*>& campo, int campoSerie) {

@@ -21,6 +21,9 @@ struct clsCatalogoFiltro;
 // abbreviated number, entry cause, breed, pen, origin, entry guide, exit cause, control key,
 // birth dates, entry dates, destination, exit dates, exit guide), the series in `campoSerie`.
 clsFiltroAnimalTrat fFiltroAnimalDeCampos(const QVector<QLineEdit*>& campo, int campoSerie);
+// The catalogue fields among those filters (entry and exit causes, breed, pen, origin, control
+// key, exit destination), each with its refusal when its code does not exist.
+std::span<const clsCatalogoFiltro> fCatalogosCaptura();
 
 // A table of the side menu's "Tablas Asociadas": its link and the menu command that opens it.
 struct clsTablaAsociada {

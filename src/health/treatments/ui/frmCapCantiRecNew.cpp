@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
@@ -71,8 +72,7 @@ frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent)
 
     auto* principal = new QFormLayout;
     principal->addRow(S("Cantidad......................:"), Campo[0]);
-    cbRecetas = new QComboBox(Fondo);
-    cbRecetas->setObjectName(S("cbRecetas"));
+    cbRecetas = fNombrado<QComboBox>("cbRecetas", Fondo);
     principal->addRow(S("Nº de Receta..............:"), Campo[1]);
     principal->addRow(QString(), cbRecetas);
     principal->addRow(S("Fecha Finalización......:"), Campo[6]);
@@ -80,18 +80,13 @@ frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent)
     principal->addRow(S("Documento:"), Campo[11]);
     raiz->addLayout(principal);
 
-    CheckBox1 = new QCheckBox(S("Generar Receta"), Fondo);
-    CheckBox1->setObjectName(S("CheckBox1"));
+    CheckBox1 = fNombrado<QCheckBox>("CheckBox1", S("Generar Receta"), Fondo);
     raiz->addWidget(CheckBox1);
-    GroupBox1 = new QGroupBox(S("  Datos Auxiliares  "), Fondo);
-    GroupBox1->setObjectName(S("GroupBox1"));
+    GroupBox1 = fNombrado<QGroupBox>("GroupBox1", S("  Datos Auxiliares  "), Fondo);
     auto* grupo = new QFormLayout(GroupBox1);
-    cmbColegiados = new QComboBox(GroupBox1);
-    cmbColegiados->setObjectName(S("cmbColegiados"));
-    cmbProveedor = new QComboBox(GroupBox1);
-    cmbProveedor->setObjectName(S("cmbProveedor"));
-    chkExcep = new QCheckBox(S("Excepcional"), GroupBox1);
-    chkExcep->setObjectName(S("chkExcep"));
+    cmbColegiados = fNombrado<QComboBox>("cmbColegiados", GroupBox1);
+    cmbProveedor = fNombrado<QComboBox>("cmbProveedor", GroupBox1);
+    chkExcep = fNombrado<QCheckBox>("chkExcep", S("Excepcional"), GroupBox1);
     for (int i : {3, 4, 8, 9, 10}) Campo[i]->setParent(GroupBox1);
     grupo->addRow(S("Veterinario:"), cmbColegiados);
     grupo->addRow(S("Dosificación.................:"), Campo[3]);

@@ -47,16 +47,6 @@ namespace {
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolImagen = Qt::UserRole + 1;
 
-const clsCatalogoFiltro kCatalogos[] = {
-    {2, "Causas", "", "Código de Causa no Existe"},
-    {3, "Razas", "", "Código de Raza no Existe"},
-    {4, "Lotes", "", "Código de Corral no Existe"},
-    {5, "Procedencias", "", "Código de Procedencia no Existe"},
-    {7, "Causas", "", "Código de Causa no Existe"},
-    {8, "Claves", "", "Clave no Existe"},
-    {13, "Procedencias", "", "Código de Procedencia no Existe"},
-};
-
 // The tree's pictures by number.
 QIcon fImagenArbol(int n) {
     switch (n) {
@@ -152,7 +142,7 @@ bool frmCapTratMasivos::fAyudaCampo(int Index) {
 }
 
 void frmCapTratMasivos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    m_panel.pVerificaCampo(Tipo, Index, Ack, kCatalogos, S("ERROR"));
+    m_panel.pVerificaCampo(Tipo, Index, Ack, fCatalogosCaptura(), S("ERROR"));
 }
 
 clsFiltroTratMasivos frmCapTratMasivos::fFiltro() const { return m_panel.fFiltro(); }

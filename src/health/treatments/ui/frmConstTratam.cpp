@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -68,12 +69,6 @@ const clsAyudaFiltro kAyudas[] = {
     {18, "Naturaleza", "Naturaleza", 2},
     {19, "Proveedor", "Proveedor", 2},
 };
-const clsCatalogoFiltro kCatalogos[] = {
-    {2, "Causas", "", "Código de Causa no Existe"},        {3, "Razas", "", "Código de Raza no Existe"},
-    {4, "Lotes", "", "Código de Corral no Existe"},        {5, "Procedencias", "", "Código de Procedencia no Existe"},
-    {7, "Causas", "", "Código de Causa no Existe"},        {8, "Claves", "", "Clave no Existe"},
-    {13, "Procedencias", "", "Código de Procedencia no Existe"},
-};
 // the "from" field of each "to" field
 int fDesde(int hasta) {
     switch (hasta) {
@@ -111,28 +106,21 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     cmbMesB = p.fPonLista(listas, "Mes de Baja.:", "cmbMesB");
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 6, 2, 1, 2);
     chkHembras->setText(S("Hembras"));
-    auto* Picture1 = new QGroupBox(p.panel);
-    Picture1->setObjectName(S("Picture1"));
+    auto* Picture1 = fNombrado<QGroupBox>("Picture1", p.panel);
     auto* capaSupre = new QHBoxLayout(Picture1);
     capaSupre->setContentsMargins(4, 0, 4, 0);
-    chkSupresion = new QRadioButton(S("En fecha Supresión"), Picture1);
-    chkSupresion->setObjectName(S("chkSupresion"));
-    chkFin = new QRadioButton(S("Fin Supresión"), Picture1);
-    chkFin->setObjectName(S("chkFin"));
-    chkTodosSupre = new QRadioButton(S("Todos"), Picture1);
-    chkTodosSupre->setObjectName(S("chkTodosSupre"));
+    chkSupresion = fNombrado<QRadioButton>("chkSupresion", S("En fecha Supresión"), Picture1);
+    chkFin = fNombrado<QRadioButton>("chkFin", S("Fin Supresión"), Picture1);
+    chkTodosSupre = fNombrado<QRadioButton>("chkTodosSupre", S("Todos"), Picture1);
     for (auto* b : {chkSupresion, chkFin, chkTodosSupre}) capaSupre->addWidget(b);
     p.rejilla->addWidget(Picture1, 6, 4, 1, 2);
     QGroupBox* medicacion = fGrupoMedicacion(p.panel, rdoMedicacion);
     p.rejilla->addWidget(medicacion, 7, 0, 1, 3);
-    chkHistor = new QCheckBox(S("Datos del Histórico.:"), p.panel);
-    chkHistor->setObjectName(S("chkHistor"));
+    chkHistor = fNombrado<QCheckBox>("chkHistor", S("Datos del Histórico.:"), p.panel);
     p.rejilla->addWidget(chkHistor, 7, 4, 1, 2);
     auto* libro = new QHBoxLayout;
-    chk20 = new QCheckBox(S("Libro con 20 registro por hoja"), p.panel);
-    chk20->setObjectName(S("chk20"));
-    chkAnimal = new QCheckBox(S("Mostrar registro por animal"), p.panel);
-    chkAnimal->setObjectName(S("chkAnimal"));
+    chk20 = fNombrado<QCheckBox>("chk20", S("Libro con 20 registro por hoja"), p.panel);
+    chkAnimal = fNombrado<QCheckBox>("chkAnimal", S("Mostrar registro por animal"), p.panel);
     libro->addWidget(chk20);
     libro->addWidget(chkAnimal);
     p.rejilla->addLayout(libro, 8, 0, 1, 4);
@@ -148,13 +136,11 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     auto* grids = new QHBoxLayout;
     cuerpo.derecha->removeWidget(elGrid);
     grids->addWidget(elGrid, 10);
-    lGrid = new clsReportControl(this);
-    lGrid->setObjectName(S("lGrid"));
+    lGrid = fNombrado<clsReportControl>("lGrid", this);
     grids->addWidget(lGrid, 11);
     cuerpo.derecha->addLayout(grids, 1);
 
-    m_panelDetalle = new QWidget(this);
-    m_panelDetalle->setObjectName(S("panelDetalle"));
+    m_panelDetalle = fNombrado<QWidget>("panelDetalle", this);
     auto* capa = new QVBoxLayout(m_panelDetalle);
     capa->setContentsMargins(2, 2, 2, 2);
     QCheckBox* graficos = nullptr;
@@ -322,7 +308,7 @@ void frmConstTratam::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         Ack = false;
     };
-    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, kCatalogos)) {
+    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, fCatalogosCaptura())) {
         if (!t.isEmpty() && !fExisteCatalogo(S(cat->tabla), t)) falla(S(cat->mensaje));
         return;
     }

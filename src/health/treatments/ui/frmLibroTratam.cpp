@@ -12,6 +12,7 @@
 
 #include "common/Globales.h"
 #include "common/Avisos.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "common/Mensajes.h"
 #include "common/NumeroGeneral.h"
@@ -42,10 +43,8 @@ QLabel* fNegrita(const QString& texto, QWidget* padre, const char* nombre) {
 
 // Both boxes start ticked on the server back-end.
 void pCasillas(QWidget* w, QCheckBox*& chk20, QCheckBox*& chkAnimal, QGridLayout* rejilla, int fila) {
-    chk20 = new QCheckBox(S("Libro con 20 registro por hoja"), w);
-    chk20->setObjectName(S("chk20"));
-    chkAnimal = new QCheckBox(S("Mostrar registro por animal"), w);
-    chkAnimal->setObjectName(S("chkAnimal"));
+    chk20 = fNombrado<QCheckBox>("chk20", S("Libro con 20 registro por hoja"), w);
+    chkAnimal = fNombrado<QCheckBox>("chkAnimal", S("Mostrar registro por animal"), w);
     rejilla->addWidget(chk20, fila, 0, 1, 3);
     rejilla->addWidget(chkAnimal, fila + 1, 0, 1, 3);
 }
@@ -74,23 +73,19 @@ frmLibroTratam::frmLibroTratam(QWidget* parent) : clsVentanaDatos(S("frmLibroTra
     Boton.resize(8);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(fNegrita(S("Generación y Actualización Libro Tratamientos"), this, "Label1"));
-    auto* nota = new QLabel(S("Pulse actualizar para bloquear libro de tratamientos."), this);
-    nota->setObjectName(S("Label2"));
+    auto* nota = fNombrado<QLabel>("Label2", S("Pulse actualizar para bloquear libro de tratamientos."), this);
     nota->setWordWrap(true);
     raiz->addWidget(nota);
     auto* rejilla = new QGridLayout;
     rejilla->addWidget(new QLabel(S("Ultimo Nº de Hoja Actualizado..:"), this), 0, 0);
-    Label4 = new QLabel(this);
-    Label4->setObjectName(S("Label4"));
+    Label4 = fNombrado<QLabel>("Label4", this);
     rejilla->addWidget(Label4, 0, 1);
     rejilla->addWidget(new QLabel(S("Total Registros..........................:"), this), 1, 0);
-    Label6 = new QLabel(this);
-    Label6->setObjectName(S("Label6"));
+    Label6 = fNombrado<QLabel>("Label6", this);
     rejilla->addWidget(Label6, 1, 1);
     pCasillas(this, chk20, chkAnimal, rejilla, 2);
     raiz->addLayout(rejilla);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
+    Progreso = fNombrado<QProgressBar>("Progreso", this);
     Progreso->setValue(0);
     Progreso->setTextVisible(false);
     raiz->addWidget(Progreso);
@@ -189,8 +184,7 @@ frmListaLibroTra::frmListaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmList
     Boton.resize(8);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(fNegrita(S("Listado Libro de Tratamientos"), this, "Label1"));
-    auto* nota = new QLabel(S("Introduzca el Nº de Hoja desde y hasta que desa Imprimir"), this);
-    nota->setObjectName(S("Label2"));
+    auto* nota = fNombrado<QLabel>("Label2", S("Introduzca el Nº de Hoja desde y hasta que desa Imprimir"), this);
     nota->setWordWrap(true);
     raiz->addWidget(nota);
     auto* rejilla = new QGridLayout;

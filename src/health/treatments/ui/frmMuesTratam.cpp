@@ -9,14 +9,14 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "health/treatments/ConsultasTratamientos.h"
 
 frmMuesTratam::frmMuesTratam(QWidget* parent) : QDialog(parent ? parent : QApplication::activeWindow()) {
     setObjectName(QStringLiteral("frmMuesTratam"));
     setWindowTitle(QStringLiteral("Tratamientos en fechas de supresión"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("Tratamientos en periodos de Supresión"), this);
-    titulo->setObjectName(QStringLiteral("Titulo"));
+    auto* titulo = fNombrado<QLabel>("Titulo", QStringLiteral("Tratamientos en periodos de Supresión"), this);
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -26,8 +26,7 @@ frmMuesTratam::frmMuesTratam(QWidget* parent) : QDialog(parent ? parent : QAppli
                                this);
     explica->setObjectName(QStringLiteral("Explicacion"));
     explica->setWordWrap(true);
-    Grid = new QTableWidget(0, 5, this);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid = fNombrado<QTableWidget>("Grid", 0, 5, this);
     Grid->setHorizontalHeaderLabels({QStringLiteral("F. Tratam"), QStringLiteral("F. Fin"), QStringLiteral("Producto"),
                                      QStringLiteral("Naturaleza"), QStringLiteral("Nº Receta")});
     Grid->verticalHeader()->hide();
@@ -38,8 +37,7 @@ frmMuesTratam::frmMuesTratam(QWidget* parent) : QDialog(parent ? parent : QAppli
         QStringLiteral("QHeaderView::section { font-weight: bold; color: white; background: #3c5a8c; }"));
     const int anchos[5] = {1200, 1200, 2400, 2400, 1600};
     for (int c = 0; c < 5; ++c) Grid->setColumnWidth(c, fPixeles(anchos[c]));
-    Cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    Cerrar->setObjectName(QStringLiteral("Cerrar"));
+    Cerrar = fNombrado<QPushButton>("Cerrar", QStringLiteral("Cerrar"), this);
     connect(Cerrar, &QPushButton::clicked, this, &QDialog::accept);
     raiz->addWidget(titulo);
     raiz->addWidget(explica);

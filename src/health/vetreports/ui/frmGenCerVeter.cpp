@@ -13,6 +13,7 @@
 #include "common/Avisos.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/VerificaCampo.h"
 #include "health/vetreports/InformesVeter.h"
@@ -52,8 +53,7 @@ void frmGenCerVeter::pConstruye() {
     }
     desdeHasta->addStretch();
     f->addLayout(desdeHasta);
-    chkMasiva = new QCheckBox(S("Marque Esta Casilla para Generación Colectiva"), fechas);
-    chkMasiva->setObjectName(S("chkMasiva"));
+    chkMasiva = fNombrado<QCheckBox>("chkMasiva", S("Marque Esta Casilla para Generación Colectiva"), fechas);
     chkMasiva->setFocusPolicy(Qt::ClickFocus);
     f->addWidget(chkMasiva);
     fondo->addWidget(fechas);
@@ -69,10 +69,8 @@ void frmGenCerVeter::pConstruye() {
     }
     fondo->addWidget(salida);
 
-    ProgreEmpre = new QProgressBar(Fondo);
-    ProgreEmpre->setObjectName(S("ProgreEmpre"));
-    Progreso = new QProgressBar(Fondo);
-    Progreso->setObjectName(S("Progreso"));
+    ProgreEmpre = fNombrado<QProgressBar>("ProgreEmpre", Fondo);
+    Progreso = fNombrado<QProgressBar>("Progreso", Fondo);
     for (QProgressBar* b : {ProgreEmpre, Progreso}) {
         b->setTextVisible(false);
         b->setFixedHeight(12);

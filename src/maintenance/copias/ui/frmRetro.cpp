@@ -22,6 +22,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "maintenance/ui/BotonesMantenimiento.h"
@@ -52,8 +53,7 @@ frmRetro::frmRetro(QWidget* parent) : clsVentanaDatos(S("frmRetro"), parent) {
     raiz->addWidget(lblAviso);
 
     auto* fecha = new QHBoxLayout;
-    auto* etiqueta = new QLabel(S("Fecha de Retroceso..:"), this);
-    etiqueta->setObjectName(S("Label1"));
+    auto* etiqueta = fNombrado<QLabel>("Label1", S("Fecha de Retroceso..:"), this);
     fecha->addWidget(etiqueta);
     QLineEdit* campo = fAnadeCampo();
     campo->setObjectName(S("Campo0"));
@@ -63,21 +63,17 @@ frmRetro::frmRetro(QWidget* parent) : clsVentanaDatos(S("frmRetro"), parent) {
     fecha->addStretch();
     raiz->addLayout(fecha);
 
-    ssProceso = new QFrame(this);
-    ssProceso->setObjectName(S("ssProceso"));
+    ssProceso = fNombrado<QFrame>("ssProceso", this);
     ssProceso->setFrameShape(QFrame::StyledPanel);
     auto* proceso = new QVBoxLayout(ssProceso);
     proceso->addWidget(new QLabel(S("Procesando. Espere un momento....."), ssProceso));
-    Proceso = new QProgressBar(ssProceso);
-    Proceso->setObjectName(S("Proceso"));
+    Proceso = fNombrado<QProgressBar>("Proceso", ssProceso);
     proceso->addWidget(Proceso);
     raiz->addWidget(ssProceso);
 
-    ssRestaura = new QGroupBox(S("RESTAURAR BASES DE DATOS"), this);
-    ssRestaura->setObjectName(S("ssRestaura"));
+    ssRestaura = fNombrado<QGroupBox>("ssRestaura", S("RESTAURAR BASES DE DATOS"), this);
     auto* restaura = new QVBoxLayout(ssRestaura);
-    Lista = new QTreeWidget(ssRestaura);
-    Lista->setObjectName(S("Lista"));
+    Lista = fNombrado<QTreeWidget>("Lista", ssRestaura);
     Lista->setHeaderHidden(true);
     Lista->setColumnCount(1);
     // room for a few copies: the panel never shows as a bare title

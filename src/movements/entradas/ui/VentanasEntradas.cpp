@@ -9,23 +9,11 @@
 
 void pRegistraVentanasEntradas() {
     // The entry by purchase (command 1250): a new window each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmAltaGranja"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmAltaGranja;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmAltaGranja>("frmAltaGranja");
     // The farm's age and retention limits, from the generic window of command 1067.
     pRegistraVentana(QStringLiteral("frmTramos"), [] { return static_cast<clsVentanaDatos*>(new frmTramos); });
     // The incorporation of provisional entries (command 1078): a new window each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("AActComp"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new AActComp;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<AActComp>("AActComp");
     // The older entry window (command 1077): a new window each time.
-    clsRegistroVentanas::pRegistra(QStringLiteral("AAltComp"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new AAltComp;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<AAltComp>("AAltComp");
 }

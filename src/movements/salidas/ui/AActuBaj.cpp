@@ -956,9 +956,5 @@ void AActuBaj::LPBoton(int Index) {
 }
 
 void pRegistraVentanaActuBaj() {
-    clsRegistroVentanas::pRegistra(S("AActuBaj"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new AActuBaj;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<AActuBaj>("AActuBaj");
 }

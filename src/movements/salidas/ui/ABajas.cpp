@@ -837,11 +837,7 @@ void ABajas::pImportaExcelSalida(const QString& ruta) {
 }
 
 void pRegistraVentanasSalidas() {
-    clsRegistroVentanas::pRegistra(S("ABajas"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new ABajas;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<ABajas>("ABajas");
     pRegistraVentana(S("frmContadorBaja"), [] { return static_cast<clsVentanaDatos*>(new frmContadorBaja); });
     clsBajas::sPideDatos() = [](double& peso, double& precio, double& canal, double& precioCanal, bool& ultima) {
         frmCapPesoPrecDSOA::pPrepara(peso, precio, canal, precioCanal, ultima);

@@ -1,8 +1,6 @@
 #include "movements/salidas/ui/frmCapImpVenta.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "common/Avisos.h"
 #include "common/Mensajes.h"
@@ -11,17 +9,11 @@
 #include "framework/ui/DialogosNucleo.h"
 #include "platform/TextoFuente.h"
 
-namespace {
-}  // namespace
-
 frmCapImpVenta::frmCapImpVenta()
     : clsCapturaPesos(S("frmCapImpVenta"), S("Modifique los importes de Venta (Precio Kilo)"),
                       {S("Importe de Venta Vivo .:"), S("Importe Canal...............:")}, 3120, 5880) {
     setWindowTitle(S("Captura Importe de Venta"));
-    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
-        if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
-            titulo->setText(S("Imputación de Importe de Venta"));
-    }
+    pPonTitulo(S("Imputación de Importe de Venta"));
     pPonNotaSustituye();
     ElCodigo = S("NULL");
 }

@@ -24,9 +24,8 @@ frmCapPesoPrecDSOA::frmCapPesoPrecDSOA()
                        S("Precio Kilo.........................................:")},
                       4245, 6120) {
     setWindowTitle(S("Captura de pesos y precios de venta."));
+    pPonTitulo(S("Imputación de peso y precio de venta"));
     if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
-        if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
-            titulo->setText(S("Imputación de peso y precio de venta"));
         chkPesada = fNombrado<QCheckBox>("chkPesada", S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
         raiz->insertWidget(raiz->count() - 1, chkPesada);
     }

@@ -415,9 +415,5 @@ void frmConsPesosSalida::pImprimeEleccion(int boton) {
 }
 
 void pRegistraVentanasSalidasPesos() {
-    clsRegistroVentanas::pRegistra(S("frmConsPesosSalida"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsPesosSalida;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsPesosSalida>("frmConsPesosSalida");
 }

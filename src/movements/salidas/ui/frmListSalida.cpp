@@ -235,10 +235,6 @@ void frmListSalida::LPBoton(int Index) {
 }
 
 void pRegistraVentanasEstimaSalida() {
-    clsRegistroVentanas::pRegistra(S("frmListSalida"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmListSalida;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmListSalida>("frmListSalida");
     pRegistraVentanasSalidasPesos();
 }

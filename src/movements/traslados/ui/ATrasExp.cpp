@@ -268,14 +268,7 @@ void ATrasExp::LPBoton(int Index) {
         CombGuia->setFocus();
         return;
     }
-    for (int i = 0; i <= 10; ++i) {
-        bool ack = true;
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus();
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, 11)) return;
     tTraspaso t;
     t.NumProvi = m_documento;
     t.CausaBaja = Campo[1]->text().trimmed();

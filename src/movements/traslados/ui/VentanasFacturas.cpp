@@ -8,9 +8,5 @@
 void pRegistraVentanasFacturas() {
     pRegistraVentanaSalida();
     pRegistraVentanaFacClie();
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmConsFactura"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsFactura;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsFactura>("frmConsFactura");
 }

@@ -6,15 +6,7 @@
 
 void pRegistraVentanasTraslados() {
     // The transfer between farms (command 1137).
-    clsRegistroVentanas::pRegistra(QStringLiteral("ATrasExp"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new ATrasExp;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<ATrasExp>("ATrasExp");
     // Undoing an entry or exit guide (command 1200).
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmBorGuia"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmBorGuia;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmBorGuia>("frmBorGuia");
 }

@@ -14,6 +14,7 @@
 
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -47,15 +48,13 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
         if (i == 0) pPonFiltro(g, fila++, 0, f.etiqueta, Campo[0], Campo[1]);
         else pPonFiltro(g, fila++, 0, f.etiqueta, Campo[i]);
     }
-    Desc = new QLabel(SSPanel1);
-    Desc->setObjectName(S("Desc"));
+    Desc = fNombrado<QLabel>("Desc", SSPanel1);
     g->addWidget(Desc, fila, 0, 1, 3);
     if (!hoja.opciones.isEmpty()) {
         auto* grupo = new QGroupBox(hoja.tituloOpciones, SSPanel1);
         auto* v = new QHBoxLayout(grupo);
         for (const clsOpcionHoja& o : hoja.opciones) {
-            auto* r = new QRadioButton(o.caption, grupo);
-            r->setObjectName(S("RadioButton1"));
+            auto* r = fNombrado<QRadioButton>("RadioButton1", o.caption, grupo);
             r->setFocusPolicy(Qt::NoFocus);
             connect(r, &QRadioButton::clicked, this, [this] { pRefresca(); });
             RadioButton1 << r;
@@ -66,8 +65,7 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
     }
     // "Orden del Listado" under the listing's title
     auto* orden = new QLabel(S("Orden del Listado"), panelDetalle);
-    cmbOrden = new QComboBox(panelDetalle);
-    cmbOrden->setObjectName(S("cmbOrden"));
+    cmbOrden = fNombrado<QComboBox>("cmbOrden", panelDetalle);
     pCargaOrden();
     if (QLayout* l = panelDetalle->layout()) {
         l->addWidget(orden);

@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/ui/PiezasFicha.h"
@@ -50,8 +51,7 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
         auto* grupo = new QGroupBox(hoja.tituloOpciones, cuerpo);
         auto* h = new QHBoxLayout(grupo);
         for (const clsOpcionHoja& o : hoja.opcionesFicha) {
-            auto* r = new QRadioButton(o.caption, grupo);
-            r->setObjectName(S("RadioButton1"));
+            auto* r = fNombrado<QRadioButton>("RadioButton1", o.caption, grupo);
             r->setFocusPolicy(Qt::NoFocus);
             const QString valor = o.valor;
             connect(r, &QRadioButton::clicked, this, [this, valor] { pPonTexto(m_hoja.campoOpcion, valor); });

@@ -4,9 +4,5 @@
 #include "registers/anexoxi/ui/CHistAnexoXI.h"
 
 void pRegistraVentanasAnexoXI() {
-    clsRegistroVentanas::pRegistra(QStringLiteral("CHistAnexoXI"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new CHistAnexoXI;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<CHistAnexoXI>("CHistAnexoXI");
 }

@@ -6,11 +6,7 @@
 #include "registers/cadena/ui/frmDocCadAlimenta.h"
 
 void pRegistraVentanasCadena() {
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmConsDocCadAlimen"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsDocCadAlimen;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsDocCadAlimen>("frmConsDocCadAlimen");
     // the exit window's food-chain document: not modal, the exit window stays enabled
     gEnganches().frmDocCadAlimenta = [](const QString& numProvi, const QString& fechaBaja, const QString& numAnimales,
                                         int edadMedia, const QString& elCodigo) {
