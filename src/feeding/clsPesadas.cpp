@@ -25,6 +25,8 @@ QString T(const QString& texto) { return texto.isNull() ? QStringLiteral("") : t
 
 const char* const kInserta =
     "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
+// The same head for many rows a statement.
+QString fCabeceraInserta() { return fCabeceraFilas(S(kInserta)); }
 
 }  // namespace
 
@@ -215,19 +217,6 @@ bool fPorBloquesPesadas(const QStringList& codigos, const std::function<bool(con
     return true;
 }
 
-bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas) {
-    const QString fila = QStringLiteral("(") + QStringList(columnas, QStringLiteral("?")).join(QStringLiteral(", ")) +
-                         QStringLiteral(")");
-    for (qsizetype i = 0; i < filas.size(); i += kBloque) {
-        const qsizetype n = std::min<qsizetype>(kBloque, filas.size() - i);
-        QVariantList valores;
-        valores.reserve(n * columnas);
-        for (qsizetype k = i; k < i + n; ++k) valores << filas[k];
-        if (!con.fEjecuta(cabecera + QStringList(n, fila).join(QStringLiteral(", ")), valores)) return false;
-    }
-    return true;
-}
-
 bool fActualizaPorValor(clsConexionBD& con, const QString& sql, const QVariantList& fijos,
                         const QVector<QPair<double, QString>>& valores) {
     QVector<double> orden;
@@ -309,7 +298,7 @@ bool clsPesadas::fPesadasDocumento(const QVector<clsPesadas>& elementos, const Q
     // description), else a new one under the next code; new rows held back until a code is read
     QVector<QVariantList> nuevas;
     const auto escribeNuevas = [&] {
-        const bool ok = fInsertaFilasBloques(con, S(kInserta).section(QStringLiteral("VALUES"), 0, 0) + S("VALUES "), 7, nuevas);
+        const bool ok = fInsertaFilasBloques(con, fCabeceraInserta(), 7, nuevas);
         nuevas.clear();
         return ok;
     };
@@ -440,6 +429,44 @@ bool clsPesadas::fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const 
         return false;
     }
     if (!ok) return false;
+    // every animal once: the rows replaced and written by blocks of animals, a statement a block
+    QStringList animales;
+    for (const clsPesadas& e : coleccion)
+        if (!e.mFecha.trimmed().isEmpty()) animales << e.mCodAnimal;
+    if (fCodigosUnaVez(animales)) {
+        QVector<QVariantList> filas;
+        // the rows replaced, by farm, date and pen
+        QVector<QPair<QVariantList, QStringList>> claves;
+        QHash<QString, int> porClave;
+        for (const clsPesadas& e : coleccion) {
+            if (e.mFecha.trimmed().isEmpty()) continue;
+            const QVariant fecha = fValorFecha(fFecha(e.mFecha));
+            filas << QVariantList{e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)};
+            if (!borrar) continue;
+            const QString clave = e.mIdExp + QChar(0x1f) + fFecha(e.mFecha).toString(Qt::ISODate) + QChar(0x1f) + T(e.mLote);
+            auto it = porClave.find(clave);
+            if (it == porClave.end()) {
+                it = porClave.insert(clave, int(claves.size()));
+                claves.push_back({QVariantList{e.mIdExp, fecha, T(e.mLote)}, {}});
+            }
+            claves[*it].second << e.mCodAnimal;
+        }
+        for (const auto& [clave, codigos] : claves)
+            if (!fPorBloquesPesadas(codigos, [&](const QStringList& bloque, const QString& marcas) {
+                    QVariantList v = clave;
+                    for (const QString& c : bloque) v << c;
+                    return con.fEjecuta(
+                        S("DELETE FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN (%1)").arg(marcas), v);
+                }))
+                return false;
+        if (!fInsertaFilasBloques(con, fCabeceraInserta(), 7, filas))
+            return false;
+        for (const clsPesadas& e : coleccion)
+            if (!e.mFecha.trimmed().isEmpty() && fEsPrimera(e.mDescripcion) &&
+                !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))
+                return false;
+        return unidad.fConfirma();
+    }
     // both statements stay prepared on the connection, row after row
     const QString inserta = S(kInserta);
     const QString borra = S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?");

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QPair>
 #include <functional>
+
+#include "platform/FilasPorBloques.h"
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -38,14 +40,12 @@ private:
 };
 
 // Statements by blocks, for the saves that write a whole document at once: `paso` over the
-// codes a block at a time with the block's marks ("?, ?, ..."); rows of `columnas` values
-// inserted in their order, one statement a block (`cabecera` ends in "VALUES "); and `sql` (the
-// codes' marks as %1; bound: the value, `fijos`, the codes) run for each value over the codes
-// that take it, the values in the order they first come.
+// codes a block at a time with the block's marks ("?, ?, ..."); and `sql` (the codes' marks as
+// %1; bound: the value, `fijos`, the codes) run for each value over the codes that take it, the
+// values in the order they first come. (Rows by blocks: platform/FilasPorBloques.h.)
 // Whether no code comes twice (in any case): the document-wide writers key the animals so.
 bool fCodigosUnaVez(const QStringList& codigos);
 bool fPorBloquesPesadas(const QStringList& codigos, const std::function<bool(const QStringList&, const QString&)>& paso);
-bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas);
 bool fActualizaPorValor(clsConexionBD& con, const QString& sql, const QVariantList& fijos,
                         const QVector<QPair<double, QString>>& valores);
 

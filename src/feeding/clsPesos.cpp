@@ -28,6 +28,9 @@ void pError(clsAvisos& avisos, const QString& texto) { avisos.pAnade(texto, QStr
 
 QString fFarm() { return gConfiguracion().Explotacion; }
 
+const char* const kInsertaPesada =
+    "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
+
 // The animal's weighing of that description brought to the kilos: the stored one keeps its
 // date, code and pen; else a new one on `fecha` (none written without a date).
 bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& descripcion, double kilos,
@@ -49,8 +52,7 @@ bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& des
     if (!dia.isValid()) return true;
     QString codigo;
     if (!clsPesadas::fDameCodPesada(con, codigo)) return false;
-    return con.fEjecutaEnCache(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    return con.fEjecutaEnCache(S(kInsertaPesada),
                         {fFarm(), animal, dia, kilos, descripcion, codigo, corral.isNull() ? QStringLiteral("") : corral});
 }
 
@@ -159,7 +161,7 @@ bool clsPesos::fAnadePesosDocumento(const QVector<clsPesos>& animales, int* prim
     // each animal's first, then last weighing, the animals in turn: a dated one brought to the
     // kilos, else a new one numbered (held back, written before a code that is read again); an
     // animal with dated and undated ones as fAjustaPesada finds them, after the rows held back
-    const QString inserta = S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES ");
+    const QString inserta = fCabeceraFilas(S(kInsertaPesada));
     clsCodigosPesada codigos;
     QVector<QVariantList> nuevas;
     QVector<QPair<double, QString>> kilos[2];

@@ -527,6 +527,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         QStringList codigos;
         clsTasasRetenidas tasas;  // the per-day rates read once for the stays
         m_pesosJuntos = fPesosDocumento();
+        m_libro.pAgrupaEnServidor();  // (no line is read back before fCierra)
         for (int i = 0; i < m_v.filas.size(); ++i) {
             if (!pActualizaLineasVenta(i)) return m_r;
             codigos << m_v.filas[i].codigo.trimmed();

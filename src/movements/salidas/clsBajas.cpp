@@ -126,6 +126,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
     }
     const QString hoy = fTexto(QDate::currentDate());
     clsLoteHistorico libro;  // the book's counters taken once for the document
+    libro.pAgrupaEnServidor();  // (no line is read back before fCierra)
     clsTasasRetenidas tasas;  // the per-day rates read once for the stays
     QStringList codigos;
     // exit kilos: the line's own weight, else the batch share
