@@ -462,7 +462,8 @@ private slots:
         const QString ruta = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
         pCompruebaPlanes("sale completion", [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; },
                          {fPesosDocumento().first(), fPesosDocumento().last(),
-                          S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (")});
+                          S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN ("),
+                          S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (")});
     }
 
     // A provisional exit document made from a reader file of kDocumento census animals: the

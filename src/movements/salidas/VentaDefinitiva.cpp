@@ -89,6 +89,10 @@ private:
     clsPesadas fUltimaPesada(const clsLinea& l, const QString& codigo, double peso) const;
     clsPesos fPesosSalida(const clsFilaVenta& g, double peso, double precio, double vivo, const QString& lote) const;
     bool m_pesosJuntos = false;
+    // Every line's pen period closed at once, as the lines one after another close them (false,
+    // nothing changed: the lines close their own).
+    bool fPeriodosDocumento();
+    bool m_periodosJuntos = false;
     clsLoteHistorico m_libro;  // the book's counters taken once for the document
     QStringList m_columnas;    // the columns of a document line, in lower case
 
@@ -326,6 +330,21 @@ bool clsGrabacion::fPesosDocumento() {
     return unidad.fConfirma();
 }
 
+bool clsGrabacion::fPeriodosDocumento() {
+    if (!m_enMemoria) return false;
+    QVector<clsCorrales::tPeriodo> periodos;
+    for (const clsFilaVenta& g : m_v.filas) {
+        const QString codigo = g.codigo.trimmed();
+        clsLinea l;
+        if (!fLinea(codigo, l)) return false;
+        const QString lote = l.t("NumLote");
+        if (!lote.trimmed().isEmpty()) periodos.push_back({lote.trimmed(), codigo, fFecha(l.f("FechaAlt"))});
+    }
+    clsCorrales corral;
+    corral.mExplo(fExplo());
+    return corral.fCierraPeriodos(periodos, fFecha(m_fechaBaja), gConFiches());
+}
+
 bool clsGrabacion::pActualizaLineasVenta(int fila) {
     clsConexionBD& con = gConFiches();
     const clsFilaVenta& g = m_v.filas[fila];
@@ -377,7 +396,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         }
     }
     // pen period
-    if (!lote.trimmed().isEmpty()) {
+    if (!m_periodosJuntos && !lote.trimmed().isEmpty()) {
         clsCorrales corral;
         corral.mCodigo(codigo);
         corral.mLote(lote.trimmed());
@@ -527,6 +546,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         QStringList codigos;
         clsTasasRetenidas tasas;  // the per-day rates read once for the stays
         m_pesosJuntos = fPesosDocumento();
+        m_periodosJuntos = fPeriodosDocumento();
         m_libro.pAgrupaEnServidor();  // (no line is read back before fCierra)
         for (int i = 0; i < m_v.filas.size(); ++i) {
             if (!pActualizaLineasVenta(i)) return m_r;

@@ -141,6 +141,13 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
     for (const clsFilaCenso& g : filas) pesadas << fPesada(g);
     clsCodigosPesada codigosPesada;
     const bool pesadasJuntas = clsPesadas::fPesadasDocumento(pesadas, S("Ultima Pesada"), codigosPesada);
+    // and every pen period closed today at once; else animal by animal below, each refusal told
+    QVector<clsCorrales::tPeriodo> periodos;
+    for (const clsFilaCenso& g : filas)
+        if (g.f("FechaLote").isValid()) periodos.push_back({g.t("NumLote"), g.t("Codigo").trimmed(), fTexto(g.f("FechaLote"))});
+    clsCorrales corrales;
+    corrales.mExplo(fExplo());
+    const bool periodosJuntos = corrales.fCierraPeriodos(periodos, hoy, f);
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
         tLineaHistorico l = fLineaBajaCenso(g);
@@ -162,7 +169,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
             }
         }
         const QDate fechaLote = g.f("FechaLote");
-        if (fechaLote.isValid()) {
+        if (!periodosJuntos && fechaLote.isValid()) {
             clsCorrales corral;
             corral.mCodigo(codigo);
             corral.mLote(g.t("NumLote"));
