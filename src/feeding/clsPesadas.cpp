@@ -234,7 +234,7 @@ bool fActualizaPorValor(clsConexionBD& con, const QString& sql, const QVariantLi
                 QVariantList v{valor};
                 v << fijos;
                 for (const QString& c : bloque) v << c;
-                return con.fEjecuta(sql.arg(marcas), v);
+                return con.fEjecutaEnCache(sql.arg(marcas), v);
             }))
             return false;
     return true;
@@ -455,7 +455,7 @@ bool clsPesadas::fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const 
             if (!fPorBloquesPesadas(codigos, [&](const QStringList& bloque, const QString& marcas) {
                     QVariantList v = clave;
                     for (const QString& c : bloque) v << c;
-                    return con.fEjecuta(
+                    return con.fEjecutaEnCache(
                         S("DELETE FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN (%1)").arg(marcas), v);
                 }))
                 return false;

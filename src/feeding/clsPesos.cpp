@@ -149,7 +149,7 @@ bool clsPesos::fAnadePesosDocumento(const QVector<clsPesos>& animales, int* prim
         if (!fPorBloquesPesadas(*g, [&](const QStringList& bloque, const QString& marcas) {
                 QVariantList v{g.key(), farm};
                 for (const QString& c : bloque) v << c;
-                return con.fEjecuta(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), v);
+                return con.fEjecutaEnCache(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), v);
             }))
             return falla();
     if (!fInsertaFilasBloques(con, S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "

@@ -141,7 +141,7 @@ bool clsCorrales::fCierraPeriodos(const QVector<tPeriodo>& periodos, const QStri
             const QStringList bloque = codigos.mid(i, kBloque);
             QVariantList v = valores;
             for (const QString& c : bloque) v << c;
-            if (!con.fEjecuta(S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (%1)")
+            if (!con.fEjecutaEnCache(S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (%1)")
                                   .arg(QStringList(bloque.size(), S("?")).join(S(", "))),
                               v)) {
                 unidad.pAnula();

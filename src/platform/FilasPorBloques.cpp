@@ -20,7 +20,7 @@ bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int colum
         QVariantList valores;
         valores.reserve(n * columnas);
         for (qsizetype k = i; k < i + n; ++k) valores << filas[k];
-        if (!con.fEjecuta(cabecera + QStringList(n, fila).join(QStringLiteral(", ")), valores)) return false;
+        if (!con.fEjecutaEnCache(cabecera + QStringList(n, fila).join(QStringLiteral(", ")), valores)) return false;
     }
     return true;
 }
