@@ -12,6 +12,7 @@
 #include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/CacheSentencias.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/ValoresBD.h"
 #include "platform/clsConexionBD.h"
@@ -380,6 +381,10 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok, QString& error) {
     ok = error.isEmpty();
 }
 
+namespace {
+constexpr int kLineasRetenidas = 300;  // lines held on the server before they are written
+}  // namespace
+
 clsLoteHistorico::~clsLoteHistorico() = default;
 
 void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok, QString& error) {
@@ -416,8 +421,16 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok, QString& error
     pSiguienteLinea(hoja, numLinea);
     linea.NumHoja = hoja;
     const qint64 numero = registro->ultimo + 1;
-    if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, libro->numero, error))
+    if (m_agrupa && fiches.fMotor() == MotorBD::PostgreSQL) {
+        // held, in their order, for one statement a block
+        if ((m_fichesRetenidas != &fiches || m_retenidas.size() >= kLineasRetenidas) && !fEscribeRetenidas(error))
+            return pAbandona();
+        m_fichesRetenidas = &fiches;
+        m_retenidas << fValoresFila(linea, hoja, numLinea, double(numero), libro->numero, codigo);
+    } else if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, libro->numero,
+                              error)) {
         return pAbandona();
+    }
     registro->ultimo = numero;
     libro->hoja = hoja;
     libro->linea = numLinea;
@@ -426,9 +439,23 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok, QString& error
     ok = true;
 }
 
+bool clsLoteHistorico::fEscribeRetenidas(QString& error) {
+    if (m_retenidas.isEmpty()) return true;
+    clsConexionBD& fiches = *m_fichesRetenidas;
+    const bool ok = fInsertaFilasBloques(fiches, fCabeceraFilas(fSentenciaInsercion()),
+                                         int(m_retenidas.first().size()), m_retenidas);
+    m_retenidas.clear();
+    if (!ok) pFallaBD(fiches, error);
+    return ok;
+}
+
 bool clsLoteHistorico::fCierra(QString& error) {
     error.clear();
     if (m_fallido) return false;
+    if (!fEscribeRetenidas(error)) {
+        pAbandona();
+        return false;
+    }
     for (tLibro& l : m_libros) {
         if (!l.escrito) continue;
         if (!fEscribeContadores(*l.tablas, l.codigo, l.registro, l.hoja, l.linea, error)) {
@@ -442,6 +469,7 @@ bool clsLoteHistorico::fCierra(QString& error) {
 
 void clsLoteHistorico::pAbandona() {
     m_fallido = true;
+    m_retenidas.clear();
     m_registros.clear();
     m_libros.clear();
     m_granjaLinea = {};

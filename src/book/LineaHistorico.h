@@ -111,6 +111,10 @@ public:
     clsLoteHistorico(const clsLoteHistorico&) = delete;
     clsLoteHistorico& operator=(const clsLoteHistorico&) = delete;
 
+    // On the server the lines are held and written a block of lines a statement (by fCierra at
+    // the latest), for a caller that reads none of them back before fCierra: a refused block is
+    // told by fCierra. On the embedded back-end each line is written at once, as without it.
+    void pAgrupaEnServidor() { m_agrupa = true; }
     // As GPRellenaHist: the line into the book of its farm, `linea.NumHoja` its sheet.
     void pRellena(tLineaHistorico& linea, bool& ok, QString& error);
     // The counters of every farm written to, as the last line left them; false with the
@@ -132,7 +136,11 @@ private:
         bool escrito;                  // lines written since the counters were
     };
     void pAbandona();
+    bool fEscribeRetenidas(QString& error);
     QVector<tRegistro> m_registros;
+    bool m_agrupa = false;
+    clsConexionBD* m_fichesRetenidas = nullptr;  // the file of the lines held
+    QVector<QVariantList> m_retenidas;
     QVector<tLibro> m_libros;
     struct tGranjaLinea {
         QString idExp, granja;  // the line's farm and the working farm

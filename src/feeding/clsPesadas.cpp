@@ -26,6 +26,8 @@ QString T(const QString& texto) { return texto.isNull() ? QStringLiteral("") : t
 
 const char* const kInserta =
     "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
+// The same head for many rows a statement.
+QString fCabeceraInserta() { return fCabeceraFilas(S(kInserta)); }
 
 }  // namespace
 
@@ -192,6 +194,154 @@ bool clsCodigosPesada::fSiguiente(clsConexionBD& con, QString& codigo) {
     return true;
 }
 
+namespace {
+constexpr int kBloque = 400;  // codes (or rows) a statement
+}  // namespace
+
+
+bool fCodigosUnaVez(const QStringList& codigos) {
+    QSet<QString> vistos;
+    for (const QString& c : codigos) {
+        const QString clave = c.toUpper();
+        if (vistos.contains(clave)) return false;
+        vistos.insert(clave);
+    }
+    return true;
+}
+
+bool fPorBloquesPesadas(const QStringList& codigos, const std::function<bool(const QStringList&, const QString&)>& paso) {
+    for (int i = 0; i < codigos.size(); i += kBloque) {
+        const QStringList bloque = codigos.mid(i, kBloque);
+        if (!paso(bloque, QStringList(bloque.size(), QStringLiteral("?")).join(QStringLiteral(", ")))) return false;
+    }
+    return true;
+}
+
+bool fActualizaPorValor(clsConexionBD& con, const QString& sql, const QVariantList& fijos,
+                        const QVector<QPair<double, QString>>& valores) {
+    QVector<double> orden;
+    QHash<double, QStringList> codigos;
+    for (const auto& [valor, codigo] : valores) {
+        auto it = codigos.find(valor);
+        if (it == codigos.end()) {
+            orden << valor;
+            it = codigos.insert(valor, {});
+        }
+        *it << codigo;
+    }
+    for (const double valor : orden)
+        if (!fPorBloquesPesadas(codigos.value(valor), [&](const QStringList& bloque, const QString& marcas) {
+                QVariantList v{valor};
+                v << fijos;
+                for (const QString& c : bloque) v << c;
+                return con.fEjecutaEnCache(sql.arg(marcas), v);
+            }))
+            return false;
+    return true;
+}
+
+bool clsPesadas::fPesadasDocumento(const QVector<clsPesadas>& elementos, const QString& descripcion,
+                                   clsCodigosPesada& codigos, int* ultimaNueva) {
+    int ultima = -1;
+    if (ultimaNueva) *ultimaNueva = -1;
+    clsConexionBD& con = gConFiches();
+    QStringList animales;
+    for (const clsPesadas& e : elementos) animales << e.mCodAnimal;
+    if (!con.fEnTransaccion() || !fCodigosUnaVez(animales)) return false;
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    const auto falla = [&] {
+        unidad.pAnula();
+        return false;
+    };
+    // the elements by farm, date and pen (as given: the data layer compares them)
+    struct tGrupo {
+        QString idExp, lote;
+        QVariant fecha;
+        QStringList animales;
+        QVector<QPair<double, QString>> conserva, cambia;  // kilos of the stored weighings
+    };
+    QVector<tGrupo> grupos;
+    QHash<QString, int> porClave;
+    QVector<int> grupoDe(elementos.size());
+    for (int i = 0; i < elementos.size(); ++i) {
+        const clsPesadas& e = elementos[i];
+        const QVariant fecha = fValorFecha(fFecha(e.mFecha));
+        const QString clave = e.mIdExp + QChar(0x1f) + fFecha(e.mFecha).toString(Qt::ISODate) + QChar(0x1f) +
+                              (e.mLote.isNull() ? QString(QChar(0x1e)) : e.mLote);
+        auto it = porClave.find(clave);
+        if (it == porClave.end()) {
+            it = porClave.insert(clave, int(grupos.size()));
+            grupos.push_back({e.mIdExp, e.mLote, fecha, {}, {}, {}});
+        }
+        grupoDe[i] = *it;
+        grupos[*it].animales << e.mCodAnimal;
+    }
+    // the stored weighing of each element (at most one: farm, animal, date and pen are its key)
+    QHash<QString, QString> guardadas;  // animal in upper case -> its description
+    for (const tGrupo& g : grupos) {
+        if (g.fecha.isNull() || g.lote.isNull()) continue;  // compared as null: none found
+        if (!fPorBloquesPesadas(g.animales, [&](const QStringList& bloque, const QString& marcas) {
+                QVariantList v{g.idExp, g.fecha, g.lote};
+                for (const QString& c : bloque) v << c;
+                return con.fLeeFilas(S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND "
+                                       "Lote = ? AND CodAnimal IN (%1)")
+                                         .arg(marcas),
+                                     v, [&](const clsFilaLeida& f) {
+                                         guardadas.insert(f.fTexto(0).toUpper(), f.fTexto(1));
+                                         return true;
+                                     });
+            }))
+            return falla();
+    }
+    // each element's weighing: the stored one brought to the kilos (a first or last one keeps its
+    // description), else a new one under the next code; new rows held back until a code is read
+    QVector<QVariantList> nuevas;
+    const auto escribeNuevas = [&] {
+        const bool ok = fInsertaFilasBloques(con, fCabeceraInserta(), 7, nuevas);
+        nuevas.clear();
+        return ok;
+    };
+    QVector<int> compras;  // elements whose first weighing moves the purchase weight
+    for (int i = 0; i < elementos.size(); ++i) {
+        const clsPesadas& e = elementos[i];
+        tGrupo& g = grupos[grupoDe[i]];
+        const auto guardada = guardadas.constFind(e.mCodAnimal.toUpper());
+        if (guardada != guardadas.constEnd()) {
+            (fEsPrimera(*guardada) || fEsUltima(*guardada) ? g.conserva : g.cambia) << qMakePair(e.dKilos, e.mCodAnimal);
+            if (fEsPrimera(*guardada)) compras << i;
+            continue;
+        }
+        QString codigo;
+        if ((!codigos.fEnMemoria(con) && !escribeNuevas()) || !codigos.fSiguiente(con, codigo)) return falla();
+        const QString lote = e.mLote.trimmed().isEmpty() ? QStringLiteral("NO") : e.mLote;
+        nuevas << QVariantList{e.mIdExp, e.mCodAnimal, fValorFecha(fFecha(e.mFecha)), e.dKilos, T(descripcion), codigo, lote};
+        ultima = i;
+        if (fEsPrimera(descripcion)) compras << i;
+    }
+    if (!escribeNuevas()) return falla();
+    for (const tGrupo& g : grupos)
+        if (!fActualizaPorValor(con, S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND "
+                                       "CodAnimal IN (%1)"),
+                                {g.idExp, g.fecha, g.lote}, g.conserva) ||
+            !fActualizaPorValor(con, S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND Fecha = ? AND "
+                                       "Lote = ? AND CodAnimal IN (%1)"),
+                                {T(descripcion), g.idExp, g.fecha, g.lote}, g.cambia))
+            return falla();
+    for (const int i : compras) {
+        const clsPesadas& e = elementos[i];
+        if (!fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta)) return falla();
+    }
+    if (!unidad.fConfirma()) return false;
+    if (ultimaNueva) *ultimaNueva = ultima;
+    return true;
+}
+
+bool clsCodigosPesada::fEnMemoria(const clsConexionBD& con) const {
+    const auto u = std::find_if(m_ultimos.begin(), m_ultimos.end(), [&](const tUltimo& x) { return x.con == &con; });
+    return u != m_ultimos.end() && u->codigo > 0 && u->codigo < clsPesadas::kCodigosPesada;
+}
+
 bool clsPesadas::fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal,
                                 const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
                                 QString& lote, bool pesoCompra) {
@@ -279,6 +429,44 @@ bool clsPesadas::fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const 
         return false;
     }
     if (!ok) return false;
+    // every animal once: the rows replaced and written by blocks of animals, a statement a block
+    QStringList animales;
+    for (const clsPesadas& e : coleccion)
+        if (!e.mFecha.trimmed().isEmpty()) animales << e.mCodAnimal;
+    if (fCodigosUnaVez(animales)) {
+        QVector<QVariantList> filas;
+        // the rows replaced, by farm, date and pen
+        QVector<QPair<QVariantList, QStringList>> claves;
+        QHash<QString, int> porClave;
+        for (const clsPesadas& e : coleccion) {
+            if (e.mFecha.trimmed().isEmpty()) continue;
+            const QVariant fecha = fValorFecha(fFecha(e.mFecha));
+            filas << QVariantList{e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)};
+            if (!borrar) continue;
+            const QString clave = e.mIdExp + QChar(0x1f) + fFecha(e.mFecha).toString(Qt::ISODate) + QChar(0x1f) + T(e.mLote);
+            auto it = porClave.find(clave);
+            if (it == porClave.end()) {
+                it = porClave.insert(clave, int(claves.size()));
+                claves.push_back({QVariantList{e.mIdExp, fecha, T(e.mLote)}, {}});
+            }
+            claves[*it].second << e.mCodAnimal;
+        }
+        for (const auto& [clave, codigos] : claves)
+            if (!fPorBloquesPesadas(codigos, [&](const QStringList& bloque, const QString& marcas) {
+                    QVariantList v = clave;
+                    for (const QString& c : bloque) v << c;
+                    return con.fEjecutaEnCache(
+                        S("DELETE FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN (%1)").arg(marcas), v);
+                }))
+                return false;
+        if (!fInsertaFilasBloques(con, fCabeceraInserta(), 7, filas))
+            return false;
+        for (const clsPesadas& e : coleccion)
+            if (!e.mFecha.trimmed().isEmpty() && fEsPrimera(e.mDescripcion) &&
+                !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))
+                return false;
+        return unidad.fConfirma();
+    }
     // both statements stay prepared on the connection, row after row
     const QString inserta = S(kInserta);
     const QString borra = S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?");

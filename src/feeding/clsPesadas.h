@@ -6,6 +6,10 @@
 // The weighing code is drawn inside that unit, under its write lock.
 
 #include <QDate>
+#include <QPair>
+#include <functional>
+
+#include "platform/FilasPorBloques.h"
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,6 +29,9 @@ class UnidadTrabajo;
 class clsCodigosPesada {
 public:
     bool fSiguiente(clsConexionBD& con, QString& codigo);
+    // Whether the next code of the connection is numbered in memory, without a read of the
+    // table (a caller that holds new weighings back writes them before a code that is read).
+    bool fEnMemoria(const clsConexionBD& con) const;
 
 private:
     struct tUltimo {
@@ -33,6 +40,16 @@ private:
     };
     QVector<tUltimo> m_ultimos;
 };
+
+// Statements by blocks, for the saves that write a whole document at once: `paso` over the
+// codes a block at a time with the block's marks ("?, ?, ..."); and `sql` (the codes' marks as
+// %1; bound: the value, `fijos`, the codes) run for each value over the codes that take it, the
+// values in the order they first come. (Rows by blocks: platform/FilasPorBloques.h.)
+// Whether no code comes twice (in any case): the document-wide writers key the animals so.
+bool fCodigosUnaVez(const QStringList& codigos);
+bool fPorBloquesPesadas(const QStringList& codigos, const std::function<bool(const QStringList&, const QString&)>& paso);
+bool fActualizaPorValor(clsConexionBD& con, const QString& sql, const QVariantList& fijos,
+                        const QVector<QPair<double, QString>>& valores);
 
 class clsPesadas {
 public:
@@ -114,6 +131,17 @@ public:
     // connection's statement cache: the exits ask it once per animal); false also on an error.
     static bool fExistePesada(clsConexionBD& con, const QString& animal, const QVariant& fecha, const QString& explotacion,
                               const QString& lote);
+    // What fExistePesada and then pModificaPesada or pInsertaPesada write for each element (its
+    // farm, animal, date, kilos and pen; its entry date and guide for a first weighing), under
+    // `descripcion`, for a whole document at once: the weighings of each farm, date and pen read
+    // once by blocks of animals, the kilos written a statement per block and value, the new ones
+    // numbered through `codigos` in the elements' order (as one new code drawn after another
+    // numbers them). Inside the caller's unit only; false with nothing written (the caller then
+    // writes them one by one, which tells each refusal) when no unit is open, two elements share
+    // an animal (in any case), or a statement or a code was refused.
+    // `ultimaNueva` (when given) receives the last element given a new code (-1 none).
+    static bool fPesadasDocumento(const QVector<clsPesadas>& elementos, const QString& descripcion,
+                                  clsCodigosPesada& codigos, int* ultimaNueva = nullptr);
     // The purchase weight of the animal (history lines of the stay when the entry date is
     // known, else all its lines of the farm; and its census row).
     static bool fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,

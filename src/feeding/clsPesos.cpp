@@ -2,6 +2,10 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
+#include <QSet>
+#include <algorithm>
+#include <functional>
 #include <QStringList>
 #include <cmath>
 
@@ -24,6 +28,9 @@ void pError(clsAvisos& avisos, const QString& texto) { avisos.pAnade(texto, QStr
 
 QString fFarm() { return gConfiguracion().Explotacion; }
 
+const char* const kInsertaPesada =
+    "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
+
 // The animal's weighing of that description brought to the kilos: the stored one keeps its
 // date, code and pen; else a new one on `fecha` (none written without a date).
 bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& descripcion, double kilos,
@@ -45,8 +52,7 @@ bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& des
     if (!dia.isValid()) return true;
     QString codigo;
     if (!clsPesadas::fDameCodPesada(con, codigo)) return false;
-    return con.fEjecutaEnCache(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    return con.fEjecutaEnCache(S(kInsertaPesada),
                         {fFarm(), animal, dia, kilos, descripcion, codigo, corral.isNull() ? QStringLiteral("") : corral});
 }
 
@@ -69,57 +75,134 @@ const char* const kUltimaPesada = "Ultima Pesada";
 
 }  // namespace
 
+namespace {
+
+// The animals' weighings of that description as fAjustaPesada finds them: 1 every one dated,
+// 0 none, -1 some of each (keyed by the code in upper case).
+bool fLeeFechadas(clsConexionBD& con, const QString& farm, const QString& descripcion, const QStringList& animales,
+                  QHash<QString, int>& fechadas) {
+    return fPorBloquesPesadas(animales, [&](const QStringList& bloque, const QString& marcas) {
+        QVariantList v{farm, descripcion};
+        for (const QString& c : bloque) v << c;
+        return con.fLeeFilas(S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN (%1)")
+                                 .arg(marcas),
+                             v, [&](const clsFilaLeida& f) {
+                                 const int fechada = f.fFecha(1).isValid() ? 1 : 0;
+                                 const QString clave = f.fTexto(0).toUpper();
+                                 auto it = fechadas.find(clave);
+                                 if (it == fechadas.end()) fechadas.insert(clave, fechada);
+                                 else if (*it != fechada) *it = -1;
+                                 return true;
+                             });
+    });
+}
+
+}  // namespace
+
 bool clsPesos::fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio) {
+    QVector<clsPesos> animales;
+    animales.reserve(codigos.size());
+    for (const QString& c : codigos) {
+        clsPesos p;
+        p.mCodigo = c;
+        p.mGuiaB = guia;
+        p.dPesoVivo = vivo;
+        p.dPrecioK = precio;
+        animales << p;
+    }
+    return fAnadePesosDocumento(animales);
+}
+
+bool clsPesos::fAnadePesosDocumento(const QVector<clsPesos>& animales, int* primeraNueva) {
+    int primera = -1;
+    if (primeraNueva) *primeraNueva = -1;
     clsConexionBD& con = gConFiches();
-    if (!con.fEnTransaccion()) return false;
-    // what fAnadePesos writes of each: nothing without a live weight, no sale row without a guide
-    if (vivo == 0) return true;
-    const bool conGuia = !guia.trimmed().isEmpty();
+    QStringList todos;
+    for (const clsPesos& p : animales) todos << p.mCodigo;
+    if (!con.fEnTransaccion() || !fCodigosUnaVez(todos)) return false;
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
-    const QString farm = fFarm(), ultima = S(kUltimaPesada);
-    // each animal's "Ultima Pesada": 1 every one dated, 0 none dated, -1 some of each
-    QHash<QString, int> fechadas;
-    constexpr int kBloque = 400;
-    for (int i = 0; i < codigos.size(); i += kBloque) {
-        const QStringList bloque = codigos.mid(i, kBloque);
-        const QString marcas = QStringList(bloque.size(), QStringLiteral("?")).join(QLatin1Char(','));
-        QVariantList borra{guia, farm}, lee{farm, ultima};
-        for (const QString& c : bloque) borra << c, lee << c;
-        if ((conGuia &&
-             !con.fEjecuta(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), borra)) ||
-            !con.fLeeFilas(S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN (%1)")
-                               .arg(marcas),
-                           lee, [&](const clsFilaLeida& f) {
-                               const int fechada = f.fFecha(1).isValid() ? 1 : 0;
-                               auto it = fechadas.find(f.fTexto(0).toUpper());
-                               if (it == fechadas.end()) fechadas.insert(f.fTexto(0).toUpper(), fechada);
-                               else if (*it != fechada) *it = -1;
-                               return true;
-                           })) {
-            unidad.pAnula();
-            return false;
+    const auto falla = [&] {
+        unidad.pAnula();
+        return false;
+    };
+    const QString farm = fFarm();
+    const QString descripciones[2] = {S("Primera Pesada"), S(kUltimaPesada)};
+    // the sale rows replaced, the purchase weights, and which animals' weighings are dated
+    QMap<QString, QStringList> borrar;  // guide -> its animals' codes
+    QVector<QVariantList> ventas;
+    QVector<QPair<double, QString>> compras;
+    QStringList conPeso[2];
+    for (const clsPesos& p : animales) {
+        if ((p.dPesoCanal != 0 || p.dPesoVivo != 0) && !p.mGuiaB.trimmed().isEmpty()) {
+            borrar[p.mGuiaB] << p.mCodigo;
+            ventas << QVariantList{p.mCodigo, p.mGuiaB, p.dPesoCanal, p.dPesoVivo, p.dPrecioK,
+                                   p.mNumsacri.isNull() ? QStringLiteral("") : p.mNumsacri, p.dPrecioKC, farm};
         }
+        if (p.dPesoCompra != 0) compras << qMakePair(p.dPesoCompra, p.mCodigo), conPeso[0] << p.mCodigo;
+        if (p.dPesoVivo != 0) conPeso[1] << p.mCodigo;
     }
-    for (const QString& c : codigos) {
-        if (conGuia && !con.fEjecutaEnCache(S(kInsertaPesos), {c, guia, 0.0, vivo, precio, QStringLiteral(""), 0.0, farm})) {
-            unidad.pAnula();
-            return false;
+    QHash<QString, int> fechadas[2];
+    for (int d = 0; d < 2; ++d)
+        if (!fLeeFechadas(con, farm, descripciones[d], conPeso[d], fechadas[d])) return falla();
+    for (auto g = borrar.cbegin(); g != borrar.cend(); ++g)
+        if (!fPorBloquesPesadas(*g, [&](const QStringList& bloque, const QString& marcas) {
+                QVariantList v{g.key(), farm};
+                for (const QString& c : bloque) v << c;
+                return con.fEjecutaEnCache(S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN (%1)").arg(marcas), v);
+            }))
+            return falla();
+    if (!fInsertaFilasBloques(con, S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+                              "PrecioKiloC, IdExp) VALUES "),
+                       8, ventas) ||
+        !fActualizaPorValor(con, S("UPDATE HistGana SET PesoCompra = ? WHERE IdExp = ? AND Codigo IN (%1)"), {farm}, compras) ||
+        !fActualizaPorValor(con, S("UPDATE Ganado SET PesoCompra = ? WHERE IdExp = ? AND Codigo IN (%1)"), {farm}, compras))
+        return falla();
+    // each animal's first, then last weighing, the animals in turn: a dated one brought to the
+    // kilos, else a new one numbered (held back, written before a code that is read again); an
+    // animal with dated and undated ones as fAjustaPesada finds them, after the rows held back
+    const QString inserta = fCabeceraFilas(S(kInsertaPesada));
+    clsCodigosPesada codigos;
+    QVector<QVariantList> nuevas;
+    QVector<QPair<double, QString>> kilos[2];
+    const auto escribeNuevas = [&] {
+        const bool ok = fInsertaFilasBloques(con, inserta, 7, nuevas);
+        nuevas.clear();
+        return ok;
+    };
+    for (int i = 0; i < animales.size(); ++i)
+        for (int d = 0; d < 2; ++d) {
+            const clsPesos& p = animales[i];
+            const double k = d == 0 ? p.dPesoCompra : p.dPesoVivo;
+            if (k == 0) continue;
+            const QString& fecha = d == 0 ? p.mFecha : p.mFechaBaja;
+            const int estado = fechadas[d].value(p.mCodigo.toUpper(), 0);
+            if (estado > 0) {
+                kilos[d] << qMakePair(k, p.mCodigo);
+                continue;
+            }
+            if (estado < 0) {
+                if (primera < 0) primera = i;  // (it may take one)
+                if (!escribeNuevas() || !fAjustaPesada(con, p.mCodigo, descripciones[d], k, fecha, p.mCorral)) return falla();
+                codigos = clsCodigosPesada();  // the next code read again
+                continue;
+            }
+            const QDate dia = fFecha(fecha);
+            if (!dia.isValid()) continue;
+            QString codigo;
+            if ((!codigos.fEnMemoria(con) && !escribeNuevas()) || !codigos.fSiguiente(con, codigo)) return falla();
+            nuevas << QVariantList{farm, p.mCodigo, dia, k, descripciones[d], codigo,
+                                   p.mCorral.isNull() ? QStringLiteral("") : p.mCorral};
+            if (primera < 0) primera = i;
         }
-        const int fechada = fechadas.value(c.toUpper(), 0);
-        // as fAjustaPesada: the stored one brought to the kilos when the first read is dated (no
-        // exit date: no new one); an animal with dated and undated ones read as it reads them
-        const bool ok = fechada == 0 ||
-                        (fechada > 0 ? con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ? WHERE CodAnimal = ? AND IdExp = ? "
-                                                             "AND Descripcion = ?"),
-                                                           {vivo, c, farm, ultima})
-                                     : fAjustaPesada(con, c, ultima, vivo, QString(), QString()));
-        if (!ok) {
-            unidad.pAnula();
-            return false;
-        }
-    }
-    return unidad.fConfirma();
+    if (!escribeNuevas()) return falla();
+    for (int d = 0; d < 2; ++d)
+        if (!fActualizaPorValor(con, S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN (%1)"),
+                                {farm, descripciones[d]}, kilos[d]))
+            return falla();
+    if (!unidad.fConfirma()) return false;
+    if (primeraNueva) *primeraNueva = primera;
+    return true;
 }
 
 bool clsPesos::fGrabaReparto(const QVector<clsPesos>& lote, clsAvisos& avisos) {

@@ -38,6 +38,15 @@ public:
     // upper case. Inside the caller's unit only; false with nothing written (the caller then
     // writes them one by one) when a statement was refused or no unit is open.
     static bool fAnadePesosVarios(const QStringList& codigos, const QString& guia, double vivo, double precio);
+    // What fAnadePesos writes for each animal of a document, in one pass: the animals' weighings
+    // read once, their rows written by blocks of codes (a statement per block and value), the new
+    // weighings numbered in the order the animals come, as one fAnadePesos after another numbers
+    // them. Inside the caller's unit only; false with nothing written (the caller then writes
+    // them one by one through fAnadePesos, which tells each refusal) when no unit is open, two
+    // animals share a code (in any case), an animal's weighing of one description reads both
+    // dated and undated, or a statement was refused.
+    // `primeraNueva` (when given) receives the first animal given a new weighing code (-1 none).
+    static bool fAnadePesosDocumento(const QVector<clsPesos>& animales, int* primeraNueva = nullptr);
     bool fPesosInicio(clsAvisos& avisos);
     // Days on the farm: of the exit line of mGuiaB, or from the census entry to today.
     double fDiasExplotacion(clsAvisos& avisos);

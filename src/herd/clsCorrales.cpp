@@ -1,5 +1,8 @@
 #include "herd/clsCorrales.h"
 
+#include <QHash>
+#include <QPair>
+#include <QStringList>
 #include <QVector>
 
 #include "common/Avisos.h"
@@ -109,6 +112,43 @@ bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const
             {fFechaParametro(fecFin), lote, codigo, inicio, m_explo}))
         return true;
     return fRechazoPeriodo(avisos, codigo, lote, fecAlta, S("No se ha podido modificar"));
+}
+
+bool clsCorrales::fCierraPeriodos(const QVector<tPeriodo>& periodos, const QString& fecFin, clsConexionBD& con) const {
+    const auto fecha = [](const QString& texto) { return texto.trimmed().isEmpty() || fFechaDeTexto(texto).isValid(); };
+    if (!con.fEnTransaccion() || !fecha(fecFin)) return false;
+    // the periods by pen and start, as pBorraCorral binds them
+    QVector<QPair<QVariantList, QStringList>> grupos;
+    QHash<QString, int> porClave;
+    for (const tPeriodo& p : periodos) {
+        if (p.fecAlta.trimmed().isEmpty()) continue;
+        if (!fecha(p.fecAlta)) return false;
+        const QVariant inicio = fFechaParametro(p.fecAlta);
+        const QString clave = (p.lote.isNull() ? QString(QChar(0x1e)) : p.lote) + QChar(0x1f) +
+                              fFechaDeTexto(p.fecAlta).toString(Qt::ISODate);
+        auto it = porClave.find(clave);
+        if (it == porClave.end()) {
+            it = porClave.insert(clave, int(grupos.size()));
+            grupos.push_back({QVariantList{fFechaParametro(fecFin), p.lote, inicio, m_explo}, {}});
+        }
+        grupos[*it].second << p.codigo;
+    }
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    constexpr int kBloque = 400;
+    for (const auto& [valores, codigos] : grupos)
+        for (int i = 0; i < codigos.size(); i += kBloque) {
+            const QStringList bloque = codigos.mid(i, kBloque);
+            QVariantList v = valores;
+            for (const QString& c : bloque) v << c;
+            if (!con.fEjecutaEnCache(S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (%1)")
+                                  .arg(QStringList(bloque.size(), S("?")).join(S(", "))),
+                              v)) {
+                unidad.pAnula();
+                return false;
+            }
+        }
+    return unidad.fConfirma();
 }
 
 bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con,

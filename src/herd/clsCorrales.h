@@ -50,6 +50,16 @@ public:
     bool pBorraCorral(const QString& lote, const QString& codigo, const QString& fecAlta, const QString& fecFin,
                       clsConexionBD& con, clsAvisos& avisos);
 
+    // One period of a document's animals to close.
+    struct tPeriodo {
+        QString lote, codigo, fecAlta;
+    };
+    // What pBorraCorral does for each period, all closed on `fecFin`, a statement per pen, start
+    // and block of animals, inside the caller's unit. False with nothing changed (the caller then
+    // closes them one by one, which tells each refusal) when a start or the end is not a date or
+    // a statement was refused.
+    bool fCierraPeriodos(const QVector<tPeriodo>& periodos, const QString& fecFin, clsConexionBD& con) const;
+
 private:
     QString fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const;
     QString m_codigo, m_explo, m_lote, m_fecAlta, m_finAnt;

@@ -76,6 +76,8 @@ private slots:
     void masivaConDuplicado_data();
     void masivaConDuplicado();
     void masivaTodoONada();
+    void masivaPorBloques_data();
+    void masivaPorBloques();
     void modificacionMasiva();
     void traspasoPesadas();
     void piensosInsercion_data();
@@ -390,6 +392,70 @@ void tst_pesadas::masivaTodoONada() {
     QCOMPARE(fTextosAvisos(avisos), QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
     QVERIFY(mensajes.dialogos().isEmpty());
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"ES77"}}));
+}
+
+// A bulk insert of many animals (rows replaced or not, a first weighing among them, rows of other
+// pens and days beside) stores what the same elements written one at a time store.
+void tst_pesadas::masivaPorBloques_data() {
+    QTest::addColumn<bool>("borrar");
+    QTest::newRow("sustituye") << true;
+    QTest::newRow("junto a las guardadas") << false;
+}
+
+void tst_pesadas::masivaPorBloques() {
+    QFETCH(bool, borrar);
+    clsMensajesGuion mensajes;
+    clsConexionBD& f = gConFiches();
+    QVector<clsPesadas> c;
+    for (int i = 1; i <= 12; ++i) {
+        const QString animal = QStringLiteral("ES%1").arg(i, 2, 10, QLatin1Char('0'));
+        pAnimal(animal);
+        pLinea(animal, i, S("A"), D("01/01/2024"), S("GA"));
+        c << P(animal, i == 12 ? "" : i % 3 ? "01/03/2024" : "02/03/2024", 400 + i, i % 4 ? S("L1") : S("L2"),
+               i == 5 ? S("Primera Pesada") : QString());
+        c.last().mFecAlta = S("01/01/2024");
+        c.last().mGuiaAlta = S("GA");
+    }
+    // stored rows under the keys of three elements (another pen where nothing is replaced) and of another day
+    const QString pen = borrar ? QString() : S("9");
+    QVERIFY(f.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                         "(?, 'ES01', ?, 1, 'Otra', '0007', 'L1%1'), (?, 'ES03', ?, 2, 'Otra', '0007', 'L1%1'), "
+                         "(?, 'ES04', ?, 3, 'Otra', '0007', 'L2%1'), (?, 'ES02', ?, 4, 'Otra', '0007', 'L1')")
+                           .arg(pen),
+                       {farm(), D("01/03/2024"), farm(), D("02/03/2024"), farm(), D("02/03/2024"), farm(), D("05/03/2024")}));
+    const auto vuelca = [&] {
+        return fFilasTexto(f, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas "
+                                "ORDER BY CodAnimal, Fecha, Lote, Cod")) +
+               fFilasTexto(f, S("SELECT Codigo, PesoCompra FROM Ganado ORDER BY Codigo")) +
+               fFilasTexto(f, S("SELECT Codigo, PesoCompra FROM HistGana ORDER BY Codigo"));
+    };
+    const QVector<QStringList> antes = vuelca();
+    QString error;
+    QVERIFY(f.fIniciaTransaccion());
+    for (const clsPesadas& e : c) QVERIFY(clsPesadas::fGrabaPesadaMasiva({e}, S("0042"), borrar, error));
+    const QVector<QStringList> unaAUna = vuelca();
+    QVERIFY(f.fAnulaTransaccion());
+    QVERIFY(unaAUna != antes);
+    QVERIFY(f.fIniciaTransaccion());
+    QVERIFY(clsPesadas::fGrabaPesadaMasiva(c, S("0042"), borrar, error));
+    const QVector<QStringList> juntas = vuelca();
+    QVERIFY(f.fAnulaTransaccion());
+    if (borrar) {
+        QCOMPARE(juntas, unaAUna);
+    } else {
+        // without replacing, each write draws a code of its own: the rows of one write share it
+        const auto sinCodigo = [](QVector<QStringList> filas, QSet<QString>& codigos) {
+            for (QStringList& fila : filas)
+                if (fila.size() == 7 && fila[4] != S("Otra")) codigos.insert(fila[5]), fila[5].clear();
+            return filas;
+        };
+        QSet<QString> deJuntas, deUnaAUna;
+        QCOMPARE(sinCodigo(juntas, deJuntas), sinCodigo(unaAUna, deUnaAUna));
+        QCOMPARE(deJuntas.size(), 1);
+        QCOMPARE(deUnaAUna.size(), 11);
+    }
+    QVERIFY(error.isEmpty());
+    QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
 void tst_pesadas::modificacionMasiva() {

@@ -80,6 +80,10 @@ private slots:
     void insercionRechazada();
     void pesosVarios_data();
     void pesosVarios();
+    void pesosDocumento_data();
+    void pesosDocumento();
+    void pesadasDocumento_data();
+    void pesadasDocumento();
     void lecturasYDias();
     void consulta();
     void capturaLote();
@@ -97,6 +101,10 @@ private:
     void pAnimal(const QString& codigo, const QString& guia = {}, const QDate& alta = {}, const QDate& baja = {});
     // ES01 to ES03 of guide GB1, in pen C1 from 01/01/2024 to 29/06/2024, stored and as the batch
     QVector<clsPesos> fLoteTres();
+    // ES01 to ES05 of guide GB1 with weighings of each kind (and the file's largest code `mayor`),
+    // for the document-wide writers beside the writers of one animal
+    void pDocumentoCinco(const QString& mayor);
+    QVector<QStringList> fVuelcaPesos();
     std::unique_ptr<clsDatosPrueba> m_datos;
     clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
@@ -129,6 +137,8 @@ void tst_pesos::cleanupTestCase() {
 
 void tst_pesos::init() {
     gConfiguracion().Explotacion = farm();
+    // a failed check may have left its unit open
+    if (gConFiches().fEnTransaccion()) QVERIFY(gConFiches().fAnulaTransaccion());
     for (const char* t : {"Pesadas", "PesosSalida", "Ganado", "HistGana"})
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM ") + S(t)));
     QVERIFY(gConTablas().fEjecuta(S("DELETE FROM PesoMaximo")));
@@ -309,6 +319,159 @@ void tst_pesos::pesosVarios() {
     // outside a unit it writes nothing and says so
     QVERIFY(!clsPesos::fAnadePesosVarios(codigos, guia, vivo, 2.5));
     QVERIFY(avisos.fVacio());
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+void tst_pesos::pDocumentoCinco(const QString& mayor) {
+    clsConexionBD& f = gConFiches();
+    for (const char* c : {"ES01", "ES02", "ES03", "ES04", "ES05"}) pAnimal(S(c), S("GB1"), D("01/01/2024"), D("29/06/2024"));
+    // a sale row already under the guide, and one of another guide
+    QVERIFY(f.fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
+                         "PrecioKiloC) VALUES ('es01', 'GB1', 1, 2, 3, 'S0', ?, 4), ('ES02', 'GB2', 1, 2, 3, 'S0', ?, 4)"),
+                       {farm(), farm()}));
+    // ES01 a dated last weighing; ES02 none; ES03 a dated first one and a weighing of its exit
+    // day of another kind; ES04 its first weighing on its exit day; ES05 a weighing of another
+    // pen on its exit day
+    QVERIFY(f.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                         "(?, 'ES01', ?, 300, 'Ultima Pesada', '0001', 'C1'), (?, 'ES03', ?, 250, 'Primera Pesada', '0002', 'C1'), "
+                         "(?, 'ES03', ?, 320, 'Otra', '0003', 'C1'), (?, 'ES04', ?, 260, 'Primera Pesada', '0004', 'C1'), "
+                         "(?, 'ES05', ?, 270, 'Otra', '0005', 'C2'), (?, 'OTRO', ?, 1, 'Otra', ?, 'C1')"),
+                       {farm(), D("01/05/2024"), farm(), D("01/01/2024"), farm(), D("29/06/2024"), farm(), D("29/06/2024"),
+                        farm(), D("29/06/2024"), farm(), D("02/01/2024"), mayor}));
+    // on the embedded back-end ES05 also has an undated last weighing beside a dated one
+    if (m_motor == MotorBD::SQLite)
+        QVERIFY(f.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                             "(?, 'ES05', ?, 330, 'Ultima Pesada', '0006', 'C1'), (?, 'ES05', '', 331, 'Ultima Pesada', "
+                             "'0007', 'C3')"),
+                           {farm(), D("03/05/2024"), farm()}));
+}
+
+QVector<QStringList> tst_pesos::fVuelcaPesos() {
+    clsConexionBD& f = gConFiches();
+    return fFilasTexto(f, S("SELECT Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC, IdExp "
+                            "FROM PesosSalida ORDER BY Codigo, GuiaBaja")) +
+           fFilasTexto(f, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas "
+                            "ORDER BY CodAnimal, Fecha, Lote, Cod")) +
+           fFilasTexto(f, S("SELECT Codigo, PesoCompra FROM Ganado ORDER BY Codigo")) +
+           fFilasTexto(f, S("SELECT Codigo, PesoCompra, GuiaBaja FROM HistGana ORDER BY Codigo"));
+}
+
+// The weights of a whole document at once write what fAnadePesos writes animal after animal:
+// the sale rows replaced (one of them under its code in other case), each first and last
+// weighing brought to the kilos or new under the next codes in the animals' order (also after a
+// largest code of another shape or past the last code, each code read again), the purchase
+// weights moved; an animal
+// refused in the middle leaves the document to the writer of one animal, with nothing written.
+void tst_pesos::pesosDocumento_data() {
+    QTest::addColumn<QString>("mayor");
+    QTest::addColumn<bool>("rechazo");
+    QTest::newRow("codigos de cuatro cifras") << S("0009") << false;
+    QTest::newRow("mayor codigo de otra forma") << S("12") << false;
+    QTest::newRow("codigos agotados: el menor libre") << S("9999") << false;
+    QTest::newRow("un animal rechazado") << S("0009") << true;
+}
+
+void tst_pesos::pesosDocumento() {
+    QFETCH(QString, mayor);
+    QFETCH(bool, rechazo);
+    clsMensajesGuion mensajes;
+    clsConexionBD& f = gConFiches();
+    pDocumentoCinco(mayor);
+    QVector<clsPesos> animales;
+    int i = 0;
+    for (const char* c : {"ES01", "ES02", "ES03", "ES04", "ES05"}) {
+        clsPesos p;
+        p.mCodigo = S(c);
+        p.mGuiaB = S("GB1");
+        p.dPesoVivo = 400 + (i % 2) * 10;  // two values: a statement for each
+        p.dPesoCanal = i == 1 ? 0 : 200;
+        p.dPrecioK = 2.5;
+        p.dPrecioKC = 3.5;
+        p.mNumsacri = rechazo && i == 2 ? QString(40, QLatin1Char('X')) : S("S%1").arg(i);
+        p.dPesoCompra = i >= 2 ? 250 + i : 0;
+        p.mFecha = S("01/01/2024");
+        p.mFechaBaja = S("29/06/2024");
+        p.mCorral = i == 3 ? QString() : i == 2 ? S("C9") : S("C1");  // (ES03 has a weighing of its exit day in C1)
+        animales << p;
+        ++i;
+    }
+    const QVector<QStringList> antes = fVuelcaPesos();
+    QVERIFY(f.fIniciaTransaccion());
+    clsAvisos avisos;
+    for (clsPesos& p : animales) p.fAnadePesos(avisos);
+    const QVector<QStringList> esperadas = fVuelcaPesos();
+    QVERIFY(f.fAnulaTransaccion());
+    QCOMPARE(avisos.fVacio(), !rechazo);
+    QVERIFY(esperadas != antes);
+    QVERIFY(f.fIniciaTransaccion());
+    QCOMPARE(clsPesos::fAnadePesosDocumento(animales), !rechazo);
+    QCOMPARE(fVuelcaPesos(), rechazo ? antes : esperadas);
+    QVERIFY(f.fAnulaTransaccion());
+    // an animal twice, or no unit open: nothing written, the caller writes them one by one
+    QVERIFY(!clsPesos::fAnadePesosDocumento(animales));
+    QVERIFY(f.fIniciaTransaccion());
+    QVERIFY(!clsPesos::fAnadePesosDocumento(animales + QVector<clsPesos>{animales.first()}));
+    QCOMPARE(fVuelcaPesos(), antes);
+    QVERIFY(f.fAnulaTransaccion());
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+// The exit weighings of a whole document at once write what fExistePesada and then
+// pModificaPesada or pInsertaPesada write animal after animal: a stored weighing of that day and
+// pen brought to the kilos (a first one keeps its description and moves the purchase weight,
+// another kind becomes the last weighing), the others new under the next codes ("NO" for no
+// pen, the codes read again as above), a refused one leaving the document to the writer of one
+// animal with nothing written.
+void tst_pesos::pesadasDocumento_data() { pesosDocumento_data(); }
+
+void tst_pesos::pesadasDocumento() {
+    QFETCH(QString, mayor);
+    QFETCH(bool, rechazo);
+    clsMensajesGuion mensajes;
+    clsConexionBD& f = gConFiches();
+    pDocumentoCinco(mayor);
+    QVector<clsPesadas> elementos;
+    int i = 0;
+    for (const char* c : {"ES01", "ES02", "ES03", "ES04", "ES05"}) {
+        clsPesadas e;
+        e.mIdExp = farm();
+        e.mCodAnimal = S(c);
+        e.mFecha = S("29/06/2024");
+        e.dKilos = 400 + (i % 2) * 10;
+        // the pen too long for its column: refused
+        e.mLote = rechazo && i == 1 ? S("C1234") : i == 1 ? QString() : S("C1");
+        e.mFecAlta = S("01/01/2024");
+        e.mGuiaAlta = S("GA");
+        elementos << e;
+        ++i;
+    }
+    const QVector<QStringList> antes = fVuelcaPesos();
+    QVERIFY(f.fIniciaTransaccion());
+    bool todas = true;
+    clsAvisos avisos;
+    for (const clsPesadas& e : elementos) {
+        clsPesadas pesada = e;
+        QString lote = e.mLote;
+        const bool hay = clsPesadas::fExistePesada(f, e.mCodAnimal, D("29/06/2024"), e.mIdExp, lote);
+        todas = (hay ? pesada.pModificaPesada(e.mIdExp, e.mCodAnimal, e.mFecha, e.dKilos, S("Ultima Pesada"), lote)
+                     : pesada.pInsertaPesada(e.mIdExp, e.mCodAnimal, e.mFecha, e.dKilos, S("Ultima Pesada"), lote, avisos)) &&
+                todas;
+    }
+    const QVector<QStringList> esperadas = fVuelcaPesos();
+    QVERIFY(f.fAnulaTransaccion());
+    QCOMPARE(todas, !rechazo);
+    QVERIFY(esperadas != antes);
+    QVERIFY(f.fIniciaTransaccion());
+    clsCodigosPesada codigos;
+    QCOMPARE(clsPesadas::fPesadasDocumento(elementos, S("Ultima Pesada"), codigos), !rechazo);
+    QCOMPARE(fVuelcaPesos(), rechazo ? antes : esperadas);
+    QVERIFY(f.fAnulaTransaccion());
+    QVERIFY(!clsPesadas::fPesadasDocumento(elementos, S("Ultima Pesada"), codigos));
+    QVERIFY(f.fIniciaTransaccion());
+    clsCodigosPesada otros;
+    QVERIFY(!clsPesadas::fPesadasDocumento(elementos + QVector<clsPesadas>{elementos.last()}, S("Ultima Pesada"), otros));
+    QCOMPARE(fVuelcaPesos(), antes);
+    QVERIFY(f.fAnulaTransaccion());
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 

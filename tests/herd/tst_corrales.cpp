@@ -193,6 +193,60 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
+    // The periods of a document closed at once are closed as one pBorraCorral after another
+    // closes them: open and closed ones, one of another farm, one that does not exist, one with no
+    // start; nothing changes when the end or a start is not a date, or the statement is refused.
+    void cierreDocumento_data() {
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<bool>("rechazo");
+        QTest::addColumn<bool>("hecho");
+        QTest::newRow("cerrados") << S("01/03/2024") << false << true;
+        QTest::newRow("fin que no es fecha") << S("31/02/2024x") << false << false;
+        QTest::newRow("rechazado") << S("01/03/2024") << true << false;
+    }
+    void cierreDocumento() {
+        QFETCH(QString, fin);
+        QFETCH(bool, rechazo);
+        QFETCH(bool, hecho);
+        clsMensajesGuion mensajes;
+        pAbre(S("03"), S("ES01"), S("10/01/2024"));
+        pAbre(S("03"), S("ES02"), S("10/01/2024"), S("20/01/2024"));
+        pAbre(S("05"), S("ES03"), S("12/01/2024"));
+        pAbre(S("03"), S("ES03"), S("10/01/2024"));
+        pAbre(S("03"), S("ES04"), S("10/01/2024"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Corrales SET IdExp = '98' WHERE Codigo = 'ES04'")));
+        const QVector<clsCorrales::tPeriodo> periodos{{S("03"), S("ES01"), S("10/01/2024")},
+                                                      {S("03"), S("ES02"), S("10/01/2024")},
+                                                      {S("05"), S("ES03"), S("12/01/2024")},
+                                                      {S("03"), S("ES04"), S("10/01/2024")},
+                                                      {S("07"), S("ES05"), S("10/01/2024")},
+                                                      {S("03"), S("ES06"), QString()}};
+        const auto vuelca = [] {
+            QList<Periodo> r;
+            for (const char* c : {"ES01", "ES02", "ES03", "ES04"}) r += fPeriodos(S(c));
+            return r;
+        };
+        const QList<Periodo> antes = vuelca();
+        clsCorrales c = fCorrales();
+        QList<Periodo> unoAUno = antes;
+        if (hecho) {
+            QVERIFY(gConFiches().fIniciaTransaccion());
+            clsAvisos avisos;
+            for (const clsCorrales::tPeriodo& p : periodos)
+                QVERIFY(c.pBorraCorral(p.lote, p.codigo, p.fecAlta, fin, gConFiches(), avisos));
+            unoAUno = vuelca();
+            QVERIFY(gConFiches().fAnulaTransaccion());
+        }
+        if (rechazo) QVERIFY(fRechazaEscrituras(gConFiches(), S("Corrales"), S("UPDATE")));
+        QVERIFY(gConFiches().fIniciaTransaccion());
+        QCOMPARE(c.fCierraPeriodos(periodos, fin, gConFiches()), hecho);
+        QCOMPARE(vuelca(), hecho ? unoAUno : antes);
+        QVERIFY(gConFiches().fAnulaTransaccion());
+        if (hecho) QVERIFY(unoAUno != antes);
+        QVERIFY(!c.fCierraPeriodos(periodos, fin, gConFiches()));  // no unit open
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
     // A change of pen on the day the animal entered its pen leaves two periods of that day: the
     // open one is the latest, so the next change closes it (entered 05, moved to 03 the same
     // day, so that the lower pen code is the closed one, then to 07: one pen open, 07).

@@ -416,7 +416,8 @@ private slots:
     }
 
     // A batch numbers its lines as one call per line would: the same register numbers, sheets
-    // and lines, the same sheet handed back, the same counters left; over one farm or two.
+    // and lines, the same sheet handed back, the same counters left; over one farm or two; and
+    // its lines held on the server and written a block a statement are the same rows.
     void loteComoLineas_data() {
         QTest::addColumn<double>("hoja");
         QTest::addColumn<double>("linea");
@@ -444,30 +445,31 @@ private slots:
             QVector<double> hojas;
             Contadores c99, c07;
         };
-        auto escribe = [&](bool enLote, Escritura& e) {
+        auto escribe = [&](bool enLote, Escritura& e, bool agrupa = false) {
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
             clsLoteHistorico lote;
+            if (agrupa) lote.pAgrupaEnServidor();
             for (int i = 0; i < lineas; ++i) {
                 tLineaHistorico l = fAlta(S("L%1").arg(i));
                 if (dosGranjas && i % 3 == 1) l.IdExp = S("07");
                 bool hecho = false;
-                if (enLote) lote.pRellena(l, hecho, errorLibro);
+                if (enLote || agrupa) lote.pRellena(l, hecho, errorLibro);
                 else GPRellenaHist(l, hecho, errorLibro);
                 QVERIFY(hecho);
                 e.hojas << l.NumHoja;
             }
             QVERIFY(lote.fCierra(errorLibro));
             long n = 0;
-            QVERIFY(gConFiches().fDameMatriz(S("SELECT Codigo, NumRegis, NumHoja, NumLinea, Explotacion, IdExp FROM "
-                                               "HistGana ORDER BY NumRegis"),
-                                             e.filas, n));
+            QVERIFY(gConFiches().fDameMatriz(S("SELECT * FROM HistGana ORDER BY NumRegis"), e.filas, n));
             e.c99 = fContadores(S("99"));
             e.c07 = fContadores(S("07"));
             if (enLote) QVERIFY(unidad.fConfirma());
         };
-        Escritura una, lote;
+        Escritura una, agrupadas, lote;
         escribe(false, una);  // left without a commit: the book and counters return
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 1);
+        escribe(false, agrupadas, true);  // the lines held on the server, a block a statement
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 1);
         escribe(true, lote);
         QCOMPARE(una.filas.size(), lineas + 1);
@@ -475,6 +477,10 @@ private slots:
         QCOMPARE(lote.hojas, una.hojas);
         QVERIFY(lote.c99 == una.c99);
         QVERIFY(lote.c07 == una.c07);
+        QCOMPARE(agrupadas.filas, una.filas);
+        QCOMPARE(agrupadas.hojas, una.hojas);
+        QVERIFY(agrupadas.c99 == una.c99);
+        QVERIFY(agrupadas.c07 == una.c07);
         QVERIFY((fContadores(S("99")) == una.c99));  // as committed
         QVERIFY(mensajes.dialogos().isEmpty());
     }
@@ -485,18 +491,24 @@ private slots:
         QTest::addColumn<QString>("evento");
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("línea") << S("INSERT") << S("HistGana") << S("Error al insertar el histórico\r");
+        QTest::addColumn<bool>("agrupa");
+        QTest::newRow("línea") << S("INSERT") << S("HistGana") << S("Error al insertar el histórico\r") << false;
+        QTest::newRow("línea retenida") << S("INSERT") << S("HistGana") << S("Error al insertar el histórico\r") << true;
         QTest::newRow("contadores") << S("UPDATE") << S("ContadorHojas")
                                     << S("Error al modificar los contadores de hojas\rMódulo GPRellenaHist\r"
                                          "UPDATE ContadorHojas SET NumOrden = 5, UltHoja = 4, NumLinea = 12 "
-                                         "WHERE Explotacion = '99'");
+                                         "WHERE Explotacion = '99'")
+                                    << false;
     }
     void loteRechazado() {
         QFETCH(QString, evento);
         QFETCH(QString, tabla);
         QFETCH(QString, texto);
+        QFETCH(bool, agrupa);
         clsMensajesGuion mensajes;
         pContadores(S("99"), 4, 7, 3);
+        // lines held on the server: the refusal is told when they are written
+        const bool retenidas = agrupa && gConFiches().fMotor() == MotorBD::PostgreSQL;
         const bool enLinea = tabla == QLatin1String("HistGana");
         if (!enLinea)  // refused when the batch writes the counters back
             QVERIFY(fRechazaEscrituras(gConTablas(), tabla, evento));
@@ -505,13 +517,14 @@ private slots:
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
             clsLoteHistorico lote;
+            if (agrupa) lote.pAgrupaEnServidor();
             bool ok = false;
             QString errorLibro;
             for (int i = 0; i < 5; ++i) {
                 if (enLinea && i == 3) QVERIFY(fRechazaEscrituras(gConFiches(), tabla, evento));
                 tLineaHistorico l = fAlta(S("M%1").arg(i));
                 lote.pRellena(l, ok, errorLibro);
-                QCOMPARE(ok, !enLinea || i < 3);
+                QCOMPARE(ok, !enLinea || i < 3 || retenidas);
                 if (!errorLibro.isEmpty()) errores << errorLibro;
             }
             QVERIFY(!lote.fCierra(errorLibro));

@@ -240,10 +240,23 @@ private:
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsMensajesGuion m_mensajes;
 
+    // Fails unless each text of `esperadas` begins one of the statements (their numbered
+    // parameters written as "?", a server's PREPARE left out): the document-wide statements a save is to run, their plans read.
+    static void pCompruebaEsperadas(const char* nombre, const QStringList& sentencias, const QStringList& esperadas) {
+        for (const QString& e : esperadas) {
+            bool hay = false;
+            static const QRegularExpression numerados(S("[$:][0-9]+")), preparada(S("^PREPARE \\S+ AS "));
+            for (const QString& s : sentencias)
+                hay = hay || QString(s).replace(numerados, S("?")).replace(preparada, QString()).simplified().startsWith(
+                                 e, Qt::CaseInsensitive);
+            QVERIFY2(hay, qPrintable(S(nombre) + S(": not run: ") + e));
+        }
+    }
+
     // Runs the save while its statements are recorded; fails on any statement whose plan reads
-    // the census or history whole.
-    void pCompruebaPlanes(const char* nombre, const std::function<bool()>& guarda) {
-        if (m_motor == MotorBD::PostgreSQL) return pCompruebaPlanesPg(nombre, guarda);
+    // the census or history whole, and unless every one of `esperadas` ran.
+    void pCompruebaPlanes(const char* nombre, const std::function<bool()>& guarda, const QStringList& esperadas = {}) {
+        if (m_motor == MotorBD::PostgreSQL) return pCompruebaPlanesPg(nombre, guarda, esperadas);
         std::set<std::string> sentencias;
         {
             clsGrabadora grabadora(fSqlite());
@@ -263,9 +276,12 @@ private:
         }
         qInfo("%s: %d statements, %d plans read", nombre, int(sentencias.size()), leidas);
         QVERIFY2(faltas.isEmpty(), qPrintable(S(nombre) + S(":\n") + faltas));
+        QStringList textos;
+        for (const std::string& s : sentencias) textos << QString::fromStdString(s);
+        pCompruebaEsperadas(nombre, textos, esperadas);
     }
 
-    void pCompruebaPlanesPg(const char* nombre, const std::function<bool()>& guarda) {
+    void pCompruebaPlanesPg(const char* nombre, const std::function<bool()>& guarda, const QStringList& esperadas) {
         QStringList planes;
         {
             clsGrabadoraPg grabadora;
@@ -284,6 +300,16 @@ private:
         }
         qInfo("%s: %d plans on the server", nombre, int(planes.size()));
         QVERIFY2(faltas.isEmpty(), qPrintable(S(nombre) + S(":\n") + faltas));
+        QStringList textos;
+        for (const QString& plan : planes) textos << fTextoPlanPg(plan);
+        pCompruebaEsperadas(nombre, textos, esperadas);
+    }
+
+    // The weighings and exit weights of an exit document written for the whole document at once.
+    static QStringList fPesosDocumento() {
+        return {S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN ("),
+                S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN ("),
+                S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?), (")};
     }
 
     // What the save told the user (a failed save's reason).
@@ -405,7 +431,8 @@ private slots:
 
     void salidaDefinitiva() {
         pDocumento();
-        pCompruebaPlanes("definitive exit", &fBajaDocumento);
+        pCompruebaPlanes("definitive exit", &fBajaDocumento,
+                         fPesosDocumento() << S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN ("));
     }
 
     // The document's animals, gone out, put in a slaughter-premium application with its annex table.
@@ -435,8 +462,10 @@ private slots:
         pDocumento();
         const clsVentaDefinitiva v = fVentaPrueba(kNumero, S("G-VENTA"), kDocumento);
         const QString ruta = m_granja->fDatos().fCarpeta() + S("/LSaliAct");
-        pCompruebaPlanes("sale completion",
-                         [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; });
+        pCompruebaPlanes("sale completion", [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; },
+                         {fPesosDocumento().first(), fPesosDocumento().last(),
+                          S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN ("),
+                          S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (")});
     }
 
     // A provisional exit document made from a reader file of kDocumento census animals: the
@@ -477,10 +506,14 @@ private slots:
     void traspaso() {
         pDocumento();
         const tTraspaso t = fTraspasoPrueba(kNumero, kDocumento);
-        pCompruebaPlanes("transfer", [&] {
-            clsAvisos avisos;
-            return fTraspasaExplotacion(t, avisos);
-        });
+        pCompruebaPlanes(
+            "transfer",
+            [&] {
+                clsAvisos avisos;
+                return fTraspasaExplotacion(t, avisos);
+            },
+            {S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN ("),
+             S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN (")});
     }
 
     // A movement document of kDocumento animals of the grown census, read with its animals' costs
@@ -600,7 +633,8 @@ private slots:
     // animal of a document) undone.
     void retroceso() {
         pDocumento();
-        pCompruebaPlanes("definitive exit", &fBajaDocumento);
+        pCompruebaPlanes("definitive exit", &fBajaDocumento,
+                         fPesosDocumento() << S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN ("));
         clsRetroceso r;
         r.fecha = QDate(2020, 1, 1);
         pCompruebaPlanes("roll-back", [&] {

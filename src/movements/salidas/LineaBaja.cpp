@@ -76,3 +76,16 @@ tLineaHistorico fLineaBajaCenso(const clsFilaCenso& g) {
     l.seCertifica = QStringLiteral("N");
     return l;
 }
+
+clsPesadas fPesadaBajaCenso(const clsFilaCenso& g, double kilos) {
+    const auto texto = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    clsPesadas e;
+    e.mFecAlta = texto(g.f("FechaAlt"));
+    e.mGuiaAlta = g.t("GuiaAlta");
+    e.mIdExp = g.t("IdExp");
+    e.mCodAnimal = g.t("Codigo").trimmed();
+    e.mFecha = texto(g.f("FechaBaj"));
+    e.dKilos = kilos;
+    e.mLote = g.t("NumLote");
+    return e;
+}

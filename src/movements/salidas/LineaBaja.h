@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "book/LineaHistorico.h"
+#include "feeding/clsPesadas.h"
 #include "schema/ColumnasAnimal.h"
 
 class clsConexionBD;
@@ -86,3 +87,6 @@ bool fLeeFilasCenso(clsConexionBD& con, const QString& sql, const QVariantList& 
 
 // The exit line of the animal of a census row: its stay's entry data, pen, weights and codes.
 tLineaHistorico fLineaBajaCenso(const clsFilaCenso& g);
+// The weighing of the animal's exit day (its farm, code, exit date and pen; its entry date and
+// guide), of `kilos`.
+clsPesadas fPesadaBajaCenso(const clsFilaCenso& g, double kilos);

@@ -81,6 +81,19 @@ private:
     QString m_observaNueva;  // CR LF "#-" field 13
     bool pActualizaLineasVenta(int fila);
     bool pActualizaCabeceraVenta();
+    // A line's weights and price, from the window's row and the stored line.
+    void pPesosLinea(const clsFilaVenta& g, const clsLinea& l, double& peso, double& precio, double& vivo) const;
+    // Every animal's last weighing and exit weights written at once, as the lines one after
+    // another write them (false, nothing written: the lines write their own).
+    bool fPesosDocumento();
+    // The line's last weighing (its farm, date, pen and stay) and its exit weights.
+    clsPesadas fUltimaPesada(const clsLinea& l, const QString& codigo, double peso) const;
+    clsPesos fPesosSalida(const clsFilaVenta& g, double peso, double precio, double vivo, const QString& lote) const;
+    bool m_pesosJuntos = false;
+    // Every line's pen period closed at once, as the lines one after another close them (false,
+    // nothing changed: the lines close their own).
+    bool fPeriodosDocumento();
+    bool m_periodosJuntos = false;
     clsLoteHistorico m_libro;  // the book's counters taken once for the document
     QStringList m_columnas;    // the columns of a document line, in lower case
 
@@ -233,17 +246,11 @@ void clsGrabacion::pLineasMovidas(const QString& provisional) {
         if (fIgualTexto(fSinEspacios(l.t("NumProvi")), provisional)) l.v.insert(S("numprovi"), m_guia);
 }
 
-bool clsGrabacion::pActualizaLineasVenta(int fila) {
-    clsConexionBD& con = gConFiches();
-    const clsFilaVenta& g = m_v.filas[fila];
-    const QString codigo = g.codigo.trimmed();
-    clsLinea l;
-    if (!fLinea(codigo, l)) {
-        pError(m_avisos, S("Error al Abrir el fichero de Ganado"));
-        return false;
-    }
-    // weights and price
-    double peso = l.d("Peso"), precio = l.d("PtsKilo"), vivo = 0;
+void clsGrabacion::pPesosLinea(const clsFilaVenta& g, const clsLinea& l, double& peso, double& precio,
+                               double& vivo) const {
+    peso = l.d("Peso");
+    precio = l.d("PtsKilo");
+    vivo = 0;
     double numero = 0;
     if (m_v.pesoTotal) {
         if (m_v.cabezas != 0) {
@@ -259,6 +266,97 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
             precio = fValorNumero(g.precio);
         vivo = fValorNumero(g.pesoVivo);
     }
+}
+
+clsPesadas clsGrabacion::fUltimaPesada(const clsLinea& l, const QString& codigo, double peso) const {
+    clsPesadas e;
+    e.mFecAlta = fFecha(l.f("FechaAlt"));
+    e.mGuiaAlta = l.t("GuiaAlta");
+    e.mIdExp = l.t("IdExp");
+    e.mCodAnimal = codigo;
+    e.mFecha = fFecha(m_fechaBaja);
+    e.dKilos = peso;
+    e.mLote = l.t("NumLote");
+    return e;
+}
+
+clsPesos clsGrabacion::fPesosSalida(const clsFilaVenta& g, double peso, double precio, double vivo,
+                                    const QString& lote) const {
+    clsPesos p;
+    p.mCodigo = g.codigo.trimmed();
+    p.mGuiaB = m_guia;
+    p.mNumsacri = g.sacrificio.trimmed();
+    p.dPesoCanal = peso;
+    p.dPesoVivo = vivo;
+    p.dPrecioK = precio;
+    p.dPrecioKC = precio;
+    p.mFechaBaja = fFecha(m_fechaBaja);
+    p.mCorral = lote;
+    return p;
+}
+
+// The last weighings first, then the exit weights, each for the whole document: the codes they
+// draw come in the lines' order when no line's exit weights draw one before a later line's last
+// weighing does; else both are undone and each line writes its own.
+bool clsGrabacion::fPesosDocumento() {
+    if (!m_enMemoria) return false;
+    clsConexionBD& con = gConFiches();
+    QVector<clsPesadas> pesadas;
+    QVector<int> filaPesada;  // the line of each weighing
+    QVector<clsPesos> pesos;
+    for (int i = 0; i < m_v.filas.size(); ++i) {
+        const clsFilaVenta& g = m_v.filas[i];
+        const QString codigo = g.codigo.trimmed();
+        clsLinea l;
+        if (!fLinea(codigo, l)) return false;
+        double peso = 0, precio = 0, vivo = 0;
+        pPesosLinea(g, l, peso, precio, vivo);
+        const QString lote = l.t("NumLote");
+        if (m_v.ultimaPesada && peso != 0) {
+            pesadas << fUltimaPesada(l, codigo, peso);
+            filaPesada << i;
+        }
+        pesos << fPesosSalida(g, peso, precio, vivo, lote);
+    }
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    clsCodigosPesada codigos;
+    int ultimaPesada = -1, primerPeso = -1;
+    if (!clsPesadas::fPesadasDocumento(pesadas, S("Ultima Pesada"), codigos, &ultimaPesada) ||
+        !clsPesos::fAnadePesosDocumento(pesos, &primerPeso) ||
+        (ultimaPesada >= 0 && primerPeso >= 0 && primerPeso < filaPesada[ultimaPesada])) {
+        unidad.pAnula();
+        return false;
+    }
+    return unidad.fConfirma();
+}
+
+bool clsGrabacion::fPeriodosDocumento() {
+    if (!m_enMemoria) return false;
+    QVector<clsCorrales::tPeriodo> periodos;
+    for (const clsFilaVenta& g : m_v.filas) {
+        const QString codigo = g.codigo.trimmed();
+        clsLinea l;
+        if (!fLinea(codigo, l)) return false;
+        const QString lote = l.t("NumLote");
+        if (!lote.trimmed().isEmpty()) periodos.push_back({lote.trimmed(), codigo, fFecha(l.f("FechaAlt"))});
+    }
+    clsCorrales corral;
+    corral.mExplo(fExplo());
+    return corral.fCierraPeriodos(periodos, fFecha(m_fechaBaja), gConFiches());
+}
+
+bool clsGrabacion::pActualizaLineasVenta(int fila) {
+    clsConexionBD& con = gConFiches();
+    const clsFilaVenta& g = m_v.filas[fila];
+    const QString codigo = g.codigo.trimmed();
+    clsLinea l;
+    if (!fLinea(codigo, l)) {
+        pError(m_avisos, S("Error al Abrir el fichero de Ganado"));
+        return false;
+    }
+    double peso = 0, precio = 0, vivo = 0;
+    pPesosLinea(g, l, peso, precio, vivo);
     const QString observa = l.t("Observa") + m_observaNueva;
     const QString lineaProvi = l.t("NumProvi").trimmed();
     // the dam card, when the animal has one (read once for the document, the cards take the remark
@@ -285,16 +383,14 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     h.GuiaBaja = m_guia;
     // last weighing
     const QString lote = l.t("NumLote");
-    if (m_v.ultimaPesada && peso != 0) {
-        clsPesadas pesada;
-        pesada.mFecAlta = fFecha(l.f("FechaAlt"));
-        pesada.mGuiaAlta = l.t("GuiaAlta");
-        const bool existe = clsPesadas::fExistePesada(con, codigo, m_fechaBaja, l.t("IdExp"), lote);
+    if (!m_pesosJuntos && m_v.ultimaPesada && peso != 0) {
+        clsPesadas pesada = fUltimaPesada(l, codigo, peso);
+        const bool existe = clsPesadas::fExistePesada(con, codigo, m_fechaBaja, pesada.mIdExp, lote);
         QString corral = lote;
         clsAvisos avisosPesada;
-        const bool hecho = existe ? pesada.pModificaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
+        const bool hecho = existe ? pesada.pModificaPesada(pesada.mIdExp, codigo, pesada.mFecha, peso,
                                                            S("Ultima Pesada"), corral)
-                                  : pesada.pInsertaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
+                                  : pesada.pInsertaPesada(pesada.mIdExp, codigo, pesada.mFecha, peso,
                                                           S("Ultima Pesada"), corral, avisosPesada);
         m_avisos.pAnade(avisosPesada);
         if (!hecho) {
@@ -303,7 +399,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         }
     }
     // pen period
-    if (!lote.trimmed().isEmpty()) {
+    if (!m_periodosJuntos && !lote.trimmed().isEmpty()) {
         clsCorrales corral;
         corral.mCodigo(codigo);
         corral.mLote(lote.trimmed());
@@ -322,20 +418,13 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         return false;
     }
     // exit weights
-    clsPesos pesos;
-    pesos.mCodigo = codigo;
-    pesos.mGuiaB = m_guia;
-    pesos.mNumsacri = g.sacrificio.trimmed();
-    pesos.dPesoCanal = peso;
-    pesos.dPesoVivo = vivo;
-    pesos.dPrecioK = precio;
-    pesos.dPrecioKC = precio;
-    pesos.mFechaBaja = fFecha(m_fechaBaja);
-    pesos.mCorral = lote;
-    clsAvisos avisosPesos;
-    const bool pesados = pesos.fAnadePesos(avisosPesos);
-    m_avisos.pAnade(avisosPesos);
-    if (!pesados) return false;
+    if (!m_pesosJuntos) {
+        clsPesos pesos = fPesosSalida(g, peso, precio, vivo, lote);
+        clsAvisos avisosPesos;
+        const bool pesados = pesos.fAnadePesos(avisosPesos);
+        m_avisos.pAnade(avisosPesos);
+        if (!pesados) return false;
+    }
     // census values of the book line
     QVector<QVariant> censo;
     bool enCenso = false;
@@ -459,6 +548,9 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         }
         QStringList codigos;
         clsTasasRetenidas tasas;  // the per-day rates read once for the stays
+        m_pesosJuntos = fPesosDocumento();
+        m_periodosJuntos = fPeriodosDocumento();
+        m_libro.pAgrupaEnServidor();  // (no line is read back before fCierra)
         for (int i = 0; i < m_v.filas.size(); ++i) {
             if (!pActualizaLineasVenta(i)) return m_r;
             codigos << m_v.filas[i].codigo.trimmed();

@@ -64,6 +64,8 @@ bool clsBajas::pRellenaLineasBaja(QString& error, clsAvisosRetenidos& retenidos)
         error = gConFiches().fUltimaDescripcion() + S("\r") + m_etiqueta;
         return false;
     }
+    QVector<clsPesos> pesos;
+    pesos.reserve(m.size());
     for (const auto& l : m) {
         const double propio = l[1].toDouble();
         const double w = dPeso == 0 ? propio : clsPesos::fReparte(dPeso, lineas);
@@ -80,6 +82,11 @@ bool clsBajas::pRellenaLineasBaja(QString& error, clsAvisosRetenidos& retenidos)
         p.dPrecioKC = m_precioCanal;
         p.mFechaBaja = mFecBaja;
         p.mCorral = l[3].toString();
+        pesos << p;
+    }
+    // the whole document's weights at once; else animal by animal, each refusal told and passed
+    if (clsPesos::fAnadePesosDocumento(pesos)) return true;
+    for (clsPesos& p : pesos) {
         clsAvisos avisos;
         p.fAnadePesos(avisos);
         retenidos.pAnade(avisos);
@@ -119,8 +126,28 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
     }
     const QString hoy = fTexto(QDate::currentDate());
     clsLoteHistorico libro;  // the book's counters taken once for the document
+    libro.pAgrupaEnServidor();  // (no line is read back before fCierra)
     clsTasasRetenidas tasas;  // the per-day rates read once for the stays
     QStringList codigos;
+    // exit kilos: the line's own weight, else the batch share
+    const auto fKilos = [&](const QString& codigo) {
+        const auto peso = m_pesosLinea.constFind(codigo.toUpper());
+        return peso != m_pesosLinea.constEnd() ? *peso : iNumAni > 0 ? dPeso / iNumAni : 0;
+    };
+    const auto fPesada = [&](const clsFilaCenso& g) { return fPesadaBajaCenso(g, fKilos(g.t("Codigo").trimmed())); };
+    // every animal's last weighing at once; else animal by animal below, the first refusal told
+    QVector<clsPesadas> pesadas;
+    pesadas.reserve(filas.size());
+    for (const clsFilaCenso& g : filas) pesadas << fPesada(g);
+    clsCodigosPesada codigosPesada;
+    const bool pesadasJuntas = clsPesadas::fPesadasDocumento(pesadas, S("Ultima Pesada"), codigosPesada);
+    // and every pen period closed today at once; else animal by animal below, each refusal told
+    QVector<clsCorrales::tPeriodo> periodos;
+    for (const clsFilaCenso& g : filas)
+        if (g.f("FechaLote").isValid()) periodos.push_back({g.t("NumLote"), g.t("Codigo").trimmed(), fTexto(g.f("FechaLote"))});
+    clsCorrales corrales;
+    corrales.mExplo(fExplo());
+    const bool periodosJuntos = corrales.fCierraPeriodos(periodos, hoy, f);
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
         tLineaHistorico l = fLineaBajaCenso(g);
@@ -128,28 +155,24 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenid
         l.Destino = g.t("Destino");
         l.GuiaBaja = mNumBajas.trimmed();
         l.CausaBaja = g.t("CausaBaj");
-        // exit kilos: the line's own weight, else the batch share
-        double kilos = iNumAni > 0 ? dPeso / iNumAni : 0;
         // (the statements of the loop stay prepared on the connection, animal after animal)
-        const auto peso = m_pesosLinea.constFind(codigo.toUpper());
-        if (peso != m_pesosLinea.constEnd()) kilos = *peso;
-        clsPesadas pesada;
-        pesada.mFecAlta = fTexto(g.f("FechaAlt"));
-        pesada.mGuiaAlta = g.t("GuiaAlta");
-        const QString fechaBaja = fTexto(g.f("FechaBaj"));
-        QString lote = g.t("NumLote");
-        const bool hay = clsPesadas::fExistePesada(f, codigo, g.f("FechaBaj"), g.t("IdExp"), lote);
-        clsAvisos avisosPesada;
-        const bool pesadaOk =
-            hay ? pesada.pModificaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote)
-                : pesada.pInsertaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote, avisosPesada);
-        retenidos.pAnade(avisosPesada);
-        if (!pesadaOk) {
-            error = f.fUltimaDescripcion();
-            return false;
+        if (!pesadasJuntas) {
+            clsPesadas pesada = fPesada(g);
+            QString lote = pesada.mLote;
+            const bool hay = clsPesadas::fExistePesada(f, codigo, g.f("FechaBaj"), g.t("IdExp"), lote);
+            clsAvisos avisosPesada;
+            const bool pesadaOk =
+                hay ? pesada.pModificaPesada(pesada.mIdExp, codigo, pesada.mFecha, pesada.dKilos, S("Ultima Pesada"), lote)
+                    : pesada.pInsertaPesada(pesada.mIdExp, codigo, pesada.mFecha, pesada.dKilos, S("Ultima Pesada"), lote,
+                                            avisosPesada);
+            retenidos.pAnade(avisosPesada);
+            if (!pesadaOk) {
+                error = f.fUltimaDescripcion();
+                return false;
+            }
         }
         const QDate fechaLote = g.f("FechaLote");
-        if (fechaLote.isValid()) {
+        if (!periodosJuntos && fechaLote.isValid()) {
             clsCorrales corral;
             corral.mCodigo(codigo);
             corral.mLote(g.t("NumLote"));

@@ -150,11 +150,20 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
         todos << codigo;
     }
     const bool juntos = unaVez && clsPesos::fAnadePesosVarios(todos, guia, w, t.PrecioKilo);
+    clsCodigosPesada codigos;  // the new weighings numbered in memory after one read of the largest code
+    // with the weights written together, every animal's weighing of its exit day at once too
+    bool pesadasJuntas = false;
+    if (juntos && w != 0) {
+        QVector<clsPesadas> pesadas;
+        pesadas.reserve(lineas.size());
+        for (const clsFilaCenso& l : lineas) pesadas << fPesadaBajaCenso(l, w);
+        pesadasJuntas = clsPesadas::fPesadasDocumento(pesadas, S("Cambio de Explotacion"), codigos);
+    }
     // the animals that may have a weighing on their exit day, found once (a superset)
     QSet<QString> conPesada;
-    if (w != 0 && !fConPesadaEseDia(f, lineas, todos, conPesada)) return fallo.fPon(f.fUltimaDescripcion());
-    clsCodigosPesada codigos;  // the new weighings numbered in memory after one read of the largest code
+    if (w != 0 && !pesadasJuntas && !fConPesadaEseDia(f, lineas, todos, conPesada)) return fallo.fPon(f.fUltimaDescripcion());
     for (const clsFilaCenso& l : lineas) {
+        if (juntos && (w == 0 || pesadasJuntas)) break;  // nothing left animal by animal
         const QString codigo = l.t("Codigo").trimmed();
         clsPesos p;
         p.mCodigo = codigo;
