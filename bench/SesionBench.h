@@ -18,6 +18,7 @@
 #include "EsquemaBench.h"
 #include "InformeRazon.h"
 #include "common/Avisos.h"
+#include "platform/ValoresBD.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -42,6 +43,8 @@ inline bool fSesionBench() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
+    // as the program starts
+    pZonaLocalUnaVez();
     qputenv("PRADOMAR_HOME", fProgramaBench().path().toUtf8());
     static QTemporaryDir carpeta;
     if (!fCreaInstalacionBench(carpeta.path())) return false;

@@ -15,6 +15,7 @@
 #include "common/Mensajes.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "common/ModosPrivados.h"
+#include "platform/ValoresBD.h"
 #include "framework/ui/TeclasAcceso.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Splash.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     int r = 0;
     // every file and folder the program makes is its user's alone
     pModosPrivados();
+    pZonaLocalUnaVez();
     {
         QApplication app(argc, argv);
         // The program ends with the main window's unload, never because the last visible window

@@ -160,3 +160,7 @@ int fMeses(const QDate& desde, const QDate& hasta) {
     if (d2 < d1) --meses;
     return meses;
 }
+
+void pZonaLocalUnaVez() {
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
+}

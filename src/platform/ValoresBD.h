@@ -31,6 +31,12 @@ QDate fDiaDeTextoBD(const unsigned char* texto, int bytes, bool& forma);
 // Literals for SQL text: a date and time in the back-end's form, a number with "." for decimals
 // and no needless zeros.
 QString fLiteralFechaSQL(MotorBD motor, const QDateTime& fecha);
+
+// The local zone read once for the whole run. With TZ unset the C library looks at
+// /etc/localtime again at every local-time conversion, and the server's driver makes one for
+// every date it reads (a file look-up a value); TZ=":/etc/localtime" names the same zone, which
+// the library then reads once. A TZ already set (even empty) is left as it is.
+void pZonaLocalUnaVez();
 QString fLiteralNumeroSQL(double numero);
 // SQL text of the date expression `expresion` moved by `dias` days (negative: earlier); the
 // result is a date of the back-end's own form.
