@@ -32,27 +32,15 @@ bool fNombreSQLValido(const QString& s) {
 
 // The operators, each text made once and shared by every symbol that holds it.
 const QString& fOperador(QChar c) {
-    static const QString unos[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("+"),
-                                   QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/"), QStringLiteral("&"),
-                                   QStringLiteral("("), QStringLiteral(")"), QStringLiteral("["), QStringLiteral("]"),
-                                   QStringLiteral(",")};
+    static const QString operadores = QStringLiteral("=<>+-*/&()[],");
+    static const QVector<QString> unos = [] {
+        QVector<QString> r;
+        for (QChar o : operadores) r << QString(o);
+        return r;
+    }();
     static const QString nada;
-    switch (c.unicode()) {
-    case u'=': return unos[0];
-    case u'<': return unos[1];
-    case u'>': return unos[2];
-    case u'+': return unos[3];
-    case u'-': return unos[4];
-    case u'*': return unos[5];
-    case u'/': return unos[6];
-    case u'&': return unos[7];
-    case u'(': return unos[8];
-    case u')': return unos[9];
-    case u'[': return unos[10];
-    case u']': return unos[11];
-    case u',': return unos[12];
-    default: return nada;
-    }
+    const qsizetype i = operadores.indexOf(c);
+    return i < 0 ? nada : unos[i];
 }
 
 // One pass over the characters of the text: every symbol read where it stands, no copy of the
