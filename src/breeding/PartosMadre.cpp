@@ -17,7 +17,10 @@
 #include "feeding/clsPesadas.h"
 #include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
+#include "platform/DialectoSQL.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/TiposBD.h"
+#include "platform/clsFilaLeida.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
@@ -66,14 +69,21 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
     if (gConTablas().fDameValorV(S("SELECT Codigo FROM Causas WHERE UPPER(Nombre) LIKE '%NACIMIENTO%' ORDER BY Codigo"),
                                  {}, v))
         plan.causa = v.toString().trimmed();
-    QStringList granjasSalida;
+    // the calves with an exit line in the dam's farm, read at once
+    QStringList codigos;
+    for (const clsCria& c : p.crias) codigos << c.codigo;
+    QSet<QString> salidos;
+    const MotorBD motor = con.fMotor();
+    if (!con.fLeeFilas(S("SELECT Codigo FROM HistGana WHERE %1 AND Alta_Baja = 'B' AND IdExp = ?").arg(fEnListaSQL(con, S("Codigo"))),
+                       {fListaTextosJSON(codigos), plan.granjaMadre}, [&](const clsFilaLeida& f) {
+                           salidos.insert(fClaveCodigo(f.fTexto(0), motor));
+                           return true;
+                       })) {
+        avisos.pAnadeErrorBD(fErrorConexion(con));
+        return false;
+    }
     for (const clsCria& c : p.crias) {
-        bool salio = false;
-        if (!con.fPrimeraFila(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                              {c.codigo, plan.granjaMadre}, fila, salio)) {
-            avisos.pAnadeErrorBD(fErrorConexion(con));
-            return false;
-        }
+        const bool salio = salidos.contains(fClaveCodigo(c.codigo, motor));
         QString destino;
         if (salio && c.pesoDestete > 0) {
             // the farm that holds it now (its own message when none does); its file joins the
@@ -93,7 +103,173 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
 const char* kInsertaGanado =
     "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, NumAbre, GuiaAlta, PesoCompra, CodMadre, CodPadre, "
     "ExplotaOrigen, ExplotaNacimiento, IdExp, UltPeso, FechaBaj, FechaLote, FecCerti, CausaAlt, Provisional) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, ?, 'A')";
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* kInsertaLinMadres =
+    "INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, FecDestete, Pureza, "
+    "PesoDestete, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* kPrimeraPesada = "UPPER(Descripcion) LIKE '%PRIMERA%'";
+const char* kInsertaPesadaDestete =
+    "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
+QVariantList fFilaPesadaDestete(const QString& explotacion, const QString& animal, const QDate& fecha, double kilos,
+                                const QString& codigo) {
+    return {explotacion, animal, fFecha(fecha), kilos, QStringLiteral("Primera Pesada (Destete)"), codigo,
+            QStringLiteral("1Pes")};
+}
+const char* kActualizaPesadaDestete = "UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND "
+                                      "UPPER(Descripcion) LIKE '%PRIMERA%'";
+
+// What the calving says of every calf.
+struct clsDatosParto {
+    QString madre, padre, raza, farm;
+    QDate parto;
+    int pureza = 0;
+};
+
+// A calf's line under its dam.
+QVariantList fFilaLinMadres(const clsDatosParto& d, const clsCria& c) {
+    return {d.madre, c.codigo.trimmed(), d.parto, c.sexo.left(1), QStringLiteral(""), c.dsoa.trimmed(), d.raza,
+            c.pesoNac, fFecha(c.fecDestete), d.pureza, c.pesoDestete, d.farm};
+}
+
+// A calf's census row in the farm `g`.
+QVariantList fFilaGanado(const clsDatosParto& d, const clsCria& c, const QString& g, const QString& oficial,
+                         const QString& causa) {
+    const QString crotal = c.codigo.trimmed();
+    return {crotal, d.parto, c.sexo.left(1), d.raza, d.parto, crotal.right(4), c.dsoa.trimmed(), c.pesoDestete,
+            d.madre, d.padre, oficial, oficial, g, c.pesoDestete, QVariant(), QVariant(), QVariant(), causa,
+            QStringLiteral("A")};
+}
+// Its entry line in the book of `g`.
+tLineaHistorico fLineaCria(const clsDatosParto& d, const clsCria& c, const QString& g, const QString& oficial,
+                           const QString& causa) {
+    tLineaHistorico l;
+    l.Codigo = c.codigo.trimmed();
+    l.FechaAlta = d.parto;
+    l.CausaAlta = causa;
+    l.Procedencia = oficial.left(4);
+    l.GuiaAlta = c.dsoa.trimmed();
+    l.FecNac = d.parto;
+    l.Sexo = c.sexo.left(1);
+    l.Raza = d.raza;
+    l.AltaBaja = S("A");
+    l.NumAbre = l.Codigo.right(4);
+    l.PesoCompra = c.pesoDestete;
+    l.CodMadre = d.madre;
+    l.ExplotaOrigen = oficial;
+    l.ExplotaNacimiento = oficial;
+    l.IdExp = g;
+    l.NumUltHoj = 0;
+    return l;
+}
+
+// A calf already in the census of the farm `g`: its census row and its history lines take
+// the calving's values.
+bool fActualizaCriaCenso(clsConexionBD& con, const clsDatosParto& d, const clsCria& c, const QString& g) {
+    const QVariantList v{c.sexo.left(1), d.raza, c.dsoa.trimmed(), c.pesoDestete, d.padre, c.codigo.trimmed(), g};
+    return fHaz(con, S("UPDATE Ganado SET Macho = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
+                       "WHERE Codigo = ? AND IdExp = ?"),
+                v) &&
+           fHaz(con, S("UPDATE HistGana SET Sexo = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
+                       "WHERE Codigo = ? AND IdExp = ?"),
+                v);
+}
+
+// Whether the calves may be written a statement a table: more than one, no code twice (a code
+// named twice is written one calf at a time, each step seeing the one before).
+bool fCriasEnBloque(const QVector<clsCria>& crias, MotorBD motor) {
+    if (crias.size() < 2) return false;
+    QSet<QString> vistos;
+    for (const clsCria& c : crias) {
+        const QString clave = fClaveCodigo(c.codigo.trimmed(), motor);
+        if (vistos.contains(clave)) return false;
+        vistos.insert(clave);
+    }
+    return true;
+}
+
+// The codes of the calves as a list value.
+QString fListaCrias(const QVector<clsCria>& crias, bool recortados) {
+    QStringList codigos;
+    for (const clsCria& c : crias) codigos << (recortados ? c.codigo.trimmed() : c.codigo);
+    return fListaTextosJSON(codigos);
+}
+
+// The calf lines of a calving in one statement, and every calf linked to its dam in the census
+// and the history in one statement a table: what the calf-by-calf steps write. False at the
+// first refusal (the caller's savepoint takes it back).
+bool fLineasEnBloque(clsConexionBD& con, const clsDatosParto& d, const QVector<clsCria>& crias) {
+    QVector<QVariantList> filas;
+    for (const clsCria& c : crias) filas << fFilaLinMadres(d, c);
+    if (!fInsertaFilasBloques(con, fCabeceraFilas(S(kInsertaLinMadres)), 12, filas)) return false;
+    const QString lista = fListaCrias(crias, false), enLista = fEnListaSQL(con, S("Codigo"));
+    return con.fEjecutaEnCache(S("UPDATE Ganado SET CodMadre = ? WHERE %1 AND IdExp = ?").arg(enLista), {d.madre, lista, d.farm}) &&
+           con.fEjecutaEnCache(S("UPDATE HistGana SET CodMadre = ? WHERE %1 AND IdExp = ?").arg(enLista), {d.madre, lista, d.farm});
+}
+
+// The calves into the census of the farm `g` (none of them with an exit line there): those
+// already in it updated, the others inserted in one statement with their book lines through
+// one batch. False at the first refusal, `errorLibro` the line writer's (empty for the
+// back-end's); the caller's savepoint takes it back.
+bool fCensoEnBloque(clsConexionBD& con, const clsDatosParto& d, const QVector<clsCria>& crias, const QString& g,
+                    const QString& oficial, const QString& causa, QString& errorLibro) {
+    const MotorBD motor = con.fMotor();
+    QSet<QString> enCenso;
+    if (!con.fLeeFilas(S("SELECT Codigo FROM Ganado WHERE %1 AND IdExp = ?").arg(fEnListaSQL(con, S("Codigo"))),
+                       {fListaCrias(crias, true), g}, [&](const clsFilaLeida& f) {
+                           enCenso.insert(fClaveCodigo(f.fTexto(0), motor));
+                           return true;
+                       }))
+        return false;
+    QVector<QVariantList> nuevas;
+    QVector<tLineaHistorico> lineas;
+    for (const clsCria& c : crias) {
+        const QString crotal = c.codigo.trimmed();
+        if (enCenso.contains(fClaveCodigo(crotal, motor))) {
+            if (!fActualizaCriaCenso(con, d, c, g)) return false;
+            continue;
+        }
+        nuevas << fFilaGanado(d, c, g, oficial, causa);
+        lineas << fLineaCria(d, c, g, oficial, causa);
+    }
+    if (!fInsertaFilasBloques(con, fCabeceraFilas(S(kInsertaGanado)), 19, nuevas)) return false;
+    clsLoteHistorico libro;
+    libro.pAgrupaEnServidor();
+    bool ok = true;
+    for (tLineaHistorico& l : lineas) {
+        libro.pRellena(l, ok, errorLibro);
+        if (!ok) return false;
+    }
+    return libro.fCierra(errorLibro);
+}
+
+// The weaning weighings of the calves with a weaning weight, in the farm `g`, as
+// pGrabaPesadaDestete writes each: one read of the calves that have one already, those
+// updated, the rest inserted in one statement. False at the first refusal (the caller's
+// savepoint takes it back).
+bool fPesadasEnBloque(clsConexionBD& con, const QString& g, const QString& codigo, const QVector<clsCria>& crias,
+                      const QDate& fecha) {
+    const MotorBD motor = con.fMotor();
+    QVector<clsCria> conPeso;
+    for (const clsCria& c : crias)
+        if (c.pesoDestete > 0) conPeso << c;
+    if (conPeso.isEmpty()) return true;
+    QSet<QString> tienen;
+    if (!con.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE %1 AND IdExp = ? AND %2").arg(fEnListaSQL(con, S("CodAnimal")), S(kPrimeraPesada)),
+                       {fListaCrias(conPeso, true), g}, [&](const clsFilaLeida& f) {
+                           tienen.insert(fClaveCodigo(f.fTexto(0), motor));
+                           return true;
+                       }))
+        return false;
+    QVector<QVariantList> nuevas;
+    for (const clsCria& c : conPeso) {
+        const QString crotal = c.codigo.trimmed();
+        if (!tienen.contains(fClaveCodigo(crotal, motor)))
+            nuevas << fFilaPesadaDestete(g, crotal, fecha, c.pesoDestete, codigo);
+        else if (!fHaz(con, S(kActualizaPesadaDestete), {fFecha(fecha), c.pesoDestete, crotal, g}))
+            return false;
+    }
+    return fInsertaFilasBloques(con, fCabeceraFilas(S(kInsertaPesadaDestete)), 7, nuevas);
+}
 
 }  // namespace
 
@@ -199,18 +375,13 @@ bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const Q
                          const QString& animal, const QDate& fecha, double kilos) {
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
-    const char* primera = "UPPER(Descripcion) LIKE '%PRIMERA%'";
     QVector<QVariant> fila;
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(primera)),
+    if (!con.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(kPrimeraPesada)),
                           {animal, explotacion}, fila, hay))
         return false;
-    const bool ok =
-        hay ? fHaz(con, S("UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(primera)),
-                           {fFecha(fecha), kilos, animal, explotacion})
-            : fHaz(con, S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                             "VALUES (?, ?, ?, ?, 'Primera Pesada (Destete)', ?, '1Pes')"),
-                           {explotacion, animal, fFecha(fecha), kilos, codigo});
+    const bool ok = hay ? fHaz(con, S(kActualizaPesadaDestete), {fFecha(fecha), kilos, animal, explotacion})
+                        : fHaz(con, S(kInsertaPesadaDestete), fFilaPesadaDestete(explotacion, animal, fecha, kilos, codigo));
     return ok && unidad.fConfirma();
 }
 
@@ -294,14 +465,19 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso, clsAvisos& avisos, std::o
                               valores + QVariantList{madre, fFecha(cubricion), farm}) ||
                  falla(con);
         }
-        // 4.2-4.4 the calf lines, each calf linked to its dam in the census and the history
-        const int pureza = int(std::nearbyint(fValorNumero(p.campos.value(12))));
-        for (int i = 0; ok && parto.isValid() && i < p.crias.size(); ++i) {
+        // 4.2-4.4 the calf lines, each calf linked to its dam in the census and the history:
+        // several calves a statement a table in a savepoint; refused, taken back and written
+        // calf by calf, which stops at the same calf with the same notice
+        const clsDatosParto d{madre, padre, raza, farm, parto, int(std::nearbyint(fValorNumero(p.campos.value(12))))};
+        const bool enBloque = fCriasEnBloque(p.crias, con.fMotor());
+        bool lineasHechas = false;
+        if (ok && parto.isValid() && enBloque) {
+            UnidadTrabajo bloque(con);
+            lineasHechas = bloque.fValida() && fLineasEnBloque(con, d, p.crias) && bloque.fConfirma();
+        }
+        for (int i = 0; ok && !lineasHechas && parto.isValid() && i < p.crias.size(); ++i) {
             const clsCria& c = p.crias[i];
-            if (!fHaz(con, S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, "
-                                "FecDestete, Pureza, PesoDestete, IdExp) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?)"),
-                              {madre, c.codigo.trimmed(), parto, c.sexo.left(1), c.dsoa.trimmed(), raza, c.pesoNac,
-                               fFecha(c.fecDestete), pureza, c.pesoDestete, farm})) {
+            if (!fHaz(con, S(kInsertaLinMadres), fFilaLinMadres(d, c))) {
                 criaFallida = c.codigo.trimmed();
                 ok = falla(con, Fallo::Cria);
                 break;
@@ -327,10 +503,32 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso, clsAvisos& avisos, std::o
                 fallo = Fallo::Codigo;
                 ok = false;
             }
-            for (int i = 0; ok && i < p.crias.size(); ++i) {
+            // several calves, none gone from the farm: the census a statement a table and the
+            // weighings together, each in a savepoint (refused: taken back and written calf by
+            // calf, as below)
+            bool censoHecho = false;
+            if (ok && enBloque && !plan.salida.contains(true)) {
+                {
+                    UnidadTrabajo bloque(con);
+                    QString errorBloque;
+                    censoHecho = bloque.fValida() &&
+                                 fCensoEnBloque(con, d, p.crias, g, plan.oficial, plan.causa, errorBloque) &&
+                                 bloque.fConfirma();
+                }
+                bool pesosHechos = false;
+                if (censoHecho) {
+                    UnidadTrabajo bloque(con);
+                    pesosHechos = bloque.fValida() && fPesadasEnBloque(con, g, codigo, p.crias, parto) && bloque.fConfirma();
+                }
+                for (int i = 0; censoHecho && !pesosHechos && i < p.crias.size(); ++i) {
+                    const clsCria& c = p.crias[i];
+                    if (c.pesoDestete > 0 && !pGrabaPesadaDestete(con, g, codigo, c.codigo.trimmed(), parto, c.pesoDestete))
+                        avisoPesos();
+                }
+            }
+            for (int i = 0; ok && !censoHecho && i < p.crias.size(); ++i) {
                 const clsCria& c = p.crias[i];
                 const QString crotal = c.codigo.trimmed();
-                const QString sexo = c.sexo.left(1);
                 if (plan.salida.value(i)) {
                     // it left the farm: its weighing and its dam's records go to the farm that holds it
                     const QString destino = plan.destino.value(i);
@@ -350,37 +548,11 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso, clsAvisos& avisos, std::o
                      falla(con);
                 if (!ok) break;
                 if (enCenso) {
-                    const QVariantList v{sexo, raza, c.dsoa.trimmed(), c.pesoDestete, padre, crotal, g};
-                    ok = (fHaz(con, S("UPDATE Ganado SET Macho = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
-                                         "WHERE Codigo = ? AND IdExp = ?"),
-                                       v) &&
-                          fHaz(con, S("UPDATE HistGana SET Sexo = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
-                                         "WHERE Codigo = ? AND IdExp = ?"),
-                                       v)) ||
-                         falla(con);
+                    ok = fActualizaCriaCenso(con, d, c, g) || falla(con);
                 } else {
-                    ok = fHaz(con, S(kInsertaGanado), {crotal, parto, sexo, raza, parto, crotal.right(4), c.dsoa.trimmed(),
-                                                          c.pesoDestete, madre, padre, plan.oficial, plan.oficial, g,
-                                                          c.pesoDestete, plan.causa}) ||
-                         falla(con);
+                    ok = fHaz(con, S(kInsertaGanado), fFilaGanado(d, c, g, plan.oficial, plan.causa)) || falla(con);
                     if (!ok) break;
-                    tLineaHistorico l;
-                    l.Codigo = crotal;
-                    l.FechaAlta = parto;
-                    l.CausaAlta = plan.causa;
-                    l.Procedencia = plan.oficial.left(4);
-                    l.GuiaAlta = c.dsoa.trimmed();
-                    l.FecNac = parto;
-                    l.Sexo = sexo;
-                    l.Raza = raza;
-                    l.AltaBaja = S("A");
-                    l.NumAbre = crotal.right(4);
-                    l.PesoCompra = c.pesoDestete;
-                    l.CodMadre = madre;
-                    l.ExplotaOrigen = plan.oficial;
-                    l.ExplotaNacimiento = plan.oficial;
-                    l.IdExp = g;
-                    l.NumUltHoj = 0;
+                    tLineaHistorico l = fLineaCria(d, c, g, plan.oficial, plan.causa);
                     GPRellenaHist(l, ok, errorLibro);
                     if (!ok) {
                         fallo = Fallo::Historico;

@@ -822,6 +822,82 @@ private slots:
         QCOMPARE(fValor(gConTablas(), S("SELECT NumLinea FROM ContadorHojas WHERE Explotacion = '01'")), S("5"));
     }
 
+    // A calving of several calves, none gone from the farm (one already in the census with a
+    // first weighing, one without a weaning weight): every row as the calf-by-calf steps write
+    // them; a refused calf line, book line or weighing gives the same notice at the same calf
+    // and keeps or undoes what the steps do one by one.
+    void variasCrias_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("condicion");
+        QTest::addColumn<bool>("grabado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("todo") << QString() << QString() << true << QString() << QString();
+        QTest::newRow("linea") << S("LinMadres") << S("NEW.CodHijo = 'ES0102'") << false
+                               << S("Error al introducir el Código del Hijo ES0102.") << S("Error Codigo");
+        QTest::newRow("libro") << S("HistGana") << S("NEW.Codigo = 'ES0103'") << false << S("Error al insertar el histórico")
+                               << S("ERROR");
+        QTest::newRow("pesada") << S("Pesadas") << S("NEW.CodAnimal = 'ES0101'") << true
+                                << S("Ocurrió un error en la captura de pesos ") << S("Error");
+    }
+    void variasCrias() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, condicion);
+        QFETCH(bool, grabado);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, titulo);
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, Macho, Raza, GuiaAlta, PesoCompra, CodPadre, IdExp) "
+                             "VALUES ('ES0102', '0102', 'M', 'XX', 'G-OLD', 10, 'OLD', '01')")));
+        QVERIFY(c.fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, Sexo, Raza, GuiaAlta, PesoCompra, CodPadre, IdExp, "
+                             "NumHoja, NumLinea, NumRegis) VALUES ('ES0102', 'A', 'M', 'XX', 'G-OLD', 10, 'OLD', '01', 1, 2, 2)")));
+        QVERIFY(c.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                             "('01', 'ES0102', ?, 40, 'Primera Pesada (Destete)', '0009', '1Pes')"),
+                           {D("01/06/2020")}));
+        const QStringList antes = fVolcado();
+        if (!tabla.isEmpty()) QVERIFY(fRechazaEscrituras(c, tabla, S("INSERT"), condicion));
+        const auto quita = qScopeGuard([&] {
+            if (!tabla.isEmpty()) pQuitaRechazo(gConFiches(), tabla);
+        });
+        clsMensajesGuion guion;
+        if (!mensaje.isEmpty()) guion.pEncola(Boton::Aceptar);
+        QCOMPARE(fGraba(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150), fCria(S("ES0102"), S("HEMBRA"), 180),
+                                          fCria(S("ES0103"), S("MACHO"), 0)}),
+                        true),
+                 grabado);
+        QCOMPARE(guion.dialogos().size(), mensaje.isEmpty() ? 0 : 1);
+        if (!mensaje.isEmpty()) {
+            QVERIFY2(guion.textos().first().startsWith(mensaje), qPrintable(guion.textos().first()));
+            QCOMPARE(guion.dialogos().first().titulo, titulo);
+        }
+        if (!grabado) {
+            QCOMPARE(fVolcado(), antes);
+            return;
+        }
+        QCOMPARE(fFilasTexto(c, S("SELECT Codigo, CodHijo, Sexo, PesoDestete FROM LinMadres ORDER BY CodHijo")),
+                 (QVector<QStringList>{{S("ES01"), S("ES0101"), S("M"), S("150")},
+                                       {S("ES01"), S("ES0102"), S("H"), S("180")},
+                                       {S("ES01"), S("ES0103"), S("M"), S("0")}}));
+        QCOMPARE(fFilasTexto(c, S("SELECT Codigo, Macho, Raza, NumAbre, GuiaAlta, PesoCompra, UltPeso, CodMadre, CodPadre, "
+                                  "CausaAlt, Provisional FROM Ganado WHERE Codigo LIKE 'ES010%' ORDER BY Codigo")),
+                 (QVector<QStringList>{
+                     {S("ES0101"), S("M"), S("01"), S("0101"), S("DS-01"), S("150"), S("150"), S("ES01"), S("TORO1"), S("07"), S("A")},
+                     {S("ES0102"), S("H"), S("01"), S("0102"), S("DS-02"), S("180"), S("0"), S("ES01"), S("TORO1"), QString(),
+                      QString()},
+                     {S("ES0103"), S("M"), S("01"), S("0103"), S("DS-03"), S("0"), S("0"), S("ES01"), S("TORO1"), S("07"), S("A")}}));
+        QCOMPARE(fFilasTexto(c, S("SELECT Codigo, Alta_Baja, Sexo, PesoCompra, CodMadre, NumHoja, NumLinea, NumRegis FROM "
+                                  "HistGana WHERE Codigo LIKE 'ES010%' ORDER BY NumRegis")),
+                 (QVector<QStringList>{{S("ES0102"), S("A"), S("H"), S("180"), S("ES01"), S("1"), S("2"), S("2")},
+                                       {S("ES0101"), S("A"), S("M"), S("150"), S("ES01"), S("3"), S("6"), S("3")},
+                                       {S("ES0103"), S("A"), S("M"), S("0"), S("ES01"), S("3"), S("7"), S("4")}}));
+        QCOMPARE(fFilasTexto(c, S("SELECT CodAnimal, Fecha, Kilos, Descripcion, Cod FROM Pesadas ORDER BY CodAnimal")),
+                 tabla == S("Pesadas")
+                     ? (QVector<QStringList>{{S("ES0102"), S("28/12/2020"), S("180"), S("Primera Pesada (Destete)"), S("0009")}})
+                     : (QVector<QStringList>{{S("ES0101"), S("28/12/2020"), S("150"), S("Primera Pesada (Destete)"), S("0010")},
+                                             {S("ES0102"), S("28/12/2020"), S("180"), S("Primera Pesada (Destete)"), S("0009")}}));
+        QCOMPARE(fValor(gConTablas(), S("SELECT NumLinea FROM ContadorHojas WHERE Explotacion = '01'")), S("7"));
+    }
+
     // A calf that left for farm 02 with a weaning weight: its weighing and the breeding rows
     // it lacks go to 02's file (its old calf line there replaced); with weight 0 nothing.
     void criaEnOtraGranja() {

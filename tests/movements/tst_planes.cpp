@@ -23,10 +23,12 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "breeding/PartosMadre.h"
 #include "common/Avisos.h"
 #include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
@@ -49,6 +51,7 @@
 #include "movements/salidas/clsBajas.h"
 #include "movements/traslados/MovimientosAnimales.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -627,6 +630,32 @@ private slots:
             return n.toInt() == kDocumento;
         });
         gEnganches().pCapEnfer = nullptr;
+    }
+
+    // A calving of kDocumento new calves of a dam of the grown census, into the census with
+    // their book lines and weaning weighings: written a statement a table.
+    void parto() {
+        PartosMadre::clsParto p;
+        p.campos = QStringList{S("FA%1").arg(1000000000000LL + 1), S("22/03/2023"), S("TORO1"), S("01"), S("27/12/2023"),
+                               QString(), S("28/12/2023"), QString::number(kDocumento), S("0"), S("0"), S("0"), S("01"),
+                               S("100"), QString(), S("S")};
+        p.nueva = true;
+        for (int i = 0; i < kDocumento; ++i) {
+            PartosMadre::clsCria c;
+            c.codigo = S("CR%1").arg(100000 + i);
+            c.sexo = i % 2 ? S("HEMBRA") : S("MACHO");
+            c.dsoa = S("DS");
+            c.pesoNac = 30;
+            c.pesoDestete = 150 + i;
+            p.crias << c;
+        }
+        const QString enLista = fEnListaSQL(gConFiches(), S("Codigo")).left(14);
+        pCompruebaPlanes("calving", [&] {
+            clsAvisos avisos;
+            std::optional<QString> codigoPesada;
+            return PartosMadre::fGrabaParto(p, true, avisos, codigoPesada);
+        }, {S("UPDATE Ganado SET CodMadre = ? WHERE ") + enLista, S("UPDATE HistGana SET CodMadre = ? WHERE ") + enLista,
+            S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?), (")});
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each
