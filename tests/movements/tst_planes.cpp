@@ -29,6 +29,7 @@
 
 #include "common/Avisos.h"
 #include "DocumentosPrueba.h"
+#include "clsTratamientosPrueba.h"
 #include "GranjaCrecida.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
@@ -570,11 +571,16 @@ private slots:
 
     // A mass treatment of kDocumento animals of the grown census with one medicine (the batch
     // dialog answered: its prescription, quantity and vet).
-    void capturaMasiva() {
+    static void pMedicamentoPrueba() {
         clsConexionBD& t = gConTablas();
         QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = '0001'")));
         QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
                              "('0001', 'Uno', 10, 'P001', 'N001')")));
+    }
+
+    void capturaMasiva() {
+        clsConexionBD& t = gConTablas();
+        pMedicamentoPrueba();
         QVERIFY(t.fEjecuta(S("DELETE FROM Veterinarios WHERE Codigo = 'V001'")));
         QVERIFY(t.fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')")));
         pRespondeLotesTratamientoPrueba();
@@ -599,6 +605,37 @@ private slots:
             clsAvisos avisos;
             return t.fGenera(avisos) && t.dNumRegis() > 0;
         });
+    }
+
+    // The single treatment capture of animals of the grown census, one call an animal: three
+    // inside the caller's unit (the first makes the prescription's purchase row), one in a unit
+    // of its own, and one already treated.
+    void capturaUnoAUno() {
+        pMedicamentoPrueba();
+        for (const char* tabla : {"Tratamientos", "ComprasMedica"}) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(tabla)));
+        const auto animal = [](int i) { return S("FA%1").arg(1000000000000LL + i); };
+        pCompruebaPlanes(
+            "single treatment",
+            [&] {
+                clsTratamientos t = fCapturaPrueba(animal(1), S("0001"), S("05/03/2024"));
+                bool ok = true;
+                {
+                    UnidadTrabajo u(gConFiches());
+                    for (int i = 1; i <= 3; ++i) {
+                        t.mNumIden = animal(i);
+                        ok = t.fAnadeTratam(true) && ok;
+                    }
+                    ok = u.fConfirma() && ok;
+                }
+                t.mNumIden = animal(4);
+                ok = t.fAnadeTratam(true) && ok;
+                t.mNumIden = animal(2);
+                ok = !t.fAnadeTratam(true) && t.fRepetido() && ok;
+                QVariant n;
+                gConFiches().fDameValorV(S("SELECT COUNT(*) FROM Tratamientos"), {}, n);
+                return ok && n.toInt() == 4;
+            },
+            {S("SELECT CASE WHEN EXISTS (SELECT 1 FROM")});
     }
 
     // A mass disease of kDocumento animals of the grown census (the batch dialog answered).
