@@ -39,6 +39,7 @@
 #include "economics/RegistrosGastos.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "health/diseases/CapturaEnfermedades.h"
+#include "health/diseases/clsEnfermedades.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/clsTratamientos.h"
 #include "maintenance/RegeneraHistorico.h"
@@ -664,6 +665,35 @@ private slots:
             return n.toInt() == kDocumento;
         });
         gEnganches().pCapEnfer = nullptr;
+    }
+
+    // The single disease capture of animals of the grown census, one call an animal: two inside
+    // the caller's unit, one in a unit of its own, one with that disease that day already.
+    void capturaEnfermedadUnoAUno() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM MantEnferme")));
+        const auto animal = [](int i) { return S("FA%1").arg(1000000000000LL + i); };
+        pCompruebaPlanes(
+            "single disease",
+            [&] {
+                clsEnfermedades e = fEnfermedadPrueba(S("E001"), S("05/03/2024"), S("N"));
+                bool ok = true;
+                {
+                    UnidadTrabajo u(gConFiches());
+                    for (int i = 1; i <= 2; ++i) {
+                        e.mNumIden = animal(i);
+                        ok = e.fAnadeEnfermedad() && ok;
+                    }
+                    ok = u.fConfirma() && ok;
+                }
+                e.mNumIden = animal(3);
+                ok = e.fAnadeEnfermedad() && ok;
+                e.mNumIden = animal(1);
+                ok = !e.fAnadeEnfermedad() && !e.fRechazada() && ok;
+                QVariant n;
+                gConFiches().fDameValorV(S("SELECT COUNT(*) FROM MantEnferme"), {}, n);
+                return ok && n.toInt() == 3;
+            },
+            {S("SELECT TipEnfermedad FROM")});
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each

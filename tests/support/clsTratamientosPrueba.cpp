@@ -39,6 +39,17 @@ clsTratamientos fCapturaPrueba(const QString& animal, const QString& medicamento
     return t;
 }
 
+clsEnfermedades fEnfermedadPrueba(const QString& tipo, const QString& fecha, const QString& clase) {
+    clsEnfermedades e;
+    e.mCodEnf = tipo;
+    e.mFecha = fecha;
+    e.mSintoma = S("Tos");
+    e.mMedida = S("Aislar");
+    e.mVeter = S("V001");
+    e.mInfeccion = clase;
+    return e;
+}
+
 bool fLineasSueltasPrueba(int n, int desde) {
     for (int i = desde; i < desde + n; ++i) {
         const QString codigo = S("ES%1").arg(i, 6, 10, QLatin1Char('0'));
