@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "clsCapturaPrueba.h"
+#include "clsDisparadorPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsTratamientosPrueba.h"
 #include "clsMensajesGuion.h"
@@ -101,6 +102,7 @@ private slots:
     void fichaDelAnimal();
     void bloquesComoUnoAUno_data();
     void bloquesComoUnoAUno();
+    void compraRechazadaEnLaUnidad();
 
 private:
     MotorBD m_motor;
@@ -859,4 +861,38 @@ void tst_tratamientos::bloquesComoUnoAUno() {
     }
 }
 
+// Inside the caller's unit, which then commits: the animal whose prescription's purchase row is
+// refused leaves neither row, with the back-end's notice; the animals before and after it keep
+// theirs, and the next animal of that prescription tries its purchase again.
+void tst_tratamientos::compraRechazadaEnLaUnidad() {
+    clsConexionBD& f = gConFiches();
+    clsMensajesGuion guion;
+    clsDisparadorRechazo rechazo(S("rechazo_compra"), S("ComprasMedica"), S("NEW.Receta = 'R2'"));
+    QVERIFY2(rechazo.fValido(), qPrintable(rechazo.fError()));
+    QStringList hechos;
+    clsAvisos avisos;
+    {
+        UnidadTrabajo unidad(f);
+        QVERIFY(unidad.fValida());
+        clsTratamientos t = fCapturaPrueba(S("ES01"));
+        for (const auto& [animal, receta] : {std::pair{"ES01", "R1"}, {"ES02", "R2"}, {"ES03", "R1"}, {"ES04", "R2"}}) {
+            t.mNumIden = S(animal);
+            t.mReceta = S(receta);
+            hechos << S(animal) + (t.fAnadeTratam(true) ? S(" escrito") : S(" no"));
+        }
+        avisos = t.pSueltaAvisos();
+        QVERIFY(unidad.fConfirma());
+    }
+    QVERIFY(rechazo.fQuita());
+    QCOMPARE(hechos, (QStringList{S("ES01 escrito"), S("ES02 no"), S("ES03 escrito"), S("ES04 no")}));
+    QCOMPARE(avisos.fAvisos().size(), 2);
+    for (const clsDialogo& d : avisos.fAvisos()) QVERIFY2(d.mensaje.contains(S("rechazada")), qPrintable(d.mensaje));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden IN ('ES01', 'ES03') AND NumReceta = 'R1'")), 2);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 1);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R1'")), 1);
+}
+
 #include "tst_tratamientos.moc"
+
