@@ -1,6 +1,10 @@
 // Speed of the disease query (SQLite) over 50,000 disease records of 20,000 animals (each with
 // an entry and an exit line), three filters filled (a disease date range, the kind, a breed),
-// beside the query's own statement read by raw sqlite3 steps in the same run.
+// beside the query's own statement read by raw sqlite3 steps in the same run. And the single
+// capture on that farm: 10,000 animals written by fAnadeEnfermedad one call an animal in one unit
+// of work, beside the same work by sqlite3 itself (each animal's row of that day looked for by
+// one prepared read, its row written by one prepared insert), with the statements an animal of
+// each way.
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +14,18 @@
 #include <QSqlQuery>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
+#include "TrazaSentencias.h"
 #include "clsEscriturasPrueba.h"
+#include "clsTratamientosPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "health/diseases/ConsultaEnfermedades.h"
+#include "health/diseases/clsEnfermedades.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -24,7 +33,9 @@
 
 namespace {
 
-constexpr int kAnimales = 20000, kRegistros = 50000;
+constexpr int kAnimales = 20000, kRegistros = 50000, kCapturas = 10000;
+const char* const kDiaCaptura = "2023-05-04 00:00:00";
+long long gSentenciasCaptura = 0, gSentenciasCrudas = 0;
 
 class clsSinDialogos : public IMensajes {
 public:
@@ -122,8 +133,75 @@ void BM_ConsultaCruda(benchmark::State& estado) {
     pLecturaCruda(estado, gConFiches(), sql, valores);
 }
 
+QString fCapturado(int i) { return S("EC%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+void pVaciaCapturas() {
+    gConFiches().fEjecuta(S("DELETE FROM MantEnferme WHERE Fecha = ?"), {QDate(2023, 5, 4)});
+}
+
+void BM_AnadeEnfermedad(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVaciaCapturas();
+        clsEnfermedades e = fEnfermedadPrueba(S("E001"), S("04/05/2023"), S("I"));
+        estado.ResumeTiming();
+        clsTrazaSentencias traza(fSqliteDe(gConFiches()));
+        UnidadTrabajo unidad(gConFiches());
+        for (int i = 0; i < kCapturas; ++i) {
+            e.mNumIden = fCapturado(i);
+            if (!e.fAnadeEnfermedad()) return estado.SkipWithError("fAnadeEnfermedad failed");
+        }
+        if (!unidad.fConfirma()) return estado.SkipWithError("commit");
+        gSentenciasCaptura = traza.fSentencias();
+    }
+}
+
+// The same rows the plain raw way: in one transaction, for each animal one prepared read of its
+// row of that day and, when there is none, one prepared insert.
+void BM_EnfermedadCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    sqlite3* db = fSqliteDe(gConFiches());
+    const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
+    std::vector<QByteArray> animales;
+    for (int i = 0; i < kCapturas; ++i) animales.push_back(fCapturado(i).toUtf8());
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVaciaCapturas();
+        estado.ResumeTiming();
+        clsTrazaSentencias traza(db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt *dia = nullptr, *inserta = nullptr;
+        sqlite3_prepare_v2(db, "SELECT TipEnfermedad FROM MantEnferme WHERE Codigo = ? AND Fecha = ? AND IdExp = ?", -1, &dia,
+                           nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, Veterinario, "
+                               "Infeciosa, IdExp) VALUES (?, 'E001', ?, 'Tos', 'Aislar', 'V001', 'I', ?)",
+                           -1, &inserta, nullptr);
+        if (!dia || !inserta) return estado.SkipWithError("sql");
+        for (const QByteArray& a : animales) {
+            sqlite3_bind_text(dia, 1, a.constData(), int(a.size()), SQLITE_STATIC);
+            sqlite3_bind_text(dia, 2, kDiaCaptura, -1, SQLITE_STATIC);
+            sqlite3_bind_text(dia, 3, farm.c_str(), -1, SQLITE_STATIC);
+            const bool hay = sqlite3_step(dia) == SQLITE_ROW;
+            sqlite3_reset(dia);
+            if (hay) continue;
+            sqlite3_bind_text(inserta, 1, a.constData(), int(a.size()), SQLITE_STATIC);
+            sqlite3_bind_text(inserta, 2, kDiaCaptura, -1, SQLITE_STATIC);
+            sqlite3_bind_text(inserta, 3, farm.c_str(), -1, SQLITE_STATIC);
+            if (sqlite3_step(inserta) != SQLITE_DONE) return estado.SkipWithError("insert");
+            sqlite3_reset(inserta);
+        }
+        sqlite3_finalize(dia);
+        sqlite3_finalize(inserta);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        gSentenciasCrudas = traza.fSentencias();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_AnadeEnfermedad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EnfermedadCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Consulta)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -136,6 +214,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("disease query, 50,000 records of 20,000 animals, three filters / raw read: %.2fx (target <= 2.0x)\n",
                 informe.fRazon("BM_Consulta", "BM_ConsultaCruda"));
+    std::printf("fAnadeEnfermedad, %d animals one call each / the same work raw (sqlite3: the read and the insert of "
+                "each row): %.2fx (target <= 3x)\n",
+                kCapturas, informe.fRazon("BM_AnadeEnfermedad", "BM_EnfermedadCruda"));
+    if (gSentenciasCaptura > 0 && gSentenciasCrudas > 0)
+        std::printf("statements an animal: fAnadeEnfermedad %.2f, the same work raw %.2f\n",
+                    double(gSentenciasCaptura) / kCapturas, double(gSentenciasCrudas) / kCapturas);
     pCierraSesionPrueba();
     gDatos.reset();
     return 0;

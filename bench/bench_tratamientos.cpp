@@ -1,8 +1,8 @@
 // Cost of the treatment rules on the embedded back-end: a batch of 10,000 animals written
 // through fAnadeTratam in one unit of work, beside the same rows stored by a raw prepared
 // QSqlQuery (ratio printed, target at most 4x) and beside the same work done with sqlite3 itself
-// (the check of each row, its insert, the one purchase row); and 1,000 withdrawal checks on a farm of
-// 100,000 treatments (target under 0.3 s).
+// (the check of each row, its insert, the one purchase row), with the statements an animal each
+// way sent to the file; and 1,000 withdrawal checks on a farm of 100,000 treatments (target under 0.3 s).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "EsquemaBench.h"
+#include "LecturaCruda.h"
+#include "TrazaSentencias.h"
 #include "common/Avisos.h"
 #include "CrudoPg.h"
 #include "common/DBAccess.h"
@@ -33,6 +35,13 @@ namespace {
 constexpr int kAnimales = 10000;
 constexpr int kTratamientos = 100000;
 constexpr int kConsultas = 1000;
+
+// statements a run of each way sent to the embedded files (the last iteration's)
+long long gSentenciasPrograma = 0, gSentenciasCrudas = 0;
+
+sqlite3* fSqliteFiches() {
+    return gConFiches().fMotor() == MotorBD::SQLite ? fSqliteDe(gConFiches()) : nullptr;
+}
 
 class clsSinDialogos : public IMensajes {
 public:
@@ -77,12 +86,14 @@ void BM_AnadeTratam(benchmark::State& estado) {
         t.mReceta = QStringLiteral("R1");
         t.dCanti = 2;
         estado.ResumeTiming();
+        clsTrazaSentencias traza(fSqliteFiches());
         UnidadTrabajo run(gConFiches());
         for (int i = 0; i < kAnimales; ++i) {
             t.mNumIden = fAnimal(i);
             if (!t.fAnadeTratam(true)) estado.SkipWithError("fAnadeTratam failed");
         }
         run.fConfirma();
+        if (fSqliteFiches()) gSentenciasPrograma = traza.fSentencias();
     }
 }
 
@@ -127,6 +138,7 @@ void BM_Cruda(benchmark::State& estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(db);
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* m = prepara("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = 'M001'");
         if (!m || sqlite3_step(m) != SQLITE_ROW) return estado.SkipWithError("medicine");
@@ -163,6 +175,7 @@ void BM_Cruda(benchmark::State& estado) {
                              "+ 1, '2009-03-05 00:00:00', 'R1', 'M001', '99' FROM ComprasMedica WHERE IdExp = '99'",
                          nullptr, nullptr, nullptr);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        gSentenciasCrudas = traza.fSentencias();
     }
 }
 
@@ -293,6 +306,9 @@ int main(int argc, char** argv) {
         std::printf("fAnadeTratam / the same work raw (sqlite3: the check and the insert of each row, one purchase): "
                     "%.2fx (target <= 3x)\n",
                     informe.anade / informe.crudo);
+    if (gSentenciasPrograma > 0 && gSentenciasCrudas > 0)
+        std::printf("statements an animal on the embedded files: fAnadeTratam %.2f, the same work raw %.2f\n",
+                    double(gSentenciasPrograma) / kAnimales, double(gSentenciasCrudas) / kAnimales);
     std::printf("%d withdrawal checks on %d treatments: %.3f s (target < 0.3 s)\n", kConsultas, kTratamientos,
                 informe.consultas / 1000.0);
     if (informe.crudoPg > 0)

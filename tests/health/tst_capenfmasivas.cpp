@@ -22,6 +22,7 @@
 #include "clsCapturaPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
+#include "clsTratamientosPrueba.h"
 #include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -892,13 +893,7 @@ private slots:
             Rastro r;
             UnidadTrabajo unidad(f);
             if (!unidad.fValida()) return r;
-            clsEnfermedades e;
-            e.mCodEnf = S("E001");
-            e.mFecha = S("05/03/2024");
-            e.mSintoma = S("Tos");
-            e.mMedida = S("Aislar");
-            e.mVeter = S("V001");
-            e.mInfeccion = S("I");
+            clsEnfermedades e = fEnfermedadPrueba(S("E001"), S("05/03/2024"), S("I"));
             if (porBloques) {
                 r.rechazadas = e.fAnadeEnfermedades(lista);
             } else {

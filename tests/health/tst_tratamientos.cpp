@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "clsCapturaPrueba.h"
+#include "clsDisparadorPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsTratamientosPrueba.h"
 #include "clsMensajesGuion.h"
@@ -23,19 +24,6 @@
 namespace {
 
 using D = clsDatosTratamientos;
-
-clsTratamientos fTratamiento(const QString& animal, const QString& medicamento = S("M001"),
-                             const QString& fecha = S("05/03/2009"), const QString& receta = S("R1")) {
-    clsTratamientos t;
-    t.mNumIden = animal;
-    t.mcodProd = medicamento;
-    t.mFecha = fecha;
-    t.mReceta = receta;
-    t.dCanti = 2;
-    t.mFecAdq = fecha;
-    t.mFecFinTrat = fecha;
-    return t;
-}
 
 // A history entry line of an animal in a farm table, with its exit line when given.
 void pEstancia(const QString& tabla, const QString& animal, const QString& farm, const QDate& alta,
@@ -114,6 +102,7 @@ private slots:
     void fichaDelAnimal();
     void bloquesComoUnoAUno_data();
     void bloquesComoUnoAUno();
+    void compraRechazadaEnLaUnidad();
 
 private:
     MotorBD m_motor;
@@ -138,7 +127,7 @@ void tst_tratamientos::cleanupTestCase() {
 
 void tst_tratamientos::mismoTratamientoUnaFila() {
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"));
     QVERIFY(t.fAnadeTratam(true));
     QVERIFY(t.fMismoTratam());
     QVERIFY(!t.fAnadeTratam(true));
@@ -167,7 +156,7 @@ void tst_tratamientos::compraDeLaPrimeraFila() {
                                         "VALUES (50, ?, 'OTRA', 'M002', '02')"),
                                       {QDate(2008, 1, 1)}));
     }
-    clsTratamientos t = fTratamiento(S("ES01"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"));
     t.mFecAdq = S("01/03/2009");
     for (const char* animal : {"ES01", "ES02", "ES03"}) {
         t.mNumIden = S(animal);
@@ -196,7 +185,7 @@ void tst_tratamientos::filaNueva() {
     QFETCH(QDate, supresion);
     QFETCH(QString, naturaleza);
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"), medicamento);
+    clsTratamientos t = fCapturaPrueba(S("ES01"), medicamento);
     t.mcodNatu = S("XXXX");  // the medicine's own nature replaces it
     QVERIFY(t.fAnadeTratam(true));
     QCOMPARE(t.mcodNatu, naturaleza);
@@ -225,7 +214,7 @@ void tst_tratamientos::filaSinDatos() {
     clsMensajesGuion guion;
     QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET Proveedor = NULL WHERE Codigo = 'M001'")));
     for (const char* animal : {"ES01", "ES02"}) {
-        clsTratamientos t = fTratamiento(S(animal), S("M001"), S("05/03/2009"), QString());
+        clsTratamientos t = fCapturaPrueba(S(animal), S("M001"), S("05/03/2009"), QString());
         t.mFecFinTrat.clear();
         QVERIFY(t.fAnadeTratam(true));
         QVERIFY(t.mcodProv.isNull());
@@ -237,7 +226,7 @@ void tst_tratamientos::filaSinDatos() {
              2);
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta IS NULL AND Medicamento = 'M001'")), 2);
     // the same animal, medicine and day again: nothing more
-    clsTratamientos t = fTratamiento(S("ES01"), S("M001"), S("05/03/2009"), QString());
+    clsTratamientos t = fCapturaPrueba(S("ES01"), S("M001"), S("05/03/2009"), QString());
     QVERIFY(!t.fAnadeTratam(true));
     QVERIFY(t.fRepetido());
     QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
@@ -245,7 +234,7 @@ void tst_tratamientos::filaSinDatos() {
 
 void tst_tratamientos::medicamentoInexistente() {
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"), S("ZZZZ"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"), S("ZZZZ"));
     QVERIFY(!t.fAnadeTratam(true));
     QVERIFY(guion.dialogos().isEmpty());
     const clsAvisos avisos = t.pSueltaAvisos();
@@ -273,7 +262,7 @@ void tst_tratamientos::periodoSupresion() {
     QFETCH(QString, fin);
     QFETCH(int, enPeriodo);
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"));
     t.mFecFin = fin;
     QString fecha = S("sin tocar");
     double dias = -1;
@@ -317,7 +306,7 @@ void tst_tratamientos::receta() {
                                         "VALUES ('R1', 'vieja', 'obs vieja', 'V002', 'N', 7, '01', ?, 'M001', ?, 'P002', 3, "
                                         "'DOC0')"),
                                       {QDate(2009, 1, 1), QDate(2009, 1, 1)}));
-    clsTratamientos t = fTratamiento(S("ES01"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"));
     for (const char* a : {"ES01", "ES02"}) {
         t.mNumIden = S(a);
         QVERIFY(t.fAnadeTratam(true));
@@ -412,7 +401,7 @@ void tst_tratamientos::borraTratamiento() {
     QFETCH(int, animales);
     QFETCH(int, quedan);
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"));
     for (int i = 1; i <= animales; ++i) {
         t.mNumIden = S("ES0") + QString::number(i);
         QVERIFY(t.fAnadeTratam(true));
@@ -444,7 +433,7 @@ void tst_tratamientos::explotacionDeLaEstancia() {
     pEstancia(D::fTabla02(S("HistGana")), S("ES77"), S("02"), QDate(2009, 3, 1));
     // an earlier stay in farm 01 that ended before the treatment
     pEstancia(S("HistGana"), S("ES77"), S("01"), QDate(2009, 1, 1), QDate(2009, 2, 1));
-    clsTratamientos t = fTratamiento(S("ES77"));
+    clsTratamientos t = fCapturaPrueba(S("ES77"));
     QVERIFY(t.fAnadeTratam(misma));
     QVERIFY(guion.dialogos().isEmpty());
     const QString tratamientos = explotacion == QLatin1String("02") ? D::fTabla02(S("Tratamientos")) : S("Tratamientos");
@@ -480,7 +469,7 @@ void tst_tratamientos::estanciaDelMismoDia() {
     const QString queda = sale == QLatin1String("01") ? S("02") : S("01");
     pEstancia(tabla(sale), S("ES78"), sale, dia, dia);
     pEstancia(tabla(queda), S("ES78"), queda, dia);
-    clsTratamientos t = fTratamiento(S("ES78"));
+    clsTratamientos t = fCapturaPrueba(S("ES78"));
     QVERIFY(t.fAnadeTratam(false));
     QVERIFY(guion.dialogos().isEmpty());
     const QString tratamientos = queda == QLatin1String("02") ? D::fTabla02(S("Tratamientos")) : S("Tratamientos");
@@ -516,7 +505,7 @@ void tst_tratamientos::todoONada() {
         // the error told inside the run's unit is kept, for after the rollback
         UnidadTrabajo run(f);
         QVERIFY(run.fValida());
-        clsTratamientos t = fTratamiento(S("ES01"));
+        clsTratamientos t = fCapturaPrueba(S("ES01"));
         t.mColegiado = S("V001");
         for (int i = 1; i <= 50 && !fallo; ++i) {
             t.mNumIden = S("ES%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -559,7 +548,7 @@ void tst_tratamientos::fechaSupresion() {
     QFETCH(QString, salida);
     QFETCH(bool, enSupresion);
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"), medicamento, S("01/03/2009"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"), medicamento, S("01/03/2009"));
     QVERIFY(t.fAnadeTratam(true));
     // the days stored in the row count, not the medicine's present ones
     QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET DiasEspera = 90")));
@@ -579,10 +568,10 @@ void tst_tratamientos::fechaSupresion() {
 void tst_tratamientos::listaSupresion() {
     clsMensajesGuion guion;
     for (const char* m : {"M001", "M005"}) {
-        clsTratamientos t = fTratamiento(S("ES01"), S(m), S("01/03/2009"), S("REC-") + S(m));
+        clsTratamientos t = fCapturaPrueba(S("ES01"), S(m), S("01/03/2009"), S("REC-") + S(m));
         QVERIFY(t.fAnadeTratam(true));
     }
-    clsTratamientos t = fTratamiento(S("ES01"), S("M002"), S("01/03/2009"), S("REC-M002"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"), S("M002"), S("01/03/2009"), S("REC-M002"));
     QVERIFY(t.fAnadeTratam(true));  // 0 days: over by the exit
     QVector<QStringList> recibidas;
     gEnganches().pMuesTratam = [&](const QVector<QStringList>& filas) { recibidas = filas; };
@@ -708,7 +697,7 @@ void tst_tratamientos::fichaDelAnimal() {
     QFETCH(QString, referencia);
     QFETCH(int, imagen);
     clsMensajesGuion guion;
-    clsTratamientos t = fTratamiento(S("ES01"), S("M001"), S("01/03/2009"));
+    clsTratamientos t = fCapturaPrueba(S("ES01"), S("M001"), S("01/03/2009"));
     QVERIFY(t.fAnadeTratam(true));
     QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET DiasEspera = ? WHERE Codigo = 'M001'"), {dias}));
     // a treatment under farm 02 kept in this farm file, and one of a medicine no longer there
@@ -796,7 +785,7 @@ void tst_tratamientos::bloquesComoUnoAUno() {
         clsRastroTratamientos r;
         UnidadTrabajo unidad(f);
         if (!unidad.fValida()) return r;
-        clsTratamientos t = fTratamiento(lista.first(), medicamento, fecha);
+        clsTratamientos t = fCapturaPrueba(lista.first(), medicamento, fecha);
         if (porBloques) {
             r.todos = t.fAnadeTratamientos(lista, misma, r.hechos);
         } else {
@@ -872,4 +861,38 @@ void tst_tratamientos::bloquesComoUnoAUno() {
     }
 }
 
+// Inside the caller's unit, which then commits: the animal whose prescription's purchase row is
+// refused leaves neither row, with the back-end's notice; the animals before and after it keep
+// theirs, and the next animal of that prescription tries its purchase again.
+void tst_tratamientos::compraRechazadaEnLaUnidad() {
+    clsConexionBD& f = gConFiches();
+    clsMensajesGuion guion;
+    clsDisparadorRechazo rechazo(S("rechazo_compra"), S("ComprasMedica"), S("NEW.Receta = 'R2'"));
+    QVERIFY2(rechazo.fValido(), qPrintable(rechazo.fError()));
+    QStringList hechos;
+    clsAvisos avisos;
+    {
+        UnidadTrabajo unidad(f);
+        QVERIFY(unidad.fValida());
+        clsTratamientos t = fCapturaPrueba(S("ES01"));
+        for (const auto& [animal, receta] : {std::pair{"ES01", "R1"}, {"ES02", "R2"}, {"ES03", "R1"}, {"ES04", "R2"}}) {
+            t.mNumIden = S(animal);
+            t.mReceta = S(receta);
+            hechos << S(animal) + (t.fAnadeTratam(true) ? S(" escrito") : S(" no"));
+        }
+        avisos = t.pSueltaAvisos();
+        QVERIFY(unidad.fConfirma());
+    }
+    QVERIFY(rechazo.fQuita());
+    QCOMPARE(hechos, (QStringList{S("ES01 escrito"), S("ES02 no"), S("ES03 escrito"), S("ES04 no")}));
+    QCOMPARE(avisos.fAvisos().size(), 2);
+    for (const clsDialogo& d : avisos.fAvisos()) QVERIFY2(d.mensaje.contains(S("rechazada")), qPrintable(d.mensaje));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden IN ('ES01', 'ES03') AND NumReceta = 'R1'")), 2);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 1);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R1'")), 1);
+}
+
 #include "tst_tratamientos.moc"
+

@@ -31,6 +31,7 @@
 #include "breeding/PartosMadre.h"
 #include "common/Avisos.h"
 #include "DocumentosPrueba.h"
+#include "clsTratamientosPrueba.h"
 #include "GranjaCrecida.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
@@ -40,6 +41,7 @@
 #include "economics/RegistrosGastos.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "health/diseases/CapturaEnfermedades.h"
+#include "health/diseases/clsEnfermedades.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/clsTratamientos.h"
 #include "maintenance/RegeneraHistorico.h"
@@ -573,11 +575,16 @@ private slots:
 
     // A mass treatment of kDocumento animals of the grown census with one medicine (the batch
     // dialog answered: its prescription, quantity and vet).
-    void capturaMasiva() {
+    static void pMedicamentoPrueba() {
         clsConexionBD& t = gConTablas();
         QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = '0001'")));
         QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
                              "('0001', 'Uno', 10, 'P001', 'N001')")));
+    }
+
+    void capturaMasiva() {
+        clsConexionBD& t = gConTablas();
+        pMedicamentoPrueba();
         QVERIFY(t.fEjecuta(S("DELETE FROM Veterinarios WHERE Codigo = 'V001'")));
         QVERIFY(t.fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')")));
         pRespondeLotesTratamientoPrueba();
@@ -602,6 +609,37 @@ private slots:
             clsAvisos avisos;
             return t.fGenera(avisos) && t.dNumRegis() > 0;
         });
+    }
+
+    // The single treatment capture of animals of the grown census, one call an animal: three
+    // inside the caller's unit (the first makes the prescription's purchase row), one in a unit
+    // of its own, and one already treated.
+    void capturaUnoAUno() {
+        pMedicamentoPrueba();
+        for (const char* tabla : {"Tratamientos", "ComprasMedica"}) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(tabla)));
+        const auto animal = [](int i) { return S("FA%1").arg(1000000000000LL + i); };
+        pCompruebaPlanes(
+            "single treatment",
+            [&] {
+                clsTratamientos t = fCapturaPrueba(animal(1), S("0001"), S("05/03/2024"));
+                bool ok = true;
+                {
+                    UnidadTrabajo u(gConFiches());
+                    for (int i = 1; i <= 3; ++i) {
+                        t.mNumIden = animal(i);
+                        ok = t.fAnadeTratam(true) && ok;
+                    }
+                    ok = u.fConfirma() && ok;
+                }
+                t.mNumIden = animal(4);
+                ok = t.fAnadeTratam(true) && ok;
+                t.mNumIden = animal(2);
+                ok = !t.fAnadeTratam(true) && t.fRepetido() && ok;
+                QVariant n;
+                gConFiches().fDameValorV(S("SELECT COUNT(*) FROM Tratamientos"), {}, n);
+                return ok && n.toInt() == 4;
+            },
+            {S("SELECT CASE WHEN EXISTS (SELECT 1 FROM")});
     }
 
     // A mass disease of kDocumento animals of the grown census (the batch dialog answered).
@@ -656,6 +694,35 @@ private slots:
             return PartosMadre::fGrabaParto(p, true, avisos, codigoPesada);
         }, {S("UPDATE Ganado SET CodMadre = ? WHERE ") + enLista, S("UPDATE HistGana SET CodMadre = ? WHERE ") + enLista,
             S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?), (")});
+    }
+
+    // The single disease capture of animals of the grown census, one call an animal: two inside
+    // the caller's unit, one in a unit of its own, one with that disease that day already.
+    void capturaEnfermedadUnoAUno() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM MantEnferme")));
+        const auto animal = [](int i) { return S("FA%1").arg(1000000000000LL + i); };
+        pCompruebaPlanes(
+            "single disease",
+            [&] {
+                clsEnfermedades e = fEnfermedadPrueba(S("E001"), S("05/03/2024"), S("N"));
+                bool ok = true;
+                {
+                    UnidadTrabajo u(gConFiches());
+                    for (int i = 1; i <= 2; ++i) {
+                        e.mNumIden = animal(i);
+                        ok = e.fAnadeEnfermedad() && ok;
+                    }
+                    ok = u.fConfirma() && ok;
+                }
+                e.mNumIden = animal(3);
+                ok = e.fAnadeEnfermedad() && ok;
+                e.mNumIden = animal(1);
+                ok = !e.fAnadeEnfermedad() && !e.fRechazada() && ok;
+                QVariant n;
+                gConFiches().fDameValorV(S("SELECT COUNT(*) FROM MantEnferme"), {}, n);
+                return ok && n.toInt() == 3;
+            },
+            {S("SELECT TipEnfermedad FROM")});
     }
 
     // Last: the lines after 2020 of farm 01 (an entry and an exit of a grown animal for each

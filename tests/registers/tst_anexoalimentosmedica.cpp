@@ -30,6 +30,7 @@
 #include "clsGranjaCertificacion.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsTratamientosPrueba.h"
 #include "common/Globales.h"
 #include "feeding/clsTipoPienso.h"
 #include "framework/RutinasForm.h"
@@ -70,18 +71,6 @@ QVector<QStringList> fMedicas() {
     return fFilasTexto(gConFiches(),
                        S("SELECT Id, Fecha, Receta, Medicamento, IdExp FROM ComprasMedica ORDER BY IdExp, Id"));
 }
-// A treatment of the capture: the animal, medicine M001, the prescription bought on that day.
-clsTratamientos fTratamiento(const QString& animal, const QString& receta, const QString& fecha) {
-    clsTratamientos t;
-    t.mNumIden = animal;
-    t.mcodProd = S("M001");
-    t.mFecha = fecha;
-    t.mReceta = receta;
-    t.dCanti = 2;
-    t.mFecAdq = fecha;
-    t.mFecFinTrat = fecha;
-    return t;
-}
 
 // The child: "--escritor carpeta ficha|tratamiento": waits for a byte on its input, then adds
 // five medicine purchases of farm 99, through the record window's save or the treatment capture;
@@ -111,7 +100,7 @@ int fEscritor(const QStringList& a) {
         if (ficha) {
             ok = guarda(i);
         } else {
-            clsTratamientos t = fTratamiento(S("ES%1").arg(i), S("R%1").arg(i), S("05/03/2010"));
+            clsTratamientos t = fCapturaPrueba(S("ES%1").arg(i), S("M001"), S("05/03/2010"), S("R%1").arg(i));
             ok = t.fAnadeTratam(true);
         }
     }
@@ -651,7 +640,7 @@ private slots:
         pMedicasMarzo();
         {
             clsMensajesGuion silencio;
-            clsTratamientos t = fTratamiento(S("ES77"), S("RECETA-77"), S("12/03/2010"));
+            clsTratamientos t = fCapturaPrueba(S("ES77"), S("M001"), S("12/03/2010"), S("RECETA-77"));
             QVERIFY(t.fAnadeTratam(true));
             QVERIFY2(silencio.dialogos().isEmpty(), qPrintable(silencio.textos().join(S(" | "))));
         }

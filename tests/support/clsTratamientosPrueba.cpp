@@ -27,6 +27,29 @@ bool fTratamientoPrueba(const QString& codigo, const QDate& fecha, const QString
                                    {codigo, medicamento, fecha, receta, fecha.addDays(10), orden, hoja, fecha}) != nullptr;
 }
 
+clsTratamientos fCapturaPrueba(const QString& animal, const QString& medicamento, const QString& fecha, const QString& receta) {
+    clsTratamientos t;
+    t.mNumIden = animal;
+    t.mcodProd = medicamento;
+    t.mFecha = fecha;
+    t.mReceta = receta;
+    t.dCanti = 2;
+    t.mFecAdq = fecha;
+    t.mFecFinTrat = fecha;
+    return t;
+}
+
+clsEnfermedades fEnfermedadPrueba(const QString& tipo, const QString& fecha, const QString& clase) {
+    clsEnfermedades e;
+    e.mCodEnf = tipo;
+    e.mFecha = fecha;
+    e.mSintoma = S("Tos");
+    e.mMedida = S("Aislar");
+    e.mVeter = S("V001");
+    e.mInfeccion = clase;
+    return e;
+}
+
 bool fLineasSueltasPrueba(int n, int desde) {
     for (int i = desde; i < desde + n; ++i) {
         const QString codigo = S("ES%1").arg(i, 6, 10, QLatin1Char('0'));

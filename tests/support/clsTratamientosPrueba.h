@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <functional>
 
+#include "health/diseases/clsEnfermedades.h"
+#include "health/treatments/clsTratamientos.h"
+
 class clsConexionBD;
 
 // Day n of 2024 (0: 01/01/2024).
@@ -18,6 +21,13 @@ bool fEntradaPrueba(const QString& codigo, const QString& guia, const QDate& alt
 // unless a sheet is given.
 bool fTratamientoPrueba(const QString& codigo, const QDate& fecha, const QString& medicamento = QStringLiteral("M001"),
                         const QString& receta = QStringLiteral("R1"), double hoja = 9999999, double orden = 9999999);
+// A treatment being captured as the capture window leaves it for fAnadeTratam: the animal,
+// medicine, day (also the purchase and end dates) and prescription, 2 a head.
+clsTratamientos fCapturaPrueba(const QString& animal, const QString& medicamento = QStringLiteral("M001"),
+                               const QString& fecha = QStringLiteral("05/03/2009"), const QString& receta = QStringLiteral("R1"));
+// A disease being captured as the batch dialog leaves it: that type and day, coughing ("Tos"),
+// isolation ("Aislar"), veterinarian V001 and kind `clase`.
+clsEnfermedades fEnfermedadPrueba(const QString& tipo, const QString& fecha, const QString& clase);
 // `n` batch lines of one animal each ("ES" and six digits, its own guide), line i treated on day i.
 bool fLineasSueltasPrueba(int n, int desde = 0);
 // The working farm's treatment book counters, and their text "order|sheet".

@@ -10,6 +10,10 @@
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
 
+struct clsSentenciasEnfermedad {
+    tSentenciaGuardada delDia, insercion;
+};
+
 bool clsEnfermedades::fDameDescripciones() {
     QString nombre;
     if (gConTablas().fDameValor(S("SELECT Nombre FROM TipEnfermedades WHERE Codigo = ?"), {mCodEnf}, nombre))
@@ -67,6 +71,8 @@ int clsEnfermedades::fAnadeBloque(const QStringList& animales, int desde, int ha
     const QVariant& fecha = m_fechaBD;
     const QString farm = fExplotacionActual();
     const MotorBD motor = f.fMotor();
+    if (n == 1)
+        if (const std::optional<int> r = fAnadeUno(animales[desde], fecha, farm)) return *r;
     // the animals' rows of that day, if they have one: the same disease is passed over without a
     // word; another one is refused by the table's key (one disease per animal and day), and is
     // told without trying the insert
@@ -82,7 +88,7 @@ int clsEnfermedades::fAnadeBloque(const QStringList& animales, int desde, int ha
     int rechazadas = 0;
     const auto rechazo = [&](const QString& animal) {
         ++rechazadas;
-        errores << (S("No se pudo incluir el registro ") + S("Crotal...: ") + animal + S("Enfermedad...: ") + mCodEnf);
+        errores << fTextoRechazo(animal);
     };
     QStringList nuevas;
     for (int i = desde; i < hasta; ++i) {
@@ -128,4 +134,51 @@ int clsEnfermedades::fAnadeBloque(const QStringList& animales, int desde, int ha
     for (int i = desde; i < hasta; ++i) r += fAnadeBloque(animales, i, i + 1);
     m_rechazada = r > 0;
     return r;
+}
+
+QString clsEnfermedades::fTextoRechazo(const QString& animal) const {
+    return S("No se pudo incluir el registro ") + S("Crotal...: ") + animal + S("Enfermedad...: ") + mCodEnf;
+}
+
+std::optional<int> clsEnfermedades::fAnadeUno(const QString& animal, const QVariant& fecha, const QString& farm) {
+    if (!m_sentencias) m_sentencias = std::make_shared<clsSentenciasEnfermedad>();
+    clsConexionBD& f = gConFiches();
+    // A unit of its own when the caller has none, and always on the server, where a refused
+    // statement spoils the whole transaction; inside the caller's unit on the embedded files a
+    // refused insert leaves nothing behind and the caller's unit goes on.
+    std::optional<UnidadTrabajo> unidad;
+    if (f.fMotor() == MotorBD::PostgreSQL || !f.fEnTransaccion()) {
+        unidad.emplace(f);
+        if (!unidad->fValida()) return std::nullopt;
+    }
+    bool hay = false;
+    QString tipo;
+    if (!f.fLeeFilas(S("SELECT TipEnfermedad FROM MantEnferme WHERE Codigo = ? AND Fecha = ? AND IdExp = ?"),
+                     {animal, fecha, farm}, m_sentencias->delDia, [&](const clsFilaLeida& fila) {
+                         hay = true;
+                         tipo = fila.fTexto(0);
+                         return false;
+                     }))
+        return std::nullopt;
+    // its row of that day: the same disease is passed over without a word, another one refused
+    if (hay) {
+        if (tipo == mCodEnf) return 0;
+        m_errores << fTextoRechazo(animal);
+        m_rechazada = true;
+        return 1;
+    }
+    const bool ok = f.fEjecutaEnCache(S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, "
+                                        "Veterinario, Infeciosa, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                      {animal, mCodEnf, fecha, mSintoma, mMedida, mVeter, mInfeccion, farm},
+                                      m_sentencias->insercion) &&
+                    (!unidad || unidad->fConfirma());
+    if (!ok) {
+        // the row refused: undone alone
+        if (unidad) unidad->pAnula();
+        m_errores << fTextoRechazo(animal);
+        m_rechazada = true;
+        return 1;
+    }
+    m_escrita = true;
+    return 0;
 }

@@ -10,7 +10,11 @@
 #include <QVariant>
 #include <QObject>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
+
+struct clsSentenciasEnfermedad;
 
 class clsEnfermedades {
 public:
@@ -56,6 +60,14 @@ private:
     // again one animal at a time, each a unit of its own. Gives the rows refused.
     static constexpr int kBloque = 500;
     int fAnadeBloque(const QStringList& animales, int desde, int hasta);
+    // One animal as a block of one writes it, by one read of its row of that day and its
+    // insert. No answer, with nothing written nor kept, when the read fails or no unit could
+    // begin: the block's way then runs and tells why.
+    std::optional<int> fAnadeUno(const QString& animal, const QVariant& fecha, const QString& farm);
+    // "No se pudo incluir el registro ..." of that animal
+    QString fTextoRechazo(const QString& animal) const;
+    // the read and the insert of one animal, kept prepared from call to call
+    std::shared_ptr<clsSentenciasEnfermedad> m_sentencias;
     QPointer<QObject> m_form;
     bool m_escrita = false;  // the last block of one wrote its row
     QString m_nombre;

@@ -86,6 +86,18 @@ struct clsSentenciasTratamiento {
                                   .arg(QStringList{t, f, n, t, t, n, t, f, n, n, f, t}.join(S(", ")), fListaTextosSQL(con));
         });
     }
+    // one animal: whether the farm has its treatment of the medicine that day, whether it has
+    // the prescription's purchase row, and the medicine's own figures, by one read of one row
+    clsSentencia& fUno(const QString& tratamientos, const QString& compras) {
+        return fSentencia(S("u|") + tratamientos, [&] {
+            return S("SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 WHERE NumIden = ? AND Medicamento = ? AND "
+                     "FechaTratamiento = ? AND IdExp = ?) THEN 1 ELSE 0 END, CASE WHEN EXISTS (SELECT 1 FROM %2 WHERE "
+                     "Receta = ? AND IdExp = ?) THEN 1 ELSE 0 END, CASE WHEN m.Codigo IS NULL THEN 0 ELSE 1 END, "
+                     "m.Naturaleza, m.Proveedor, m.DiasEspera FROM (SELECT 1 AS Uno) AS u LEFT JOIN Medicamentos m "
+                     "ON m.Codigo = ?")
+                .arg(tratamientos, compras);
+        });
+    }
     clsSentencia& fCompra(const QString& compras) {
         return fSentencia(S("c|") + compras, [&] { return S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras); });
     }
@@ -265,6 +277,14 @@ bool clsTratamientos::fLeeMedicamento(clsAvisos& avisos) {
         avisos.pAnade(S("Código de Producto no exite fDamenatuPro"), S("ERROR"), Icono::Error);
         return false;
     }
+    pPonMedicamento(mcodNatu, mcodProv, dias);
+    return true;
+}
+
+void clsTratamientos::pPonMedicamento(const QString& naturaleza, const QString& proveedor, double dias) {
+    clsSentenciasTratamiento& sql = *m_sentencias;
+    mcodNatu = naturaleza;
+    mcodProv = proveedor;
     m_diasEspera = dias;
     // the withdrawal date, by the rule
     if (sql.supresionDe != mFecha || sql.supresionDias != dias) {
@@ -274,6 +294,79 @@ bool clsTratamientos::fLeeMedicamento(clsAvisos& avisos) {
         sql.supresion = sql.fFecha(gConFiches(), supresion.isValid() ? supresion.toString(S("dd/MM/yyyy")) : QString());
     }
     m_medicamentoLeido = true;
+}
+
+QVariantList clsTratamientos::fValoresFila(const QString& farm, const QVariant& fecha, const QVariant& fin) const {
+    return {mcodProd, fecha, m_diasEspera, mcodNatu, mcodProv, dCanti, mReceta, m_sentencias->supresion,
+            kSinLibro, kSinLibro, fin, farm};
+}
+
+std::optional<bool> clsTratamientos::fAnadeUno(const QString& farm, const QString& tratamientos, const QString& compras) {
+    clsSentenciasTratamiento& sql = *m_sentencias;
+    clsConexionBD& f = gConFiches();
+    // A unit of its own when the caller has none, and always on the server, where a refused
+    // statement spoils the whole transaction. Inside the caller's unit on the embedded files a
+    // refused statement leaves nothing behind and the caller's unit goes on: one write needs no
+    // savepoint, the treatment row and its purchase row take one (below).
+    std::optional<UnidadTrabajo> unidad;
+    if (f.fMotor() == MotorBD::PostgreSQL || !f.fEnTransaccion()) {
+        unidad.emplace(f);
+        if (!unidad->fValida()) return std::nullopt;
+    }
+    const QVariant fecha = sql.fFecha(f, mFecha);
+    clsSentenciasTratamiento::clsSentencia& lectura = sql.fUno(tratamientos, compras);
+    bool leida = false, tratado = false, comprada = false, medicamento = false;
+    QString naturaleza, proveedor;
+    double dias = 0;
+    const bool ok = f.fLeeFilas(lectura.texto, fValoresLectura({mNumIden, mcodProd, fecha, farm, mReceta, farm, mcodProd}),
+                                lectura.guardada, [&](const clsFilaLeida& fila) {
+                                    leida = true;
+                                    tratado = fila.fEntero(0) != 0;
+                                    comprada = fila.fEntero(1) != 0;
+                                    medicamento = fila.fEntero(2) != 0;
+                                    naturaleza = fila.fTexto(3);
+                                    proveedor = fila.fTexto(4);
+                                    dias = fila.fNumero(5);
+                                    return false;
+                                });
+    // not read: the general way reads each part apart and says which one failed
+    if (!ok || !leida) return std::nullopt;
+    // the same animal, medicine and date in that farm: nothing is written
+    if (tratado) {
+        m_repetido = true;
+        return true;
+    }
+    if (!medicamento) {
+        pAnotaError(S("Código de Producto no exite fDamenatuPro"));
+        return false;
+    }
+    pPonMedicamento(naturaleza, proveedor, dias);
+    const QString compra = mReceta + QLatin1Char('|') + farm;
+    if (!comprada && !unidad) unidad.emplace(f);
+    const auto falla = [&](const clsErrorBD* error) {
+        if (error) m_avisos.pAnadeErrorBD(*error);
+        else pAnotaError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
+        if (unidad) unidad->pAnula();
+        return false;
+    };
+    // another farm's rows wait for that farm's writers (its book's generation) like its own
+    if ((unidad && !unidad->fValida()) || !fBloqueaFichero(f, tratamientos)) return falla(nullptr);
+    QVariantList valores = fValoresFila(farm, fecha, sql.fFecha(f, mFecFinTrat));
+    valores.prepend(mNumIden);
+    clsSentenciasTratamiento::clsSentencia& insercion = sql.fInsercion(f, tratamientos, true);
+    if (!f.fEjecutaEnCache(insercion.texto, valores, insercion.guardada)) return falla(nullptr);
+    // the first animal of the prescription in the farm makes its purchase row, numbered after
+    // the farm's greatest under the unit's lock
+    if (!comprada && !fNuevaCompraReceta(f, mReceta, fFechaParaBD(mFecAdq), mcodProd, farm, compras)) {
+        const clsErrorBD error = fErrorConexion(f);
+        return falla(&error);
+    }
+    if (unidad && !unidad->fConfirma()) {
+        const clsErrorBD error = fErrorConexion(f);
+        m_avisos.pAnadeErrorBD(error);
+        return false;
+    }
+    m_comprasVistas.insert(compra);
     return true;
 }
 
@@ -309,6 +402,17 @@ bool clsTratamientos::fAnadeBloque(const QStringList& animales, int desde, int h
             granjas.append(nueva);
         }
         granjaDe[i] = g;
+    }
+    // one animal: its checks and its row by the fewest statements
+    if (n == 1 && !granjas.first().tratamientos.isEmpty()) {
+        const clsGranja& granja = granjas.first();
+        mNumIden = animales[desde];
+        m_repetido = false;
+        if (const std::optional<bool> hecho = fAnadeUno(granja.codigo, granja.tratamientos, granja.compras)) {
+            hechos = *hecho ? hasta : desde;
+            return *hecho;
+        }
+        m_repetido = false;
     }
     const QVariant fecha = sql.fFecha(f, mFecha);
     // the same animal, medicine and date in that farm: nothing is written
@@ -381,8 +485,7 @@ bool clsTratamientos::fAnadeBloque(const QStringList& animales, int desde, int h
             filas.reserve(granja.cola.size());
             for (const int i : granja.cola) filas << animales[i];
             const bool uno = filas.size() == 1;
-            QVariantList valores{mcodProd, fecha, m_diasEspera, mcodNatu, mcodProv, dCanti, mReceta, sql.supresion,
-                                 kSinLibro, kSinLibro, fin, granja.codigo};
+            QVariantList valores = fValoresFila(granja.codigo, fecha, fin);
             if (uno) valores.prepend(filas.first());
             else valores << fListaTextosJSON(filas);
             clsSentenciasTratamiento::clsSentencia& insercion = sql.fInsercion(f, granja.tratamientos, uno);

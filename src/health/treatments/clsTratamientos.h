@@ -17,6 +17,7 @@
 #include <QString>
 #include <optional>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -176,6 +177,15 @@ private:
     // The medicine's nature, supplier and waiting days and the withdrawal date, read once per
     // run of fAnadeTratamientos; false with its notice in `avisos`.
     bool fLeeMedicamento(clsAvisos& avisos);
+    // The medicine's figures read into the instance, and the withdrawal date they give.
+    void pPonMedicamento(const QString& naturaleza, const QString& proveedor, double dias);
+    // The values of a treatment row after its animal, in the insert's order.
+    QVariantList fValoresFila(const QString& farm, const QVariant& fecha, const QVariant& fin) const;
+    // One animal (mNumIden) written to that farm's tables as a block of one writes it, by one
+    // read (its check, the purchase's and the medicine) and its insert. No answer, with
+    // nothing written nor noted, when the read fails or no unit could begin: the block's way
+    // then runs and tells why.
+    std::optional<bool> fAnadeUno(const QString& farm, const QString& tratamientos, const QString& compras);
 
     QString m_desProduc, m_desNatu, m_desProv;
     double m_numHoja = 0, m_numOrden = 0, m_regisActu = 0, m_hojaActu = 0;
