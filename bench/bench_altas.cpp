@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -133,9 +134,25 @@ void pMideAltas(benchmark::State& estado, int previos) {
     QVector<tLineaAlta> lineas;
     clsColeccion<clsGastosComunes> gastos;
     pLineasAltaPrueba(kAnimales, QStringLiteral("99"), 5000, lineas, gastos);
+    // with PRADOMAR_BENCH_PAGINAS naming a folder, the farm file before and after the first save
+    // is copied there (antes<N>.db, despues<N>.db): bench/paginas_cambiadas.py names the table or
+    // index of each page the save wrote
+    const QString paginas = qEnvironmentVariable("PRADOMAR_BENCH_PAGINAS");
+    bool copiada = gServidor || paginas.isEmpty();
+    const auto copia = [&](const char* nombre) {
+        QSqlQuery q(gConFiches().fBaseQt());
+        q.exec(QStringLiteral("PRAGMA database_list"));
+        while (q.next())
+            if (q.value(1).toString() == QLatin1String("main")) {
+                const QString destino = paginas + QStringLiteral("/%1%2.db").arg(QLatin1String(nombre)).arg(previos);
+                QFile::remove(destino);
+                QFile::copy(q.value(2).toString(), destino);
+            }
+    };
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
+        if (!copiada) copia("antes");
         estado.ResumeTiming();
         clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
         clsAvisos avisos;
@@ -144,6 +161,12 @@ void pMideAltas(benchmark::State& estado, int previos) {
             break;
         }
         if (!gServidor) gSentencias = traza.fSentencias();
+        if (!copiada) {
+            estado.PauseTiming();
+            copia("despues");
+            copiada = true;
+            estado.ResumeTiming();
+        }
     }
 }
 

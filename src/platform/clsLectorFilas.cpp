@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <cstring>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include "platform/EnlaceSqlite.h"
@@ -37,7 +39,42 @@ clsLectorFilas::clsLectorFilas(clsConexionBD& con, const QString& sql, const QVa
     }
     m_total = m_q.size();
     m_valida = true;
-    m_comunes.resize(m_q.record().count());
+    const QSqlRecord columnas = m_q.record();
+    m_comunes.resize(columnas.count());
+    // the whole result stays with the driver (the query is not read forward-only): its texts
+    // are read as the driver would read them, and the days of its dates and date-times from
+    // their text, the day the server stored (the driver would make a date-time in the local
+    // zone of each one first, and the day of that)
+    if (m_q.isForwardOnly() || !m_q.result()) return;
+    const QVariant h = m_q.result()->handle();
+    // (the driver's type, named as QMetaType names it: by the struct under libpq's typedef)
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_result*") != 0 && qstrcmp(h.typeName(), "PGresult*") != 0)) return;
+    m_pg = *static_cast<pg_result* const*>(h.constData());
+    if (!m_pg || PQnfields(m_pg) != columnas.count()) {
+        m_pg = nullptr;
+        return;
+    }
+    constexpr Oid kDiaPg = 1082, kFechaHoraPg = 1114;  // date, timestamp without time zone
+    m_lecturaPg.resize(columnas.count());
+    for (int c = 0; c < columnas.count(); ++c) {
+        const Oid tipo = PQftype(m_pg, c);
+        m_lecturaPg[c] = tipo == kDiaPg || tipo == kFechaHoraPg ? LecturaPg::Dia
+                         : columnas.field(c).metaType().id() == QMetaType::QString ? LecturaPg::Texto
+                                                                                   : LecturaPg::Valor;
+    }
+}
+
+bool clsLectorFilas::fBytesPg(int c, const char*& texto, int& bytes) const {
+    if (!m_pg || c < 0 || c >= m_lecturaPg.size() || m_lecturaPg[c] != LecturaPg::Texto) return false;
+    const int fila = m_q.at();
+    if (PQgetisnull(m_pg, fila, c)) {
+        texto = nullptr;
+        bytes = 0;
+    } else {
+        texto = PQgetvalue(m_pg, fila, c);
+        bytes = PQgetlength(m_pg, fila, c);
+    }
+    return true;
 }
 
 clsLectorFilas::~clsLectorFilas() {
@@ -63,6 +100,7 @@ bool clsLectorFilas::fSiguiente() {
     if (m_q.next()) return true;
     if (m_q.lastError().isValid()) m_error = m_q.lastError().text();
     m_q.finish();
+    m_pg = nullptr;
     m_valida = false;
     return false;
 }
@@ -72,6 +110,7 @@ bool clsLectorFilas::fSiguiente() {
 // the statement and the row again).
 bool clsLectorFilas::fNulo(int c) const {
     if (m_stmt) return sqlite3_value_type(sqlite3_column_value(m_stmt, c)) == SQLITE_NULL;
+    if (m_pg && c >= 0 && c < m_lecturaPg.size()) return PQgetisnull(m_pg, m_q.at(), c);
     return m_q.isNull(c);
 }
 
@@ -94,6 +133,9 @@ QString fTextoValor(sqlite3_value* v) {
 
 QString clsLectorFilas::fTexto(int c) const {
     if (!m_stmt) {
+        const char* t = nullptr;
+        int n = 0;
+        if (fBytesPg(c, t, n)) return t ? QString::fromUtf8(t, n) : QString();
         const QVariant v = m_q.value(c);
         return v.isNull() ? QString() : v.toString();
     }
@@ -102,6 +144,9 @@ QString clsLectorFilas::fTexto(int c) const {
 
 QByteArrayView clsLectorFilas::fUtf8(int c) const {
     if (!m_stmt) {
+        const char* t = nullptr;
+        int n = 0;
+        if (fBytesPg(c, t, n)) return t ? QByteArrayView(t, n) : QByteArrayView();
         const QVariant v = m_q.value(c);
         m_utf8 = v.isNull() ? QByteArray() : v.toString().toUtf8();
         return m_utf8;
@@ -122,14 +167,22 @@ const QString& clsLectorFilas::fTextoComun(int c) const {
     }
     if (m_comunes.size() <= c) m_comunes.resize(c + 1);
     Comunes& k = m_comunes[c];
-    sqlite3_value* v = m_stmt ? sqlite3_column_value(m_stmt, c) : nullptr;
-    if (!v || sqlite3_value_type(v) != SQLITE_TEXT) {
+    const char* t = nullptr;
+    int n = 0;
+    if (m_stmt) {
+        sqlite3_value* v = sqlite3_column_value(m_stmt, c);
+        if (sqlite3_value_type(v) != SQLITE_TEXT) {
+            k.hayUltimo = false;
+            k.texto = fTextoValor(v);
+            return k.texto;
+        }
+        t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        n = sqlite3_value_bytes(v);
+    } else if (!fBytesPg(c, t, n) || !t) {
         k.hayUltimo = false;
-        k.texto = v ? fTextoValor(v) : fTexto(c);
+        k.texto = fTexto(c);
         return k.texto;
     }
-    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const int n = sqlite3_value_bytes(v);
     // the same text as the row before
     if (k.hayUltimo && k.ultimo.size() == n && (n == 0 || std::memcmp(k.ultimo.constData(), t, n) == 0))
         return k.texto;
@@ -148,7 +201,20 @@ const QString& clsLectorFilas::fTextoComun(int c) const {
 }
 
 QDate clsLectorFilas::fFecha(int c) const {
-    if (!m_stmt) return fFechaDeValor(m_q.value(c));
+    if (!m_stmt) {
+        if (m_pg && c >= 0 && c < m_lecturaPg.size() && m_lecturaPg[c] == LecturaPg::Dia) {
+            const int fila = m_q.at();
+            if (PQgetisnull(m_pg, fila, c)) return {};
+            // "yyyy-MM-dd" and, for a date-time, " hh:mm:ss" and any fraction; a year before
+            // Christ (" BC") or out of the four digits goes through the driver
+            const int n = PQgetlength(m_pg, fila, c);
+            const auto* t = reinterpret_cast<const unsigned char*>(PQgetvalue(m_pg, fila, c));
+            bool forma = false;
+            const QDate d = fDiaDeTextoBD(t, n, forma);
+            if (forma && (n == 10 || t[10] == ' ') && t[n - 1] != 'C') return d;
+        }
+        return fFechaDeValor(m_q.value(c));
+    }
     sqlite3_value* v = sqlite3_column_value(m_stmt, c);
     const int tipo = sqlite3_value_type(v);
     if (tipo == SQLITE_NULL) return {};

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of one query read in order, for the long lists the user waits on: on the embedded
 // back-end straight from its library (texts and dates without a QVariant each), on the server
-// through QtSql. The values are bound in order. The read ends with the reader (no read stays
+// through QtSql, its texts and dates then read from the driver's own result (the driver makes a
+// date-time in the local zone of every date it hands on). The values are bound in order. The read ends with the reader (no read stays
 // open on the connection).
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 
 class clsConexionBD;
 struct sqlite3_stmt;
+struct pg_result;
 
 class clsLectorFilas {
 public:
@@ -49,6 +51,11 @@ private:
     QVariantList m_valores;  // bound without a copy: they live as long as the read
     sqlite3_stmt* m_stmt = nullptr;
     QSqlQuery m_q;
+    // the server's whole result under m_q, and per column what is read from it without the
+    // driver: a text, a day, or nothing (through the driver's value)
+    enum class LecturaPg : char { Valor, Texto, Dia };
+    pg_result* m_pg = nullptr;
+    QVector<LecturaPg> m_lecturaPg;
     bool m_valida = false;
     int m_total = -1;
     QString m_error;
@@ -63,4 +70,8 @@ private:
     };
     mutable QVector<Comunes> m_comunes;
     mutable QByteArray m_utf8;  // the server's text of fUtf8
+
+    // the bytes of text column c of the current row from the server's result (false when the
+    // column is not read that way); null for Null
+    bool fBytesPg(int c, const char*& texto, int& bytes) const;
 };

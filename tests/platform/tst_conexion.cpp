@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <unistd.h>
@@ -589,6 +590,59 @@ private slots:
         }
         QVERIFY2(q.fError().isEmpty(), qPrintable(q.fError()));
         QCOMPARE(leidos, esperados);
+    }
+
+    // The long lists' reader gives every column of every row as the driver's own value reads it
+    // (texts with accents, blanks and empty ones, nulls, dates and date-times, numbers, a
+    // repeating text), on both back-ends, whatever order the columns are read in.
+    void lectorComoLaConsulta_data() { motores(); }
+    void lectorComoLaConsulta() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        const auto col = [&](const char* n, int t, int s = 0) {
+            return fDefinicionColumna(motor, QString::fromLatin1(n), t, s, false, false);
+        };
+        QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE Leidas2 (%1, %2, %3, %4, %5, %6)")
+                               .arg(col("Id", TipoJet::Largo), col("Texto", TipoJet::Texto, 20),
+                                    col("Fecha", TipoJet::Fecha), col("Peso", TipoJet::Doble),
+                                    col("Nota", TipoJet::Memo), col("Cuenta", TipoJet::Largo))));
+        const QVariant nulo;
+        const QList<QVariantList> filas{
+            {1, QStringLiteral("Añojo"), QDateTime(QDate(2024, 2, 29), QTime(0, 0)), 280.5, QStringLiteral("ü ñ"), 7},
+            {2, QStringLiteral("Añojo"), QDateTime(QDate(2024, 3, 31), QTime(2, 30, 15)), 0.1, nulo, nulo},
+            {3, QStringLiteral(" RUBIA "), nulo, nulo, QString(QStringLiteral("x")).repeated(300), -3},
+            {4, QStringLiteral(""), QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 1e20, QStringLiteral(""), 0},
+            {5, nulo, QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)), -0.25, QStringLiteral("l\nínea"), 2147483647},
+            {6, QStringLiteral("Añojo"), QDateTime(QDate(1, 1, 1), QTime(0, 0)), 3.0, QStringLiteral("'"), 1}};
+        for (const QVariantList& v : filas)
+            QVERIFY2(f.fEjecuta(QStringLiteral("INSERT INTO Leidas2 VALUES (?, ?, ?, ?, ?, ?)"), v),
+                     qPrintable(f.fUltimaDescripcion()));
+        const QString sql = QStringLiteral("SELECT Id, Texto, Fecha, Peso, Nota, Cuenta FROM Leidas2 WHERE Id >= ? ORDER BY Id");
+        QSqlQuery q(f.fBaseQt());
+        QVERIFY(q.prepare(f.fCalifica(sql)));
+        q.addBindValue(1);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        clsLectorFilas l(f, sql, {1});
+        QVERIFY2(l.fValida(), qPrintable(l.fError()));
+        int leidas = 0;
+        while (l.fSiguiente()) {
+            QVERIFY(q.next());
+            ++leidas;
+            const QString fila = QStringLiteral("row %1").arg(leidas);
+            for (int c : {5, 4, 3, 2, 1, 0}) {
+                const QVariant v = q.value(c);
+                const QString texto = v.isNull() ? QString() : v.toString();
+                QCOMPARE(l.fNulo(c), v.isNull());
+                QVERIFY2(l.fTexto(c) == texto, qPrintable(fila + QStringLiteral(": ") + l.fTexto(c) + QStringLiteral(" / ") + texto));
+                QCOMPARE(l.fTextoComun(c), texto);
+                QCOMPARE(l.fUtf8(c).toByteArray(), texto.toUtf8());
+                QCOMPARE(l.fFecha(c), fFechaDeValor(v));
+            }
+            QCOMPARE(l.fFecha(2), filas[leidas - 1][2].toDateTime().date());
+        }
+        QVERIFY2(l.fError().isEmpty(), qPrintable(l.fError()));
+        QCOMPARE(leidas, filas.size());
+        QVERIFY(!q.next());
     }
 
     void tablasDeTrabajo_data() { motores(); }
