@@ -4,6 +4,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Rutinas.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "health/treatments/FichaTratamiento.h"
@@ -62,19 +63,14 @@ void pConsultaTratamientos(const tFiltroTratamientos& f, QString& sql, QVariantL
 }
 
 void pColumnasTratamientos(clsModeloReport& m) {
+    // widths in twips
+    static constexpr clsColumnaModelo kColumnas[] = {
+        {"", 82, false},      {"Nº Identific.", 200},        {"Medicamento", 300}, {"F. Tratamiento", 200},
+        {"Días Sup.", 200, true, true}, {"Naturaleza", 300}, {"Proveedor", 300},   {"Cantidad", 100, true, true},
+        {"Nº Receta", 100},   {"F. Supresion", 200}};
     m.pBorraColumnas();
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-    m.fAnadeColumna(QString(), 82, false);
+    pPonColumnasModelo(m, kColumnas);
     m.pColumnaCasilla(C::Marca);
-    m.fAnadeColumna(S("Nº Identific."), 200);
-    m.fAnadeColumna(S("Medicamento"), 300);
-    m.fAnadeColumna(S("F. Tratamiento"), 200);
-    m.fAnadeColumna(S("Días Sup."), 200, true, derecha);
-    m.fAnadeColumna(S("Naturaleza"), 300);
-    m.fAnadeColumna(S("Proveedor"), 300);
-    m.fAnadeColumna(S("Cantidad"), 100, true, derecha);
-    m.fAnadeColumna(S("Nº Receta"), 100);
-    m.fAnadeColumna(S("F. Supresion"), 200);
 }
 
 bool fCargaTratamientos(clsModeloReport& m, const tFiltroTratamientos& filtro, int& n, QString& error,
