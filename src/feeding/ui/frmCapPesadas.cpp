@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/EnlacesPanel.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
@@ -141,19 +142,17 @@ void frmCapPesadas::pConstruye() {
 }
 
 void frmCapPesadas::pCreaPanelTareas() {
-    const int acciones = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    const char* const items[][2] = {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
-                                    {"Pesos", "Peso_16"},             {"Piensos", "PROJECT_WIZ_VB7"},
-                                    {"Piensos y Pesadas", "mdf_ndf_dbfiles"}, {"Borrar Línea", "Borrar_16"},
-                                    {"Salir", "CANCELA_16"}};
-    for (const auto& it : items) TaskPanel->fAnadeEnlace(acciones, S(it[0]), fIconoRecurso(S(it[1])));
-    const int tablas = TaskPanel->fAnadeGrupo(S("Tablas"), S("Tablas Asociadas"));
-    const char* const asociadas[][2] = {{"Corrales", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
-                                        {"Procedencias", "Procedencias"}, {"Razas", "Razas"},
-                                        {"Claves", "Claves"},             {"Gastos Entrada", "comunes"},
-                                        {"Gastos Animal/Día", "Variable"}, {"Gastos por Fecha", "Extraordinario"},
-                                        {"Ir Ficha Crotal", "REFBARH"}};
-    for (const auto& it : asociadas) TaskPanel->fAnadeEnlace(tablas, S(it[0]), fIconoRecurso(S(it[1])));
+    const int acciones = fPonGrupoEnlaces(TaskPanel, "Acciones", "Acciones a realizar",
+                                          {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
+                                           {"Pesos", "Peso_16"}, {"Piensos", "PROJECT_WIZ_VB7"},
+                                           {"Piensos y Pesadas", "mdf_ndf_dbfiles"}, {"Borrar Línea", "Borrar_16"},
+                                           {"Salir", "CANCELA_16"}});
+    fPonGrupoEnlaces(TaskPanel, "Tablas", "Tablas Asociadas",
+                     {{"Corrales", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
+                      {"Procedencias", "Procedencias"}, {"Razas", "Razas"},
+                      {"Claves", "Claves"},             {"Gastos Entrada", "comunes"},
+                      {"Gastos Animal/Día", "Variable"}, {"Gastos por Fecha", "Extraordinario"},
+                      {"Ir Ficha Crotal", "REFBARH"}});
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     // the feed dialogs are offered once they exist
     TaskPanel->pHabilitaEnlace(acciones, 4, !fDialogoInterno(S("Dialog002")).botonesPropios.isEmpty());

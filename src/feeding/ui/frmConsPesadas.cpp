@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "feeding/ui/frmPesosDialogos.h"
+#include "framework/ui/EnlacesPanel.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ConsultasCatalogo.h"
@@ -189,20 +191,15 @@ void frmConsPesadas::pColocaControles(QVBoxLayout* raiz) {
 }
 
 void frmConsPesadas::pCargaTaskPanel() {
-    const int general = TaskPanel->fAnadeGrupo(S("General"), S("General"));
-    const char* const generales[][2] = {
-        {"Mostrar Datos", "COMPUTER_16"}, {"Salir", "CANCELA_16"}, {"Imprimir Indices Transformacion", "PRINT_16"}};
-    for (const auto& it : generales) TaskPanel->fAnadeEnlace(general, S(it[0]), fIconoRecurso(S(it[1])));
-    const int pesadas = TaskPanel->fAnadeGrupo(S("Pesadas"), S("Pesadas"));
-    const char* const itemsPesadas[][2] = {{"Eliminar toda la Pesada", "CANCELA_16_2"},
-                                           {"Eliminar un Animal de la Pesada", "Borrar_16"},
-                                           {"Modificar Pesada", "comunes"}};
-    for (const auto& it : itemsPesadas) TaskPanel->fAnadeEnlace(pesadas, S(it[0]), fIconoRecurso(S(it[1])));
-    const int piensos = TaskPanel->fAnadeGrupo(S("Piensos"), S("Piensos"));
-    const char* const itemsPiensos[][2] = {{"Eliminar toda la Introducción de Pienso", "CANCELA_16_2"},
-                                           {"Eliminar un Animal de la Introducción de Pienso", "Borrar_16"},
-                                           {"Modificar Piensos", "comunes"}};
-    for (const auto& it : itemsPiensos) TaskPanel->fAnadeEnlace(piensos, S(it[0]), fIconoRecurso(S(it[1])));
+    fPonGrupoEnlaces(TaskPanel, "General", "General",
+                     {{"Mostrar Datos", "COMPUTER_16"}, {"Salir", "CANCELA_16"},
+                      {"Imprimir Indices Transformacion", "PRINT_16"}});
+    fPonGrupoEnlaces(TaskPanel, "Pesadas", "Pesadas",
+                     {{"Eliminar toda la Pesada", "CANCELA_16_2"}, {"Eliminar un Animal de la Pesada", "Borrar_16"},
+                      {"Modificar Pesada", "comunes"}});
+    fPonGrupoEnlaces(TaskPanel, "Piensos", "Piensos",
+                     {{"Eliminar toda la Introducción de Pienso", "CANCELA_16_2"},
+                      {"Eliminar un Animal de la Introducción de Pienso", "Borrar_16"}, {"Modificar Piensos", "comunes"}});
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
 }
@@ -460,10 +457,8 @@ void frmConsPesadas::pAbreFicha(int fila) {
 }
 
 void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoEnVerificacion(this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos)) {
