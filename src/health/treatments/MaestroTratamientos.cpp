@@ -211,30 +211,27 @@ bool fCambioMasivoTratamientos(CambioTratamiento columna, const QString& valor, 
         sql = S("UPDATE Tratamientos SET FechaTratamiento = ?, FecSupresion = ?") + clave;
         antes = {nuevo};
         break;
-    case CambioTratamiento::Cantidad: {
-        double v = 0;
-        fNumeroTecleado(valor, v);
-        sql = S("UPDATE Tratamientos SET Cantidad = ?") + clave;
-        antes = {v};
+    case CambioTratamiento::FechaAdquisicion: break;
+    default: {
+        // one column set to the typed value: a number, a date or a code
+        const struct {
+            CambioTratamiento cambio;
+            const char* columna;
+            char tipo;
+        } kColumnas[] = {{CambioTratamiento::Cantidad, "Cantidad", 'N'},
+                         {CambioTratamiento::NumReceta, "NumReceta", 'T'},
+                         {CambioTratamiento::FechaFinTrata, "FechaFintrata", 'F'},
+                         {CambioTratamiento::Naturaleza, "Naturaleza", 'T'},
+                         {CambioTratamiento::Proveedor, "Proveedor", 'T'}};
+        for (const auto& k : kColumnas) {
+            if (k.cambio != columna) continue;
+            sql = S("UPDATE Tratamientos SET %1 = ?").arg(S(k.columna)) + clave;
+            double numero = 0;
+            if (k.tipo == 'N') fNumeroTecleado(valor, numero);
+            antes = {k.tipo == 'N' ? QVariant(numero) : k.tipo == 'F' ? fFechaParaBD(valor) : QVariant(valor.trimmed())};
+        }
         break;
     }
-    case CambioTratamiento::NumReceta:
-        sql = S("UPDATE Tratamientos SET NumReceta = ?") + clave;
-        antes = {valor.trimmed()};
-        break;
-    case CambioTratamiento::FechaFinTrata:
-        sql = S("UPDATE Tratamientos SET FechaFintrata = ?") + clave;
-        antes = {fFechaParaBD(valor)};
-        break;
-    case CambioTratamiento::Naturaleza:
-        sql = S("UPDATE Tratamientos SET Naturaleza = ?") + clave;
-        antes = {valor.trimmed()};
-        break;
-    case CambioTratamiento::Proveedor:
-        sql = S("UPDATE Tratamientos SET Proveedor = ?") + clave;
-        antes = {valor.trimmed()};
-        break;
-    case CambioTratamiento::FechaAdquisicion: break;
     }
     UnidadTrabajo unidad(f);
     const bool ok = [&] {

@@ -10,42 +10,14 @@
 
 #include "framework/ui/ProgresoTotal.h"
 
-namespace {
-
-// The framed group and its row, the options added to it as they are made.
-QGroupBox* fGrupo(QWidget* padre, const char* titulo, const char* objeto, QHBoxLayout*& capa) {
-    auto* grupo = new QGroupBox(QString::fromUtf8(titulo), padre);
-    if (*objeto) grupo->setObjectName(QString::fromUtf8(objeto));
-    capa = new QHBoxLayout(grupo);
-    capa->setContentsMargins(4, 0, 4, 0);
-    return grupo;
-}
-
-QRadioButton* fOpcion(QGroupBox* grupo, QHBoxLayout* capa, const QString& nombre, const char* texto) {
-    auto* b = new QRadioButton(QString::fromUtf8(texto), grupo);
-    b->setObjectName(nombre);
-    capa->addWidget(b);
-    return b;
-}
-
-}  // namespace
-
 QGroupBox* fGrupoOpciones(QWidget* padre, const char* titulo, const char* objeto, std::initializer_list<const char*> textos,
                           QRadioButton** opciones, const char* nombre) {
-    QHBoxLayout* capa = nullptr;
-    QGroupBox* grupo = fGrupo(padre, titulo, objeto, capa);
+    QGroupBox* grupo = fMarcoOpciones(padre, QString::fromUtf8(titulo), QString::fromUtf8(objeto), true);
     int i = 0;
     for (const char* texto : textos) {
-        opciones[i] = fOpcion(grupo, capa, QString::fromUtf8(nombre) + QString::number(i), texto);
+        opciones[i] = fPonOpcion(grupo, QString::fromUtf8(nombre) + QString::number(i), QString::fromUtf8(texto));
         ++i;
     }
-    return grupo;
-}
-
-QGroupBox* fGrupoOpciones(QWidget* padre, const char* objeto, std::initializer_list<clsOpcionGrupo> opciones) {
-    QHBoxLayout* capa = nullptr;
-    QGroupBox* grupo = fGrupo(padre, "", objeto, capa);
-    for (const clsOpcionGrupo& o : opciones) *o.opcion = fOpcion(grupo, capa, QString::fromUtf8(o.nombre), o.texto);
     return grupo;
 }
 

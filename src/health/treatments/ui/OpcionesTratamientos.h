@@ -7,19 +7,12 @@
 
 #include "framework/ui/ClasesQt.h"
 #include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/GrupoOpciones.h"
 
 // A group of options (its title and object name may be empty), one option a text, each named
 // `nombre` and its number and put in `opciones` in order.
 QGroupBox* fGrupoOpciones(QWidget* padre, const char* titulo, const char* objeto, std::initializer_list<const char*> textos,
                           QRadioButton** opciones, const char* nombre);
-// An option of a group with a name of its own: where it goes, its object name, its text.
-struct clsOpcionGrupo {
-    QRadioButton** opcion;
-    const char* nombre;
-    const char* texto;
-};
-// The same group (no title) with options named one by one, in the order they show and Tab takes.
-QGroupBox* fGrupoOpciones(QWidget* padre, const char* objeto, std::initializer_list<clsOpcionGrupo> opciones);
 // The group " Tipo de medicación " with "Preventiva ", "Curativo" and "Todos" (rdoMedicacion0..2).
 QGroupBox* fGrupoMedicacion(QWidget* padre, QRadioButton* (&rdoMedicacion)[3]);
 // Every check box and option button of the window as wide as its text: a click beside the text

@@ -83,10 +83,11 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     const clsPanelCriterios listas{&v, SSPanel1, rejilla};
     CmbAnio = listas.fPonLista(3, 0, "Año Alta..:", "CmbAnio");
     CmbMes = listas.fPonLista(3, 2, "Mes Alta..:", "CmbMes");
-    rejilla->addWidget(fGrupoOpciones(SSPanel1, "",
+    rejilla->addWidget(fGrupoOpciones(SSPanel1, "", "",
                                       {{&optTodos, "optTodos", "Todos"},
                                        {&optMachos, "optMachos", "Machos"},
-                                       {&optHembras, "optHembras", "Hembras"}}),
+                                       {&optHembras, "optHembras", "Hembras"}},
+                                      true),
                        3, 4, 1, 2);
     chkHistor = fNombrado<QCheckBox>("chkHistor", S("Datos del Histórico.:"), SSPanel1);
     chkHistor->setLayoutDirection(Qt::RightToLeft);

@@ -107,10 +107,11 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     cmbMesB = p.fPonLista(listas, "Mes de Baja.:", "cmbMesB");
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 6, 2, 1, 2);
     chkHembras->setText(S("Hembras"));
-    p.rejilla->addWidget(fGrupoOpciones(p.panel, "Picture1",
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "Picture1",
                                         {{&chkSupresion, "chkSupresion", "En fecha Supresión"},
                                          {&chkFin, "chkFin", "Fin Supresión"},
-                                         {&chkTodosSupre, "chkTodosSupre", "Todos"}}),
+                                         {&chkTodosSupre, "chkTodosSupre", "Todos"}},
+                                        true),
                          6, 4, 1, 2);
     QGroupBox* medicacion = fGrupoMedicacion(p.panel, rdoMedicacion);
     p.rejilla->addWidget(medicacion, 7, 0, 1, 3);
