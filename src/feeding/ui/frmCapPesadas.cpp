@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ui/EnlacesPanel.h"
+#include "framework/ui/GrupoOpciones.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
@@ -88,22 +89,14 @@ void frmCapPesadas::pConstruye() {
     Campo[7]->hide();
     Campo[7]->setEnabled(false);
 
-    auto* sexo = new QGroupBox(filtro);
-    sexo->setObjectName(S("GroupBox1"));
-    auto* gs = new QHBoxLayout(sexo);
-    optMachos = new QRadioButton(S("Machos"), sexo);
-    optHembras = new QRadioButton(S("Hembras"), sexo);
-    optTodosSexo = new QRadioButton(S("Todos"), sexo);
-    for (auto* b : {optMachos, optHembras, optTodosSexo}) gs->addWidget(b);
+    rejilla->addWidget(fGrupoOpciones(filtro, "", "GroupBox1",
+                                      {{&optMachos, "", "Machos"}, {&optHembras, "", "Hembras"},
+                                       {&optTodosSexo, "", "Todos"}}),
+                       4, 0, 1, 2);
     optTodosSexo->setChecked(true);
-    rejilla->addWidget(sexo, 4, 0, 1, 2);
-    auto* modo = new QGroupBox(S("Animales a imputar   "), filtro);
-    modo->setObjectName(S("fraModo"));
-    auto* gm = new QHBoxLayout(modo);
-    optAltas = new QRadioButton(S("Solo Altas"), modo);
-    optBajas = new QRadioButton(S("Solo Bajas"), modo);
-    optTodos = new QRadioButton(S("Todos"), modo);
-    for (auto* b : {optAltas, optBajas, optTodos}) gm->addWidget(b);
+    QGroupBox* modo = fGrupoOpciones(filtro, "Animales a imputar   ", "fraModo",
+                                     {{&optAltas, "", "Solo Altas"}, {&optBajas, "", "Solo Bajas"},
+                                      {&optTodos, "", "Todos"}});
     optTodos->setChecked(true);
     connect(optAltas, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("A"); });
     connect(optBajas, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("B"); });

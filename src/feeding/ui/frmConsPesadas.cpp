@@ -15,6 +15,7 @@
 
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/ui/EnlacesPanel.h"
+#include "framework/ui/GrupoOpciones.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ConsultasCatalogo.h"
@@ -127,15 +128,11 @@ void frmConsPesadas::pConstruye() {
     DescMed->setObjectName(S("DescMed"));
     rejilla->addWidget(DescMed, 5, 3, 1, 3);
 
-    auto* sexo = new QGroupBox(filtro);
-    sexo->setObjectName(S("fraSexo"));
-    auto* gs = new QHBoxLayout(sexo);
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkHembras = new QRadioButton(S("Hembras"), sexo);
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    for (auto* b : {chkMacho, chkHembras, chkTodos}) gs->addWidget(b);
+    rejilla->addWidget(fGrupoOpciones(filtro, "", "fraSexo",
+                                      {{&chkMacho, "", "Machos"}, {&chkHembras, "", "Hembras"},
+                                       {&chkTodos, "", "Todos"}}),
+                       6, 0, 1, 2);
     chkTodos->setChecked(true);
-    rejilla->addWidget(sexo, 6, 0, 1, 2);
     auto* vistas = new QGroupBox(filtro);
     vistas->setObjectName(S("fraVistas"));
     auto* gv = new QGridLayout(vistas);
