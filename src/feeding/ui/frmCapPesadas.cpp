@@ -89,6 +89,7 @@ void frmCapPesadas::pConstruye() {
     Campo[7]->hide();
     Campo[7]->setEnabled(false);
 
+    QRadioButton* optTodosSexo = nullptr;
     rejilla->addWidget(fGrupoOpciones(filtro, "", "GroupBox1",
                                       {{&optMachos, "", "Machos"}, {&optHembras, "", "Hembras"},
                                        {&optTodosSexo, "", "Todos"}}),
