@@ -131,13 +131,10 @@ void pColumnasEnfermedades(clsModeloReport& m) {
 
 bool fCargaEnfermedades(clsModeloReport& m, const tFiltroEnfermedades& f, int& n, QString& error,
                         const std::function<void(int, int)>& progreso) {
-    n = 0;
-    m.pBorraFilas();
-    QString sql;
-    QVariantList valores;
-    pMontaCriterioEnfermedades(f, sql, valores);
     QVector<QVector<QVariant>> filas;
-    if (!fFilasConsulta(sql, valores, filas, error)) return false;
+    if (!fFilasConsultaGrid(m, n, [&](QString& sql, QVariantList& v) { pMontaCriterioEnfermedades(f, sql, v); }, filas,
+                            error))
+        return false;
     const auto fecha = [](const QVariant& v) {
         const QDate d = fFechaPuesta(fFechaDeValor(v));
         return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();

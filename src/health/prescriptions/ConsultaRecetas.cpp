@@ -58,14 +58,10 @@ void pColumnasConsRecetas(clsModeloReport& m) {
 }
 
 bool fCargaConsRecetas(clsModeloReport& m, const tFiltroConsRecetas& filtro, int& n, QString& error) {
-    n = 0;
-    m.pBorraFilas();
-    clsConexionBD& con = gConFiches();
-    QString sql;
-    QVariantList valores;
-    pConsultaConsRecetas(filtro, con, sql, valores);
     QVector<QVector<QVariant>> filas;
-    if (!fFilasConsulta(sql, valores, filas, error)) return false;
+    if (!fFilasConsultaGrid(
+            m, n, [&](QString& sql, QVariantList& v) { pConsultaConsRecetas(filtro, gConFiches(), sql, v); }, filas, error))
+        return false;
     m.pInicia();
     for (const auto& r : filas) {
         const QDate fecha = fFechaDeTexto(fTextoDeFechaBD(r[2]));

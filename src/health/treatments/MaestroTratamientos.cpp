@@ -75,13 +75,10 @@ void pColumnasTratamientos(clsModeloReport& m) {
 
 bool fCargaTratamientos(clsModeloReport& m, const tFiltroTratamientos& filtro, int& n, QString& error,
                         const std::function<void(int, int)>& progreso) {
-    n = 0;
-    m.pBorraFilas();
-    QString sql;
-    QVariantList valores;
-    pConsultaTratamientos(filtro, sql, valores);
     QVector<QVector<QVariant>> filas;
-    if (!fFilasConsulta(sql, valores, filas, error)) return false;
+    if (!fFilasConsultaGrid(m, n, [&](QString& sql, QVariantList& v) { pConsultaTratamientos(filtro, sql, v); }, filas,
+                            error))
+        return false;
     const auto codigoNombre = [](const QVariant& codigo, const QVariant& nombre) {
         return codigo.toString().trimmed() + kSeparador + nombre.toString().trimmed();
     };
