@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "common/Globales.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "framework/TextosRepetidos.h"
@@ -60,19 +61,14 @@ void pDameSQLTipoPienso(const clsConexionBD& con, const tFiltroTipoPienso& f, QS
 
 void pCreaColumnasTipoPienso(clsModeloReport& m) {
     m.pBorraColumnas();
-    const Qt::Alignment izq = Qt::AlignLeft | Qt::AlignVCenter, der = Qt::AlignRight | Qt::AlignVCenter;
-    struct Col {
-        const char* caption;
-        int ancho;
-        Qt::Alignment alineacion;
-    };
-    const Col columnas[C::Total] = {
-        {"IdExp", 0, izq},          {"Cod. Animal", 100, izq},   {"Fecha", 100, izq},
-        {"Corral", 100, izq},       {"Pienso", 100, izq},        {"Proveedor", 100, izq},
-        {"Kilos", 100, der},        {"Importe Kilos", 100, der}, {"Importe Portes", 100, der},
-        {"Documento", 100, der},    {"Fecha Documento", 100, izq}, {"Animales: ", 0, izq}};
-    // the widths are those of the original grid (pixels of its own); ours are twips
-    for (const Col& c : columnas) m.fAnadeColumna(S(c.caption), c.ancho * 15, c.ancho > 0, c.alineacion);
+    // the widths are those of the original grid (pixels of its own); ours are twips; a hidden
+    // column cannot be widened
+    static constexpr clsColumnaModelo kColumnas[C::Total] = {
+        {"IdExp", 0, false},        {"Cod. Animal", 100},        {"Fecha", 100},
+        {"Corral", 100},            {"Pienso", 100},             {"Proveedor", 100},
+        {"Kilos", 100, true, true}, {"Importe Kilos", 100, true, true}, {"Importe Portes", 100, true, true},
+        {"Documento", 100, true, true}, {"Fecha Documento", 100}, {"Animales: ", 0, false}};
+    pPonColumnasModelo(m, kColumnas, 15);
     m.pAgrupa(QVector<int>{C::Fecha, C::Totales});
 }
 

@@ -53,27 +53,32 @@ double fCuota(const QVariant& suma, double filas) {
 }
 }  // namespace
 
-bool fEliminaPesadaCompleta(const clsEntradaPesadas& e, clsFalloCorreccion& fallo,
-                            const std::function<void()>& antesDeConfirmar) {
+namespace {
+// The weighings of the entry deleted: all of them, or only the entry's animal's.
+bool fBorraPesadas(const clsEntradaPesadas& e, bool soloAnimal, clsFalloCorreccion& fallo,
+                   const std::function<void()>& antesDeConfirmar) {
     return fEnUnidad(
         fallo,
         [&](clsConexionBD& con) {
-            const clsCondicionEntrada c = fCondicion(e, S("IdExp"), S("Lote"));
+            clsCondicionEntrada c = fCondicion(e, S("IdExp"), S("Lote"));
+            if (soloAnimal) {
+                c.texto += S(" AND CodAnimal = ?");
+                c.valores << e.animal.trimmed();
+            }
             return con.fEjecuta(S("DELETE FROM Pesadas WHERE ") + c.texto, c.valores);
         },
         antesDeConfirmar);
 }
+}  // namespace
+
+bool fEliminaPesadaCompleta(const clsEntradaPesadas& e, clsFalloCorreccion& fallo,
+                            const std::function<void()>& antesDeConfirmar) {
+    return fBorraPesadas(e, false, fallo, antesDeConfirmar);
+}
 
 bool fEliminaAnimalPesada(const clsEntradaPesadas& e, clsFalloCorreccion& fallo,
                           const std::function<void()>& antesDeConfirmar) {
-    return fEnUnidad(
-        fallo,
-        [&](clsConexionBD& con) {
-            const clsCondicionEntrada c = fCondicion(e, S("IdExp"), S("Lote"));
-            return con.fEjecuta(S("DELETE FROM Pesadas WHERE ") + c.texto + S(" AND CodAnimal = ?"),
-                                c.valores + QVariantList{e.animal.trimmed()});
-        },
-        antesDeConfirmar);
+    return fBorraPesadas(e, true, fallo, antesDeConfirmar);
 }
 
 bool fEliminaEntradaPiensos(const clsEntradaPesadas& e, clsFalloCorreccion& fallo,

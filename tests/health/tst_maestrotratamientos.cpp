@@ -263,6 +263,43 @@ private slots:
         QCOMPARE(w->elGrid->fModelo()->fTexto(0, C::Cantidad), S("2"));
     }
 
+    // The columns the mass change sets to the typed value: each stores it, in the form its
+    // column keeps, in the ticked rows only and in no other column.
+    void cambioUnaColumna_data() {
+        QTest::addColumn<int>("posicion");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QString>("cambiada");
+        QTest::newRow("receta") << 3 << S("R7") << S("NumReceta") << S("R7");
+        QTest::newRow("fin") << 4 << S("15/03/2009") << S("FechaFintrata") << S("15/03/2009");
+        QTest::newRow("naturaleza") << 6 << S("N002") << S("Naturaleza") << S("N002");
+        QTest::newRow("proveedor") << 7 << S("P002") << S("Proveedor") << S("P002");
+    }
+    void cambioUnaColumna() {
+        QFETCH(int, posicion);
+        QFETCH(QString, valor);
+        QFETCH(QString, columna);
+        QFETCH(QString, cambiada);
+        pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M001"), S("R1"), 10);
+        pTratamiento2009(S("ES02"), QDate(2009, 3, 1), S("M001"), S("R1"), 10);
+        const QString todas = S("NumReceta, FechaFintrata, Naturaleza, Proveedor, Cantidad, FecSupresion");
+        const QString antes = fFila(S("ES01"), todas);
+        clsMensajesGuion guion;
+        frmConsTratamIndiv* w = fAbreGrid();
+        QVERIFY(w);
+        pMuestra(w);
+        pMarca(w, 1);
+        guion.pEncola(Boton::Aceptar);
+        pCambio(w, posicion, valor);
+        QCOMPARE(guion.textos(), QStringList{S("Proceso Finalizado Correctamente")});
+        QCOMPARE(fFila(S("ES01"), columna), cambiada);
+        QCOMPARE(fFila(S("ES02"), todas), antes);
+        // the other columns of the changed row as they were
+        QStringList esperadas = antes.split(QLatin1Char('|'));
+        esperadas[todas.split(S(", ")).indexOf(columna)] = cambiada;
+        QCOMPARE(fFila(S("ES01"), todas), esperadas.join(QLatin1Char('|')));
+    }
+
     // A new treatment date keeps the withdrawal date, with the book reminder; a new medicine
     // brings its waiting days; the exit check agrees on the days that follow.
     void cambioFechaYMedicamento() {

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/EnlacesPanel.h"
+#include "framework/ui/GrupoOpciones.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/AyudasGanado.h"
 #include "masters/Comprobaciones.h"
@@ -87,22 +89,15 @@ void frmCapPesadas::pConstruye() {
     Campo[7]->hide();
     Campo[7]->setEnabled(false);
 
-    auto* sexo = new QGroupBox(filtro);
-    sexo->setObjectName(S("GroupBox1"));
-    auto* gs = new QHBoxLayout(sexo);
-    optMachos = new QRadioButton(S("Machos"), sexo);
-    optHembras = new QRadioButton(S("Hembras"), sexo);
-    optTodosSexo = new QRadioButton(S("Todos"), sexo);
-    for (auto* b : {optMachos, optHembras, optTodosSexo}) gs->addWidget(b);
+    QRadioButton* optTodosSexo = nullptr;
+    rejilla->addWidget(fGrupoOpciones(filtro, "", "GroupBox1",
+                                      {{&optMachos, "", "Machos"}, {&optHembras, "", "Hembras"},
+                                       {&optTodosSexo, "", "Todos"}}),
+                       4, 0, 1, 2);
     optTodosSexo->setChecked(true);
-    rejilla->addWidget(sexo, 4, 0, 1, 2);
-    auto* modo = new QGroupBox(S("Animales a imputar   "), filtro);
-    modo->setObjectName(S("fraModo"));
-    auto* gm = new QHBoxLayout(modo);
-    optAltas = new QRadioButton(S("Solo Altas"), modo);
-    optBajas = new QRadioButton(S("Solo Bajas"), modo);
-    optTodos = new QRadioButton(S("Todos"), modo);
-    for (auto* b : {optAltas, optBajas, optTodos}) gm->addWidget(b);
+    QGroupBox* modo = fGrupoOpciones(filtro, "Animales a imputar   ", "fraModo",
+                                     {{&optAltas, "", "Solo Altas"}, {&optBajas, "", "Solo Bajas"},
+                                      {&optTodos, "", "Todos"}});
     optTodos->setChecked(true);
     connect(optAltas, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("A"); });
     connect(optBajas, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("B"); });
@@ -141,19 +136,17 @@ void frmCapPesadas::pConstruye() {
 }
 
 void frmCapPesadas::pCreaPanelTareas() {
-    const int acciones = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    const char* const items[][2] = {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
-                                    {"Pesos", "Peso_16"},             {"Piensos", "PROJECT_WIZ_VB7"},
-                                    {"Piensos y Pesadas", "mdf_ndf_dbfiles"}, {"Borrar Línea", "Borrar_16"},
-                                    {"Salir", "CANCELA_16"}};
-    for (const auto& it : items) TaskPanel->fAnadeEnlace(acciones, S(it[0]), fIconoRecurso(S(it[1])));
-    const int tablas = TaskPanel->fAnadeGrupo(S("Tablas"), S("Tablas Asociadas"));
-    const char* const asociadas[][2] = {{"Corrales", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
-                                        {"Procedencias", "Procedencias"}, {"Razas", "Razas"},
-                                        {"Claves", "Claves"},             {"Gastos Entrada", "comunes"},
-                                        {"Gastos Animal/Día", "Variable"}, {"Gastos por Fecha", "Extraordinario"},
-                                        {"Ir Ficha Crotal", "REFBARH"}};
-    for (const auto& it : asociadas) TaskPanel->fAnadeEnlace(tablas, S(it[0]), fIconoRecurso(S(it[1])));
+    const int acciones = fPonGrupoEnlaces(TaskPanel, "Acciones", "Acciones a realizar",
+                                          {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
+                                           {"Pesos", "Peso_16"}, {"Piensos", "PROJECT_WIZ_VB7"},
+                                           {"Piensos y Pesadas", "mdf_ndf_dbfiles"}, {"Borrar Línea", "Borrar_16"},
+                                           {"Salir", "CANCELA_16"}});
+    fPonGrupoEnlaces(TaskPanel, "Tablas", "Tablas Asociadas",
+                     {{"Corrales", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
+                      {"Procedencias", "Procedencias"}, {"Razas", "Razas"},
+                      {"Claves", "Claves"},             {"Gastos Entrada", "comunes"},
+                      {"Gastos Animal/Día", "Variable"}, {"Gastos por Fecha", "Extraordinario"},
+                      {"Ir Ficha Crotal", "REFBARH"}});
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     // the feed dialogs are offered once they exist
     TaskPanel->pHabilitaEnlace(acciones, 4, !fDialogoInterno(S("Dialog002")).botonesPropios.isEmpty());

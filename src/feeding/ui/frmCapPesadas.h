@@ -78,7 +78,6 @@ public:
     QComboBox* CmbMes = nullptr;
     QRadioButton* optMachos = nullptr;
     QRadioButton* optHembras = nullptr;
-    QRadioButton* optTodosSexo = nullptr;
     QRadioButton* optAltas = nullptr;
     QRadioButton* optBajas = nullptr;
     QRadioButton* optTodos = nullptr;

@@ -27,15 +27,9 @@ std::function<QString(QWidget*)>& frmCapRomaneo::sEligeLibro() {
 }
 
 frmCapRomaneo::frmCapRomaneo(QWidget* parent) : clsVentanaDatos(S("frmCapRomaneo"), parent) {
-    setWindowTitle(S("Captura automática de romaneo"));
-    pCreaBarras({0, 1}, false);
-    Boton[1]->setToolTip(S("Aceptar"));
-    Boton[0]->setToolTip(S("Salir"));
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Captura automñatica de romaneo"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Seleccione el fichero Excel a tratar"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
+    QVBoxLayout* raiz = fDialogoBarras(this, S("Captura automática de romaneo"), {{0, "Salir"}, {1, "Aceptar"}});
+    QGridLayout* rejilla =
+        fCabezaDialogo(this, raiz, S("Captura automñatica de romaneo"), S("Seleccione el fichero Excel a tratar"));
     auto* nombre = new QLabel(S("Nombre del Fichero...:"), Fondo);
     rejilla->addWidget(nombre, 0, 0);
     Campo2 = new QLineEdit(Fondo);

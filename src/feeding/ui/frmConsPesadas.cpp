@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "feeding/ui/frmPesosDialogos.h"
+#include "framework/ui/EnlacesPanel.h"
+#include "framework/ui/GrupoOpciones.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ConsultasCatalogo.h"
@@ -125,15 +128,11 @@ void frmConsPesadas::pConstruye() {
     DescMed->setObjectName(S("DescMed"));
     rejilla->addWidget(DescMed, 5, 3, 1, 3);
 
-    auto* sexo = new QGroupBox(filtro);
-    sexo->setObjectName(S("fraSexo"));
-    auto* gs = new QHBoxLayout(sexo);
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkHembras = new QRadioButton(S("Hembras"), sexo);
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    for (auto* b : {chkMacho, chkHembras, chkTodos}) gs->addWidget(b);
+    rejilla->addWidget(fGrupoOpciones(filtro, "", "fraSexo",
+                                      {{&chkMacho, "", "Machos"}, {&chkHembras, "", "Hembras"},
+                                       {&chkTodos, "", "Todos"}}),
+                       6, 0, 1, 2);
     chkTodos->setChecked(true);
-    rejilla->addWidget(sexo, 6, 0, 1, 2);
     auto* vistas = new QGroupBox(filtro);
     vistas->setObjectName(S("fraVistas"));
     auto* gv = new QGridLayout(vistas);
@@ -189,20 +188,15 @@ void frmConsPesadas::pColocaControles(QVBoxLayout* raiz) {
 }
 
 void frmConsPesadas::pCargaTaskPanel() {
-    const int general = TaskPanel->fAnadeGrupo(S("General"), S("General"));
-    const char* const generales[][2] = {
-        {"Mostrar Datos", "COMPUTER_16"}, {"Salir", "CANCELA_16"}, {"Imprimir Indices Transformacion", "PRINT_16"}};
-    for (const auto& it : generales) TaskPanel->fAnadeEnlace(general, S(it[0]), fIconoRecurso(S(it[1])));
-    const int pesadas = TaskPanel->fAnadeGrupo(S("Pesadas"), S("Pesadas"));
-    const char* const itemsPesadas[][2] = {{"Eliminar toda la Pesada", "CANCELA_16_2"},
-                                           {"Eliminar un Animal de la Pesada", "Borrar_16"},
-                                           {"Modificar Pesada", "comunes"}};
-    for (const auto& it : itemsPesadas) TaskPanel->fAnadeEnlace(pesadas, S(it[0]), fIconoRecurso(S(it[1])));
-    const int piensos = TaskPanel->fAnadeGrupo(S("Piensos"), S("Piensos"));
-    const char* const itemsPiensos[][2] = {{"Eliminar toda la Introducción de Pienso", "CANCELA_16_2"},
-                                           {"Eliminar un Animal de la Introducción de Pienso", "Borrar_16"},
-                                           {"Modificar Piensos", "comunes"}};
-    for (const auto& it : itemsPiensos) TaskPanel->fAnadeEnlace(piensos, S(it[0]), fIconoRecurso(S(it[1])));
+    fPonGrupoEnlaces(TaskPanel, "General", "General",
+                     {{"Mostrar Datos", "COMPUTER_16"}, {"Salir", "CANCELA_16"},
+                      {"Imprimir Indices Transformacion", "PRINT_16"}});
+    fPonGrupoEnlaces(TaskPanel, "Pesadas", "Pesadas",
+                     {{"Eliminar toda la Pesada", "CANCELA_16_2"}, {"Eliminar un Animal de la Pesada", "Borrar_16"},
+                      {"Modificar Pesada", "comunes"}});
+    fPonGrupoEnlaces(TaskPanel, "Piensos", "Piensos",
+                     {{"Eliminar toda la Introducción de Pienso", "CANCELA_16_2"},
+                      {"Eliminar un Animal de la Introducción de Pienso", "Borrar_16"}, {"Modificar Piensos", "comunes"}});
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
 }
@@ -460,10 +454,8 @@ void frmConsPesadas::pAbreFicha(int fila) {
 }
 
 void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoEnVerificacion(this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos)) {

@@ -16,6 +16,7 @@
 #include "feeding/ConsumoTolvas.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -32,17 +33,11 @@ enum CeldaTolva { Grupo = 0, Fecha = 1, Dias = 2, Tolva = 3, Consumo = 4, Medio 
 }  // namespace
 
 frmConsulTolvas::frmConsulTolvas() : clsVentanaDatos(S("frmConsulTolvas")) {
-    setWindowTitle(S("Consulta Consumo Tolvas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2, 7}, false);
-    Boton[2]->setToolTip(S("Mostrar Datos"));
-    Boton[0]->setToolTip(S("Cancelar"));
-    Boton[7]->setToolTip(S("Ayuda"));
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Consulta Consumo de Tolvas"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
+    QVBoxLayout* raiz =
+        fDialogoBarras(this, S("Consulta Consumo Tolvas"), {{0, "Cancelar"}, {2, "Mostrar Datos"}, {7, "Ayuda"}});
+    QGridLayout* rejilla =
+        fCabezaDialogo(this, raiz, S("Consulta Consumo de Tolvas"), S("Introduzca los diferentes datos"));
     auto* periodo = new QLabel(S("Periodo de Fechas..:"), Fondo);
     Label.append(periodo);
     for (int i = 0; i < 3; ++i) {
@@ -74,33 +69,24 @@ void frmConsulTolvas::pCarga() {
 }
 
 void frmConsulTolvas::pFormateaGridTolvas() {
-    struct Col {
-        const char* caption;
-        int ancho;
-        Qt::Alignment alineacion;
-    };
-    const Qt::Alignment izq = Qt::AlignLeft | Qt::AlignVCenter, der = Qt::AlignRight | Qt::AlignVCenter;
-    const Col columnas[Total] = {{"Tolva", 0, izq},    {"Fecha", 1200, izq},   {"Dif. Fecha", 1100, der},
-                                 {"Tolva", 900, izq},  {"Consumo", 1500, der}, {"Consumo Medio Diario", 2000, der},
-                                 {"Corrales Afectados", 2500, izq}};
-    for (const Col& c : columnas) elGrid->fAnadeColumna(S(c.caption), c.ancho, c.ancho > 0, c.alineacion);
+    // widths in twips; the hidden column cannot be widened
+    static constexpr clsColumnaConsulta kColumnas[Total] = {
+        {"Tolva", 0, false},           {"Fecha", 1200},   {"Dif. Fecha", 1100, true, true},
+        {"Tolva", 900},                {"Consumo", 1500, true, true}, {"Consumo Medio Diario", 2000, true, true},
+        {"Corrales Afectados", 2500}};
+    pPonColumnas(elGrid, kColumnas, 1);
     elGrid->pAgrupa(Grupo);
     pFormateaGrid(elGrid);
 }
 
 bool frmConsulTolvas::fAyudaCampo(int Index) {
     if (Index != 2) return false;
-    SQLAyuda = S("Tolvas");
-    TablaAyuda = S("Tolvas");
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, S("Tolvas"), S("Tolvas"), 2);
 }
 
 void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoEnVerificacion(this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     if (Index == 0 || Index == 1) {
         QString t = c->text().trimmed();
         if (t.isEmpty())

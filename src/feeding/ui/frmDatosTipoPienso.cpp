@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/Avisos.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/VerificaCampo.h"
@@ -77,25 +78,17 @@ frmDatosTipoPienso* frmDatosTipoPienso::pPrepara(const QVector<clsPiensos>& cole
 bool frmDatosTipoPienso::fAyudaCampo(int Index) {
     mTipoFiltro = Index >= 1 && Index <= 3 ? S("N") : QString();
     if (Index == 4) {
-        SQLAyuda = S("Proveedor");
-        TablaAyuda = S("Proveedor");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Proveedor"), S("Proveedor"), 2);
     }
     if (Index == 5) {
-        SQLAyuda = S("TipoPienso");
-        TablaAyuda = S("TipoPienso");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("TipoPienso"), S("TipoPienso"), 2);
     }
     return false;
 }
 
 void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoEnVerificacion(this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     const QString t = c->text().trimmed();
 
     const auto nombre = [&](const char* tabla, const char* columna, QLabel* etiqueta, const char* noExiste) {

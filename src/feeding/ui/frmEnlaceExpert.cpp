@@ -38,15 +38,9 @@ std::function<QString(QWidget*, const QString&, const QString&)>& frmEnlaceExper
 }
 
 frmEnlaceExpert::frmEnlaceExpert(QWidget* parent) : clsVentanaDatos(S("frmEnlaceExpert"), parent) {
-    setWindowTitle(S("Enlace con Partonova"));
-    pCreaBarras({0, 2}, false);
-    Boton[2]->setToolTip(S("Aceptar"));
-    Boton[0]->setToolTip(S("Salir"));
-    auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Generación de fichero enlace (Partonova)"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("ASESOR DE EXPLOTACIONES GANADERAS"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
+    QVBoxLayout* raiz = fDialogoBarras(this, S("Enlace con Partonova"), {{0, "Salir"}, {2, "Aceptar"}});
+    QGridLayout* rejilla = fCabezaDialogo(this, raiz, S("Generación de fichero enlace (Partonova)"),
+                                          S("ASESOR DE EXPLOTACIONES GANADERAS"));
     auto* periodo = new QLabel(S("Fecha de Bajas (D/H)...:"), Fondo);
     rejilla->addWidget(periodo, 0, 0);
     for (int i = 0; i < 2; ++i) {

@@ -94,10 +94,8 @@ void frmPesadas::pCuenta() {
 }
 
 void frmPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoEnVerificacion(this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     if (Index == 0) {
         if (!c->isEnabled()) return;
         if (!fFechaCampo(c)) {

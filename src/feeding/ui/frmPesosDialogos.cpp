@@ -40,12 +40,30 @@ QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QL
     return new QVBoxLayout(v->Fondo);
 }
 
-QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
-                            std::initializer_list<clsCampoDialogo> campos) {
-    raiz->addWidget(fRotuloDialogo(titulo, v->Fondo, true));
+QVBoxLayout* fDialogoBarras(clsVentanaDatos* v, const QString& titulo,
+                            std::initializer_list<std::pair<int, const char*>> botones) {
+    v->setWindowTitle(titulo);
+    QList<int> lugares;
+    for (const auto& b : botones) lugares << b.first;
+    v->pCreaBarras(lugares, false);
+    for (const auto& [lugar, ayuda] : botones) v->Boton[lugar]->setToolTip(QString::fromUtf8(ayuda));
+    return new QVBoxLayout(v->Fondo);
+}
+
+QGridLayout* fCabezaDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
+                            QLabel** rotulo) {
+    QLabel* l = fRotuloDialogo(titulo, v->Fondo, true);
+    if (rotulo) *rotulo = l;
+    raiz->addWidget(l);
     raiz->addWidget(fRotuloDialogo(pista, v->Fondo, false));
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
+    return rejilla;
+}
+
+QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
+                            std::initializer_list<clsCampoDialogo> campos) {
+    QGridLayout* rejilla = fCabezaDialogo(v, raiz, titulo, pista);
     int i = 0;
     for (const clsCampoDialogo& c : campos) {
         auto* l = new QLabel(QString::fromUtf8(c.etiqueta), v->Fondo);
@@ -106,6 +124,13 @@ QLineEdit* fCampoPiensos(clsVentanaDatos* v, const QString& Tipo, int Index) {
     return c;
 }
 
+QLineEdit* fCampoEnVerificacion(clsVentanaDatos* v, const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = v->Campo.value(Index, nullptr);
+    if (c && Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    return c;
+}
+
 void pFallaPiensos(const char* mensaje, bool& Ack) {
     Ack = false;
     fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
@@ -142,11 +167,7 @@ clsCapturaPesos::clsCapturaPesos(const QString& nombre, const QString& comentari
     setWindowTitle(S("Captura Pesos"));
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    m_titulo = fRotuloDialogo(S("Imputación de Pesos"), Fondo, true);
-    raiz->addWidget(m_titulo);
-    raiz->addWidget(fRotuloDialogo(comentario, Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
+    QGridLayout* rejilla = fCabezaDialogo(this, raiz, S("Imputación de Pesos"), comentario, &m_titulo);
     for (int i = 0; i < etiquetas.size(); ++i) {
         auto* l = new QLabel(etiquetas[i], Fondo);
         Label.append(l);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QVector>
 #include <initializer_list>
+#include <utility>
 
 #include "feeding/clsPesos.h"
 #include "framework/ui/ClasesQt.h"
@@ -90,6 +91,14 @@ QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
 // A weighing or feed dialog: its caption, closed for good when it closes, its bar with those
 // buttons; returns the layout of its field panel.
 QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QList<int>& botones);
+// A dialog of its bar's buttons: its caption, the bar with the buttons (place and tip), in their
+// order; returns the layout of its field panel.
+QVBoxLayout* fDialogoBarras(clsVentanaDatos* v, const QString& titulo,
+                            std::initializer_list<std::pair<int, const char*>> botones);
+// The title (bold) and the hint below it added to `raiz`, then the grid of the fields; returns the
+// grid (and the title in `rotulo` when asked).
+QGridLayout* fCabezaDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
+                            QLabel** rotulo = nullptr);
 // The head of a weighing or feed dialog in its field panel: the title (bold) and the hint below
 // it, then the fields one a row, each after its caption and at its length; returns the fields'
 // grid (a third column is free for names).
@@ -109,6 +118,9 @@ QString fFiltroCampoPiensos(int Index);
 // The field a feed dialog checks: none when it is missing or disabled; when the check comes from
 // leaving it, the pending events run first.
 QLineEdit* fCampoPiensos(clsVentanaDatos* v, const QString& Tipo, int Index);
+// The start of a window's check: `Ack` true, the field checked (nullptr when `Index` has none);
+// when the check comes from leaving it, the pending events run first.
+QLineEdit* fCampoEnVerificacion(clsVentanaDatos* v, const QString& Tipo, int Index, bool& Ack);
 // A feed dialog's refusal: the message titled "Error", and Ack false.
 void pFallaPiensos(const char* mensaje, bool& Ack);
 // The error a feed save of the core gave back, as the feed saves tell it: titled "Error", "Consulte

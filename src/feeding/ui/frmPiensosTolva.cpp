@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/Avisos.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
@@ -73,17 +74,12 @@ frmPiensosTolva* frmPiensosTolva::pPrepara(const QVector<clsPiensos>& m_Colecc, 
 bool frmPiensosTolva::fAyudaCampo(int Index) {
     mTipoFiltro = Index == 1 || Index == 2 ? S("N") : QString();
     if (Index != 3) return false;
-    SQLAyuda = S("Tolvas");
-    TablaAyuda = S("Tolvas");
-    TipoHelp = 2;
-    return true;
+    return fPonAyuda(*this, S("Tolvas"), S("Tolvas"), 2);
 }
 
 void frmPiensosTolva::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoEnVerificacion(this, Tipo, Index, Ack);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     const auto falla = [&](const char* mensaje) {
         Ack = false;
         fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);

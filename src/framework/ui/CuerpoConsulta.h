@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "framework/ColumnasModelo.h"
 #include "framework/ConsultasCatalogo.h"
 #include "framework/ui/ClasesQt.h"
 
@@ -118,12 +119,7 @@ void pTerminaProgreso(QProgressBar* progreso, bool hecho);
 
 // A column of a query grid: its caption, its width in the units of the original grid, resizable,
 // and aligned on the right.
-struct clsColumnaConsulta {
-    const char* caption;
-    int ancho;
-    bool redimensiona = true;
-    bool derecha = false;
-};
+using clsColumnaConsulta = clsColumnaModelo;
 // The columns added to the grid, in their order, each unit of width `twips` wide (20 by default,
 // so that a date or "HEMBRA" fits its cell in our wider font); the columns numbered in `derecha`
 // are aligned on the right as well as those that say so.

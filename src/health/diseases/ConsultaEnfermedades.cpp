@@ -4,6 +4,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "health/treatments/FichaTratamiento.h"
@@ -120,25 +121,20 @@ void pMontaCriterioEnfermedades(const tFiltroEnfermedades& f, QString& sql, QVar
 void pColumnasEnfermedades(clsModeloReport& m) {
     m.pBorraColumnas();
     // widths of the original grid, in its units of 15 twips
-    const struct {
-        const char* caption;
-        int ancho;
-    } columnas[C::Total] = {{"", 30},       {"Nº Identific.", 170}, {"Sexo.", 50},          {"F. Alta", 100},
-                            {"F. Baja", 100}, {"Raza", 300},         {"Fecha", 100},         {"Sintomatología", 400},
-                            {"Enfermedad", 300}, {"Medidas", 400},   {"Veterinario", 300}};
-    for (const auto& c : columnas) m.fAnadeColumna(S(c.caption), c.ancho * 15, c.ancho != 30);
+    static constexpr clsColumnaModelo kColumnas[C::Total] = {
+        {"", 30, false},  {"Nº Identific.", 170}, {"Sexo.", 50},   {"F. Alta", 100},    {"F. Baja", 100},
+        {"Raza", 300},    {"Fecha", 100},         {"Sintomatología", 400}, {"Enfermedad", 300}, {"Medidas", 400},
+        {"Veterinario", 300}};
+    pPonColumnasModelo(m, kColumnas, 15);
     m.pColumnaCasilla(C::Marca);
 }
 
 bool fCargaEnfermedades(clsModeloReport& m, const tFiltroEnfermedades& f, int& n, QString& error,
                         const std::function<void(int, int)>& progreso) {
-    n = 0;
-    m.pBorraFilas();
-    QString sql;
-    QVariantList valores;
-    pMontaCriterioEnfermedades(f, sql, valores);
     QVector<QVector<QVariant>> filas;
-    if (!fFilasConsulta(sql, valores, filas, error)) return false;
+    if (!fFilasConsultaGrid(m, n, [&](QString& sql, QVariantList& v) { pMontaCriterioEnfermedades(f, sql, v); }, filas,
+                            error))
+        return false;
     const auto fecha = [](const QVariant& v) {
         const QDate d = fFechaPuesta(fFechaDeValor(v));
         return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "common/DBAccess.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "health/treatments/FicherosTratamiento.h"
@@ -47,28 +48,20 @@ void pConsultaConsRecetas(const tFiltroConsRecetas& f, clsConexionBD& con, QStri
 }
 
 void pColumnasConsRecetas(clsModeloReport& m) {
+    // widths in twips
+    static constexpr clsColumnaModelo kColumnas[] = {
+        {"", 18 * 15, false}, {"Medicamento", 600}, {"F. Tratamiento", 200},         {"Nº Receta", 400},
+        {"Dps", 100, true, true}, {"Observaciones", 400}, {"Colegiado", 700}, {"Nº Animales", 200, true, true},
+        {"F. Adquisición", 200}};
     m.pBorraColumnas();
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-    m.fAnadeColumna(QString(), 18 * 15, false);
-    m.fAnadeColumna(S("Medicamento"), 600);
-    m.fAnadeColumna(S("F. Tratamiento"), 200);
-    m.fAnadeColumna(S("Nº Receta"), 400);
-    m.fAnadeColumna(S("Dps"), 100, true, derecha);
-    m.fAnadeColumna(S("Observaciones"), 400);
-    m.fAnadeColumna(S("Colegiado"), 700);
-    m.fAnadeColumna(S("Nº Animales"), 200, true, derecha);
-    m.fAnadeColumna(S("F. Adquisición"), 200);
+    pPonColumnasModelo(m, kColumnas);
 }
 
 bool fCargaConsRecetas(clsModeloReport& m, const tFiltroConsRecetas& filtro, int& n, QString& error) {
-    n = 0;
-    m.pBorraFilas();
-    clsConexionBD& con = gConFiches();
-    QString sql;
-    QVariantList valores;
-    pConsultaConsRecetas(filtro, con, sql, valores);
     QVector<QVector<QVariant>> filas;
-    if (!fFilasConsulta(sql, valores, filas, error)) return false;
+    if (!fFilasConsultaGrid(
+            m, n, [&](QString& sql, QVariantList& v) { pConsultaConsRecetas(filtro, gConFiches(), sql, v); }, filas, error))
+        return false;
     m.pInicia();
     for (const auto& r : filas) {
         const QDate fecha = fFechaDeTexto(fTextoDeFechaBD(r[2]));

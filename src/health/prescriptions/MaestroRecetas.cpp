@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "common/DBAccess.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "health/prescriptions/Recetas.h"
@@ -54,19 +55,15 @@ void pConsultaRecetas(const tFiltroRecetas& f, clsConexionBD& con, QString& sql,
 }
 
 void pColumnasRecetas(clsModeloReport& m) {
+    // widths in twips
+    static constexpr clsColumnaModelo kColumnas[] = {
+        {"", 82, false},         {"Nº Receta.", 100},          {"Fecha", 100},
+        {"Medicamento", 300},    {"Dosificacion", 200},        {"Colegiado", 250},
+        {"Proveedor", 250},      {"Nº envases", 80, true, true}, {"mg. X envase", 80, true, true},
+        {"Total mg.", 80, true, true}};
     m.pBorraColumnas();
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-    m.fAnadeColumna(QString(), 82, false);
+    pPonColumnasModelo(m, kColumnas);
     m.pColumnaCasilla(C::Marca);
-    m.fAnadeColumna(S("Nº Receta."), 100);
-    m.fAnadeColumna(S("Fecha"), 100);
-    m.fAnadeColumna(S("Medicamento"), 300);
-    m.fAnadeColumna(S("Dosificacion"), 200);
-    m.fAnadeColumna(S("Colegiado"), 250);
-    m.fAnadeColumna(S("Proveedor"), 250);
-    m.fAnadeColumna(S("Nº envases"), 80, true, derecha);
-    m.fAnadeColumna(S("mg. X envase"), 80, true, derecha);
-    m.fAnadeColumna(S("Total mg."), 80, true, derecha);
 }
 
 bool fCargaRecetas(clsModeloReport& m, const tFiltroRecetas& filtro, bool detalle, int& n, double& envases,

@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
 
 QString fExplotacionActual() { return QString(gConfiguracion().Explotacion).trimmed(); }
 
@@ -140,4 +141,14 @@ bool fFilasConsulta(const QString& sql, const QVariantList& valores, QVector<QVe
     if (con.fDameMatriz(sql, valores, filas, cuantas) || con.fUltimoError() == ErrorBD::Ninguno) return true;
     error = con.fUltimaDescripcion();
     return false;
+}
+
+bool fFilasConsultaGrid(clsModeloReport& m, int& n, const std::function<void(QString&, QVariantList&)>& monta,
+                        QVector<QVector<QVariant>>& filas, QString& error) {
+    n = 0;
+    m.pBorraFilas();
+    QString sql;
+    QVariantList valores;
+    monta(sql, valores);
+    return fFilasConsulta(sql, valores, filas, error);
 }

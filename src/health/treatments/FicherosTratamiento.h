@@ -7,10 +7,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "platform/clsConexionBD.h"  // fFechaDeTexto
 
 class clsConexionBD;
+class clsModeloReport;
 
 // The working farm's code (two digits).
 QString fExplotacionActual();
@@ -28,6 +30,10 @@ void pOficialResponsable(QString& oficial, QString& responsable);
 // The rows of a query window's statement on the farm connection, at most 500,000. False with
 // the back-end's text in `error` when the read failed.
 bool fFilasConsulta(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& filas, QString& error);
+// The same for a query grid's load: the grid's rows emptied and `n` at 0 first, then the rows of
+// the statement that `monta` makes (its text and its values).
+bool fFilasConsultaGrid(clsModeloReport& m, int& n, const std::function<void(QString&, QVariantList&)>& monta,
+                        QVector<QVector<QVariant>>& filas, QString& error);
 
 // A stored date as dd/mm/yyyy; empty for Null.
 QString fTextoDeFechaBD(const QVariant& valor);

@@ -4,6 +4,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Rutinas.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
 #include "health/treatments/FichaTratamiento.h"
@@ -62,30 +63,22 @@ void pConsultaTratamientos(const tFiltroTratamientos& f, QString& sql, QVariantL
 }
 
 void pColumnasTratamientos(clsModeloReport& m) {
+    // widths in twips
+    static constexpr clsColumnaModelo kColumnas[] = {
+        {"", 82, false},      {"Nº Identific.", 200},        {"Medicamento", 300}, {"F. Tratamiento", 200},
+        {"Días Sup.", 200, true, true}, {"Naturaleza", 300}, {"Proveedor", 300},   {"Cantidad", 100, true, true},
+        {"Nº Receta", 100},   {"F. Supresion", 200}};
     m.pBorraColumnas();
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-    m.fAnadeColumna(QString(), 82, false);
+    pPonColumnasModelo(m, kColumnas);
     m.pColumnaCasilla(C::Marca);
-    m.fAnadeColumna(S("Nº Identific."), 200);
-    m.fAnadeColumna(S("Medicamento"), 300);
-    m.fAnadeColumna(S("F. Tratamiento"), 200);
-    m.fAnadeColumna(S("Días Sup."), 200, true, derecha);
-    m.fAnadeColumna(S("Naturaleza"), 300);
-    m.fAnadeColumna(S("Proveedor"), 300);
-    m.fAnadeColumna(S("Cantidad"), 100, true, derecha);
-    m.fAnadeColumna(S("Nº Receta"), 100);
-    m.fAnadeColumna(S("F. Supresion"), 200);
 }
 
 bool fCargaTratamientos(clsModeloReport& m, const tFiltroTratamientos& filtro, int& n, QString& error,
                         const std::function<void(int, int)>& progreso) {
-    n = 0;
-    m.pBorraFilas();
-    QString sql;
-    QVariantList valores;
-    pConsultaTratamientos(filtro, sql, valores);
     QVector<QVector<QVariant>> filas;
-    if (!fFilasConsulta(sql, valores, filas, error)) return false;
+    if (!fFilasConsultaGrid(m, n, [&](QString& sql, QVariantList& v) { pConsultaTratamientos(filtro, sql, v); }, filas,
+                            error))
+        return false;
     const auto codigoNombre = [](const QVariant& codigo, const QVariant& nombre) {
         return codigo.toString().trimmed() + kSeparador + nombre.toString().trimmed();
     };
@@ -215,30 +208,27 @@ bool fCambioMasivoTratamientos(CambioTratamiento columna, const QString& valor, 
         sql = S("UPDATE Tratamientos SET FechaTratamiento = ?, FecSupresion = ?") + clave;
         antes = {nuevo};
         break;
-    case CambioTratamiento::Cantidad: {
-        double v = 0;
-        fNumeroTecleado(valor, v);
-        sql = S("UPDATE Tratamientos SET Cantidad = ?") + clave;
-        antes = {v};
+    case CambioTratamiento::FechaAdquisicion: break;
+    default: {
+        // one column set to the typed value: a number, a date or a code
+        const struct {
+            CambioTratamiento cambio;
+            const char* columna;
+            char tipo;
+        } kColumnas[] = {{CambioTratamiento::Cantidad, "Cantidad", 'N'},
+                         {CambioTratamiento::NumReceta, "NumReceta", 'T'},
+                         {CambioTratamiento::FechaFinTrata, "FechaFintrata", 'F'},
+                         {CambioTratamiento::Naturaleza, "Naturaleza", 'T'},
+                         {CambioTratamiento::Proveedor, "Proveedor", 'T'}};
+        for (const auto& k : kColumnas) {
+            if (k.cambio != columna) continue;
+            sql = S("UPDATE Tratamientos SET %1 = ?").arg(S(k.columna)) + clave;
+            double numero = 0;
+            if (k.tipo == 'N') fNumeroTecleado(valor, numero);
+            antes = {k.tipo == 'N' ? QVariant(numero) : k.tipo == 'F' ? fFechaParaBD(valor) : QVariant(valor.trimmed())};
+        }
         break;
     }
-    case CambioTratamiento::NumReceta:
-        sql = S("UPDATE Tratamientos SET NumReceta = ?") + clave;
-        antes = {valor.trimmed()};
-        break;
-    case CambioTratamiento::FechaFinTrata:
-        sql = S("UPDATE Tratamientos SET FechaFintrata = ?") + clave;
-        antes = {fFechaParaBD(valor)};
-        break;
-    case CambioTratamiento::Naturaleza:
-        sql = S("UPDATE Tratamientos SET Naturaleza = ?") + clave;
-        antes = {valor.trimmed()};
-        break;
-    case CambioTratamiento::Proveedor:
-        sql = S("UPDATE Tratamientos SET Proveedor = ?") + clave;
-        antes = {valor.trimmed()};
-        break;
-    case CambioTratamiento::FechaAdquisicion: break;
     }
     UnidadTrabajo unidad(f);
     const bool ok = [&] {

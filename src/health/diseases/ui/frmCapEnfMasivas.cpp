@@ -180,11 +180,7 @@ void frmCapEnfMasivas::pIniciaCapturaEnfermedades() {
     for (const clsNodoEnfermedad& n : fNodos())
         if (n.marcado) c.enfermedades << fEnfermedadDeClave(n.clave);
     c.alPedir = [this] { Campo[0]->setFocus(Qt::OtherFocusReason); };
-    c.progreso = [this](int hechos, int total) {
-        m_panel.Progreso->setMaximum(total);
-        m_panel.Progreso->setValue(hechos);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    c.progreso = [this](int hechos, int total) { pAvanzaProgreso(m_panel.Progreso, hechos, total); };
     c.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     pTerminaProgreso(m_panel.Progreso, ::pIniciaCapturaEnfermedades(c));
 }

@@ -12,15 +12,10 @@
 
 QGroupBox* fGrupoOpciones(QWidget* padre, const char* titulo, const char* objeto, std::initializer_list<const char*> textos,
                           QRadioButton** opciones, const char* nombre) {
-    auto* grupo = new QGroupBox(QString::fromUtf8(titulo), padre);
-    if (*objeto) grupo->setObjectName(QString::fromUtf8(objeto));
-    auto* capa = new QHBoxLayout(grupo);
-    capa->setContentsMargins(4, 0, 4, 0);
+    QGroupBox* grupo = fMarcoOpciones(padre, QString::fromUtf8(titulo), QString::fromUtf8(objeto), true);
     int i = 0;
     for (const char* texto : textos) {
-        opciones[i] = new QRadioButton(QString::fromUtf8(texto), grupo);
-        opciones[i]->setObjectName(QString::fromUtf8(nombre) + QString::number(i));
-        capa->addWidget(opciones[i]);
+        opciones[i] = fPonOpcion(grupo, QString::fromUtf8(nombre) + QString::number(i), QString::fromUtf8(texto));
         ++i;
     }
     return grupo;

@@ -7,6 +7,7 @@
 
 #include "framework/ui/ClasesQt.h"
 #include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/GrupoOpciones.h"
 
 // A group of options (its title and object name may be empty), one option a text, each named
 // `nombre` and its number and put in `opciones` in order.

@@ -24,6 +24,8 @@
 #include "common/Rutinas.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "health/treatments/ui/OpcionesTratamientos.h"
+#include "framework/ui/EnlacesPanel.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "framework/ui/LecturaCrotalVentana.h"
@@ -39,12 +41,7 @@ namespace {
 constexpr int kCampos = 18;  // Campo(17): the series
 
 // The grid's columns: caption, width, resizable.
-struct Columna {
-    const char* caption;
-    int ancho;
-    bool redimensiona;
-};
-const Columna kColumnas[CeldaTrat::Total] = {
+const clsColumnaConsulta kColumnas[CeldaTrat::Total] = {
     {"Num. Identificativo", 100, true}, {"F. Nac", 80, true},       {"Sexo", 80, true},
     {"Raza", 200, true},                {"F.Alta", 80, true},       {"Procedencia", 300, true},
     {"Causa", 300, true},               {"Guia Alta", 100, true},   {"N. Abre", 50, true},
@@ -67,11 +64,7 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     auto* raiz = new QVBoxLayout(&v);
     raiz->setContentsMargins(2, 2, 2, 2);
 
-    SSPanel1 = fNombrado<QWidget>("SSPanel1", &v);
-    rejilla = new QGridLayout(SSPanel1);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    rejilla->setHorizontalSpacing(4);
-    rejilla->setVerticalSpacing(2);
+    rejilla = fRejillaFiltros(&v, SSPanel1);
     for (int i = 0; i < kCampos; ++i) v.fAnadeCampo();
     const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 10, 4, 10, 10, 18, 18};
     auto& Campo = v.Campo;
@@ -87,18 +80,15 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     pPonFiltro(rejilla, 2, 0, S("Fecha Nacimiento D/H.:"), Campo[9], Campo[10]);
     pPonFiltro(rejilla, 2, 2, S("Fecha Alta D/H.:"), Campo[11], Campo[12]);
     pPonFiltro(rejilla, 2, 4, S("Lote..:"), Campo[17]);
-    CmbAnio = fNombrado<QComboBox>("CmbAnio", SSPanel1);
-    CmbMes = fNombrado<QComboBox>("CmbMes", SSPanel1);
-    pPonFiltro(rejilla, 3, 0, S("Año Alta..:"), CmbAnio);
-    pPonFiltro(rejilla, 3, 2, S("Mes Alta..:"), CmbMes);
-    auto* sexo = new QGroupBox(SSPanel1);
-    auto* capaSexo = new QHBoxLayout(sexo);
-    capaSexo->setContentsMargins(4, 0, 4, 0);
-    optTodos = fNombrado<QRadioButton>("optTodos", S("Todos"), sexo);
-    optMachos = fNombrado<QRadioButton>("optMachos", S("Machos"), sexo);
-    optHembras = fNombrado<QRadioButton>("optHembras", S("Hembras"), sexo);
-    for (auto* b : {optTodos, optMachos, optHembras}) capaSexo->addWidget(b);
-    rejilla->addWidget(sexo, 3, 4, 1, 2);
+    const clsPanelCriterios listas{&v, SSPanel1, rejilla};
+    CmbAnio = listas.fPonLista(3, 0, "Año Alta..:", "CmbAnio");
+    CmbMes = listas.fPonLista(3, 2, "Mes Alta..:", "CmbMes");
+    rejilla->addWidget(fGrupoOpciones(SSPanel1, "", "",
+                                      {{&optTodos, "optTodos", "Todos"},
+                                       {&optMachos, "optMachos", "Machos"},
+                                       {&optHembras, "optHembras", "Hembras"}},
+                                      true),
+                       3, 4, 1, 2);
     chkHistor = fNombrado<QCheckBox>("chkHistor", S("Datos del Histórico.:"), SSPanel1);
     chkHistor->setLayoutDirection(Qt::RightToLeft);
     rejilla->addWidget(chkHistor, 3, 6, 1, 2);
@@ -107,10 +97,8 @@ void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotu
     pPonFiltro(rejilla, 4, 2, S("Causa Baja.:"), Campo[7]);
     pPonFiltro(rejilla, 4, 4, S("Fecha Baja D/H.:"), Campo[14], Campo[15]);
     pPonFiltro(rejilla, 4, 6, S("Guía de Baja..:"), Campo[16]);
-    cmbAnioB = fNombrado<QComboBox>("cmbAnioB", SSPanel1);
-    cmbMesB = fNombrado<QComboBox>("cmbMesB", SSPanel1);
-    pPonFiltro(rejilla, 5, 0, S("Año de Baja.:"), cmbAnioB);
-    pPonFiltro(rejilla, 5, 2, S("Mes de Baja.:"), cmbMesB);
+    cmbAnioB = listas.fPonLista(5, 0, "Año de Baja.:", "cmbAnioB");
+    cmbMesB = listas.fPonLista(5, 2, "Mes de Baja.:", "cmbMesB");
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
 
@@ -172,12 +160,9 @@ void clsPanelCapturaAnimales::pCarga() {
 void clsPanelCapturaAnimales::pPonMenu(const clsMenuCaptura& m) {
     menu = m;
     LISTA->pBorra();
-    const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
-    LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    LISTA->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
-    LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
-    LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
-    LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    fPonGrupoEnlaces(LISTA, "applications_16", "Opciones",
+                     {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
+                      {"Iniciar Captura", "PROJECT_WIZ_VB7"}, {"Borrar Línea", "Borrar_16"}, {"Salir", "CANCELA_16"}});
     const int t = LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
     for (const clsTablaAsociada& a : menu.tablas) LISTA->fAnadeEnlace(t, S(a.texto), fIconoRecurso(S(a.icono)));
     LISTA->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
@@ -207,8 +192,7 @@ void clsPanelCapturaAnimales::pAccion(int grupo, int posicion) {
 
 void clsPanelCapturaAnimales::pPreparaGrid(bool conExplotacion) {
     const int columnas = conExplotacion ? CeldaTrat::Total : CeldaTrat::IdExp;
-    for (int c = 0; c < columnas; ++c)
-        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona);
+    pPonColumnas(elGrid, std::span(kColumnas).first(std::size_t(columnas)), kTwipsColumna);
     clsModeloReport* m = elGrid->fModelo();
     m->pMarcaColumna(CeldaTrat::Marca, fMarcado(), fIconoMarca(), QString());
     pFormateaGrid(elGrid);

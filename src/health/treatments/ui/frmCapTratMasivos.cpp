@@ -308,11 +308,7 @@ void frmCapTratMasivos::pCaptura() {
     c.medicamentos = fMedicamentosMarcados(fNodos());
     c.historico = m_panel.chkHistor->isChecked();
     c.alCapturar = [this] { Campo[0]->setFocus(Qt::OtherFocusReason); };
-    c.progreso = [this](int hechos, int total) {
-        m_panel.Progreso->setMaximum(total);
-        m_panel.Progreso->setValue(hechos);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    c.progreso = [this](int hechos, int total) { pAvanzaProgreso(m_panel.Progreso, hechos, total); };
     c.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
     bool ok = true;
     clsAvisos avisos;

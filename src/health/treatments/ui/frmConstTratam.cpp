@@ -26,6 +26,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/EnlacesPanel.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/LecturaCrotalVentana.h"
 #include "health/treatments/FicherosTratamiento.h"
@@ -106,14 +107,12 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     cmbMesB = p.fPonLista(listas, "Mes de Baja.:", "cmbMesB");
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 6, 2, 1, 2);
     chkHembras->setText(S("Hembras"));
-    auto* Picture1 = fNombrado<QGroupBox>("Picture1", p.panel);
-    auto* capaSupre = new QHBoxLayout(Picture1);
-    capaSupre->setContentsMargins(4, 0, 4, 0);
-    chkSupresion = fNombrado<QRadioButton>("chkSupresion", S("En fecha Supresión"), Picture1);
-    chkFin = fNombrado<QRadioButton>("chkFin", S("Fin Supresión"), Picture1);
-    chkTodosSupre = fNombrado<QRadioButton>("chkTodosSupre", S("Todos"), Picture1);
-    for (auto* b : {chkSupresion, chkFin, chkTodosSupre}) capaSupre->addWidget(b);
-    p.rejilla->addWidget(Picture1, 6, 4, 1, 2);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "Picture1",
+                                        {{&chkSupresion, "chkSupresion", "En fecha Supresión"},
+                                         {&chkFin, "chkFin", "Fin Supresión"},
+                                         {&chkTodosSupre, "chkTodosSupre", "Todos"}},
+                                        true),
+                         6, 4, 1, 2);
     QGroupBox* medicacion = fGrupoMedicacion(p.panel, rdoMedicacion);
     p.rejilla->addWidget(medicacion, 7, 0, 1, 3);
     chkHistor = fNombrado<QCheckBox>("chkHistor", S("Datos del Histórico.:"), p.panel);
@@ -193,19 +192,15 @@ void frmConstTratam::pCarga() {
     lGrid->pRedibuja();
     pFormateaGrid(lGrid);
     TaskPanel->pBorra();
-    const int g = TaskPanel->fAnadeGrupo(S("Opciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Mostar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(g, S("Eliminar Datos"), fIconoRecurso(S("CANCELA_16_2")));
-    TaskPanel->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir Listado"), fIconoRecurso(S("PRINT_16")));
+    const int g = fPonGrupoEnlaces(TaskPanel, "Opciones", "Acciones a realizar",
+                                   {{"Mostar Datos", "COMPUTER_16"}, {"Eliminar Datos", "CANCELA_16_2"},
+                                    {"Borrar Línea", "Borrar_16"}, {"Imprimir Listado", "PRINT_16"}});
     TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
     TaskPanel->fAnadeControl(g, m_panelDetalle);
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    const int t = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
-    TaskPanel->fAnadeEnlace(t, S("Medicamentos"), fIconoRecurso(S("TRATAMIENTO")));
-    TaskPanel->fAnadeEnlace(t, S("Naturaleza"), fIconoRecurso(S("Causas")));
-    TaskPanel->fAnadeEnlace(t, S("Proveedores"), fIconoRecurso(S("Procedencias")));
-    TaskPanel->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
+    pPonEnlaces(TaskPanel, g, {{"Salir", "CANCELA_16"}});
+    fPonGrupoEnlaces(TaskPanel, "Tablas Asociadas", "Tablas Asociadas",
+                     {{"Medicamentos", "TRATAMIENTO"}, {"Naturaleza", "Causas"}, {"Proveedores", "Procedencias"},
+                      {"Ir Ficha Crotal", "REFBARH"}});
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     pMaximizaForm(this);
 }

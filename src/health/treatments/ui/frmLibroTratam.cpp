@@ -14,6 +14,7 @@
 #include "common/Avisos.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/DialogosNucleo.h"
+#include "framework/ui/FilaBotones.h"
 #include "common/Mensajes.h"
 #include "common/NumeroGeneral.h"
 #include "common/Rutinas.h"
@@ -27,18 +28,16 @@
 
 namespace {
 
-QPushButton* fBoton(clsVentanaDatos* w, int indice, const QString& texto) {
-    auto* b = new QPushButton(texto, w);
-    b->setObjectName(S("Boton") + QString::number(indice));
-    w->Boton[indice] = b;
-    QObject::connect(b, &QPushButton::clicked, w, [w, indice] { w->LPBoton(indice); });
-    return b;
-}
-
-QLabel* fNegrita(const QString& texto, QWidget* padre, const char* nombre) {
-    QLabel* l = fRotuloNegrita(texto, padre, S(nombre));
+// The window's layout with its bold title over the note that tells what to do.
+QVBoxLayout* fCabeza(QWidget* w, const QString& titulo, const QString& texto) {
+    auto* raiz = new QVBoxLayout(w);
+    QLabel* l = fRotuloNegrita(titulo, w, S("Label1"));
     l->setWordWrap(true);
-    return l;
+    raiz->addWidget(l);
+    auto* nota = fNombrado<QLabel>("Label2", texto, w);
+    nota->setWordWrap(true);
+    raiz->addWidget(nota);
+    return raiz;
 }
 
 // Both boxes start ticked on the server back-end.
@@ -70,12 +69,8 @@ bool fLeeContadores(clsTratamientos& t) {
 
 frmLibroTratam::frmLibroTratam(QWidget* parent) : clsVentanaDatos(S("frmLibroTratam"), parent) {
     setWindowTitle(S("Generación Libro de Tratamientos"));
-    Boton.resize(8);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(fNegrita(S("Generación y Actualización Libro Tratamientos"), this, "Label1"));
-    auto* nota = fNombrado<QLabel>("Label2", S("Pulse actualizar para bloquear libro de tratamientos."), this);
-    nota->setWordWrap(true);
-    raiz->addWidget(nota);
+    auto* raiz = fCabeza(this, S("Generación y Actualización Libro Tratamientos"),
+                         S("Pulse actualizar para bloquear libro de tratamientos."));
     auto* rejilla = new QGridLayout;
     rejilla->addWidget(new QLabel(S("Ultimo Nº de Hoja Actualizado..:"), this), 0, 0);
     Label4 = fNombrado<QLabel>("Label4", this);
@@ -90,12 +85,7 @@ frmLibroTratam::frmLibroTratam(QWidget* parent) : clsVentanaDatos(S("frmLibroTra
     Progreso->setTextVisible(false);
     raiz->addWidget(Progreso);
     raiz->addStretch();
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(fBoton(this, 2, S("Generar")));
-    botones->addWidget(fBoton(this, 1, S("Aceptar")));
-    botones->addWidget(fBoton(this, 0, S("Cancelar")));
-    raiz->addLayout(botones);
+    pFilaBotonesVentana(*this, raiz, {{2, "Generar"}, {1, "Aceptar"}, {0, "Cancelar"}}, {2, 1, 0});
     pCierraCampos();
     ElUltimo->move(-100, -100);
 }
@@ -181,12 +171,8 @@ void frmLibroTratam::pActualiza() {
 
 frmListaLibroTra::frmListaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmListaLibroTra"), parent) {
     setWindowTitle(S("Listar Libro Tratamientos"));
-    Boton.resize(8);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(fNegrita(S("Listado Libro de Tratamientos"), this, "Label1"));
-    auto* nota = fNombrado<QLabel>("Label2", S("Introduzca el Nº de Hoja desde y hasta que desa Imprimir"), this);
-    nota->setWordWrap(true);
-    raiz->addWidget(nota);
+    auto* raiz = fCabeza(this, S("Listado Libro de Tratamientos"),
+                         S("Introduzca el Nº de Hoja desde y hasta que desa Imprimir"));
     auto* rejilla = new QGridLayout;
     auto* etiqueta = new QLabel(S("Nº de Hoja del Libro..:"), this);
     rejilla->addWidget(etiqueta, 0, 0);
@@ -200,11 +186,7 @@ frmListaLibroTra::frmListaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmList
     pCasillas(this, chk20, chkAnimal, rejilla, 1);
     raiz->addLayout(rejilla);
     raiz->addStretch();
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(fBoton(this, 2, S("Aceptar")));
-    botones->addWidget(fBoton(this, 0, S("Cancelar")));
-    raiz->addLayout(botones);
+    pFilaBotonesVentana(*this, raiz, {{2, "Aceptar"}, {0, "Cancelar"}}, {2, 0});
     pCierraCampos();
     // the end-of-fields marker, out of sight
     ElUltimo->move(-100, 15000 / 15);
