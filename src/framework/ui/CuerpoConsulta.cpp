@@ -467,10 +467,10 @@ bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos) {
     return true;
 }
 
-bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde) {
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde, const QString& tipo) {
     for (int i = desde; i < campos; ++i) {
         bool ok = true;
-        ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
+        ventana.LPVerifCampo(tipo, i, ok);
         if (!ok) {
             ventana.Campo[i]->setFocus(Qt::OtherFocusReason);
             return false;

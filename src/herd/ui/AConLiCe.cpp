@@ -11,6 +11,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
@@ -33,14 +34,8 @@ AConLiCe::AConLiCe(bool regional, QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Imprimir"}};
-    for (const auto& [i, texto] : botones) {
-        if (i == 1 && !regional) continue;
-        auto* b = new QPushButton(S(texto), this);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        barra->addWidget(b);
-    }
+    for (const auto& [i, texto] : botones)
+        if (i != 1 || regional) Boton[i] = fBotonSinFoco(*this, this, barra, i, S(texto));
     if (Boton[1]) Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);

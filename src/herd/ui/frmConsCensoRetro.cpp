@@ -13,6 +13,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
@@ -29,13 +30,7 @@ frmConsCensoRetro::frmConsCensoRetro(QWidget* parent) : clsVentanaDatos(S("frmCo
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Consultar"}};
-    for (const auto& [i, texto] : botones) {
-        auto* b = new QPushButton(S(texto), this);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        barra->addWidget(b);
-    }
+    for (const auto& [i, texto] : botones) Boton[i] = fBotonSinFoco(*this, this, barra, i, S(texto));
     Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);

@@ -45,7 +45,7 @@ frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal
     }
     opciones->addStretch(1);
     raiz->addLayout(opciones);
-    contenedor = fNombrado<QScrollArea>("contenedor", this);
+    auto* contenedor = fNombrado<QScrollArea>("contenedor", this);
     contenedor->setWidgetResizable(true);
     lblDescrip = fNombrado<QLabel>("lblDescrip", contenedor);
     lblDescrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
