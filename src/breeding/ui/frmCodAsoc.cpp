@@ -95,7 +95,7 @@ frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), paren
     botones->addStretch(1);
     const QPair<int, const char*> textos[] = {{0, "      Cancelar"}, {2, "      Aceptar"}, {7, "      Ayuda"},
                                               {3, "      Borrar"}};
-    for (const auto& [i, texto] : textos) Boton[i] = fBotonSinFoco(*this, this, botones, i, S(texto), S("Boton"));
+    for (const auto& [i, texto] : textos) Boton[i] = fBotonVentana(*this, this, botones, i, S(texto), S("Boton"));
     pCierraCampos();
     connect(LISTA, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (!PrimeraVez) pEligeExplotacion(fila);

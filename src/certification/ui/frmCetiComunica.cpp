@@ -79,8 +79,8 @@ frmCetiComunica::frmCetiComunica(QWidget* parent) : clsVentanaDatos(S("frmCetiCo
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     Boton.resize(8);
-    Boton[2] = fBotonSinFoco(*this, this, botones, 2, S("Aceptar"), S("Boton2"));
-    Boton[0] = fBotonSinFoco(*this, this, botones, 0, S("Cancelar"), S("Boton0"));
+    Boton[2] = fBotonVentana(*this, this, botones, 2, S("Aceptar"), S("Boton2"));
+    Boton[0] = fBotonVentana(*this, this, botones, 0, S("Cancelar"), S("Boton0"));
     raiz->addLayout(botones);
     connect(Command1, &QPushButton::clicked, this, &frmCetiComunica::pGeneraContenido);
     connect(cmbFicheros, qOverload<int>(&QComboBox::activated), this,

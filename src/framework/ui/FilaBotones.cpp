@@ -20,11 +20,11 @@ void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
     }
 }
 
-QPushButton* fBotonSinFoco(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila, int i, const QString& texto,
-                           const QString& nombre) {
+QPushButton* fBotonVentana(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila, int i, const QString& texto,
+                           const QString& nombre, Qt::FocusPolicy foco) {
     auto* b = new QPushButton(texto, padre);
     if (!nombre.isEmpty()) b->setObjectName(nombre);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(foco);
     fila->addWidget(b);
     QObject::connect(b, &QPushButton::clicked, &ventana, [&ventana, i] { ventana.LPBoton(i); });
     return b;

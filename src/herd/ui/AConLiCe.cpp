@@ -35,7 +35,7 @@ AConLiCe::AConLiCe(bool regional, QWidget* parent)
     auto* barra = new QHBoxLayout;
     const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Imprimir"}};
     for (const auto& [i, texto] : botones)
-        if (i != 1 || regional) Boton[i] = fBotonSinFoco(*this, this, barra, i, S(texto));
+        if (i != 1 || regional) Boton[i] = fBotonVentana(*this, this, barra, i, S(texto));
     if (Boton[1]) Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);

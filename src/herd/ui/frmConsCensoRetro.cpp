@@ -30,7 +30,7 @@ frmConsCensoRetro::frmConsCensoRetro(QWidget* parent) : clsVentanaDatos(S("frmCo
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Consultar"}};
-    for (const auto& [i, texto] : botones) Boton[i] = fBotonSinFoco(*this, this, barra, i, S(texto));
+    for (const auto& [i, texto] : botones) Boton[i] = fBotonVentana(*this, this, barra, i, S(texto));
     Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);
