@@ -14,6 +14,7 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/clsConexionBD.h"
@@ -83,12 +84,8 @@ void clsVentanaControl::pPonBotones() {
     mRaiz->addLayout(fila);
     Boton.resize(8);
     const QPair<int, const char*> botones[] = {{0, "Cancelar"}, {2, "Aceptar"}, {7, "Ayuda"}};
-    for (const auto& [i, texto] : botones) {
-        Boton[i] = new QPushButton(S(texto), this);
-        Boton[i]->setObjectName(S("Boton") + QString::number(i));
-        fila->addWidget(Boton[i]);
-        connect(Boton[i], &QAbstractButton::clicked, this, [this, i = i] { LPBoton(i); });
-    }
+    for (const auto& [i, texto] : botones)
+        Boton[i] = fBotonVentana(*this, this, fila, i, S(texto), S("Boton") + QString::number(i), Qt::StrongFocus);
 }
 
 void clsVentanaControl::pCarga() {
