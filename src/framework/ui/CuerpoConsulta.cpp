@@ -479,6 +479,13 @@ bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde, con
     return true;
 }
 
+int fGrupoEnlaces(clsTaskPanel* panel, const QString& clave, const QString& titulo,
+                  std::initializer_list<std::pair<const char*, QIcon>> enlaces) {
+    const int g = panel->fAnadeGrupo(clave, titulo);
+    for (const auto& [texto, icono] : enlaces) panel->fAnadeEnlace(g, QString::fromUtf8(texto), icono);
+    return g;
+}
+
 void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel) {
     panel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     pMaximizaForm(&ventana);
