@@ -592,6 +592,40 @@ private slots:
                    "IsNull({Ganado.GuiaBaja}))) AND {Ganado.IdExp} = '99'"));
     }
 
+    // "Aceptar" of a control listing checks every field first: an unknown pen or cause is refused
+    // again there, keeps the focus and what was typed, and nothing is printed; once it is put
+    // right the print goes out and the fields are emptied.
+    void controlRehusado() {
+        QVERIFY(fAnimal(S("ES0000000001"), {{S("NumLote"), S("LA")}}));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        // `texto` typed into Campo(campo), then "Aceptar": refused with `mensaje`, nothing printed
+        const auto rehusa = [&](clsVentanaDatos* w, QString& ruta, int campo, const char* texto, const char* mensaje) {
+            pTeclea(w, campo, S(texto));
+            guion.pLimpia();
+            QFile::remove(ruta + S(".pdf"));
+            QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+            QVERIFY2(guion.textos().contains(S(mensaje)), qPrintable(guion.textos().join(S(" | "))));
+            QVERIFY(!QFile::exists(ruta + S(".pdf")));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
+            QCOMPARE(w->Campo[campo]->text(), S(texto));
+        };
+        QPointer<ALisLote> lote = fAbreComando<ALisLote>(m_anfitrion, 1140);
+        QVERIFY(lote);
+        lote->mRutaExporta = fRuta("rehusado");
+        rehusa(lote, lote->mRutaExporta, 0, "NOHAY", "Código de Lote Incorrecto");
+        pTeclea(lote, 0, S("LA"));
+        QTest::mouseClick(lote->Boton[2], Qt::LeftButton);
+        QVERIFY(QFile::exists(lote->mRutaExporta + S(".pdf")));
+        QCOMPARE(lote->Campo[0]->text(), QString());
+        QCOMPARE(lote->Label2[0]->text(), QString());
+
+        QPointer<ALisAlBa> altas = fAbreComando<ALisAlBa>(m_anfitrion, 1139);
+        QVERIFY(altas);
+        altas->mRutaExporta = fRuta("rehusado-altas");
+        rehusa(altas, altas->mRutaExporta, 3, "ZZ", "Código de Causa Incorrecta");
+    }
+
     // A session's work table filled from a bound SELECT: the farm's rows only, in the columns
     // named; a failing SELECT leaves it empty with the error's text.
     void tablaDeConsulta() {

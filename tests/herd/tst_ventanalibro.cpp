@@ -360,6 +360,16 @@ private slots:
         QCOMPARE(m_presentacion.mostrados.size(), 2);
         QVERIFY(w->Boton[2]->isEnabled());
         QCOMPARE(fVolcadoLibro(), antes);
+        // the census at a past date lists its sheet through the regional book too, with no question
+        QPointer<frmConsCensoRetro> c = fAbre<frmConsCensoRetro>(1147);
+        QVERIFY(c);
+        c->Campo[0]->setText(S("25/01/2024"));
+        c->chkMuestra[1]->setChecked(true);
+        c->LPBoton(2);
+        QCOMPARE(m_presentacion.mostrados.size(), 3);
+        QCOMPARE(m_presentacion.mostrados.last(), m_presentacion.mostrados.value(1));
+        QVERIFY(c->Boton[0]->isEnabled());
+        QCOMPARE(fVolcadoLibro(), antes);
         QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S("|"))));
     }
 

@@ -30,10 +30,7 @@ clsVentanaListadoMadres::clsVentanaListadoMadres(const QString& nombre, QVector<
 }
 
 void clsVentanaListadoMadres::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, m_alto, kAncho);
-    pCentraForm(this);
+    pCargaFija(m_alto, kAncho);
 }
 
 void clsVentanaListadoMadres::showEvent(QShowEvent* ev) {
@@ -79,12 +76,9 @@ QVector<clsFilaCriterio> clsVentanaListadoMadres::fFilasAsociados() {
             {20, "Fecha Alta.............:"},    {23, "Fecha Nacimiento.:"}};
 }
 
-void clsVentanaListadoMadres::pPie(QBoxLayout* raiz) {
+void clsVentanaListadoMadres::pPie(QVBoxLayout* raiz) {
     raiz->addWidget(NomGen);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("      Aceptar"));
+    pPieBotones(raiz, S("      Aceptar"));
     Boton[0]->setText(S("      Cancelar"));
     Boton[7]->setText(S("      Ayuda"));
 }

@@ -37,7 +37,7 @@ protected:
     // their captions.
     QString fPistaGrupo(clsGrupoCriterio::Clase clase) const override;
     // NomGen, then the row of buttons under the fields.
-    void pPie(QBoxLayout* raiz);
+    void pPie(QVBoxLayout* raiz);
     // The frame the window is shown in keeps the window's size: a maximise is undone.
     void showEvent(QShowEvent* ev) override;
 

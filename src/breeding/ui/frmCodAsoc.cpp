@@ -16,6 +16,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
@@ -94,13 +95,7 @@ frmCodAsoc::frmCodAsoc(QWidget* parent) : clsVentanaDatos(S("frmCodAsoc"), paren
     botones->addStretch(1);
     const QPair<int, const char*> textos[] = {{0, "      Cancelar"}, {2, "      Aceptar"}, {7, "      Ayuda"},
                                               {3, "      Borrar"}};
-    for (const auto& [i, texto] : textos) {
-        auto* b = fNombrado<QPushButton>("Boton", S(texto), this);
-        b->setFocusPolicy(Qt::NoFocus);
-        Boton[i] = b;
-        botones->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-    }
+    for (const auto& [i, texto] : textos) Boton[i] = fBotonVentana(*this, this, botones, i, S(texto), S("Boton"));
     pCierraCampos();
     connect(LISTA, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (!PrimeraVez) pEligeExplotacion(fila);

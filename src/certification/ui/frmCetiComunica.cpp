@@ -18,6 +18,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "platform/TextoFuente.h"
@@ -78,14 +79,8 @@ frmCetiComunica::frmCetiComunica(QWidget* parent) : clsVentanaDatos(S("frmCetiCo
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     Boton.resize(8);
-    Boton[2] = new QPushButton(S("Aceptar"), this);
-    Boton[0] = new QPushButton(S("Cancelar"), this);
-    for (int i : {2, 0}) {
-        Boton[i]->setObjectName(S("Boton%1").arg(i));
-        Boton[i]->setFocusPolicy(Qt::NoFocus);
-        botones->addWidget(Boton[i]);
-        connect(Boton[i], &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-    }
+    Boton[2] = fBotonVentana(*this, this, botones, 2, S("Aceptar"), S("Boton2"));
+    Boton[0] = fBotonVentana(*this, this, botones, 0, S("Cancelar"), S("Boton0"));
     raiz->addLayout(botones);
     connect(Command1, &QPushButton::clicked, this, &frmCetiComunica::pGeneraContenido);
     connect(cmbFicheros, qOverload<int>(&QComboBox::activated), this,

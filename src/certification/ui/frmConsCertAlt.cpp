@@ -127,13 +127,13 @@ void frmConsCertAlt::pCreaPanel() {
     for (const char* n : {"Paste_16", "mdf_ndf_dbfiles", "GuiaBaja", "PRINT_16", "CANCELA_16", "Nuevo", "Borrar",
                           "Claves"})
         m_imagenes << fIconoRecurso(S(n));
-    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), m_imagenes.value(3));
-    TaskPanel->fAnadeEnlace(g, S("Borrar Certificación"), m_imagenes.value(6));
-    TaskPanel->fAnadeEnlace(g, S("Añadir Crotal"), m_imagenes.value(5));
-    TaskPanel->fAnadeEnlace(g, S("Quitar Crotal"), m_imagenes.value(6));
-    TaskPanel->fAnadeEnlace(g, S("Cambio de Certificación"), m_imagenes.value(7));
-    TaskPanel->fAnadeEnlace(g, S("Salir"), m_imagenes.value(4));
+    fGrupoEnlaces(TaskPanel, S("Acciones"), S("Acciones a realizar"),
+                  {{"Imprimir", m_imagenes.value(3)},
+                   {"Borrar Certificación", m_imagenes.value(6)},
+                   {"Añadir Crotal", m_imagenes.value(5)},
+                   {"Quitar Crotal", m_imagenes.value(6)},
+                   {"Cambio de Certificación", m_imagenes.value(7)},
+                   {"Salir", m_imagenes.value(4)}});
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
 }
 

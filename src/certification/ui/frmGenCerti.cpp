@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -78,16 +79,8 @@ void frmGenCerti::pConstruye() {
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    auto* generar = fNombrado<QPushButton>("Boton2", S("&Generar"), this);
-    auto* salir = fNombrado<QPushButton>("Boton0", S("&Salir"), this);
-    for (QPushButton* b : {generar, salir}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        botones->addWidget(b);
-    }
-    Boton[0] = salir;
-    Boton[2] = generar;
-    connect(salir, &QPushButton::clicked, this, [this] { LPBoton(0); });
-    connect(generar, &QPushButton::clicked, this, [this] { LPBoton(2); });
+    Boton[2] = fBotonVentana(*this, this, botones, 2, S("&Generar"), S("Boton2"));
+    Boton[0] = fBotonVentana(*this, this, botones, 0, S("&Salir"), S("Boton0"));
     raiz->addLayout(botones);
     pCierraCampos();
 

@@ -28,25 +28,17 @@ const QVector<clsFilaCriterio> kFilas = {
 frmLisCerti::frmLisCerti(QWidget* parent)
     : clsVentanaCriterios(S("frmLisCerti"), fGruposLisCerti(), kCamposLisCerti, parent) {
     setWindowTitle(S("Listado Selectivo de Certificaciones"));
-    QVBoxLayout* raiz = fCabecera(S("Listado Selectivo de Certificaciones"));
-    fRejillaCriterios(raiz, kFilas);
-    pOrdenCriterios();
-    raiz->addWidget(NomGen);
+    QVBoxLayout* raiz = fCabeceraCriterios(S("Listado Selectivo de Certificaciones"),
+                                           S("Seleccione los criterios a Imprimir"), kFilas);
     chkTodas = new QCheckBox(S("Todas las Explotaciones"), this);
     chkTodas->setObjectName(S("chkTodas"));
     chkTodas->setFocusPolicy(Qt::ClickFocus);
     raiz->addWidget(chkTodas);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
 }
 
 void frmLisCerti::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
     if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)));
 }
 

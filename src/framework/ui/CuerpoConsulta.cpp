@@ -467,16 +467,23 @@ bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos) {
     return true;
 }
 
-bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde) {
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde, const QString& tipo) {
     for (int i = desde; i < campos; ++i) {
         bool ok = true;
-        ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
+        ventana.LPVerifCampo(tipo, i, ok);
         if (!ok) {
             ventana.Campo[i]->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     return true;
+}
+
+int fGrupoEnlaces(clsTaskPanel* panel, const QString& clave, const QString& titulo,
+                  std::initializer_list<std::pair<const char*, QIcon>> enlaces) {
+    const int g = panel->fAnadeGrupo(clave, titulo);
+    for (const auto& [texto, icono] : enlaces) panel->fAnadeEnlace(g, QString::fromUtf8(texto), icono);
+    return g;
 }
 
 void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel) {

@@ -7,6 +7,9 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <utility>
+
+#include <QIcon>
 
 #include "framework/ColumnasModelo.h"
 #include "framework/ConsultasCatalogo.h"
@@ -54,8 +57,14 @@ void pTeclaConsulta(clsVentanaDatos& ventana, int tecla);
 void pPrimeraActivacionConsulta(clsVentanaDatos& ventana, int campo);
 // Campo(0) to Campo(campos - 1) checked as on accepting ("Actua"); false at the first refused.
 bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos);
-// The same from Campo(desde), the first field refused given the focus.
-bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde = 0);
+// The same from Campo(desde), the first field refused given the focus; `tipo` the occasion the
+// fields are checked on.
+bool fVerificaCamposConFoco(clsVentanaDatos& ventana, int campos, int desde = 0,
+                            const QString& tipo = QStringLiteral("Actua"));
+// A group of the task panel (its key and caption) with its links in order, each its text and
+// picture; returns the group.
+int fGrupoEnlaces(clsTaskPanel* panel, const QString& clave, const QString& titulo,
+                  std::initializer_list<std::pair<const char*, QIcon>> enlaces);
 // The task panel's colours once its groups are added, then the window maximised.
 void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel);
 // Esc of a query window: asks "¿Desea Salir (S/N)?" and closes the window's frame on yes. True

@@ -20,6 +20,16 @@ void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
     }
 }
 
+QPushButton* fBotonVentana(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila, int i, const QString& texto,
+                           const QString& nombre, Qt::FocusPolicy foco) {
+    auto* b = new QPushButton(texto, padre);
+    if (!nombre.isEmpty()) b->setObjectName(nombre);
+    b->setFocusPolicy(foco);
+    fila->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, &ventana, [&ventana, i] { ventana.LPBoton(i); });
+    return b;
+}
+
 QHBoxLayout* fFilaBotones(QWidget* padre, std::initializer_list<clsBotonFila> botones, bool sinDefecto) {
     auto* fila = new QHBoxLayout;
     fila->addStretch();

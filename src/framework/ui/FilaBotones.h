@@ -25,3 +25,9 @@ QHBoxLayout* fFilaBotones(QWidget* padre, std::initializer_list<clsBotonFila> bo
 // pushed right in the order `orden`, each running LPBoton(N).
 void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
                          std::initializer_list<std::pair<int, const char*>> creados, std::initializer_list<int> orden);
+
+// One button of a data window: its caption, made in `padre` and laid into `fila`, running
+// LPBoton(i); named `nombre` unless that is empty, out of the Tab order unless `foco` says
+// otherwise. The caller keeps it.
+QPushButton* fBotonVentana(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila, int i, const QString& texto,
+                           const QString& nombre = QString(), Qt::FocusPolicy foco = Qt::NoFocus);

@@ -11,6 +11,8 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
@@ -33,14 +35,8 @@ AConLiCe::AConLiCe(bool regional, QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Imprimir"}};
-    for (const auto& [i, texto] : botones) {
-        if (i == 1 && !regional) continue;
-        auto* b = new QPushButton(S(texto), this);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        barra->addWidget(b);
-    }
+    for (const auto& [i, texto] : botones)
+        if (i != 1 || regional) Boton[i] = fBotonVentana(*this, this, barra, i, S(texto));
     if (Boton[1]) Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -91,30 +87,13 @@ void AConLiCe::LPBoton(int Index) {
 }
 
 void AConLiCe::pImprime() {
-    bool ack = true;
-    LPVerifCampo(S("Actua"), 0, ack);
-    if (!ack) return;
+    if (!fVerificaCamposConsulta(*this, 1)) return;
     double desde = 0, hasta = 0;
     fNumero(Campo[0]->text(), desde);
     if (!fNumero(Campo[1]->text(), hasta)) hasta = desde;
-    if (!m_regional) {
-        const int tipo = fEligeTipoListado(
-            S("Elija tipo de Informa a listar"), S("INFORME A LISTAR"), Icono::Aviso,
-            S("La diferencia entre el listado original y el Informativo es que el primero no muestra el indicativo "
-              "de hoja de alta."),
-            Boton::Cerrar);
-        if (tipo != 100 && tipo != 101) return;
-        fSacaListado([&](QString& error) { return fImprimeHojasLibro(desde, hasta, tipo, error, mRutaExporta); });
-        return;
-    }
-    clsLibroCyL libro;
-    libro.iHojaIni = int(desde);
-    libro.iHojaHasta = int(hasta);
-    libro.bSoloTemporal = true;
-    libro.mRutaExporta = mRutaExporta;
-    QVector<QPushButton*> botones;
-    for (QAbstractButton* b : Boton) botones << qobject_cast<QPushButton*>(b);
-    libro.pGeneraLibroCyL(int(desde), fVentanaLibroCyL(botones, lblDescrip, Progreso), int(hasta));
-    if (Boton[0]) Boton[0]->setEnabled(true);
+    pSacaHojasLibro(m_regional, desde, hasta, Boton, lblDescrip, Progreso, mRutaExporta, [&](int tipo, QString& error) {
+        return fImprimeHojasLibro(desde, hasta, tipo, error, mRutaExporta);
+    });
+    // "Actualizar" (the regional window's only) stays off
     if (Boton[1]) Boton[1]->setEnabled(false);
 }

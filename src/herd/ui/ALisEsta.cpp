@@ -68,10 +68,7 @@ ALisEsta::ALisEsta(QWidget* parent)
     cbDetalle = fNombrado<QComboBox>("cbDetalle", this);
     meses->addWidget(cbDetalle, 3, 1);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Imprimir"));
+    pPieBotones(raiz, S("Imprimir"));
 
     // the first year drives the second, which can only be earlier
     connect(UDEjercicio[0], QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
@@ -92,11 +89,8 @@ void ALisEsta::pLlenaDetalle() {
 }
 
 void ALisEsta::pCarga() {
-    PrimeraVez = true;
     // the option lists' tooltips of the breed, origin, entry cause and sex modes
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
     const int hoy = QDate::currentDate().year();
     UDEjercicio[0]->setMaximum(hoy);
     UDEjercicio[0]->setValue(hoy);

@@ -24,20 +24,15 @@ const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5,
 
 AListGan::AListGan(QWidget* parent) : clsVentanaCriterios(S("AListGan"), fGruposListadoCenso(), kCamposListadoCenso, parent) {
     setWindowTitle(S("Listados Varios de Ganado."));
-    QVBoxLayout* raiz = fCabecera(S("Listados Varios de ganado"));
-    fRejillaCriterios(raiz, kFilas);
-    pOrdenCriterios();
-    raiz->addWidget(NomGen);
+    QVBoxLayout* raiz =
+        fCabeceraCriterios(S("Listados Varios de ganado"), S("Seleccione los criterios a Imprimir"), kFilas);
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
     opciones->addWidget(fCajaOrdenes(fOrdenesListadoCenso(), Option1, 2));
     chkGraficos = new QCheckBox(S("Imprimir Gráficos"), this);
     opciones->addWidget(chkGraficos, 0, Qt::AlignTop);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones);
+    pPieBotones(raiz, S("Imprimir"));
 }
 
 void AListGan::pCarga() {

@@ -14,6 +14,7 @@
 #include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
 #include "platform/clsConexionBD.h"
@@ -21,47 +22,11 @@
 #include "reports/ui/SacaListado.h"
 
 namespace {
-// The buttons "Cancelar" (0), "Aceptar" (2, prints) and "Ayuda" (7) of a control window.
-void pBotones(clsVentanaDatos* w, QBoxLayout* fila) {
-    w->Boton.resize(8);
-    const QPair<int, const char*> botones[] = {{0, "Cancelar"}, {2, "Aceptar"}, {7, "Ayuda"}};
-    for (const auto& [i, texto] : botones) {
-        w->Boton[i] = new QPushButton(S(texto), w);
-        w->Boton[i]->setObjectName(S("Boton") + QString::number(i));
-        fila->addWidget(w->Boton[i]);
-        QObject::connect(w->Boton[i], &QAbstractButton::clicked, w, [w, i] { w->LPBoton(i); });
-    }
-}
-
 // The name of a code of a master table (shared tables), upper-cased; false when it is none.
 bool fNombreMaestro(const QString& tabla, const QString& codigo, QString& nombre) {
     QString leido;
     if (!fNombreCatalogo(tabla, codigo.trimmed(), leido)) return false;
     nombre = leido.trimmed().toUpper();
-    return true;
-}
-
-// The buttons of a control window: 0 closes, 7 the lookup list; 2 checks Campo(0) ... Campo(ultimo)
-// in order and is true when every one passed (a refused field keeps the focus and stops the
-// print: the listing is never made from values refused).
-bool fBotonControl(clsVentanaDatos* w, int Index, int ultimo) {
-    if (Index == 0) {
-        w->fMarco()->close();
-        return false;
-    }
-    if (Index == 7) {
-        pBotonEstandar(w, nullptr, Index, ultimo);
-        return false;
-    }
-    if (Index != 2) return false;
-    for (int i = 0; i <= ultimo; ++i) {
-        bool ack = true;
-        w->LPVerifCampo(S("Verifi"), i, ack);
-        if (!ack) {
-            w->Campo[i]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
     return true;
 }
 
@@ -93,41 +58,74 @@ const Maestro kMaestrosAltaBaja[3] = {{"Causas", "Código de Causa Incorrecta"},
                                       {"Razas", "Código de Raza Incorrecta"}};
 }  // namespace
 
+// ---- what both share ----
+
+clsVentanaControl::clsVentanaControl(const QString& nombre, const QString& titulo, const QString& cabecera, long ancho,
+                                     long alto, QWidget* parent)
+    : clsVentanaDatos(nombre, parent), m_ancho(ancho), m_alto(alto) {
+    setWindowTitle(titulo);
+    mRaiz = new QVBoxLayout(this);
+    mRaiz->addWidget(new QLabel(cabecera, this));
+    mRaiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
+    mRejilla = new QGridLayout;
+    mRaiz->addLayout(mRejilla);
+}
+
+void clsVentanaControl::pPonNombre(int fila, int columna) {
+    auto* nombre = new QLabel(this);
+    nombre->setObjectName(S("Label2_") + QString::number(Label2.size()));
+    Label2 << nombre;
+    mRejilla->addWidget(nombre, fila, columna);
+}
+
+void clsVentanaControl::pPonBotones() {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    mRaiz->addLayout(fila);
+    Boton.resize(8);
+    const QPair<int, const char*> botones[] = {{0, "Cancelar"}, {2, "Aceptar"}, {7, "Ayuda"}};
+    for (const auto& [i, texto] : botones)
+        Boton[i] = fBotonVentana(*this, this, fila, i, S(texto), S("Boton") + QString::number(i), Qt::StrongFocus);
+}
+
+void clsVentanaControl::pCarga() {
+    fMarco()->resize(fPixeles(m_ancho), fPixeles(m_alto));
+    pCentraForm(this);
+}
+
+// 0 closes, 7 the lookup list; 2 checks every field in order and prints when every one passed.
+void clsVentanaControl::LPBoton(int Index) {
+    if (Index == 0) fMarco()->close();
+    else if (Index == 7) pBotonEstandar(this, nullptr, Index, fUltimoCampo());
+    else if (Index == 2 && fVerificaCamposConFoco(*this, fUltimoCampo() + 1, 0, S("Verifi"))) pImprime();
+}
+
+void clsVentanaControl::pVacia() {
+    for (QLineEdit* campo : Campo) campo->clear();
+    for (QLabel* l : Label2) l->clear();
+}
+
 // ---- entries and exits ----
 
-ALisAlBa::ALisAlBa(QWidget* parent) : clsVentanaDatos(S("ALisAlBa"), parent) {
-    setWindowTitle(S("Control Ganado Alta y Baja."));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(S("Listado Control Ganado Alta y Baja"), this));
-    raiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
+ALisAlBa::ALisAlBa(QWidget* parent)
+    : clsVentanaControl(S("ALisAlBa"), S("Control Ganado Alta y Baja."), S("Listado Control Ganado Alta y Baja"), 6585,
+                        4665, parent) {
     const int longitudes[7] = {1, 10, 10, 4, 4, 4, 250};
     for (int i = 0; i < 7; ++i) fAnadeCampo()->setMaxLength(longitudes[i]);
     Campo[0]->setToolTip(S("(A) Altas (B) Bajas (T) Todos"));
     const char* rotulos[] = {"Altas/Bajas/Todos.........:", "Fecha Desde/Hasta......:", "Causa............................:",
                              "Destino/Procedencia.....:", "Raza..............................:", "Titulo....:"};
-    for (int f = 0; f < 6; ++f) rejilla->addWidget(new QLabel(S(rotulos[f]), this), f, 0);
-    rejilla->addWidget(Campo[0], 0, 1);
-    rejilla->addWidget(Campo[1], 1, 1);
-    rejilla->addWidget(Campo[2], 1, 2);
+    for (int f = 0; f < 6; ++f) mRejilla->addWidget(new QLabel(S(rotulos[f]), this), f, 0);
+    mRejilla->addWidget(Campo[0], 0, 1);
+    mRejilla->addWidget(Campo[1], 1, 1);
+    mRejilla->addWidget(Campo[2], 1, 2);
     for (int i = 3; i <= 5; ++i) {
-        rejilla->addWidget(Campo[i], i - 1, 1);
-        Label2 << new QLabel(this);
-        Label2.last()->setObjectName(S("Label2_") + QString::number(i - 3));
-        rejilla->addWidget(Label2.last(), i - 1, 2);
+        mRejilla->addWidget(Campo[i], i - 1, 1);
+        pPonNombre(i - 1, 2);
     }
-    rejilla->addWidget(Campo[6], 5, 1, 1, 2);
+    mRejilla->addWidget(Campo[6], 5, 1, 1, 2);
     pCierraCampos();
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pBotones(this, botones);
-}
-
-void ALisAlBa::pCarga() {
-    fMarco()->resize(fPixeles(6585), fPixeles(4665));
-    pCentraForm(this);
+    pPonBotones();
 }
 
 bool ALisAlBa::fAyudaCampo(int Index) {
@@ -185,8 +183,7 @@ void ALisAlBa::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {
     }
 }
 
-void ALisAlBa::LPBoton(int Index) {
-    if (!fBotonControl(this, Index, 6)) return;
+void ALisAlBa::pImprime() {
     clsCriteriosAltaBaja c;
     c.modo = Campo[0]->text().trimmed();
     c.desde = Campo[1]->text().trimmed();
@@ -196,40 +193,25 @@ void ALisAlBa::LPBoton(int Index) {
     c.raza = Campo[5]->text().trimmed();
     c.titulo = Campo[6]->text();
     fSacaListado([&](QString& error) { return fImprimeAltaBaja(c, error, mRutaExporta); });
-    for (QLineEdit* campo : Campo) campo->clear();
-    for (QLabel* l : Label2) l->clear();
+    pVacia();
 }
 
 // ---- pens ----
 
-ALisLote::ALisLote(QWidget* parent) : clsVentanaDatos(S("ALisLote"), parent) {
-    setWindowTitle(S("Control Ganado por Corrales."));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(S("Control  Ganado Por Corrales"), this));
-    raiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
+ALisLote::ALisLote(QWidget* parent)
+    : clsVentanaControl(S("ALisLote"), S("Control Ganado por Corrales."), S("Control  Ganado Por Corrales"), 5625, 3195,
+                        parent) {
     const char* rotulos[] = {"Corral Desde.:", "Corral Hasta..:"};
     for (int i = 0; i < 2; ++i) {
         fAnadeCampo()->setMaxLength(10);
-        rejilla->addWidget(new QLabel(S(rotulos[i]), this), i, 0);
-        rejilla->addWidget(Campo[i], i, 1);
-        Label2 << new QLabel(this);
-        Label2.last()->setObjectName(S("Label2_") + QString::number(i));
-        rejilla->addWidget(Label2.last(), i, 2);
+        mRejilla->addWidget(new QLabel(S(rotulos[i]), this), i, 0);
+        mRejilla->addWidget(Campo[i], i, 1);
+        pPonNombre(i, 2);
     }
     pCierraCampos();
     chkGrafico = new QCheckBox(S("Mostrar gráficos"), this);
-    raiz->addWidget(chkGrafico);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pBotones(this, botones);
-}
-
-void ALisLote::pCarga() {
-    fMarco()->resize(fPixeles(5625), fPixeles(3195));
-    pCentraForm(this);
+    mRaiz->addWidget(chkGrafico);
+    pPonBotones();
 }
 
 bool ALisLote::fAyudaCampo(int Index) {
@@ -264,11 +246,9 @@ void ALisLote::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {
     Label2[Index]->setText(nombre);
 }
 
-void ALisLote::LPBoton(int Index) {
-    if (!fBotonControl(this, Index, 1)) return;
+void ALisLote::pImprime() {
     const QString desde = Campo[0]->text().trimmed(), hasta = Campo[1]->text().trimmed();
-    for (QLineEdit* campo : Campo) campo->clear();
-    for (QLabel* l : Label2) l->clear();
+    pVacia();
     fSacaListado(
         [&](QString& error) { return fImprimeCorrales(desde, hasta, chkGrafico->isChecked(), error, mRutaExporta); });
 }

@@ -60,17 +60,11 @@ frmAnota::frmAnota(QWidget* parent)
     Progreso = fNombrado<QProgressBar>("Progreso", this);
     Progreso->setValue(0);
     raiz->addWidget(Progreso);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
 }
 
 void frmAnota::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
 }
 
 void frmAnota::pInsertaObservaciones(bool& hecho) {

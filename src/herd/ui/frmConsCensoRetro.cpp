@@ -13,6 +13,8 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LibroCyL.h"
 #include "herd/LibroExplotacion.h"
@@ -29,13 +31,7 @@ frmConsCensoRetro::frmConsCensoRetro(QWidget* parent) : clsVentanaDatos(S("frmCo
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Consultar"}};
-    for (const auto& [i, texto] : botones) {
-        auto* b = new QPushButton(S(texto), this);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        barra->addWidget(b);
-    }
+    for (const auto& [i, texto] : botones) Boton[i] = fBotonVentana(*this, this, barra, i, S(texto));
     Boton[1]->setEnabled(false);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -90,9 +86,7 @@ void frmConsCensoRetro::LPBoton(int Index) {
 }
 
 void frmConsCensoRetro::pCensoAFecha() {
-    bool ack = true;
-    LPVerifCampo(S("Actua"), 0, ack);
-    if (!ack) return;
+    if (!fVerificaCamposConsulta(*this, 1)) return;
     const QDate d = QDate::fromString(Campo[0]->text(), S("dd/MM/yyyy"));
     double hoja = 0, machos = 0, hembras = 0;
     if (!fCensoAFecha(d, hoja, machos, hembras)) return;
@@ -102,23 +96,6 @@ void frmConsCensoRetro::pCensoAFecha() {
                         S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
         return;
     }
-    if (fDameComunidad() != QLatin1String("2")) {
-        const int tipo = fEligeTipoListado(
-            S("Elija tipo de Informa a listar"), S("INFORME A LISTAR"), Icono::Aviso,
-            S("La diferencia entre el listado original y el Informativo es que el primero no muestra el indicativo "
-              "de hoja de alta."),
-            Boton::Cerrar);
-        if (tipo == 100 || tipo == 101)
-            fSacaListado([&](QString& error) { return fImprimeHojaLibro(hoja, tipo, error, mRutaExporta); });
-        return;
-    }
-    clsLibroCyL libro;
-    libro.iHojaIni = int(hoja);
-    libro.iHojaHasta = int(hoja);
-    libro.bSoloTemporal = true;
-    libro.mRutaExporta = mRutaExporta;
-    QVector<QPushButton*> botones;
-    for (QAbstractButton* b : Boton) botones << qobject_cast<QPushButton*>(b);
-    libro.pGeneraLibroCyL(int(hoja), fVentanaLibroCyL(botones, lblDescrip, nullptr), hoja);
-    Boton[0]->setEnabled(true);
+    pSacaHojasLibro(fDameComunidad() == QLatin1String("2"), hoja, hoja, Boton, lblDescrip, nullptr, mRutaExporta,
+                    [&](int tipo, QString& error) { return fImprimeHojaLibro(hoja, tipo, error, mRutaExporta); });
 }

@@ -12,6 +12,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/BuscaCrotal.h"
 #include "platform/ui/Medidas.h"
@@ -45,7 +46,7 @@ frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal
     }
     opciones->addStretch(1);
     raiz->addLayout(opciones);
-    contenedor = fNombrado<QScrollArea>("contenedor", this);
+    auto* contenedor = fNombrado<QScrollArea>("contenedor", this);
     contenedor->setWidgetResizable(true);
     lblDescrip = fNombrado<QLabel>("lblDescrip", contenedor);
     lblDescrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,16 +55,8 @@ frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal
     raiz->addWidget(contenedor, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    auto* aceptar = new QPushButton(S("   Aceptar"), this);
-    auto* cancelar = new QPushButton(S("   Cancelar"), this);
-    aceptar->setObjectName(S("Boton2"));
-    cancelar->setObjectName(S("Boton0"));
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    Boton[0] = cancelar;
-    Boton[2] = aceptar;
-    connect(cancelar, &QPushButton::clicked, this, [this] { LPBoton(0); });
-    connect(aceptar, &QPushButton::clicked, this, [this] { LPBoton(2); });
+    Boton[2] = fBotonVentana(*this, this, botones, 2, S("   Aceptar"), S("Boton2"), Qt::StrongFocus);
+    Boton[0] = fBotonVentana(*this, this, botones, 0, S("   Cancelar"), S("Boton0"), Qt::StrongFocus);
     raiz->addLayout(botones);
     pCierraCampos();
 }

@@ -22,7 +22,6 @@ public:
     // "Altas", "Bajas", "Ambas"
     QVector<QRadioButton*> rdBusca;
     QLabel* lblDescrip = nullptr;
-    QScrollArea* contenedor = nullptr;
 
 private:
     void pBuscaCrotalExplotaciones();

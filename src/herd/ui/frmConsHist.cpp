@@ -188,11 +188,10 @@ void frmConsHist::pCarga() {
 
 void frmConsHist::pCreaPanel(QWidget*, const QString&) {
     TaskPanel->pBorra();
-    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
-    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
-    pCierraPanelAcciones(g);
+    pCierraPanelAcciones(fGrupoEnlaces(TaskPanel, S("Acciones"), S("Acciones a realizar"),
+                                       {{"Modificar", fIconoRecurso(S("MDF_NDF_DBFILES"))},
+                                        {"Borrar", fIconoRecurso(S("BORRAR_16"))},
+                                        {"Imprimir", fIconoRecurso(S("PRINT_16"))}}));
 }
 
 void frmConsHist::pCargaCombosHistorico() {

@@ -8,6 +8,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
 #include "platform/ui/clsReportControl.h"
@@ -25,12 +26,8 @@ frmConsultaCenso::frmConsultaCenso(QWidget* parent) : clsVentanaDatos(S("frmCons
     auto* barra = new QHBoxLayout;
     barra->addStretch(1);
     const QPair<int, const char*> botones[] = {{2, "Mostrar Datos"}, {0, "Cancelar"}};
-    for (const auto& [i, texto] : botones) {
-        auto* b = fNombrado<QPushButton>("Boton", S(texto), this);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        barra->addWidget(b);
-    }
+    for (const auto& [i, texto] : botones)
+        Boton[i] = fBotonVentana(*this, this, barra, i, S(texto), S("Boton"), Qt::StrongFocus);
     raiz->addLayout(barra);
 }
 

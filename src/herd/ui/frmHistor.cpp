@@ -698,14 +698,7 @@ void frmHistor::pPrimeraActivacion() { pFocoPrimerCampo(this, UltimoGrabado); }
 
 
 void frmHistor::pGraba() {
-    for (int i = 0; i <= UltimoGrabado; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Verif"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCamposConFoco(*this, UltimoGrabado + 1, 0, S("Verif"))) return;
     clsGrabacion g;
     for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
     // the certification body's number is shown, not stored: the line keeps its own (a number of

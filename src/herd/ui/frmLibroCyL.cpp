@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "common/Mensajes.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -17,6 +18,30 @@
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "reports/ui/SacaListado.h"
+
+void pSacaHojasLibro(bool regional, double desde, double hasta, const QVector<QAbstractButton*>& botones,
+                     QLabel* estado, QProgressBar* progreso, const QString& rutaExporta,
+                     const std::function<bool(int tipo, QString& error)>& lista) {
+    if (!regional) {
+        const int tipo = fEligeTipoListado(
+            S("Elija tipo de Informa a listar"), S("INFORME A LISTAR"), Icono::Aviso,
+            S("La diferencia entre el listado original y el Informativo es que el primero no muestra el indicativo "
+              "de hoja de alta."),
+            Boton::Cerrar);
+        if (tipo == 100 || tipo == 101) fSacaListado([&](QString& error) { return lista(tipo, error); });
+        return;
+    }
+    clsLibroCyL libro;
+    libro.iHojaIni = int(desde);
+    libro.iHojaHasta = int(hasta);
+    libro.bSoloTemporal = true;
+    libro.mRutaExporta = rutaExporta;
+    QVector<QPushButton*> pulsadores;
+    for (QAbstractButton* b : botones) pulsadores << qobject_cast<QPushButton*>(b);
+    libro.pGeneraLibroCyL(int(desde), fVentanaLibroCyL(pulsadores, estado, progreso), int(hasta));
+    if (QAbstractButton* salir = botones.value(0)) salir->setEnabled(true);
+}
 
 tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* estado, QProgressBar* progreso) {
     tVentanaLibroCyL v;

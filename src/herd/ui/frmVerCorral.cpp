@@ -27,9 +27,9 @@ frmVerCorral::frmVerCorral(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Seguimiento de Corral"));
     auto* capa = new QVBoxLayout(this);
     auto* panel = new QHBoxLayout;
-    m_cerrar = fNombrado<QPushButton>("cmdSalir", QStringLiteral("Salir"), this);
-    connect(m_cerrar, &QPushButton::clicked, this, &QWidget::close);
-    panel->addWidget(m_cerrar);
+    auto* cerrar = fNombrado<QPushButton>("cmdSalir", QStringLiteral("Salir"), this);
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    panel->addWidget(cerrar);
     panel->addStretch();
     capa->addLayout(panel);
     m_rejilla = fNombrado<QTableWidget>("Rejilla", this);

@@ -25,7 +25,6 @@ private:
     // Scrolls the last row of the current pen to the top.
     void pSubeFila();
     QTableWidget* m_rejilla = nullptr;
-    QPushButton* m_cerrar = nullptr;
     int m_filaArriba = -1;
     bool m_activada = false;
 };
