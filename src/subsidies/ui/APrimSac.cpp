@@ -32,7 +32,6 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/ui/CPrimSac.h"
-#include "subsidies/ui/frmCDPS.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -644,14 +643,7 @@ void APrimSac::pGuardaImprime() {
     s.terceros = chkTerceros->isChecked();
     s.porFecha = optOrden[0]->isChecked();
     s.animales = Total[2]->text();
-    s.pideDocumentos = [this](const QString& propuesto, QString& respuesta) {
-        return fPideDocumentosPrima(this, propuesto, respuesta);
-    };
-    s.anexoDocumentacion = [this] {
-        frmCDPS anexo(this);
-        anexo.exec();
-    };
-    s.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
+    pPreguntasPapelesPrima(this, s);
     if (calidad)
         pImprimeSolicitudCalidad(s, cajas);
     else

@@ -55,9 +55,9 @@ frmGenAyuPliego::frmGenAyuPliego(QWidget* parent)
     QVBoxLayout* raiz = fCabecera(S("Generación Ayudas a la P.A.C."), S("Elija la fechas de baja a generar"));
     auto* fechas = new QGridLayout;
     raiz->addLayout(fechas);
-    xpAyudaDesde = new QPushButton(S("..."), this);
+    auto* xpAyudaDesde = new QPushButton(S("..."), this);
     xpAyudaDesde->setObjectName(S("xpAyudaDesde"));
-    xpAyudaHasta = new QPushButton(S("..."), this);
+    auto* xpAyudaHasta = new QPushButton(S("..."), this);
     xpAyudaHasta->setObjectName(S("xpAyudaHasta"));
     const char* rotulos[] = {"Fecha de Baja Desde...:", "Fecha de Baja Hasta....:"};
     QPushButton* botones[] = {xpAyudaDesde, xpAyudaHasta};
