@@ -183,10 +183,7 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
     raiz->addWidget(SSPanel);
     SSPanel->hide();
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
     pOrdenCriterios();
 }
 

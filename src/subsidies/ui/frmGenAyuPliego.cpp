@@ -105,18 +105,12 @@ frmGenAyuPliego::frmGenAyuPliego(QWidget* parent)
     Progreso->setObjectName(S("Progreso"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblExplota, ProgreEmpre, lblCodigo, Progreso}) m->addWidget(w);
     raiz->addWidget(marco);
-    auto* fila = new QHBoxLayout;
-    fila->addStretch(1);
-    raiz->addLayout(fila);
-    pCreaBotones(fila, S("Generar"));
+    pPieBotones(raiz, S("Generar"));
     pLimpiaProgreso();
 }
 
 void frmGenAyuPliego::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
     if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)));
 }
 
