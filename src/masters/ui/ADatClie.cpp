@@ -9,6 +9,7 @@
 
 #include "framework/ui/Formularios.h"
 #include "framework/RutinasForm.h"
+#include "masters/ui/PiezasFicha.h"
 
 QStringList& ADatClie::fDatosTitular() {
     static QStringList datos{QString(), QString(), QString(), QString(), QString()};
@@ -38,13 +39,7 @@ ADatClie::ADatClie(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatClie")
     }
     auto* botones = new QHBoxLayout;
     l->addLayout(botones);
-    for (int i : {0, 2}) {
-        auto* b = new QPushButton(i == 0 ? QStringLiteral("Cancelar") : QStringLiteral("Aceptar"), Fondo);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-        Boton[i] = b;
-        botones->addWidget(b);
-    }
+    pBotonesFicha(this, botones, {{0, QStringLiteral("Cancelar")}, {2, QStringLiteral("Aceptar")}});
     pCierraCampos();
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
+#include "masters/ui/PiezasFicha.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
 #include "common/Globales.h"
@@ -36,10 +37,10 @@ ADatInte::ADatInte(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatInte")
         if (maximos[i] > 0) c->setMaxLength(maximos[i]);
         auto* e = new QLabel(QString::fromUtf8(etiquetas[i]), Fondo);
         Label.append(e);
-        cmdDir[i] = new QPushButton(QStringLiteral("..."), Fondo);
-        cmdDir[i]->setObjectName(QStringLiteral("cmdDir%1").arg(i));
-        cmdDir[i]->setFocusPolicy(Qt::NoFocus);
-        connect(cmdDir[i], &QPushButton::clicked, this, [this, i] {
+        auto* dir = new QPushButton(QStringLiteral("..."), Fondo);
+        dir->setObjectName(QStringLiteral("cmdDir%1").arg(i));
+        dir->setFocusPolicy(Qt::NoFocus);
+        connect(dir, &QPushButton::clicked, this, [this, i] {
             const QString f = fPideFicheroAbrir(this, QStringLiteral("Intercambio"), Label[i]->text(), QString(),
                                                     Campo[i]->text().trimmed().isEmpty()
                                                         ? QString()
@@ -48,17 +49,11 @@ ADatInte::ADatInte(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatInte")
         });
         rejilla->addWidget(e, i, 0);
         rejilla->addWidget(c, i, 1);
-        rejilla->addWidget(cmdDir[i], i, 2);
+        rejilla->addWidget(dir, i, 2);
     }
     auto* botones = new QHBoxLayout;
     l->addLayout(botones);
-    for (int i : {0, 2}) {
-        auto* b = new QPushButton(i == 0 ? QStringLiteral("Salir") : QStringLiteral("Grabar"), Fondo);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-        Boton[i] = b;
-        botones->addWidget(b);
-    }
+    pBotonesFicha(this, botones, {{0, QStringLiteral("Salir")}, {2, QStringLiteral("Grabar")}});
     pCierraCampos();
 }
 

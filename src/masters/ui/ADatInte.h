@@ -15,7 +15,6 @@ public:
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     // Every value is accepted except one that INTERFAC.CAB cannot hold.
     void VerifCampo(int Index, bool& ok);
-    QPushButton* cmdDir[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 private:
     void pPonRuta(int Index, const QString& ruta);

@@ -292,6 +292,15 @@ void clsFichaCatalogo::pPonJunto(int Index, QWidget* control) {
     m_rejilla->addWidget(control, Index, 2);
 }
 
+QLineEdit* clsFichaCatalogo::fCajaJunto(int Index, const char* nombre) {
+    auto* caja = new QLineEdit;
+    caja->setObjectName(QString::fromLatin1(nombre));
+    caja->setReadOnly(true);
+    caja->setFocusPolicy(Qt::NoFocus);
+    pPonJunto(Index, caja);
+    return caja;
+}
+
 void clsFichaCatalogo::pAnadeDebajo(QWidget* control) {
     control->setParent(Fondo);
     m_debajo->addWidget(control);

@@ -139,6 +139,8 @@ protected:
     void pVuelveAlCampo(QLineEdit* c);
     // Puts a control beside a field, or below the fields.
     void pPonJunto(int Index, QWidget* control);
+    // A read-only box outside the focus order put beside a field (the name of the code typed).
+    QLineEdit* fCajaJunto(int Index, const char* nombre);
     void pAnadeDebajo(QWidget* control);
     // True when a row with that value in the column exists in the window's table (of the
     // working farm for a farm table).

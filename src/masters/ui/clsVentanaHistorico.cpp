@@ -59,10 +59,7 @@ void clsVentanaHistorico::pPieVentana(const QString& imprimir) {
     Proceso->setValue(0);
     Proceso->setMaximumHeight(12);
     m_raiz->addWidget(Proceso);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    m_raiz->addLayout(botones);
-    pCreaBotones(botones, imprimir);
+    pPieBotones(m_raiz, imprimir);
 }
 
 void clsVentanaHistorico::pCarga() {

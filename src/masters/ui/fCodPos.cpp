@@ -8,15 +8,8 @@
 #include "common/Mensajes.h"
 
 fCodPos::fCodPos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    for (QLineEdit** caja : {&txtPais, &txtProvincia}) {
-        *caja = new QLineEdit;
-        (*caja)->setReadOnly(true);
-        (*caja)->setFocusPolicy(Qt::NoFocus);
-    }
-    txtPais->setObjectName(QStringLiteral("txtPais"));
-    txtProvincia->setObjectName(QStringLiteral("txtProvincia"));
-    pPonJunto(0, txtPais);
-    pPonJunto(3, txtProvincia);
+    txtPais = fCajaJunto(0, "txtPais");
+    txtProvincia = fCajaJunto(3, "txtProvincia");
 }
 
 clsDefFicha fCodPos::fDefinicion() {

@@ -120,13 +120,12 @@ void frmGenerico::pConstruye() {
     cmbPremisa = fNombrado<QComboBox>("cmbPremisa", this);
     CampoValor = fNombrado<QLineEdit>("Campo", this);
     CampoValor->installEventFilter(this);
-    BotonYO[0] = new QPushButton(QStringLiteral("Y"), this);
-    BotonYO[1] = new QPushButton(QStringLiteral("O"), this);
+    QPushButton* BotonYO[2] = {new QPushButton(QStringLiteral("Y"), this), new QPushButton(QStringLiteral("O"), this)};
     for (int i = 0; i < 2; ++i) {
         BotonYO[i]->setObjectName(QStringLiteral("BotonYO%1").arg(i));
         connect(BotonYO[i], &QPushButton::clicked, this, [this, i] { pAnadeCondicion(i); });
     }
-    Suprimir = fNombrado<QPushButton>("Suprimir", QStringLiteral("Suprimir"), this);
+    auto* Suprimir = fNombrado<QPushButton>("Suprimir", QStringLiteral("Suprimir"), this);
     connect(Suprimir, &QPushButton::clicked, this, [this] {
         const int fila = GridSelect->currentRow();
         if (GridSelect->rowCount() > 0 && fila >= 0) GridSelect->removeRow(fila);

@@ -51,8 +51,6 @@ public:
     QComboBox* cmbCampos = nullptr;
     QComboBox* cmbPremisa = nullptr;
     QLineEdit* CampoValor = nullptr;  // the value of the next condition
-    QPushButton* BotonYO[2] = {nullptr, nullptr};
-    QPushButton* Suprimir = nullptr;
     QLabel* lblFiltro = nullptr;
     QLabel* imFiltro = nullptr;
     QLabel* captionTitle = nullptr;

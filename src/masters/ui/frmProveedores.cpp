@@ -8,11 +8,7 @@
 #include "common/Mensajes.h"
 
 frmProveedores::frmProveedores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    txtTipo = new QLineEdit;
-    txtTipo->setObjectName(QStringLiteral("txtTipo"));
-    txtTipo->setReadOnly(true);
-    txtTipo->setFocusPolicy(Qt::NoFocus);
-    pPonJunto(13, txtTipo);
+    txtTipo = fCajaJunto(13, "txtTipo");
 }
 
 clsDefFicha frmProveedores::fDefinicion() {

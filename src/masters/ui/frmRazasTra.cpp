@@ -6,11 +6,7 @@
 #include "common/Globales.h"
 
 frmRazasTra::frmRazasTra(QWidget* parent) : clsFichaRaza(fDefinicion(), QStringLiteral("RazaTrabajo"), false, parent) {
-    lblCanal = new QLineEdit;
-    lblCanal->setObjectName(QStringLiteral("lblCanal"));
-    lblCanal->setReadOnly(true);
-    lblCanal->setFocusPolicy(Qt::NoFocus);
-    pPonJunto(7, lblCanal);
+    lblCanal = fCajaJunto(7, "lblCanal");
 }
 
 clsDefFicha frmRazasTra::fDefinicion() {

@@ -32,7 +32,6 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/ui/CPrimSac.h"
-#include "subsidies/ui/frmCDPS.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -184,10 +183,7 @@ void APrimSac::pConstruye(const QString& caption, const QString& cabecera) {
     raiz->addWidget(SSPanel);
     SSPanel->hide();
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
     pOrdenCriterios();
 }
 
@@ -644,14 +640,7 @@ void APrimSac::pGuardaImprime() {
     s.terceros = chkTerceros->isChecked();
     s.porFecha = optOrden[0]->isChecked();
     s.animales = Total[2]->text();
-    s.pideDocumentos = [this](const QString& propuesto, QString& respuesta) {
-        return fPideDocumentosPrima(this, propuesto, respuesta);
-    };
-    s.anexoDocumentacion = [this] {
-        frmCDPS anexo(this);
-        anexo.exec();
-    };
-    s.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
+    pPreguntasPapelesPrima(this, s);
     if (calidad)
         pImprimeSolicitudCalidad(s, cajas);
     else

@@ -40,6 +40,11 @@ bool fPideDocumentosPrima(QWidget* padre, const QString& propuesto, QString& res
     return aceptado;
 }
 
+void pAnexoDocumentacionPrima(QWidget* padre) {
+    frmCDPS anexo(padre);
+    anexo.exec();
+}
+
 CPrimSac::CPrimSac(QWidget* parent)
     : CPrimSac(fPrimaSacrificio(), S("CPrimSac"),
                S("Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio"), parent) {}
@@ -207,14 +212,7 @@ void CPrimSac::LPBoton(int Index) {
 
 void CPrimSac::pReimprime(const clsReimpresion& datos) {
     clsReimpresion r = datos;
-    r.pideDocumentos = [this](const QString& propuesto, QString& respuesta) {
-        return fPideDocumentosPrima(this, propuesto, respuesta);
-    };
-    r.anexoDocumentacion = [this] {
-        frmCDPS anexo(this);
-        anexo.exec();
-    };
-    r.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
+    pPreguntasPapelesPrima(this, r);
     pReimprimeSacrificio(r);
 }
 

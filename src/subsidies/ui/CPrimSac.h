@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "framework/ui/ClasesQt.h"
+#include "framework/ui/DialogosNucleo.h"
 #include "registers/ui/clsHistorialAnimales.h"
 #include "subsidies/HistoricoPrimas.h"
 
@@ -17,6 +18,18 @@ class xpMenuSupKlimo;
 // The identification documents question of the slaughter-premium papers, proposing `propuesto`:
 // false when cancelled.
 bool fPideDocumentosPrima(QWidget* padre, const QString& propuesto, QString& respuesta);
+// The documentation annex dialog of region 2's slaughter-premium papers, modal over `padre`.
+void pAnexoDocumentacionPrima(QWidget* padre);
+// What the slaughter-premium papers ask of the window printing them (the print and the reprint
+// alike): the documents question and the annex over `padre`, and their notices shown as they arise.
+template <class Papeles>
+void pPreguntasPapelesPrima(QWidget* padre, Papeles& p) {
+    p.pideDocumentos = [padre](const QString& propuesto, QString& respuesta) {
+        return fPideDocumentosPrima(padre, propuesto, respuesta);
+    };
+    p.anexoDocumentacion = [padre] { pAnexoDocumentacionPrima(padre); };
+    p.pAvisos = [](clsAvisos& avisos) { pMuestraAvisos(avisos); };
+}
 
 class CPrimSac : public clsHistorialFilas<clsExpedienteHistorico> {
     Q_OBJECT

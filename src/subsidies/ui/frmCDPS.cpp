@@ -14,6 +14,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/DialogoModal.h"
 #include "reports/clsCrystal11.h"
 #include "reports/ui/SacaListado.h"
 #include "subsidies/SolicitudPrimas.h"
@@ -23,9 +24,7 @@ namespace {
 }  // namespace
 
 frmCDPS::frmCDPS(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("frmCDPS"));
-    setWindowTitle(S("C.D.P.S"));
-    setModal(true);
+    pPreparaDialogo(*this, S("frmCDPS"), S("C.D.P.S"));
     auto* raiz = new QVBoxLayout(this);
     auto* t1 = new QLabel(S("Prima por sacrificio de bovinos y pago adicional a la producción de carne de vacuno de calidad"), this);
     auto* t2 = new QLabel(S("Documentación aportada con las declaraciones complementarias del año"), this);

@@ -55,9 +55,9 @@ frmGenAyuPliego::frmGenAyuPliego(QWidget* parent)
     QVBoxLayout* raiz = fCabecera(S("Generación Ayudas a la P.A.C."), S("Elija la fechas de baja a generar"));
     auto* fechas = new QGridLayout;
     raiz->addLayout(fechas);
-    xpAyudaDesde = new QPushButton(S("..."), this);
+    auto* xpAyudaDesde = new QPushButton(S("..."), this);
     xpAyudaDesde->setObjectName(S("xpAyudaDesde"));
-    xpAyudaHasta = new QPushButton(S("..."), this);
+    auto* xpAyudaHasta = new QPushButton(S("..."), this);
     xpAyudaHasta->setObjectName(S("xpAyudaHasta"));
     const char* rotulos[] = {"Fecha de Baja Desde...:", "Fecha de Baja Hasta....:"};
     QPushButton* botones[] = {xpAyudaDesde, xpAyudaHasta};
@@ -105,18 +105,12 @@ frmGenAyuPliego::frmGenAyuPliego(QWidget* parent)
     Progreso->setObjectName(S("Progreso"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblExplota, ProgreEmpre, lblCodigo, Progreso}) m->addWidget(w);
     raiz->addWidget(marco);
-    auto* fila = new QHBoxLayout;
-    fila->addStretch(1);
-    raiz->addLayout(fila);
-    pCreaBotones(fila, S("Generar"));
+    pPieBotones(raiz, S("Generar"));
     pLimpiaProgreso();
 }
 
 void frmGenAyuPliego::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
     if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)));
 }
 

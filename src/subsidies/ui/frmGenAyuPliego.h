@@ -18,8 +18,6 @@ public:
     void pCarga() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
 
-    QPushButton* xpAyudaDesde = nullptr;
-    QPushButton* xpAyudaHasta = nullptr;
     QCheckBox* chkMasiva = nullptr;
     // "Certificados", "No Certificados", "Todos": offered, the selection always takes the exits
     // of a certificate registration

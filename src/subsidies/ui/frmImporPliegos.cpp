@@ -17,6 +17,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/DialogoModal.h"
 #include "platform/ui/DialogosFichero.h"
 #include "subsidies/AyudasPliego.h"
 #include "platform/TextoFuente.h"
@@ -28,9 +29,7 @@ void pError(const QString& texto, const char* titulo = "ERROR") {
 }  // namespace
 
 frmImporPliegos::frmImporPliegos(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("frmImporPliegos"));
-    setWindowTitle(S("Importar datos externos"));
-    setModal(true);
+    pPreparaDialogo(*this, S("frmImporPliegos"), S("Importar datos externos"));
     auto* raiz = new QVBoxLayout(this);
     fTituloVentana(raiz, this, S("Asistente importación Pliegos de otras explotaciones externas"), S("Nombre de archivo"));
     auto* fila = new QHBoxLayout;

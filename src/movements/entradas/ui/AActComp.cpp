@@ -73,8 +73,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     cmdAnula = fNombrado<QPushButton>("cmdAnula", S("Anular Animal"), Fondo);
     cmdAnula->setEnabled(false);
     pie->addWidget(cmdAnula);
-    chkDocCompra = new QCheckBox(S("Imprimir Documento de Compra"), Fondo);
-    pie->addWidget(chkDocCompra);
+    pie->addWidget(new QCheckBox(S("Imprimir Documento de Compra"), Fondo));
     Progreso = new QProgressBar(Fondo);
     pie->addWidget(Progreso, 1);
     fondo->addLayout(pie);

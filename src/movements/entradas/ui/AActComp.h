@@ -37,7 +37,6 @@ public:
     QLabel* lblPendientes = nullptr;
     QListWidget* Pendientes = nullptr;
     QPushButton* cmdAnula = nullptr;
-    QCheckBox* chkDocCompra = nullptr;
     clsReportControl* Grid = nullptr;
     QProgressBar* Progreso = nullptr;
 

@@ -124,10 +124,10 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaAltas(S("AAltComp"), kCampos, pa
     auto* lado = new QVBoxLayout;
     raiz->addLayout(lado);
     lado->addWidget(new QLabel(S("Opciones"), Fondo));
-    tareaM90 = fEnlacePanel(lado, Fondo, S("Verificación Mediante Ficheros M90"));
+    QPushButton* tareaM90 = fEnlacePanel(lado, Fondo, S("Verificación Mediante Ficheros M90"));
     tareaM90->setEnabled(bool(gEnganches().frmCompM90));  // until the reader-file picker is installed
     connect(tareaM90, &QPushButton::clicked, this, &AAltComp::pVerificacionM90);
-    tareaGastos = fEnlacePanel(lado, Fondo, S("Imputación Gast. Entrada"));
+    QPushButton* tareaGastos = fEnlacePanel(lado, Fondo, S("Imputación Gast. Entrada"));
     connect(tareaGastos, &QPushButton::clicked, this, &AAltComp::pGastosEntrada);
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
     pEnlacesComandos(lado, Fondo,

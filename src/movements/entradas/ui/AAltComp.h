@@ -24,8 +24,6 @@ public:
     // working farm with classification 0.
     void pGastosEntrada();
 
-    QPushButton* tareaM90 = nullptr;
-    QPushButton* tareaGastos = nullptr;
     QLabel* CampoLabel2 = nullptr;
     QLabel* lblImporte = nullptr;
 

@@ -115,7 +115,7 @@ void frmListSalida::pConstruye() {
     }
     Option1[0]->setChecked(true);
     opciones->addWidget(frmOrden);
-    frmAgrupa = new QGroupBox(S(" Agrupado por "), this);
+    auto* frmAgrupa = new QGroupBox(S(" Agrupado por "), this);
     auto* a = new QGridLayout(frmAgrupa);
     a->setVerticalSpacing(2);
     CheckBox1 = new QCheckBox(S("Mostrar solo Totales"), frmAgrupa);
@@ -135,7 +135,7 @@ void frmListSalida::pConstruye() {
     ig->addWidget(chkIntegracion);
     primera->addWidget(integra);
     primera->addStretch(1);
-    connect(chkIntegracion, &QCheckBox::toggled, this, [this](bool si) {
+    connect(chkIntegracion, &QCheckBox::toggled, this, [this, frmAgrupa](bool si) {
         frmOrden->setEnabled(!si);
         frmAgrupa->setEnabled(!si);
     });

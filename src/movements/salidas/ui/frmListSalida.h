@@ -30,7 +30,6 @@ public:
     QProgressBar* Proceso = nullptr;
     QLabel* NomGen = nullptr;
     QGroupBox* frmOrden = nullptr;
-    QGroupBox* frmAgrupa = nullptr;
     clsEstimaSalida mEstima;
 
 private:

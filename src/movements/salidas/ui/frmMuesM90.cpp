@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +21,6 @@
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +32,7 @@
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/CierreDiferido.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/BajaLector.h"
@@ -231,10 +230,7 @@ void frmMuesM90::showEvent(QShowEvent* ev) {
     clsVentanaDatos::showEvent(ev);
     if (mHayFicheros) return;
     // a farm without pending files: the window goes as soon as it is shown
-    QPointer<QWidget> marco(fMarco());
-    QTimer::singleShot(0, this, [marco] {
-        if (marco) marco->close();
-    });
+    pCierraEnSeguida(*this);
 }
 
 bool frmMuesM90::pLlenaLista() {

@@ -163,23 +163,15 @@ void frmConsGuias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         Ack = false;
     };
-    const auto fecha = [&](QLineEdit* campo) {
-        QString t = campo->text();
-        bool bien = false;
-        pValidaFecha(t, bien);
-        if (!bien || !fFechaDeTexto(t).isValid()) return false;
-        campo->setText(t);
-        return true;
-    };
     switch (Index) {
     case 0:
         if (c->text().trimmed().isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-        if (!fecha(c)) falla("Formato de Fecha no Válido");
+        if (!fCompletaFechaCampo(c)) falla("Formato de Fecha no Válido");
         break;
     case 1:
         if (c->text().trimmed().isEmpty() && !Campo[0]->text().trimmed().isEmpty()) c->setText(Campo[0]->text());
         if (c->text().trimmed().isEmpty()) return;
-        if (!fecha(c)) return falla("Formato de Fecha no Válido");
+        if (!fCompletaFechaCampo(c)) return falla("Formato de Fecha no Válido");
         if (fFechaDeTexto(c->text()) < fFechaDeTexto(Campo[0]->text()))
             falla("Fecha desde debe ser menor o igual que fecha hasta");
         break;

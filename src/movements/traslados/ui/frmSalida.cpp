@@ -102,7 +102,7 @@ void frmSalida::pConstruye() {
     cmdVer = fNombrado<QPushButton>("cmdVer", S("Ver"), Fondo);
     cmdVer->setToolTip(S("Ver la ficha del animal"));
     cmdVer->installEventFilter(this);
-    cmdBorrar = fNombrado<QPushButton>("cmdBorrar", S("Borrar"), Fondo);
+    auto* cmdBorrar = fNombrado<QPushButton>("cmdBorrar", S("Borrar"), Fondo);
     chkCodBarras = fNombrado<QCheckBox>("chkCodBarras", S("Imprimir con Códigos de Barras"), Fondo);
     botones->addWidget(cmdVer);
     botones->addWidget(cmdBorrar);

@@ -30,7 +30,7 @@ public:
 
     QTableWidget* elGrid = nullptr;
     QCheckBox* chkCodBarras = nullptr;
-    QPushButton *cmdVer = nullptr, *cmdBorrar = nullptr;
+    QPushButton* cmdVer = nullptr;
     QLabel *lblRazaHijo = nullptr, *lblIniciales = nullptr, *lblComunes = nullptr, *lblVariables = nullptr,
            *lblExtra = nullptr, *lblTotal = nullptr, *lblPeso = nullptr, *lblPrecio = nullptr, *lblTotMargen = nullptr,
            *lblPrecMin = nullptr, *lblUni = nullptr, *lblMarTotal = nullptr;
