@@ -253,30 +253,21 @@ private:
         --m_profundidad;
         return r;
     }
-    PNodoFormula fO() {
-        PNodoFormula a = fY();
+    // The operands that `operando` reads, joined by the word `palabra` ("or", "and").
+    PNodoFormula fCadenaDe(const char* palabra, PNodoFormula (Analizador::*operando)()) {
+        PNodoFormula a = (this->*operando)();
         if (!a) return nullptr;
         QVector<PNodoFormula> partes{a};
-        while (fEsNombre("or")) {
+        while (fEsNombre(palabra)) {
             ++m_i;
-            PNodoFormula b = fY();
+            PNodoFormula b = (this->*operando)();
             if (!b) return nullptr;
             partes.append(b);
         }
-        return fCadena(QStringLiteral("or"), partes);
+        return fCadena(QString::fromLatin1(palabra), partes);
     }
-    PNodoFormula fY() {
-        PNodoFormula a = fNo();
-        if (!a) return nullptr;
-        QVector<PNodoFormula> partes{a};
-        while (fEsNombre("and")) {
-            ++m_i;
-            PNodoFormula b = fNo();
-            if (!b) return nullptr;
-            partes.append(b);
-        }
-        return fCadena(QStringLiteral("and"), partes);
-    }
+    PNodoFormula fO() { return fCadenaDe("or", &Analizador::fY); }
+    PNodoFormula fY() { return fCadenaDe("and", &Analizador::fNo); }
     PNodoFormula fNo() {
         if (fEsNombre("not")) {
             ++m_i;
