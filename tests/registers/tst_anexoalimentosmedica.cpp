@@ -45,8 +45,6 @@
 #include "registers/anexos/ui/VentanasAnexos.h"
 #include "registers/anexos/ui/clsConsultaAnexo.h"
 #include "registers/anexos/ui/clsFichaAnexo.h"
-#include "registers/anexos/ui/frmCompras.h"
-#include "registers/anexos/ui/frmComprasMedi.h"
 #include "reports/clsInformePreparado.h"
 #include "platform/TextoFuente.h"
 
@@ -192,7 +190,7 @@ private slots:
     // quantity in its format, right-aligned and sorted by its number; the other farm left out.
     void alimentosVentana() {
         pComprasMarzo();
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Consultas de Compras de Alimentos (Excepto Piensos Medicamentados)"));
         QCOMPARE(v->TaskPanel->fTexto(0, 7),
@@ -221,7 +219,7 @@ private slots:
         QCOMPARE(v->elGrid->fModelo()->fValor(1, 3).toDouble(), 1250.5);
         // the record window of a row: its names shown beside the codes
         QVERIFY(usuario::fDobleClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(1, 2)));
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Compras de Alimentos (Excepto Pienso Medicamentoso)"));
         QCOMPARE(fNombre(f, "lblProduc")->text(), S("CEBADA EN GRANO"));
@@ -250,13 +248,13 @@ private slots:
         pComprasMarzo();
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         pFiltra(v, A::FProveedor, S("pr01"));
         QCOMPARE(v->Desc->text(), S("Proveedor..: PIENSOS DEL NORTE"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("FEB"), S("ALB-1")}));
         registros::pAccion(v, 1);
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(usuario::fFoco(), f->Campo[A::CFecha]);
         usuario::pTecleaCampos({S("200310")});
@@ -297,7 +295,7 @@ private slots:
         // a quantity with decimals, stored as typed
         v->activateWindow();
         registros::pAccion(v, 1);
-        f = registros::fFicha<frmCompras>();
+        f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         usuario::pTecleaCampos({S("200310"), S("P001"), S("1234,567"), S("ALB-10"), S("PR02")});
@@ -315,13 +313,13 @@ private slots:
     void alimentosCantidad() {
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v;
-        QPointer<frmCompras> f;
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f;
         importes::tVueltaImporte vuelta;
         vuelta.pAbre = [&] {
-            v = fConsulta<frmConsCompras>(1222);
+            v = fConsulta<clsConsultaAnexo>(1222);
             QVERIFY(v);
-            f = registros::fFichaNueva<frmCompras>(v);
+            f = registros::fFichaNueva<clsFichaAnexo>(v);
             QVERIFY(f);
             QCOMPARE(usuario::fFoco(), f->Campo[A::CFecha]);
             usuario::pTecleaCampos({S("200310"), S("p003")});
@@ -338,7 +336,7 @@ private slots:
         };
         vuelta.fMostrado = [&] {
             const int fila = registros::fColumna(v, 4).indexOf(S("ALB-9"));
-            QPointer<frmCompras> otra = fila < 0 ? nullptr : registros::fFichaDeFila<frmCompras>(v, fila);
+            QPointer<clsFichaAnexo> otra = fila < 0 ? nullptr : registros::fFichaDeFila<clsFichaAnexo>(v, fila);
             return otra ? otra->Campo[A::CCantidad]->text() : S("<no record form>");
         };
         importes::pCompruebaVuelta(vuelta);
@@ -393,10 +391,10 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         registros::pAccion(v, 1);
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         const QStringList buenos = {QString(), S("10/03/2010"), S("P001"), S("1"), S("DOC"), S("PR01")};
         for (int i = A::CFecha; i < A::NumCampos; ++i) f->Campo[i]->setText(i == campo ? texto : buenos[i]);
@@ -423,13 +421,13 @@ private slots:
     void alimentosBorra() {
         pComprasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         pFiltra(v, A::FDocumento, S("alb"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("ALB-1"), S("ALB-2"), S("ALB%3")}));
         QVERIFY(registros::fClicFila(v, 1));
         registros::pAccion(v, 3);
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->Campo[A::CDocumento]->text(), S("ALB-2"));
         // a row added meanwhile shows after the close
@@ -444,7 +442,7 @@ private slots:
         QVERIFY(v->isEnabled());
         QVERIFY(registros::fClicFila(v, 1));
         registros::pAccion(v, 3);
-        f = registros::fFicha<frmCompras>();
+        f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         usuario::pClic(f->Boton[3]);
@@ -479,7 +477,7 @@ private slots:
             QVERIFY(unidad.fConfirma());
         }
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         pFiltra(v, A::FProducto, S("p003"));
         QCOMPARE(v->Campo[A::FProducto]->text(), S("P003"));
@@ -531,7 +529,7 @@ private slots:
         pComprasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         v->txtTitulo->setText(S("Compras de 2010"));
         registros::pAccion(v, 4);
@@ -578,7 +576,7 @@ private slots:
         pComprasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         QString error;
         QVERIFY2(registros::fAnexoMarzo(v, informes, 0, m_salida.path(), S("registers/impresos/LHojaAlimentos.txt"),
@@ -598,7 +596,7 @@ private slots:
         pMedicasMarzo();
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Consultas de Hoja de Medicamentos y Piensos Medicamentosos"));
         QCOMPARE(v->TaskPanel->fTexto(0, 7), S("Imprimir ANEXO VIII HOJA DE MEDICAMENTOS Y PIENSOS MEDICAMENTOS"));
@@ -616,7 +614,7 @@ private slots:
                                                          S("M001 PENICILINA PROCAINA"), QString(),
                                                          S("M002 IVERMECTINA 1%")}));
         registros::pAccion(v, 1);
-        QPointer<frmComprasMedi> f = registros::fFicha<frmComprasMedi>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Compras de Medicamentos y  Pienso Medicamentoso"));
         QCOMPARE(usuario::fFoco(), f->Campo[M::CFecha]);
@@ -656,7 +654,7 @@ private slots:
             QVERIFY2(silencio.dialogos().isEmpty(), qPrintable(silencio.textos().join(S(" | "))));
         }
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         pFiltra(v, M::FMedicamento, S("m001"));
         QCOMPARE(v->Desc->text(), S("Medicamento..: PENICILINA PROCAINA"));
@@ -682,12 +680,12 @@ private slots:
     void medicaBorra() {
         pMedicasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         pFiltra(v, M::FReceta, S("rec"));
         QVERIFY(registros::fClicFila(v, 0));
         registros::pAccion(v, 3);
-        QPointer<frmComprasMedi> f = registros::fFicha<frmComprasMedi>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->Campo[M::CReceta]->text(), S("REC-1"));
         QCOMPARE(fNombre(f, "lblMedi")->text(), S("IVERMECTINA 1%"));
@@ -713,10 +711,10 @@ private slots:
         pMedicasMarzo();
         const QVector<QStringList> antes = fMedicas();
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         registros::pAccion(v, 1);
-        QPointer<frmComprasMedi> f = registros::fFicha<frmComprasMedi>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("ComprasMedica"), S("INSERT")));
         f->Campo[M::CFecha]->setText(S("03/03/2010"));
@@ -748,7 +746,7 @@ private slots:
         pMedicasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         v->txtTitulo->setText(S("Medicamentos 2010"));
         registros::pAccion(v, 4);
