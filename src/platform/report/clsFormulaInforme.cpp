@@ -268,18 +268,21 @@ private:
     }
     PNodoFormula fO() { return fCadenaDe("or", &Analizador::fY); }
     PNodoFormula fY() { return fCadenaDe("and", &Analizador::fNo); }
+    // A prefix operator ("not", "-") at the current symbol: its operand, read one level deeper by
+    // `operando`, under a node of `tipo`.
+    PNodoFormula fPrefijo(NodoFormula::Tipo tipo, PNodoFormula (Analizador::*operando)()) {
+        ++m_i;
+        if (!fEntra()) return nullptr;
+        PNodoFormula a = (this->*operando)();
+        --m_profundidad;
+        if (!a) return nullptr;
+        auto n = std::make_shared<NodoFormula>();
+        n->tipo = tipo;
+        n->hijos = {a};
+        return n;
+    }
     PNodoFormula fNo() {
-        if (fEsNombre("not")) {
-            ++m_i;
-            if (!fEntra()) return nullptr;
-            PNodoFormula a = fNo();
-            --m_profundidad;
-            if (!a) return nullptr;
-            auto n = std::make_shared<NodoFormula>();
-            n->tipo = NodoFormula::Negacion;
-            n->hijos = {a};
-            return n;
-        }
+        if (fEsNombre("not")) return fPrefijo(NodoFormula::Negacion, &Analizador::fNo);
         return fComparacion();
     }
     PNodoFormula fComparacion() {
@@ -424,17 +427,7 @@ private:
         return a;
     }
     PNodoFormula fUnario() {
-        if (fEsOp("-")) {
-            ++m_i;
-            if (!fEntra()) return nullptr;
-            PNodoFormula a = fUnario();
-            --m_profundidad;
-            if (!a) return nullptr;
-            auto n = std::make_shared<NodoFormula>();
-            n->tipo = NodoFormula::Menos;
-            n->hijos = {a};
-            return n;
-        }
+        if (fEsOp("-")) return fPrefijo(NodoFormula::Menos, &Analizador::fUnario);
         if (fEsOp("+")) {
             ++m_i;
             if (!fEntra()) return nullptr;
