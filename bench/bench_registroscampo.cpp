@@ -42,13 +42,14 @@ bool fPrepara() {
 
 void BM_Rejilla(benchmark::State& estado) {
     clsModeloReport m;
-    pPonCabecerasOriMed(m);
+    pPonCabecerasMovimiento(RegistroMovimiento::OriMed, m);
     clsFiltroRegistroCampo filtro;
     filtro.campos = QStringList(OriMed::NumFiltros, QString());
     for (auto _ : estado) {
         int n = 0;
         QString error;
-        if (!pRefrescaOriMed(m, filtro, n, error) || m.fNumFilas() != kLineas || m.fTexto(0, OriMed::CCIF).isEmpty())
+        if (!pRefrescaMovimiento(RegistroMovimiento::OriMed, m, filtro, n, error) || m.fNumFilas() != kLineas ||
+            m.fTexto(0, OriMed::CCIF).isEmpty())
             estado.SkipWithError("the grid did not load");
     }
 }

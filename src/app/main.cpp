@@ -48,25 +48,19 @@ MPrincipal* Main() {
     principal->setAttribute(Qt::WA_DeleteOnClose);
     principal->pCarga();
 
-    // 7.
-    if (!principal->BootOK) {
+    // 7, 9. A start that failed unloads the main window and ends the program here.
+    const auto fAbandona = [&] {
         principal->pDescargaSinPreguntar();
         delete principal;
         splash.close();
         return nullptr;
-    }
+    };
+    if (!principal->BootOK) return fAbandona();
 
     // 8. Show the main window, then the login.
     principal->Display();
     if (gEnganches().fLogin && !gEnganches().fLogin()) principal->BootOK = false;
-
-    // 9.
-    if (!principal->BootOK) {
-        principal->pDescargaSinPreguntar();
-        delete principal;
-        splash.close();
-        return nullptr;
-    }
+    if (!principal->BootOK) return fAbandona();
 
     // 10. Background window, printers.
     principal->pMuestraFondo();

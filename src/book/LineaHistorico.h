@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/SinCopia.h"
 #include "platform/clsConexionBD.h"
 
 // One register-book line as the callers fill it. Texts hold at most the width noted; a text
@@ -104,12 +105,10 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok, QString& error);
 // which the caller runs before its unit is committed. A refusal (ok false, its message in
 // `error`; empty when the batch had been refused already) ends the batch: nothing more is written through it and the caller's unit is to be rolled
 // back, which takes the lines written so far with it.
-class clsLoteHistorico {
+class clsLoteHistorico : private clsSinCopia {
 public:
     clsLoteHistorico() = default;
     ~clsLoteHistorico();
-    clsLoteHistorico(const clsLoteHistorico&) = delete;
-    clsLoteHistorico& operator=(const clsLoteHistorico&) = delete;
 
     // On the server the lines are held and written a block of lines a statement (by fCierra at
     // the latest), for a caller that reads none of them back before fCierra: a refused block is

@@ -9,6 +9,7 @@
 
 #include "common/Mensajes.h"
 #include "platform/ErroresBD.h"
+#include "platform/SinCopia.h"
 
 class clsAvisos {
 public:
@@ -34,12 +35,10 @@ private:
 // clsMensajesRetenidos holds them), in turn with those the routine adds through pAnade; when it
 // ends they go, in the order they arose, after those already in the notices given. Nothing is
 // shown; questions still go to the dialogs installed before.
-class clsAvisosRetenidos : private IMensajes {
+class clsAvisosRetenidos : private IMensajes, private clsSinCopia {
 public:
     explicit clsAvisosRetenidos(clsAvisos& avisos);
     ~clsAvisosRetenidos() override;
-    clsAvisosRetenidos(const clsAvisosRetenidos&) = delete;
-    clsAvisosRetenidos& operator=(const clsAvisosRetenidos&) = delete;
 
     // A notice of the routine itself with an Aceptar button, as clsAvisos::pAnade makes it.
     void pAnade(const QString& texto, const QString& titulo, int icono, const QString& segundo = QString());

@@ -60,15 +60,9 @@ int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, co
 
 int fEligeTipoListado(const QString& mensaje, const QString& titulo, int /*icono*/,
                       const QString& texto, int botones) {
-    clsDialogo d;
-    d.mensaje = mensaje;
-    d.titulo = titulo;
-    d.texto = texto;
-    d.icono = Icono::Propio;
-    d.botones = botones;
+    clsDialogo d = fDialogoMensaje(mensaje, titulo, Icono::Propio, texto, botones, botones ? 100 : 0);
     d.botonesPropios = {{100, QStringLiteral("Listado Original")},
                         {101, QStringLiteral("Listado Informativo")}};
-    d.botonDefecto = botones ? 100 : 0;
     return fMuestraDialogo(d);
 }
 

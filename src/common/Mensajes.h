@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include "platform/SinCopia.h"
+
 struct clsErrorBD;
 
 // Icon codes.
@@ -73,12 +75,10 @@ int fCajaMensaje(const QString& mensaje, int icono = 0, int botones = Boton::Ace
 // While it lives, the notices (one lone button: OK, or an error's) are held back (answered so) and shown
 // when it is released (pSuelta, or its end): no dialog waits for the user while a unit of work
 // holds the files. Questions pass straight through.
-class clsMensajesRetenidos : public IMensajes {
+class clsMensajesRetenidos : public IMensajes, private clsSinCopia {
 public:
     clsMensajesRetenidos();
     ~clsMensajesRetenidos() override;
-    clsMensajesRetenidos(const clsMensajesRetenidos&) = delete;
-    clsMensajesRetenidos& operator=(const clsMensajesRetenidos&) = delete;
 
     int fMuestra(const clsDialogo& d) override;
     // Shows what was held, in order, through the dialogs installed before.

@@ -51,13 +51,20 @@ public:
     static QObject* fCrea(const clsPeticionVentana& peticion);
 };
 
+// Registers under `nombre` the window that `crea` makes: every request makes a new one and loads
+// it (pCarga), whatever the request carries.
+template <class Crea>
+void pRegistraConCarga(const QString& nombre, Crea crea) {
+    clsRegistroVentanas::pRegistra(nombre, [crea](const clsPeticionVentana&) -> QObject* {
+        auto* v = crea();
+        v->pCarga();
+        return v;
+    });
+}
+
 // Registers a window class under its name: every request makes a new instance and loads it
 // (pCarga), whatever the request carries.
 template <class T>
 void pRegistraConCarga(const char* nombre) {
-    clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new T;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga(QString::fromLatin1(nombre), [] { return new T; });
 }

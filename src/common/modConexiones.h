@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/SinCopia.h"
 #include "platform/clsTablaBD.h"
 
 class clsAvisos;
@@ -25,12 +26,10 @@ void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr
 // session's farm handle can be switched from farm to farm (fActiva) and is back on the working
 // farm when this object goes, which also leaves the connection without the other files once
 // no unit needs them. Declare it before the unit, so that the unit ends first.
-class clsGranjasUnidad {
+class clsGranjasUnidad : private clsSinCopia {
 public:
     clsGranjasUnidad();
     ~clsGranjasUnidad();
-    clsGranjasUnidad(const clsGranjasUnidad&) = delete;
-    clsGranjasUnidad& operator=(const clsGranjasUnidad&) = delete;
 
     // Joins the file of each farm code (two digits) other than the working farm; false when a
     // farm has no file or it cannot be opened, with "No Existe la Explotacion: " added to

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/ErroresBD.h"
+#include "platform/SinCopia.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,12 +40,10 @@ struct ReinicioSqlite {
     ~ReinicioSqlite();
 };
 
-class clsCacheSentencias {
+class clsCacheSentencias : private clsSinCopia {
 public:
     clsCacheSentencias() = default;
     ~clsCacheSentencias();
-    clsCacheSentencias(const clsCacheSentencias&) = delete;
-    clsCacheSentencias& operator=(const clsCacheSentencias&) = delete;
 
     // A QtSql statement of the text run with the values bound in order: prepared the first time
     // and kept; one kept from before a change of layout made elsewhere is prepared anew once.

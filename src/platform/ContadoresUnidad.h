@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "platform/ErroresBD.h"
+#include "platform/SinCopia.h"
 #include "platform/ValoresBD.h"
 
 class clsContadoresUnidad {
@@ -53,15 +54,13 @@ public:
     bool fEscribeNombradas(const QString& sql, QSqlDatabase db, MotorBD motor, clsErrorBD& error);
     bool fVacio() const { return m_filas.isEmpty() || m_propias > 0; }
     // While one lives, the counter primitive's own statements leave the kept rows as they are.
-    struct tPropia {
+    struct tPropia : private clsSinCopia {
         explicit tPropia(clsContadoresUnidad* c) : c(c) {
             if (c) ++c->m_propias;
         }
         ~tPropia() {
             if (c) --c->m_propias;
         }
-        tPropia(const tPropia&) = delete;
-        tPropia& operator=(const tPropia&) = delete;
         clsContadoresUnidad* c;
     };
 

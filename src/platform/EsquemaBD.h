@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include "platform/ErroresBD.h"
+#include "platform/SinCopia.h"
 
 struct sqlite3_stmt;
 
@@ -39,12 +40,10 @@ QString fSqlBloqueoFichero(const QString& esquema = QString());
 // given without the server's prefix and log-on.
 QString fEsquemaDeNombre(const QString& nombreFichero);
 
-class clsEsquemaBD {
+class clsEsquemaBD : private clsSinCopia {
 public:
     clsEsquemaBD() = default;
     ~clsEsquemaBD();
-    clsEsquemaBD(const clsEsquemaBD&) = delete;
-    clsEsquemaBD& operator=(const clsEsquemaBD&) = delete;
 
     // The connection (its QtSql name) and back-end whose files this describes.
     void pPonConexion(const QString& nombreQt, MotorBD motor);

@@ -8,12 +8,12 @@
 
 #include <minizip/unzip.h>
 
-class clsZipLectura {
+#include "platform/SinCopia.h"
+
+class clsZipLectura : private clsSinCopia {
 public:
     explicit clsZipLectura(const QString& ruta);
     ~clsZipLectura();
-    clsZipLectura(const clsZipLectura&) = delete;
-    clsZipLectura& operator=(const clsZipLectura&) = delete;
     bool fAbierto() const { return m_zip != nullptr; }
     bool fExiste(const QString& nombre);
     // 0 read, 1 missing, 2 damaged, 3 too large.

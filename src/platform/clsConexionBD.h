@@ -18,6 +18,7 @@
 
 #include "platform/ErroresBD.h"
 #include "platform/EsquemaBD.h"
+#include "platform/SinCopia.h"
 #include "platform/ValoresBD.h"
 #include "platform/clsFilaLeida.h"
 
@@ -33,12 +34,10 @@ struct tSentenciaGuardada {
     const class clsConexionBD* de = nullptr;  // the handle that asked for it
 };
 
-class clsConexionBD {
+class clsConexionBD : private clsSinCopia {
 public:
     clsConexionBD();
     ~clsConexionBD();
-    clsConexionBD(const clsConexionBD&) = delete;
-    clsConexionBD& operator=(const clsConexionBD&) = delete;
 
     // Opens the file `ruta` (it must exist) on a connection of its own. A path that starts with
     // the server prefix (see fEsRutaServidor) opens the schema named after the file instead.

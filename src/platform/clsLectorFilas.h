@@ -14,16 +14,16 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/SinCopia.h"
+
 class clsConexionBD;
 struct sqlite3_stmt;
 struct pg_result;
 
-class clsLectorFilas {
+class clsLectorFilas : private clsSinCopia {
 public:
     clsLectorFilas(clsConexionBD& con, const QString& sql, const QVariantList& valores);
     ~clsLectorFilas();
-    clsLectorFilas(const clsLectorFilas&) = delete;
-    clsLectorFilas& operator=(const clsLectorFilas&) = delete;
 
     // False when the query could not run (fError).
     bool fValida() const { return m_valida; }

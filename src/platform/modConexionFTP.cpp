@@ -172,6 +172,16 @@ bool fNombreAceptado(const QString& nombre, QString& descripcion) {
     return false;
 }
 
+// A session is open and `nombre` is a remote name it takes; otherwise the reason is shown
+// (after `operacion`, when given: "Ocurrió un error en <operacion> del archivo <nombre>") and false.
+bool fPuedeUsar(const QString& nombre, const QString& operacion = QString()) {
+    QString d;
+    if (fHaySesion(d) && fNombreAceptado(nombre, d)) return true;
+    if (operacion.isEmpty()) pAvisa(d);
+    else pAvisa(S("Ocurrió un error en ") + operacion + S(" del archivo ") + nombre.simplified() + S("\r") + d + S(" ") + d);
+    return false;
+}
+
 // A command of the protocol run alone (DELE, MKD): false with the description.
 bool fOrden(const QByteArray& orden, QString& descripcion, CURLcode& r) {
     char textoError[CURL_ERROR_SIZE] = {};
@@ -316,11 +326,7 @@ bool fConectaFTP(const QString& servidor, const QString& usuario, const QString&
 }
 
 bool fCambiaDirectorioFTP(const QString& directorio) {
-    QString d;
-    if (!fHaySesion(d) || !fNombreAceptado(directorio, d)) {
-        pAvisa(d);
-        return false;
-    }
+    if (!fPuedeUsar(directorio)) return false;
     tSesionFTP& s = fSesion();
     const QString nuevo = fUne(s.directorio, directorio.trimmed());
     char textoError[CURL_ERROR_SIZE] = {};
@@ -337,11 +343,7 @@ bool fCambiaDirectorioFTP(const QString& directorio) {
 }
 
 bool fSubeFicheroFTP(const QString& local, const QString& remoto, const QString& binario) {
-    QString d;
-    if (!fHaySesion(d) || !fNombreAceptado(remoto, d)) {
-        pAvisa(d);
-        return false;
-    }
+    if (!fPuedeUsar(remoto)) return false;
     tSesionFTP& s = fSesion();
     QFile f(local);
     if (!QFileInfo(local).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -365,11 +367,7 @@ bool fSubeFicheroFTP(const QString& local, const QString& remoto, const QString&
 }
 
 bool fBajaFicheroFTP(const QString& local, const QString& remoto) {
-    QString d;
-    if (!fHaySesion(d) || !fNombreAceptado(remoto, d)) {
-        pAvisa(S("Ocurrió un error en la descarga del archivo ") + remoto.simplified() + S("\r") + d + S(" ") + d);
-        return false;
-    }
+    if (!fPuedeUsar(remoto, S("la descarga"))) return false;
     tSesionFTP& s = fSesion();
     // written beside its place and put there only once the whole file has come
     QSaveFile f(local);
@@ -396,11 +394,8 @@ bool fBajaFicheroFTP(const QString& local, const QString& remoto) {
 }
 
 bool fBorraFicheroFTP(const QString& remoto) {
+    if (!fPuedeUsar(remoto, S("el borrado"))) return false;
     QString d;
-    if (!fHaySesion(d) || !fNombreAceptado(remoto, d)) {
-        pAvisa(S("Ocurrió un error en el borrado del archivo ") + remoto.simplified() + S("\r") + d + S(" ") + d);
-        return false;
-    }
     CURLcode r = CURLE_OK;
     if (!fOrden("DELE " + fAbsoluta(fUne(fSesion().directorio, remoto)).toUtf8(), d, r)) return false;
     pPonError(0, QString(), false);
@@ -408,11 +403,8 @@ bool fBorraFicheroFTP(const QString& remoto) {
 }
 
 bool fCreaDirectorioFTP(const QString& directorio) {
+    if (!fPuedeUsar(directorio)) return false;
     QString d;
-    if (!fHaySesion(d) || !fNombreAceptado(directorio, d)) {
-        pAvisa(d);
-        return false;
-    }
     CURLcode r = CURLE_OK;
     if (!fOrden("MKD " + fAbsoluta(fUne(fSesion().directorio, directorio.trimmed())).toUtf8(), d, r)) return false;
     pPonError(0, QString(), false);

@@ -80,6 +80,7 @@ struct DefMovimiento {
         bool conCodigo;    // the code, one blank, and the name
     };
     QVector<Celda> celdas;
+    QString listado, libro;  // the selection listing and the register book
 };
 
 const DefMovimiento& fDefOriMed() {
@@ -99,7 +100,9 @@ const DefMovimiento& fDefOriMed() {
          {"Nombre Proveedor", 450}, {"CIF Proveedor", 300}},
         {{4, S("SELECT Descripcion FROM Fabricante WHERE Codigo = ?"), true},
          {5, S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), true},
-         {5, S("SELECT CIF FROM Proveedor WHERE Codigo = ?"), false}}};
+         {5, S("SELECT CIF FROM Proveedor WHERE Codigo = ?"), false}},
+        S("LSelOriMed"),
+        S("LOriMed")};
     return d;
 }
 
@@ -118,8 +121,14 @@ const DefMovimiento& fDefDesPro() {
         {{"Fecha", 200}, {"Orden", 190}, {"T. Producción", 400}, {"Producción Total", 190},
          {"Nombre Destinatario", 450}, {"Destinatario", 300}},
         {{4, S("SELECT Descripcion FROM Destinatario WHERE Codigo = ?"), true},
-         {4, S("SELECT CIF FROM Destinatario WHERE Codigo = ?"), false}}};
+         {4, S("SELECT CIF FROM Destinatario WHERE Codigo = ?"), false}},
+        S("LSelDestiPro"),
+        S("LDestiPro")};
     return d;
+}
+
+const DefMovimiento& fDef(RegistroMovimiento r) {
+    return r == RegistroMovimiento::OriMed ? fDefOriMed() : fDefDesPro();
 }
 
 void pCargaMovimiento(const DefMovimiento& d, const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
@@ -143,73 +152,8 @@ QString fPruebaGranja(const QString& tabla) {
     return S("{") + tabla + S(".IdExp} = ") + fEntreComillas(fFarm());
 }
 
-QString pMontaFormulaMovimiento(const DefMovimiento& d, const clsFiltroRegistroCampo& f) {
-    QStringList criterios;
-    const QString campoFecha = S("{") + d.tabla + S(".Fecha}");
-    const QString desde = f.campos.value(0).trimmed(), hasta = f.campos.value(1).trimmed();
-    if (!desde.isEmpty() && !hasta.isEmpty()) {
-        const QDate a = fFechaDeTexto(desde), b = fFechaDeTexto(hasta);
-        criterios << (a.isValid() && b.isValid() ? fFormulaEntreFechas(campoFecha, a, b) : S("1 = 0"));
-    }
-    pCriteriosFiltrosRegistro(criterios, d.filtros, f.campos);
-    if (f.anio > 0) criterios << S("Year(") + campoFecha + S(") = ") + clsConexionBD::fNumeroSQL(f.anio);
-    if (f.mes > 0) criterios << S("Month(") + campoFecha + S(") = ") + clsConexionBD::fNumeroSQL(f.mes);
-    QString formula;
-    pUneCriteriosRegistro(criterios, formula, true, fPruebaGranja(d.tabla));
-    return formula;
-}
-
 // The code padded with blanks to four characters.
 QString fRelleno(const QString& codigo) { return codigo.leftJustified(4, QLatin1Char(' ')); }
-
-bool pRefrescaMovimiento(const DefMovimiento& d, clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n,
-                         QString& error, const ProgresoCarga& progreso) {
-    clsTextosRepetidos textos;
-    const QString blanco = S(" ");
-    clsNombresMaestro tipos(d.maestroTipo);
-    std::vector<clsNombresMaestro> maestros;
-    for (const DefMovimiento::Celda& k : d.celdas) maestros.emplace_back(k.busqueda);
-    return fLeeLineasRegistro(m, static_cast<int>(d.cabeceras.size()), n, error, progreso,
-                              [&d, &f](QString& sql, QVariantList& valores) { pCargaMovimiento(d, f, sql, valores); },
-                              [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
-        if (!textos.fPonDia(c, 0, l.fFecha(0)).isValid()) c.pValor(0, QString());
-        c.pValor(1, l.fTextoComun(1));
-        if (l.fNulo(2)) c.pValor(2, QString());
-        else c.pValor(2, fRelleno(l.fTexto(2)) + blanco + tipos.fNombre(l.fTexto(2)));
-        if (l.fNulo(3)) c.pValor(3, QString());
-        else textos.pPonNumero(c, 3, l.fNumero(3));
-        int celda = 4;
-        for (qsizetype i = 0; i < d.celdas.size(); ++i) {
-            const DefMovimiento::Celda& k = d.celdas[i];
-            if (l.fNulo(k.columna)) {
-                c.pValor(celda++, QString());
-                continue;
-            }
-            const QString codigo = l.fTexto(k.columna);
-            const QString nombre = maestros[i].fNombre(codigo);
-            c.pValor(celda++, k.conCodigo ? codigo + blanco + nombre : nombre);
-        }
-    });
-}
-
-clsClaveMovimiento fClaveMovimiento(const clsModeloReport& m, int fila) {
-    clsClaveMovimiento k;
-    k.fecha = fFechaDeTexto(m.fTexto(fila, 0));
-    k.orden = m.fTexto(fila, 1);
-    // the code is the first four characters of its cell, without the padding
-    k.codigo = m.fTexto(fila, 2).left(4).trimmed();
-    return k;
-}
-
-QString fElCodigoMovimiento(const DefMovimiento& d, const clsClaveMovimiento& k) {
-    return S(" Where Fecha = ") + gConTablas().fFechaSQL(k.fecha) + S(" and Orden = ") + fEntreComillas(k.orden) +
-           S(" And ") + d.columnaTipo + S(" = ") + fEntreComillas(k.codigo);
-}
-
-bool fBorraMovimiento(const DefMovimiento& d, const clsClaveMovimiento& k, int& error, QString& descripcion) {
-    return fBorraLineasRegistro(d.tabla, {S("Fecha"), S("Orden"), d.columnaTipo}, {k.fecha, k.orden, k.codigo}, error,
-                                descripcion);
-}
 
 QString fFormulaLibro(const QString& tabla, const QDate& desde, const QDate& hasta) {
     return fFormulaEntreFechas(S("{") + tabla + S(".Fecha}"), desde, hasta) + S(" And ") + fPruebaGranja(tabla);
@@ -285,58 +229,87 @@ bool pImprimeLibroRegProBio(QString& error, const QString& rutaExporta) {
     return fImprimeLibroRegistro(S("LProBio"), fPruebaGranja(S("RegProBio")), error, rutaExporta);
 }
 
-// ---- origin of the means of production -------------------------------------------------------
+// ---- origin and destination ------------------------------------------------------------------
 
-void pPonCabecerasOriMed(clsModeloReport& m) { pCabeceras(m, fDefOriMed().cabeceras); }
-void pCargaOriMed(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
-    pCargaMovimiento(fDefOriMed(), f, sql, valores);
+void pPonCabecerasMovimiento(RegistroMovimiento r, clsModeloReport& m) { pCabeceras(m, fDef(r).cabeceras); }
+
+QString pMontaFormulaMovimiento(RegistroMovimiento r, const clsFiltroRegistroCampo& f) {
+    const DefMovimiento& d = fDef(r);
+    QStringList criterios;
+    const QString campoFecha = S("{") + d.tabla + S(".Fecha}");
+    const QString desde = f.campos.value(0).trimmed(), hasta = f.campos.value(1).trimmed();
+    if (!desde.isEmpty() && !hasta.isEmpty()) {
+        const QDate a = fFechaDeTexto(desde), b = fFechaDeTexto(hasta);
+        criterios << (a.isValid() && b.isValid() ? fFormulaEntreFechas(campoFecha, a, b) : S("1 = 0"));
+    }
+    pCriteriosFiltrosRegistro(criterios, d.filtros, f.campos);
+    if (f.anio > 0) criterios << S("Year(") + campoFecha + S(") = ") + clsConexionBD::fNumeroSQL(f.anio);
+    if (f.mes > 0) criterios << S("Month(") + campoFecha + S(") = ") + clsConexionBD::fNumeroSQL(f.mes);
+    QString formula;
+    pUneCriteriosRegistro(criterios, formula, true, fPruebaGranja(d.tabla));
+    return formula;
 }
-QString pMontaFormulaOriMed(const clsFiltroRegistroCampo& f) { return pMontaFormulaMovimiento(fDefOriMed(), f); }
-void pUneCriteriosOriMed(const QStringList& criterios, QString& texto, bool formula) {
-    pUneCriteriosRegistro(criterios, texto, formula, fPruebaGranja(S("OriMed")));
+
+bool pRefrescaMovimiento(RegistroMovimiento r, clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n,
+                         QString& error, const ProgresoCarga& progreso) {
+    const DefMovimiento& d = fDef(r);
+    clsTextosRepetidos textos;
+    const QString blanco = S(" ");
+    clsNombresMaestro tipos(d.maestroTipo);
+    std::vector<clsNombresMaestro> maestros;
+    for (const DefMovimiento::Celda& k : d.celdas) maestros.emplace_back(k.busqueda);
+    return fLeeLineasRegistro(m, static_cast<int>(d.cabeceras.size()), n, error, progreso,
+                              [&d, &f](QString& sql, QVariantList& valores) { pCargaMovimiento(d, f, sql, valores); },
+                              [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+        if (!textos.fPonDia(c, 0, l.fFecha(0)).isValid()) c.pValor(0, QString());
+        c.pValor(1, l.fTextoComun(1));
+        if (l.fNulo(2)) c.pValor(2, QString());
+        else c.pValor(2, fRelleno(l.fTexto(2)) + blanco + tipos.fNombre(l.fTexto(2)));
+        if (l.fNulo(3)) c.pValor(3, QString());
+        else textos.pPonNumero(c, 3, l.fNumero(3));
+        int celda = 4;
+        for (qsizetype i = 0; i < d.celdas.size(); ++i) {
+            const DefMovimiento::Celda& k = d.celdas[i];
+            if (l.fNulo(k.columna)) {
+                c.pValor(celda++, QString());
+                continue;
+            }
+            const QString codigo = l.fTexto(k.columna);
+            const QString nombre = maestros[i].fNombre(codigo);
+            c.pValor(celda++, k.conCodigo ? codigo + blanco + nombre : nombre);
+        }
+    });
 }
-bool pRefrescaOriMed(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
-                     const ProgresoCarga& progreso) {
-    return pRefrescaMovimiento(fDefOriMed(), m, f, n, error, progreso);
+
+clsClaveMovimiento fClaveFilaMovimiento(const clsModeloReport& m, int fila) {
+    clsClaveMovimiento k;
+    k.fecha = fFechaDeTexto(m.fTexto(fila, 0));
+    k.orden = m.fTexto(fila, 1);
+    // the code is the first four characters of its cell, without the padding
+    k.codigo = m.fTexto(fila, 2).left(4).trimmed();
+    return k;
 }
-clsClaveMovimiento fClaveFilaOriMed(const clsModeloReport& m, int fila) { return fClaveMovimiento(m, fila); }
-QString fElCodigoOriMed(const clsClaveMovimiento& k) { return fElCodigoMovimiento(fDefOriMed(), k); }
-bool fBorraOriMed(const clsClaveMovimiento& k, int& error, QString& descripcion) {
-    return fBorraMovimiento(fDefOriMed(), k, error, descripcion);
+
+QString fElCodigoMovimiento(RegistroMovimiento r, const clsClaveMovimiento& k) {
+    return S(" Where Fecha = ") + gConTablas().fFechaSQL(k.fecha) + S(" and Orden = ") + fEntreComillas(k.orden) +
+           S(" And ") + fDef(r).columnaTipo + S(" = ") + fEntreComillas(k.codigo);
 }
-bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+
+bool fBorraMovimiento(RegistroMovimiento r, const clsClaveMovimiento& k, int& error, QString& descripcion) {
+    const DefMovimiento& d = fDef(r);
+    return fBorraLineasRegistro(d.tabla, {S("Fecha"), S("Orden"), d.columnaTipo}, {k.fecha, k.orden, k.codigo}, error,
+                                descripcion);
+}
+
+bool pImprimeSeleccionMovimiento(RegistroMovimiento r, const clsFiltroRegistroCampo& f, const QString& titulo,
+                                 QString& error, const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(fDef(r).listado, pMontaFormulaMovimiento(r, f), titulo, error, rutaExporta);
+}
+
+bool pImprimeLibroMovimiento(RegistroMovimiento r, const QDate& desde, const QDate& hasta, QString& error,
                              const QString& rutaExporta) {
-    return fImprimeSeleccionRegistro(S("LSelOriMed"), pMontaFormulaOriMed(f), titulo, error, rutaExporta);
-}
-bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta) {
-    return fImprimeLibroRegistro(S("LOriMed"), fFormulaLibro(S("OriMed"), desde, hasta), error, rutaExporta);
-}
-
-// ---- destination of the production -----------------------------------------------------------
-
-void pPonCabecerasDesPro(clsModeloReport& m) { pCabeceras(m, fDefDesPro().cabeceras); }
-void pCargaDesPro(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
-    pCargaMovimiento(fDefDesPro(), f, sql, valores);
-}
-QString pMontaFormulaDesPro(const clsFiltroRegistroCampo& f) { return pMontaFormulaMovimiento(fDefDesPro(), f); }
-void pUneCriteriosDesPro(const QStringList& criterios, QString& texto, bool formula) {
-    pUneCriteriosRegistro(criterios, texto, formula, fPruebaGranja(S("DestinoPro")));
-}
-bool pRefrescaDesPro(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
-                     const ProgresoCarga& progreso) {
-    return pRefrescaMovimiento(fDefDesPro(), m, f, n, error, progreso);
-}
-clsClaveMovimiento fClaveFilaDesPro(const clsModeloReport& m, int fila) { return fClaveMovimiento(m, fila); }
-QString fElCodigoDesPro(const clsClaveMovimiento& k) { return fElCodigoMovimiento(fDefDesPro(), k); }
-bool fBorraDesPro(const clsClaveMovimiento& k, int& error, QString& descripcion) {
-    return fBorraMovimiento(fDefDesPro(), k, error, descripcion);
-}
-bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
-                             const QString& rutaExporta) {
-    return fImprimeSeleccionRegistro(S("LSelDestiPro"), pMontaFormulaDesPro(f), titulo, error, rutaExporta);
-}
-bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta) {
-    return fImprimeLibroRegistro(S("LDestiPro"), fFormulaLibro(S("DestinoPro"), desde, hasta), error, rutaExporta);
+    const DefMovimiento& d = fDef(r);
+    return fImprimeLibroRegistro(d.libro, fFormulaLibro(d.tabla, desde, hasta), error, rutaExporta);
 }
 
 QString fAyudaNombresBiocida() { return S("Select descripcion, codigo From Biocida"); }

@@ -72,35 +72,21 @@ bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& 
 // The book covers the farm's whole register.
 bool pImprimeLibroRegProBio(QString& error, const QString& rutaExporta = {});
 
-// Origin of the means of production.
-void pPonCabecerasOriMed(clsModeloReport& m);
-void pCargaOriMed(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores);
-QString pMontaFormulaOriMed(const clsFiltroRegistroCampo& f);
-void pUneCriteriosOriMed(const QStringList& criterios, QString& texto, bool formula);
-bool pRefrescaOriMed(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
-                     const ProgresoCarga& progreso = {});
-clsClaveMovimiento fClaveFilaOriMed(const clsModeloReport& m, int fila);
-// " Where Fecha = <date> and Orden = '...' And Producto = '...'"
-QString fElCodigoOriMed(const clsClaveMovimiento& k);
-bool fBorraOriMed(const clsClaveMovimiento& k, int& error, QString& descripcion);
-bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
+// Origin of the means of production (OriMed) and destination of the production (DestinoPro):
+// the two twin registers, told apart by `r`.
+enum class RegistroMovimiento { OriMed, DesPro };
+void pPonCabecerasMovimiento(RegistroMovimiento r, clsModeloReport& m);
+QString pMontaFormulaMovimiento(RegistroMovimiento r, const clsFiltroRegistroCampo& f);
+bool pRefrescaMovimiento(RegistroMovimiento r, clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n,
+                         QString& error, const ProgresoCarga& progreso = {});
+clsClaveMovimiento fClaveFilaMovimiento(const clsModeloReport& m, int fila);
+// " Where Fecha = <date> and Orden = '...' And Producto = '...'" (TipoProd on the destination)
+QString fElCodigoMovimiento(RegistroMovimiento r, const clsClaveMovimiento& k);
+bool fBorraMovimiento(RegistroMovimiento r, const clsClaveMovimiento& k, int& error, QString& descripcion);
+bool pImprimeSeleccionMovimiento(RegistroMovimiento r, const clsFiltroRegistroCampo& f, const QString& titulo,
+                                 QString& error, const QString& rutaExporta = {});
+bool pImprimeLibroMovimiento(RegistroMovimiento r, const QDate& desde, const QDate& hasta, QString& error,
                              const QString& rutaExporta = {});
-bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta = {});
-
-// Destination of the production.
-void pPonCabecerasDesPro(clsModeloReport& m);
-void pCargaDesPro(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores);
-QString pMontaFormulaDesPro(const clsFiltroRegistroCampo& f);
-void pUneCriteriosDesPro(const QStringList& criterios, QString& texto, bool formula);
-bool pRefrescaDesPro(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
-                     const ProgresoCarga& progreso = {});
-clsClaveMovimiento fClaveFilaDesPro(const clsModeloReport& m, int fila);
-// " Where Fecha = <date> and Orden = '...' And TipoProd = '...'"
-QString fElCodigoDesPro(const clsClaveMovimiento& k);
-bool fBorraDesPro(const clsClaveMovimiento& k, int& error, QString& descripcion);
-bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, QString& error,
-                             const QString& rutaExporta = {});
-bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, QString& error, const QString& rutaExporta = {});
 
 // The lookups of the consultations: the biocides by name, the suppliers and the recipients by
 // tax code; the selection of a movement form opened on a new line (no line has a null date).

@@ -126,6 +126,33 @@ private slots:
                                       S("otra vez de abajo|ATENCIÓN|")}));
         QCOMPARE(guion.textos(), QStringList({S("¿Seguir?"), S("fuera")}));
     }
+
+    // The listing-kind question: its own two buttons, the original listing proposed when the
+    // question offers buttons, the answer given back; texts and title as passed.
+    void tipoListado_data() {
+        QTest::addColumn<int>("botones");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<int>("defecto");
+        QTest::newRow("with buttons, informative") << int(Boton::Aceptar) << 101 << 100;
+        QTest::newRow("with buttons, original") << int(Boton::Aceptar) << 100 << 100;
+        QTest::newRow("no buttons") << 0 << 100 << 0;
+    }
+    void tipoListado() {
+        QFETCH(int, botones);
+        QFETCH(int, respuesta);
+        QFETCH(int, defecto);
+        clsMensajesGuion guion;
+        guion.pEncola(respuesta);
+        QCOMPARE(fEligeTipoListado(S("¿Qué listado?"), S("LISTADOS"), Icono::Aviso, S("detalle"), botones), respuesta);
+        QCOMPARE(guion.dialogos().size(), 1);
+        const clsDialogo& d = guion.dialogos().first();
+        QCOMPARE(d.mensaje + S("|") + d.titulo + S("|") + d.texto, S("¿Qué listado?|LISTADOS|detalle"));
+        QCOMPARE(d.icono, int(Icono::Propio));
+        QCOMPARE(d.botones, botones);
+        QCOMPARE(d.botonDefecto, defecto);
+        QCOMPARE(d.botonesPropios, (QList<QPair<int, QString>>{{100, S("Listado Original")}, {101, S("Listado Informativo")}}));
+        QVERIFY(!d.cajaSimple);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_mensajes)

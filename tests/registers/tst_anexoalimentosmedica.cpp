@@ -46,8 +46,6 @@
 #include "registers/anexos/ui/VentanasAnexos.h"
 #include "registers/anexos/ui/clsConsultaAnexo.h"
 #include "registers/anexos/ui/clsFichaAnexo.h"
-#include "registers/anexos/ui/frmCompras.h"
-#include "registers/anexos/ui/frmComprasMedi.h"
 #include "reports/clsInformePreparado.h"
 #include "platform/TextoFuente.h"
 
@@ -181,7 +179,7 @@ private slots:
     // quantity in its format, right-aligned and sorted by its number; the other farm left out.
     void alimentosVentana() {
         pComprasMarzo();
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Consultas de Compras de Alimentos (Excepto Piensos Medicamentados)"));
         QCOMPARE(v->TaskPanel->fTexto(0, 7),
@@ -210,7 +208,7 @@ private slots:
         QCOMPARE(v->elGrid->fModelo()->fValor(1, 3).toDouble(), 1250.5);
         // the record window of a row: its names shown beside the codes
         QVERIFY(usuario::fDobleClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(1, 2)));
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Compras de Alimentos (Excepto Pienso Medicamentoso)"));
         QCOMPARE(fNombre(f, "lblProduc")->text(), S("CEBADA EN GRANO"));
@@ -239,13 +237,13 @@ private slots:
         pComprasMarzo();
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         pFiltra(v, A::FProveedor, S("pr01"));
         QCOMPARE(v->Desc->text(), S("Proveedor..: PIENSOS DEL NORTE"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("FEB"), S("ALB-1")}));
         registros::pAccion(v, 1);
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(usuario::fFoco(), f->Campo[A::CFecha]);
         usuario::pTecleaCampos({S("200310")});
@@ -286,7 +284,7 @@ private slots:
         // a quantity with decimals, stored as typed
         v->activateWindow();
         registros::pAccion(v, 1);
-        f = registros::fFicha<frmCompras>();
+        f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         usuario::pTecleaCampos({S("200310"), S("P001"), S("1234,567"), S("ALB-10"), S("PR02")});
@@ -304,13 +302,13 @@ private slots:
     void alimentosCantidad() {
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v;
-        QPointer<frmCompras> f;
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f;
         importes::tVueltaImporte vuelta;
         vuelta.pAbre = [&] {
-            v = fConsulta<frmConsCompras>(1222);
+            v = fConsulta<clsConsultaAnexo>(1222);
             QVERIFY(v);
-            f = registros::fFichaNueva<frmCompras>(v);
+            f = registros::fFichaNueva<clsFichaAnexo>(v);
             QVERIFY(f);
             QCOMPARE(usuario::fFoco(), f->Campo[A::CFecha]);
             usuario::pTecleaCampos({S("200310"), S("p003")});
@@ -327,7 +325,7 @@ private slots:
         };
         vuelta.fMostrado = [&] {
             const int fila = registros::fColumna(v, 4).indexOf(S("ALB-9"));
-            QPointer<frmCompras> otra = fila < 0 ? nullptr : registros::fFichaDeFila<frmCompras>(v, fila);
+            QPointer<clsFichaAnexo> otra = fila < 0 ? nullptr : registros::fFichaDeFila<clsFichaAnexo>(v, fila);
             return otra ? otra->Campo[A::CCantidad]->text() : S("<no record form>");
         };
         importes::pCompruebaVuelta(vuelta);
@@ -382,10 +380,10 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         registros::pAccion(v, 1);
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         const QStringList buenos = {QString(), S("10/03/2010"), S("P001"), S("1"), S("DOC"), S("PR01")};
         for (int i = A::CFecha; i < A::NumCampos; ++i) f->Campo[i]->setText(i == campo ? texto : buenos[i]);
@@ -412,13 +410,13 @@ private slots:
     void alimentosBorra() {
         pComprasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         pFiltra(v, A::FDocumento, S("alb"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("ALB-1"), S("ALB-2"), S("ALB%3")}));
         QVERIFY(registros::fClicFila(v, 1));
         registros::pAccion(v, 3);
-        QPointer<frmCompras> f = registros::fFicha<frmCompras>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->Campo[A::CDocumento]->text(), S("ALB-2"));
         // a row added meanwhile shows after the close
@@ -433,7 +431,7 @@ private slots:
         QVERIFY(v->isEnabled());
         QVERIFY(registros::fClicFila(v, 1));
         registros::pAccion(v, 3);
-        f = registros::fFicha<frmCompras>();
+        f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         usuario::pClic(f->Boton[3]);
@@ -468,7 +466,7 @@ private slots:
             QVERIFY(unidad.fConfirma());
         }
         clsMensajesGuion guion;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         pFiltra(v, A::FProducto, S("p003"));
         QCOMPARE(v->Campo[A::FProducto]->text(), S("P003"));
@@ -520,7 +518,7 @@ private slots:
         pComprasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         v->txtTitulo->setText(S("Compras de 2010"));
         registros::pAccion(v, 4);
@@ -567,7 +565,7 @@ private slots:
         pComprasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1222);
         QVERIFY(v);
         QString error;
         QVERIFY2(registros::fAnexoMarzo(v, informes, 0, m_salida.path(), S("registers/impresos/LHojaAlimentos.txt"),
@@ -587,7 +585,7 @@ private slots:
         pMedicasMarzo();
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Consultas de Hoja de Medicamentos y Piensos Medicamentosos"));
         QCOMPARE(v->TaskPanel->fTexto(0, 7), S("Imprimir ANEXO VIII HOJA DE MEDICAMENTOS Y PIENSOS MEDICAMENTOS"));
@@ -605,7 +603,7 @@ private slots:
                                                          S("M001 PENICILINA PROCAINA"), QString(),
                                                          S("M002 IVERMECTINA 1%")}));
         registros::pAccion(v, 1);
-        QPointer<frmComprasMedi> f = registros::fFicha<frmComprasMedi>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Compras de Medicamentos y  Pienso Medicamentoso"));
         QCOMPARE(usuario::fFoco(), f->Campo[M::CFecha]);
@@ -645,7 +643,7 @@ private slots:
             QVERIFY2(silencio.dialogos().isEmpty(), qPrintable(silencio.textos().join(S(" | "))));
         }
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         pFiltra(v, M::FMedicamento, S("m001"));
         QCOMPARE(v->Desc->text(), S("Medicamento..: PENICILINA PROCAINA"));
@@ -671,12 +669,12 @@ private slots:
     void medicaBorra() {
         pMedicasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         pFiltra(v, M::FReceta, S("rec"));
         QVERIFY(registros::fClicFila(v, 0));
         registros::pAccion(v, 3);
-        QPointer<frmComprasMedi> f = registros::fFicha<frmComprasMedi>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->Campo[M::CReceta]->text(), S("REC-1"));
         QCOMPARE(fNombre(f, "lblMedi")->text(), S("IVERMECTINA 1%"));
@@ -702,10 +700,10 @@ private slots:
         pMedicasMarzo();
         const QVector<QStringList> antes = fMedicas();
         clsMensajesGuion guion;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         registros::pAccion(v, 1);
-        QPointer<frmComprasMedi> f = registros::fFicha<frmComprasMedi>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("ComprasMedica"), S("INSERT")));
         f->Campo[M::CFecha]->setText(S("03/03/2010"));
@@ -737,7 +735,7 @@ private slots:
         pMedicasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsCompraMedica> v = fConsulta<frmConsCompraMedica>(1223);
+        QPointer<clsConsultaAnexo> v = fConsulta<clsConsultaAnexo>(1223);
         QVERIFY(v);
         v->txtTitulo->setText(S("Medicamentos 2010"));
         registros::pAccion(v, 4);

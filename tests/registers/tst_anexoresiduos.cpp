@@ -37,6 +37,8 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "registers/anexos/GestionResiduos.h"
 #include "registers/anexos/ui/frmResiduos.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+#include "registers/anexos/ui/clsFichaAnexo.h"
 #include "registers/ui/frmMaestrosResiduos.h"
 #include "reports/clsInformePreparado.h"
 #include "platform/TextoFuente.h"
@@ -67,13 +69,13 @@ private:
     MotorBD m_motor;
     QTemporaryDir m_salida;
 
-    frmConsGestionResi* fConsulta() { return registros::fConsulta<frmConsGestionResi>(m_anfitrion, 1229); }
-    frmMantGestionResiduos* fFichaNueva(QPointer<frmConsGestionResi>& v) {
+    clsConsultaAnexo* fConsulta() { return registros::fConsulta<clsConsultaAnexo>(m_anfitrion, 1229); }
+    clsFichaAnexo* fFichaNueva(QPointer<clsConsultaAnexo>& v) {
         v = fConsulta();
-        return v ? registros::fFichaNueva<frmMantGestionResiduos>(v) : nullptr;
+        return v ? registros::fFichaNueva<clsFichaAnexo>(v) : nullptr;
     }
     // The grid reloaded as a user does: the remarks filter left forward.
-    static void pRecarga(frmConsGestionResi* v) {
+    static void pRecarga(clsConsultaAnexo* v) {
         usuario::pClic(v->Campo[H::FObservaciones]);
         usuario::pTecla(Qt::Key_Tab);
     }
@@ -111,7 +113,7 @@ private slots:
     void ventana() {
         pFilas();
         clsMensajesGuion guion;
-        QPointer<frmConsGestionResi> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Consultas de Hoja de Gestión de Residuos de Medicamentos"));
         QCOMPARE(v->TaskPanel->fTexto(0, 7), S("Imprimir ANEXO IX HOJA DE GESTIÓN DE RESIDUOS DE MEDICAMENTOS"));
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(registros::fColumna(v, 3), (QStringList{S("ALB-FEB"), S("Albarán 101"), S("Albarán 102 al 100%"),
                                                         S("ALB-X"), S("ABR")}));
         QVERIFY(usuario::fDobleClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(1, 3)));
-        QPointer<frmMantGestionResiduos> f = registros::fFicha<frmMantGestionResiduos>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Gestión de Residuos de Medicamentos"));
         QCOMPARE(f->Campo[H::CFecha]->text(), S("01/03/2010"));
@@ -163,7 +165,7 @@ private slots:
         pFilas();
         QVERIFY(fEntrega(6, QDate(2010, 3, 20), S("0002"), S("D'1")));
         clsMensajesGuion guion;
-        QPointer<frmConsGestionResi> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         registros::pFiltra(v, H::FGestor, S("0001"));
         QCOMPARE(v->Desc->text(), S("Gestor..: RECOGIDAS DEL NORTE"));
@@ -204,7 +206,7 @@ private slots:
         pFilas();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsGestionResi> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         v->txtTitulo->setText(S("Primer trimestre"));
         registros::pAccion(v, 4);
@@ -247,7 +249,7 @@ private slots:
         pFilas();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsGestionResi> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         QString error;
         QVERIFY2(registros::fAnexoMarzo(v, informes, 0, m_salida.path(), S("registers/impresos/LHojaGestionResi.txt"),
@@ -269,8 +271,8 @@ private slots:
         QVERIFY(fEntrega(40, QDate(2009, 1, 1), S("0001"), S("OTRA"), S("05")));
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsGestionResi> v;
-        QPointer<frmMantGestionResiduos> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         QCOMPARE(usuario::fFoco(), f->Campo[H::CFecha]);
         usuario::pTecleaCampos({S("050310"), S("0002")});
@@ -296,7 +298,7 @@ private slots:
         // empty remarks, today's date
         v->activateWindow();
         registros::pAccion(v, 1);
-        f = registros::fFicha<frmMantGestionResiduos>();
+        f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         usuario::pTecleaCampos({QString(), S("0001")});
         usuario::pClic(f->Boton[2]);
@@ -318,8 +320,8 @@ private slots:
     void gestorIncorrecto() {
         QFETCH(QString, codigo);
         clsMensajesGuion guion;
-        QPointer<frmConsGestionResi> v;
-        QPointer<frmMantGestionResiduos> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         usuario::pTecleaCampos({S("050310")});
         usuario::pTeclea(codigo);
@@ -346,10 +348,10 @@ private slots:
     void borra() {
         pFilas();
         clsMensajesGuion guion;
-        QPointer<frmConsGestionResi> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         registros::pFiltra(v, H::FGestor, S("0002"));
-        QPointer<frmMantGestionResiduos> f = registros::fFichaDeFila<frmMantGestionResiduos>(v, 0);
+        QPointer<clsFichaAnexo> f = registros::fFichaDeFila<clsFichaAnexo>(v, 0);
         QVERIFY(f);
         QCOMPARE(f->Campo[H::CFecha]->text(), S("01/03/2010"));
         guion.pEncola(Boton::No);
@@ -370,8 +372,8 @@ private slots:
     // window, or offers a new one for a code not there (the code carried into it); F5 a new one.
     void teclasGestor() {
         clsMensajesGuion guion;
-        QPointer<frmConsGestionResi> v;
-        QPointer<frmMantGestionResiduos> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(usuario::fFoco(), f->Campo[H::CGestor]);

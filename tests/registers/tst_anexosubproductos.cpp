@@ -37,6 +37,8 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "registers/anexos/GestionResiduos.h"
 #include "registers/anexos/ui/frmResiduos.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+#include "registers/anexos/ui/clsFichaAnexo.h"
 #include "registers/ui/frmMaestrosResiduos.h"
 #include "reports/clsInformePreparado.h"
 #include "platform/TextoFuente.h"
@@ -63,12 +65,12 @@ private:
     MotorBD m_motor;
     QTemporaryDir m_salida;
 
-    frmConsSalidaSubpro* fConsulta() { return registros::fConsulta<frmConsSalidaSubpro>(m_anfitrion, 1232); }
-    frmSaliSubProd* fFichaNueva(QPointer<frmConsSalidaSubpro>& v) {
+    clsConsultaAnexo* fConsulta() { return registros::fConsulta<clsConsultaAnexo>(m_anfitrion, 1232); }
+    clsFichaAnexo* fFichaNueva(QPointer<clsConsultaAnexo>& v) {
         v = fConsulta();
-        return v ? registros::fFichaNueva<frmSaliSubProd>(v) : nullptr;
+        return v ? registros::fFichaNueva<clsFichaAnexo>(v) : nullptr;
     }
-    static void pRecarga(frmConsSalidaSubpro* v) {
+    static void pRecarga(clsConsultaAnexo* v) {
         usuario::pClic(v->Campo[H::FDocumento]);
         usuario::pTecla(Qt::Key_Tab);
     }
@@ -103,7 +105,7 @@ private slots:
     void ventana() {
         pFilas();
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         QCOMPARE(v->windowTitle(),
                  S("Consultas Salidas de Subproductos no Destinados al Consumo Humano (Excepto Cadáveres)"));
@@ -134,7 +136,7 @@ private slots:
     void filtros() {
         pFilas();
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         registros::pFiltra(v, H::FNaturaleza, S("0002"));
         QCOMPARE(v->Desc->text(), S("Naturaleza..: CAMAS USADAS"));
@@ -158,8 +160,8 @@ private slots:
     // in the record window: never taken as a code the table lacks.
     void naturalezasQueNoSeLeen() {
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v;
-        QPointer<frmSaliSubProd> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE NaturalezaSalidas RENAME TO NaturalezaFuera")));
         const auto vuelve = qScopeGuard([] { gConTablas().fEjecuta(S("ALTER TABLE NaturalezaFuera RENAME TO NaturalezaSalidas")); });
@@ -187,7 +189,7 @@ private slots:
         pFilas();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsSalidaSubpro> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         v->txtTitulo->setText(S("Salidas 2010"));
         registros::pAccion(v, 4);
@@ -225,11 +227,11 @@ private slots:
         QVERIFY(fSalida(4, QDate(2009, 1, 1), S("0001"), 1, S("VIEJA")));
         QVERIFY(fSalida(40, QDate(2009, 1, 1), S("0001"), 1, S("OTRA"), S("05")));
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         registros::pFiltra(v, H::FNaturaleza, S("0002"));
         QCOMPARE(registros::fFilas(v), 0);
-        QPointer<frmSaliSubProd> f = registros::fFichaNueva<frmSaliSubProd>(v);
+        QPointer<clsFichaAnexo> f = registros::fFichaNueva<clsFichaAnexo>(v);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Salida de Subroductos no Destinados al Consumo"));
         QCOMPARE(usuario::fFoco(), f->Campo[H::CFecha]);
@@ -257,7 +259,7 @@ private slots:
         QCOMPARE(registros::fColumna(v, 3), QStringList{S("1.234,568")});
         // the quantity left empty
         v->activateWindow();
-        f = registros::fFichaNueva<frmSaliSubProd>(v);
+        f = registros::fFichaNueva<clsFichaAnexo>(v);
         QVERIFY(f);
         usuario::pTecleaCampos({S("060310"), S("0002"), QString()});
         QCOMPARE(f->Campo[H::CCantidad]->text(), S("0"));
@@ -287,8 +289,8 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v;
-        QPointer<frmSaliSubProd> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         if (campo != H::CNaturaleza) f->Campo[H::CNaturaleza]->setText(S("0001"));
         if (campo != H::CDocumento) f->Campo[H::CDocumento]->setText(S("DOC"));
@@ -314,10 +316,10 @@ private slots:
     void borra() {
         pFilas();
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         pRecarga(v);
-        QPointer<frmSaliSubProd> f = registros::fFichaDeFila<frmSaliSubProd>(v, 1);
+        QPointer<clsFichaAnexo> f = registros::fFichaDeFila<clsFichaAnexo>(v, 1);
         QVERIFY(f);
         QCOMPARE(f->Campo[H::CDocumento]->text(), S("DC-101"));
         QCOMPARE(f->Campo[H::CCantidad]->text(), S("12,500"));  // the field's format, as typed ones show
@@ -327,7 +329,7 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
         QCOMPARE(fCuentaFilas(gConFiches(), S("SaliSubProd")), 6);
         v->activateWindow();
-        f = registros::fFichaDeFila<frmSaliSubProd>(v, 1);
+        f = registros::fFichaDeFila<clsFichaAnexo>(v, 1);
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         usuario::pClic(f->Boton[3]);
@@ -341,8 +343,8 @@ private slots:
     // Esc on a blank entry: the question, the two lines, and the window closes.
     void escBlanco() {
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v;
-        QPointer<frmSaliSubProd> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
@@ -358,8 +360,8 @@ private slots:
     // the typed nature's own window, F5 a new one.
     void teclasNaturaleza() {
         clsMensajesGuion guion;
-        QPointer<frmConsSalidaSubpro> v;
-        QPointer<frmSaliSubProd> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(usuario::fFoco(), f->Campo[H::CNaturaleza]);

@@ -49,7 +49,8 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "registers/anexos/Incidencias.h"
 #include "registers/anexos/ui/VentanasAnexos.h"
-#include "registers/anexos/ui/frmIncidencias.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+#include "registers/anexos/ui/clsFichaAnexo.h"
 #include "reports/clsInformePreparado.h"
 #include "platform/TextoFuente.h"
 
@@ -112,19 +113,19 @@ private:
     MotorBD m_motor;
     QTemporaryDir m_salida;
 
-    frmConsIncidencias* fConsulta() {
-        frmConsIncidencias* v = fAbreComando<frmConsIncidencias>(m_anfitrion, 1224);
+    clsConsultaAnexo* fConsulta() {
+        clsConsultaAnexo* v = fAbreComando<clsConsultaAnexo>(m_anfitrion, 1224);
         if (v) QTest::qWait(0);
         return v;
     }
     // The consultation opened and, from its "Nuevo", a blank entry.
-    frmIncidencias* fFichaNueva(QPointer<frmConsIncidencias>& v) {
+    clsFichaAnexo* fFichaNueva(QPointer<clsConsultaAnexo>& v) {
         v = fConsulta();
         if (!v) return nullptr;
         registros::pAccion(v, 1);
-        return registros::fFicha<frmIncidencias>();
+        return registros::fFicha<clsFichaAnexo>();
     }
-    static int fFilas(frmConsIncidencias* v) { return registros::fFilas(v); }
+    static int fFilas(clsConsultaAnexo* v) { return registros::fFilas(v); }
     // The look-up of the focused code field (F1): its one row chosen by its start typed.
     static bool fEligeEnAyuda(const QString& inicio, QString& consulta) {
         usuario::pTecla(Qt::Key_F1);
@@ -137,11 +138,11 @@ private:
         return QTest::qWaitFor([&] { return !h || !h->isVisible(); });
     }
     // The grid reloaded as a user does: the document field left forward.
-    static void pRecarga(frmConsIncidencias* v) {
+    static void pRecarga(clsConsultaAnexo* v) {
         usuario::pClic(v->Campo[H::FDocumento]);
         usuario::pTecla(Qt::Key_Tab);
     }
-    static void pFiltra(frmConsIncidencias* v, int campo, const QString& texto) { registros::pFiltra(v, campo, texto); }
+    static void pFiltra(clsConsultaAnexo* v, int campo, const QString& texto) { registros::pFiltra(v, campo, texto); }
     // The rows of the fixture: farm 99 in March 2010 around a month's bounds, and farm 05.
     void pFilasMarzo() {
         QVERIFY(fIncidencia(1, QDate(2010, 2, 28), S("a"), 1, S("ES01"), S("ES02"), S("FEB")));
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(fIncidencia(1, QDate(2010, 3, 1), S(""), 2, S("ES03"), S("ES04"), S("D1")));
         QVERIFY(fIncidencia(2, QDate(2010, 3, 2), QVariant(), 1, S("ES05"), S("ES06"), S("D2")));
         QVERIFY(fIncidencia(3, QDate(2010, 3, 3), S("b"), 1200, S("ES07"), S("ES08"), S("D3")));
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Incidencia FROM Incidencias ORDER BY Id")),
                  (QVector<QStringList>{{S("1"), S("a")}, {S("2"), QString()}, {S("3"), S("b")}}));
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(v->elGrid->fModelo()->fValor(0, 1).toDate(), QDate(2010, 3, 1));
         // the record window on the third row: its kind option, and the consultation waiting
         QVERIFY(usuario::fDobleClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(2, 4)));
-        QPointer<frmIncidencias> f = registros::fFicha<frmIncidencias>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Incidencias"));
         QCOMPARE(f->Campo[H::CDocumento]->text(), S("D3"));
@@ -232,7 +233,7 @@ private slots:
         pFilasMarzo();
         QVERIFY(fIncidencia(8, QDate(2010, 3, 5), S("a"), 1, S("ES21"), S("ES22"), S("D05")));
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         usuario::pClic(v->Campo[H::FDesde]);
         usuario::pTeclea(S("050310"));
@@ -286,7 +287,7 @@ private slots:
         for (const char* c : {"ES%1", "ES05", "ES07"}) QVERIFY(fLineaHistorico(S(c), S("A"), 0));
         QVERIFY(fLineaHistorico(S("ESB1"), S("B"), 1));
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         pFiltra(v, H::FDocumento, S("NADA"));
         QCOMPARE(fFilas(v), 0);
@@ -294,7 +295,7 @@ private slots:
         // "Modificar" and "Borrar" with an empty grid do nothing
         registros::pAccion(v, 2);
         registros::pAccion(v, 3);
-        QVERIFY(!fVentanaAbierta<frmIncidencias>());
+        QVERIFY(!fVentanaAbierta<clsFichaAnexo>());
         // the document typed: only that exact document
         pFiltra(v, H::FDocumento, S("d1"));
         QCOMPARE(registros::fColumna(v, 6), QStringList{S("D1")});
@@ -340,7 +341,7 @@ private slots:
     void recargaFallida() {
         pFilasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         pRecarga(v);
         QCOMPARE(v->lblTotal->text(), S("Total 5"));
@@ -362,7 +363,7 @@ private slots:
         QVERIFY(fLineaHistorico(S("ESA1"), S("A"), 1));
         QVERIFY(fLineaHistorico(S("ESB1"), S("B"), 2));
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         usuario::pClic(v->Campo[H::FCodActu]);
         QString consulta;
@@ -371,7 +372,7 @@ private slots:
         QCOMPARE(v->Campo[H::FCodActu]->text(), S("ESA1"));
         v->activateWindow();
         registros::pAccion(v, 1);
-        QPointer<frmIncidencias> f = registros::fFicha<frmIncidencias>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         usuario::pClic(f->Campo[H::CCodAnte]);
         QVERIFY(f->Boton[7]->isEnabled());
@@ -387,7 +388,7 @@ private slots:
     void menuImpresion() {
         pFilasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         pRecarga(v);
         v->txtTitulo->setText(S("Marzo"));
@@ -408,7 +409,7 @@ private slots:
         pFilasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         v->txtTitulo->setText(S("Marzo 2010"));
         registros::pAccion(v, 4);
@@ -459,7 +460,7 @@ private slots:
         pFilasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         QString error;
         QVERIFY2(registros::fAnexoMarzo(v, informes, 0, m_salida.path(), S("registers/impresos/LHojaIncidenicas.txt"),
@@ -482,7 +483,7 @@ private slots:
         pFilasMarzo();
         clsMensajesGuion guion;
         clsPresentacionPrueba informes;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         QVERIFY(gConEmpresas().fEjecuta(S("ALTER TABLE Explotaciones RENAME COLUMN Codigo_oficial TO CodigoFuera")));
         const auto vuelve = qScopeGuard(
@@ -506,8 +507,8 @@ private slots:
         QVERIFY(fLineaHistorico(S("ESA1"), S("A"), 2));
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v;
-        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
         QVERIFY(f->RadioButton1[0]->isChecked());
@@ -533,7 +534,7 @@ private slots:
         QVERIFY(fIncidencia(7, QDate(2009, 1, 1), S("a"), 1, QString(), QString(), S("VIEJA")));
         v->activateWindow();
         registros::pAccion(v, 1);
-        f = registros::fFicha<frmIncidencias>();
+        f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         usuario::pClic(f->RadioButton1[1]);
         QCOMPARE(f->Campo[H::CIncidencia]->text(), S("b"));
@@ -565,8 +566,8 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v;
-        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         usuario::pClic(f->RadioButton1[1]);
         QCOMPARE(f->Campo[H::CIncidencia]->text(), S("b"));
@@ -609,8 +610,8 @@ private slots:
             ~Repone() { pInstalaMensajes(antes); }
         } repone;
         pInstalaMensajes(&cajas);
-        QPointer<frmConsIncidencias> v;
-        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         usuario::pClic(f->RadioButton1[1]);
         usuario::pClic(f->Campo[H::CCodActu]);
@@ -647,8 +648,8 @@ private slots:
     // Esc on a blank entry: the question, then the two lines, and the entry stays.
     void escBlanco() {
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v;
-        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
@@ -667,12 +668,12 @@ private slots:
     void borra() {
         pFilasMarzo();
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
+        QPointer<clsConsultaAnexo> v = fConsulta();
         QVERIFY(v);
         pFiltra(v, H::FDocumento, S("D1"));
         QVERIFY(usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(0, 1)));
         registros::pAccion(v, 3);
-        QPointer<frmIncidencias> f = registros::fFicha<frmIncidencias>();
+        QPointer<clsFichaAnexo> f = registros::fFicha<clsFichaAnexo>();
         QVERIFY(f);
         guion.pEncola(Boton::No);
         usuario::pClic(f->Boton[3]);
@@ -699,8 +700,8 @@ private slots:
         QVERIFY(fIncidencia(4, QDate(2010, 3, 1), S("a"), 1, S("X"), S("Y"), S("OTRA"), S("05")));
         const QVector<QStringList> antes = fHoja();
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v;
-        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QPointer<clsConsultaAnexo> v;
+        QPointer<clsFichaAnexo> f = fFichaNueva(v);
         QVERIFY(v && f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("Incidencias"), S("INSERT")));
         usuario::pClic(f->Campo[H::CDocumento]);

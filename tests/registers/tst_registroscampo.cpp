@@ -95,11 +95,11 @@ int fEscritor(const QStringList& a) {
         columnas = {S("Codigo"), S("Finalidad"), S("Composicion")};
         valores = {S("001-BIO"), S("OTRA"), S("CRESOLES")};
     } else if (tabla == QLatin1String("OriMed")) {
-        elCodigo = fElCodigoOriMed({QDate(2010, 3, 1), S("A1"), S("12")});
+        elCodigo = fElCodigoMovimiento(RegistroMovimiento::OriMed, {QDate(2010, 3, 1), S("A1"), S("12")});
         columnas = {S("Fecha"), S("Orden"), S("Producto"), S("Cantidad"), S("Fabricante"), S("Proveedor")};
         valores = {QDate(2010, 3, 1), S("A1"), S("12"), 99.0, S("F1"), S("P1")};
     } else {
-        elCodigo = fElCodigoDesPro({QDate(2010, 3, 1), S("D1"), S("T1")});
+        elCodigo = fElCodigoMovimiento(RegistroMovimiento::DesPro, {QDate(2010, 3, 1), S("D1"), S("T1")});
         columnas = {S("Fecha"), S("Orden"), S("TipoProd"), S("Cantidad"), S("Destinatario")};
         valores = {QDate(2010, 3, 1), S("D1"), S("T2"), 99.0, S("R1")};
     }
@@ -130,6 +130,11 @@ private:
         return registros::fConsulta<V>(m_anfitrion, comando, total);
     }
     static void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) { registros::pFiltra(v, campo, texto); }
+    // The name a movement form shows beside a code (the label of that name).
+    static QString fNombre(QWidget* f, const char* etiqueta) {
+        const QLabel* l = f->findChild<QLabel*>(S(etiqueta));
+        return l ? l->text() : S("(no label)");
+    }
     // A record form's field typed over and left with Tab.
     static void pEscribe(clsFichaRegistro* f, int campo, const QString& texto) {
         f->Campo[campo]->setFocus();
@@ -408,7 +413,7 @@ private slots:
         QVERIFY(fOri(QDate(2010, 4, 2), S("A2"), S("1234"), 3, S("F9"), S("P2")));
         QVERIFY(fOri(QDate(2010, 4, 3), S("A3"), S("12"), 1, S("F1"), S("P9")));
         QVERIFY(fOri(QDate(2010, 4, 4), S(""), S("12"), 1, S("F1"), S("P1")));
-        QPointer<frmConsOriMedPro> v = fConsulta<frmConsOriMedPro>(1098);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1098);
         QVERIFY(v);
         QTest::qWait(50);
         QCOMPARE(v->windowTitle(), S("Consultas de Origen de Medios para la Producción."));
@@ -471,7 +476,7 @@ private slots:
         QVERIFY(fOri(QDate(2010, 3, 2), S("A2"), S("12"), 3, S("F2"), S("P2")));
         QVERIFY(fOri(QDate(2010, 3, 3), S("   "), S("1234"), 3, S("F2"), S("P1")));
         clsMensajesGuion guion;
-        QPointer<frmConsOriMedPro> v = fConsulta<frmConsOriMedPro>(1098);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1098);
         QVERIFY(v);
         const struct {
             int campo;
@@ -520,11 +525,11 @@ private slots:
     void oriNueva() {
         QVERIFY(fOri(QDate(2010, 3, 1), S("A1"), S("12"), 12.5, S("F1"), S("P1")));
         clsMensajesGuion guion;
-        QPointer<frmConsOriMedPro> v = fConsulta<frmConsOriMedPro>(1098);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1098);
         QVERIFY(v);
         pFiltra(v, OriMed::Orden, QString());
         QCOMPARE(v->lblTotal->text(), S("Total 1"));
-        QPointer<frmOriMed> f = fFichaNueva<frmOriMed>(v);
+        QPointer<clsFichaMovimiento> f = fFichaNueva<clsFichaMovimiento>(v);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Ficha de Origen de Medios para la Producción."));
         QCOMPARE(usuario::fFoco(), f->Campo[0]);
@@ -532,7 +537,7 @@ private slots:
         const QString hoy = QDate::currentDate().toString(S("dd/MM/yyyy"));
         QCOMPARE(f->Campo[0]->text(), hoy);
         usuario::pTecleaCampos({S("B7"), S("12")});
-        QCOMPARE(f->lblProducto->text(), S("PIENSO TERNEROS"));
+        QCOMPARE(fNombre(f, "lblProducto"), S("PIENSO TERNEROS"));
         // letters do not reach the quantity
         usuario::pTeclea(S("1a2,5"));
         QCOMPARE(f->Campo[3]->text(), S("12,5"));
@@ -548,11 +553,11 @@ private slots:
         QCOMPARE(f->Campo[3]->text(), S("0"));
         // an unknown manufacturer empties its name
         pEscribe(f, 4, S("F1"));
-        QCOMPARE(f->lblFabricante->text(), S("PIENSOS DEL NORTE"));
+        QCOMPARE(fNombre(f, "lblFabricante"), S("PIENSOS DEL NORTE"));
         guion.pEncola(Boton::Aceptar);
         pEscribe(f, 4, S("F9"));
         QCOMPARE(guion.textos().last(), S("Este codigo no existe"));
-        QCOMPARE(f->lblFabricante->text(), QString());
+        QCOMPARE(fNombre(f, "lblFabricante"), QString());
         QCOMPARE(usuario::fFoco(), f->Campo[4]);
         pEscribe(f, 4, S("F2"));
         QCOMPARE(usuario::fFoco(), f->Campo[5]);
@@ -578,17 +583,17 @@ private slots:
         QVERIFY(fOri(QDate(2010, 3, 1), S("A1"), S("1234"), 2, S("F1"), S("P1")));
         QVERIFY(fOri(QDate(2010, 3, 1), S("A1"), S("12"), 7, S("F1"), S("P1"), S("05")));
         clsMensajesGuion guion;
-        QPointer<frmConsOriMedPro> v = fConsulta<frmConsOriMedPro>(1098);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1098);
         QVERIFY(v);
         pFiltra(v, OriMed::Orden, S("A1"));
         QCOMPARE(fColumna(v, OriMed::CProducto), (QStringList{S("12   PIENSO TERNEROS"), S("1234 CORRECTOR")}));
-        QPointer<frmOriMed> f = fFichaDeFila<frmOriMed>(v, 0);
+        QPointer<clsFichaMovimiento> f = fFichaDeFila<clsFichaMovimiento>(v, 0);
         QVERIFY(f);
         QCOMPARE(f->Campo[2]->text(), S("12"));
         QCOMPARE(f->Campo[3]->text(), S("12,50"));
-        QCOMPARE(f->lblProducto->text(), QString());
-        QCOMPARE(f->lblFabricante->text(), S("PIENSOS DEL NORTE"));
-        QCOMPARE(f->lblProveedor->text(), S("COOPERATIVA LEONESA"));
+        QCOMPARE(fNombre(f, "lblProducto"), QString());
+        QCOMPARE(fNombre(f, "lblFabricante"), S("PIENSOS DEL NORTE"));
+        QCOMPARE(fNombre(f, "lblProveedor"), S("COOPERATIVA LEONESA"));
         for (int i : {0, 1, 2}) QVERIFY(!f->Campo[i]->isEnabled());
         QCOMPARE(usuario::fFoco(), f->Campo[3]);
         pEscribe(f, 3, S("20"));
@@ -598,7 +603,7 @@ private slots:
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Producto, Cantidad, IdExp FROM OriMed ORDER BY IdExp, Producto")),
                  (QVector<QStringList>{{S("12"), S("7"), S("05")}, {S("12"), S("20"), S("99")}, {S("1234"), S("2"), S("99")}}));
         // the form's delete on the same line closes it
-        f = fFichaDeFila<frmOriMed>(v, 0);
+        f = fFichaDeFila<clsFichaMovimiento>(v, 0);
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         usuario::pClic(f->Boton[3]);
@@ -621,9 +626,9 @@ private slots:
 
     // F1 in the product lists the products, and the choice fills the field.
     void oriAyuda() {
-        QPointer<frmConsOriMedPro> v = fConsulta<frmConsOriMedPro>(1098);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1098);
         QVERIFY(v);
-        QPointer<frmOriMed> f = fFichaNueva<frmOriMed>(v);
+        QPointer<clsFichaMovimiento> f = fFichaNueva<clsFichaMovimiento>(v);
         QVERIFY(f);
         usuario::pClic(f->Campo[2]);
         QVERIFY(f->Boton[7]->isEnabled());
@@ -647,7 +652,7 @@ private slots:
         QVERIFY(fDes(QDate(2010, 3, 1), S("D1"), S("T1"), 3.5, S("R1")));
         QVERIFY(fDes(QDate(2010, 3, 2), S("D2"), S("T2"), 1, S("R9")));
         clsMensajesGuion guion;
-        QPointer<frmConsDesPro> v = fConsulta<frmConsDesPro>(1099);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1099);
         QVERIFY(v);
         QTest::qWait(50);
         QCOMPARE(v->windowTitle(), S("Consultas de Destino de la Produccion."));
@@ -688,17 +693,17 @@ private slots:
     void desModifica() {
         QVERIFY(fDes(QDate(2010, 3, 1), S("D1"), S("T1"), 3.5, S("R1")));
         clsMensajesGuion guion;
-        QPointer<frmConsDesPro> v = fConsulta<frmConsDesPro>(1099);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1099);
         QVERIFY(v);
         pFiltra(v, DesPro::Orden, QString());
-        QPointer<frmDestiPro> f = fFichaDeFila<frmDestiPro>(v, 0);
+        QPointer<clsFichaMovimiento> f = fFichaDeFila<clsFichaMovimiento>(v, 0);
         QVERIFY(f);
-        QCOMPARE(f->lblProducto->text(), S("LECHE"));
-        QCOMPARE(f->lblDestinatario->text(), S("LACTEAS DEL ESLA"));
+        QCOMPARE(fNombre(f, "lblProducto"), S("LECHE"));
+        QCOMPARE(fNombre(f, "lblDestinatario"), S("LACTEAS DEL ESLA"));
         QVERIFY(!f->Campo[0]->isEnabled() && !f->Campo[1]->isEnabled());
         QCOMPARE(usuario::fFoco(), f->Campo[2]);
         pEscribe(f, 2, S("T2"));
-        QCOMPARE(f->lblProducto->text(), S("CARNE"));
+        QCOMPARE(fNombre(f, "lblProducto"), S("CARNE"));
         pEscribe(f, 3, QString());
         QCOMPARE(f->Campo[3]->text(), S("0"));
         usuario::pClic(f->Boton[2]);
@@ -715,13 +720,13 @@ private slots:
         QVERIFY(fDes(QDate(2010, 3, 1), S("D1"), S("T1"), 3.5, S("R1")));
         const QVector<QStringList> antes = fVolcado(S("DestinoPro"));
         clsMensajesGuion guion;
-        QPointer<frmConsDesPro> v = fConsulta<frmConsDesPro>(1099);
+        QPointer<clsConsultaMovimiento> v = fConsulta<clsConsultaMovimiento>(1099);
         QVERIFY(v);
-        QPointer<frmDestiPro> f = fFichaNueva<frmDestiPro>(v);
+        QPointer<clsFichaMovimiento> f = fFichaNueva<clsFichaMovimiento>(v);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Ficha de Destino de la Producción."));
         usuario::pTecleaCampos({S("010310"), S("D1"), S("T1"), S("9"), S("R2")});
-        QCOMPARE(f->lblDestinatario->text(), S("MATADERO COMARCAL"));
+        QCOMPARE(fNombre(f, "lblDestinatario"), S("MATADERO COMARCAL"));
         guion.pEncola(Boton::Aceptar);
         usuario::pClic(f->Boton[2]);
         QCOMPARE(guion.dialogos().size(), 1);
@@ -764,12 +769,12 @@ private slots:
             f = v ? fFichaNueva<frmRegProBio>(v) : nullptr;
             registro = S("RegProBio");
         } else if (tabla == QLatin1String("Producto") || tabla == QLatin1String("Fabricante")) {
-            v = fConsulta<frmConsOriMedPro>(1098);
-            f = v ? fFichaNueva<frmOriMed>(v) : nullptr;
+            v = fConsulta<clsConsultaMovimiento>(1098);
+            f = v ? fFichaNueva<clsFichaMovimiento>(v) : nullptr;
             registro = S("OriMed");
         } else {
-            v = fConsulta<frmConsDesPro>(1099);
-            f = v ? fFichaNueva<frmDestiPro>(v) : nullptr;
+            v = fConsulta<clsConsultaMovimiento>(1099);
+            f = v ? fFichaNueva<clsFichaMovimiento>(v) : nullptr;
             registro = S("DestinoPro");
         }
         QVERIFY(f);
@@ -860,12 +865,11 @@ private slots:
             f = v ? fFichaDeFila<frmRegProBio>(v, 0) : nullptr;
             campo = 2;
         } else {
-            v = tabla == QLatin1String("OriMed") ? static_cast<clsConsultaRegistro*>(fConsulta<frmConsOriMedPro>(1098))
-                                                 : fConsulta<frmConsDesPro>(1099);
+            v = fConsulta<clsConsultaMovimiento>(tabla == QLatin1String("OriMed") ? 1098 : 1099);
             if (v) pFiltra(v, 2, QString());
             f = !v ? nullptr
-                   : tabla == QLatin1String("OriMed") ? static_cast<clsFichaRegistro*>(fFichaDeFila<frmOriMed>(v, 0))
-                                                      : fFichaDeFila<frmDestiPro>(v, 0);
+                   : tabla == QLatin1String("OriMed") ? static_cast<clsFichaRegistro*>(fFichaDeFila<clsFichaMovimiento>(v, 0))
+                                                      : fFichaDeFila<clsFichaMovimiento>(v, 0);
             campo = 3;
         }
         QVERIFY(f);
@@ -892,8 +896,8 @@ private slots:
         clsMensajesGuion guion;
         clsConsultaRegistro* v = nullptr;
         if (tabla == QLatin1String("RegProBio")) v = fConsulta<frmConsRegProBio>(1100, 1);
-        else if (tabla == QLatin1String("OriMed")) v = fConsulta<frmConsOriMedPro>(1098);
-        else v = fConsulta<frmConsDesPro>(1099);
+        else if (tabla == QLatin1String("OriMed")) v = fConsulta<clsConsultaMovimiento>(1098);
+        else v = fConsulta<clsConsultaMovimiento>(1099);
         QVERIFY(v);
         pFiltra(v, 2, QString());
         QCOMPARE(v->lblTotal->text(), S("Total 1"));
@@ -961,7 +965,7 @@ private slots:
         QVERIFY(fDes(QDate(2011, 2, 1), S("D3"), S("T1"), 4, S("R1")));
         clsMensajesGuion guion;
         QString error;
-        QPointer<frmConsOriMedPro> o = fConsulta<frmConsOriMedPro>(1098);
+        QPointer<clsConsultaMovimiento> o = fConsulta<clsConsultaMovimiento>(1098);
         QVERIFY(o);
         pFiltra(o, OriMed::Producto, S("12"));
         QCOMPARE(o->lblTotal->text(), S("Total 3"));
@@ -974,7 +978,7 @@ private slots:
         pAccion(o, 7);
         QVERIFY2(fCompara(S("LOriMed"), o->mRutaExporta, 1, error), qPrintable(error + guion.textos().join(S(" | "))));
         o->close();
-        QPointer<frmConsDesPro> d = fConsulta<frmConsDesPro>(1099);
+        QPointer<clsConsultaMovimiento> d = fConsulta<clsConsultaMovimiento>(1099);
         QVERIFY(d);
         pFiltra(d, DesPro::TipoProd, S("T1"));
         QCOMPARE(d->lblTotal->text(), S("Total 3"));

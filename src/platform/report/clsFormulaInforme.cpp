@@ -253,42 +253,36 @@ private:
         --m_profundidad;
         return r;
     }
-    PNodoFormula fO() {
-        PNodoFormula a = fY();
+    // The operands that `operando` reads, joined by the word `palabra` ("or", "and").
+    PNodoFormula fCadenaDe(const char* palabra, PNodoFormula (Analizador::*operando)()) {
+        PNodoFormula a = (this->*operando)();
         if (!a) return nullptr;
         QVector<PNodoFormula> partes{a};
-        while (fEsNombre("or")) {
+        while (fEsNombre(palabra)) {
             ++m_i;
-            PNodoFormula b = fY();
+            PNodoFormula b = (this->*operando)();
             if (!b) return nullptr;
             partes.append(b);
         }
-        return fCadena(QStringLiteral("or"), partes);
+        return fCadena(QString::fromLatin1(palabra), partes);
     }
-    PNodoFormula fY() {
-        PNodoFormula a = fNo();
+    PNodoFormula fO() { return fCadenaDe("or", &Analizador::fY); }
+    PNodoFormula fY() { return fCadenaDe("and", &Analizador::fNo); }
+    // A prefix operator ("not", "-") at the current symbol: its operand, read one level deeper by
+    // `operando`, under a node of `tipo`.
+    PNodoFormula fPrefijo(NodoFormula::Tipo tipo, PNodoFormula (Analizador::*operando)()) {
+        ++m_i;
+        if (!fEntra()) return nullptr;
+        PNodoFormula a = (this->*operando)();
+        --m_profundidad;
         if (!a) return nullptr;
-        QVector<PNodoFormula> partes{a};
-        while (fEsNombre("and")) {
-            ++m_i;
-            PNodoFormula b = fNo();
-            if (!b) return nullptr;
-            partes.append(b);
-        }
-        return fCadena(QStringLiteral("and"), partes);
+        auto n = std::make_shared<NodoFormula>();
+        n->tipo = tipo;
+        n->hijos = {a};
+        return n;
     }
     PNodoFormula fNo() {
-        if (fEsNombre("not")) {
-            ++m_i;
-            if (!fEntra()) return nullptr;
-            PNodoFormula a = fNo();
-            --m_profundidad;
-            if (!a) return nullptr;
-            auto n = std::make_shared<NodoFormula>();
-            n->tipo = NodoFormula::Negacion;
-            n->hijos = {a};
-            return n;
-        }
+        if (fEsNombre("not")) return fPrefijo(NodoFormula::Negacion, &Analizador::fNo);
         return fComparacion();
     }
     PNodoFormula fComparacion() {
@@ -433,17 +427,7 @@ private:
         return a;
     }
     PNodoFormula fUnario() {
-        if (fEsOp("-")) {
-            ++m_i;
-            if (!fEntra()) return nullptr;
-            PNodoFormula a = fUnario();
-            --m_profundidad;
-            if (!a) return nullptr;
-            auto n = std::make_shared<NodoFormula>();
-            n->tipo = NodoFormula::Menos;
-            n->hijos = {a};
-            return n;
-        }
+        if (fEsOp("-")) return fPrefijo(NodoFormula::Menos, &Analizador::fUnario);
         if (fEsOp("+")) {
             ++m_i;
             if (!fEntra()) return nullptr;

@@ -918,18 +918,24 @@ bool clsMotorInforme::fPrepara(clsDocumentoInforme& doc, QString& error) {
         ++paginas;
         return true;
     };
-    clsDocumentoInforme trabajo;
-    {
-        Impl impl(*this, trabajo);
+    // One pass over the rows read once: the pages laid out into `destino` go to `sumidero`;
+    // `totalPaginas` (-1 while they are counted) numbers them as each one closes.
+    const auto pasada = [](clsMotorInforme& motor, clsDocumentoInforme& destino,
+                           const std::shared_ptr<DatosLeidos>& leidos,
+                           const std::function<bool(int, clsPaginaInforme&)>& sumidero, bool conFilas, bool contando,
+                           int totalPaginas, QString& e) {
+        Impl impl(motor, destino);
         impl.leidos = leidos;
-        impl.sumidero = &cuenta;
-        impl.conFilas = false;
-        impl.contando = true;
-        if (!impl.fGenera()) {
-            error = impl.error;
-            return false;
-        }
-    }
+        impl.sumidero = &sumidero;
+        impl.conFilas = conFilas;
+        impl.contando = contando;
+        impl.totalPaginas = totalPaginas;
+        if (impl.fGenera()) return true;
+        e = impl.error;
+        return false;
+    };
+    clsDocumentoInforme trabajo;
+    if (!pasada(*this, trabajo, leidos, cuenta, false, true, -1, error)) return false;
     doc.titulo = trabajo.titulo;
     doc.tamanoPagina = trabajo.tamanoPagina;
     doc.apaisado = trabajo.apaisado;
@@ -938,16 +944,10 @@ bool clsMotorInforme::fPrepara(clsDocumentoInforme& doc, QString& error) {
     auto motor = std::make_shared<clsMotorInforme>(*this);
     motor->pProgreso = nullptr;
     doc.pPonFuente(
-        [motor, leidos, paginas](bool conFilas, const std::function<bool(int, clsPaginaInforme&)>& pagina, QString& e) {
+        [motor, leidos, paginas, pasada](bool conFilas, const std::function<bool(int, clsPaginaInforme&)>& pagina,
+                                         QString& e) {
             clsDocumentoInforme otro;
-            Impl impl(*motor, otro);
-            impl.leidos = leidos;
-            impl.sumidero = &pagina;
-            impl.conFilas = conFilas;
-            impl.totalPaginas = paginas;
-            if (impl.fGenera()) return true;
-            e = impl.error;
-            return false;
+            return pasada(*motor, otro, leidos, pagina, conFilas, false, paginas, e);
         },
         paginas);
     return true;

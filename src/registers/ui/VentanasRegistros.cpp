@@ -7,8 +7,8 @@
 
 void pRegistraVentanasRegistros() {
     pRegistraConCarga<frmConsRegFerti>("frmConsRegFerti");
-    pRegistraConCarga<frmConsOriMedPro>("frmConsOriMedPro");
-    pRegistraConCarga<frmConsDesPro>("frmConsDesPro");
+    for (const RegistroMovimiento r : {RegistroMovimiento::OriMed, RegistroMovimiento::DesPro})
+        pRegistraConCarga(fDefConsultaMovimiento(r).nombre, [r] { return new clsConsultaMovimiento(r); });
     pRegistraConCarga<frmConsRegProBio>("frmConsRegProBio");
     pRegistraMaestrosRegistros();
 }

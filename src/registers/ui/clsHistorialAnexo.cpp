@@ -25,6 +25,14 @@ clsDisenoConsulta clsHistorialAnexo::fDiseno() {
 clsHistorialAnexo::clsHistorialAnexo(const QString& nombre, QWidget* parent, const clsDisenoConsulta& diseno)
     : clsVentanaConsultaBase(nombre, diseno, parent) {}
 
+void clsHistorialAnexo::pActivacion() {
+    if (fCerrando()) return;
+    pMaximizaForm(this);
+    pAjustaControles();
+    LPIniciaTodo();
+    LPCargaDatos();
+}
+
 void clsHistorialAnexo::pSinRegistros() {
     mCerrando = true;
     fMuestraMensaje(QStringLiteral("No existen registros para consultar"), QStringLiteral("ERROR"), Icono::Error,

@@ -19,14 +19,17 @@ public:
     // Without `diseno`: the fields left and Esc as in every data window, every activation asked.
     clsHistorialAnexo(const QString& nombre, QWidget* parent = nullptr, const clsDisenoConsulta& diseno = fDiseno());
 
-    // What an activation does (the list filled again); asked once the events have run.
-    void pActivacion() override = 0;
+    // What an activation does, asked once the events have run: unless the window is closing, it
+    // takes the work area, places its controls and fills the list again.
+    void pActivacion() override;
     // No document: the message, and the window closes once the events have run.
     void pSinRegistros();
     // A picture of the button bar: the program's icon folder first, else its own resources.
     static QIcon fIconoBarra(const QString& nombre);
 
 protected:
+    // Places the window's controls in it (at every activation).
+    virtual void pAjustaControles() {}
     // The list of documents: each row's values and texts. None: the message, the window closes
     // and false.
     bool fLlenaDocumentos(clsReportControl* lista, const QVector<QPair<QVariantList, QStringList>>& filas);

@@ -24,14 +24,6 @@ void clsHistorialAnimales::pEnlazaListas(const std::function<void()>& alElegir) 
     connect(lLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { pAbreFichaHistorico(lLista); });
 }
 
-void clsHistorialAnimales::pActivacion() {
-    if (fCerrando()) return;
-    pMaximizaForm(this);
-    pAjustaControles();
-    LPIniciaTodo();
-    LPCargaDatos();
-}
-
 void clsHistorialAnimales::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
 
 void clsHistorialAnimales::resizeEvent(QResizeEvent* ev) {

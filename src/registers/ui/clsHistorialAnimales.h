@@ -20,7 +20,6 @@ class clsHistorialAnimales : public clsHistorialAnexo {
 public:
     explicit clsHistorialAnimales(const QString& nombre, QWidget* parent = nullptr);
 
-    void pActivacion() override;
     // No field to check: every check passes.
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
 
@@ -30,7 +29,7 @@ public:
 
 protected:
     // Places the bar and the two lists: at every resize and activation.
-    virtual void pAjustaControles() = 0;
+    void pAjustaControles() override = 0;
     // `alElegir` loads the animals of the document of Lineas clicked or made current.
     void pEnlazaListas(const std::function<void()>& alElegir);
     // The list of documents: each row's values and texts; none: the message, and the window closes.

@@ -69,6 +69,9 @@ void frmConsRegProBio::pVerificaFiltro(const QString&, int Index, bool& Ack) {
 
 // ---- origin and destination ------------------------------------------------------------------
 
+clsConsultaMovimiento::clsConsultaMovimiento(RegistroMovimiento r, QWidget* parent)
+    : clsConsultaMovimiento(fDefConsultaMovimiento(r), parent) {}
+
 clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent)
     : clsConsultaRegistro(def.nombre, def.caption, def.titulo, def.campos, def.accion, parent), m_def(def) {
     mCargaAlActivar = false;
@@ -83,22 +86,29 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
         pPonFiltro(g, k / 2, (k % 2) * 2, def.rotulos.value(i - 2), Campo[i]);
     }
     pAnadeAniosMeses(0, 4, S("Año de Alta....:"), S("Meses de Alta.......:"));
-    def.cabeceras(*elGrid->fModelo());
+    pPonCabecerasMovimiento(def.registro, *elGrid->fModelo());
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
     mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const ProgresoCarga& p) {
-        return m_def.refresca(modelo, fFiltro(), n, error, p);
+        return pRefrescaMovimiento(m_def.registro, modelo, fFiltro(), n, error, p);
     };
-    mAcciones.ficha = m_def.ficha;
+    const RegistroMovimiento r = def.registro;
+    mAcciones.ficha = [r] { return new clsFichaMovimiento(r); };
     mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoMovimiento(); };
-    pAccionesPorClave(m_def.clave, m_def.elCodigo, m_def.borra);
+    pAccionesPorClave(
+        fClaveFilaMovimiento, [r](const clsClaveMovimiento& k) { return fElCodigoMovimiento(r, k); },
+        [r](const clsClaveMovimiento& k, int& error, QString& descripcion) {
+            return fBorraMovimiento(r, k, error, descripcion);
+        });
     mAcciones.imprimeSeleccion = [this] {
-        fSacaListado(
-            [&](QString& error) { return m_def.seleccion(fFiltro(), txtTitulo->text(), error, mRutaExporta); });
+        fSacaListado([&](QString& error) {
+            return pImprimeSeleccionMovimiento(m_def.registro, fFiltro(), txtTitulo->text(), error, mRutaExporta);
+        });
     };
     mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) {
-        fSacaListado([&](QString& error) { return m_def.libro(desde, hasta, error, mRutaExporta); });
+        fSacaListado(
+            [&](QString& error) { return pImprimeLibroMovimiento(m_def.registro, desde, hasta, error, mRutaExporta); });
     };
     mAcciones.campoSinRecarga = 0;
     for (const auto& m : m_def.maestros) mAcciones.ayudas.append({m.campo, m.ayuda, m.tabla});
@@ -148,14 +158,7 @@ clsDefConsultaMovimiento fDefConsOriMed() {
          S("Proveedor"), S("CIF"), S("CIF de Proveedor no Existe")}};
     // a point or a comma stays as typed
     d.filtraTeclas = false;
-    d.cabeceras = pPonCabecerasOriMed;
-    d.refresca = pRefrescaOriMed;
-    d.clave = fClaveFilaOriMed;
-    d.elCodigo = fElCodigoOriMed;
-    d.borra = fBorraOriMed;
-    d.seleccion = pImprimeSeleccionOriMed;
-    d.libro = pImprimeLibroOriMed;
-    d.ficha = [] { return new frmOriMed; };
+    d.registro = RegistroMovimiento::OriMed;
     return d;
 }
 
@@ -175,17 +178,12 @@ clsDefConsultaMovimiento fDefConsDesPro() {
          S("Codigo"), S("Código de Destinatario no Existe")},
         {DesPro::CIF, fAyudaCIFDestinatario(), S("Destinatario"),
          S("CIF"), S("CIF de Destinatario no Existe")}};
-    d.cabeceras = pPonCabecerasDesPro;
-    d.refresca = pRefrescaDesPro;
-    d.clave = fClaveFilaDesPro;
-    d.elCodigo = fElCodigoDesPro;
-    d.borra = fBorraDesPro;
-    d.seleccion = pImprimeSeleccionDesPro;
-    d.libro = pImprimeLibroDesPro;
-    d.ficha = [] { return new frmDestiPro; };
+    d.registro = RegistroMovimiento::DesPro;
     return d;
 }
 }  // namespace
 
-frmConsOriMedPro::frmConsOriMedPro(QWidget* parent) : clsConsultaMovimiento(fDefConsOriMed(), parent) {}
-frmConsDesPro::frmConsDesPro(QWidget* parent) : clsConsultaMovimiento(fDefConsDesPro(), parent) {}
+const clsDefConsultaMovimiento& fDefConsultaMovimiento(RegistroMovimiento r) {
+    static const clsDefConsultaMovimiento oriMed = fDefConsOriMed(), desPro = fDefConsDesPro();
+    return r == RegistroMovimiento::OriMed ? oriMed : desPro;
+}

@@ -5,12 +5,12 @@
 //  - frmConsRegProBio: registration number (equal, blanks too), commercial name (must be a
 //    biocide's whole name; the grid takes the names containing it), purpose and composition
 //    (contained); every activation reloads; the book prints the farm's whole register.
-//  - frmConsOriMedPro and frmConsDesPro, twins: the dates from and to, order, the product (type),
-//    quantity, the manufacturer, the supplier (recipient) and its CIF, year and month; the grid
-//    stays as it is at activation (empty after opening) until a filter left forward (not the
-//    from-date), a month or a delete reloads it; the book prints a period.
-
-#include <functional>
+//  - frmConsOriMedPro and frmConsDesPro, twins (one class, clsConsultaMovimiento, made for its
+//    register): the dates from and to, order, the product (type), quantity, the manufacturer,
+//    the supplier (recipient) and its CIF, year and month; the grid stays as it is at
+//    activation (empty after opening) until a filter left forward (not the from-date), a month
+//    or a delete reloads it; the book prints a period; its record form is the register's
+//    clsFichaMovimiento.
 
 #include "registers/RegistrosCampo.h"
 #include "registers/ui/clsConsultaRegistro.h"
@@ -38,21 +38,15 @@ struct clsDefConsultaMovimiento {
     };
     QVector<Maestro> maestros;
     bool filtraTeclas = true;  // a typed point or comma goes through the key filter
-    std::function<void(clsModeloReport&)> cabeceras;
-    std::function<bool(clsModeloReport&, const clsFiltroRegistroCampo&, int&, QString&, const ProgresoCarga&)> refresca;
-    std::function<clsClaveMovimiento(const clsModeloReport&, int)> clave;
-    std::function<QString(const clsClaveMovimiento&)> elCodigo;
-    std::function<bool(const clsClaveMovimiento&, int&, QString&)> borra;
-    // the prints: the error given back, the export path last
-    std::function<bool(const clsFiltroRegistroCampo&, const QString&, QString&, const QString&)> seleccion;
-    std::function<bool(const QDate&, const QDate&, QString&, const QString&)> libro;
-    std::function<clsFichaRegistro*()> ficha;
+    RegistroMovimiento registro = RegistroMovimiento::OriMed;
 };
+// The consultation of each register (its window's name is `nombre`).
+const clsDefConsultaMovimiento& fDefConsultaMovimiento(RegistroMovimiento r);
 
 class clsConsultaMovimiento : public clsConsultaRegistro {
     Q_OBJECT
 public:
-    explicit clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent = nullptr);
+    explicit clsConsultaMovimiento(RegistroMovimiento r, QWidget* parent = nullptr);
 
     clsFiltroRegistroCampo fFiltro() const;
 
@@ -60,16 +54,7 @@ protected:
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
 
     clsDefConsultaMovimiento m_def;
-};
 
-class frmConsOriMedPro : public clsConsultaMovimiento {
-    Q_OBJECT
-public:
-    explicit frmConsOriMedPro(QWidget* parent = nullptr);
-};
-
-class frmConsDesPro : public clsConsultaMovimiento {
-    Q_OBJECT
-public:
-    explicit frmConsDesPro(QWidget* parent = nullptr);
+private:
+    clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent);
 };

@@ -16,18 +16,32 @@ clsDefRegistro fDefProBio() {
                         S("RegProBio"), 6840, 3480, 2, {0});
 }
 
-clsDefRegistro fDefOriMed() {
-    return fDefRegistro(S("frmOriMed"), S("Ficha de Origen de Medios para la Producción."),
-                        S("Mantenimiento de O.M. de la Produccion"),
-                        S("Introduzca los datos de los O.M. de la Produccion"),
-                        S("OriMed"), 6840, 4110, 5, {0, 1, 2}, {0, 2, 3, 7});
+clsFichaMovimiento::Forma fFormaOriMed() {
+    return {fDefRegistro(S("frmOriMed"), S("Ficha de Origen de Medios para la Producción."),
+                         S("Mantenimiento de O.M. de la Produccion"),
+                         S("Introduzca los datos de los O.M. de la Produccion"),
+                         S("OriMed"), 6840, 4110, 5, {0, 1, 2}, {0, 2, 3, 7}),
+            {{S("Producto"), S("Tipo de producto Adquirido....:"), S("Producto"),
+              fConsultaNombreMaestro(S("Producto"), S("Descripcion")), S("Este producto no existe")},
+             {S("Fabricante"), S("Fabricante / Nº Autorización..:"), S("Fabricante"),
+              fConsultaNombreMaestro(S("Fabricante"), S("Descripcion")), S("Este codigo no existe")},
+             {S("Proveedor"), S("Proveedor..............................:"), S("Proveedor"),
+              fConsultaNombreMaestro(S("Proveedor"), S("nombre")), S("Este codigo no existe")}},
+            S("Cantidad.................................:"),
+            true};
 }
 
-clsDefRegistro fDefDestiPro() {
-    return fDefRegistro(S("frmDestiPro"), S("Ficha de Destino de la Producción."),
-                        S("Mantenimiento de Destino de la Producción."),
-                        S("Introduzca los datos de los Destino de la Producción."),
-                        S("DestinoPro"), 6840, 3735, 4, {0, 1}, {0, 2, 3, 7});
+clsFichaMovimiento::Forma fFormaDestiPro() {
+    return {fDefRegistro(S("frmDestiPro"), S("Ficha de Destino de la Producción."),
+                         S("Mantenimiento de Destino de la Producción."),
+                         S("Introduzca los datos de los Destino de la Producción."),
+                         S("DestinoPro"), 6840, 3735, 4, {0, 1}, {0, 2, 3, 7}),
+            {{S("TipoProd"), S("Tipo de Producción................:"), S("TipoProd"),
+              fConsultaNombreMaestro(S("TipoProd"), S("Descripcion")), S("Este producto no existe")},
+             {S("Destinatario"), S("Destinatario Producción........:"), S("Destinatario"),
+              fConsultaNombreMaestro(S("Destinatario"), S("Descripcion")), S("Este codigo no existe")}},
+            S("Producción Total (Tm)............:"),
+            false};
 }
 
 // A lookup list of a master of the shared-tables file.
@@ -73,9 +87,12 @@ void frmRegProBio::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 // ---- origin and destination ------------------------------------------------------------------
 
-clsFichaMovimiento::clsFichaMovimiento(const clsDefRegistro& def, const QList<Codigo>& codigos,
-                                       const QString& rotuloCantidad, bool filtraCantidad, QWidget* parent)
-    : clsFichaRegistro(def, parent), m_codigos(codigos), m_filtraCantidad(filtraCantidad) {
+clsFichaMovimiento::clsFichaMovimiento(RegistroMovimiento r, QWidget* parent)
+    : clsFichaMovimiento(r == RegistroMovimiento::OriMed ? fFormaOriMed() : fFormaDestiPro(), parent) {}
+
+clsFichaMovimiento::clsFichaMovimiento(const Forma& forma, QWidget* parent)
+    : clsFichaRegistro(forma.def, parent), m_codigos(forma.codigos), m_filtraCantidad(forma.filtraCantidad) {
+    const QList<Codigo>& codigos = forma.codigos;
     auto* cuerpo = new QWidget;
     auto* g = new QGridLayout(cuerpo);
     fCampoEn(g, 0, 0, S("Fecha"), S("Fecha.....................................:"), 10);
@@ -84,7 +101,7 @@ clsFichaMovimiento::clsFichaMovimiento(const clsDefRegistro& def, const QList<Co
         // the product's code before the quantity, the others after it
         const int fila = k == 0 ? 2 : k + 3;
         if (k == 1)
-            fCampoEn(g, 3, 0, S("Cantidad"), rotuloCantidad, 0)->setAlignment(Qt::AlignRight);
+            fCampoEn(g, 3, 0, S("Cantidad"), forma.rotuloCantidad, 0)->setAlignment(Qt::AlignRight);
         fCampoEn(g, fila, 0, codigos[k].columna, codigos[k].rotulo, 4);
         m_etiquetas << fEtiquetaNombre(g, fila, 2, k == 0 ? S("lblProducto") : S("lbl") + codigos[k].tabla);
         mNombres << m_etiquetas.last();
@@ -95,11 +112,6 @@ clsFichaMovimiento::clsFichaMovimiento(const clsDefRegistro& def, const QList<Co
 int clsFichaMovimiento::fIndiceCodigo(int Index) const {
     if (Index == 2) return 0;
     return Index >= 4 && Index - 3 < m_codigos.size() ? Index - 3 : -1;
-}
-
-QLabel* clsFichaMovimiento::fEtiqueta(int Index) const {
-    const int k = fIndiceCodigo(Index);
-    return k >= 0 ? m_etiquetas.value(k) : nullptr;
 }
 
 bool clsFichaMovimiento::fAyudaCampo(int Index) {
@@ -123,29 +135,4 @@ void clsFichaMovimiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     } else if (const int k = fIndiceCodigo(Index); k >= 0) {
         pVerificaMaestro(Tipo, Index, m_codigos[k].busqueda, m_etiquetas[k], m_codigos[k].mensaje, Ack);
     }
-}
-
-frmOriMed::frmOriMed(QWidget* parent)
-    : clsFichaMovimiento(fDefOriMed(),
-                         {{S("Producto"), S("Tipo de producto Adquirido....:"), S("Producto"),
-                           fConsultaNombreMaestro(S("Producto"), S("Descripcion")), S("Este producto no existe")},
-                          {S("Fabricante"), S("Fabricante / Nº Autorización..:"), S("Fabricante"),
-                           fConsultaNombreMaestro(S("Fabricante"), S("Descripcion")), S("Este codigo no existe")},
-                          {S("Proveedor"), S("Proveedor..............................:"), S("Proveedor"),
-                           fConsultaNombreMaestro(S("Proveedor"), S("nombre")), S("Este codigo no existe")}},
-                         S("Cantidad.................................:"), true, parent) {
-    lblProducto = fEtiqueta(2);
-    lblFabricante = fEtiqueta(4);
-    lblProveedor = fEtiqueta(5);
-}
-
-frmDestiPro::frmDestiPro(QWidget* parent)
-    : clsFichaMovimiento(fDefDestiPro(),
-                         {{S("TipoProd"), S("Tipo de Producción................:"), S("TipoProd"),
-                           fConsultaNombreMaestro(S("TipoProd"), S("Descripcion")), S("Este producto no existe")},
-                          {S("Destinatario"), S("Destinatario Producción........:"), S("Destinatario"),
-                           fConsultaNombreMaestro(S("Destinatario"), S("Descripcion")), S("Este codigo no existe")}},
-                         S("Producción Total (Tm)............:"), false, parent) {
-    lblProducto = fEtiqueta(2);
-    lblDestinatario = fEtiqueta(4);
 }

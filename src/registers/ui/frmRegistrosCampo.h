@@ -9,7 +9,9 @@
 //  - frmDestiPro: date, order (locked on a line), production type (editable: the save replaces
 //    the line named with the old type), total production and recipient with their names; it
 //    deletes its line (button 3).
+// The last two are one class, clsFichaMovimiento, made for its register.
 
+#include "registers/RegistrosCampo.h"
 #include "registers/ui/clsFichaRegistro.h"
 
 class frmRegProBio : public clsFichaRegistro {
@@ -33,39 +35,26 @@ public:
     struct Codigo {
         QString columna, rotulo, tabla, busqueda, mensaje;
     };
-    // codigos: the product's (type's) first, then those after the quantity; filtraCantidad: the
-    // quantity takes numbers only.
-    clsFichaMovimiento(const clsDefRegistro& def, const QList<Codigo>& codigos, const QString& rotuloCantidad,
-                       bool filtraCantidad, QWidget* parent = nullptr);
+    // The form of one register: codigos, the product's (type's) first, then those after the
+    // quantity; filtraCantidad: the quantity takes numbers only.
+    struct Forma {
+        clsDefRegistro def;
+        QList<Codigo> codigos;
+        QString rotuloCantidad;
+        bool filtraCantidad;
+    };
+    explicit clsFichaMovimiento(RegistroMovimiento r, QWidget* parent = nullptr);
 
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
 
 protected:
-    // The name label of a code field (nullptr for the other fields).
-    QLabel* fEtiqueta(int Index) const;
     int fIndiceCodigo(int Index) const;
 
     QList<Codigo> m_codigos;
     QList<QLabel*> m_etiquetas;
     bool m_filtraCantidad;
-};
 
-class frmOriMed : public clsFichaMovimiento {
-    Q_OBJECT
-public:
-    explicit frmOriMed(QWidget* parent = nullptr);
-
-    QLabel* lblProducto = nullptr;
-    QLabel* lblFabricante = nullptr;
-    QLabel* lblProveedor = nullptr;
-};
-
-class frmDestiPro : public clsFichaMovimiento {
-    Q_OBJECT
-public:
-    explicit frmDestiPro(QWidget* parent = nullptr);
-
-    QLabel* lblProducto = nullptr;
-    QLabel* lblDestinatario = nullptr;
+private:
+    clsFichaMovimiento(const Forma& forma, QWidget* parent);
 };

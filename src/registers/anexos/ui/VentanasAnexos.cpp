@@ -1,12 +1,17 @@
 #include "registers/anexos/ui/VentanasAnexos.h"
 
 #include "common/clsRegistroVentanas.h"
-#include "registers/anexos/ui/frmCompras.h"
-#include "registers/anexos/ui/frmComprasMedi.h"
-#include "registers/anexos/ui/frmIncidencias.h"
+#include "registers/anexos/Compras.h"
+#include "registers/anexos/ComprasMedica.h"
+#include "registers/anexos/Incidencias.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+
+void pRegistraConsultaHoja(const clsDefHojaAnexo& hoja) {
+    pRegistraConCarga(hoja.ventanaConsulta, [&hoja] { return new clsConsultaAnexo(hoja); });
+}
 
 void pRegistraVentanasAnexos() {
-    pRegistraConCarga<frmConsIncidencias>("frmConsIncidencias");
-    pRegistraConCarga<frmConsCompras>("frmConsCompras");
-    pRegistraConCarga<frmConsCompraMedica>("frmConsCompraMedica");
+    pRegistraConsultaHoja(fHojaIncidencias());
+    pRegistraConsultaHoja(fHojaCompras());
+    pRegistraConsultaHoja(fHojaComprasMedica());
 }

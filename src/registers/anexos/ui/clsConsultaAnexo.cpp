@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "registers/anexos/ui/OpcionesHoja.h"
 #include "registers/anexos/ui/clsFichaAnexo.h"
 #include "platform/TextoFuente.h"
 #include "reports/ui/SacaListado.h"
@@ -50,19 +49,10 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
     }
     Desc = fNombrado<QLabel>("Desc", SSPanel1);
     g->addWidget(Desc, fila, 0, 1, 3);
-    if (!hoja.opciones.isEmpty()) {
-        auto* grupo = new QGroupBox(hoja.tituloOpciones, SSPanel1);
-        auto* v = new QHBoxLayout(grupo);
-        for (const clsOpcionHoja& o : hoja.opciones) {
-            auto* r = fNombrado<QRadioButton>("RadioButton1", o.caption, grupo);
-            r->setFocusPolicy(Qt::NoFocus);
-            connect(r, &QRadioButton::clicked, this, [this] { pRefresca(); });
-            RadioButton1 << r;
-            v->addWidget(r);
-        }
-        v->addStretch(1);
-        g->addWidget(grupo, 0, 3, 2, 1);
-    }
+    if (!hoja.opciones.isEmpty())
+        g->addWidget(fGrupoOpcionesHoja(hoja.tituloOpciones, hoja.opciones, SSPanel1, RadioButton1,
+                                        [this](const clsOpcionHoja&) { pRefresca(); }),
+                     0, 3, 2, 1);
     // "Orden del Listado" under the listing's title
     auto* orden = new QLabel(S("Orden del Listado"), panelDetalle);
     cmbOrden = fNombrado<QComboBox>("cmbOrden", panelDetalle);

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +19,7 @@
 #include "framework/ui/Formularios.h"
 #include "masters/ui/PiezasFicha.h"
 #include "platform/TextoFuente.h"
+#include "registers/anexos/ui/OpcionesHoja.h"
 
 namespace {
 
@@ -47,20 +46,9 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
     auto* cuerpo = new QWidget;
     auto* v = new QVBoxLayout(cuerpo);
     v->setContentsMargins(0, 0, 0, 0);
-    if (!hoja.opcionesFicha.isEmpty()) {
-        auto* grupo = new QGroupBox(hoja.tituloOpciones, cuerpo);
-        auto* h = new QHBoxLayout(grupo);
-        for (const clsOpcionHoja& o : hoja.opcionesFicha) {
-            auto* r = fNombrado<QRadioButton>("RadioButton1", o.caption, grupo);
-            r->setFocusPolicy(Qt::NoFocus);
-            const QString valor = o.valor;
-            connect(r, &QRadioButton::clicked, this, [this, valor] { pPonTexto(m_hoja.campoOpcion, valor); });
-            RadioButton1 << r;
-            h->addWidget(r);
-        }
-        h->addStretch(1);
-        v->addWidget(grupo);
-    }
+    if (!hoja.opcionesFicha.isEmpty())
+        v->addWidget(fGrupoOpcionesHoja(hoja.tituloOpciones, hoja.opcionesFicha, cuerpo, RadioButton1,
+                                        [this](const clsOpcionHoja& o) { pPonTexto(m_hoja.campoOpcion, o.valor); }));
     auto* g = new QGridLayout;
     lblNombre.fill(nullptr, hoja.campos.size());
     txtNota.fill(nullptr, hoja.campos.size());

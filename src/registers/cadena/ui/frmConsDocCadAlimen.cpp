@@ -41,7 +41,7 @@ frmConsDocCadAlimen::frmConsDocCadAlimen(QWidget* parent) : clsHistorialAnexo(S(
     raiz->addWidget(Lineas, 1);
     pCreaColumnas();
     pPrepara();
-    pAjustaLista();
+    pAjustaControles();
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) { LPBoton(i); });
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this,
             [](bool, QWidget* boton, const QString& texto) { pMuestraGlobo(boton, texto); });
@@ -62,7 +62,7 @@ void frmConsDocCadAlimen::pCreaColumnas() {
     pFormateaGrid(Lineas);
 }
 
-void frmConsDocCadAlimen::pAjustaLista() {
+void frmConsDocCadAlimen::pAjustaControles() {
     // the grid takes the window's width but 100 twips each side and the height below the bar,
     // and follows the window through the layout
     layout()->setContentsMargins(fPixeles(100), 4, fPixeles(100), 4);
@@ -80,14 +80,6 @@ void frmConsDocCadAlimen::pCarga() {
     Tag = 0;
     // the grid follows the window through its layout
     pMaximizaForm(this);
-}
-
-void frmConsDocCadAlimen::pActivacion() {
-    if (fCerrando()) return;
-    pMaximizaForm(this);
-    pAjustaLista();
-    LPIniciaTodo();
-    LPCargaDatos();
 }
 
 void frmConsDocCadAlimen::LPIniciaTodo() { Lineas->pBorraFilas(); }

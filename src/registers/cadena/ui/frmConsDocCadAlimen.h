@@ -23,8 +23,6 @@ public:
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     // The five actions of the bar.
     void pPrepara();
-    // Empties and fills the grid; with no document, says so and closes the window.
-    void pActivacion() override;
 
     xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
     clsReportControl* Lineas = nullptr;
@@ -32,9 +30,12 @@ public:
     // The number and date (dd/mm/yyyy) of the document of the action under way.
     QString mNumero, mFecha;
 
+protected:
+    // The grid's margins in the window.
+    void pAjustaControles() override;
+
 private:
     void pCreaColumnas();
-    void pAjustaLista();
     // The focused document is still stored; otherwise the action's error, and the list again.
     bool fDocumentoGuardado(const char* palabra);
     bool fFilaElegida();
