@@ -465,7 +465,9 @@ private slots:
         pCompruebaPlanes("sale completion", [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; },
                          {fPesosDocumento().first(), fPesosDocumento().last(),
                           S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN ("),
-                          S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (")});
+                          S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN ("),
+                          // the completed lines, each with its own values, from one list a block
+                          S("UPDATE CLineGan AS E SET Matadero = ?, FechaBaj = ?, Peso = V.column1, PtsKilo = V.column2")});
     }
 
     // A provisional exit document made from a reader file of kDocumento census animals: the
