@@ -95,8 +95,9 @@ private:
     // nothing changed: the lines close their own).
     bool fPeriodosDocumento();
     bool m_periodosJuntos = false;
-    // Every completed line written at once, each with the values its turn writes (false, nothing
-    // changed: each line writes its own at its turn).
+    // Every completed line written at once, each with the values its turn writes, and under the
+    // guide as the moves of the turns leave it (false, nothing changed: each line writes its own
+    // at its turn).
     bool fLineasDocumento();
     bool m_lineasJuntas = false;
     clsLoteHistorico m_libro;  // the book's counters taken once for the document
@@ -378,7 +379,10 @@ bool clsGrabacion::fLineasDocumento() {
                                    TipoMarca::Texto,  TipoMarca::Clave,  TipoMarca::Clave, TipoMarca::Clave};
     const clsActualizacionLista a{
         S("CLineGan"),
-        S(kLineaVenta).arg(S("V.column1"), S("V.column2"), S("V.column3"), S("V.column4"), S("V.column5")),
+        // each line under the guide at once: the moves of the lines' turns then find only the
+        // document's lines left out of the grid
+        S(kLineaVenta).arg(S("V.column1"), S("V.column2"), S("V.column3"), S("V.column4"), S("V.column5")) +
+            S(", NumProvi = ?"),
         S(kClaveLineaVenta).arg(S("%1."), S("V.column6"), fFueraDeIndiceSQL(con, S("%1.NumProvi")), S("V.column7"),
                                 S("V.column8")),
         tipos};
@@ -387,7 +391,8 @@ bool clsGrabacion::fLineasDocumento() {
     if (!unidad.fValida()) return false;
     qsizetype cambiadas = 0;
     if (!fActualizaFilasBloques(con, a,
-                                {m_v.matadero.trimmed(), m_fechaBaja, m_v.causa.trimmed(), m_v.destino.trimmed(), m_guia},
+                                {m_v.matadero.trimmed(), m_fechaBaja, m_v.causa.trimmed(), m_v.destino.trimmed(), m_guia,
+                                 m_guia},
                                 filas, {fExplo()}, cambiadas) ||
         cambiadas != filas.size()) {
         unidad.pAnula();

@@ -254,6 +254,7 @@ bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& c
 struct tSinFilas {
     bool periodos, madres, pesadas, piensos;
     bool pesadasCopiadas, piensosCopiados;  // copied already with the document's
+    bool periodoAbierto, periodoCerrado;     // its pen periods opened and closed with the document's
 };
 
 // The codes of the document (upper case) that are not in `presentes` and come once.
@@ -276,7 +277,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     const QString dia = fTexto(fecha);
 
     // 1-2. the pen period in the destination opens on the destination pen and the transfer date
-    if (!corral.isEmpty()) {
+    if (!corral.isEmpty() && !sin.periodoAbierto) {
         clsCorrales c;
         c.mCodigo(codigo);
         c.mLote(corral);
@@ -299,16 +300,18 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     l.IdExp = fExplo();
 
     // 4. the pen period in the working farm closes today
-    clsCorrales c;
-    c.mCodigo(codigo);
-    c.mLote(g.t("NumLote"));
-    c.mExplo(fExplo());
-    const QString desdeLote = fTexto(g.f("FechaLote"));
-    c.mFecAlta(desdeLote);
-    clsAvisos avisos;
-    const bool cerrado = c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org, avisos);
-    fallo.avisos.pAnade(avisos);
-    if (!cerrado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.periodoCerrado) {
+        clsCorrales c;
+        c.mCodigo(codigo);
+        c.mLote(g.t("NumLote"));
+        c.mExplo(fExplo());
+        const QString desdeLote = fTexto(g.f("FechaLote"));
+        c.mFecAlta(desdeLote);
+        clsAvisos avisos;
+        const bool cerrado = c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org, avisos);
+        fallo.avisos.pAnade(avisos);
+        if (!cerrado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    }
 
     // 5. per-day costs and incomes of the stay up to the transfer
     if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia, avisos)) {
@@ -386,6 +389,17 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     return true;
+}
+
+// Every animal's pen period in the working farm closed today at once, as pBorraCorral closes
+// each; false with nothing changed (each animal then closes its own).
+bool fCierraPeriodosOrigen(clsConexionBD& org, const QVector<clsFilaCenso>& censo, const QString& hoy) {
+    QVector<clsCorrales::tPeriodo> periodos;
+    for (const clsFilaCenso& g : censo)
+        periodos.push_back({g.t("NumLote"), g.t("Codigo").trimmed(), fTexto(g.f("FechaLote"))});
+    clsCorrales corrales;
+    corrales.mExplo(fExplo());
+    return corrales.fCierraPeriodos(periodos, hoy, org);
 }
 
 }  // namespace
@@ -570,11 +584,24 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
             clsLoteHistorico libro;
             clsTasasRetenidas tasas;
             const QString hoy = fTexto(QDate::currentDate());  // the day the stays in the working farm end
+            // the pen periods: those that open in the destination (animals with none there yet)
+            // and those that close in the working farm, each set at once; else animal by animal
+            QSet<QString> abiertos;
+            if (ok) {
+                QStringList sinPeriodos;
+                fCodigosUnaVez(codigos, conPeriodos, sinPeriodos);
+                clsCorrales enDestino;
+                enDestino.mExplo(destino);
+                if (enDestino.fAbrePrimerosLotes(t.Corral.trimmed(), sinPeriodos, fTexto(fecha), dst))
+                    for (const QString& c : sinPeriodos) abiertos.insert(c.toUpper());
+            }
+            const bool cerrados = ok && fCierraPeriodosOrigen(org, censo, hoy);
             for (int i = 0; ok && i < censo.size(); ++i) {
                 const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
                 const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
                                     !conPesadas.contains(codigo), !conPiensos.contains(codigo),
-                                    pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo)};
+                                    pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo),
+                                    abiertos.contains(codigo), cerrados};
                 // a code twice in the document finds the rows of its first pass
                 for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
                 ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
