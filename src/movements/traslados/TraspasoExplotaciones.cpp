@@ -581,7 +581,6 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
             }
             // the books' counters of both farms taken once for the document, the per-day rates
             // once for the stays
-            clsLoteHistorico libro;
             clsTasasRetenidas tasas;
             const QString hoy = fTexto(QDate::currentDate());  // the day the stays in the working farm end
             // the pen periods: those that open in the destination (animals with none there yet)
@@ -596,26 +595,56 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
                     for (const QString& c : sinPeriodos) abiertos.insert(c.toUpper());
             }
             const bool cerrados = ok && fCierraPeriodosOrigen(org, censo, hoy);
-            for (int i = 0; ok && i < censo.size(); ++i) {
-                const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
-                const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
-                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo),
-                                    pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo),
-                                    abiertos.contains(codigo), cerrados};
-                // a code twice in the document finds the rows of its first pass
-                for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
-                if (ok && progreso) progreso(i + 1, int(censo.size()));
+            // The animals in turn, then the document's out of the working farm's census (each row
+            // there to be taken) and the books' counters of both farms (taken once for the
+            // document); `agrupa`: the books' lines held for the server's blocks.
+            const auto fPasada = [&](bool agrupa, clsFallo& f) {
+                clsLoteHistorico libro;
+                if (agrupa) libro.pAgrupaEnServidor();
+                QSet<QString> periodos = conPeriodos, pesadas = conPesadas, piensos = conPiensos;
+                bool bien = true;
+                for (int i = 0; bien && i < censo.size(); ++i) {
+                    const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
+                    const tSinFilas sin{!periodos.contains(codigo), !conMadres.contains(codigo),
+                                        !pesadas.contains(codigo), !piensos.contains(codigo),
+                                        pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo),
+                                        abiertos.contains(codigo), cerrados};
+                    // a code twice in the document finds the rows of its first pass
+                    for (QSet<QString>* c : {&periodos, &pesadas, &piensos}) c->insert(codigo);
+                    bien = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, f);
+                    if (bien && progreso) progreso(i + 1, int(censo.size()));
+                }
+                QString fallido;
+                if (bien && !fBorraCensoCodigos(org, origen, codigos, true, fallido))
+                    bien = f.fPon(S("Error al actualizar maestro de Ganado"), fallido);
+                QString errorLibro;
+                if (bien && !libro.fCierra(errorLibro)) {
+                    pError(f.avisos, errorLibro);
+                    bien = f.fPon(S("No se ha podido traspasar el animal"));
+                }
+                return bien;
+            };
+            // On the server the books' lines wait for the blocks when no animal's own steps read
+            // or change the history (its weighings and feed went with the document's, it has no
+            // dam rows). A refusal of that pass is undone, its notices dropped, and the animals
+            // pass again a line at a time: the refusal and the notices are then those of that way.
+            bool agrupa = ok && org.fMotor() == MotorBD::PostgreSQL;
+            for (const QString& c : codigos)
+                agrupa = agrupa && pesadasCopiadas.contains(c.toUpper()) && piensosCopiados.contains(c.toUpper()) &&
+                         !conMadres.contains(c.toUpper());
+            bool pasados = false;
+            if (agrupa) {
+                clsAvisos primeros;
+                {
+                    UnidadTrabajo pasada(org);
+                    clsAvisosRetenidos retenidosPasada(primeros);
+                    clsFallo falloPasada{retenidosPasada};
+                    pasados = pasada.fValida() && fPasada(true, falloPasada) && pasada.fConfirma();
+                    if (!pasados) pasada.pAnula();
+                }
+                if (pasados) retenidos.pAnade(primeros);
             }
-            // the document's animals out of the working farm's census, each row there to be taken
-            QString fallido;
-            if (ok && !fBorraCensoCodigos(org, origen, codigos, true, fallido))
-                ok = fallo.fPon(S("Error al actualizar maestro de Ganado"), fallido);
-            QString errorLibro;
-            if (ok && !libro.fCierra(errorLibro)) {
-                pError(retenidos, errorLibro);
-                ok = fallo.fPon(S("No se ha podido traspasar el animal"));
-            }
+            ok = ok && (pasados || fPasada(false, fallo));
             ok = ok && fRecuentaTotales(org, origen, fallo) && fRecuentaTotales(dst, destino, fallo);
             hecho = ok && unidad.fConfirma();
             if (ok && !hecho) fallo.fPon(org.fUltimaDescripcion());
