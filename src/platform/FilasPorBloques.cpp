@@ -14,11 +14,11 @@ qsizetype fFilasPorBloque(qsizetype columnas) {
 }
 }  // namespace
 
-bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas) {
+namespace {
+bool fInsertaBloques(clsConexionBD& con, const QString& cabecera, const QString& fila, int columnas,
+                     const QVector<QVariantList>& filas) {
     if (columnas <= 0) return filas.isEmpty();
     const qsizetype porBloque = fFilasPorBloque(columnas);
-    const QString fila = QStringLiteral("(") + QStringList(columnas, QStringLiteral("?")).join(QStringLiteral(", ")) +
-                         QStringLiteral(")");
     for (qsizetype i = 0; i < filas.size(); i += porBloque) {
         const qsizetype n = std::min<qsizetype>(porBloque, filas.size() - i);
         QVariantList valores;
@@ -27,6 +27,19 @@ bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int colum
         if (!con.fEjecutaEnCache(cabecera + QStringList(n, fila).join(QStringLiteral(", ")), valores)) return false;
     }
     return true;
+}
+}  // namespace
+
+bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas) {
+    const QString fila = QStringLiteral("(") + QStringList(std::max(columnas, 0), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                         QStringLiteral(")");
+    return fInsertaBloques(con, cabecera, fila, columnas, filas);
+}
+
+bool fInsertaFilasBloques(clsConexionBD& con, const QString& insercion, const QVector<QVariantList>& filas) {
+    const QString cabecera = fCabeceraFilas(insercion);
+    const QString fila = insercion.mid(cabecera.size()).trimmed();
+    return fInsertaBloques(con, cabecera, fila, int(fila.count(QLatin1Char('?'))), filas);
 }
 
 QString fCabeceraFilas(const QString& insercion) {

@@ -18,6 +18,10 @@ bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int colum
 
 // The head of a one-row insert ("INSERT INTO t (a, b) VALUES (?, ?)") up to its values.
 QString fCabeceraFilas(const QString& insercion);
+// As above for a one-row insert whose row may hold constants beside its marks
+// ("INSERT INTO t (a, b, c) VALUES (?, NULL, ?)"): that row repeated, each row of `filas` one
+// value a mark.
+bool fInsertaFilasBloques(clsConexionBD& con, const QString& insercion, const QVector<QVariantList>& filas);
 
 // A list of `filas` rows of bound values as SQL text, "(VALUES (?, ?), (?, ?)) AS V": each row one
 // mark a type of `tipos`, typed as fMarcaTipada types them; a statement names the list's columns

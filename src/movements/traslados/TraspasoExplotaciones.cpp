@@ -24,6 +24,7 @@
 #include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "registers/clsAnexoXI.h"
 #include "platform/clsConexionBD.h"
@@ -266,9 +267,11 @@ void fCodigosUnaVez(const QStringList& codigos, const QSet<QString>& presentes, 
 }
 
 // Moves one animal of the document (its census row of the working farm); `hoy` the day its
-// pen period in the working farm closes.
+// pen period in the working farm closes. With `altas` its census row in the destination is held
+// there for the caller to write, else written at once.
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const QString& hoy, const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
+                     const QString& hoy, const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo,
+                     QVector<QVariantList>* altas) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -360,7 +363,8 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         valores << (alta.numeros[i] ? QVariant(g.d(alta.copiadas[i])) : g.c(alta.copiadas[i]));
     valores << codigo << fecha << t.Procedencia.trimmed() << t.CausaAlta.trimmed() << guia << e.NumHoja << corral << fecha
             << destino;
-    if (!dst.fEjecutaEnCache(alta.sql, valores))
+    if (altas) altas->append(valores);
+    else if (!dst.fEjecutaEnCache(alta.sql, valores))
         return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
     // 11. dam, calf and calving records
@@ -597,10 +601,12 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
             const bool cerrados = ok && fCierraPeriodosOrigen(org, censo, hoy);
             // The animals in turn, then the document's out of the working farm's census (each row
             // there to be taken) and the books' counters of both farms (taken once for the
-            // document); `agrupa`: the books' lines held for the server's blocks.
+            // document); `agrupa`: the books' lines and the destination's census rows held for
+            // the server's blocks.
             const auto fPasada = [&](bool agrupa, clsFallo& f) {
                 clsLoteHistorico libro;
                 if (agrupa) libro.pAgrupaEnServidor();
+                QVector<QVariantList> altas;
                 QSet<QString> periodos = conPeriodos, pesadas = conPesadas, piensos = conPiensos;
                 bool bien = true;
                 for (int i = 0; bien && i < censo.size(); ++i) {
@@ -611,9 +617,10 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
                                         abiertos.contains(codigo), cerrados};
                     // a code twice in the document finds the rows of its first pass
                     for (QSet<QString>* c : {&periodos, &pesadas, &piensos}) c->insert(codigo);
-                    bien = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, f);
+                    bien = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, f, agrupa ? &altas : nullptr);
                     if (bien && progreso) progreso(i + 1, int(censo.size()));
                 }
+                if (bien && !fInsertaFilasBloques(dst, fAltaDestino().sql, altas)) bien = f.fPon(dst.fUltimaDescripcion());
                 QString fallido;
                 if (bien && !fBorraCensoCodigos(org, origen, codigos, true, fallido))
                     bien = f.fPon(S("Error al actualizar maestro de Ganado"), fallido);
@@ -624,9 +631,9 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
                 }
                 return bien;
             };
-            // On the server the books' lines wait for the blocks when no animal's own steps read
-            // or change the history (its weighings and feed went with the document's, it has no
-            // dam rows). A refusal of that pass is undone, its notices dropped, and the animals
+            // On the server the books' lines and the destination's census rows wait for the blocks
+            // when no animal's own steps read or change the history or that census (its weighings
+            // and feed went with the document's, it has no dam rows). A refusal of that pass is undone, its notices dropped, and the animals
             // pass again a line at a time: the refusal and the notices are then those of that way.
             bool agrupa = ok && org.fMotor() == MotorBD::PostgreSQL;
             for (const QString& c : codigos)
