@@ -519,6 +519,10 @@ private slots:
         QVERIFY(m_guion->dialogos().isEmpty());
         QCOMPARE(avisos.fAvisos().last().mensaje, mensaje);
         QCOMPARE(avisos.fAvisos().last().texto, fCodigo(3));
+        // the refusal told once (a pass undone leaves none of its notices)
+        QStringList textos;
+        for (const clsDialogo& d : avisos.fAvisos()) textos << d.mensaje + QChar(0) + d.texto;
+        QCOMPARE(QSet<QString>(textos.begin(), textos.end()).size(), textos.size());
         pQuitaRechazo(con, tabla);
         QCOMPARE(fVolcado(), antes);
         QVERIFY(gConFiches().fEsPrincipal());
