@@ -89,6 +89,9 @@ public:
         const std::vector<const char*> v(valores);
         return fResultado(PQexecPrepared(m_pg, m_nombres[size_t(s)].c_str(), int(v.size()), v.data(), nullptr, nullptr, 0));
     }
+    bool fPaso(int s, const std::vector<const char*>& v) {
+        return fResultado(PQexecPrepared(m_pg, m_nombres[size_t(s)].c_str(), int(v.size()), v.data(), nullptr, nullptr, 0));
+    }
     bool fBien() const { return m_error.empty(); }
     const std::string& fError() const { return m_error; }
 

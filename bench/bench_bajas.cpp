@@ -3,7 +3,8 @@
 // raw prepared statements of the sqlite3 library in one transaction; and both again on a farm that already holds 10,000
 // and 100,000 other animals (census rows and register-book lines), whose time should not grow with the farm (target:
 // within 1.3x of the empty farm). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
-// written by raw libpq statements, one per animal and table, and by the fewest (one a table).
+// written by raw libpq statements, one per animal and table, and by the fewest (one a table); the sale
+// completion beside the same, and beside its own rows by the fewest (each line's values bound).
 
 #include <benchmark/benchmark.h>
 
@@ -222,6 +223,60 @@ void BM_CrudoPgConjunto(benchmark::State& estado) {
     });
 }
 
+// The sale's rows by the fewest raw libpq statements: as BM_CrudoPgConjunto, but each document line
+// takes its own values from the window's rows (weight, price, slaughter number, certification:
+// one list bound for the whole document, as the window hands them over), its remark appended and
+// its number moved to the guide by the same statement; the other tables from the lines so written.
+void BM_CrudoPgVenta(benchmark::State& estado) {
+    gServidor = true;
+    gPrevios = gCrecida = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    const clsVentaDefinitiva v = fVentaPrueba(kNumero, QStringLiteral("G-BENCH"), kAnimales);
+    pCrudoPg(estado, pDocumento, [&v](clsCrudoPg& pg) {
+        std::string lista;
+        for (int i = 0; i < kAnimales; ++i) {
+            const int k = 5 * i;
+            lista += (i ? ", (" : "(") + std::string("$") + std::to_string(k + 3) + "::citext, $" + std::to_string(k + 4) +
+                     "::float8, $" + std::to_string(k + 5) + "::float8, $" + std::to_string(k + 6) + ", $" +
+                     std::to_string(k + 7) + ")";
+        }
+        const int linea = pg.fPrepara(
+            fSqlPg("UPDATE CLineGan AS L SET Matadero = '', FechaBaj = '2024-05-12 00:00:00', Peso = V.peso, "
+                   "PtsKilo = V.precio, CausaBaj = '01', Destino = '01', GuiaBaja = $2, NumSacrif = V.sacrificio, "
+                   "Situacion = 'A', seCertifica = V.certi, Observa = COALESCE(L.Observa, '') || E'\\r\\n#-', "
+                   "NumProvi = $2 FROM (VALUES ") +
+            lista + ") AS V (codigo, peso, precio, sacrificio, certi) WHERE L.NumProvi = $1 AND L.IdExp = '99' AND "
+                    "L.Codigo = V.codigo");
+        std::vector<std::string> textos;
+        textos.reserve(size_t(5 * kAnimales + 2));
+        textos.push_back(kNumero.toStdString());
+        textos.push_back(v.fGuia().toStdString());
+        for (const clsFilaVenta& f : v.filas)
+            for (const QString& t : {f.codigo, f.peso, f.precio, f.sacrificio, f.certi}) textos.push_back(t.toStdString());
+        std::vector<const char*> valores;
+        for (const std::string& t : textos) valores.push_back(t.c_str());
+        pg.fPaso(linea, valores);
+        const std::string lineas = fSqlPg("SELECT Codigo, GuiaBaja FROM CLineGan WHERE NumProvi = $1 AND IdExp = '99'");
+        const int sentencias[] = {
+            pg.fPrepara(fSqlPg("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+                               "IdExp, PrecioKiloC) SELECT Codigo, GuiaBaja, 0, 450, 2, '', '99', 0 FROM (") +
+                        lineas + ") l"),
+            pg.fPrepara(fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) SELECT "
+                               "'99', Codigo, '2024-05-12 00:00:00', 450, 'Ultima Pesada', '0001', 'L1' FROM (") +
+                        lineas + ") l"),
+            pg.fPrepara(fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, Fecha, "
+                               "GuiaBaja, IdExp) SELECT 1 + (n - 1) / 20, 1 + (n - 1) % 20, n, Codigo, 'B', "
+                               "'2024-05-12 00:00:00', '2024-05-12 00:00:00', GuiaBaja, '99' FROM (SELECT Codigo, "
+                               "GuiaBaja, row_number() OVER (ORDER BY Codigo) AS n FROM (") +
+                        lineas + ") l) m"),
+            pg.fPrepara(fSqlPg("DELETE FROM Ganado WHERE IdExp = '99' AND Codigo IN (SELECT Codigo FROM (") + lineas +
+                        ") l)")};
+        const std::string guia = v.fGuia().toStdString();
+        for (int s : sentencias) pg.fPaso(s, {guia.c_str()});
+        pg.fEjecuta(fSqlPg("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'").c_str());
+    });
+}
+
 }  // namespace
 
 // the empty farm first, then the farm grown, the raw baseline beside the program on each size: the
@@ -261,6 +316,9 @@ int main(int argc, char** argv) {
     // and the same rows by the fewest raw statements
     if (fHayServidorBench())
         benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // and the sale's rows so, each line with its own values
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_CrudoPgVenta", BM_CrudoPgVenta)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo/0");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -297,6 +355,11 @@ int main(int argc, char** argv) {
                         "(one a table): %.2fx\n",
                         texto, r);
     }
+    const double ventaPropia = informe.fRazon("BM_VentaServidor", "BM_CrudoPgVenta");
+    if (ventaPropia > 0)
+        std::printf("sale completion of 1,000 animals on the server / the sale's rows by the fewest raw libpq statements "
+                    "(each line's own values in one list): %.2fx\n",
+                    ventaPropia);
     pCierraServidorBench();
     return 0;
 }

@@ -422,11 +422,15 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok, QString& error
     linea.NumHoja = hoja;
     const qint64 numero = registro->ultimo + 1;
     if (m_agrupa && fiches.fMotor() == MotorBD::PostgreSQL) {
-        // held, in their order, for one statement a block
-        if ((m_fichesRetenidas != &fiches || m_retenidas.size() >= kLineasRetenidas) && !fEscribeRetenidas(error))
-            return pAbandona();
-        m_fichesRetenidas = &fiches;
-        m_retenidas << fValoresFila(linea, hoja, numLinea, double(numero), libro->numero, codigo);
+        // held, in their order, for one statement a block of each file's
+        auto retenidas = std::find_if(m_retenidas.begin(), m_retenidas.end(),
+                                      [&](const auto& r) { return r.first == &fiches; });
+        if (retenidas == m_retenidas.end()) {
+            m_retenidas.push_back({&fiches, {}});
+            retenidas = m_retenidas.end() - 1;
+        }
+        if (retenidas->second.size() >= kLineasRetenidas && !fEscribeRetenidas(*retenidas, error)) return pAbandona();
+        retenidas->second << fValoresFila(linea, hoja, numLinea, double(numero), libro->numero, codigo);
     } else if (!fInsertaLinea(fiches, registro->insercion, linea, hoja, numLinea, double(numero), codigo, libro->numero,
                               error)) {
         return pAbandona();
@@ -439,14 +443,20 @@ void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok, QString& error
     ok = true;
 }
 
-bool clsLoteHistorico::fEscribeRetenidas(QString& error) {
-    if (m_retenidas.isEmpty()) return true;
-    clsConexionBD& fiches = *m_fichesRetenidas;
+bool clsLoteHistorico::fEscribeRetenidas(QPair<clsConexionBD*, QVector<QVariantList>>& retenidas, QString& error) {
+    if (retenidas.second.isEmpty()) return true;
+    clsConexionBD& fiches = *retenidas.first;
     const bool ok = fInsertaFilasBloques(fiches, fCabeceraFilas(fSentenciaInsercion()),
-                                         int(m_retenidas.first().size()), m_retenidas);
-    m_retenidas.clear();
+                                         int(retenidas.second.first().size()), retenidas.second);
+    retenidas.second.clear();
     if (!ok) pFallaBD(fiches, error);
     return ok;
+}
+
+bool clsLoteHistorico::fEscribeRetenidas(QString& error) {
+    for (auto& r : m_retenidas)
+        if (!fEscribeRetenidas(r, error)) return false;
+    return true;
 }
 
 bool clsLoteHistorico::fCierra(QString& error) {

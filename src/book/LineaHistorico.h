@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QPair>
 #include <QVector>
 
 #include "platform/SinCopia.h"
@@ -110,9 +111,10 @@ public:
     clsLoteHistorico() = default;
     ~clsLoteHistorico();
 
-    // On the server the lines are held and written a block of lines a statement (by fCierra at
-    // the latest), for a caller that reads none of them back before fCierra: a refused block is
-    // told by fCierra. On the embedded back-end each line is written at once, as without it.
+    // On the server the lines are held, each file's apart, and written a block of lines a
+    // statement (by fCierra at the latest), for a caller that reads none of them back before
+    // fCierra: a refused block is told by fCierra. On the embedded back-end each line is written
+    // at once, as without it.
     void pAgrupaEnServidor() { m_agrupa = true; }
     // As GPRellenaHist: the line into the book of its farm, `linea.NumHoja` its sheet.
     void pRellena(tLineaHistorico& linea, bool& ok, QString& error);
@@ -138,8 +140,9 @@ private:
     bool fEscribeRetenidas(QString& error);
     QVector<tRegistro> m_registros;
     bool m_agrupa = false;
-    clsConexionBD* m_fichesRetenidas = nullptr;  // the file of the lines held
-    QVector<QVariantList> m_retenidas;
+    // the lines held, by file in the order the files were first written to
+    QVector<QPair<clsConexionBD*, QVector<QVariantList>>> m_retenidas;
+    bool fEscribeRetenidas(QPair<clsConexionBD*, QVector<QVariantList>>& retenidas, QString& error);
     QVector<tLibro> m_libros;
     struct tGranjaLinea {
         QString idExp, granja;  // the line's farm and the working farm

@@ -7,6 +7,7 @@
 #include "common/Rutinas.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/DialectoSQL.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -82,30 +83,21 @@ struct clsItemDia {
 // never puts two such items in one block, so each statement sees every key once. The texts are
 // bound as the server's case-blind text, so they compare as the columns do.
 bool fGrabaBloqueFecha(clsConexionBD& con, const QString& tabla, const QString& farm, const QVector<clsItemDia>& bloque) {
-    const QString fila = S("(") + fMarcaTipada(con, TipoMarca::Clave) + S(", ") + fMarcaTipada(con, TipoMarca::Clave) +
-                         S(", ") + fMarcaTipada(con, TipoMarca::Fecha) + S(", ") + fMarcaTipada(con, TipoMarca::Fecha) + S(", ") +
-                         fMarcaTipada(con, TipoMarca::Numero) + S(")");
-    QStringList filas(bloque.size(), fila);
-    const QString lista = S("(VALUES ") + filas.join(S(", ")) + S(") AS V");
+    const QVector<TipoMarca> tipos{TipoMarca::Clave, TipoMarca::Clave, TipoMarca::Fecha, TipoMarca::Fecha, TipoMarca::Numero};
+    const QString lista = fListaValoresSQL(con, tipos, bloque.size());
     QVariantList valores;
     valores.reserve(bloque.size() * 5 + 1);
     for (const clsItemDia& it : bloque) valores << it.animal << it.concepto << it.dia << it.dia.addDays(1) << it.importe;
     valores << farm;
     const QString delDia = S("%1.NumIden = V.column1 AND %1.Codigo = V.column2 AND %1.Fecha >= V.column3 AND "
                              "%1.Fecha < V.column4 AND %1.IdExp = ?");
+    const QString actualiza = fActualizaListaSQL(con, {tabla, S("Importe = V.column5"), delDia, tipos}, bloque.size());
     const QString filaDe = S("SELECT %1 FROM ") + tabla + S(" I WHERE ") + delDia.arg(QLatin1Char('I'));
-    QString actualiza, inserta;
-    if (con.fMotor() == MotorBD::PostgreSQL) {
-        // each item's rows found through the key's index by a lateral read that the planner keeps
-        // apart (OFFSET 0, LIMIT 1): joined as one, the list would be matched against the whole table
-        actualiza = S("UPDATE ") + tabla + S(" AS E SET Importe = V.column5 FROM ") + lista + S(" CROSS JOIN LATERAL (") +
-                    filaDe.arg(S("I.ctid AS fila")) + S(" OFFSET 0) AS K WHERE E.ctid = K.fila");
-        inserta = S(" LEFT JOIN LATERAL (") + filaDe.arg(S("1 AS hay")) + S(" LIMIT 1) AS K ON TRUE WHERE K.hay IS NULL");
-    } else {
-        actualiza = S("UPDATE ") + tabla + S(" AS E SET Importe = V.column5 FROM ") + lista + S(" WHERE ") +
-                    delDia.arg(QLatin1Char('E'));
-        inserta = S(" WHERE NOT EXISTS (") + filaDe.arg(S("1")) + S(")");
-    }
+    // on the server each item's row looked for by a lateral read that the planner keeps apart, as
+    // the update finds it
+    const QString inserta = con.fMotor() == MotorBD::PostgreSQL
+                                ? S(" LEFT JOIN LATERAL (") + filaDe.arg(S("1 AS hay")) + S(" LIMIT 1) AS K ON TRUE WHERE K.hay IS NULL")
+                                : S(" WHERE NOT EXISTS (") + filaDe.arg(S("1")) + S(")");
     // kept prepared: every full block has the same text
     return con.fEjecutaEnCache(actualiza, valores) &&
            con.fEjecutaEnCache(S("INSERT INTO ") + tabla + S(" (NumIden, Codigo, Importe, Fecha, IdExp) SELECT V.column1, "

@@ -8,6 +8,7 @@
 #include "common/Avisos.h"
 #include "common/Globales.h"
 #include "book/ValoresHistorico.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
@@ -148,6 +149,22 @@ bool clsCorrales::fCierraPeriodos(const QVector<tPeriodo>& periodos, const QStri
                 return false;
             }
         }
+    return unidad.fConfirma();
+}
+
+bool clsCorrales::fAbrePrimerosLotes(const QString& lote, const QStringList& codigos, const QString& fecAlta,
+                                     clsConexionBD& con) const {
+    if (lote.trimmed().isEmpty() || codigos.isEmpty() || !con.fEnTransaccion()) return false;
+    QVector<QVariantList> filas;
+    filas.reserve(codigos.size());
+    const QVariant fecha = fFechaParametro(fecAlta), sinFin(QMetaType(QMetaType::QDate));  // NULL, still open
+    for (const QString& c : codigos) filas << QVariantList{lote, c, fecha, sinFin, m_explo};
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida() ||
+        !fInsertaFilasBloques(con, S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES "), 5, filas)) {
+        unidad.pAnula();
+        return false;
+    }
     return unidad.fConfirma();
 }
 

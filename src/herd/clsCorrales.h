@@ -59,6 +59,12 @@ public:
     // closes them one by one, which tells each refusal) when a start or the end is not a date or
     // a statement was refused.
     bool fCierraPeriodos(const QVector<tPeriodo>& periodos, const QString& fecFin, clsConexionBD& con) const;
+    // What fAbrePrimerLote does for each of `codigos` (animals with no period in the file yet, each
+    // once), all in `lote` from `fecAlta`, a statement per block of animals, inside the caller's
+    // unit. False with nothing changed (the caller then opens them one by one, which tells each
+    // refusal) for an empty pen or list, or when a statement was refused.
+    bool fAbrePrimerosLotes(const QString& lote, const QStringList& codigos, const QString& fecAlta,
+                            clsConexionBD& con) const;
 
 private:
     QString fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const;

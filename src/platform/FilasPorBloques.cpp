@@ -8,13 +8,17 @@
 namespace {
 // rows a statement: far under the parameters either back-end takes in one statement
 constexpr qsizetype kFilasBloque = 400;
+
+qsizetype fFilasPorBloque(qsizetype columnas) {
+    return std::max<qsizetype>(1, std::min<qsizetype>(kFilasBloque, 16000 / columnas));
+}
 }  // namespace
 
-bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas) {
+namespace {
+bool fInsertaBloques(clsConexionBD& con, const QString& cabecera, const QString& fila, int columnas,
+                     const QVector<QVariantList>& filas) {
     if (columnas <= 0) return filas.isEmpty();
-    const qsizetype porBloque = std::max<qsizetype>(1, std::min<qsizetype>(kFilasBloque, 16000 / columnas));
-    const QString fila = QStringLiteral("(") + QStringList(columnas, QStringLiteral("?")).join(QStringLiteral(", ")) +
-                         QStringLiteral(")");
+    const qsizetype porBloque = fFilasPorBloque(columnas);
     for (qsizetype i = 0; i < filas.size(); i += porBloque) {
         const qsizetype n = std::min<qsizetype>(porBloque, filas.size() - i);
         QVariantList valores;
@@ -24,8 +28,56 @@ bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int colum
     }
     return true;
 }
+}  // namespace
+
+bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas) {
+    const QString fila = QStringLiteral("(") + QStringList(std::max(columnas, 0), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                         QStringLiteral(")");
+    return fInsertaBloques(con, cabecera, fila, columnas, filas);
+}
+
+bool fInsertaFilasBloques(clsConexionBD& con, const QString& insercion, const QVector<QVariantList>& filas) {
+    const QString cabecera = fCabeceraFilas(insercion);
+    const QString fila = insercion.mid(cabecera.size()).trimmed();
+    return fInsertaBloques(con, cabecera, fila, int(fila.count(QLatin1Char('?'))), filas);
+}
 
 QString fCabeceraFilas(const QString& insercion) {
     const qsizetype i = insercion.indexOf(QStringLiteral(" VALUES "), 0, Qt::CaseInsensitive);
     return i < 0 ? insercion : insercion.left(i) + QStringLiteral(" VALUES ");
+}
+
+QString fListaValoresSQL(const clsConexionBD& con, const QVector<TipoMarca>& tipos, qsizetype filas) {
+    QStringList marcas;
+    for (TipoMarca t : tipos) marcas << fMarcaTipada(con, t);
+    const QString fila = QStringLiteral("(") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+    return QStringLiteral("(VALUES ") + QStringList(filas, fila).join(QStringLiteral(", ")) + QStringLiteral(") AS V");
+}
+
+QString fActualizaListaSQL(const clsConexionBD& con, const clsActualizacionLista& a, qsizetype filas) {
+    const QString cabeza = QStringLiteral("UPDATE ") + a.tabla + QStringLiteral(" AS E SET ") + a.asignaciones +
+                           QStringLiteral(" FROM ") + fListaValoresSQL(con, a.tipos, filas);
+    if (con.fMotor() != MotorBD::PostgreSQL) return cabeza + QStringLiteral(" WHERE ") + a.condicion.arg(QLatin1Char('E'));
+    return cabeza + QStringLiteral(" CROSS JOIN LATERAL (SELECT I.ctid AS fila FROM ") + a.tabla + QStringLiteral(" I WHERE ") +
+           a.condicion.arg(QLatin1Char('I')) + QStringLiteral(" OFFSET 0) AS K WHERE E.ctid = K.fila");
+}
+
+bool fActualizaFilasBloques(clsConexionBD& con, const clsActualizacionLista& a, const QVariantList& antes,
+                            const QVector<QVariantList>& filas, const QVariantList& despues, qsizetype& afectadas) {
+    afectadas = 0;
+    if (a.tipos.isEmpty()) return filas.isEmpty();
+    const qsizetype porBloque = fFilasPorBloque(a.tipos.size());
+    for (qsizetype i = 0; i < filas.size(); i += porBloque) {
+        const qsizetype n = std::min<qsizetype>(porBloque, filas.size() - i);
+        QVariantList valores = antes;
+        valores.reserve(antes.size() + n * a.tipos.size() + despues.size());
+        for (qsizetype k = i; k < i + n; ++k) valores << filas[k];
+        valores << despues;
+        if (!con.fEjecutaEnCache(fActualizaListaSQL(con, a, n), valores)) {
+            afectadas = 0;
+            return false;
+        }
+        afectadas += con.fFilasAfectadas();
+    }
+    return true;
 }

@@ -246,14 +246,20 @@ private:
     clsMensajesGuion m_mensajes;
 
     // Fails unless each text of `esperadas` begins one of the statements (their numbered
-    // parameters written as "?", a server's PREPARE left out): the document-wide statements a save is to run, their plans read.
+    // parameters written as "?", a server's PREPARE left out, names without the schema that
+    // qualifies them: another farm's tables): the document-wide statements a save is to run, their plans read.
     static void pCompruebaEsperadas(const char* nombre, const QStringList& sentencias, const QStringList& esperadas) {
+        static const QRegularExpression calificado(S("\"?\\b\\w+\"?\\.(?=[A-Za-z_])"));
         for (const QString& e : esperadas) {
             bool hay = false;
             static const QRegularExpression numerados(S("[$:][0-9]+")), preparada(S("^PREPARE \\S+ AS "));
             for (const QString& s : sentencias)
-                hay = hay || QString(s).replace(numerados, S("?")).replace(preparada, QString()).simplified().startsWith(
-                                 e, Qt::CaseInsensitive);
+                hay = hay || QString(s)
+                                 .replace(numerados, S("?"))
+                                 .replace(preparada, QString())
+                                 .replace(calificado, QString())
+                                 .simplified()
+                                 .startsWith(QString(e).replace(calificado, QString()), Qt::CaseInsensitive);
             QVERIFY2(hay, qPrintable(S(nombre) + S(": not run: ") + e));
         }
     }
@@ -470,7 +476,9 @@ private slots:
         pCompruebaPlanes("sale completion", [&] { return fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha; },
                          {fPesosDocumento().first(), fPesosDocumento().last(),
                           S("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = ? AND Codigo IN ("),
-                          S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (")});
+                          S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN ("),
+                          // the completed lines, each with its own values, from one list a block
+                          S("UPDATE CLineGan AS E SET Matadero = ?, FechaBaj = ?, Peso = V.column1, PtsKilo = V.column2")});
     }
 
     // A provisional exit document made from a reader file of kDocumento census animals: the
@@ -518,7 +526,10 @@ private slots:
                 return fTraspasaExplotacion(t, avisos);
             },
             {S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN ("),
-             S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN (")});
+             S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN ("),
+             // the pen periods opened in the destination and closed in the working farm for the document
+             S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, ?, ?), ("),
+             S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (")});
     }
 
     // A movement document of kDocumento animals of the grown census, read with its animals' costs

@@ -192,6 +192,8 @@ private slots:
     void cleanup() {
         pQuitaRechazo(f02(), S("HistGana"));
         pQuitaRechazo(f01(), S("Ganado"));
+        pQuitaRechazo(f02(), S("Corrales"));
+        pQuitaRechazo(f01(), S("Corrales"));
         QVERIFY(gConFiches().fEsPrincipal());
     }
 
@@ -485,9 +487,10 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
-    // The third animal refused: its entry line in the destination, or its census row's removal
-    // from the working farm (the document's rows leave together); the message names it and
-    // nothing of the run remains.
+    // The third animal refused: its entry line in the destination, its pen period's opening there
+    // or its closing in the working farm (the document's periods open and close together), or its
+    // census row's removal from the working farm (the document's rows leave together); the
+    // message names it and nothing of the run remains.
     void tercerAnimalFallido_data() {
         QTest::addColumn<bool>("origen");
         QTest::addColumn<QString>("tabla");
@@ -496,6 +499,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("línea de entrada") << false << "HistGana" << "INSERT" << "NEW" << "No se ha podido traspasar el animal";
         QTest::newRow("baja del censo") << true << "Ganado" << "DELETE" << "OLD" << "Error al actualizar maestro de Ganado";
+        QTest::newRow("corral de destino") << false << "Corrales" << "INSERT" << "NEW" << "No se ha podido traspasar el animal";
+        QTest::newRow("corral de origen") << true << "Corrales" << "UPDATE" << "OLD" << "No se ha podido traspasar el animal";
     }
     void tercerAnimalFallido() {
         QFETCH(bool, origen);
@@ -514,6 +519,10 @@ private slots:
         QVERIFY(m_guion->dialogos().isEmpty());
         QCOMPARE(avisos.fAvisos().last().mensaje, mensaje);
         QCOMPARE(avisos.fAvisos().last().texto, fCodigo(3));
+        // the refusal told once (a pass undone leaves none of its notices)
+        QStringList textos;
+        for (const clsDialogo& d : avisos.fAvisos()) textos << d.mensaje + QChar(0) + d.texto;
+        QCOMPARE(QSet<QString>(textos.begin(), textos.end()).size(), textos.size());
         pQuitaRechazo(con, tabla);
         QCOMPARE(fVolcado(), antes);
         QVERIFY(gConFiches().fEsPrincipal());

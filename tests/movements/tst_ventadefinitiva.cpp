@@ -2,8 +2,8 @@
 // weight and 2.04 % back, the live sale's cap per head), the save's amounts, total-weight mode,
 // an empty grid, the operator detail, the observations, the farm totals under the farm's
 // number, a removed animal, a guide typed with blanks, a guide taken meanwhile, a row without
-// slaughter number, and its all-or-nothing (a refused census delete at the third animal, a
-// killed process); the sale amounts of exited animals; and the exit document as printed.
+// slaughter number, each line's own values, and its all-or-nothing (a refused census delete at
+// the third animal, a refused line at the second, a killed process); the sale amounts of exited animals; and the exit document as printed.
 //
 // The program re-invokes itself as a writer process: tst_ventadefinitiva --escritor <folder> <number>.
 
@@ -141,26 +141,31 @@ bool fDeclaracion(const QString& numero) {
                       {numero});
 }
 
-// A test trigger: the census delete of the animal `codigo` fails.
-bool fRechazaBorrado(const QString& codigo) {
+// A test trigger: the census delete of the animal `codigo` fails; or, with `linea`, the completion of
+// its document line (the statement that makes it 'A'; the move of the lines to the guide passes).
+bool fRechazaBorrado(const QString& codigo, bool linea = false) {
     clsConexionBD& con = gConFiches();
     QSqlQuery q(con.fBaseQt());
+    const QString tabla = linea ? S("CLineGan") : S("Ganado");
     if (con.fMotor() == MotorBD::SQLite)
-        return q.exec(S("CREATE TRIGGER %1.tr_codigo BEFORE DELETE ON Ganado WHEN OLD.Codigo = '%2' BEGIN SELECT "
+        return q.exec(S("CREATE TRIGGER %1.tr_codigo BEFORE %2 ON %3 WHEN OLD.Codigo = '%4'%5 BEGIN SELECT "
                         "RAISE(ABORT, 'rechazado'); END")
-                          .arg(con.mEsquema(), codigo));
+                          .arg(con.mEsquema(), linea ? S("UPDATE") : S("DELETE"), tabla, codigo,
+                               linea ? S(" AND NEW.Situacion = 'A'") : QString()));
     return q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_codigo() RETURNS trigger LANGUAGE plpgsql AS "
-                    "$$BEGIN IF OLD.Codigo = '%1' THEN RAISE EXCEPTION 'rechazado'; END IF; RETURN OLD; END$$")
-                      .arg(codigo)) &&
-           q.exec(S("CREATE TRIGGER tr_codigo BEFORE DELETE ON %1.Ganado FOR EACH ROW EXECUTE FUNCTION "
+                    "$$BEGIN IF OLD.Codigo = '%1'%2 THEN RAISE EXCEPTION 'rechazado'; END IF; "
+                    "RETURN COALESCE(NEW, OLD); END$$")
+                      .arg(codigo, linea ? S(" AND NEW.Situacion = 'A'") : QString())) &&
+           q.exec(S("CREATE TRIGGER tr_codigo BEFORE %1 ON %2.%3 FOR EACH ROW EXECUTE FUNCTION "
                     "public.pradomar_codigo()")
-                      .arg(con.mEsquema()));
+                      .arg(linea ? S("UPDATE") : S("DELETE"), con.mEsquema(), tabla));
 }
 void pQuitaRechazoBorrado() {
     clsConexionBD& con = gConFiches();
     QSqlQuery q(con.fBaseQt());
     if (con.fMotor() == MotorBD::SQLite) q.exec(S("DROP TRIGGER IF EXISTS %1.tr_codigo").arg(con.mEsquema()));
-    else q.exec(S("DROP TRIGGER IF EXISTS tr_codigo ON %1.Ganado").arg(con.mEsquema()));
+    else
+        for (const char* t : {"Ganado", "CLineGan"}) q.exec(S("DROP TRIGGER IF EXISTS tr_codigo ON %1.%2").arg(con.mEsquema(), S(t)));
 }
 
 // The child: the save inside a unit that stays open until the process is killed.
@@ -542,22 +547,85 @@ private slots:
         QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
     }
 
-    // The third animal's census row refuses its delete: nothing of the save remains.
-    void rechazoTercerAnimal() {
+    // A refusal at one animal: the third animal's census row refuses its delete (the census rows
+    // leave once every animal has passed), or the second line its completion (the save stops at
+    // that animal with the store's refusal). The one notice comes after the rollback, titled
+    // "ERROR", and nothing of the save remains.
+    void rechazoUnAnimal_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("linea");
+        QTest::addColumn<int>("avances");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("censo del tercero") << S("ES03") << false << 3 << S("Error al actualizar maestro de Ganado");
+        QTest::newRow("línea del segundo") << S("ES02") << true << 1 << S("rechazado");
+    }
+    void rechazoUnAnimal() {
+        QFETCH(QString, codigo);
+        QFETCH(bool, linea);
+        QFETCH(int, avances);
+        QFETCH(QString, texto);
         clsMensajesGuion mensajes;
         for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
         const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03")});
         QVERIFY(fDeclaracion(numero));
         const QStringList antes = fVolcado();
-        QVERIFY(fRechazaBorrado(S("ES03")));
-        const clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02"), S("ES03")});
-        const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("tercero"));
+        QVERIFY(fRechazaBorrado(codigo, linea));
+        int pasados = 0;
+        const clsResultadoVenta r =
+            fGrabaVenta(fVenta(numero, {S("ES01"), S("ES02"), S("ES03")}), [&](int, int) { ++pasados; }, fRuta("rechazo"));
         QVERIFY(r.resultado == ResultadoVenta::Falla);
-        QVERIFY(mensajes.textos().isEmpty());
-        QCOMPARE(clsMensajesGuion::textos(r.avisos.fAvisos()), QStringList{S("Error al actualizar maestro de Ganado")});
         pQuitaRechazoBorrado();
+        QCOMPARE(pasados, avances);
+        QVERIFY(mensajes.textos().isEmpty());
+        const QStringList textos = clsMensajesGuion::textos(r.avisos.fAvisos());
+        QCOMPARE(textos.size(), 1);
+        // the store's own refusal names its trigger's text
+        QVERIFY2(linea ? textos.first().contains(texto) : textos.first() == texto, qPrintable(textos.first()));
+        QCOMPARE(r.avisos.fAvisos().first().titulo, S("ERROR"));
         QCOMPARE(fVolcado(), antes);
         QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
+        QVERIFY(!QFile::exists(fRuta("rechazo") + S(".pdf")));
+    }
+
+    // Each completed line takes its own row's values (weight, price, slaughter number,
+    // certification, its remark) and the document's (slaughterhouse, date, cause, destination,
+    // guide), whether it was under the document's number or already under the guide; the lines
+    // of the document left out of the grid keep theirs.
+    void lineasPropias() {
+        clsMensajesGuion mensajes;
+        for (const char* c : {"ES01", "ES02", "ES03", "ES04"}) QVERIFY(fAnimal(S(c)));
+        const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03"), S("ES04")});
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("UPDATE CLineGan SET NumProvi = 'G-1', Observa = 'ya' WHERE Codigo = 'ES02'")));
+        clsVentaDefinitiva v = fVenta(numero, {S("ES03"), S("es01"), S("ES02")});
+        v.matadero = S("M1");
+        v.lineaSacrificio = S("L1");
+        const char* const pesos[] = {"270", "250", "260"};
+        const char* const precios[] = {"4", "2", "3,5"};
+        const char* const certificados[] = {"N", "S", "N"};
+        for (int i = 0; i < 3; ++i) {
+            v.filas[i].peso = S(pesos[i]);
+            v.filas[i].precio = S(precios[i]);
+            v.filas[i].certi = S(certificados[i]);
+            v.filas[i].sacrificio = S(" S%1 ").arg(i + 1);
+        }
+        const QString columnas = S("SELECT Codigo, Matadero, FechaBaj, Peso, PtsKilo, CausaBaj, Destino, GuiaBaja, "
+                                   "NumSacrif, Situacion, seCertifica, Observa, NumProvi FROM CLineGan");
+        QVector<QStringList> fuera = fFilasTexto(f, columnas + S(" WHERE Codigo = 'ES04'"));
+        QCOMPARE(fuera.size(), 1);
+        fuera[0].last() = S("G-1");
+        const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("propias"));
+        QVERIFY(r.resultado == ResultadoVenta::Hecha);
+        QVERIFY(r.avisos.fVacio());
+        QCOMPARE(fFilasTexto(f, columnas + S(" ORDER BY Codigo")),
+                 (QVector<QStringList>{
+                     {S("ES01"), S("M1"), S("12/05/2024"), S("250"), S("2"), S("01"), S("01"), S("G-1"), S("S2"), S("A"),
+                      S("S"), S("x\r\n#-x"), S("G-1")},
+                     {S("ES02"), S("M1"), S("12/05/2024"), S("260"), S("3.5"), S("01"), S("01"), S("G-1"), S("S3"),
+                      S("A"), S("N"), S("ya\r\n#-x"), S("G-1")},
+                     {S("ES03"), S("M1"), S("12/05/2024"), S("270"), S("4"), S("01"), S("01"), S("G-1"), S("S1"), S("A"),
+                      S("N"), S("x\r\n#-x"), S("G-1")},
+                     fuera[0]}));
     }
 
     void procesoMatado() {

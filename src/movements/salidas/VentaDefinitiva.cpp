@@ -19,6 +19,7 @@
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/DialectoSQL.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
@@ -94,6 +95,11 @@ private:
     // nothing changed: the lines close their own).
     bool fPeriodosDocumento();
     bool m_periodosJuntos = false;
+    // Every completed line written at once, each with the values its turn writes, and under the
+    // guide as the moves of the turns leave it (false, nothing changed: each line writes its own
+    // at its turn).
+    bool fLineasDocumento();
+    bool m_lineasJuntas = false;
     clsLoteHistorico m_libro;  // the book's counters taken once for the document
     QStringList m_columnas;    // the columns of a document line, in lower case
 
@@ -346,6 +352,55 @@ bool clsGrabacion::fPeriodosDocumento() {
     return corral.fCierraPeriodos(periodos, fFecha(m_fechaBaja), gConFiches());
 }
 
+// The completed line's statement, its values in order: the document's (Matadero, FechaBaj, CausaBaj,
+// Destino, GuiaBaja), the line's (Peso, PtsKilo, NumSacrif, seCertifica, Observa), then its key
+// (NumProvi trimmed and as stored, the farm, the code). The one line is found through the code's
+// index (the table's key is bounded by the number alone: the whole document walked at every
+// animal where the planner has no statistics); the number as stored.
+const char* const kLineaVenta = "Matadero = ?, FechaBaj = ?, Peso = %2, PtsKilo = %3, CausaBaj = ?, Destino = ?, GuiaBaja = ?, "
+                                "NumSacrif = %4, Situacion = 'A', seCertifica = %5, Observa = %6";
+const char* const kClaveLineaVenta = "TRIM(%1NumProvi) = %2 AND %3 = %4 AND %1IdExp = ? AND %1Codigo = %5";
+
+bool clsGrabacion::fLineasDocumento() {
+    if (!m_enMemoria) return false;
+    clsConexionBD& con = gConFiches();
+    QVector<QVariantList> filas;
+    filas.reserve(m_v.filas.size());
+    for (const clsFilaVenta& g : m_v.filas) {
+        const QString codigo = g.codigo.trimmed();
+        clsLinea l;
+        if (!fLinea(codigo, l)) return false;
+        double peso = 0, precio = 0, vivo = 0;
+        pPesosLinea(g, l, peso, precio, vivo);
+        filas << QVariantList{peso,          precio, g.sacrificio.trimmed(),      g.certi, l.t("Observa") + m_observaNueva,
+                              l.t("NumProvi").trimmed(), l.t("NumProvi"), codigo};
+    }
+    const QVector<TipoMarca> tipos{TipoMarca::Numero, TipoMarca::Numero, TipoMarca::Texto, TipoMarca::Texto,
+                                   TipoMarca::Texto,  TipoMarca::Clave,  TipoMarca::Clave, TipoMarca::Clave};
+    const clsActualizacionLista a{
+        S("CLineGan"),
+        // each line under the guide at once: the moves of the lines' turns then find only the
+        // document's lines left out of the grid
+        S(kLineaVenta).arg(S("V.column1"), S("V.column2"), S("V.column3"), S("V.column4"), S("V.column5")) +
+            S(", NumProvi = ?"),
+        S(kClaveLineaVenta).arg(S("%1."), S("V.column6"), fFueraDeIndiceSQL(con, S("%1.NumProvi")), S("V.column7"),
+                                S("V.column8")),
+        tipos};
+    // a savepoint: a refused block (or a line not found once) is undone and the lines write their own
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    qsizetype cambiadas = 0;
+    if (!fActualizaFilasBloques(con, a,
+                                {m_v.matadero.trimmed(), m_fechaBaja, m_v.causa.trimmed(), m_v.destino.trimmed(), m_guia,
+                                 m_guia},
+                                filas, {fExplo()}, cambiadas) ||
+        cambiadas != filas.size()) {
+        unidad.pAnula();
+        return false;
+    }
+    return unidad.fConfirma();
+}
+
 bool clsGrabacion::pActualizaLineasVenta(int fila) {
     clsConexionBD& con = gConFiches();
     const clsFilaVenta& g = m_v.filas[fila];
@@ -445,16 +500,13 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         return false;
     }
     // the completed line, then every line of the document under the guide
-    if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
-                          "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
-                          "WHERE TRIM(NumProvi) = ? AND %1 = ? AND IdExp = ? AND Codigo = ?")
-                            .arg(fFueraDeIndiceSQL(con, S("NumProvi"))),
-                        // the one line through the document's index, bounded by the animal (the
-                        // table's key is bounded by the number alone: the whole document walked at
-                        // every animal where the planner has no statistics); the number as stored
-                        {m_v.matadero.trimmed(), m_fechaBaja, peso, precio, m_v.causa.trimmed(),
-                         m_v.destino.trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa,
-                         l.t("NumProvi").trimmed(), l.t("NumProvi"), fExplo(), codigo}) ||
+    if ((!m_lineasJuntas &&
+         !con.fSentencia(S("UPDATE CLineGan SET ") +
+                             S(kLineaVenta).arg(S("?"), S("?"), S("?"), S("?"), S("?")) + S(" WHERE ") +
+                             S(kClaveLineaVenta).arg(QString(), S("?"), fFueraDeIndiceSQL(con, S("NumProvi")), S("?"), S("?")),
+                         {m_v.matadero.trimmed(), m_fechaBaja, peso, precio, m_v.causa.trimmed(), m_v.destino.trimmed(),
+                          m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi").trimmed(), l.t("NumProvi"),
+                          fExplo(), codigo})) ||
         // once the first animal moved them, the lines already carry the guide
         (lineaProvi != m_guia &&
          !con.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
@@ -550,6 +602,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         clsTasasRetenidas tasas;  // the per-day rates read once for the stays
         m_pesosJuntos = fPesosDocumento();
         m_periodosJuntos = fPeriodosDocumento();
+        m_lineasJuntas = fLineasDocumento();
         m_libro.pAgrupaEnServidor();  // (no line is read back before fCierra)
         for (int i = 0; i < m_v.filas.size(); ++i) {
             if (!pActualizaLineasVenta(i)) return m_r;

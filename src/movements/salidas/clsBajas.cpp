@@ -116,11 +116,10 @@ bool clsBajas::pRellenaCabeceraBaja(QString& error) {
     return true;
 }
 
-bool clsBajas::pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenidos) {
+bool clsBajas::pRellenaHistoricoBaja(const QVector<clsFilaCenso>& filas, QString& error, clsAvisosRetenidos& retenidos) {
     m_etiqueta = S("3.- Al rellenar el histórico ..: ");
     clsConexionBD& f = gConFiches();
-    QVector<clsFilaCenso> filas;
-    if (!fLeeCenso(mNumBajas, filas) || filas.isEmpty()) {
+    if (filas.isEmpty()) {
         error = S("Error al Abrir el fichero de Ganado");
         return false;
     }
@@ -282,7 +281,7 @@ bool clsBajas::fBajaDefi(clsAvisos& avisos) {
             // the census rows first: a document whose animals cannot be read changes nothing
             QVector<clsFilaCenso> filas;
             if (!fLeeCenso(mNumBajas, filas) || filas.isEmpty()) error = S("Error al Abrir el fichero de Ganado");
-            else if (pRellenaLineasBaja(error, retenidos) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(error, retenidos) &&
+            else if (pRellenaLineasBaja(error, retenidos) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(filas, error, retenidos) &&
                      pActualizaTotalesExplotacion(error, m_etiqueta) == 0 &&
                      !(hecho = unidad.fConfirma()))
                 error = gConFiches().fUltimaDescripcion();

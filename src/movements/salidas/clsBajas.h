@@ -9,11 +9,13 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 class clsAvisos;
 class clsAvisosRetenidos;
 class clsConexionBD;
+struct clsFilaCenso;
 
 // The weights and prices of the batch asked before the exit (batch weight in and out, price
 // per live kilo, carcass weight, price per carcass kilo, "last weighing" flag). The windows
@@ -49,7 +51,9 @@ private:
     QHash<QString, double> m_pesosLinea;  // each line's exit weight by code, once the lines are filled
     bool pRellenaLineasBaja(QString& error, clsAvisosRetenidos& retenidos);
     bool pRellenaCabeceraBaja(QString& error);
-    bool pRellenaHistoricoBaja(QString& error, clsAvisosRetenidos& retenidos);
+    // `filas`: the document's census rows, as read at the start of the save (no step before
+    // this one writes the census)
+    bool pRellenaHistoricoBaja(const QVector<clsFilaCenso>& filas, QString& error, clsAvisosRetenidos& retenidos);
 };
 
 // Recounts the farm's males and females of the census into Explotaciones (inside the caller's

@@ -24,6 +24,7 @@
 #include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "registers/clsAnexoXI.h"
 #include "platform/clsConexionBD.h"
@@ -254,6 +255,7 @@ bool fConMadres(clsConexionBD& org, const QStringList& codigos, QSet<QString>& c
 struct tSinFilas {
     bool periodos, madres, pesadas, piensos;
     bool pesadasCopiadas, piensosCopiados;  // copied already with the document's
+    bool periodoAbierto, periodoCerrado;     // its pen periods opened and closed with the document's
 };
 
 // The codes of the document (upper case) that are not in `presentes` and come once.
@@ -265,9 +267,11 @@ void fCodigosUnaVez(const QStringList& codigos, const QSet<QString>& presentes, 
 }
 
 // Moves one animal of the document (its census row of the working farm); `hoy` the day its
-// pen period in the working farm closes.
+// pen period in the working farm closes. With `altas` its census row in the destination is held
+// there for the caller to write, else written at once.
 bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const QString& hoy, const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo) {
+                     const QString& hoy, const clsFilaCenso& g, const tSinFilas& sin, clsFallo& fallo,
+                     QVector<QVariantList>* altas) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -276,7 +280,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     const QString dia = fTexto(fecha);
 
     // 1-2. the pen period in the destination opens on the destination pen and the transfer date
-    if (!corral.isEmpty()) {
+    if (!corral.isEmpty() && !sin.periodoAbierto) {
         clsCorrales c;
         c.mCodigo(codigo);
         c.mLote(corral);
@@ -299,16 +303,18 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
     l.IdExp = fExplo();
 
     // 4. the pen period in the working farm closes today
-    clsCorrales c;
-    c.mCodigo(codigo);
-    c.mLote(g.t("NumLote"));
-    c.mExplo(fExplo());
-    const QString desdeLote = fTexto(g.f("FechaLote"));
-    c.mFecAlta(desdeLote);
-    clsAvisos avisos;
-    const bool cerrado = c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org, avisos);
-    fallo.avisos.pAnade(avisos);
-    if (!cerrado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!sin.periodoCerrado) {
+        clsCorrales c;
+        c.mCodigo(codigo);
+        c.mLote(g.t("NumLote"));
+        c.mExplo(fExplo());
+        const QString desdeLote = fTexto(g.f("FechaLote"));
+        c.mFecAlta(desdeLote);
+        clsAvisos avisos;
+        const bool cerrado = c.pBorraCorral(g.t("NumLote"), codigo, desdeLote, hoy, org, avisos);
+        fallo.avisos.pAnade(avisos);
+        if (!cerrado) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    }
 
     // 5. per-day costs and incomes of the stay up to the transfer
     if (clsAvisos avisos; !fImputaDiariosEstancia(codigo, fTexto(g.f("FechaAlt")), dia, avisos)) {
@@ -357,7 +363,8 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         valores << (alta.numeros[i] ? QVariant(g.d(alta.copiadas[i])) : g.c(alta.copiadas[i]));
     valores << codigo << fecha << t.Procedencia.trimmed() << t.CausaAlta.trimmed() << guia << e.NumHoja << corral << fecha
             << destino;
-    if (!dst.fEjecutaEnCache(alta.sql, valores))
+    if (altas) altas->append(valores);
+    else if (!dst.fEjecutaEnCache(alta.sql, valores))
         return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
     // 11. dam, calf and calving records
@@ -386,6 +393,17 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const t
         return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
     }
     return true;
+}
+
+// Every animal's pen period in the working farm closed today at once, as pBorraCorral closes
+// each; false with nothing changed (each animal then closes its own).
+bool fCierraPeriodosOrigen(clsConexionBD& org, const QVector<clsFilaCenso>& censo, const QString& hoy) {
+    QVector<clsCorrales::tPeriodo> periodos;
+    for (const clsFilaCenso& g : censo)
+        periodos.push_back({g.t("NumLote"), g.t("Codigo").trimmed(), fTexto(g.f("FechaLote"))});
+    clsCorrales corrales;
+    corrales.mExplo(fExplo());
+    return corrales.fCierraPeriodos(periodos, hoy, org);
 }
 
 }  // namespace
@@ -567,28 +585,73 @@ bool fTraspasaExplotacion(const tTraspaso& t, clsAvisos& avisos, const std::func
             }
             // the books' counters of both farms taken once for the document, the per-day rates
             // once for the stays
-            clsLoteHistorico libro;
             clsTasasRetenidas tasas;
             const QString hoy = fTexto(QDate::currentDate());  // the day the stays in the working farm end
-            for (int i = 0; ok && i < censo.size(); ++i) {
-                const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
-                const tSinFilas sin{!conPeriodos.contains(codigo), !conMadres.contains(codigo),
-                                    !conPesadas.contains(codigo), !conPiensos.contains(codigo),
-                                    pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo)};
-                // a code twice in the document finds the rows of its first pass
-                for (QSet<QString>* s : {&conPeriodos, &conPesadas, &conPiensos}) s->insert(codigo);
-                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, fallo);
-                if (ok && progreso) progreso(i + 1, int(censo.size()));
+            // the pen periods: those that open in the destination (animals with none there yet)
+            // and those that close in the working farm, each set at once; else animal by animal
+            QSet<QString> abiertos;
+            if (ok) {
+                QStringList sinPeriodos;
+                fCodigosUnaVez(codigos, conPeriodos, sinPeriodos);
+                clsCorrales enDestino;
+                enDestino.mExplo(destino);
+                if (enDestino.fAbrePrimerosLotes(t.Corral.trimmed(), sinPeriodos, fTexto(fecha), dst))
+                    for (const QString& c : sinPeriodos) abiertos.insert(c.toUpper());
             }
-            // the document's animals out of the working farm's census, each row there to be taken
-            QString fallido;
-            if (ok && !fBorraCensoCodigos(org, origen, codigos, true, fallido))
-                ok = fallo.fPon(S("Error al actualizar maestro de Ganado"), fallido);
-            QString errorLibro;
-            if (ok && !libro.fCierra(errorLibro)) {
-                pError(retenidos, errorLibro);
-                ok = fallo.fPon(S("No se ha podido traspasar el animal"));
+            const bool cerrados = ok && fCierraPeriodosOrigen(org, censo, hoy);
+            // The animals in turn, then the document's out of the working farm's census (each row
+            // there to be taken) and the books' counters of both farms (taken once for the
+            // document); `agrupa`: the books' lines and the destination's census rows held for
+            // the server's blocks.
+            const auto fPasada = [&](bool agrupa, clsFallo& f) {
+                clsLoteHistorico libro;
+                if (agrupa) libro.pAgrupaEnServidor();
+                QVector<QVariantList> altas;
+                QSet<QString> periodos = conPeriodos, pesadas = conPesadas, piensos = conPiensos;
+                bool bien = true;
+                for (int i = 0; bien && i < censo.size(); ++i) {
+                    const QString codigo = censo[i].t("Codigo").trimmed().toUpper();
+                    const tSinFilas sin{!periodos.contains(codigo), !conMadres.contains(codigo),
+                                        !pesadas.contains(codigo), !piensos.contains(codigo),
+                                        pesadasCopiadas.contains(codigo), piensosCopiados.contains(codigo),
+                                        abiertos.contains(codigo), cerrados};
+                    // a code twice in the document finds the rows of its first pass
+                    for (QSet<QString>* c : {&periodos, &pesadas, &piensos}) c->insert(codigo);
+                    bien = pTraspasaGanado(granjas, libro, t, destino, fecha, hoy, censo[i], sin, f, agrupa ? &altas : nullptr);
+                    if (bien && progreso) progreso(i + 1, int(censo.size()));
+                }
+                if (bien && !fInsertaFilasBloques(dst, fAltaDestino().sql, altas)) bien = f.fPon(dst.fUltimaDescripcion());
+                QString fallido;
+                if (bien && !fBorraCensoCodigos(org, origen, codigos, true, fallido))
+                    bien = f.fPon(S("Error al actualizar maestro de Ganado"), fallido);
+                QString errorLibro;
+                if (bien && !libro.fCierra(errorLibro)) {
+                    pError(f.avisos, errorLibro);
+                    bien = f.fPon(S("No se ha podido traspasar el animal"));
+                }
+                return bien;
+            };
+            // On the server the books' lines and the destination's census rows wait for the blocks
+            // when no animal's own steps read or change the history or that census (its weighings
+            // and feed went with the document's, it has no dam rows). A refusal of that pass is undone, its notices dropped, and the animals
+            // pass again a line at a time: the refusal and the notices are then those of that way.
+            bool agrupa = ok && org.fMotor() == MotorBD::PostgreSQL;
+            for (const QString& c : codigos)
+                agrupa = agrupa && pesadasCopiadas.contains(c.toUpper()) && piensosCopiados.contains(c.toUpper()) &&
+                         !conMadres.contains(c.toUpper());
+            bool pasados = false;
+            if (agrupa) {
+                clsAvisos primeros;
+                {
+                    UnidadTrabajo pasada(org);
+                    clsAvisosRetenidos retenidosPasada(primeros);
+                    clsFallo falloPasada{retenidosPasada};
+                    pasados = pasada.fValida() && fPasada(true, falloPasada) && pasada.fConfirma();
+                    if (!pasados) pasada.pAnula();
+                }
+                if (pasados) retenidos.pAnade(primeros);
             }
+            ok = ok && (pasados || fPasada(false, fallo));
             ok = ok && fRecuentaTotales(org, origen, fallo) && fRecuentaTotales(dst, destino, fallo);
             hecho = ok && unidad.fConfirma();
             if (ok && !hecho) fallo.fPon(org.fUltimaDescripcion());
