@@ -20,6 +20,27 @@ void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
     }
 }
 
+void pBotonTarea(clsVentanaDatos& ventana, int Index, bool trabajando, int accion, const std::function<void()>& ejecuta) {
+    if (trabajando) return;
+    if (Index == 0) {
+        if (QWidget* m = ventana.fMarco()) m->close();
+        return;
+    }
+    if (Index == accion) ejecuta();
+}
+
+void pBotonesSinFoco(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila,
+                     std::initializer_list<std::pair<int, const char*>> botones) {
+    for (const auto& [i, texto] : botones) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), padre);
+        b->setObjectName(QStringLiteral("Boton"));
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QPushButton::clicked, &ventana, [&ventana, i = i] { ventana.LPBoton(i); });
+        ventana.Boton[i] = b;
+        fila->addWidget(b);
+    }
+}
+
 QHBoxLayout* fFilaBotones(QWidget* padre, std::initializer_list<clsBotonFila> botones, bool sinDefecto) {
     auto* fila = new QHBoxLayout;
     fila->addStretch();
