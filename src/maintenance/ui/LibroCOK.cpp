@@ -24,10 +24,7 @@ const clsDisenoTarea kDiseno{"LibroCOK", "Comprobación de la Corrección del Li
 LibroCOK::LibroCOK(QWidget* parent)
     : clsVentanaTarea(kDiseno, parent), m_listado(fRutaListadoErrores()) {
     auto* titulo = fNombrado<QLabel>("lblTitulo", S("Comprobación de libro"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    titulo->setFont(f);
+    pNegrita(titulo, 1.3);
     mRaiz->addWidget(titulo);
     fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
     Label1 = fAvisoTarea(mRaiz, this,
