@@ -47,6 +47,8 @@ protected:
     void showEvent(QShowEvent* ev) override;
 
 private:
+    // "Grabar": the switch to the farm chosen, the window closed once done (kept after "Aplicar").
+    void pGraba();
     void pLlenaExplotacion(const QString& id, bool conCarpeta);
     void pLlenaPagina();
     void pMiraAplicar();
