@@ -97,6 +97,7 @@ void frmBorRecuFic::pConstruye() {
     clases->addWidget(boton(xpAltas, "xpAltas", "Altas"));
     clases->addWidget(boton(xpBajas, "xpBajas", "Bajas"));
     clases->addWidget(boton(xpLotes, "xpLotes", "Lotes"));
+    QPushButton* xpTratam = nullptr;
     clases->addWidget(boton(xpTratam, "xpTratam", "Tratamientos"));
     clases->addStretch(1);
     medio->addLayout(clases);
