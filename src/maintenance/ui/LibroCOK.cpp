@@ -27,7 +27,7 @@ LibroCOK::LibroCOK(QWidget* parent)
     pNegrita(titulo, 1.3);
     mRaiz->addWidget(titulo);
     fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
-    Label1 = fAvisoTarea(mRaiz, this,
+    fAvisoTarea(mRaiz, this,
                          S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
                            "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
                            "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
