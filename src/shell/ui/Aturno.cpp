@@ -54,7 +54,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     auto* barra = new QHBoxLayout;
     pBotonesSinFoco(*this, this, barra, {{0, "Salir"}, {2, "Grabar"}, {7, "Ayuda"}});
     Aplicar = new QPushButton(QStringLiteral("Aplicar"), this);
-    Refrescar = new QPushButton(QStringLiteral("Refrescar"), this);
+    auto* Refrescar = new QPushButton(QStringLiteral("Refrescar"), this);
     for (QPushButton* b : {Aplicar, Refrescar}) {
         b->setFocusPolicy(Qt::NoFocus);
         barra->addWidget(b);
@@ -76,7 +76,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
         r->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), Fondo), i, 0);
         r->addWidget(Campo[i], i, 1);
     }
-    Buscar = new QPushButton(QStringLiteral("..."), Fondo);
+    auto* Buscar = new QPushButton(QStringLiteral("..."), Fondo);
     Buscar->setFocusPolicy(Qt::NoFocus);
     r->addWidget(Buscar, 10, 2);
     // the hidden page: configuration values loaded and written back unchanged

@@ -39,8 +39,6 @@ public:
     QComboBox* cmbFuentes = nullptr;
     QComboBox* cmbTamano = nullptr;
     QPushButton* Aplicar = nullptr;
-    QPushButton* Buscar = nullptr;
-    QPushButton* Refrescar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* ev) override;
