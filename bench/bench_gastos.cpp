@@ -188,7 +188,7 @@ void BM_ImputaGVari(benchmark::State& estado) {
             v.mNumIden = fAnimal(i);
             v.mFecIni = S("01/01/2024");
             v.mFecFin = S("01/03/2024");
-            if (!v.fImputaGVari()) estado.SkipWithError("fImputaGVari failed");
+            if (!v.fImputa()) estado.SkipWithError("fImputa failed");
         }
         u.fConfirma();
     }
@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
     const bool iguales = centimos(g_cifras, g_cifrasCrudo) && centimos(g_cifras, g_cifrasAnimal);
     std::printf("exit figures total: %.2f (raw %.2f, animal by animal %.2f): %s\n", g_cifras, g_cifrasCrudo,
                 g_cifrasAnimal, iguales ? "equal to the cent" : "DIFFERENT");
-    std::printf("fImputaGVari 10,000 x 5 items / raw prepared statements: %.2fx (target <= 3x)\n",
+    std::printf("clsGastoVariable::fImputa 10,000 x 5 items / raw prepared statements: %.2fx (target <= 3x)\n",
                 razon("BM_ImputaGVari", "BM_ImputaGVariDirecto"));
     return iguales ? 0 : 1;
 }

@@ -235,27 +235,6 @@ void clsConsulGastos::pCargaImportesCalculados(const clsFilaEstructura& fila, co
         pError(S("Ocurrió un error en la carga de gastos Compra"));
 }
 
-void clsConsulGastos::pCargaGastosEntrada(const clsFilaEstructura& fila, const QString& numIden,
-                                          clsColeccion<clsEstructuraGastos>& lineas) {
-    fCargaConceptosAnimal(ClaseConcepto::Entrada, fila, numIden, lineas);
-}
-void clsConsulGastos::pCargaGastosAnimalDia(const clsFilaEstructura& fila, const QString& numIden,
-                                            clsColeccion<clsEstructuraGastos>& lineas) {
-    fCargaConceptosAnimal(ClaseConcepto::AnimalDia, fila, numIden, lineas);
-}
-void clsConsulGastos::pCargaGastosFecha(const clsFilaEstructura& fila, const QString& numIden,
-                                        clsColeccion<clsEstructuraGastos>& lineas) {
-    fCargaConceptosAnimal(ClaseConcepto::Fecha, fila, numIden, lineas);
-}
-void clsConsulGastos::pCargaIngresosFecha(const clsFilaEstructura& fila, const QString& numIden,
-                                          clsColeccion<clsEstructuraGastos>& lineas) {
-    fCargaConceptosAnimal(ClaseConcepto::IngresoFecha, fila, numIden, lineas);
-}
-void clsConsulGastos::pCargaIngresosAnimalDia(const clsFilaEstructura& fila, const QString& numIden,
-                                              clsColeccion<clsEstructuraGastos>& lineas) {
-    fCargaConceptosAnimal(ClaseConcepto::IngresoDia, fila, numIden, lineas);
-}
-
 clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QString& mNumIden, int* filasEstructura) {
     clsColeccion<clsEstructuraGastos> lineas;
     if (filasEstructura) *filasEstructura = 0;
@@ -270,11 +249,7 @@ clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QStri
         for (const clsFilaEstructura& f : e.filas) {
             if (f.seObtiene == QLatin1String("N")) {
                 const int antes = lineas.size();
-                pCargaGastosEntrada(f, animal, lineas);
-                pCargaGastosAnimalDia(f, animal, lineas);
-                pCargaGastosFecha(f, animal, lineas);
-                pCargaIngresosFecha(f, animal, lineas);
-                pCargaIngresosAnimalDia(f, animal, lineas);
+                for (int k = 0; k < kNumClasesConcepto; ++k) fCargaConceptosAnimal(ClaseConcepto(k), f, animal, lineas);
                 // every line takes its group's kind, whatever the kind of its concept
                 for (int i = antes; i < lineas.size(); ++i) lineas[i].mTipo = S(tipo);
             } else {
@@ -714,27 +689,6 @@ void clsConsulGastos::pCargaConceptosLote(ClaseConcepto clase, clsFuenteEstado& 
         pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor * dias * iTotAnimales);
 }
 
-void clsConsulGastos::pCargaGastosEntradaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
-                                              double dias) {
-    pCargaConceptosLote(ClaseConcepto::Entrada, fuente, f, tipo, dias);
-}
-void clsConsulGastos::pCargaGastosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
-                                                double dias) {
-    pCargaConceptosLote(ClaseConcepto::AnimalDia, fuente, f, tipo, dias);
-}
-void clsConsulGastos::pCargaGastosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
-                                            double dias) {
-    pCargaConceptosLote(ClaseConcepto::Fecha, fuente, f, tipo, dias);
-}
-void clsConsulGastos::pCargaIngresosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
-                                              double dias) {
-    pCargaConceptosLote(ClaseConcepto::IngresoFecha, fuente, f, tipo, dias);
-}
-void clsConsulGastos::pCargaIngresosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f,
-                                                  const QString& tipo, double dias) {
-    pCargaConceptosLote(ClaseConcepto::IngresoDia, fuente, f, tipo, dias);
-}
-
 void clsConsulGastos::pCargaImportesCalculadosLote(clsFuenteEstado& fuente, const clsFilaEstructura& f,
                                                    const QString& tipo) {
     const clsCalculado* c = fCalculado(f.seObtiene);
@@ -767,11 +721,7 @@ void clsConsulGastos::pEstadoMasiva(clsFuenteEstado& fuente, const QString& mStr
         if (!e.ok) pError(S("Ocurrió un error en la carga de la estructura de gastos"));
         for (const clsFilaEstructura& f : e.filas) {
             if (f.seObtiene == QLatin1String("N")) {
-                pCargaGastosEntradaLote(fuente, f, tipo, dias);
-                pCargaGastosAnimalDiaLote(fuente, f, tipo, dias);
-                pCargaGastosFechaLote(fuente, f, tipo, dias);
-                pCargaIngresosFechaLote(fuente, f, tipo, dias);
-                pCargaIngresosAnimalDiaLote(fuente, f, tipo, dias);
+                for (int k = 0; k < kNumClasesConcepto; ++k) pCargaConceptosLote(ClaseConcepto(k), fuente, f, tipo, dias);
             } else {
                 pCargaImportesCalculadosLote(fuente, f, tipo);
             }

@@ -161,11 +161,8 @@ clsMasiva fMasivaDiaria(const clsClaseDiaria& c, bool insertar) {
             S(insertar ? c.errorAsignar : c.errorEliminar)};
 }
 
-template <class T>
-ItemsDiarios fItems(const clsColeccion<T>& col) {
-    ItemsDiarios items;
-    for (const T& r : col) items.append({r.mCodigo, r.dImpor});
-    return items;
+const clsClaseDiaria& fClaseDiaria(clsDiarioEstancia::Clase clase) {
+    return clase == clsDiarioEstancia::Clase::Ingreso ? kIngresosDia : kGastosDia;
 }
 
 }  // namespace
@@ -225,34 +222,21 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
 
 // ---- per-day costs and incomes ----
 
-bool clsGastoVariable::fImputaGVari() { return fImputaDiaria(kGastosDia, mNumIden, mFecIni, mFecFin, bError, m_avisos); }
+bool clsDiarioEstancia::fImputa() {
+    return fImputaDiaria(fClaseDiaria(m_clase), mNumIden, mFecIni, mFecFin, bError, m_avisos);
+}
 
-bool clsGastoVariable::fImputaGVariMasiva(const clsColeccion<clsGastoVariable>& miColect) {
-    bError = !fGrabaImputacionesAnimal(kGastosDia, mNumIden, fItems(miColect), m_avisos);
+bool clsDiarioEstancia::fImputaItems(const ItemsDiarios& items) {
+    bError = !fGrabaImputacionesAnimal(fClaseDiaria(m_clase), mNumIden, items, m_avisos);
     return !bError;
 }
 
-bool clsGastoVariable::fInserGastoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kGastosDia, true), true, d, h, importe, codigo, bError, m_avisos);
+bool clsDiarioEstancia::fInserMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
+    return fMasiva(fMasivaDiaria(fClaseDiaria(m_clase), true), true, d, h, importe, codigo, bError, m_avisos);
 }
 
-bool clsGastoVariable::fDeleteGastoMasivo(const QString& d, const QString& h, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kGastosDia, false), false, d, h, 0, codigo, bError, m_avisos);
-}
-
-bool clsIngresoConst::fImputaIConst() { return fImputaDiaria(kIngresosDia, mNumIden, mFecIni, mFecFin, bError, m_avisos); }
-
-bool clsIngresoConst::fImputaIConstMasiva(const clsColeccion<clsIngresoConst>& miColect) {
-    bError = !fGrabaImputacionesAnimal(kIngresosDia, mNumIden, fItems(miColect), m_avisos);
-    return !bError;
-}
-
-bool clsIngresoConst::fInserIngresoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kIngresosDia, true), true, d, h, importe, codigo, bError, m_avisos);
-}
-
-bool clsIngresoConst::fDeleteIngresoMasivo(const QString& d, const QString& h, const QString& codigo) {
-    return fMasiva(fMasivaDiaria(kIngresosDia, false), false, d, h, 0, codigo, bError, m_avisos);
+bool clsDiarioEstancia::fDeleteMasivo(const QString& d, const QString& h, const QString& codigo) {
+    return fMasiva(fMasivaDiaria(fClaseDiaria(m_clase), false), false, d, h, 0, codigo, bError, m_avisos);
 }
 
 // ---- by-date incomes ----
@@ -302,16 +286,14 @@ clsErrorBD fAnulaConError(UnidadTrabajo& unidad, clsConexionBD& con) {
 
 bool fImputaDiariosEstancia(const QString& codigo, const QString& fecIni, const QString& fecFin, clsAvisos& avisos) {
     clsGastoVariable gasto;
-    gasto.mNumIden = codigo;
-    gasto.mFecIni = fecIni;
-    gasto.mFecFin = fecFin;
-    gasto.fImputaGVari();
     clsIngresoConst ingreso;
-    ingreso.mNumIden = codigo;
-    ingreso.mFecIni = fecIni;
-    ingreso.mFecFin = fecFin;
-    ingreso.fImputaIConst();
-    avisos.pAnade(gasto.fAvisos());
-    avisos.pAnade(ingreso.fAvisos());
+    const std::initializer_list<clsDiarioEstancia*> diarios = {&gasto, &ingreso};
+    for (clsDiarioEstancia* d : diarios) {
+        d->mNumIden = codigo;
+        d->mFecIni = fecIni;
+        d->mFecFin = fecFin;
+        d->fImputa();
+    }
+    for (clsDiarioEstancia* d : diarios) avisos.pAnade(d->fAvisos());
     return !gasto.bError && !ingreso.bError;
 }

@@ -6,7 +6,9 @@
 // Every imputation runs in one unit of work: a savepoint inside the caller's unit, else a
 // unit of its own; when it fails, the rows it touched are as they were before.
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 #include "common/Avisos.h"
@@ -50,10 +52,14 @@ private:
     clsAvisos m_avisos;
 };
 
-// A per-day cost item (concepts GastoVariable, imputations ImpGastVari) and the imputer that
-// freezes the farm's per-day rates into an animal's rows when it leaves.
-class clsGastoVariable {
+// A per-day item of an animal's stay and the imputer that freezes the farm's per-day rates into
+// the animal's rows when it leaves: a cost (clsGastoVariable: concepts GastoVariable,
+// imputations ImpGastVari) or an income (clsIngresoConst: concepts IngresoConstante,
+// imputations ImpIngresoConstante), the same item over the tables of its kind.
+class clsDiarioEstancia {
 public:
+    enum class Clase { Gasto, Ingreso };
+
     QString mNumIden;
     QString mCodigo;
     double dImpor = 0;    // amount per animal and day
@@ -64,42 +70,41 @@ public:
 
     // Rewrites the animal's rows from the farm's per-day items when the per-day figure of the
     // stay is not 0. False both when there is nothing to impute and on a failure (bError).
-    bool fImputaGVari();
+    bool fImputa();
     // Rewrites the animal's rows from the given items (an empty collection leaves it none).
-    bool fImputaGVariMasiva(const clsColeccion<clsGastoVariable>& miColect);
+    template <class T>
+    bool fImputaMasiva(const clsColeccion<T>& miColect) {
+        QVector<QPair<QString, double>> items;
+        for (const T& r : miColect) items.append({r.mCodigo, r.dImpor});
+        return fImputaItems(items);
+    }
     // Every animal with an exit line from mFecD to mFecH (both included) gets one row of the
     // concept with the amount, and the concept's rate becomes the amount. Own unit; its notice
     // (the success or the failure) in fAvisos.
-    bool fInserGastoMasivo(const QString& mFecD, const QString& mFecH, double dImpor, const QString& mCodigo);
+    bool fInserMasivo(const QString& mFecD, const QString& mFecH, double dImpor, const QString& mCodigo);
     // Removes the concept's rows of the animals with an exit line in the period.
-    bool fDeleteGastoMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
+    bool fDeleteMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
     // The imputations show nothing: their notices (a failure; a mass imputation's success) are
     // kept here, in order, for the caller to show once the call (and its unit) has ended.
     clsAvisos& fAvisos() { return m_avisos; }
 
+protected:
+    explicit clsDiarioEstancia(Clase clase) : m_clase(clase) {}
+
 private:
+    bool fImputaItems(const QVector<QPair<QString, double>>& items);
+    Clase m_clase;
     clsAvisos m_avisos;
 };
 
-// A per-day income item (concepts IngresoConstante, imputations ImpIngresoConstante): the twin
-// of clsGastoVariable.
-class clsIngresoConst {
+class clsGastoVariable : public clsDiarioEstancia {
 public:
-    QString mNumIden;
-    QString mCodigo;
-    double dImpor = 0;
-    QString mFecIni;
-    QString mFecFin;
-    bool bError = false;
+    clsGastoVariable() : clsDiarioEstancia(Clase::Gasto) {}
+};
 
-    bool fImputaIConst();
-    bool fImputaIConstMasiva(const clsColeccion<clsIngresoConst>& miColect);
-    bool fInserIngresoMasivo(const QString& mFecD, const QString& mFecH, double dImpor, const QString& mCodigo);
-    bool fDeleteIngresoMasivo(const QString& mFecD, const QString& mFecH, const QString& mCodigo);
-    clsAvisos& fAvisos() { return m_avisos; }
-
-private:
-    clsAvisos m_avisos;
+class clsIngresoConst : public clsDiarioEstancia {
+public:
+    clsIngresoConst() : clsDiarioEstancia(Clase::Ingreso) {}
 };
 
 // The farm's per-day costs and incomes of an animal's stay (fecIni to fecFin, dd/mm/yyyy) frozen

@@ -264,27 +264,15 @@ private:
     bool fValor(const QString& sql, const QVariantList& valores, double& valor);
     double fTotalDicho(double total);  // the total, or 0 after a failure
 
-    // the statement's loaders
+    // the statement's loaders; one animal: the concepts of one kind, the kinds run in their
+    // order for a subgroup of concepts
     bool fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEstructura& fila, const QString& numIden,
                                clsColeccion<clsEstructuraGastos>& lineas);
     void pCargaImportesCalculados(const clsFilaEstructura& fila, const QString& tipo, const QString& numIden,
                                   clsColeccion<clsEstructuraGastos>& lineas);
-    // one animal, one loader per kind of concept, run in this order for a subgroup of concepts
-    void pCargaGastosEntrada(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
-    void pCargaGastosAnimalDia(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
-    void pCargaGastosFecha(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
-    void pCargaIngresosFecha(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
-    void pCargaIngresosAnimalDia(const clsFilaEstructura& fila, const QString& numIden,
-                                 clsColeccion<clsEstructuraGastos>& lineas);
-    // a lot: the same loaders over the figures of the selection, each writing its rows
+    // a lot: the same loader over the figures of the selection, writing its rows
     void pCargaConceptosLote(ClaseConcepto clase, clsFuenteEstado& fuente, const clsFilaEstructura& fila,
                              const QString& tipo, double dias);
-    void pCargaGastosEntradaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
-    void pCargaGastosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
-    void pCargaGastosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
-    void pCargaIngresosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
-    void pCargaIngresosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo,
-                                     double dias);
     void pCargaImportesCalculadosLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo);
     // the total row of a kind and its separator (query layout, when the block total is not 0)
     void pPonTotalesEstructura(int kind);

@@ -322,87 +322,76 @@ private:
     }
 
     bool fPaseDocumentos() {
-        QVector<QVector<QVariant>> filas;
-        if (!fLee(S("SELECT %1 FROM CLineGan L WHERE L.IdExp = ? AND EXISTS (SELECT 1 FROM CCabeGan C WHERE "
-                    "C.NumProvi = L.NumProvi AND C.Anio = L.Anio AND C.IdExp = L.IdExp AND C.Situacion = 'A') "
-                    "ORDER BY L.NumProvi, L.Anio, L.Codigo")
-                      .arg(fListaDocumento()),
-                  filas))
-            return false;
-        const int n = filas.size();
         // a stop asked at any call of this pass ends it before the next row
-        if (!fAvisa(1, 0, n, QString(), false)) {
-            m_r.cancelado = true;
-            return true;
-        }
-        for (int i = 0; i < n; ++i) {
-            const QVector<QVariant>& s = filas[i];
-            const QString codigo = s[cCodigo].toString().trimmed();
-            if (!fAvisa(1, i, n, codigo, false)) {
-                m_r.cancelado = true;
+        return fRecorrePase(
+            1,
+            S("SELECT %1 FROM CLineGan L WHERE L.IdExp = ? AND EXISTS (SELECT 1 FROM CCabeGan C WHERE "
+              "C.NumProvi = L.NumProvi AND C.Anio = L.Anio AND C.IdExp = L.IdExp AND C.Situacion = 'A') "
+              "ORDER BY L.NumProvi, L.Anio, L.Codigo")
+                .arg(fListaDocumento()),
+            [&](const QVector<QVariant>& s, const QString& codigo, bool& alguna) {
+                for (const bool alta : {true, false}) {
+                    if (fTiene(fClave(codigo), alta ? kAlta : kBaja)) continue;
+                    bool anadida = false;
+                    if (!fAnadeLinea(s, alta, "9000", anadida)) return false;
+                    alguna |= anadida;
+                }
                 return true;
-            }
-            bool alguna = false, anadida = false;
-            if (!fTiene(fClave(codigo), kAlta)) {
-                if (!fAnadeLinea(s, true, "9000", anadida)) return false;
-                alguna |= anadida;
-            }
-            if (!fTiene(fClave(codigo), kBaja)) {
-                if (!fAnadeLinea(s, false, "9000", anadida)) return false;
-                alguna |= anadida;
-            }
-            if (!fAvisa(1, i + 1, n, codigo, alguna)) {
-                m_r.cancelado = true;
-                return true;
-            }
-        }
-        fAvisa(1, n, n, QString(), false, true);
-        return true;
+            },
+            true);
     }
 
-    // Walks the rows of a pass (2 to 4) with its progress: each row's code before and after its
-    // step, and whether the step added a line; a step that fails ends the regeneration.
-    bool fRecorrePase(int pase, const QVector<QVector<QVariant>>& filas,
-                      const std::function<bool(const QVector<QVariant>&, const QString&, bool&)>& paso) {
+    // Walks the rows `sql` reads (none when empty) with the pass's progress: each row's code
+    // before and after its step, and whether the step added a line; a read or a step that fails
+    // ends the regeneration. With `atiendeParada`, a stop asked at any call ends the pass before
+    // the next row.
+    bool fRecorrePase(int pase, const QString& sql,
+                      const std::function<bool(const QVector<QVariant>&, const QString&, bool&)>& paso,
+                      bool atiendeParada = false) {
+        QVector<QVector<QVariant>> filas;
+        if (!sql.isEmpty() && !fLee(sql, filas)) return false;
         const int n = filas.size();
-        fAvisa(pase, 0, n, QString(), false);
+        const auto fSigue = [&](int fila, const QString& codigo, bool insertando) {
+            if (fAvisa(pase, fila, n, codigo, insertando) || !atiendeParada) return true;
+            m_r.cancelado = true;
+            return false;
+        };
+        if (!fSigue(0, QString(), false)) return true;
         for (int i = 0; i < n; ++i) {
             const QVector<QVariant>& s = filas[i];
             const QString codigo = s[cCodigo].toString().trimmed();
-            fAvisa(pase, i, n, codigo, false);
+            if (!fSigue(i, codigo, false)) return true;
             bool anadida = false;
             if (!paso(s, codigo, anadida)) return false;
-            fAvisa(pase, i + 1, n, codigo, anadida);
+            if (!fSigue(i + 1, codigo, anadida)) return true;
         }
         fAvisa(pase, n, n, QString(), false, true);
         return true;
     }
 
     bool fPaseCenso() {
-        QVector<QVector<QVariant>> filas;
         // only the cards without an entry line are read; the check below also covers a code that
         // differs from its line's in blanks only
-        if (!fLee(S("SELECT %1 FROM Ganado G WHERE G.IdExp = ? AND (G.Provisional IS NULL OR G.Provisional <> 'P') "
-                    "AND NOT EXISTS (SELECT 1 FROM HistGana A WHERE A.IdExp = G.IdExp AND A.Codigo = G.Codigo AND "
-                    "A.Alta_Baja = 'A') ORDER BY G.Codigo")
-                      .arg(fListaFicha()),
-                  filas))
-            return false;
-        return fRecorrePase(2, filas, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
+        const QString sql =
+            S("SELECT %1 FROM Ganado G WHERE G.IdExp = ? AND (G.Provisional IS NULL OR G.Provisional <> 'P') "
+              "AND NOT EXISTS (SELECT 1 FROM HistGana A WHERE A.IdExp = G.IdExp AND A.Codigo = G.Codigo AND "
+              "A.Alta_Baja = 'A') ORDER BY G.Codigo")
+                .arg(fListaFicha());
+        return fRecorrePase(2, sql, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
             return fTiene(fClave(codigo), kAlta) || fAnadeLinea(s, true, "9001", anadida);
         });
     }
 
     bool fPaseFichas() {
-        QVector<QVector<QVariant>> filas;
-        if (!fFichasCompletas() && !fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM "
+        const QString sql =
+            fFichasCompletas()
+                ? QString()
+                : S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM "
                     "HistGana B WHERE B.IdExp = H.IdExp AND B.Codigo = H.Codigo AND B.Alta_Baja = 'B') "
                     "AND NOT EXISTS (SELECT 1 FROM Ganado G WHERE G.IdExp = H.IdExp AND G.Codigo = H.Codigo) "
                     "ORDER BY H.NumHoja, H.NumRegis")
-                      .arg(fListaHistorico()),
-                  filas))
-            return false;
-        return fRecorrePase(3, filas, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
+                      .arg(fListaHistorico());
+        return fRecorrePase(3, sql, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
             if (fTiene(fClave(codigo), kFicha)) return true;
             QVariantList v = {s[cFechaAlta], s[cCausaAlta], codigo,   s[cFecNac],   s[cSexo],     s[cRaza],
                               s[cProcedencia], s[cNumLote], s[cFechaLote], s[cNumHoja], s[cGuiaAlta], s[cNumAbre],
@@ -420,16 +409,16 @@ private:
     }
 
     bool fPaseEntradas() {
-        QVector<QVector<QVariant>> filas;
-        if (!fEntradasCompletas() && !fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'B' AND NOT EXISTS (SELECT 1 FROM "
+        const QString sql =
+            fEntradasCompletas()
+                ? QString()
+                : S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'B' AND NOT EXISTS (SELECT 1 FROM "
                     "HistGana A WHERE A.IdExp = H.IdExp AND A.Codigo = H.Codigo AND A.Alta_Baja = 'A') "
                     "ORDER BY H.NumHoja, H.NumRegis")
-                      .arg(fListaHistorico()),
-                  filas))
-            return false;
+                      .arg(fListaHistorico());
         // the selected animals have no entry line: those this pass adds are the only ones to look at
         QSet<QString> hechas;
-        return fRecorrePase(4, filas, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
+        return fRecorrePase(4, sql, [&](const QVector<QVariant>& s, const QString& codigo, bool& anadida) {
             const QString clave = fClave(codigo) + QLatin1Char('\x1f') + s[cGuiaAlta].toString().trimmed().toUpper() +
                                   QLatin1Char('\x1f') + s[cFechaAlta].toString();
             if (hechas.contains(clave)) return true;

@@ -50,7 +50,7 @@ bool fTrabajoTresAnimales() {
         v.mNumIden = S(a);
         v.mFecIni = S("01/01/2024");
         v.mFecFin = S("11/01/2024");
-        v.fImputaGVari();
+        v.fImputa();
         ok = ok && !v.bError;
     }
     clsGastosComunes imp;
@@ -325,26 +325,26 @@ private slots:
         v.mNumIden = S("ES1 ");
         v.mFecIni = S("01/01/2024");
         v.mFecFin = S("11/01/2024");
-        QVERIFY(v.fImputaGVari());
-        QVERIFY(v.fImputaGVari());
+        QVERIFY(v.fImputa());
+        QVERIFY(v.fImputa());
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE NumIden = 'ES1'")), 2);
         QCOMPARE(g->fSuma(S("SELECT Importe FROM ImpGastVari WHERE codigo = '0001'")), 1.5);
         QCOMPARE(g->fSuma(S("SELECT Importe FROM ImpGastVari WHERE codigo = '0002'")), 0.8);
         // same day: nothing to impute, the rows stay
         v.mFecFin = S("01/01/2024");
-        QVERIFY(!v.fImputaGVari());
+        QVERIFY(!v.fImputa());
         QVERIFY(!v.bError);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE NumIden = 'ES1'")), 2);
         // only items not marked: nothing written
         QVERIFY(gConFiches().fEjecuta(S("UPDATE GastoVariable SET Liquidacion = 'N'")));
         v.mNumIden = S("ES2");
         v.mFecFin = S("11/01/2024");
-        QVERIFY(!v.fImputaGVari());
+        QVERIFY(!v.fImputa());
         QVERIFY(!v.bError);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE NumIden = 'ES2'")), 0);
         // the collection form: an empty one clears the animal's rows
         v.mNumIden = S("ES1");
-        QVERIFY(v.fImputaGVariMasiva({}));
+        QVERIFY(v.fImputaMasiva(clsColeccion<clsGastoVariable>()));
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE NumIden = 'ES1'")), 0);
         QVERIFY(guion.dialogos().isEmpty());
         // the income twin
@@ -353,7 +353,7 @@ private slots:
         i.mNumIden = S("ES1");
         i.mFecIni = S("01/01/2024");
         i.mFecFin = S("03/01/2024");
-        QVERIFY(i.fImputaIConst());
+        QVERIFY(i.fImputa());
         QCOMPARE(g->fSuma(S("SELECT Importe FROM ImpIngresoConstante WHERE NumIden = 'ES1'")), 2.5);
     }
 
@@ -369,19 +369,19 @@ private slots:
                                         "FechaBaja) VALUES (900, 2, 'ES1', '01', 'B', ?, ?)"),
                                       {D(12, 2), D(29, 2)}));
         clsGastoVariable v;
-        QVERIFY(v.fInserGastoMasivo(S("01/02/2024"), S("29/02/2024"), 2.25, S("0001")));
-        QVERIFY(v.fInserGastoMasivo(S("01/02/2024"), S("29/02/2024"), 0.5, S("0002")));
-        QVERIFY(v.fInserGastoMasivo(S("01/03/2024"), S("31/03/2024"), 0.5, S("0002")));
+        QVERIFY(v.fInserMasivo(S("01/02/2024"), S("29/02/2024"), 2.25, S("0001")));
+        QVERIFY(v.fInserMasivo(S("01/02/2024"), S("29/02/2024"), 0.5, S("0002")));
+        QVERIFY(v.fInserMasivo(S("01/03/2024"), S("31/03/2024"), 0.5, S("0002")));
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0001'")), 2);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE NumIden = 'ES1' AND codigo = '0001' AND "
                               "Importe = 2.25")),
                  1);
         QCOMPARE(g->fSuma(S("SELECT Importe FROM GastoVariable WHERE Codigo = '0001'")), 2.25);
         // a period without exits still sets the rate
-        QVERIFY(v.fInserGastoMasivo(S("01/06/2024"), S("30/06/2024"), 3, S("0001")));
+        QVERIFY(v.fInserMasivo(S("01/06/2024"), S("30/06/2024"), 3, S("0001")));
         QCOMPARE(g->fSuma(S("SELECT Importe FROM GastoVariable WHERE Codigo = '0001'")), 3.0);
         // the delete: that code and that period only
-        QVERIFY(v.fDeleteGastoMasivo(S("01/02/2024"), S("29/02/2024"), S("0002")));
+        QVERIFY(v.fDeleteMasivo(S("01/02/2024"), S("29/02/2024"), S("0002")));
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0002'")), 1);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0002' AND NumIden = 'ES3'")), 1);
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastVari WHERE codigo = '0001'")), 2);
@@ -506,7 +506,7 @@ static int fHijo(const QString& carpeta) {
         v.mNumIden = S(a);
         v.mFecIni = S("01/01/2024");
         v.mFecFin = S("11/01/2024");
-        v.fImputaGVari();
+        v.fImputa();
     }
     clsGastosComunes imp;
     imp.iTotAni = 3;
@@ -542,11 +542,11 @@ static int fImputacionHijo(const QString& carpeta, const QString& modo, bool ret
             items.fAnade(r, codigo);
         }
         v.mNumIden = S("ES2");
-        ok = v.fImputaGVariMasiva(items);
+        ok = v.fImputaMasiva(items);
     } else if (modo == QLatin1String("masiva")) {
-        ok = v.fInserGastoMasivo(S("01/02/2024"), S("29/02/2024"), 2.25, S("0001"));
+        ok = v.fInserMasivo(S("01/02/2024"), S("29/02/2024"), 2.25, S("0001"));
     } else {
-        ok = v.fDeleteGastoMasivo(S("01/02/2024"), S("29/02/2024"), S("0001"));
+        ok = v.fDeleteMasivo(S("01/02/2024"), S("29/02/2024"), S("0001"));
     }
     pCierraSesionPrueba();
     return ok && retenido == retiene ? 0 : 1;

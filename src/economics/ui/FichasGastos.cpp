@@ -20,6 +20,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "platform/TextoFuente.h"
+#include "framework/ui/CuerpoConsulta.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -166,11 +167,7 @@ clsDefFicha frmSubGrupoGasto::fDefinicion() {
 
 bool frmSubGrupoGasto::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
-    if (Index != 0) return false;
-    SQLAyuda = fAyudaGruposTemporales(fFarm());
-    TablaAyuda = S("GrupoGastos");
-    TipoHelp = 3;
-    return true;
+    return Index == 0 && fPonAyuda(*this, fAyudaGruposTemporales(fFarm()), S("GrupoGastos"), 3);
 }
 
 void frmSubGrupoGasto::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
@@ -290,11 +287,7 @@ clsDefFicha clsFichaConcepto::fDefinicion(const clsDefConcepto& c) {
 
 bool clsFichaConcepto::fAyudaCampo(int Index) {
     mTipoFiltro = Index == m_importe ? S("N") : QString();
-    if (Index != m_grupo) return false;
-    SQLAyuda = fAyudaSubgruposTemporales(fFarm());
-    TablaAyuda = S("SubGrupoGastos");
-    TipoHelp = 3;
-    return true;
+    return Index == m_grupo && fPonAyuda(*this, fAyudaSubgruposTemporales(fFarm()), S("SubGrupoGastos"), 3);
 }
 
 void clsFichaConcepto::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {

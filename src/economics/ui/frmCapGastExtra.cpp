@@ -39,6 +39,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "economics/ui/FichaAnimalGastos.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -247,16 +248,11 @@ bool frmCapGastExtra::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
     switch (Index) {
-    case 0:
-        SQLAyuda = fAyudaAltasCodigosExplotacion(fFarm());
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
+    case 0: return fPonAyuda(*this, fAyudaAltasCodigosExplotacion(fFarm()), S("HistGana"), 3);
     case 17:
-        SQLAyuda = chkHistor->isChecked() ? fAyudaSeriesBajasHistorico(fFarm()) : fAyudaSeriesCensoOrdenadas();
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this,
+                         chkHistor->isChecked() ? fAyudaSeriesBajasHistorico(fFarm()) : fAyudaSeriesCensoOrdenadas(),
+                         S("HistGana"), 3);
     default: return fPonAyudaFiltro(*this, Index, kAyudas);
     }
 }
@@ -276,6 +272,38 @@ bool frmCapGastExtra::fSoloHistoricos() {
     return true;
 }
 
+namespace {
+// A capture action over the collection of the ticked animals: its window opened when the
+// collection was loaded, the collection released once the window has returned.
+template <class C, class F>
+void pCapturaColeccion(bool cargada, C& coleccion, F&& abre) {
+    if (!cargada) return;
+    abre();
+    if constexpr (requires { coleccion.pVacia(); })
+        coleccion.pVacia();
+    else
+        coleccion.clear();
+}
+
+// The by-date items of the ticked animals, dated today.
+template <class T>
+bool fLlenaColeccionHoy(const clsModeloReport& modelo, clsColeccion<T>& coleccion) {
+    const QString hoy = fHoy();
+    return fLlenaColeccion(modelo, coleccion, [&](T& g, const QString& c) {
+        g.mNumIden = c;
+        g.mFecha = hoy;
+    });
+}
+
+// A by-date window over several animals' collection (no stored items of one animal).
+template <class V, class C>
+void pConsultaVarios(QWidget* padre, C& coleccion) {
+    V v(padre);
+    v.esUno = false;
+    v.fPrepara(coleccion, QString());
+}
+}  // namespace
+
 void frmCapGastExtra::pAccion(int grupo, int posicion) {
     if (grupo == 0) {
         switch (posicion) {
@@ -288,55 +316,38 @@ void frmCapGastExtra::pAccion(int grupo, int posicion) {
             pEscribeTotal();
             return;
         case 3:
-            if (!pCargaColeccionExtra()) return;
-            {
-                frmConsGastExtra v(this);
-                v.esUno = false;
-                v.fPrepara(mColExtra, QString());
-            }
-            mColExtra.pVacia();
+            pCapturaColeccion(pCargaColeccionExtra(), mColExtra,
+                              [this] { pConsultaVarios<frmConsGastExtra>(this, mColExtra); });
             return;
         case 4:
-            if (!pCargaColeccionComun()) return;
-            {
+            pCapturaColeccion(pCargaColeccionComun(), mColComun, [this] {
                 frmConsGastComunes v(this);
                 v.esUno = false;
                 v.mIdExp = fFarm();
                 v.fPrepara(mColComun, QString(), 0);
-            }
-            mColComun.pVacia();
+            });
             return;
-        case 5:
-            if (!pCargaColeccionIni()) return;
-            frmCapGasIni::pPrepara(mColIni);
-            mColIni.pVacia();
-            return;
+        case 5: pCapturaColeccion(pCargaColeccionIni(), mColIni, [this] { frmCapGasIni::pPrepara(mColIni); }); return;
         case 6:
-            if (fSoloHistoricos() || !pCargaColeccionVari()) return;
-            {
+            if (fSoloHistoricos()) return;
+            pCapturaColeccion(pCargaColeccionVari(), mColVari, [this] {
                 frmCapGastVariables v(this);
                 v.fPrepara(mColVari);
-            }
-            mColVari.pVacia();
+            });
             return;
         case 7:
-            if (!pCargaColeccionIngresos()) return;
-            {
-                frmConsIngresosFecha v(this);
-                v.esUno = false;
-                v.fPrepara(mColIngresos, QString());
-            }
-            mColIngresos.pVacia();
+            pCapturaColeccion(pCargaColeccionIngresos(), mColIngresos,
+                              [this] { pConsultaVarios<frmConsIngresosFecha>(this, mColIngresos); });
             return;
         case 8:
-            if (fSoloHistoricos() || !pCargaColeccionVenta()) return;
-            if (gEnganches().frmCapImpVenta) gEnganches().frmCapImpVenta(mColVenta);
-            mColVenta.clear();
+            if (fSoloHistoricos()) return;
+            pCapturaColeccion(pCargaColeccionVenta(), mColVenta, [this] {
+                if (gEnganches().frmCapImpVenta) gEnganches().frmCapImpVenta(mColVenta);
+            });
             return;
         case 9:
-            if (!pCargaColeccionPesos()) return;
-            frmCapPesos::pPrepara(mColPesos, !fHistorico());
-            mColPesos.clear();
+            pCapturaColeccion(pCargaColeccionPesos(), mColPesos,
+                              [this] { frmCapPesos::pPrepara(mColPesos, !fHistorico()); });
             return;
         case 10: pBorraLin(); return;
         case 11: fMarco()->close(); return;
@@ -388,13 +399,7 @@ void frmCapGastExtra::pMarcaTodas(bool marca) {
     elGrid->pRedibuja();
 }
 
-bool frmCapGastExtra::pCargaColeccionExtra() {
-    const QString hoy = fHoy();
-    return fLlenaColeccion(*elGrid->fModelo(), mColExtra, [&](clsGastosExtras& g, const QString& c) {
-        g.mNumIden = c;
-        g.mFecha = hoy;
-    });
-}
+bool frmCapGastExtra::pCargaColeccionExtra() { return fLlenaColeccionHoy(*elGrid->fModelo(), mColExtra); }
 
 bool frmCapGastExtra::pCargaColeccionComun() {
     return fLlenaColeccion(*elGrid->fModelo(), mColComun, [](clsGastosComunes& g, const QString& c) {
@@ -411,13 +416,7 @@ bool frmCapGastExtra::pCargaColeccionVari() {
     return fLlenaColeccion(*elGrid->fModelo(), mColVari, [](clsGastoVariable& g, const QString& c) { g.mNumIden = c; });
 }
 
-bool frmCapGastExtra::pCargaColeccionIngresos() {
-    const QString hoy = fHoy();
-    return fLlenaColeccion(*elGrid->fModelo(), mColIngresos, [&](clsIngresosFecha& g, const QString& c) {
-        g.mNumIden = c;
-        g.mFecha = hoy;
-    });
-}
+bool frmCapGastExtra::pCargaColeccionIngresos() { return fLlenaColeccionHoy(*elGrid->fModelo(), mColIngresos); }
 
 bool frmCapGastExtra::pCargaColeccionVenta() {
     mColVenta.clear();
@@ -458,25 +457,18 @@ void frmCapGastExtra::pBorraLin() {
     pEscribeTotal();
 }
 
-void frmCapGastExtra::pAbreAnimal(int fila) {
+QString frmCapGastExtra::fCodigoFila(int fila) const {
     const clsModeloReport* m = elGrid->fModelo();
-    if (fila < 0 || fila >= m->fNumFilas()) return;
-    const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
-    if (codigo.isEmpty()) return;
-    if (fEnCenso(fFarm(), codigo))
-        fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
-    else
-        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), this);
+    if (fila < 0 || fila >= m->fNumFilas()) return QString();
+    return m->fTexto(fila, CeldaGastos::Codigo).trimmed();
 }
 
-void frmCapGastExtra::pIrFicha() {
-    const clsModeloReport* m = elGrid->fModelo();
-    const int fila = elGrid->fFilaActual();
-    if (fila < 0 || fila >= m->fNumFilas()) return;
-    const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
-    if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
+void frmCapGastExtra::pAbreAnimal(int fila) {
+    const QString codigo = fCodigoFila(fila);
+    if (!codigo.isEmpty()) pAbreFichaAnimal(codigo, !fEnCenso(fFarm(), codigo), this);
 }
+
+void frmCapGastExtra::pIrFicha() { pIrFichaCrotal(fCodigoFila(elGrid->fFilaActual())); }
 
 void pRegistraVentanasCapturaGastos() {
     pRegistraConCarga<frmCapGastExtra>("frmCapGastExtra");

@@ -82,6 +82,8 @@ private:
     void pPreparaGrid();
     void pHistorico(bool historico);
     clsFiltroGastos fFiltro() const;
+    // The animal's code of a grid row; empty for none.
+    QString fCodigoFila(int fila) const;
     void pFalla(const QString& mensaje, bool& Ack);
     void pEscribeTotal();
     // The census message of the history-only actions; true when it was shown.

@@ -25,6 +25,7 @@
 #include "reports/clsCrystal11.h"
 #include "reports/ui/SacaListado.h"
 #include "platform/TextoFuente.h"
+#include "economics/ui/FichaAnimalGastos.h"
 
 namespace {
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
@@ -99,32 +100,12 @@ void frmConsGastos::pCabeceraGrid() {
 }
 
 void frmConsGastos::pCarga() {
-    PrimeraVez = true;
-    pCargaPanel();
-    const int opciones = TaskPanel->fAnadeGrupo(S("Opciones"), S("Opciones"));
-    const char* const items[][2] = {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
-                                    {"Borrar Línea", "Borrar_16"},     {"Imprimir", "PRINT_16"},
-                                    {"Salir", "CANCELA_16"}};
-    for (const auto& it : items) TaskPanel->fAnadeEnlace(opciones, S(it[0]), fIconoRecurso(S(it[1])));
-    pAnadeTablasAsociadas(true, true);
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
-    lblTotal->setText(S("Total 0"));
-    pMaximizaForm(this);
-    PrimeraVez = false;
-}
-
-void frmConsGastos::pAccion(int grupo, int posicion) {
-    if (grupo == 0) {
-        switch (posicion) {
-        case 1: pCalculaBeneficios(); return;
-        case 2: pEliminaTodo(); return;
-        case 3: pBorraLin(); return;
-        case 4: pImprimeBenef(); return;
-        case 5: fMarco()->close(); return;
-        default: return;
-        }
-    }
-    if (!fTablaAsociada(posicion) && posicion == 9) pIrFicha();
+    pCargaOpciones({{"Mostrar Datos", "COMPUTER_16", [this] { pCalculaBeneficios(); }},
+                    {"Eliminar Todo", "CANCELA_16_2", [this] { pEliminaTodo(); }},
+                    {"Borrar Línea", "Borrar_16", [this] { pBorraLin(); }},
+                    {"Imprimir", "PRINT_16", [this] { pImprimeBenef(); }},
+                    {"Salir", "CANCELA_16", [this] { fMarco()->close(); }}});
+    pCargaTablas([this] { pIrFicha(); }, true);
 }
 
 clsFiltroBeneficios frmConsGastos::fFiltroBeneficios() const {
@@ -305,9 +286,7 @@ void frmConsGastos::pEliminaTodo() {
 void frmConsGastos::pIrFicha() {
     const int fila = Grid->currentRow();
     if (fila < 0 || fTipoFila(fila) != Animal) return;
-    const QString codigo = Grid->item(fila, 0)->text().trimmed();
-    if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
+    pIrFichaCrotal(Grid->item(fila, 0)->text().trimmed());
 }
 
 bool frmConsGastos::pImprimeBenef(const QString& rutaExporta) {

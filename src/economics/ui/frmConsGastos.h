@@ -16,11 +16,9 @@ class frmConsGastos : public clsVentanaConsultaGastos {
     Q_OBJECT
 public:
     explicit frmConsGastos(QWidget* parent = nullptr);
-    void pCarga() override;
-
     // Group 0: 1 "Mostrar Datos", 2 "Eliminar Todo", 3 "Borrar Línea", 4 "Imprimir", 5 "Salir";
     // group 1: 1 "Corrales/Lotes" ... 9 "Ir Ficha Crotal".
-    void pAccion(int grupo, int posicion);
+    void pCarga() override;
     // "Mostrar Datos": the animals not shown yet added. False after a failed read (shown).
     bool pCalculaBeneficios();
     void pBorraLin();

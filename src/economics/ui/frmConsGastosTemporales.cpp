@@ -36,6 +36,7 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
 #include "reports/ui/SacaListado.h"
+#include "framework/ui/CabezaVentana.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -174,11 +175,7 @@ void frmConsGastosTemporales::pIniciaTaskPanel() {
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
     TaskPanel->fAnadeTexto(g, QString());
     const int negrita = TaskPanel->fAnadeTexto(g, ing ? S("Asignación de Ingreso ") : S("Asignación de Gasto "));
-    if (QWidget* w = TaskPanel->fWidgetItem(g, negrita)) {
-        QFont f = w->font();
-        f.setBold(true);
-        w->setFont(f);
-    }
+    if (QWidget* w = TaskPanel->fWidgetItem(g, negrita)) pNegrita(w);
     TaskPanel->fAnadeEnlace(g, ing ? S("Imputación de Ingreso Final") : S("Imputación de Gasto Final"),
                             fIconoRecurso(S("IMPUTAR")));
     TaskPanel->fAnadeEnlace(g, ing ? S("Eliminar Ingreso Final") : S("Eliminar Gasto Final"),
@@ -222,23 +219,12 @@ void frmConsGastosTemporales::LPTecla(int tecla) {
 bool frmConsGastosTemporales::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
     TipoAyuda.clear();
-    TipoHelp = 3;
     const QString farm = fFarm();
     switch (Index) {
-    case kConcepto:
-        SQLAyuda = fAyudaConceptosConsultaTemporales(m_clase, farm);
-        TablaAyuda = m_clase.conceptos;
-        return true;
-    case kGrupo:
-        SQLAyuda = fAyudaGruposConsultaTemporales(m_clase, farm);
-        TablaAyuda = S("GrupoGastos");
-        return true;
-    case kSubGrupo:
-        SQLAyuda = fAyudaSubgruposConsultaTemporales(farm);
-        TablaAyuda = S("SubGrupoGastos");
-        return true;
-    default:
-        return false;
+    case kConcepto: return fPonAyuda(*this, fAyudaConceptosConsultaTemporales(m_clase, farm), m_clase.conceptos, 3);
+    case kGrupo: return fPonAyuda(*this, fAyudaGruposConsultaTemporales(m_clase, farm), S("GrupoGastos"), 3);
+    case kSubGrupo: return fPonAyuda(*this, fAyudaSubgruposConsultaTemporales(farm), S("SubGrupoGastos"), 3);
+    default: return false;
     }
 }
 
@@ -370,17 +356,12 @@ void frmConsGastosTemporales::pCalculaImputacionPeriodo(bool imputa, bool alta) 
     if (fMuestraMensaje(pregunta, S("Atención"), Icono::Aviso, S("¿Desea continuar (S/N)?"), QString(), Boton::SiNo) !=
         Boton::Si)
         return;
-    if (m_clase.ingresos) {
-        clsIngresoConst i;
-        if (alta) i.fInserIngresoMasivo(desde, hasta, r.importe, codigo);
-        else i.fDeleteIngresoMasivo(desde, hasta, codigo);
-        pMuestraAvisos(i.fAvisos());
-    } else {
-        clsGastoVariable g;
-        if (alta) g.fInserGastoMasivo(desde, hasta, r.importe, codigo);
-        else g.fDeleteGastoMasivo(desde, hasta, codigo);
-        pMuestraAvisos(g.fAvisos());
-    }
+    clsIngresoConst ingreso;
+    clsGastoVariable gasto;
+    clsDiarioEstancia& d = m_clase.ingresos ? static_cast<clsDiarioEstancia&>(ingreso) : gasto;
+    if (alta) d.fInserMasivo(desde, hasta, r.importe, codigo);
+    else d.fDeleteMasivo(desde, hasta, codigo);
+    pMuestraAvisos(d.fAvisos());
 }
 
 void frmConsGastosTemporales::pImprimeGastosTemporales() {

@@ -74,7 +74,7 @@ frmConsLiquidaciones::frmConsLiquidaciones(QWidget* parent) : clsVentanaDatos(S(
     GroupBox1 = new QGroupBox(S("Nº de Lote a Liquidar"), this);
     GroupBox1->setObjectName(S("GroupBox1"));
     auto* h = new QHBoxLayout(GroupBox1);
-    Label1 = new QLabel(S("Nº de Lote a liquidar....:"), GroupBox1);
+    auto* Label1 = new QLabel(S("Nº de Lote a liquidar....:"), GroupBox1);
     cmbLote = new QComboBox(GroupBox1);
     cmbLote->setObjectName(S("cmbLote"));
     cmbLote->setMinimumWidth(fPixeles(1800));

@@ -30,7 +30,6 @@ public:
 
     xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label1 = nullptr;
     QComboBox* cmbLote = nullptr;
     QCheckBox* chkExcluye = nullptr;
     clsReportControl* elGrid = nullptr;

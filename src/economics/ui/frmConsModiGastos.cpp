@@ -34,6 +34,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/TextoFuente.h"
+#include "economics/ui/FichaAnimalGastos.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -89,11 +90,16 @@ clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const 
     pPonTotal(this, m_derecha);
 }
 
-void clsVentanaConsultaGastos::pCargaPanel() {
+int clsVentanaConsultaGastos::pCargaOpciones(const QVector<clsAccion>& acciones) {
+    PrimeraVez = true;
     pLlenaAniosMeses(CmbAnio, CmbMes);
     pLlenaAniosMeses(cmbAnioB, cmbMesB);
     chkBenef->setChecked(true);
     chkBenef->setChecked(false);
+    m_acciones = acciones;
+    const int opciones = TaskPanel->fAnadeGrupo(S("Opciones"), S("Opciones"));
+    for (const clsAccion& a : acciones) TaskPanel->fAnadeEnlace(opciones, S(a.texto), fIconoRecurso(S(a.icono)));
+    return opciones;
 }
 
 void clsVentanaConsultaGastos::pBeneficios(bool marcado) {
@@ -192,7 +198,7 @@ clsFiltroConsultaGastos clsVentanaConsultaGastos::fFiltro() const {
     return f;
 }
 
-void clsVentanaConsultaGastos::pAnadeTablasAsociadas(bool conFicha, bool comunes) {
+void clsVentanaConsultaGastos::pCargaTablas(std::function<void()> irFicha, bool comunes) {
     const int tablas = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
     const char* const asociadas[][2] = {{"Corrales/Lotes", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
                                         {"Procedencias", "Procedencias"},       {"Razas", "Razas"},
@@ -205,8 +211,21 @@ void clsVentanaConsultaGastos::pAnadeTablasAsociadas(bool conFicha, bool comunes
         TaskPanel->fAnadeEnlace(tablas, S(texto), fIconoRecurso(S(it[1])));
         ++i;
     }
-    if (conFicha) TaskPanel->fAnadeEnlace(tablas, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
+    m_irFicha = std::move(irFicha);
+    if (m_irFicha) TaskPanel->fAnadeEnlace(tablas, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
+    lblTotal->setText(S("Total 0"));
+    pMaximizaForm(this);
+    PrimeraVez = false;
+}
+
+void clsVentanaConsultaGastos::pAccion(int grupo, int posicion) {
+    if (grupo == 0) {
+        if (posicion >= 1 && posicion <= m_acciones.size()) m_acciones[posicion - 1].ejecuta();
+        return;
+    }
+    if (!fTablaAsociada(posicion) && posicion == 9 && m_irFicha) m_irFicha();
 }
 
 bool clsVentanaConsultaGastos::fTablaAsociada(int posicion) { return fEjecutaTablaCaptura(posicion); }
@@ -286,12 +305,9 @@ frmConsModiGastos::frmConsModiGastos(QWidget* parent)
 }
 
 void frmConsModiGastos::pCarga() {
-    PrimeraVez = true;
-    pCargaPanel();
-    const int opciones = TaskPanel->fAnadeGrupo(S("Opciones"), S("Opciones"));
-    TaskPanel->fAnadeEnlace(opciones, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(opciones, S("Eliminar el Gasto Seleccionado"), fIconoRecurso(S("CANCELA_16_2")));
-    TaskPanel->fAnadeEnlace(opciones, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    const int opciones = pCargaOpciones({{"Mostrar Datos", "COMPUTER_16", [this] { pMuestraGastos(); }},
+                                         {"Eliminar el Gasto Seleccionado", "CANCELA_16_2", [this] { pEliminaGasto(); }},
+                                         {"Salir", "CANCELA_16", [this] { fMarco()->close(); }}});
     auto* panel = new QWidget(TaskPanel);
     // the caption beside its list, on one line of the panel: the links below keep their room
     auto* capa = new QHBoxLayout(panel);
@@ -301,23 +317,7 @@ void frmConsModiGastos::pCarga() {
     cmbAgrupa->addItems({S("Lote"), S("Fecha Alta"), S("Guia Alta"), S("Corral"), S("Raza Trabajo")});
     capa->addWidget(cmbAgrupa, 1);
     TaskPanel->fAnadeControl(opciones, panel);
-    pAnadeTablasAsociadas(true);
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
-    lblTotal->setText(S("Total 0"));
-    pMaximizaForm(this);
-    PrimeraVez = false;
-}
-
-void frmConsModiGastos::pAccion(int grupo, int posicion) {
-    if (grupo == 0) {
-        switch (posicion) {
-        case 1: pMuestraGastos(); return;
-        case 2: pEliminaGasto(); return;
-        case 3: fMarco()->close(); return;
-        default: return;
-        }
-    }
-    if (!fTablaAsociada(posicion) && posicion == 9) pIrFicha();
+    pCargaTablas([this] { pIrFicha(); });
 }
 
 clsPeticionImputaciones frmConsModiGastos::fPeticion() const {
@@ -382,26 +382,19 @@ void frmConsModiGastos::pEliminaGasto() {
     lblTotal->setText(S("Total  ") + QString::number(datos));
 }
 
-void frmConsModiGastos::pAbreAnimal(int fila) {
+QString frmConsModiGastos::fCodigoFila(int fila) const {
     const clsModeloReport* m = elGrid->fModelo();
-    if (!m_hayMostrada || m_mostrada.resumida || fila < 0 || fila >= m->fNumFilas()) return;
-    if (m->fTexto(fila, 0).trimmed().isEmpty()) return;
-    const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
-    if (codigo.isEmpty()) return;
-    if (fExisteEnFicheros({.valor = codigo, .idExp = fFarm(), .altaBaja = S("B")}))
-        fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), this);
-    else
-        fAbreVentanaRegistrada(S("fGanado"), fSeleccionDelCodigo(codigo), this);
+    if (!m_hayMostrada || m_mostrada.resumida || fila < 0 || fila >= m->fNumFilas()) return QString();
+    return m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
 }
 
-void frmConsModiGastos::pIrFicha() {
-    const clsModeloReport* m = elGrid->fModelo();
-    const int fila = elGrid->fFilaActual();
-    if (!m_hayMostrada || m_mostrada.resumida || fila < 0 || fila >= m->fNumFilas()) return;
-    const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
-    if (codigo.isEmpty()) return;
-    fAbreVentanaRegistrada(S("frmHistor"), fSeleccionFichaHistorico(codigo), nullptr);
+void frmConsModiGastos::pAbreAnimal(int fila) {
+    const QString codigo = fCodigoFila(fila);
+    if (codigo.isEmpty() || elGrid->fModelo()->fTexto(fila, 0).trimmed().isEmpty()) return;
+    pAbreFichaAnimal(codigo, fExisteEnFicheros({.valor = codigo, .idExp = fFarm(), .altaBaja = S("B")}), this);
 }
+
+void frmConsModiGastos::pIrFicha() { pIrFichaCrotal(fCodigoFila(elGrid->fFilaActual())); }
 
 // ---- frmConsGastosEstruc ----
 
@@ -412,38 +405,17 @@ frmConsGastosEstruc::frmConsGastosEstruc(QWidget* parent)
 }
 
 void frmConsGastosEstruc::pCarga() {
-    PrimeraVez = true;
-    pCargaPanel();
-    const int opciones = TaskPanel->fAnadeGrupo(S("Opciones"), S("Opciones"));
-    const char* const items[][2] = {{"Mostrar Datos", "COMPUTER_16"},
-                                    {"Eliminar Todo", "CANCELA_16_2"},
-                                    {"Imprimir", "PRINT_16"},
-                                    {"Salir", "CANCELA_16"}};
-    for (const auto& it : items) TaskPanel->fAnadeEnlace(opciones, S(it[0]), fIconoRecurso(S(it[1])));
-    pAnadeTablasAsociadas(false);
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
-    lblTotal->setText(S("Total 0"));
-    pMaximizaForm(this);
-    PrimeraVez = false;
-}
-
-void frmConsGastosEstruc::pAccion(int grupo, int posicion) {
-    if (grupo != 0) {
-        fTablaAsociada(posicion);
-        return;
-    }
-    switch (posicion) {
-    case 1: pMuestraEstructuraLote(); return;
-    case 2:
-        m_cuenta = 0;
-        elGrid->pBorraFilas();
-        elGrid->pRedibuja();
-        lblTotal->setText(S("Total  0"));
-        return;
-    case 3: pImprimeEstructuraLote(); return;
-    case 4: fMarco()->close(); return;
-    default: return;
-    }
+    pCargaOpciones({{"Mostrar Datos", "COMPUTER_16", [this] { pMuestraEstructuraLote(); }},
+                    {"Eliminar Todo", "CANCELA_16_2",
+                     [this] {
+                         m_cuenta = 0;
+                         elGrid->pBorraFilas();
+                         elGrid->pRedibuja();
+                         lblTotal->setText(S("Total  0"));
+                     }},
+                    {"Imprimir", "PRINT_16", [this] { pImprimeEstructuraLote(); }},
+                    {"Salir", "CANCELA_16", [this] { fMarco()->close(); }}});
+    pCargaTablas(nullptr);
 }
 
 bool frmConsGastosEstruc::pMuestraEstructuraLote() {

@@ -6,8 +6,10 @@
 // line.
 
 #include <QString>
+#include <QVector>
 
 #include "economics/ConsultasGastos.h"
+#include <functional>
 #include <span>
 
 #include "framework/ui/ClasesQt.h"
@@ -39,6 +41,9 @@ public:
     bool fAyudaCampo(int Index) override;
 
     clsFiltroConsultaGastos fFiltro() const;
+    // A click on the task panel: group 0 runs the window's action at that position (from 1),
+    // group 1 the associated table (9 "Ir Ficha Crotal" in a window that has it).
+    void pAccion(int grupo, int posicion);
 
     QCheckBox* chkBenef = nullptr;
     QComboBox* CmbAnio = nullptr;
@@ -51,31 +56,42 @@ protected:
     // exit year and month back to every year and month.
     clsVentanaConsultaGastos(const QString& nombre, const QString& titulo, const clsDisenoCriteriosGastos& diseno,
                              const clsMapaCriteriosGastos& mapa, bool vaciaBaja, QWidget* parent);
-    // The panel's load: lists, the history box ticked and cleared.
-    void pCargaPanel();
+    // One link of the task panel's "Opciones": its text, its icon and what a click on it runs.
+    struct clsAccion {
+        const char* texto;
+        const char* icono;
+        std::function<void()> ejecuta;
+    };
+    // The start of the first load: the panel's lists, the history box ticked and cleared, and
+    // the group "Opciones" with `acciones` in their order; the group's index, for what a window
+    // adds to it.
+    int pCargaOpciones(const QVector<clsAccion>& acciones);
+    // The end of the first load: the group "Tablas Asociadas" (with "Ir Ficha Crotal" running
+    // `irFicha` when given; `comunes`: the cost tables named "Gastos Comunes", "Gastos
+    // Variables", "Gastos Extraordinarios"), the panel's clicks handed to pAccion, the total at
+    // 0 and the window maximised.
+    void pCargaTablas(std::function<void()> irFicha, bool comunes = false);
     // "Tablas Asociadas" positions 1 to 8; false for any other.
     bool fTablaAsociada(int posicion);
     // The message of a search that could not be read (nothing when `ok`).
     void pAvisaLectura(bool ok, const QString& error);
-    // `comunes`: the cost tables named "Gastos Comunes", "Gastos Variables", "Gastos Extraordinarios".
-    void pAnadeTablasAsociadas(bool conFicha, bool comunes = false);
     QVBoxLayout* m_derecha = nullptr;  // the caption bar and the grid, for what a window adds
 
 private:
     void pBeneficios(bool marcado);
     clsMapaCriteriosGastos m_mapa;
     bool m_vaciaBaja;
+    QVector<clsAccion> m_acciones;
+    std::function<void()> m_irFicha;
 };
 
 class frmConsModiGastos : public clsVentanaConsultaGastos {
     Q_OBJECT
 public:
     explicit frmConsModiGastos(QWidget* parent = nullptr);
-    void pCarga() override;
-
     // Task panel group 0: 1 "Mostrar Datos", 2 "Eliminar el Gasto Seleccionado", 3 "Salir";
     // group 1: 1 "Corrales/Lotes" ... 9 "Ir Ficha Crotal".
-    void pAccion(int grupo, int posicion);
+    void pCarga() override;
     bool pMuestraGastos();
     void pEliminaGasto();
     void pAbreAnimal(int fila);
@@ -88,6 +104,8 @@ public:
     QComboBox* cmbAgrupa = nullptr;
 
 private:
+    // The animal's code of a detailed list's row; empty for none.
+    QString fCodigoFila(int fila) const;
     clsPeticionImputaciones m_mostrada;
     bool m_hayMostrada = false;
 };
@@ -96,9 +114,8 @@ class frmConsGastosEstruc : public clsVentanaConsultaGastos {
     Q_OBJECT
 public:
     explicit frmConsGastosEstruc(QWidget* parent = nullptr);
-    void pCarga() override;
     // Group 0: 1 "Mostrar Datos", 2 "Eliminar Todo", 3 "Imprimir", 4 "Salir".
-    void pAccion(int grupo, int posicion);
+    void pCarga() override;
     bool pMuestraEstructuraLote();
     // The grid printed with its page header and footer; to the PDF file `rutaPdf` when given.
     void pImprimeEstructuraLote(const QString& rutaPdf = QString());

@@ -103,7 +103,7 @@ void frmCapGastVariables::pGuarda() {
         if (items.isEmpty()) continue;
         clsGastoVariable imputador;
         imputador.mNumIden = codigo;
-        if (!imputador.fImputaGVariMasiva(items)) errores = true;
+        if (!imputador.fImputaMasiva(items)) errores = true;
         pMuestraAvisos(imputador.fAvisos());
     }
     if (errores)

@@ -14,6 +14,7 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
+#include "framework/ui/CuerpoConsulta.h"
 
 namespace {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -73,22 +74,11 @@ void frmMantGastoTemporal::pCargaExtra() { Campo[kNumReg]->setEnabled(false); }
 bool frmMantGastoTemporal::fAyudaCampo(int Index) {
     mTipoFiltro = Index == kImporte ? S("N") : QString();
     const QString farm = fFarm();
-    TipoHelp = 3;
     switch (Index) {
-    case kCodigo:
-        SQLAyuda = fAyudaConceptosTemporales(m_clase, farm);
-        TablaAyuda = m_clase.conceptos;
-        return true;
-    case kGrupo:
-        SQLAyuda = fAyudaGruposTemporales(farm);
-        TablaAyuda = S("GrupoGastos");
-        return true;
-    case kSubGrupo:
-        SQLAyuda = fAyudaSubgruposTemporales(farm);
-        TablaAyuda = S("SubGrupoGastos");
-        return true;
-    default:
-        return false;
+    case kCodigo: return fPonAyuda(*this, fAyudaConceptosTemporales(m_clase, farm), m_clase.conceptos, 3);
+    case kGrupo: return fPonAyuda(*this, fAyudaGruposTemporales(farm), S("GrupoGastos"), 3);
+    case kSubGrupo: return fPonAyuda(*this, fAyudaSubgruposTemporales(farm), S("SubGrupoGastos"), 3);
+    default: return false;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "framework/ui/clsVentanaDatos.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/ui/xpMenuSupKlimo.h"
+#include "framework/ui/CabezaVentana.h"
 
 QIcon fIconoLector(const QString& nombre, QStyle::StandardPixmap estandar) {
     QIcon i = fCargaIcono(nombre);
@@ -73,10 +74,8 @@ QVBoxLayout* fCuerpoVentanaLector(clsVentanaDatos* v, const QString& titulo, con
     auto* cuerpo = new QVBoxLayout(v->Fondo);
     cuerpo->setContentsMargins(0, 0, 0, 0);
     auto* cabecera = new QLabel(titulo, v->Fondo);
-    QFont f = cabecera->font();
-    f.setBold(true);
-    cabecera->setFont(f);
-    if (negrita) *negrita = f;
+    pNegrita(cabecera);
+    if (negrita) *negrita = cabecera->font();
     cuerpo->addWidget(cabecera);
     auto* pista = new QLabel(ayuda, v->Fondo);
     pista->setWordWrap(true);

@@ -6,8 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +20,7 @@
 #include "exchange/RecepcionTerminal.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/ActivacionSubventana.h"
 #include "framework/ui/FilaBotones.h"
 #include "framework/ui/Formularios.h"
 #include "platform/TextoFuente.h"
@@ -98,6 +97,7 @@ void frmBorRecuFic::pConstruye() {
     clases->addWidget(boton(xpAltas, "xpAltas", "Altas"));
     clases->addWidget(boton(xpBajas, "xpBajas", "Bajas"));
     clases->addWidget(boton(xpLotes, "xpLotes", "Lotes"));
+    QPushButton* xpTratam = nullptr;
     clases->addWidget(boton(xpTratam, "xpTratam", "Tratamientos"));
     clases->addStretch(1);
     medio->addLayout(clases);
@@ -174,18 +174,7 @@ void frmBorRecuFic::pOrdena(int columna) {
     }
 }
 
-void frmBorRecuFic::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
-        return;
-    case 2:
-        pAcepta();
-        return;
-    default:
-        return;
-    }
-}
+void frmBorRecuFic::LPBoton(int Index) { pBotonTarea(*this, Index, false, 2, [this] { pAcepta(); }); }
 
 void frmBorRecuFic::LPTecla(int tecla) {
     // Escape closes the window at once, without a question
@@ -232,16 +221,7 @@ void frmBorRecuFic::pAcepta() {
 
 void frmBorRecuFic::showEvent(QShowEvent* ev) {
     clsVentanaDatos::showEvent(ev);
-    if (!m_enlazada)
-        // inside the main window the activation is the sub-window's
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (QMdiArea* area = sub->mdiArea()) {
-                QPointer<QMdiSubWindow> marco(sub);
-                connect(area, &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* s) {
-                    if (s && s == marco) pActivacion();
-                });
-                m_enlazada = true;
-            }
+    if (!m_enlazada) m_enlazada = fEnlazaActivacionSubventana(this, [this] { pActivacion(); });
     pActivacion();
 }
 

@@ -30,7 +30,6 @@ public:
     QPushButton* xpAltas = nullptr;
     QPushButton* xpBajas = nullptr;
     QPushButton* xpLotes = nullptr;
-    QPushButton* xpTratam = nullptr;
     QLabel* lblQueEs = nullptr;
     QLabel* lblAltaBaja = nullptr;
 

@@ -45,7 +45,7 @@ void frmRecibirDatos::pConstruye() {
     auto* cuerpo = fCuerpoVentanaLector(this, S("Recibir Datos desde PDA"), S("Recepción de Datos"), raiz);
 
     auto* arriba = new QHBoxLayout;
-    fraComunica = new QGroupBox(S("Descarga de Ficheros"), Fondo);
+    auto* fraComunica = new QGroupBox(S("Descarga de Ficheros"), Fondo);
     fraComunica->setObjectName(S("fraComunica"));
     auto* opciones = new QVBoxLayout(fraComunica);
     const char* textos[2] = {"Descarga por FTP", "Sin descarga"};
@@ -200,18 +200,7 @@ void frmRecibirDatos::pProcesaMarcadas() {
     pLlenaArbol();
 }
 
-void frmRecibirDatos::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
-        return;
-    case 2:
-        pProcesaMarcadas();
-        return;
-    default:
-        return;
-    }
-}
+void frmRecibirDatos::LPBoton(int Index) { pBotonTarea(*this, Index, false, 2, [this] { pProcesaMarcadas(); }); }
 
 void frmRecibirDatos::pActivacion() {
     if (m_cerrando) return;

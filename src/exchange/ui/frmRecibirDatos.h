@@ -23,7 +23,6 @@ public:
     // Whether a farm node is marked.
     static bool fMarcada(const QTreeWidgetItem* item);
 
-    QGroupBox* fraComunica = nullptr;
     QRadioButton* optComunica[2] = {nullptr, nullptr};
     QPushButton* BtnDescarga = nullptr;
     QLabel* lblEstado = nullptr;

@@ -30,6 +30,21 @@ QPushButton* fBotonVentana(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout*
     return b;
 }
 
+void pBotonTarea(clsVentanaDatos& ventana, int Index, bool trabajando, int accion, const std::function<void()>& ejecuta) {
+    if (trabajando) return;
+    if (Index == 0) {
+        if (QWidget* m = ventana.fMarco()) m->close();
+        return;
+    }
+    if (Index == accion) ejecuta();
+}
+
+void pBotonesSinFoco(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila,
+                     std::initializer_list<std::pair<int, const char*>> botones) {
+    for (const auto& [i, texto] : botones)
+        ventana.Boton[i] = fBotonVentana(ventana, padre, fila, i, QString::fromUtf8(texto), QStringLiteral("Boton"));
+}
+
 QHBoxLayout* fFilaBotones(QWidget* padre, std::initializer_list<clsBotonFila> botones, bool sinDefecto) {
     auto* fila = new QHBoxLayout;
     fila->addStretch();

@@ -3,6 +3,7 @@
 // captions and object names (so the focus goes through them in that order).
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -31,3 +32,12 @@ void pFilaBotonesVentana(clsVentanaDatos& ventana, QBoxLayout* raiz,
 // otherwise. The caller keeps it.
 QPushButton* fBotonVentana(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila, int i, const QString& texto,
                            const QString& nombre = QString(), Qt::FocusPolicy foco = Qt::NoFocus);
+
+// A button of a window that runs one task: none while the task runs (`trabajando`), 0 closes the
+// window's frame, `accion` runs `ejecuta`.
+void pBotonTarea(clsVentanaDatos& ventana, int Index, bool trabajando, int accion, const std::function<void()>& ejecuta);
+
+// The window's buttons `botones` (their place in Boton and caption) made over `padre` in that
+// order, all named "Boton", out of the focus chain, added to `fila`, each running LPBoton(N).
+void pBotonesSinFoco(clsVentanaDatos& ventana, QWidget* padre, QBoxLayout* fila,
+                     std::initializer_list<std::pair<int, const char*>> botones);

@@ -8,8 +8,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -17,6 +15,7 @@
 
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/ActivacionSubventana.h"
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "platform/ValoresBD.h"
@@ -169,17 +168,7 @@ void clsVentanaConsultaBase::pSalidaDeCampo(int i, QWidget* ahora) {
 void clsVentanaConsultaBase::showEvent(QShowEvent* ev) {
     clsVentanaDatos::showEvent(ev);
     if (!mDiseno.avisaActivacion) return;
-    if (!m_enlazada) {
-        // inside the main window the activation is the sub-window's
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (QMdiArea* area = sub->mdiArea()) {
-                QPointer<QMdiSubWindow> marco(sub);
-                connect(area, &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* s) {
-                    if (s && s == marco) pPideActivacion();
-                });
-                m_enlazada = true;
-            }
-    }
+    if (!m_enlazada) m_enlazada = fEnlazaActivacionSubventana(this, [this] { pPideActivacion(); });
     pPideActivacion();
 }
 

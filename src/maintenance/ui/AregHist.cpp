@@ -42,6 +42,7 @@ AregHist::AregHist(QWidget* parent) : clsVentanaTarea(kDiseno, parent) {
     lblDescrip->setObjectName(S("lblDescrip"));
     mRaiz->addWidget(lblDescrip);
     mRaiz->addStretch();
+    QPushButton* SSCommand2 = nullptr;  // "Salir"
     mRaiz->addLayout(fFilaBotones(
         this, {{&SSCommand1, S("Regenerar"), S("SSCommand1")}, {&SSCommand2, S("Salir"), S("SSCommand2")}}, false));
     pCierraCampos();

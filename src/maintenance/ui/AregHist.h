@@ -21,7 +21,6 @@ public:
     QProgressBar* Progreso = nullptr;
     QLabel* lblDescrip = nullptr;
     QPushButton* SSCommand1 = nullptr;  // "Regenerar"
-    QPushButton* SSCommand2 = nullptr;  // "Salir"
     bool mConfirmado = false;
 
 protected:

@@ -11,6 +11,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/CabezaVentana.h"
 
 QHBoxLayout* fBotonesAceptarCancelar(clsVentanaDatos* w, const QString& aceptar, const QString& cancelar) {
     auto* botones = new QHBoxLayout;
@@ -33,11 +34,7 @@ QLabel* fRotuloTarea(QVBoxLayout* raiz, QWidget* padre, const QString& nombre, c
     auto* l = new QLabel(texto, padre);
     l->setObjectName(nombre);
     l->setWordWrap(ajusta);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    if (negrita) pNegrita(l);
     raiz->addWidget(l);
     return l;
 }

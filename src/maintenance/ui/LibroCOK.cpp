@@ -24,13 +24,10 @@ const clsDisenoTarea kDiseno{"LibroCOK", "Comprobación de la Corrección del Li
 LibroCOK::LibroCOK(QWidget* parent)
     : clsVentanaTarea(kDiseno, parent), m_listado(fRutaListadoErrores()) {
     auto* titulo = fNombrado<QLabel>("lblTitulo", S("Comprobación de libro"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    titulo->setFont(f);
+    pNegrita(titulo, 1.3);
     mRaiz->addWidget(titulo);
     fRotuloTarea(mRaiz, this, S("lblPista"), S("Pulse a iniciar para comenzar."), false);
-    Label1 = fAvisoTarea(mRaiz, this,
+    fAvisoTarea(mRaiz, this,
                          S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
                            "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
                            "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "

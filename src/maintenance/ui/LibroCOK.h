@@ -24,7 +24,6 @@ public:
     // then stays open).
     bool pComprueba();
 
-    QLabel* Label1 = nullptr;
     QLabel* Descripcion = nullptr;
     QProgressBar* Progreso = nullptr;
     // The device the listing is printed on (the default printer when not set).

@@ -30,7 +30,7 @@ frmRegenFinal::frmRegenFinal(QWidget* parent) : QDialog(parent) {
     setWindowTitle(S("Regeneranción de Histórico"));
     setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
     auto* raiz = new QVBoxLayout(this);
-    Label1 = new QLabel(S("Espere mientras se reestructuran los registros de históricos"), this);
+    auto* Label1 = new QLabel(S("Espere mientras se reestructuran los registros de históricos"), this);
     Label1->setObjectName(S("Label1"));
     Label1->setWordWrap(true);
     raiz->addWidget(Label1);
@@ -40,10 +40,10 @@ frmRegenFinal::frmRegenFinal(QWidget* parent) : QDialog(parent) {
         Image2[i] = new QLabel(this);
         Image2[i]->setObjectName(S("Image2_%1").arg(i));
         Image2[i]->setFixedSize(18, 18);
-        Label2[i] = new QLabel(S(textos[i]), this);
-        Label2[i]->setObjectName(S("Label2_%1").arg(i));
+        auto* Label2 = new QLabel(S(textos[i]), this);
+        Label2->setObjectName(S("Label2_%1").arg(i));
         pases->addWidget(Image2[i], i, 0);
-        pases->addWidget(Label2[i], i, 1);
+        pases->addWidget(Label2, i, 1);
     }
     pases->setColumnStretch(1, 1);
     raiz->addLayout(pases);

@@ -16,8 +16,6 @@ public:
     // The three passes; closes the window at the end.
     void pRegenera();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2[3] = {nullptr, nullptr, nullptr};
     QLabel* Image2[3] = {nullptr, nullptr, nullptr};
     QProgressBar* Progreso = nullptr;
 

@@ -41,11 +41,11 @@ frmCRViwer::frmCRViwer(QWidget* parent) : QDialog(parent) {
     auto* pagina1 = new QWidget;
     auto* l1 = new QVBoxLayout(pagina1);
     l1->setContentsMargins(0, 0, 0, 0);
-    m_barra = new QToolBar(pagina1);
+    auto* barra = new QToolBar(pagina1);
     CRViwer1 = new clsVistaPaginas(pagina1);
     lblPagina = new QLabel(pagina1);
     auto accion = [&](const QString& texto, const QKeySequence& tecla, auto&& f) {
-        QAction* a = m_barra->addAction(texto);
+        QAction* a = barra->addAction(texto);
         if (!tecla.isEmpty()) a->setShortcut(tecla);
         connect(a, &QAction::triggered, this, [this] { m_alPrincipio = false; });
         connect(a, &QAction::triggered, this, f);
@@ -54,19 +54,19 @@ frmCRViwer::frmCRViwer(QWidget* parent) : QDialog(parent) {
     accion(QStringLiteral("Imprimir"), QKeySequence::Print, [this] { pImprime(); });
     accion(QStringLiteral("Exportar PDF"), QKeySequence(), [this] { pExporta(false); });
     accion(QStringLiteral("Exportar Excel"), QKeySequence(), [this] { pExporta(true); });
-    m_barra->addSeparator();
+    barra->addSeparator();
     accion(QStringLiteral("Primera"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { CRViwer1->setCurrentPage(1); });
     accion(QStringLiteral("Anterior"), QKeySequence(Qt::Key_PageUp), [this] { CRViwer1->setCurrentPage(CRViwer1->currentPage() - 1); });
     accion(QStringLiteral("Siguiente"), QKeySequence(Qt::Key_PageDown), [this] { CRViwer1->setCurrentPage(CRViwer1->currentPage() + 1); });
     accion(QStringLiteral("Última"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { CRViwer1->setCurrentPage(CRViwer1->pageCount()); });
-    m_barra->addWidget(lblPagina);
-    m_barra->addSeparator();
+    barra->addWidget(lblPagina);
+    barra->addSeparator();
     accion(QStringLiteral("Ampliar"), QKeySequence::ZoomIn, [this] { CRViwer1->zoomIn(); });
     accion(QStringLiteral("Reducir"), QKeySequence::ZoomOut, [this] { CRViwer1->zoomOut(); });
     accion(QStringLiteral("100%"), QKeySequence(), [this] { CRViwer1->setZoomFactor(1.0); });
     accion(QStringLiteral("Ancho de página"), QKeySequence(), [this] { CRViwer1->fitToWidth(); });
     accion(QStringLiteral("Página entera"), QKeySequence(), [this] { CRViwer1->fitInView(); });
-    l1->addWidget(m_barra);
+    l1->addWidget(barra);
     l1->addWidget(CRViwer1, 1);
     TabControl1->addTab(pagina1, QStringLiteral("Vista Previa"));
 

@@ -64,7 +64,6 @@ private:
     void pAlPrincipio();
 
     std::unique_ptr<QPrinter> m_impresora;
-    QToolBar* m_barra = nullptr;
     bool m_disenoCargado = false;
     bool m_primeraActivacion = false;
     bool m_cargado = false;

@@ -30,6 +30,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "shell/ui/frmEntradaInstalacion.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FilaBotones.h"
 
 
 namespace {
@@ -50,17 +52,9 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     setWindowTitle(QStringLiteral("Elección Empresa de Trabajo"));
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    const QPair<int, const char*> kBotones[3] = {{0, "Salir"}, {2, "Grabar"}, {7, "Ayuda"}};
-    for (const auto& [i, texto] : kBotones) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), this);
-        b->setObjectName(QStringLiteral("Boton"));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        barra->addWidget(b);
-    }
+    pBotonesSinFoco(*this, this, barra, {{0, "Salir"}, {2, "Grabar"}, {7, "Ayuda"}});
     Aplicar = new QPushButton(QStringLiteral("Aplicar"), this);
-    Refrescar = new QPushButton(QStringLiteral("Refrescar"), this);
+    auto* Refrescar = new QPushButton(QStringLiteral("Refrescar"), this);
     for (QPushButton* b : {Aplicar, Refrescar}) {
         b->setFocusPolicy(Qt::NoFocus);
         barra->addWidget(b);
@@ -82,7 +76,7 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
         r->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), Fondo), i, 0);
         r->addWidget(Campo[i], i, 1);
     }
-    Buscar = new QPushButton(QStringLiteral("..."), Fondo);
+    auto* Buscar = new QPushButton(QStringLiteral("..."), Fondo);
     Buscar->setFocusPolicy(Qt::NoFocus);
     r->addWidget(Buscar, 10, 2);
     // the hidden page: configuration values loaded and written back unchanged
@@ -221,11 +215,7 @@ void Aturno::pLlenaExplotacion(const QString& id, bool conCarpeta) {
 }
 
 bool Aturno::fAyudaCampo(int Index) {
-    if (Index != 0) return false;
-    SQLAyuda = QStringLiteral("Explotaciones");
-    TablaAyuda = QStringLiteral("Explotaciones");
-    TipoHelp = 1;
-    return true;
+    return Index == 0 && fPonAyuda(*this, QStringLiteral("Explotaciones"), QStringLiteral("Explotaciones"), 1);
 }
 
 void Aturno::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -312,53 +302,45 @@ tConfiguracion Aturno::fRegistroNuevo() const {
 }
 
 void Aturno::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
+    if (Index == 7) pBotonEstandar(this, nullptr, 7, 36);
+    else pBotonTarea(*this, Index, false, 2, [this] { pGraba(); });
+}
+
+void Aturno::pGraba() {
+    if (!fCaminoDatosCabe(Campo[10]->text().trimmed())) {
+        fMuestraMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."),
+                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
-    case 2: {
-        if (!fCaminoDatosCabe(Campo[10]->text().trimmed())) {
-            fMuestraMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."),
-                            QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-            return;
-        }
-        // another installation: its user and password first (a cancelled prompt switches nothing)
-        clsEntradaInstalacion entrada;
-        const bool otra = fEsOtraInstalacion(Campo[10]->text());
-        if (otra) {
-            frmEntradaInstalacion d(fTextoUbicacion(Campo[10]->text()), gConfiguracion().Usuario.trimmed(), this);
-            if (!fMuestraEntrada || !fMuestraEntrada(d)) return;
-            entrada.usuario = d.Campo[frmEntradaInstalacion::kUsuario]->text().trimmed();
-            entrada.clave = d.Campo[frmEntradaInstalacion::kClave]->text();
-        }
-        // the new farm is opened completely before anything of the one in force is replaced;
-        // a refused switch keeps the window with what the user typed
-        clsAvisos avisos;
-        const bool cambiada = fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(),
-                                                 Campo[2]->text(), avisos, otra ? &entrada : nullptr);
-        pMuestraAvisos(avisos);
-        if (!cambiada) {
-            if (m_aplicar) {
-                m_aplicar = false;
-                Aplicar->show();
-            }
-            return;
-        }
-        m_cfg = gConfiguracion();
-        m_empresas = gSesion().con.empresas;
+    }
+    // another installation: its user and password first (a cancelled prompt switches nothing)
+    clsEntradaInstalacion entrada;
+    const bool otra = fEsOtraInstalacion(Campo[10]->text());
+    if (otra) {
+        frmEntradaInstalacion d(fTextoUbicacion(Campo[10]->text()), gConfiguracion().Usuario.trimmed(), this);
+        if (!fMuestraEntrada || !fMuestraEntrada(d)) return;
+        entrada.usuario = d.Campo[frmEntradaInstalacion::kUsuario]->text().trimmed();
+        entrada.clave = d.Campo[frmEntradaInstalacion::kClave]->text();
+    }
+    // the new farm is opened completely before anything of the one in force is replaced;
+    // a refused switch keeps the window with what the user typed
+    clsAvisos avisos;
+    const bool cambiada = fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(),
+                                             Campo[2]->text(), avisos, otra ? &entrada : nullptr);
+    pMuestraAvisos(avisos);
+    if (!cambiada) {
         if (m_aplicar) {
             m_aplicar = false;
-            return;
+            Aplicar->show();
         }
-        fMarco()->close();
         return;
     }
-    case 7:
-        pBotonEstandar(this, nullptr, 7, 36);
-        return;
-    default:
+    m_cfg = gConfiguracion();
+    m_empresas = gSesion().con.empresas;
+    if (m_aplicar) {
+        m_aplicar = false;
         return;
     }
+    fMarco()->close();
 }
 
 void Aturno::pAplicar() {

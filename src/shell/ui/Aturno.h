@@ -39,14 +39,14 @@ public:
     QComboBox* cmbFuentes = nullptr;
     QComboBox* cmbTamano = nullptr;
     QPushButton* Aplicar = nullptr;
-    QPushButton* Buscar = nullptr;
-    QPushButton* Refrescar = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
 
 private:
+    // "Grabar": the switch to the farm chosen, the window closed once done (kept after "Aplicar").
+    void pGraba();
     void pLlenaExplotacion(const QString& id, bool conCarpeta);
     void pLlenaPagina();
     void pMiraAplicar();

@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "shell/ui/frmUsuarioInicial.h"
+#include "framework/ui/CabezaVentana.h"
 
 namespace {
 const QString kAtencion = QStringLiteral("ATENCIÓN");
@@ -31,9 +32,7 @@ PassUser::PassUser(QWidget* parent) : QDialog(parent) {
     setModal(true);
     auto* rejilla = new QGridLayout(this);
     auto* cabecera = new QLabel(QStringLiteral("Seleccione la Empresa y Usuario"), this);
-    QFont f = cabecera->font();
-    f.setBold(true);
-    cabecera->setFont(f);
+    pNegrita(cabecera);
     rejilla->addWidget(cabecera, 0, 0, 1, 3);
     for (int i = 0; i < 5; ++i) {
         auto* t = new QLineEdit(this);

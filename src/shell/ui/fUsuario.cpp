@@ -18,6 +18,7 @@
 #include "common/Rutinas.h"
 #include "shell/Login.h"
 #include "shell/UsuariosServidor.h"
+#include "framework/ui/FilaBotones.h"
 
 namespace {
 const char* const kColumnas[15] = {"Login", "Nombre", "NIF", "AbrePostal", "Direccion", "Numero", "CodPostal",
@@ -103,15 +104,7 @@ fUsuario::fUsuario(QWidget* parent) : clsVentanaDatos(QStringLiteral("fUsuario")
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    const QPair<int, const char*> kBotones[4] = {{0, "Cancelar"}, {2, "Aceptar"}, {3, "Borrar"}, {7, "Ayuda"}};
-    for (const auto& [i, texto] : kBotones) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), Fondo);
-        b->setObjectName(QStringLiteral("Boton"));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        botones->addWidget(b);
-    }
+    pBotonesSinFoco(*this, Fondo, botones, {{0, "Cancelar"}, {2, "Aceptar"}, {3, "Borrar"}, {7, "Ayuda"}});
     r->addLayout(botones, fila, 0, 1, 4);
     pCierraCampos();
 }

@@ -19,6 +19,7 @@
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "shell/IAnfitrionComandos.h"
+#include "framework/ui/CabezaVentana.h"
 
 frmBack::frmBack(QWidget* area) : QWidget(area), m_areaCubierta(area) {
     setObjectName(QStringLiteral("frmBack"));
@@ -114,9 +115,7 @@ bool frmBack::pMuestraAviso() {
     auto* v = new QVBoxLayout(aviso);
     auto* cabecera = new QHBoxLayout;
     auto* titulo = new QLabel(QStringLiteral("Estelar Klimo, S.L."), aviso);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
+    pNegrita(titulo);
     auto* cerrar = new QPushButton(QStringLiteral("×"), aviso);
     cerrar->setObjectName(QStringLiteral("CerrarAviso"));
     cerrar->setFlat(true);

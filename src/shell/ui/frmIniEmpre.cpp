@@ -24,7 +24,7 @@ frmIniEmpre::frmIniEmpre(QWidget* parent) : QDialog(parent) {
     auto* fila = new QHBoxLayout;
     txtCamino = new QLineEdit(this);
     PushButton1 = new QPushButton(QStringLiteral("..."), this);
-    PushButton2 = new QPushButton(QStringLiteral("Vista"), this);
+    auto* PushButton2 = new QPushButton(QStringLiteral("Vista"), this);
     fila->addWidget(txtCamino, 1);
     fila->addWidget(PushButton1);
     fila->addWidget(PushButton2);

@@ -17,7 +17,6 @@ public:
 
     QLineEdit* txtCamino = nullptr;
     QPushButton* PushButton1 = nullptr;  // folder dialog
-    QPushButton* PushButton2 = nullptr;  // switches the list's view
     QListWidget* ListViewIcons = nullptr;
     QPushButton* SSCommand1 = nullptr;   // accept
     QPushButton* SSCommand2 = nullptr;   // cancel

@@ -25,6 +25,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/TextoFuente.h"
+#include "framework/ui/FilaBotones.h"
 
 namespace {
 }  // namespace
@@ -39,17 +40,8 @@ clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo,
 
     auto* etiquetaUnidad = new QLabel(textoUnidad, this);
     etiquetaUnidad->setWordWrap(true);
-    raiz->addWidget(etiquetaUnidad);
-    auto* fila = new QHBoxLayout;
-    Unidad = fAnadeCampo();
-    Unidad->setObjectName(S("Unidad"));
-    etiquetaUnidad->setBuddy(Unidad);
-    cmdUnidad = new QToolButton(this);
-    cmdUnidad->setObjectName(S("cmdUnidad"));
-    cmdUnidad->setText(S("..."));
+    auto* fila = fFilaEleccion(this, raiz, etiquetaUnidad, S("Unidad"), Unidad, S("cmdUnidad"), cmdUnidad);
     cmdUnidad->setToolTip(S("Elegir la carpeta"));
-    fila->addWidget(Unidad, 1);
-    fila->addWidget(cmdUnidad);
     raiz->addLayout(fila);
     connect(cmdUnidad, &QToolButton::clicked, this, [this, textoUnidad] {
         const QString elegida = fPideCarpeta(this, S("CopiaSeguridad"), textoUnidad, Unidad->text());
@@ -81,6 +73,21 @@ void pCabeceraCopias(QVBoxLayout* raiz, QWidget* padre, const QString& cabecera,
     QFont f = encabezado->font();
     f.setPointSizeF(f.pointSizeF() + 2);
     encabezado->setFont(f);
+}
+
+QHBoxLayout* fFilaEleccion(clsVentanaDatos* v, QVBoxLayout* raiz, QLabel* etiqueta, const QString& nombreCampo,
+                           QLineEdit*& campo, const QString& nombreBoton, QToolButton*& boton) {
+    raiz->addWidget(etiqueta);
+    auto* fila = new QHBoxLayout;
+    campo = v->fAnadeCampo();
+    campo->setObjectName(nombreCampo);
+    etiqueta->setBuddy(campo);
+    boton = new QToolButton(v);
+    boton->setObjectName(nombreBoton);
+    boton->setText(S("..."));
+    fila->addWidget(campo, 1);
+    fila->addWidget(boton);
+    return fila;
 }
 
 QHBoxLayout* fBotonesCopias(clsVentanaDatos* v, QVector<QPushButton*>& cmbBoton, const QString& accion) {
@@ -118,14 +125,7 @@ QString clsVentanaCopias::fTextoError(const clsErrorCopia& error) {
     return QString::number(error.numero) + S(" Error al generar la copia de seguridad") + CR + pista + CR + error.descripcion;
 }
 
-void clsVentanaCopias::LPBoton(int Index) {
-    if (m_trabajando) return;
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 1) pEjecuta();
-}
+void clsVentanaCopias::LPBoton(int Index) { pBotonTarea(*this, Index, m_trabajando, 1, [this] { pEjecuta(); }); }
 
 void clsVentanaCopias::pPonUnidad(const QString& ubicacion) {
     Unidad->setText(ubicacion);

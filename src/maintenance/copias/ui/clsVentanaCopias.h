@@ -14,6 +14,11 @@ struct clsErrorCopia;
 // The head of the backup-folder windows (this base's and the repair's): the heading, bold and two
 // points larger, and the hint under it.
 void pCabeceraCopias(QVBoxLayout* raiz, QWidget* padre, const QString& cabecera, const QString& pista);
+// A field and its "..." button on one row under their caption `etiqueta` (added to `raiz`, the
+// field's buddy): the field the window's next Campo, named `nombreCampo`, the button named
+// `nombreBoton`. The row is not yet added to `raiz`.
+QHBoxLayout* fFilaEleccion(clsVentanaDatos* v, QVBoxLayout* raiz, QLabel* etiqueta, const QString& nombreCampo,
+                           QLineEdit*& campo, const QString& nombreBoton, QToolButton*& boton);
 // Their foot: "Cancelar" and the window's action, named cmbBoton_0 and cmbBoton_1 and kept in
 // `cmbBoton`, each passed to the window's LPBoton.
 QHBoxLayout* fBotonesCopias(clsVentanaDatos* v, QVector<QPushButton*>& cmbBoton, const QString& accion);

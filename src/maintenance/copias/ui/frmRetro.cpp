@@ -43,7 +43,7 @@ void pAviso(const QString& mensaje, const QString& titulo, int icono, const QStr
 frmRetro::frmRetro(QWidget* parent) : clsVentanaDatos(S("frmRetro"), parent) {
     setWindowTitle(S("Retrodecer Bases de Datos."));
     auto* raiz = new QVBoxLayout(this);
-    lblAviso = new QLabel(S("¡¡ATENCIÓN!!. Este proceso actualizará la Base de Datos en curso a un periodo de tiempo inferor al "
+    auto* lblAviso = new QLabel(S("¡¡ATENCIÓN!!. Este proceso actualizará la Base de Datos en curso a un periodo de tiempo inferor al "
                             "actual. Compruebe que está posicionado sobre la Empresa Actual. Si por algún motivo quisiera "
                             "deshacer los cambios una vez finalizado pulse al botón Restaurar a Fecha Actual y regenere "
                             "contadores."),

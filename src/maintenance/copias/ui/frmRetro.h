@@ -26,7 +26,6 @@ public:
     void pRestauraCopiaLibro();
     bool fTrabajando() const { return m_trabajando; }
 
-    QLabel* lblAviso = nullptr;
     QVector<QPushButton*> ssBoton;   // 0 "Salir", 1 "Retroceder", 2 " Restaurar"
     QFrame* ssProceso = nullptr;
     QProgressBar* Proceso = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/TextoFuente.h"
+#include "framework/ui/FilaBotones.h"
 
 namespace {
 }  // namespace
@@ -33,19 +34,10 @@ frmUtilBd::frmUtilBd(QWidget* parent) : clsVentanaDatos(S("frmUtilBd"), parent) 
     auto* raiz = new QVBoxLayout(this);
     pCabeceraCopias(raiz, this, S("Reparar B.B.D.D"), S("Seleccione la Base de Datos a Reparar"));
     auto* etiqueta = new QLabel(S("Elija la Bases de Datos a Reparar"), this);
-    raiz->addWidget(etiqueta);
-    auto* fila = new QHBoxLayout;
-    txtDatos = fAnadeCampo();
-    txtDatos->setObjectName(S("txtDatos"));
-    etiqueta->setBuddy(txtDatos);
-    Command1 = new QToolButton(this);
-    Command1->setObjectName(S("Command1"));
-    Command1->setText(S("..."));
+    auto* fila = fFilaEleccion(this, raiz, etiqueta, S("txtDatos"), txtDatos, S("Command1"), Command1);
     cmbEsquema = new QComboBox(this);
     cmbEsquema->setObjectName(S("cmbEsquema"));
-    fila->addWidget(txtDatos, 1);
-    fila->addWidget(cmbEsquema, 1);
-    fila->addWidget(Command1);
+    fila->insertWidget(1, cmbEsquema, 1);
     raiz->addLayout(fila);
     connect(Command1, &QToolButton::clicked, this, [this] {
         const QString f = fPideFicheroAbrir(this, S("RepararBD"), S("Elija la Bases de Datos a Reparar"),
@@ -72,14 +64,7 @@ void frmUtilBd::pCarga() {
     cmbEsquema->addItems(esquemas);
 }
 
-void frmUtilBd::LPBoton(int Index) {
-    if (m_trabajando) return;
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 1) pRepara();
-}
+void frmUtilBd::LPBoton(int Index) { pBotonTarea(*this, Index, m_trabajando, 1, [this] { pRepara(); }); }
 
 void frmUtilBd::pRepara() {
     if (m_trabajando) return;
