@@ -102,7 +102,8 @@ EscrituraLinea fEscribeLineasCerti(const QVector<tLineaCerti>& lineas, const QSt
     // not written would leave the rows open for another line: it fails the lines.
     if (!con.fEjecutaEnCache(S("UPDATE HistGana SET CausaCerti = ?, FecCerti = ?, NumReg = ? WHERE %1 AND ")
                                      .arg(fEnListaSQL(con, S("Codigo"))) +
-                                 fCondicionAltaBaja(S("Alta_Baja"), p.tipo == QLatin1Char('A')) + S(" AND IdExp = ?"),
+                                 fSinIndiceParcialSQL(con, fCondicionAltaBaja(S("Alta_Baja"), p.tipo == QLatin1Char('A'))) +
+                                 S(" AND IdExp = ?"),
                              {QString(p.tipo), p.fecha, p.numReg, fListaTextosJSON(marcadas), farm}))
         return EscrituraLinea::Error;
     return EscrituraLinea::Escrita;

@@ -22,6 +22,10 @@ QString fFueraDeIndiceSQL(const clsConexionBD& con, const QString& columna) {
     return con.fMotor() == MotorBD::SQLite ? QStringLiteral("+") + columna : columna;
 }
 
+QString fSinIndiceParcialSQL(const clsConexionBD& con, const QString& condicion) {
+    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("(") + condicion + QStringLiteral(") IS TRUE") : condicion;
+}
+
 QString fMesSQL(const clsConexionBD& con, const QString& expresion) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expresion);
     return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(expresion);

@@ -42,6 +42,13 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
 // animal is led by the animal's index whatever the file's statistics; the column itself on the
 // server, whose planner reads its own statistics.
 QString fFueraDeIndiceSQL(const clsConexionBD& con, const QString& columna);
+// The condition `condicion` on a column that a partial index is kept for (the entry lines'
+// guide index over Alta_Baja = 'A'), written so that that index cannot serve the statement: on
+// the server "(condicion) IS TRUE", the same rows, from which the planner proves no partial
+// index's predicate (a farm file without statistics yet, just filled, otherwise has the server
+// walk every entry line of the farm through that index for a statement that names the animals);
+// as it stands on the embedded back-end, whose statements name the animal's index.
+QString fSinIndiceParcialSQL(const clsConexionBD& con, const QString& condicion);
 
 // fEsNombreSQL (EsquemaBD.h) and fMeses, the rule of the function Meses (ValoresBD.h), come with this header.
 
