@@ -41,8 +41,7 @@ bool fPrimeraFilaAnexo(clsConexionBD& con, const QStringList& columnas, const QS
     textos.clear();
     QVector<QVariant> f;
     const QString sql = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + resto;
-    if (!fPrimeraFilaAnexo(con, sql, valores, f, hay, error))
-        return false;
+    if (!fPrimeraFilaAnexo(con, sql, valores, f, hay, error)) return false;
     for (int c = 0; hay && c < columnas.size(); ++c)
         if (!f[c].isNull()) textos.insert(columnas[c], f[c].toString().trimmed());
     return true;

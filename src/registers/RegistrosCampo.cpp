@@ -44,7 +44,6 @@ private:
     QHash<QString, QString> m_nombres;
 };
 
-// The columns' widths are in pixels.
 void pCabeceras(clsModeloReport& m, const QVector<clsColumnaModelo>& columnas) {
     m.pBorraColumnas();
     // the grid's units are pixels: 15 twips each; every column resizable by the user

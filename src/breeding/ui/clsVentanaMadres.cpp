@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QRadioButton>
 
 #include "framework/ui/GrupoOpciones.h"
