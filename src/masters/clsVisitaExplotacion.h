@@ -10,6 +10,8 @@
 #include <QVector>
 #include <memory>
 
+#include "platform/SinCopia.h"
+
 class clsConexionBD;
 
 // The farms of Explotaciones as two-character codes, in code order: every farm with `todas`,
@@ -20,11 +22,9 @@ QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok);
 // text in `error`.
 bool fExplotacionesRecorrido(bool todas, bool conDefecto, QStringList& explotaciones, QString& error);
 
-class clsVisitaExplotacion {
+class clsVisitaExplotacion : private clsSinCopia {
 public:
     clsVisitaExplotacion() = default;
-    clsVisitaExplotacion(const clsVisitaExplotacion&) = delete;
-    clsVisitaExplotacion& operator=(const clsVisitaExplotacion&) = delete;
     // A farm file the visit attached is detached when it ends outside a unit of work (the
     // embedded back-end holds only a few attached files at once, so a walk over many farms must
     // not keep them).

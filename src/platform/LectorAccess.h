@@ -6,13 +6,12 @@
 #include <QString>
 
 #include "platform/OrigenTablas.h"
+#include "platform/SinCopia.h"
 
-class LectorAccess : public clsOrigenTablas {
+class LectorAccess : public clsOrigenTablas, private clsSinCopia {
 public:
     LectorAccess() = default;
     ~LectorAccess() override;
-    LectorAccess(const LectorAccess&) = delete;
-    LectorAccess& operator=(const LectorAccess&) = delete;
 
     // Opens the file. False, with "El fichero " + name + " no se puede leer como base de datos"
     // in fError, when the library cannot read it (not an Access file, empty, cut short).

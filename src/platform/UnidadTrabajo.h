@@ -28,10 +28,11 @@
 #include <QVector>
 
 #include "platform/EsquemaBD.h"
+#include "platform/SinCopia.h"
 
 class clsConexionBD;
 
-class UnidadTrabajo {
+class UnidadTrabajo : private clsSinCopia {
 public:
     explicit UnidadTrabajo(clsConexionBD& conexion);
     // A unit that writes only the session's own work tables (clsConexionBD::fCreaTablaSesion):
@@ -40,8 +41,6 @@ public:
     struct SoloSesion {};
     UnidadTrabajo(clsConexionBD& conexion, SoloSesion);
     ~UnidadTrabajo();
-    UnidadTrabajo(const UnidadTrabajo&) = delete;
-    UnidadTrabajo& operator=(const UnidadTrabajo&) = delete;
 
     // True when the unit began (false: the lock could not be had within the wait, error 3260,
     // or the connection is closed; nothing is written then).

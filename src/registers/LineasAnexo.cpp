@@ -31,6 +31,22 @@ void pFallaUnidadAnexo(clsConexionBD& con, clsErrorAnexo& error) {
     if (error.numero == -1) error.numero = 3260;
 }
 
+bool fPrimeraFilaAnexo(clsConexionBD& con, const QString& sql, const QVariantList& valores, QVector<QVariant>& fila,
+                       bool& hay, clsErrorAnexo& error) {
+    return con.fPrimeraFila(sql, valores, fila, hay) || fFallaAnexo(con, error);
+}
+
+bool fPrimeraFilaAnexo(clsConexionBD& con, const QStringList& columnas, const QString& resto,
+                       const QVariantList& valores, QHash<QString, QString>& textos, bool& hay, clsErrorAnexo& error) {
+    textos.clear();
+    QVector<QVariant> f;
+    const QString sql = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + resto;
+    if (!fPrimeraFilaAnexo(con, sql, valores, f, hay, error)) return false;
+    for (int c = 0; hay && c < columnas.size(); ++c)
+        if (!f[c].isNull()) textos.insert(columnas[c], f[c].toString().trimmed());
+    return true;
+}
+
 QString fContHist(int posicion) { return QStringLiteral("%1").arg(posicion, 4, 10, QLatin1Char('0')); }
 
 bool fBorraLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave) {

@@ -6,6 +6,7 @@
 // in their order, "0000" for the first, then "0001", ... The routines begin no unit of their own:
 // they run inside the caller's, so its rollback undoes them.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -23,6 +24,14 @@ struct clsErrorAnexo {
 bool fFallaAnexo(clsConexionBD& con, clsErrorAnexo& error);
 // A unit of work that did not begin or commit: the connection's error, a lock when it has none.
 void pFallaUnidadAnexo(clsConexionBD& con, clsErrorAnexo& error);
+// The first row of a document's read on `con`: true when the query ran, `hay` whether it gave a
+// row (its columns in `fila`); false, with the connection's error in `error`, when it did not.
+bool fPrimeraFilaAnexo(clsConexionBD& con, const QString& sql, const QVariantList& valores, QVector<QVariant>& fila,
+                       bool& hay, clsErrorAnexo& error);
+// The same for `SELECT columnas` followed by `resto` (its FROM, WHERE and ORDER BY): the row's
+// columns that are not null, trimmed, by their names in `textos`.
+bool fPrimeraFilaAnexo(clsConexionBD& con, const QStringList& columnas, const QString& resto,
+                       const QVariantList& valores, QHash<QString, QString>& textos, bool& hay, clsErrorAnexo& error);
 
 // The key of one document's lines: its number, exit date and farm find them (whatever year they
 // were written with); anio is the year the lines are written with. fechBaj is bound as given: a

@@ -7,6 +7,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "framework/ColumnasModelo.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/FilasGrid.h"
 #include "framework/TextosRepetidos.h"
@@ -43,14 +44,10 @@ private:
     QHash<QString, QString> m_nombres;
 };
 
-struct Columna {
-    const char* caption;
-    int ancho;  // in pixels
-};
-void pCabeceras(clsModeloReport& m, const QVector<Columna>& columnas) {
+void pCabeceras(clsModeloReport& m, const QVector<clsColumnaModelo>& columnas) {
     m.pBorraColumnas();
     // the grid's units are pixels: 15 twips each; every column resizable by the user
-    for (const Columna& c : columnas) m.fAnadeColumna(S(c.caption), c.ancho * 15, true, Qt::AlignLeft | Qt::AlignVCenter);
+    pPonColumnasModelo(m, columnas, 15);
 }
 
 // ---- biocides --------------------------------------------------------------------------------
@@ -72,7 +69,7 @@ struct DefMovimiento {
     QStringList columnas;   // the query's columns after Fecha, Orden, the type and Cantidad
     QString union_;         // the master joined on the line's supplier (recipient)
     QVector<clsCampoFiltroRegistro> filtros;
-    QVector<Columna> cabeceras;
+    QVector<clsColumnaModelo> cabeceras;
     // the cells after the quantity: a code with its name, and the master's CIF alone
     struct Celda {
         int columna;       // the query's column of the code

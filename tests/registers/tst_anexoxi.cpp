@@ -12,6 +12,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
+#include "registers/anexoxi/DeclaracionAnexoXI.h"
 #include "registers/clsAnexoXI.h"
 #include "platform/TextoFuente.h"
 
@@ -128,6 +129,53 @@ private slots:
         QCOMPARE(error, S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará"));
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fVolcado(), antes);
+    }
+
+    // The window's first-row reads: only the working farm's rows, the first in the query's order,
+    // a null column left out, and a number or date that is not there reads as nothing.
+    void lecturasDeUnaFila() {
+        clsMensajesGuion mensajes;
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("DELETE FROM CLineGan WHERE NumProvi = 'S1'")));
+        QVERIFY(f.fEjecuta(S("DELETE FROM CCabeGan WHERE NumProvi = 'S1'")));
+        const QString alta = S("INSERT INTO HistAnexoXI (NumProvi, FechBaj, Anio, IdExp, RespExp, DNIRespExp) "
+                               "VALUES (?, ?, '2024', ?, ?, ?)");
+        const QVariant nulo(QMetaType(QMetaType::QString));
+        QVERIFY(f.fEjecuta(alta, {S("B"), QDate(2024, 5, 10), S("99"), S("ANA"), nulo}));
+        QVERIFY(f.fEjecuta(alta, {S("A"), QDate(2024, 6, 1), S("99"), S("LUIS"), S("123")}));
+        QVERIFY(f.fEjecuta(alta, {S("0"), QDate(2024, 5, 10), S("98"), S("OTRO"), S("9")}));
+        QVERIFY(f.fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, Fecha, Situacion, IdExp) "
+                             "VALUES ('S1', '2024', '99', ?, 'P', '99')"),
+                           {QDate(2024, 5, 10)}));
+        QVERIFY(f.fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, FechaAlt, FechaBaj) "
+                             "VALUES ('S1', '2024', 'ES01', '99', ?, ?)"),
+                           {QDate(2024, 1, 2), QDate(2024, 5, 10)}));
+        clsErrorAnexo error;
+        QHash<QString, QString> responsable;
+        QVERIFY(fResponsableAnexoXI(responsable, error));
+        QCOMPARE(responsable, (QHash<QString, QString>{{S("RespExp"), S("LUIS")}, {S("DNIRespExp"), S("123")}}));
+        bool existe = true;
+        QVERIFY(fExisteAnexoXI(S(" B "), S("10/05/2024"), existe, error));
+        QVERIFY(existe);
+        QVERIFY(fExisteAnexoXI(S("B"), S("01/06/2024"), existe, error));
+        QVERIFY(!existe);
+        existe = true;
+        QVERIFY(fExisteAnexoXI(S("0"), S("10/05/2024"), existe, error));
+        QVERIFY(!existe);
+        QString expedicion;
+        QVERIFY(fFechaExpedicionAnexoXI(S("S1"), S("10/05/2024"), expedicion, error));
+        QCOMPARE(expedicion, S("10/05/2024"));
+        QVERIFY(fFechaExpedicionAnexoXI(S("S1"), S("11/05/2024"), expedicion, error));
+        QCOMPARE(expedicion, QString());
+        bool esta = false;
+        QVERIFY(fAnimalEnSalidaAnexoXI(S("S1"), S(" ES01"), esta, error));
+        QVERIFY(esta);
+        QVERIFY(fAnimalEnSalidaAnexoXI(S("S1"), S("ES02"), esta, error));
+        QVERIFY(!esta);
+        QCOMPARE(error.numero, 0L);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QVERIFY(f.fEjecuta(S("DELETE FROM CLineGan WHERE NumProvi = 'S1'")));
+        QVERIFY(f.fEjecuta(S("DELETE FROM CCabeGan WHERE NumProvi = 'S1'")));
     }
 };
 

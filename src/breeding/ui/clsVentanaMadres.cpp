@@ -2,24 +2,20 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QRadioButton>
 
+#include "framework/ui/GrupoOpciones.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 #include "platform/TextoFuente.h"
 
 
 QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nombre, const QStringList& textos) {
-    auto* caja = new QGroupBox(padre);
-    auto* c = new QHBoxLayout(caja);
-    c->setContentsMargins(4, 0, 4, 0);
+    QGroupBox* caja = fMarcoOpciones(padre, QString(), QString(), true);
     auto* grupo = new QButtonGroup(caja);
     QVector<QRadioButton*> r;
     for (const QString& t : textos) {
-        auto* b = new QRadioButton(t, caja);
-        b->setObjectName(S(nombre));
+        QRadioButton* b = fPonOpcion(caja, S(nombre), t);
         grupo->addButton(b);
-        c->addWidget(b);
         r << b;
     }
     r.last()->setChecked(true);

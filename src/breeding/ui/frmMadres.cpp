@@ -259,19 +259,12 @@ void frmMadres::LPIniciaTodo() {
 
 void frmMadres::pCreaColumnasPartos() {
     elGrid->fModelo()->pBorraColumnas();
-    struct Columna {
-        const char* titulo;
-        int ancho;
-        bool derecha;
-    };
-    static const Columna columnas[] = {{"Fec.Cubric", 75, false},   {"Tipo Cubrición", 100, false},
-                                       {"Fec. Control", 75, false}, {"Estado", 50, false},
-                                       {"Fec.Parto", 75, false},    {"Vivos", 50, true},
-                                       {"Muertos", 50, true},       {"Adoptados", 50, true},
-                                       {"Retirados", 50, true},     {"Fec Aborto", 75, false}};
-    for (const Columna& c : columnas)
-        elGrid->fAnadeColumna(S(c.titulo), c.ancho * 15, true,
-                              (c.derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    static const clsColumnaConsulta columnas[] = {{"Fec.Cubric", 75},   {"Tipo Cubrición", 100}, {"Fec. Control", 75},
+                                                  {"Estado", 50},       {"Fec.Parto", 75},       {"Vivos", 50},
+                                                  {"Muertos", 50},      {"Adoptados", 50},       {"Retirados", 50},
+                                                  {"Fec Aborto", 75}};
+    // the counts of calves on the right
+    pPonColumnas(elGrid, columnas, 15, {5, 6, 7, 8});
     pFormateaGrid(elGrid);
 }
 

@@ -31,6 +31,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/GrupoOpciones.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -168,19 +169,13 @@ QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel) {
 
 QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkHembras, QRadioButton*& chkTodos,
                     bool todosPrimero, const char* hembras) {
-    auto* sexo = new QGroupBox(padre);
-    auto* capa = new QHBoxLayout(sexo);
-    capa->setContentsMargins(4, 0, 4, 0);
+    QGroupBox* sexo = fMarcoOpciones(padre, QString(), QString(), true);
     // made in the order they show, which is the order Tab takes
-    const auto fBoton = [&](QRadioButton*& b, const char* texto, const char* nombre) {
-        b = new QRadioButton(QString::fromUtf8(texto), sexo);
-        b->setObjectName(QString::fromUtf8(nombre));
-        capa->addWidget(b);
-    };
-    if (todosPrimero) fBoton(chkTodos, "Todos", "chkTodos");
-    fBoton(chkMacho, "Machos", "chkMacho");
-    fBoton(chkHembras, hembras, "chkHembras");
-    if (!todosPrimero) fBoton(chkTodos, "Todos", "chkTodos");
+    const auto fTodos = [&] { chkTodos = fPonOpcion(sexo, QStringLiteral("chkTodos"), QStringLiteral("Todos")); };
+    if (todosPrimero) fTodos();
+    chkMacho = fPonOpcion(sexo, QStringLiteral("chkMacho"), QStringLiteral("Machos"));
+    chkHembras = fPonOpcion(sexo, QStringLiteral("chkHembras"), QString::fromUtf8(hembras));
+    if (!todosPrimero) fTodos();
     return sexo;
 }
 

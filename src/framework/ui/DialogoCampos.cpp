@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/DialogoModal.h"
 
 QHBoxLayout* fBotonesDialogo(QDialog* d, QPushButton*& aceptar, QPushButton*& cancelar,
                              const std::function<void()>& acepta) {
@@ -22,9 +23,7 @@ QHBoxLayout* fBotonesDialogo(QDialog* d, QPushButton*& aceptar, QPushButton*& ca
 }
 
 clsDialogoCampos::clsDialogoCampos(QWidget* parent, const char* nombre, const QString& titulo) : QDialog(parent) {
-    setObjectName(QString::fromUtf8(nombre));
-    setWindowTitle(titulo);
-    setModal(true);
+    pPreparaDialogo(*this, QString::fromUtf8(nombre), titulo);
     mRaiz = new QVBoxLayout(this);
 }
 

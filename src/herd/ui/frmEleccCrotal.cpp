@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CabezaVentana.h"
+#include "framework/ui/DialogoModal.h"
 #include "herd/EleccionCrotal.h"
 #include "platform/ui/Medidas.h"
 #include "platform/TextoFuente.h"
@@ -20,9 +21,7 @@ constexpr long kAlto = 5325, kAncho = 10000;
 }  // namespace
 
 frmEleccCrotal::frmEleccCrotal(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("frmEleccCrotal"));
-    setWindowTitle(S("Elección de Crotal"));
-    setModal(true);
+    pPreparaDialogo(*this, S("frmEleccCrotal"), S("Elección de Crotal"));
     auto* raiz = new QVBoxLayout(this);
     lblTitulo = fTituloVentana(raiz, this, S("Elección de Crotales"), S("Seleccione el cortal correspondiente"));
     lblTitulo->setObjectName(S("Label1"));

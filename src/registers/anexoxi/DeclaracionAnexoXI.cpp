@@ -65,16 +65,14 @@ QString fAnioAnexoXI(const QString& fecha) {
 bool fEmpresaAnexoXI(clsEmpresaAnexoXI& empresa, bool& hay, clsErrorAnexo& error) {
     empresa = clsEmpresaAnexoXI();
     hay = false;
-    clsConexionBD& con = gConEmpresas();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Nombre, CIF_Explotacion, Direccion_1, Direccion_2, CodigoPostal, Localidad, "
-                           "Provincia, Telefono_1, Telefono_2, Fax, Codigo_oficial FROM Explotaciones WHERE Id = ?"),
-                         {QString::number(fExplo().toInt())}, m, n))
-        return fFallaAnexo(con, error);
-    if (n == 0) return true;
-    hay = true;
-    auto t = [&](int c) { return fTextoValor(m[0][c]); };
+    QVector<QVariant> f;
+    if (!fPrimeraFilaAnexo(gConEmpresas(),
+                           S("SELECT Nombre, CIF_Explotacion, Direccion_1, Direccion_2, CodigoPostal, Localidad, "
+                             "Provincia, Telefono_1, Telefono_2, Fax, Codigo_oficial FROM Explotaciones WHERE Id = ?"),
+                           {QString::number(fExplo().toInt())}, f, hay, error))
+        return false;
+    if (!hay) return true;
+    auto t = [&](int c) { return fTextoValor(f[c]); };
     empresa.nombre = t(0).left(50);
     empresa.cif = t(1).left(20);
     empresa.domicilio = (t(2) + S("; ") + t(3) + S(" ") + t(4) + S("; ") + t(5) + S("; ") + t(6)).left(50);
@@ -84,33 +82,24 @@ bool fEmpresaAnexoXI(clsEmpresaAnexoXI& empresa, bool& hay, clsErrorAnexo& error
 }
 
 bool fResponsableAnexoXI(QHash<QString, QString>& valores, clsErrorAnexo& error) {
-    valores.clear();
     static const QStringList columnas = {S("RespExp"), S("DNIRespExp"), S("CargoRespExp"), S("TlfRespExp"),
                                          S("DocuTrasl")};
-    clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT ") + columnas.join(S(", ")) +
-                             S(" FROM HistAnexoXI WHERE IdExp = ? ORDER BY NumProvi, FechBaj, Anio"),
-                         {fExplo()}, m, n))
-        return fFallaAnexo(con, error);
-    if (n == 0) return true;
-    for (int c = 0; c < columnas.size(); ++c)
-        if (!m[0][c].isNull()) valores.insert(columnas[c], m[0][c].toString().trimmed());
-    return true;
+    bool hay = false;
+    return fPrimeraFilaAnexo(gConFiches(), columnas,
+                             S(" FROM HistAnexoXI WHERE IdExp = ? ORDER BY NumProvi, FechBaj, Anio"), {fExplo()},
+                             valores, hay, error);
 }
 
 bool fFechaExpedicionAnexoXI(const QString& numero, const QString& fecha, QString& fechaExp, clsErrorAnexo& error) {
     fechaExp.clear();
     const QDate dia = fFechaDeTexto(fecha.trimmed());
     if (!dia.isValid()) return true;
-    clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Fecha FROM CCabeGan WHERE NumProvi = ? AND Fecha = ? AND IdExp = ?"),
-                         {numero.trimmed(), dia, fExplo()}, m, n))
-        return fFallaAnexo(con, error);
-    if (n > 0) fechaExp = fTextoFecha(fFechaDeValor(m[0][0]));
+    QVector<QVariant> f;
+    bool hay = false;
+    if (!fPrimeraFilaAnexo(gConFiches(), S("SELECT Fecha FROM CCabeGan WHERE NumProvi = ? AND Fecha = ? AND IdExp = ?"),
+                           {numero.trimmed(), dia, fExplo()}, f, hay, error))
+        return false;
+    if (hay) fechaExp = fTextoFecha(fFechaDeValor(f[0]));
     return true;
 }
 
@@ -167,28 +156,24 @@ bool fTratamientosRecientesAnexoXI(const QString& numero, const QString& fecha, 
 bool fNaturalezaMedicamentoAnexoXI(const QString& descripcion, QString& naturaleza, bool& hay, clsErrorAnexo& error) {
     naturaleza.clear();
     hay = false;
-    clsConexionBD& con = gConTablas();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT n.Descripcion FROM Medicamentos m LEFT JOIN Naturaleza n ON n.Codigo = m.Naturaleza "
-                           "WHERE m.Descripcion = ? ORDER BY m.Codigo"),
-                         {descripcion.trimmed()}, m, n))
-        return fFallaAnexo(con, error);
-    if (n == 0) return true;
-    naturaleza = fTextoValor(m[0][0]);
+    QVector<QVariant> f;
+    bool leida = false;
+    if (!fPrimeraFilaAnexo(gConTablas(),
+                           S("SELECT n.Descripcion FROM Medicamentos m LEFT JOIN Naturaleza n ON n.Codigo = m.Naturaleza "
+                             "WHERE m.Descripcion = ? ORDER BY m.Codigo"),
+                           {descripcion.trimmed()}, f, leida, error))
+        return false;
+    if (!leida) return true;
+    naturaleza = fTextoValor(f[0]);
     hay = !naturaleza.isEmpty();
     return true;
 }
 
 bool fAnimalEnSalidaAnexoXI(const QString& numero, const QString& codigo, bool& esta, clsErrorAnexo& error) {
-    clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND NumProvi = ? AND IdExp = ?"),
-                         {codigo.trimmed(), numero.trimmed(), fExplo()}, m, n))
-        return fFallaAnexo(con, error);
-    esta = n > 0;
-    return true;
+    QVector<QVariant> f;
+    return fPrimeraFilaAnexo(gConFiches(),
+                             S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND NumProvi = ? AND IdExp = ?"),
+                             {codigo.trimmed(), numero.trimmed(), fExplo()}, f, esta, error);
 }
 
 bool fAbreDeclaracionAnexoXI(std::unique_ptr<clsTablaBD>& tabla, const QString& numero, const QDate& baja,
@@ -249,14 +234,10 @@ bool fExisteAnexoXI(const QString& numero, const QString& fecha, bool& existe, c
     existe = false;
     const QDate dia = fFechaDeTexto(fecha.trimmed());
     if (!dia.isValid()) return true;
-    clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT NumProvi FROM HistAnexoXI WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?"),
-                         {numero.trimmed(), dia, fExplo()}, m, n))
-        return fFallaAnexo(con, error);
-    existe = n > 0;
-    return true;
+    QVector<QVariant> f;
+    return fPrimeraFilaAnexo(gConFiches(),
+                             S("SELECT NumProvi FROM HistAnexoXI WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?"),
+                             {numero.trimmed(), dia, fExplo()}, f, existe, error);
 }
 
 bool fGrabaAnexoXI(const clsDeclaracionAnexoXI& declaracion, clsErrorAnexo& error) {

@@ -36,18 +36,22 @@ QString fTextoColumna(const QString& columna, const QVariant& v) {
     return v.toString().trimmed();
 }
 
-// The highest "C" number + 1, inside the caller's unit, whose write lock on the farm file keeps
-// other writers out until it ends.
-bool fSiguienteNumeroC(clsConexionBD& con, QString& numero) {
-    if (!con.fEnTransaccion() || !fBloqueaFichero(con, con.mEsquema())) return false;
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!con.fDameMatriz(S("SELECT MAX(NumRegistro) FROM CadAlimentaria WHERE NumRegistro LIKE 'C%'"), m, n))
+// The highest "C" number + 1. False when it cannot be read (the connection's error).
+bool fLeeSiguienteC(clsConexionBD& con, QString& numero) {
+    QVector<QVariant> f;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT MAX(NumRegistro) FROM CadAlimentaria WHERE NumRegistro LIKE 'C%'"), {}, f, hay))
         return false;
-    const QString mayor = n > 0 && !m[0][0].isNull() ? m[0][0].toString().trimmed() : QString();
+    const QString mayor = hay && !f[0].isNull() ? f[0].toString().trimmed() : QString();
     const qint64 siguiente = (mayor.isEmpty() ? 0 : mayor.right(6).toLongLong()) + 1;
     numero = S("C") + QStringLiteral("%1").arg(siguiente, 6, 10, QLatin1Char('0'));
     return true;
+}
+
+// The same inside the caller's unit, whose write lock on the farm file keeps other writers out
+// until it ends.
+bool fSiguienteNumeroC(clsConexionBD& con, QString& numero) {
+    return con.fEnTransaccion() && fBloqueaFichero(con, con.mEsquema()) && fLeeSiguienteC(con, numero);
 }
 
 }  // namespace
@@ -105,15 +109,14 @@ bool fLeeDocCadAlimentaria(const QString& numero, const QString& fecha, clsDocCa
     const QDate dia = fFechaDeTexto(doc.fecha);
     if (!dia.isValid() || doc.numRegistro.isEmpty()) return true;
     const QStringList& columnas = fColumnasCadAlimentaria();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT ") + columnas.join(S(", ")) +
-                             S(" FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
-                         {doc.numRegistro, dia, fExplo()}, m, n))
-        return fFalla(con, error);
-    if (n == 0) return true;
-    existe = true;
-    for (int c = 0; c < columnas.size(); ++c) doc.valores.insert(columnas[c], fTextoColumna(columnas[c], m[0][c]));
+    QVector<QVariant> f;
+    if (!fPrimeraFilaAnexo(con,
+                           S("SELECT ") + columnas.join(S(", ")) +
+                               S(" FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
+                           {doc.numRegistro, dia, fExplo()}, f, existe, error))
+        return false;
+    if (!existe) return true;
+    for (int c = 0; c < columnas.size(); ++c) doc.valores.insert(columnas[c], fTextoColumna(columnas[c], f[c]));
     return fLeeSustanciasCadena(doc.numRegistro, doc.fecha, doc.sustancias, error);
 }
 
@@ -132,37 +135,22 @@ bool fLeeSustanciasCadena(const QString& numero, const QString& fecha, QVector<Q
 }
 
 bool fNombreResponsable(QString& nombre, bool& hay, clsErrorCadena& error) {
-    hay = false;
-    clsConexionBD& con = gConEmpresas();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT NombreResp FROM Explotaciones WHERE Id = ?"), {QString::number(fExplo().toInt())}, m,
-                         n))
-        return fFalla(con, error);
-    if (n == 0 || m[0][0].isNull()) return true;
-    hay = true;
-    nombre = m[0][0].toString().trimmed();
+    QVector<QVariant> f;
+    if (!fPrimeraFilaAnexo(gConEmpresas(), S("SELECT NombreResp FROM Explotaciones WHERE Id = ?"),
+                           {QString::number(fExplo().toInt())}, f, hay, error))
+        return false;
+    hay = hay && !f[0].isNull();
+    if (hay) nombre = f[0].toString().trimmed();
     return true;
 }
 
 bool fUltimoDocCadena(QHash<QString, QString>& valores, bool& hay, clsErrorCadena& error) {
-    valores.clear();
-    hay = false;
     static const QStringList columnas = {S("Titular"),   S("Declaracion"),  S("Calificacion"), S("NombreVeter"),
                                          S("DirecVeter"), S("Documento"),   S("Medidas"),      S("EspecMedidas"),
                                          S("Control"),   S("DNIRespon"),    S("CargoRespon"),  S("TlfRespon")};
-    clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT ") + columnas.join(S(", ")) +
+    return fPrimeraFilaAnexo(gConFiches(), columnas,
                              S(" FROM CadAlimentaria WHERE IdExp = ? ORDER BY Fecha DESC, NumRegistro DESC"),
-                         {fExplo()}, m, n))
-        return fFalla(con, error);
-    if (n == 0) return true;
-    hay = true;
-    for (int c = 0; c < columnas.size(); ++c)
-        if (!m[0][c].isNull()) valores.insert(columnas[c], m[0][c].toString().trimmed());
-    return true;
+                             {fExplo()}, valores, hay, error);
 }
 
 bool fPermanenciaSalida(const QString& numero, const QString& fecha, bool& permanecieron, clsErrorCadena& error) {
@@ -186,18 +174,16 @@ bool fPermanenciaSalida(const QString& numero, const QString& fecha, bool& perma
 bool fTratamientosSalida(const QString& numero, const QString& fecha, const QDate& hoy, bool& tratados,
                          clsErrorCadena& error) {
     tratados = false;
-    clsConexionBD& con = gConFiches();
     // hoy minus the treatment's day below 30: from the day 29 days before on
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT t.NumIden FROM Tratamientos t INNER JOIN Medicamentos m ON m.Codigo = t.Medicamento "
-                           "INNER JOIN Naturaleza n ON n.Codigo = m.Naturaleza WHERE t.IdExp = ? AND "
-                           "t.FechaTratamiento >= ? AND t.NumIden IN (SELECT Codigo FROM CLineGan WHERE "
-                           "CLineGan.IdExp = t.IdExp AND NumProvi = ? AND FechaBaj = ?) LIMIT 1"),
-                         {fExplo(), hoy.addDays(-29), numero.trimmed(), fFechaDeTexto(fecha.trimmed())}, m, n))
-        return fFalla(con, error);
-    tratados = n > 0;
-    return true;
+    QVector<QVariant> f;
+    return fPrimeraFilaAnexo(gConFiches(),
+                             S("SELECT t.NumIden FROM Tratamientos t INNER JOIN Medicamentos m ON "
+                               "m.Codigo = t.Medicamento INNER JOIN Naturaleza n ON n.Codigo = m.Naturaleza "
+                               "WHERE t.IdExp = ? AND t.FechaTratamiento >= ? AND t.NumIden IN (SELECT Codigo "
+                               "FROM CLineGan WHERE CLineGan.IdExp = t.IdExp AND NumProvi = ? AND FechaBaj = ?) "
+                               "LIMIT 1"),
+                             {fExplo(), hoy.addDays(-29), numero.trimmed(), fFechaDeTexto(fecha.trimmed())}, f,
+                             tratados, error);
 }
 
 bool fGrabaDocCadAlimentaria(clsDocCadAlimentaria& doc, bool nuevo, clsErrorCadena& error) {
@@ -275,14 +261,7 @@ bool fListaDocCadAlimentaria(QVector<QVector<QVariant>>& filas, clsErrorCadena& 
 
 bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error) {
     clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!con.fDameMatriz(S("SELECT MAX(NumRegistro) FROM CadAlimentaria WHERE NumRegistro LIKE 'C%'"), m, n))
-        return fFalla(con, error);
-    const QString mayor = n > 0 && !m[0][0].isNull() ? m[0][0].toString().trimmed() : QString();
-    numero = S("C") + QStringLiteral("%1").arg((mayor.isEmpty() ? 0 : mayor.right(6).toLongLong()) + 1, 6, 10,
-                                               QLatin1Char('0'));
-    return true;
+    return fLeeSiguienteC(con, numero) || fFalla(con, error);
 }
 
 bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta,
@@ -290,13 +269,13 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
     titulo = S("Atención");
     pIniciaRecursosCadena();
     const QString explo = fExplo(), num = numero.trimmed();
-    QVector<QVector<QVariant>> e;
-    long n = 1;
-    const bool leida = gConEmpresas().fDameMatriz(
+    QVector<QVariant> e;
+    bool hayExplotacion = false;
+    const bool leida = gConEmpresas().fPrimeraFila(
         S("SELECT NombreTitular, Nombre, CIF_Explotacion, Codigo_oficial, CIF_Titular, DireccionTitu, Direccion_1, "
           "TelfEmpre, Telefono_1 FROM Explotaciones WHERE Id = ?"),
-        {QString::number(explo.toInt())}, e, n);
-    if (!leida || n == 0) {
+        {QString::number(explo.toInt())}, e, hayExplotacion);
+    if (!leida || !hayExplotacion) {
         error = S("Ocurrió un error a la hora de obtener los datos de la Explotación");
         return false;
     }
@@ -308,16 +287,16 @@ bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, cons
         sql += S(" AND Fecha = ?");
         valores << dia;
     }
-    QVector<QVector<QVariant>> d;
-    long nd = 1;
+    QVector<QVariant> d;
+    bool hayResponsable = false;
     // a document whose responsible person cannot be read is not printed without them
-    if (!gConFiches().fDameMatriz(sql, valores, d, nd)) {
+    if (!gConFiches().fPrimeraFila(sql, valores, d, hayResponsable)) {
         error = gConFiches().fUltimaDescripcion();
         titulo = S("ERROR");
         return false;
     }
-    auto responsable = [&](int c) { return nd > 0 ? d[0][c].toString().trimmed() : QString(); };
-    auto explotacion = [&](int c) { return e[0][c].toString().trimmed(); };
+    auto responsable = [&](int c) { return hayResponsable ? d[c].toString().trimmed() : QString(); };
+    auto explotacion = [&](int c) { return e[c].toString().trimmed(); };
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCadAlimen.RPT");
     informe.mFormula = S("{CadAlimentaria.NumRegistro} = ") + fEntreComillas(num) + S(" AND {CadAlimentaria.IdExp} = ") +

@@ -1,13 +1,11 @@
 #include "registers/ui/clsHistorialAnexo.h"
 
-#include <QPointer>
-#include <QTimer>
-
 #include <QTreeWidget>
 
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CierreDiferido.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "masters/AyudasGanado.h"
@@ -37,10 +35,7 @@ void clsHistorialAnexo::pSinRegistros() {
     mCerrando = true;
     fMuestraMensaje(QStringLiteral("No existen registros para consultar"), QStringLiteral("ERROR"), Icono::Error,
                     QString(), QString(), Boton::Aceptar);
-    QPointer<QWidget> marco(fMarco());
-    QTimer::singleShot(0, this, [marco] {
-        if (marco) marco->close();
-    });
+    pCierraEnSeguida(*this);
 }
 
 void clsHistorialAnexo::pAbreFichaHistorico(QTreeWidget* lista) {

@@ -70,12 +70,9 @@ void frmConsAyuPAC::pPrepara() {
     lLista->setHeaderLabels({S("Nº Registro"), S("F. Envío"), S("H. Envío"), S("NIF"), S("Denominación")});
     const int anchos[] = {800, 800, 700, 800, 1500};
     for (int c = 0; c < 5; ++c) lLista->header()->resizeSection(c, fPixeles(anchos[c]) * 2);
-    const struct {
-        const char* caption;
-        int ancho;
-    } columnas[] = {{"Explotación", 0}, {"Codigo", 300},       {"F. Baja", 200},
-                    {"Nº Certi", 200},  {"Cód. Rega", 300},    {"N.I.F./C.I.F.", 400}};
-    for (const auto& c : columnas) elGrid->fAnadeColumna(S(c.caption), c.ancho * 15);
+    static const clsColumnaConsulta columnas[] = {{"Explotación", 0}, {"Codigo", 300},    {"F. Baja", 200},
+                                                  {"Nº Certi", 200},  {"Cód. Rega", 300}, {"N.I.F./C.I.F.", 400}};
+    pPonColumnas(elGrid, columnas, 15);
     elGrid->setColumnHidden(0, true);
     pFormateaGrid(elGrid);
 }
