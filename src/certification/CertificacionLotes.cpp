@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "certification/RutinasCertificacion.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/NumeroLlano.h"
@@ -68,13 +69,9 @@ bool fLeeLote(const QString& numLote, tLoteCerti& lote) {
         m.isEmpty())
         return false;
     const QVector<QVariant>& c = m.first();
-    lote.numLote = c.value(0).toString().trimmed();
-    lote.mesEntrada = c.value(1).toString();
-    lote.numHoja = c.value(2).toString();
-    lote.edadMedia = c.value(3).isNull() ? QString() : QString::number(c.value(3).toLongLong());
-    const QDate fecha = fFechaDeValor(c.value(4));
-    lote.fecha = fecha.isValid() ? fecha.toString(S("dd/MM/yyyy")) : QString();
-    lote.observaciones = c.value(5).toString();
+    lote = tLoteCerti{c.value(0).toString().trimmed(), c.value(1).toString(), c.value(2).toString(),
+                      c.value(3).isNull() ? QString() : QString::number(c.value(3).toLongLong()),
+                      fTextoFechaCerti(c.value(4)), c.value(5).toString(), {}};
     m.clear();
     n = 0;
     // the lines in the order they were written
@@ -217,8 +214,7 @@ GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto, QString&
                         if (hay) {
                             causaAlta = f.value(0).toString().trimmed();
                             causaBaja = f.value(1).toString().trimmed();
-                            const QDate baja = fFechaDeValor(f.value(2));
-                            fechaBaja = baja.isValid() ? baja.toString(S("dd/MM/yyyy")) : QString();
+                            fechaBaja = fTextoFechaCerti(f.value(2));
                         }
                     }
                     if (!con.fSentencia(S("INSERT INTO LineCertiVald (NumLote, NumIden, NumTramel, Procedencia, "

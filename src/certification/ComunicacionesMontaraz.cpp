@@ -188,23 +188,11 @@ bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lin
         S("SELECT Fecha, NumRegistro, Codigo, Guia, FecAlta, CodExplota, Sexo, FechaNac, PesoEnt, FechaSalida, PesoSali, "
           "Motivo, Raza, AltaBaja, GuiaBaja FROM LineCertiMontaraz WHERE NumRegistro = ? AND IdExp = ? ORDER BY Codigo"),
         {numero, fExplo()}, [&](const clsFilaLeida& f) {
-            tLineaComunicacion l;
-            l.fecha = f.fFecha(0);
-            l.numero = f.fTexto(1).trimmed();
-            l.codigo = f.fTexto(2).trimmed();
-            l.guia = f.fTexto(3).trimmed();
-            l.fecAlta = f.fFecha(4);
-            l.codExplota = f.fTexto(5).trimmed();
-            l.sexo = f.fTexto(6).trimmed();
-            l.fechaNac = f.fFecha(7);
-            l.pesoEnt = f.fTexto(8).toDouble();
-            l.fechaSalida = f.fFecha(9);
-            l.pesoSali = f.fTexto(10).toDouble();
-            l.motivo = f.fTexto(11).trimmed();
-            l.raza = f.fTexto(12).trimmed();
-            l.altaBaja = f.fTexto(13).trimmed();
-            l.guiaBaja = f.fTexto(14).trimmed();
-            lineas << l;
+            lineas << tLineaComunicacion{f.fFecha(0), f.fTexto(1).trimmed(), f.fTexto(2).trimmed(),
+                                         f.fTexto(3).trimmed(), f.fFecha(4), f.fTexto(5).trimmed(),
+                                         f.fTexto(6).trimmed(), f.fFecha(7), f.fTexto(8).toDouble(),
+                                         f.fFecha(9), f.fTexto(10).toDouble(), f.fTexto(11).trimmed(),
+                                         f.fTexto(12).trimmed(), f.fTexto(13).trimmed(), f.fTexto(14).trimmed()};
             return true;
         });
     if (!ok && error) *error = fTextoErrorConexion(gConFiches());

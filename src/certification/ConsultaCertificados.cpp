@@ -28,6 +28,26 @@ bool fFallaLectura(const clsConexionBD& con, QString* error) {
     return false;
 }
 
+// The first row of a read of the farm file (empty when it gave none); false, with its reason for
+// the caller, when the read failed.
+bool fPrimeraFilaFiches(const QString& sql, const QVariantList& valores, QVector<QVariant>& fila, QString* error) {
+    fila.clear();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(sql, valores, m, n)) return fFallaLectura(con, error);
+    if (!m.isEmpty()) fila = m.first();
+    return true;
+}
+
+// Every row of a read of the farm file; false, with its reason for the caller, when the read failed.
+bool fFilasFiches(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& m, QString* error) {
+    long n = 0;
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(sql, valores, m, n) && con.fUltimoError() != 0) return fFallaLectura(con, error);
+    return true;
+}
+
 }  // namespace
 
 QString fRechazoYaRegistrado(QChar tipo, const QString& codigo) {
@@ -79,13 +99,10 @@ bool fRegistroDeClave(const QString& clave, tRegistroCerti& r) {
 bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros, QString* error) {
     registros.clear();
     QVector<QVector<QVariant>> m;
-    long n = 0;
-    clsConexionBD& con = gConFiches();
-    if (!con.fDameMatriz(S("SELECT Fecha, NumReg FROM %1 WHERE IdExp = ? ORDER BY Fecha, NumReg")
-                             .arg(fTablasCerti(tipo).cabecera),
-                         {fExplo()}, m, n) &&
-        con.fUltimoError() != 0)
-        return fFallaLectura(con, error);
+    if (!fFilasFiches(S("SELECT Fecha, NumReg FROM %1 WHERE IdExp = ? ORDER BY Fecha, NumReg")
+                          .arg(fTablasCerti(tipo).cabecera),
+                      {fExplo()}, m, error))
+        return false;
     for (const QVector<QVariant>& f : m) registros.append({fFechaDeValor(f.value(0)), f.value(1).toString().trimmed()});
     return true;
 }
@@ -93,14 +110,11 @@ bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros, QString* er
 bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas, QString* error) {
     lineas.clear();
     QVector<QVector<QVariant>> m;
-    long n = 0;
-    clsConexionBD& con = gConFiches();
-    if (!con.fDameMatriz(S("SELECT Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, seCertifica FROM %1 "
-                           "WHERE IdExp = ? AND NumReg = ? AND Fecha = ? ORDER BY Codigo")
-                             .arg(fTablasCerti(tipo).lineas),
-                         {fExplo(), r.numReg, r.fecha}, m, n) &&
-        con.fUltimoError() != 0)
-        return fFallaLectura(con, error);
+    if (!fFilasFiches(S("SELECT Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, seCertifica FROM %1 "
+                        "WHERE IdExp = ? AND NumReg = ? AND Fecha = ? ORDER BY Codigo")
+                          .arg(fTablasCerti(tipo).lineas),
+                      {fExplo(), r.numReg, r.fecha}, m, error))
+        return false;
     QHash<QString, QString> nombres;
     for (const QVector<QVariant>& f : m) {
         tLineaConsultaCerti l;
@@ -138,49 +152,37 @@ bool fEnHistoricoCerti(QChar tipo, const QString& codigo, QString* error) {
 }
 
 QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha, QString* error) {
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    clsConexionBD& con = gConFiches();
-    if (!con.fDameMatriz(S("SELECT NumReg, Fecha FROM %1 WHERE Codigo = ? AND IdExp = ? ORDER BY Fecha DESC, "
-                                    "NumReg DESC")
-                                      .arg(fTablasCerti(tipo).lineas),
-                                  {codigo.trimmed(), fExplo()}, m, n)) {
-        fFallaLectura(con, error);
+    QVector<QVariant> f;
+    if (!fPrimeraFilaFiches(S("SELECT NumReg, Fecha FROM %1 WHERE Codigo = ? AND IdExp = ? ORDER BY Fecha DESC, "
+                              "NumReg DESC")
+                                .arg(fTablasCerti(tipo).lineas),
+                            {codigo.trimmed(), fExplo()}, f, error) ||
+        f.isEmpty())
         return QString();
-    }
-    if (m.isEmpty()) return QString();
-    if (fecha) *fecha = fFechaDeValor(m[0].value(1));
-    return m[0].value(0).toString().trimmed();
+    if (fecha) *fecha = fFechaDeValor(f.value(1));
+    return f.value(0).toString().trimmed();
 }
 
 QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera, QString* error) {
     const tTablasCerti t = fTablasCerti(tipo);
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    clsConexionBD& con = gConFiches();
-    if (!con.fDameMatriz(S("SELECT Fecha FROM %1 WHERE NumReg = ? AND IdExp = ? ORDER BY Fecha")
-                                      .arg(deCabecera ? t.cabecera : t.lineas),
-                                  {numero.trimmed(), fExplo()}, m, n)) {
-        fFallaLectura(con, error);
+    QVector<QVariant> f;
+    if (!fPrimeraFilaFiches(S("SELECT Fecha FROM %1 WHERE NumReg = ? AND IdExp = ? ORDER BY Fecha")
+                                .arg(deCabecera ? t.cabecera : t.lineas),
+                            {numero.trimmed(), fExplo()}, f, error) ||
+        f.isEmpty())
         return QDate();
-    }
-    if (m.isEmpty()) return QDate();
-    return fFechaDeValor(m[0].value(0));
+    return fFechaDeValor(f.value(0));
 }
 
 QString fCertificaHistorico(QChar tipo, const QString& codigo, QString* error) {
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    clsConexionBD& con = gConFiches();
-    if (!con.fDameMatriz(tipo == QLatin1Char('B')
-                                 ? S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' "
-                                     "ORDER BY FechaBaja DESC, NumRegis DESC")
-                                 : S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY FechaAlta, NumRegis"),
-                             {codigo.trimmed(), fExplo()}, m, n)) {
-        fFallaLectura(con, error);
+    QVector<QVariant> f;
+    if (!fPrimeraFilaFiches(tipo == QLatin1Char('B')
+                                ? S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B' "
+                                    "ORDER BY FechaBaja DESC, NumRegis DESC")
+                                : S("SELECT seCertifica FROM HistGana WHERE Codigo = ? AND IdExp = ? ORDER BY FechaAlta, NumRegis"),
+                            {codigo.trimmed(), fExplo()}, f, error))
         return QString();
-    }
-    return m.isEmpty() ? QString() : m[0].value(0).toString().trimmed();
+    return f.value(0).toString().trimmed();
 }
 
 void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisos& avisos) {

@@ -161,15 +161,10 @@ bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e, QString& error
         m.isEmpty())
         return falla("Error en el fichero de Explotaciones");
     const QVector<QVariant> x = m.first();
-    e.titulo1 = fTexto(p.value(0));
-    e.titulo2 = fTexto(p.value(1));
-    e.cia = fTexto(p.value(2));
-    e.responsable = fTexto(p.value(3));
-    e.revision = fTexto(p.value(4));
-    e.cea = fTexto(p.value(5));
-    e.nombre = fTexto(x.value(0));
-    e.localidad = fTexto(x.value(1));
-    e.codigoOficial = x.value(2).isNull() ? QString() : x.value(2).toString();
+    e = tEncabezadosCerti{fTexto(p.value(0)), fTexto(p.value(1)), fTexto(p.value(2)),
+                          fTexto(p.value(3)), fTexto(p.value(4)), fTexto(p.value(5)),
+                          fTexto(x.value(0)), fTexto(x.value(1)),
+                          x.value(2).isNull() ? QString() : x.value(2).toString()};
     return true;
 }
 

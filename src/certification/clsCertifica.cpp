@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "certification/RutinasCertificacion.h"
 #include "common/Globales.h"
 #include "framework/NumeroLlano.h"
 #include "platform/clsConexionBD.h"
@@ -77,9 +78,7 @@ QString clsCertifica::fFecha(bool conCausa, const char* contexto) {
         pErrorConsulta(contexto, con.fUltimaDescripcion());
         return QString();
     }
-    if (m.isEmpty()) return QString();
-    const QDate d = fFechaDeValor(m[0][0]);
-    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+    return m.isEmpty() ? QString() : fTextoFechaCerti(m[0][0]);
 }
 
 QString clsCertifica::fDameFechaAlta() { return fFecha(false, "Buscando Fecha de alta Certi"); }

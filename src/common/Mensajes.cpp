@@ -43,14 +43,8 @@ static int fMuestraDialogo(const clsDialogo& d) {
 
 clsDialogo fDialogoMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
                            int botones, int botonDefecto) {
-    clsDialogo d;
-    d.mensaje = mensaje;
-    d.titulo = titulo;
-    d.icono = icono;
-    d.texto = texto;
-    d.botones = botones;
-    d.botonDefecto = botonDefecto;
-    return d;
+    return clsDialogo{.mensaje = mensaje, .titulo = titulo, .texto = texto, .icono = icono, .botones = botones,
+                      .botonDefecto = botonDefecto};
 }
 
 int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
@@ -71,14 +65,8 @@ void pMuestraAvisos(const QList<clsDialogo>& avisos) {
 }
 
 clsDialogo fDialogoCaja(const QString& mensaje, int icono, int botones, const QString& titulo) {
-    clsDialogo d;
-    d.mensaje = mensaje;
-    d.titulo = titulo.isEmpty() ? fTituloPrograma() : titulo;
-    d.icono = icono;
-    d.botones = botones;
-    d.cajaSimple = true;
-    d.pie.clear();
-    return d;
+    return clsDialogo{.mensaje = mensaje, .titulo = titulo.isEmpty() ? fTituloPrograma() : titulo, .pie = QString(),
+                      .icono = icono, .botones = botones, .cajaSimple = true};
 }
 
 int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& titulo) {

@@ -249,14 +249,8 @@ bool fInscripcionesAyuda(QVector<tInscripcionAyuda>& inscripciones, clsErrorBD& 
     const bool ok = gConTablas().fLeeFilas(
         S("SELECT NumReg, Fecha, Hora, NIF, Denominacion, Enviado FROM CabeAyuPAC ORDER BY NumReg"), {},
         [&](const clsFilaLeida& f) {
-            tInscripcionAyuda c;
-            c.numero = f.fTexto(0).trimmed();
-            c.fecha = f.fFecha(1);
-            c.hora = f.fTexto(2).trimmed();
-            c.nif = f.fTexto(3);
-            c.denominacion = f.fTexto(4).trimmed();
-            c.enviado = f.fTexto(5).trimmed();
-            inscripciones << c;
+            inscripciones << tInscripcionAyuda{f.fTexto(0).trimmed(), f.fFecha(1),           f.fTexto(2).trimmed(),
+                                               f.fTexto(3),           f.fTexto(4).trimmed(), f.fTexto(5).trimmed()};
             return true;
         });
     if (!ok) error = fErrorConexion(gConTablas());

@@ -175,13 +175,7 @@ private:
 // A field of a catalogue window.
 inline clsDefCampo fDefCampo(const QString& columna, const QString& etiqueta, int max, bool obligatorio = false,
                              bool mayusculas = false) {
-    clsDefCampo d;
-    d.columna = columna;
-    d.etiqueta = etiqueta;
-    d.max = max;
-    d.obligatorio = obligatorio;
-    d.mayusculas = mayusculas;
-    return d;
+    return clsDefCampo{columna, etiqueta, max, obligatorio, mayusculas};
 }
 
 // The same field with a lookup list on the shared-tables file.

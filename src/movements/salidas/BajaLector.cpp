@@ -307,10 +307,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
         if (error.isEmpty() && nueva && !fEscribeCabecera(d, anio))
             error = S("Error al grabar la cabecera de la salida: ") + gConFiches().fUltimaDescripcion();
         // the counter only rises
-        if (error.isEmpty() && numero.toLongLong() > contador &&
-            !gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = ? WHERE Explotacion = ?"),
-                                   {fNumero18(numero.toLongLong()), fExplo()}))
-            error = S("Error al Incrementar contadores de Bajas");
+        if (error.isEmpty() && numero.toLongLong() > contador) pSubeContadorBaja(numero, error);
         if (error.isEmpty() && sAntesDeConfirmarBajaLector()) sAntesDeConfirmarBajaLector()();
         if (error.isEmpty() && !unidad.fConfirma())
             error = S("Error al grabar la salida: ") + gConFiches().fUltimaDescripcion();

@@ -244,6 +244,12 @@ bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& c
     return true;
 }
 
+void pSubeContadorBaja(const QString& numero, QString& error) {
+    if (!gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = ? WHERE Explotacion = ?"),
+                               {fNumero18(numero.toLongLong()), fExplo()}))
+        error = S("Error al Incrementar contadores de Bajas");
+}
+
 void pAvisaOmitidos(const QStringList& codigos, clsAvisos& avisos) {
     for (const QString& c : codigos)
         avisos.pAnade(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
@@ -475,10 +481,8 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia, clsAviso
             error = S("Error al grabar la cabecera de la salida: ") + gConFiches().fUltimaDescripcion();
         // The counter follows a number one above it, proposed or typed; others leave it.
         if (error.isEmpty() && !doc.reabierta && fEsEntero(numero) && numero.toLongLong() > contador &&
-            (doc.propuesto || numero.toLongLong() == contador + 1) &&
-            !gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = ? WHERE Explotacion = ?"),
-                                   {fNumero18(numero.toLongLong()), fExplo()}))
-            error = S("Error al Incrementar contadores de Bajas");
+            (doc.propuesto || numero.toLongLong() == contador + 1))
+            pSubeContadorBaja(numero, error);
         if (error.isEmpty() && !fGrabaOperador(doc)) error = S("Error al grabar el operador de transporte");
         if (error.isEmpty() && !unidad.fConfirma()) error = S("Error al grabar la salida: ") + gConFiches().fUltimaDescripcion();
         if (error.isEmpty()) edadMedia = fEdadMedia(edades);

@@ -101,6 +101,9 @@ bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& c
 // A proposed number another user's document took meanwhile: the first free number above it
 // and the counter (18 digits), and the notice that tells the user.
 QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso);
+// Inside the unit that holds the counter: the farm's counter moved to that number, or the
+// message "Error al Incrementar contadores de Bajas" in `error`.
+void pSubeContadorBaja(const QString& numero, QString& error);
 // The notices of the animals a save passed over because another document already had them.
 void pAvisaOmitidos(const QStringList& codigos, clsAvisos& avisos);
 // Whether the farm has a document of that number (provisional or definitive).

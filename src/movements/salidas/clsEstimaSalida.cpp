@@ -453,9 +453,10 @@ private:
 qint64 fDiaClave(const QDate& d) { return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(); }
 
 // One animal of the estimate query, read once.
-struct clsAnimalEstima {
-    QString codigo, numAbre, raza, procedencia, causa, lote, sexo, serie, razaTra, guia;
+struct clsAnimalEstima {  // in the order of the columns read
+    QString codigo, numAbre, raza;
     QDate nacimiento, alta;
+    QString procedencia, causa, lote, sexo, serie, razaTra, guia;
     double compra = 0, salida = 0, ganancia = 0;
 };
 
@@ -540,23 +541,12 @@ bool clsEstimaSalida::fEstimaSalidaExplotacion(clsConexionBD& con, const QString
         }
         if (l.fTotal() > 0) animales.reserve(l.fTotal());
         while (l.fSiguiente()) {
-            clsAnimalEstima a;
-            a.codigo = l.fTexto(0).trimmed();
-            a.numAbre = l.fTexto(1).trimmed();
-            a.raza = l.fTextoComun(2).trimmed();
-            a.nacimiento = l.fFecha(3);
-            a.alta = l.fFecha(4);
-            a.procedencia = l.fTextoComun(5).trimmed();
-            a.causa = l.fTextoComun(6).trimmed();
-            a.lote = l.fTextoComun(7).trimmed();
-            a.sexo = l.fTextoComun(8).trimmed();
-            a.serie = l.fTextoComun(9).trimmed();
-            a.razaTra = l.fTextoComun(10).trimmed();
-            a.guia = l.fTextoComun(11).trimmed();
-            a.compra = l.fNumero(12);
-            a.salida = l.fNumero(13);
-            a.ganancia = l.fNumero(14);
-            animales.append(std::move(a));
+            animales.append(clsAnimalEstima{l.fTexto(0).trimmed(), l.fTexto(1).trimmed(), l.fTextoComun(2).trimmed(),
+                                            l.fFecha(3), l.fFecha(4), l.fTextoComun(5).trimmed(),
+                                            l.fTextoComun(6).trimmed(), l.fTextoComun(7).trimmed(),
+                                            l.fTextoComun(8).trimmed(), l.fTextoComun(9).trimmed(),
+                                            l.fTextoComun(10).trimmed(), l.fTextoComun(11).trimmed(), l.fNumero(12),
+                                            l.fNumero(13), l.fNumero(14)});
         }
         if (!l.fError().isEmpty()) {
             error = l.fError();

@@ -48,16 +48,7 @@ clsDefCampo fBloqueado(clsDefCampo c) {
 // The record windows of a code and a description share everything but their texts.
 clsDefFicha fFichaCodigo(const char* ventana, const char* caption, const char* titulo, const char* comentario,
                          const char* tabla, const char* listado, long ancho, long alto) {
-    clsDefFicha d;
-    d.ventana = S(ventana);
-    d.caption = S(caption);
-    d.titulo = S(titulo);
-    d.comentario = S(comentario);
-    d.tabla = S(tabla);
-    d.listado = S(listado);
-    d.contexto = d.titulo;
-    d.ancho = ancho;
-    d.alto = alto;
+    clsDefFicha d(S(ventana), S(caption), S(titulo), S(comentario), S(tabla), S(listado), S(titulo), alto, ancho);
     d.codigoVacio = clsDefFicha::CodigoVacio::Obligatorio;
     // a typed code is upper-cased and refused when it exists on saving too (F4 in the field)
     d.codigoSiempre = true;

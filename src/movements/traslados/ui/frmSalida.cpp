@@ -399,15 +399,7 @@ clsLineaMovimiento frmSalida::fLineaDeFila(int fila) const {
         QTableWidgetItem* it = elGrid->item(fila, c);
         return it ? it->text().trimmed() : QString();
     };
-    clsLineaMovimiento l;
-    l.crotal = t(0);
-    l.fechaNac = t(1);
-    l.sexo = t(2);
-    l.raza = t(3);
-    l.nombreRaza = t(4);
-    l.dsoa = t(5);
-    l.edad = static_cast<int>(fNumeroDeTexto(t(6)));
-    return l;
+    return clsLineaMovimiento{t(0), t(1), t(2), t(3), t(4), t(5), static_cast<int>(fNumeroDeTexto(t(6)))};
 }
 
 bool frmSalida::fCostes(const QString& crotal, double signo) {
@@ -524,17 +516,9 @@ void frmSalida::LPBoton(int Index) {
 }
 
 void frmSalida::pImprime() {
-    clsCifrasMovimiento c;
-    c.gastoCompras = fValor(lblIniciales);
-    c.gastoConsumo = fValor(lblComunes);
-    c.totalGastos = fValor(lblTotal);
-    c.pesoTotal = fValor(lblPeso);
-    c.precioKilo = fValor(lblPrecio);
-    c.totalCalculo = fValor(lblTotMargen);
-    c.margenUni = fValor(lblUni);
-    c.totalMargen = fValor(lblMarTotal);
-    c.gastoVari = fValor(lblVariables);
-    c.gastoExtra = fValor(lblExtra);
+    const clsCifrasMovimiento c{fValor(lblIniciales), fValor(lblComunes),   fValor(lblTotal), fValor(lblPeso),
+                                fValor(lblPrecio),    fValor(lblTotMargen), fValor(lblUni),   fValor(lblMarTotal),
+                                fValor(lblVariables), fValor(lblExtra)};
     fSacaListado([&](QString& error) {
         return fImprimeMovimiento(Campo[0]->text().trimmed(), chkCodBarras->isChecked(), c, error, sRutaExporta());
     });

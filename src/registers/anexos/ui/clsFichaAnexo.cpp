@@ -24,20 +24,9 @@
 namespace {
 
 clsDefRegistro fDefinicion(const clsDefHojaAnexo& h) {
-    clsDefRegistro d;
-    d.ventana = h.ventanaFicha;
-    d.caption = h.captionFicha;
-    d.titulo = h.tituloFicha;
-    d.comentario = h.subtituloFicha;
-    d.tabla = h.tabla;
-    d.contexto = h.tituloFicha;
-    d.ancho = h.ancho;
-    d.alto = h.alto;
-    d.ultimo = static_cast<int>(h.campos.size()) - 1;
-    // the key of an existing row cannot change
-    d.clave = {0, 1};
-    d.botones = {0, 2, 3, 7};
-    return d;
+    // the key of an existing row (fields 0 and 1) cannot change
+    return fDefRegistro(h.ventanaFicha, h.captionFicha, h.tituloFicha, h.subtituloFicha, h.tabla, h.ancho, h.alto,
+                        static_cast<int>(h.campos.size()) - 1, {0, 1}, {0, 2, 3, 7});
 }
 }  // namespace
 
