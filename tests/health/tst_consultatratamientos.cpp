@@ -852,6 +852,38 @@ private slots:
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" | "))));
     }
 
+    // A code missing from the table a filter field is checked against is refused with that
+    // table's message, the description cleared.
+    void tratadosCatalogoRechazado_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("rechazo");
+        QTest::newRow("causa de alta") << 2 << S("Código de Causa no Existe");
+        QTest::newRow("causa de baja") << 12 << S("Código de Causa no Existe");
+        QTest::newRow("raza") << 3 << S("Código de Raza no Existe");
+        QTest::newRow("lote") << 4 << S("Código de Lote no Existe");
+        QTest::newRow("procedencia") << 5 << S("Código de Procedencia no Existe");
+        QTest::newRow("destino") << 13 << S("Código de Procedencia no Existe");
+        QTest::newRow("clave") << 8 << S("Clave no Existe");
+        QTest::newRow("raza de trabajo") << 26 << S("Raza de Trabajo no Existe");
+        QTest::newRow("tipo de animal") << 27 << S("Tipo de Animal no Existe");
+    }
+    void tratadosCatalogoRechazado() {
+        QFETCH(int, campo);
+        QFETCH(QString, rechazo);
+        clsMensajesGuion guion;
+        frmConsTratamientos* w = fTratados();
+        QVERIFY(w);
+        pEscribe(w->Campo[12], S("C1"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Desc->text(), S("Causa...: VENTA"));
+        guion.pEncola(Boton::Aceptar);
+        pEscribe(w->Campo[campo], S("ZZ9"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{rechazo});
+        QCOMPARE(guion.dialogos()[0].titulo, S("ATENCIÓN"));
+        QCOMPARE(w->Desc->text(), QString());
+    }
+
     // Quotes and wildcards in the code and associated-code filters match literally.
     void tratadosLiterales_data() {
         QTest::addColumn<int>("campo");

@@ -189,6 +189,14 @@ private slots:
         QPointer<frmConsCrotal> w = fAbre();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), S("Consulta de Crotales"));
+        // the heading in bold over the line that says what to do, each under its own name
+        const auto* titulo = w->findChild<QLabel*>(S("Label1"));
+        const auto* pista = w->findChild<QLabel*>(S("Label2"));
+        QVERIFY(titulo && pista);
+        QCOMPARE(titulo->text(), S("Consulta de Crotales"));
+        QVERIFY(titulo->font().bold());
+        QCOMPARE(pista->text(), S("Introduzca Código de Animal y pulse buscar"));
+        QVERIFY(!pista->font().bold());
         QVERIFY(w->rdBusca[0]->isChecked());
         QVERIFY(w->lblDescrip->text().isEmpty());
         const QString salida = kRN + S("Crotal se dió de Baja en Explotación...: 01") + kRN +

@@ -421,6 +421,45 @@ private slots:
         }
     }
 
+    // The fields checked against a shared table: a known code shows its caption and the master's
+    // name in capitals (a breed's cut to 29 letters), an unknown one clears it and is refused.
+    void catalogos_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("descripcion");
+        QTest::addColumn<QString>("rechazo");
+        QTest::newRow("causa de alta") << 2 << S("C1") << S("Causa...: CAUSAS C1") << S("Código de Causa no Existe");
+        QTest::newRow("causa de baja") << 12 << S("C2") << S("Causa...: CAUSAS C2") << S("Código de Causa no Existe");
+        QTest::newRow("raza") << 3 << S("AB") << S("Raza..: RAZAS AB") << S("Código de Raza no Existe");
+        QTest::newRow("lote") << 4 << S("LA") << S("Lote....: LOTES LA") << S("Código de Lote no Existe");
+        QTest::newRow("procedencia") << 5 << S("P1") << S("Procedencia...: PROCEDENCIAS P1")
+                                     << S("Código de Procedencia no Existe");
+        QTest::newRow("destino") << 13 << S("P2") << S("Procedencia...: PROCEDENCIAS P2")
+                                 << S("Código de Procedencia no Existe");
+        QTest::newRow("clave") << 8 << S("K1") << S("Clave Control....: CLAVES K1") << S("Clave no Existe");
+        QTest::newRow("raza de trabajo") << 26 << S("RT2") << S("Raza de Trabajo...: RAZATRA RT2")
+                                         << S("Raza de Trabajo no Existe");
+        QTest::newRow("tipo de animal") << 27 << S("T1") << S("Tipo de Animal...: TIPOANIMAL T1")
+                                        << S("Tipo de Animal no Existe");
+    }
+    void catalogos() {
+        QFETCH(int, campo);
+        QFETCH(QString, codigo);
+        QFETCH(QString, descripcion);
+        QFETCH(QString, rechazo);
+        clsMensajesGuion guion;
+        QPointer<frmConsHist> w = fAbre();
+        QVERIFY(w);
+        pTeclea(w, campo, codigo);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(w->Desc->text(), descripcion);
+        guion.pEncola(Boton::Aceptar);
+        pTeclea(w, campo, S("ZZ9"));
+        QCOMPARE(guion.textos(), QStringList{rechazo});
+        QCOMPARE(w->Desc->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[campo]));
+    }
+
     // "Not" with both exit dates lists the lines outside; "Muertes" the exits whose cause is a
     // death, a cause missing from Causas only under "Todos"; the exit year and month.
     void fechasYMuertes() {

@@ -19,7 +19,6 @@
 #include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/GCalenda.h"
-#include "framework/ui/RotuloNegrita.h"
 #include "framework/ui/TamanoFijo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -33,9 +32,8 @@ constexpr long kAlto = 4035, kAncho = 6390;
 frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmPropieMadres"), parent) {
     setWindowTitle(S("Parámetros de Madres."));
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(fRotuloNegrita(S("Parámetros para Madres"), this, S("lblTitulo")));
-    auto* subtitulo = fNombrado<QLabel>("lblSubtitulo", S("Introduzca los datos a Definir"), this);
-    raiz->addWidget(subtitulo);
+    fTituloVentana(raiz, this, S("Parámetros para Madres"), S("Introduzca los datos a Definir"), S("lblTitulo"),
+                   S("lblSubtitulo"));
 
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);

@@ -1,31 +1,20 @@
 #include "feeding/ui/FichasPiensos.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWidget>
 
 #include "framework/ui/Formularios.h"
+#include "masters/ui/OpcionesFicha.h"
 #include "platform/TextoFuente.h"
 
 namespace {
+// The kind of feed, kept in the hidden field 2.
+const clsOpcionesLetra kTipos = {{"Pienso Normal", "Pienso Medicamentoso"}, {"N", "M"}};
 }  // namespace
 
 frmTipoPienso::frmTipoPienso(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
-    auto* opciones = new QWidget;
-    opciones->setObjectName(S("fraTipo"));
-    auto* fila = new QHBoxLayout(opciones);
-    fila->setContentsMargins(0, 0, 0, 0);
-    optOpcion[0] = new QRadioButton(S("Pienso Normal"), opciones);
-    optOpcion[1] = new QRadioButton(S("Pienso Medicamentoso"), opciones);
-    for (int i = 0; i < 2; ++i) {
-        optOpcion[i]->setObjectName(S("optOpcion%1").arg(i));
-        fila->addWidget(optOpcion[i]);
-        // a click writes the option's letter into the hidden field
-        connect(optOpcion[i], &QRadioButton::clicked, this, [this, i] { pPonTexto(2, i == 0 ? S("N") : S("M")); });
-    }
-    fila->addStretch(1);
-    pAnadeDebajo(opciones);
+    pAnadeDebajo(fFilaOpcionesLetra(this, "fraTipo", kTipos, 2, optOpcion));
 }
 
 clsDefFicha frmTipoPienso::fDefinicion() {
@@ -42,15 +31,7 @@ clsDefFicha frmTipoPienso::fDefinicion() {
     return d;
 }
 
-void frmTipoPienso::pMarcaOpcion(const QString& tipo) {
-    for (QRadioButton* o : optOpcion) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-    }
-    if (tipo == QLatin1String("N")) optOpcion[0]->setChecked(true);
-    if (tipo == QLatin1String("M")) optOpcion[1]->setChecked(true);
-    for (QRadioButton* o : optOpcion) o->setAutoExclusive(true);
-}
+void frmTipoPienso::pMarcaOpcion(const QString& tipo) { pMarcaOpcionLetra(optOpcion, kTipos, tipo); }
 
 void frmTipoPienso::pIniciaExtra() {
     if (optOpcion[0]) pMarcaOpcion(QString());

@@ -150,22 +150,22 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
 
 void frmDatosTipoPienso::LPBoton(int Index) {
     if (!fBotonGrabaDialogo(this, Index, 0, 7)) return;
-    clsGrabacionTipoPienso g;
-    g.coleccion = mColeccion;
-    g.kilos = fNumeroDeTexto(Campo[1]->text());
-    g.importe = fNumeroDeTexto(Campo[2]->text());
-    g.portes = fNumeroDeTexto(Campo[3]->text());
-    g.proveedor = Campo[4]->text().trimmed();
-    g.tipo = Campo[5]->text().trimmed();
-    g.docu = Campo[6]->text().trimmed();
-    g.fecDocu = Campo[7]->text().trimmed();
-    g.animales = mAnimales;
-    g.primera = mPrimera;
-    g.todas = mTodas;
-    g.tolva = mTolva;
-    g.modo = mModo;
-    g.criterio = mCriterio;
-    g.fecha = Campo[0]->text().trimmed();
+    const auto texto = [this](int i) { return Campo[i]->text().trimmed(); };
+    const clsGrabacionTipoPienso g{.coleccion = mColeccion,
+                                   .kilos = fNumeroDeTexto(Campo[1]->text()),
+                                   .importe = fNumeroDeTexto(Campo[2]->text()),
+                                   .portes = fNumeroDeTexto(Campo[3]->text()),
+                                   .docu = texto(6),
+                                   .fecDocu = texto(7),
+                                   .tipo = texto(5),
+                                   .proveedor = texto(4),
+                                   .animales = mAnimales,
+                                   .primera = mPrimera,
+                                   .todas = mTodas,
+                                   .tolva = mTolva,
+                                   .modo = mModo,
+                                   .fecha = texto(0),
+                                   .criterio = mCriterio};
     QString error;
     int sinCargar = 0;
     clsAvisos avisos;

@@ -12,11 +12,15 @@
 #include "common/Rutinas.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-QLabel* fTituloVentana(QVBoxLayout* columna, QWidget* padre, const QString& titulo, const QString& subtitulo) {
+QLabel* fTituloVentana(QVBoxLayout* columna, QWidget* padre, const QString& titulo, const QString& subtitulo,
+                       const QString& nombreTitulo, const QString& nombreSubtitulo) {
     auto* cabeza = new QLabel(titulo, padre);
+    if (!nombreTitulo.isEmpty()) cabeza->setObjectName(nombreTitulo);
     pNegrita(cabeza);
     columna->addWidget(cabeza);
-    columna->addWidget(new QLabel(subtitulo, padre));
+    auto* linea = new QLabel(subtitulo, padre);
+    if (!nombreSubtitulo.isEmpty()) linea->setObjectName(nombreSubtitulo);
+    columna->addWidget(linea);
     return cabeza;
 }
 

@@ -22,8 +22,10 @@ T* fNombrado(const char* nombre, A&&... argumentos) {
     return control;
 }
 
-// The bold title and the line under it, added to `columna`; returns the title.
-QLabel* fTituloVentana(QVBoxLayout* columna, QWidget* padre, const QString& titulo, const QString& subtitulo);
+// The bold title and the line under it, added to `columna`, each named when a name is given;
+// returns the title.
+QLabel* fTituloVentana(QVBoxLayout* columna, QWidget* padre, const QString& titulo, const QString& subtitulo,
+                       const QString& nombreTitulo = QString(), const QString& nombreSubtitulo = QString());
 // The text of `w` in bold, `escala` times its size.
 void pNegrita(QWidget* w, double escala = 1.0);
 // A grid of rows to read and pick: a whole row selected (only one with `unaFila`), no cell edited,

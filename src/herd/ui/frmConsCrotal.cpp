@@ -26,11 +26,8 @@ constexpr long kAlto = 6150, kAncho = 5895;
 frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal"), parent) {
     setWindowTitle(S("Consulta de Crotales"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = fNombrado<QLabel>("Label1", S("Consulta de Crotales"), this);
-    pNegrita(titulo);
-    raiz->addWidget(titulo);
-    auto* pista = fNombrado<QLabel>("Label2", S("Introduzca Código de Animal y pulse buscar"), this);
-    raiz->addWidget(pista);
+    fTituloVentana(raiz, this, S("Consulta de Crotales"), S("Introduzca Código de Animal y pulse buscar"), S("Label1"),
+                   S("Label2"));
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel(S("Código de Crotal......:"), this));
     QLineEdit* codigo = fAnadeCampo();

@@ -30,6 +30,7 @@
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
+#include "herd/ui/CatalogosHistorico.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/Medidas.h"
@@ -48,19 +49,6 @@ const clsAyudaFiltro kAyudas[] = {
     {8, "Claves", "Claves"},         {12, "Causas", "Causas"},
     {13, "Procedencias", "Procedencias"}, {25, "Granjas", "Granjas"},
     {26, "RazaTra", "RazaTra"},      {27, "TipoAnimal", "TipoAnimal"},
-};
-
-// The catalogue fields: the name of the code shown in Desc, else the refusal.
-const clsCatalogoFiltro kCatalogos[] = {
-    {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
-    {12, "Causas", "Causa...: ", "Código de Causa no Existe"},
-    {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
-    {4, "Lotes", "Lote....: ", "Código de Lote no Existe"},
-    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
-    {13, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
-    {8, "Claves", "Clave Control....: ", "Clave no Existe"},
-    {26, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
-    {27, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
 };
 
 // The grid's columns: caption, width, resizable (all but the mark), on the right.
@@ -219,7 +207,7 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
     const QString t = c->text();
-    if (fVerificaCatalogo(Index, t, kCatalogos, Ack)) return;
+    if (fVerificaCatalogo(Index, t, fCatalogosFiltroHistorico(), Ack)) return;
     switch (Index) {
     case 0: {
         if (t.trimmed().isEmpty()) return;

@@ -1,6 +1,5 @@
 #include "health/masters/ui/frmMedicamentos.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -9,9 +8,12 @@
 #include "framework/RutinasForm.h"
 #include "health/masters/MaestrosSanidad.h"
 #include "health/masters/ui/CatalogosSanidad.h"
+#include "masters/ui/OpcionesFicha.h"
 #include "platform/TextoFuente.h"
 
 namespace {
+// Preventive or curative, kept in the hidden field 7.
+const clsOpcionesLetra kUsos = {{"Preventivo", "Curativo"}, {"S", "N"}};
 }  // namespace
 
 frmMedicamentos::frmMedicamentos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
@@ -20,19 +22,7 @@ frmMedicamentos::frmMedicamentos(QWidget* parent) : clsFichaCatalogo(fDefinicion
     lblLaboratorio = fEtiqueta(8, "lblLaboratorio");
     lblAdminstracion = fEtiqueta(9, "lblAdminstracion");
     lblCategoria = fEtiqueta(10, "lblCategoria");
-    auto* opciones = new QWidget;
-    opciones->setObjectName(S("fraPreventivo"));
-    auto* fila = new QHBoxLayout(opciones);
-    fila->setContentsMargins(0, 0, 0, 0);
-    optOpcion[0] = new QRadioButton(S("Preventivo"), opciones);
-    optOpcion[1] = new QRadioButton(S("Curativo"), opciones);
-    for (int i = 0; i < 2; ++i) {
-        optOpcion[i]->setObjectName(S("optOpcion%1").arg(i));
-        fila->addWidget(optOpcion[i]);
-        connect(optOpcion[i], &QRadioButton::clicked, this, [this, i] { pPonTexto(7, i == 0 ? S("S") : S("N")); });
-    }
-    fila->addStretch(1);
-    pAnadeDebajo(opciones);
+    pAnadeDebajo(fFilaOpcionesLetra(this, "fraPreventivo", kUsos, 7, optOpcion));
 }
 
 QLineEdit* frmMedicamentos::fEtiqueta(int campo, const char* nombre) {
@@ -78,16 +68,7 @@ clsDefFicha frmMedicamentos::fDefinicion() {
     return d;
 }
 
-void frmMedicamentos::pMarcaOpcion() {
-    for (QRadioButton* o : optOpcion) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-    }
-    const QString t = fTexto(7).trimmed().toUpper();
-    if (t == QLatin1String("S")) optOpcion[0]->setChecked(true);
-    if (t == QLatin1String("N")) optOpcion[1]->setChecked(true);
-    for (QRadioButton* o : optOpcion) o->setAutoExclusive(true);
-}
+void frmMedicamentos::pMarcaOpcion() { pMarcaOpcionLetra(optOpcion, kUsos, fTexto(7).trimmed().toUpper()); }
 
 void frmMedicamentos::pIniciaExtra() {
     if (!optOpcion[0]) return;

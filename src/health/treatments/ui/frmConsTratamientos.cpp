@@ -28,6 +28,7 @@
 #include "framework/ui/LecturaCrotalVentana.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
+#include "herd/ui/CatalogosHistorico.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -54,17 +55,6 @@ const clsAyudaFiltro kAyudas[] = {
     {8, "Claves", "Claves", 2},
     {25, "Granjas", "Granjas", 2},       {26, "RazaTra", "RazaTra", 2},
     {27, "TipoAnimal", "TipoAnimal", 2},
-};
-const clsCatalogoFiltro kCatalogos[] = {
-    {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
-    {12, "Causas", "Causa...: ", "Código de Causa no Existe"},
-    {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
-    {4, "Lotes", "Lote....: ", "Código de Lote no Existe"},
-    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
-    {13, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
-    {8, "Claves", "Clave Control....: ", "Clave no Existe"},
-    {26, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
-    {27, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
 };
 constexpr const char* kTitulo = "Consulta de Tratamientos Administrados";
 constexpr const char* kTituloNo = "Consulta de Tratamientos no Administrados";
@@ -237,7 +227,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
         pRechazo(m);
         Ack = false;
     };
-    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, kCatalogos)) {
+    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, fCatalogosFiltroHistorico())) {
         if (t.isEmpty()) return;
         QString nombre;
         if (!fNombreCatalogo(S(cat->tabla), t, nombre)) {
