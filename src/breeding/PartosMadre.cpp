@@ -40,6 +40,17 @@ bool fHaz(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, E = TipoBD::Entero;
 
+// The codes a query over a list of codes gives in its first column, as the back-end compares
+// codes: `sql` has the list's condition on `columna` as %1, the list's value first in `valores`.
+bool fClavesLeidas(clsConexionBD& con, const QString& sql, const QString& columna, const QVariantList& valores,
+                   QSet<QString>& claves) {
+    const MotorBD motor = con.fMotor();
+    return con.fLeeFilas(sql.arg(fEnListaSQL(con, columna)), valores, [&](const clsFilaLeida& f) {
+        claves.insert(fClaveCodigo(f.fTexto(0), motor));
+        return true;
+    });
+}
+
 // What the census step needs, read before the unit.
 struct clsPlanCenso {
     bool hacer = false;
@@ -74,11 +85,8 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
     for (const clsCria& c : p.crias) codigos << c.codigo;
     QSet<QString> salidos;
     const MotorBD motor = con.fMotor();
-    if (!con.fLeeFilas(S("SELECT Codigo FROM HistGana WHERE %1 AND Alta_Baja = 'B' AND IdExp = ?").arg(fEnListaSQL(con, S("Codigo"))),
-                       {fListaTextosJSON(codigos), plan.granjaMadre}, [&](const clsFilaLeida& f) {
-                           salidos.insert(fClaveCodigo(f.fTexto(0), motor));
-                           return true;
-                       })) {
+    if (!fClavesLeidas(con, S("SELECT Codigo FROM HistGana WHERE %1 AND Alta_Baja = 'B' AND IdExp = ?"), S("Codigo"),
+                       {fListaTextosJSON(codigos), plan.granjaMadre}, salidos)) {
         avisos.pAnadeErrorBD(fErrorConexion(con));
         return false;
     }
@@ -115,8 +123,9 @@ QVariantList fFilaPesadaDestete(const QString& explotacion, const QString& anima
     return {explotacion, animal, fFecha(fecha), kilos, QStringLiteral("Primera Pesada (Destete)"), codigo,
             QStringLiteral("1Pes")};
 }
-const char* kActualizaPesadaDestete = "UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND "
-                                      "UPPER(Descripcion) LIKE '%PRIMERA%'";
+QString fActualizaPesadaDestete() {
+    return S("UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND ") + S(kPrimeraPesada);
+}
 
 // What the calving says of every calf.
 struct clsDatosParto {
@@ -214,11 +223,8 @@ bool fCensoEnBloque(clsConexionBD& con, const clsDatosParto& d, const QVector<cl
                     const QString& oficial, const QString& causa, QString& errorLibro) {
     const MotorBD motor = con.fMotor();
     QSet<QString> enCenso;
-    if (!con.fLeeFilas(S("SELECT Codigo FROM Ganado WHERE %1 AND IdExp = ?").arg(fEnListaSQL(con, S("Codigo"))),
-                       {fListaCrias(crias, true), g}, [&](const clsFilaLeida& f) {
-                           enCenso.insert(fClaveCodigo(f.fTexto(0), motor));
-                           return true;
-                       }))
+    if (!fClavesLeidas(con, S("SELECT Codigo FROM Ganado WHERE %1 AND IdExp = ?"), S("Codigo"), {fListaCrias(crias, true), g},
+                       enCenso))
         return false;
     QVector<QVariantList> nuevas;
     QVector<tLineaHistorico> lineas;
@@ -254,18 +260,15 @@ bool fPesadasEnBloque(clsConexionBD& con, const QString& g, const QString& codig
         if (c.pesoDestete > 0) conPeso << c;
     if (conPeso.isEmpty()) return true;
     QSet<QString> tienen;
-    if (!con.fLeeFilas(S("SELECT CodAnimal FROM Pesadas WHERE %1 AND IdExp = ? AND %2").arg(fEnListaSQL(con, S("CodAnimal")), S(kPrimeraPesada)),
-                       {fListaCrias(conPeso, true), g}, [&](const clsFilaLeida& f) {
-                           tienen.insert(fClaveCodigo(f.fTexto(0), motor));
-                           return true;
-                       }))
+    if (!fClavesLeidas(con, S("SELECT CodAnimal FROM Pesadas WHERE %1 AND IdExp = ? AND ") + S(kPrimeraPesada), S("CodAnimal"),
+                       {fListaCrias(conPeso, true), g}, tienen))
         return false;
     QVector<QVariantList> nuevas;
     for (const clsCria& c : conPeso) {
         const QString crotal = c.codigo.trimmed();
         if (!tienen.contains(fClaveCodigo(crotal, motor)))
             nuevas << fFilaPesadaDestete(g, crotal, fecha, c.pesoDestete, codigo);
-        else if (!fHaz(con, S(kActualizaPesadaDestete), {fFecha(fecha), c.pesoDestete, crotal, g}))
+        else if (!fHaz(con, fActualizaPesadaDestete(), {fFecha(fecha), c.pesoDestete, crotal, g}))
             return false;
     }
     return fInsertaFilasBloques(con, fCabeceraFilas(S(kInsertaPesadaDestete)), 7, nuevas);
@@ -380,7 +383,7 @@ bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const Q
     if (!con.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(kPrimeraPesada)),
                           {animal, explotacion}, fila, hay))
         return false;
-    const bool ok = hay ? fHaz(con, S(kActualizaPesadaDestete), {fFecha(fecha), kilos, animal, explotacion})
+    const bool ok = hay ? fHaz(con, fActualizaPesadaDestete(), {fFecha(fecha), kilos, animal, explotacion})
                         : fHaz(con, S(kInsertaPesadaDestete), fFilaPesadaDestete(explotacion, animal, fecha, kilos, codigo));
     return ok && unidad.fConfirma();
 }
