@@ -221,7 +221,10 @@ private slots:
         gSesion().formatoPrecio = S("###,##0.000");
         m_abiertos.clear();
     }
-    void cleanup() { pCierraVentanas<frmConsLiquidaciones>(m_anfitrion); }
+    void cleanup() {
+        pCierraVentanas<frmConsLiquidaciones>(m_anfitrion);
+        for (const QString& ruta : std::as_const(m_abiertos)) QFile::remove(ruta);
+    }
     void cleanupTestCase() {
         clsExcell::pInstalaVisor({});
         pInstalaAnfitrion(nullptr);
