@@ -52,9 +52,19 @@ public:
         }
     }
     void pDevuelve() {
-        for (const auto& [clave, a] : m_antes)
+        std::map<sqlite3*, int> principal;  // each connection's main file as it was
+        for (const auto& [clave, a] : m_antes) {
             sqlite3_exec(a.db, ("PRAGMA \"" + a.esquema + "\".synchronous=" + std::to_string(a.valor)).c_str(), nullptr,
                          nullptr, nullptr);
+            if (a.esquema == "main") principal[a.db] = a.valor;
+        }
+        // the files attached meanwhile (and still there) as the main file: the connection gives
+        // each file it attaches the same wait
+        for (const auto& [db, valor] : principal)
+            for (const std::string& esquema : fEsquemas(db))
+                if (!m_antes.count(std::to_string(reinterpret_cast<quintptr>(db)) + "." + esquema))
+                    sqlite3_exec(db, ("PRAGMA \"" + esquema + "\".synchronous=" + std::to_string(valor)).c_str(), nullptr,
+                                 nullptr, nullptr);
         m_antes.clear();
         if (m_habiaEntorno) qputenv("PRADOMAR_SQLITE_SYNC", m_entorno);
         else qunsetenv("PRADOMAR_SQLITE_SYNC");
