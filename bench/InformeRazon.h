@@ -27,6 +27,7 @@ public:
                 continue;
             }
             t[nombre] = r.GetAdjustedRealTime();
+            cpu[nombre] = r.GetAdjustedCPUTime();
             if (nombre == m_medido) medido = r.GetAdjustedRealTime();
             if (nombre == m_base) base = r.GetAdjustedRealTime();
         }
@@ -42,6 +43,7 @@ public:
     }
     double medido = 0, base = 0;
     std::map<std::string, double> t;
+    std::map<std::string, double> cpu;  // the processor time of the benchmark's thread, by name
     std::set<std::string> mediana;  // the benchmarks whose median has been reported
 
 private:

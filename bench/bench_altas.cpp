@@ -3,9 +3,10 @@
 // entry costs; target under 0.5 s), beside the same rows written by raw prepared statements of
 // the sqlite3 library in one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
 // (each with its census row, book line, pen period, weighing and cost), whose time should not
-// grow with the farm (target: 100,000 within 1.2x of the empty farm). Each save, and the raw
-// baseline, counts by the median of seven single runs: a save waits for the disk at its commit,
-// and on a loaded machine one slow wait would weigh on a mean of three. With PRADOMAR_BENCH_PG the
+// grow with the farm (target: 100,000 within 1.2x of the empty farm; the sizes over several rounds,
+// each also without the disk's wait, CrecimientoBench.h). Each save, and the raw baseline, counts
+// by the median of seven single runs: a save waits for the disk at its commit, and on a loaded
+// machine one slow wait would weigh on a mean of three. With PRADOMAR_BENCH_PG the
 // empty-farm save again on a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "CrudoSqlite.h"
 #include "DocumentosPrueba.h"
@@ -73,11 +75,23 @@ void pVacia() {
 
 // The farm grows to `animales` animals that entered over the years before the guide: census
 // row, book line (20 a sheet), pen period, a weighing (a bulk weighing of 100 animals shares
-// its code) and a cost each.
+// its code) and a cost each. A smaller farm than the one there loses all of them and grows
+// again from none.
 bool fCreceGranja(int animales) {
-    if (animales <= gPrevios) return true;
+    if (animales == gPrevios) return true;
     pVacia();
     clsConexionBD& f = gConFiches();
+    if (animales < gPrevios) {
+        for (const auto& [tabla, columna] : {std::pair{"Ganado", "Codigo"}, std::pair{"HistGana", "Codigo"},
+                                             std::pair{"Corrales", "Codigo"}, std::pair{"Pesadas", "CodAnimal"},
+                                             std::pair{"ImpGastComun", "NumIden"}})
+            if (!f.fEjecuta(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE 'FA%'").arg(QLatin1String(tabla), QLatin1String(columna))))
+                return false;
+        gPrevios = 0;
+        gHoja = 1, gLinea = 0, gOrden = 0;
+        pVacia();
+        if (animales == 0) return f.fEjecuta(QStringLiteral("ANALYZE"));
+    }
     UnidadTrabajo unidad(f);
     QSqlQuery ganado(f.fBaseQt()), hist(f.fBaseQt()), corral(f.fBaseQt()), pesada(f.fBaseQt()), gasto(f.fBaseQt());
     ganado.prepare(f.fCalifica(QStringLiteral(
@@ -223,6 +237,12 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+// BM_Directo on a farm of `previos` animals.
+void pDirecto(benchmark::State& estado, int previos) {
+    if (!fPreparaSesion() || !fCreceGranja(previos)) return estado.SkipWithError("no data folder");
+    BM_Directo(estado);
+}
+
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
     gServidor = true;
@@ -282,21 +302,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
-    // after the empty farm, in growing order: each size adds to the farm of the one before
-    // and the raw statements beside it on the same farm: their own growth is what the larger file
-    // costs under the same plans
-    for (int previos : {10000, 100000}) {
-        benchmark::RegisterBenchmark(("BM_GrabaAltas/" + std::to_string(previos)).c_str(),
-                                     [previos](benchmark::State& e) { pMideAltas(e, previos); })
-            ->Apply(pMediana);
-        benchmark::RegisterBenchmark(("BM_Directo/" + std::to_string(previos)).c_str(),
-                                     [previos](benchmark::State& e) {
-                                         if (!fPreparaSesion() || !fCreceGranja(previos))
-                                             return e.SkipWithError("no data folder");
-                                         BM_Directo(e);
-                                     })
-            ->Apply(pMediana);
-    }
+    // after the empty farm, the rounds over the farm's sizes, the raw statements beside the save on
+    // the same farm: their own growth is what the larger file costs under the same plans (the data
+    // folder made first: the session outlives what it opens)
+    fPreparaSesion();
+    clsCrecimiento crecimiento({0, 10000, 100000}, {{"BM_GrabaAltas", pMideAltas}, {"BM_Directo", pDirecto}});
+    crecimiento.pRegistra();
     // after the embedded back-end: the session moves to the server's empty farm
     pRegistraServidor("BM_GrabaAltasServidor",
                       [](benchmark::State& e) {
@@ -316,11 +327,16 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("entry guide of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
     pCierraServidorBench();
-    for (const char* n : {"10000", "100000"})
-        std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.2x); the raw "
-                    "statements on the same farm: %.2fx; program / raw there: %.2fx\n",
-                    n, informe.fRazon(std::string("BM_GrabaAltas/") + n, "BM_GrabaAltas"),
-                    informe.fRazon(std::string("BM_Directo/") + n, "BM_Directo"),
-                    informe.fRazon(std::string("BM_GrabaAltas/") + n, std::string("BM_Directo/") + n));
+    crecimiento.pImprimeTabla(informe, "entry guide of 1,000 animals");
+    for (int n : {10000, 100000}) {
+        const double directo = crecimiento.fMediana(informe, "BM_Directo", n, false).mediana;
+        if (directo > 0)
+            std::printf("entry guide on a farm of %d animals / on an empty farm: %.2fx (target <= 1.2x); the raw "
+                        "statements on the same farm: %.2fx; program / raw there: %.2fx; %s\n",
+                        n, crecimiento.fCrece(informe, "BM_GrabaAltas", n, false),
+                        crecimiento.fCrece(informe, "BM_Directo", n, false),
+                        crecimiento.fMediana(informe, "BM_GrabaAltas", n, false).mediana / directo,
+                        crecimiento.fSinEspera(informe, "BM_GrabaAltas", "BM_Directo", n).c_str());
+    }
     return 0;
 }

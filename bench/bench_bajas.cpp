@@ -2,7 +2,8 @@
 // mode) on a document of 1,000 animals (target under 1 s each), beside the same rows written by
 // raw prepared statements of the sqlite3 library in one transaction; and both again on a farm that already holds 10,000
 // and 100,000 other animals (census rows and register-book lines), whose time should not grow with the farm (target:
-// within 1.3x of the empty farm). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
+// within 1.3x of the empty farm: the sizes over several rounds, each also without the disk's wait,
+// CrecimientoBench.h). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
 // written by raw libpq statements, one per animal and table, and by the fewest (one a table); the sale
 // completion beside the same, and beside its own rows by the fewest (each line's values bound).
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "CrudoSqlite.h"
 #include "DocumentosPrueba.h"
@@ -125,8 +127,8 @@ void pMideVenta(benchmark::State& estado, int previos) {
 
 void BM_Venta(benchmark::State& estado) { pMideVenta(estado, int(estado.range(0))); }
 
-void BM_Directo(benchmark::State& estado) {
-    gPrevios = int(estado.range(0));
+void pDirecto(benchmark::State& estado, int previos) {
+    gPrevios = previos;
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
         return;
@@ -161,6 +163,8 @@ void BM_Directo(benchmark::State& estado) {
         if (!db.fBien()) return;
     }
 }
+
+void BM_Directo(benchmark::State& estado) { pDirecto(estado, int(estado.range(0))); }
 
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
@@ -279,22 +283,22 @@ void BM_CrudoPgVenta(benchmark::State& estado) {
 
 }  // namespace
 
-// the empty farm first, then the farm grown, the raw baseline beside the program on each size: the
-// raw statements' own growth is what the larger file costs under the same plans
+// the empty farm first; then the rounds over the farm's sizes (main), the raw baseline beside the
+// program on each size: the raw statements' own growth is what the larger file costs under the
+// same plans
 BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
-BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
-BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
-BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
-BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // the data folder before the rounds: the session outlives what it opens
+    fPreparaSesion();
+    clsCrecimiento crecimiento({0, 10000, 100000},
+                               {{"BM_BajaDefinitiva", pMideBaja}, {"BM_Venta", pMideVenta}, {"BM_Directo", pDirecto}});
+    crecimiento.pRegistra();
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_BajaDefinitivaServidor",
                       [](benchmark::State& e) {
@@ -329,15 +333,18 @@ int main(int argc, char** argv) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
     }
+    crecimiento.pImprimeTabla(informe, "definitive exit and sale completion of 1,000 animals");
     for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
-        for (const char* n : {"10000", "100000"}) {
-            const double r = informe.fRazon(std::string(guarda) + "/" + n, std::string(guarda) + "/0");
-            const double crudo = informe.fRazon(std::string("BM_Directo/") + n, "BM_Directo/0");
-            if (r > 0)
-                std::printf("%s on a farm of %s animals / on an empty farm: %.2fx (target <= 1.3x); the raw statements "
-                            "on the same farm: %.2fx; program / raw there: %.2fx\n",
+        for (int n : {10000, 100000}) {
+            const double r = crecimiento.fCrece(informe, guarda, n, false);
+            const double crudo = crecimiento.fCrece(informe, "BM_Directo", n, false);
+            const double directo = crecimiento.fMediana(informe, "BM_Directo", n, false).mediana;
+            if (r > 0 && directo > 0)
+                std::printf("%s on a farm of %d animals / on an empty farm: %.2fx (target <= 1.3x); the raw statements "
+                            "on the same farm: %.2fx; program / raw there: %.2fx; %s\n",
                             guarda[3] == 'B' ? "definitive exit" : "sale completion", n, r, crudo,
-                            informe.fRazon(std::string(guarda) + "/" + n, std::string("BM_Directo/") + n));
+                            crecimiento.fMediana(informe, guarda, n, false).mediana / directo,
+                            crecimiento.fSinEspera(informe, guarda, "BM_Directo", n).c_str());
         }
     const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");
     if (servidor > 0)

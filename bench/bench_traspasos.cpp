@@ -3,7 +3,8 @@
 // copied by raw prepared statements of the sqlite3 library in one transaction over both files; and
 // the transfer again between two farms that already hold 10,000 and 100,000 other animals each
 // (census rows and register-book lines), whose time should not grow with the farms (target:
-// within 1.3x of the empty farms).
+// within 1.3x of the empty farms): the sizes over several rounds, each also without the disk's
+// wait (CrecimientoBench.h).
 // With PRADOMAR_BENCH_PG the same transfer between two farms of a server, beside raw libpq
 // statements over both farm schemas, one per animal and table, and the fewest (one a table).
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "DocumentosPrueba.h"
 #include "GranjaCrecida.h"
@@ -146,8 +148,8 @@ void BM_Traspaso(benchmark::State& estado) { pMideTraspaso(estado, int(estado.ra
 
 // The same rows by raw statements: census row, entry line, pen period, weighings and feed into
 // the other file; exit line, census delete and document lines in the working file.
-void BM_Directo(benchmark::State& estado) {
-    gPrevios = int(estado.range(0));
+void pDirecto(benchmark::State& estado, int previos) {
+    gPrevios = previos;
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -203,6 +205,8 @@ void BM_Directo(benchmark::State& estado) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 }
+
+void BM_Directo(benchmark::State& estado) { pDirecto(estado, int(estado.range(0))); }
 
 // A raw libpq baseline on the server's farms: `escribe` given the table names qualified for
 // the working farm (a) and for the other farm (d).
@@ -294,19 +298,20 @@ void BM_CrudoPgConjunto(benchmark::State& estado) {
 
 }  // namespace
 
-// the empty farms first, then the farms grown, the raw baseline beside the program on each size:
-// the raw statements' own growth is what the larger files cost under the same plans
+// the empty farms first; then the rounds over the farms' sizes (main), the raw baseline beside the
+// program on each size: the raw statements' own growth is what the larger files cost under the
+// same plans
 BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
-BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(10000);
-BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(100000);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // the data folder before the rounds: the session outlives what it opens
+    fPrepara();
+    clsCrecimiento crecimiento({0, 10000, 100000}, {{"BM_Traspaso", pMideTraspaso}, {"BM_Directo", pDirecto}});
+    crecimiento.pRegistra();
     // after the embedded back-end: the session moves to the server's farms
     pRegistraServidor("BM_TraspasoServidor",
                       [](benchmark::State& e) {
@@ -325,13 +330,16 @@ int main(int argc, char** argv) {
     if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
     if (gSentencias > 0)
         std::printf("transfer of 1,000 animals: %.1f statements per animal (raw: 8)\n", gSentencias / double(kAnimales));
-    for (const char* n : {"10000", "100000"}) {
-        const double r = informe.fRazon(std::string("BM_Traspaso/") + n, "BM_Traspaso/0");
-        const double crudo = informe.fRazon(std::string("BM_Directo/") + n, "BM_Directo/0");
-        if (r > 0)
-            std::printf("transfer on farms of %s animals / on empty farms: %.2fx (target <= 1.3x); the raw statements "
-                        "on the same farms: %.2fx; program / raw there: %.2fx\n",
-                        n, r, crudo, informe.fRazon(std::string("BM_Traspaso/") + n, std::string("BM_Directo/") + n));
+    crecimiento.pImprimeTabla(informe, "transfer of 1,000 animals between two farms");
+    for (int n : {10000, 100000}) {
+        const double r = crecimiento.fCrece(informe, "BM_Traspaso", n, false);
+        const double crudo = crecimiento.fCrece(informe, "BM_Directo", n, false);
+        const double directo = crecimiento.fMediana(informe, "BM_Directo", n, false).mediana;
+        if (r > 0 && directo > 0)
+            std::printf("transfer on farms of %d animals / on empty farms: %.2fx (target <= 1.3x); the raw statements "
+                        "on the same farms: %.2fx; program / raw there: %.2fx; %s\n",
+                        n, r, crudo, crecimiento.fMediana(informe, "BM_Traspaso", n, false).mediana / directo,
+                        crecimiento.fSinEspera(informe, "BM_Traspaso", "BM_Directo", n).c_str());
     }
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)
