@@ -141,7 +141,7 @@ void pDirecto(benchmark::State& estado, int previos) {
         clsCrudoSqlite db(fSqliteDe(gConFiches()));
         db.fEjecuta("BEGIN IMMEDIATE");
         const int linea = db.fPrepara("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
-                                      "WHERE Codigo = ? AND NumProvi = ? AND IdExp = '99'");
+                                      "WHERE NumProvi = ? AND Anio = '2024' AND Codigo = ? AND IdExp = '99'");
         const int pesos = db.fPrepara("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
                                       "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)");
         const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
@@ -152,7 +152,7 @@ void pDirecto(benchmark::State& estado, int previos) {
         const int borra = db.fPrepara("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'");
         for (int i = 0; db.fBien() && i < kAnimales; ++i) {
             const std::string c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
-            db.fPaso(linea, {450.0, 2.0, c, numero});
+            db.fPaso(linea, {450.0, 2.0, numero, c});
             db.fPaso(pesos, {c, numero, 450.0});
             db.fPaso(pesada, {c, 450.0});
             db.fPaso(hist, {1.0 + i / 20, 1.0 + i % 20, 1.0 + i, c, numero});
