@@ -163,22 +163,16 @@ bool fLote() {
 }
 
 void BM_Lote(benchmark::State& estado) {
-    auto libro = std::make_unique<clsLoteHistorico>();
-    pEscribe(
-        estado,
-        [&libro](tLineaHistorico& l) {
-            bool ok = false;
-            QString error;
-            libro->pRellena(l, ok, error);
-            return ok;
-        },
-        [&libro] {
-            QString error;
-            const bool bien = libro->fCierra(error);
-            libro = std::make_unique<clsLoteHistorico>();  // a fresh batch for the next pass
-            return bien;
-        },
-        false);
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVacia();
+        estado.ResumeTiming();
+        if (!fLote()) estado.SkipWithError("the lines were refused or not committed");
+    }
 }
 
 // The place of the next line, numbered by hand as a plain writer numbers it: a full sheet (20
