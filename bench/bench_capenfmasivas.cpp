@@ -6,11 +6,13 @@
 // refused by the same key. Target: at most 3x. With PRADOMAR_BENCH_PG, the same capture on the
 // server's farm 99 beside the fewest plain libpq statements that store the same rows: one insert
 // of the marked animals a disease, the rows the key refuses left out, in one transaction each.
+// And how the capture grows with the farm (CrecimientoBench.h).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
+#include "CrecimientoTallas.h"
 #include "RazonServidor.h"
 #include "common/Enganches.h"
 #include "health/diseases/CapturaEnfermedades.h"
@@ -31,21 +33,33 @@ bool fLlena() {
 
 bool fPrepara() { return fSesionBench() && fLlena(); }
 
-void BM_Captura(benchmark::State& estado) {
+// The capture of kMarcados animals and both diseases on 05/03/2024, its dialogs answered.
+const clsCapturaEnfermedades& fCaptura() {
+    static const clsCapturaEnfermedades c = [] {
+        clsCapturaEnfermedades c;
+        c.fecha = S("05/03/2024");
+        for (int i = 0; i < kMarcados; ++i) c.animales << fAnimal(i);
+        c.filas = kMarcados;
+        for (const char* e : kEnfermedades) c.enfermedades << S(e);
+        return c;
+    }();
     gEnganches().pCapEnfer = [](QString& s, QString& m, const QString&, QString& v, QString& i) {
         s = S("Tos");
         m = S("Aislar");
         v = S("V001");
         i = S("N");
     };
-    clsCapturaEnfermedades c;
-    c.fecha = S("05/03/2024");
-    for (int i = 0; i < kMarcados; ++i) c.animales << fAnimal(i);
-    c.filas = kMarcados;
-    for (const char* e : kEnfermedades) c.enfermedades << S(e);
+    return c;
+}
+
+// The disease rows of the capture taken away (the farm's grown animals keep theirs).
+bool fVacia() { return gConFiches().fEjecuta(S("DELETE FROM MantEnferme") + fSinCrecidas()); }
+
+void BM_Captura(benchmark::State& estado) {
+    const clsCapturaEnfermedades& c = fCaptura();
     for (auto _ : estado) {
         estado.PauseTiming();
-        gConFiches().fEjecuta(S("DELETE FROM MantEnferme"));
+        fVacia();
         estado.ResumeTiming();
         pIniciaCapturaEnfermedades(c);
     }
@@ -54,33 +68,43 @@ void BM_Captura(benchmark::State& estado) {
     gEnganches().pCapEnfer = nullptr;
 }
 
-void BM_CapturaDirecta(benchmark::State& estado) {
-    sqlite3* db = fAbreDirecto();
+// The same rows by raw prepared inserts on `db`, one transaction a disease; the rows written.
+int fCapturaDirecta(sqlite3* db) {
     const QByteArray insercion = S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, Veterinario, "
                                    "Infeciosa, IdExp) VALUES (?, ?, ?, 'Tos', 'Aislar', 'V001', 'N', '99')")
                                      .toUtf8();
+    int escritas = 0;
+    for (const char* e : kEnfermedades) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, insercion.constData(), -1, &s, nullptr);
+        for (int i = 0; i < kMarcados; ++i) {
+            fEnlazaSqlite(s, 1, fAnimal(i));
+            fEnlazaSqlite(s, 2, S(e));
+            fEnlazaSqlite(s, 3, S("2024-03-05 00:00:00"));
+            if (sqlite3_step(s) == SQLITE_DONE) ++escritas;
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    return escritas;
+}
+
+void BM_CapturaDirecta(benchmark::State& estado) {
+    sqlite3* db = fAbreDirecto();
     for (auto _ : estado) {
         estado.PauseTiming();
-        gConFiches().fEjecuta(S("DELETE FROM MantEnferme"));
+        fVacia();
         estado.ResumeTiming();
-        int escritas = 0;
-        for (const char* e : kEnfermedades) {
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, insercion.constData(), -1, &s, nullptr);
-            for (int i = 0; i < kMarcados; ++i) {
-                fEnlazaSqlite(s, 1, fAnimal(i));
-                fEnlazaSqlite(s, 2, S(e));
-                fEnlazaSqlite(s, 3, S("2024-03-05 00:00:00"));
-                if (sqlite3_step(s) == SQLITE_DONE) ++escritas;
-                sqlite3_reset(s);
-            }
-            sqlite3_finalize(s);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        }
-        if (escritas != kMarcados) estado.SkipWithError("raw inserts failed");
+        if (fCapturaDirecta(db) != kMarcados) estado.SkipWithError("raw inserts failed");
     }
     sqlite3_close(db);
+}
+
+// The capture's rows of the marked animals, as many as the key lets in.
+bool fCapturados() {
+    return !gConFiches().fExiste(S("SELECT 1 FROM MantEnferme WHERE Codigo LIKE 'ES%' HAVING COUNT(*) <> ?"), {kMarcados});
 }
 
 // ---- the server ----
@@ -117,9 +141,24 @@ BENCHMARK(BM_Captura)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CapturaDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    return fEjecutaRazonServidor(argc, argv, fPrepara, "BM_Captura", "BM_CapturaDirecta",
+    pRegistraCrecimiento(fSesionBench, S("99"),
+                         {"mass disease capture, 5000 animals x 2 diseases", fVacia,
+                          [] {
+                              pIniciaCapturaEnfermedades(fCaptura());
+                              return true;
+                          },
+                          [] {
+                              sqlite3* db = fAbreDirecto();
+                              const bool bien = fCapturaDirecta(db) == kMarcados;
+                              sqlite3_close(db);
+                              return bien;
+                          },
+                          fCapturados});
+    const int salida = fEjecutaRazonServidor(argc, argv, fPrepara, "BM_Captura", "BM_CapturaDirecta",
                                  "mass disease capture, 5000 animals x 2 diseases / raw prepared inserts", 3.0,
                                  "BM_CapturaPg", BM_CapturaPg, BM_CrudoPg,
                                  "mass disease capture on the server, 5000 animals x 2 diseases / raw libpq statements "
                                  "of the same rows");
+    pImprimeCrecimiento();
+    return salida;
 }

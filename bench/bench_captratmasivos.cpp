@@ -8,7 +8,7 @@
 // With PRADOMAR_BENCH_PG, the same run on the server's farm 99 (its census written by the server
 // from a series) beside the fewest plain libpq statements that store the same rows: a medicine's
 // treatments by one insert from a series, its purchase and its prescription, one transaction a
-// medicine (target at most 4x).
+// medicine (target at most 4x). And how the capture grows with the farm (CrecimientoBench.h).
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +24,7 @@
 #include "EsquemaBench.h"
 #include "common/Avisos.h"
 #include "DocumentosPrueba.h"
+#include "CrecimientoTallas.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
@@ -121,16 +122,27 @@ bool fCenso() {
     return unidad.fConfirma();
 }
 
+// The capture's rows taken away (the farm's grown animals keep their treatments).
 void pVacia() {
-    for (const char* t : {"Tratamientos", "ComprasMedica", "Recetas"}) gConFiches().fEjecuta(S("DELETE FROM ") + S(t));
+    gConFiches().fEjecuta(S("DELETE FROM Tratamientos") + fSinCrecidas("NumIden"));
+    for (const char* t : {"ComprasMedica", "Recetas"}) gConFiches().fEjecuta(S("DELETE FROM ") + S(t));
+}
+
+// The run of kMarcados animals and the three medicines on 05/03/2024, its dialogs answered.
+const clsCapturaMasiva& fCaptura() {
+    static const clsCapturaMasiva c = [] {
+        clsCapturaMasiva c;
+        c.fecha = S("05/03/2024");
+        for (int i = 0; i < kMarcados; ++i) c.animales.append({fAnimal(i), S("01/01/2019"), S("99"), true});
+        for (const char* m : kMedicamentos) c.medicamentos << S(m);
+        return c;
+    }();
+    pRespondeLotesTratamientoPrueba();
+    return c;
 }
 
 void BM_Captura(benchmark::State& estado) {
-    pRespondeLotesTratamientoPrueba();
-    clsCapturaMasiva c;
-    c.fecha = S("05/03/2024");
-    for (int i = 0; i < kMarcados; ++i) c.animales.append({fAnimal(i), S("01/01/2019"), S("99"), true});
-    for (const char* m : kMedicamentos) c.medicamentos << S(m);
+    const clsCapturaMasiva& c = fCaptura();
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
@@ -142,7 +154,9 @@ void BM_Captura(benchmark::State& estado) {
     gEnganches().fCapCantiRecNew = nullptr;
 }
 
-void BM_CapturaDirecta(benchmark::State& estado) {
+// The same treatment, purchase and prescription rows by raw prepared inserts on the farm's own
+// handle, one transaction a medicine; false when a treatment is refused.
+bool fCapturaDirecta() {
     sqlite3* db = fSqlite();
     clsConexionBD& f = gConFiches();
     const QByteArray tratamiento = f.fCalifica(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, "
@@ -157,36 +171,42 @@ void BM_CapturaDirecta(benchmark::State& estado) {
                       "Proveedor, Medicamento, Excepcional, Documento, Envases) VALUES (?, '', '', 'V001', ?, ?, '99', ?, "
                       "'P001', ?, 'N', '', 1)"))
             .toUtf8();
+    bool bien = true;
+    int id = 0;
+    for (const char* m : kMedicamentos) {
+        const QString rec = QStringLiteral("R%1").arg(++id);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, tratamiento.constData(), -1, &s, nullptr);
+        for (int i = 0; i < kMarcados; ++i) {
+            const QVariantList v{fAnimal(i), S(m), S("2024-03-05 00:00:00"), 10.0, S("N001"), S("P001"), 2.0, rec,
+                                 S("2024-03-15 00:00:00"), 9999999.0, 9999999.0, S("2024-03-05 00:00:00"), S("99")};
+            for (int k = 0; k < v.size(); ++k) fEnlazaSqlite(s, k + 1, v[k]);
+            if (sqlite3_step(s) != SQLITE_DONE) bien = false;
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_prepare_v2(db, compra.constData(), -1, &s, nullptr);
+        const QVariantList vc{double(id), S("2024-03-05 00:00:00"), rec, S(m)};
+        for (int k = 0; k < vc.size(); ++k) fEnlazaSqlite(s, k + 1, vc[k]);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        sqlite3_prepare_v2(db, receta.constData(), -1, &s, nullptr);
+        const QVariantList vr{rec, kMarcados, S("2024-03-05 00:00:00"), S("2024-03-05 00:00:00"), S(m)};
+        for (int k = 0; k < vr.size(); ++k) fEnlazaSqlite(s, k + 1, vr[k]);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    return bien;
+}
+
+void BM_CapturaDirecta(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        int id = 0;
-        for (const char* m : kMedicamentos) {
-            const QString rec = QStringLiteral("R%1").arg(++id);
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db, tratamiento.constData(), -1, &s, nullptr);
-            for (int i = 0; i < kMarcados; ++i) {
-                const QVariantList v{fAnimal(i), S(m), S("2024-03-05 00:00:00"), 10.0, S("N001"), S("P001"), 2.0, rec,
-                                     S("2024-03-15 00:00:00"), 9999999.0, 9999999.0, S("2024-03-05 00:00:00"), S("99")};
-                for (int k = 0; k < v.size(); ++k) fEnlazaSqlite(s, k + 1, v[k]);
-                if (sqlite3_step(s) != SQLITE_DONE) estado.SkipWithError("insert failed");
-                sqlite3_reset(s);
-            }
-            sqlite3_finalize(s);
-            sqlite3_prepare_v2(db, compra.constData(), -1, &s, nullptr);
-            const QVariantList vc{double(id), S("2024-03-05 00:00:00"), rec, S(m)};
-            for (int k = 0; k < vc.size(); ++k) fEnlazaSqlite(s, k + 1, vc[k]);
-            sqlite3_step(s);
-            sqlite3_finalize(s);
-            sqlite3_prepare_v2(db, receta.constData(), -1, &s, nullptr);
-            const QVariantList vr{rec, kMarcados, S("2024-03-05 00:00:00"), S("2024-03-05 00:00:00"), S(m)};
-            for (int k = 0; k < vr.size(); ++k) fEnlazaSqlite(s, k + 1, vr[k]);
-            sqlite3_step(s);
-            sqlite3_finalize(s);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        }
+        if (!fCapturaDirecta()) estado.SkipWithError("insert failed");
     }
 }
 
@@ -292,6 +312,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the data folder could not be prepared\n");
         return 1;
     }
+    pRegistraCrecimiento([] { return true; }, S("99"),
+                         {"mass treatment capture, 5000 animals x 3 medicines",
+                          [] {
+                              pVacia();
+                              return true;
+                          },
+                          [] {
+                              pIniciaCaptura(fCaptura());
+                              return true;
+                          },
+                          fCapturaDirecta,
+                          [] {
+                              return !gConFiches().fExiste(
+                                  S("SELECT 1 FROM Tratamientos WHERE NumIden LIKE 'ES%' HAVING COUNT(*) <> ?"),
+                                  {kMarcados * 3});
+                          }});
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_CapturaPg", BM_CapturaPg, BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
@@ -305,6 +341,7 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("mass capture on the server, %d animals x 3 medicines / raw libpq statements of the same rows: %.2fx "
                     "(target <= 4x)\n", kMarcados, servidor);
+    pImprimeCrecimiento();
     pCierraServidorBench();
     gSesion().con = clsConexionesExplotacion();
     return 0;

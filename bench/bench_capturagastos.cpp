@@ -8,7 +8,8 @@
 //   same upserts by raw prepared statements in one transaction (target at most 3x). With
 //   PRADOMAR_BENCH_PG, the same save on the server's farm 99 beside the fewest plain libpq
 //   statements that store the same rows (one update of the rows there, one insert of the rest)
-//   in one transaction (target at most 4x).
+//   in one transaction (target at most 4x);
+// - how the selection save grows with the farm (CrecimientoBench.h).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrecimientoTallas.h"
 #include "CrudoPg.h"
 #include "EsquemaBench.h"
 #include "InformeRazon.h"
@@ -169,35 +171,47 @@ void BM_GuardaSeleccion(benchmark::State& estado) {
     pGuardaSeleccion(estado);
 }
 
+// The same rows by raw prepared upserts (an update, an insert where it found none) in one
+// transaction.
+bool fUpsertCrudo(const QVector<clsItemFecha>& items) {
+    clsConexionBD& con = gConFiches();
+    con.fIniciaTransaccion();
+    QSqlQuery u(con.fBaseQt()), i(con.fBaseQt());
+    u.prepare(con.fCalifica(S("UPDATE ImpGastExtra SET Importe = ? WHERE NumIden = ? AND Codigo = ? AND Fecha >= ? "
+                              "AND Fecha < ? AND IdExp = '01'")));
+    i.prepare(con.fCalifica(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, ?, ?, ?, '01')")));
+    bool bien = true;
+    for (const clsItemFecha& it : items) {
+        const QDate d = QDate::fromString(it.fecha, S("dd/MM/yyyy"));
+        const QVariant dia = fValorParaBD(MotorBD::SQLite, d), siguiente = fValorParaBD(MotorBD::SQLite, d.addDays(1));
+        u.bindValue(0, it.importe / kGuardados);
+        u.bindValue(1, it.animal);
+        u.bindValue(2, it.concepto);
+        u.bindValue(3, dia);
+        u.bindValue(4, siguiente);
+        if (!u.exec()) {
+            bien = false;
+            break;
+        }
+        if (u.numRowsAffected() > 0) continue;
+        i.bindValue(0, it.animal);
+        i.bindValue(1, it.concepto);
+        i.bindValue(2, it.importe / kGuardados);
+        i.bindValue(3, dia);
+        if (!i.exec()) {
+            bien = false;
+            break;
+        }
+    }
+    con.fConfirmaTransaccion();
+    return bien;
+}
+
 void BM_UpsertCrudo(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
-    clsConexionBD& con = gConFiches();
     int vez = 0;
-    for (auto _ : estado) {
-        const QVector<clsItemFecha> items = fItems(vez++);
-        con.fIniciaTransaccion();
-        QSqlQuery u(con.fBaseQt()), i(con.fBaseQt());
-        u.prepare(con.fCalifica(S("UPDATE ImpGastExtra SET Importe = ? WHERE NumIden = ? AND Codigo = ? AND Fecha >= ? "
-                                  "AND Fecha < ? AND IdExp = '01'")));
-        i.prepare(con.fCalifica(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, ?, ?, ?, '01')")));
-        for (const clsItemFecha& it : items) {
-            const QDate d = QDate::fromString(it.fecha, S("dd/MM/yyyy"));
-            const QVariant dia = fValorParaBD(MotorBD::SQLite, d), siguiente = fValorParaBD(MotorBD::SQLite, d.addDays(1));
-            u.bindValue(0, it.importe / kGuardados);
-            u.bindValue(1, it.animal);
-            u.bindValue(2, it.concepto);
-            u.bindValue(3, dia);
-            u.bindValue(4, siguiente);
-            if (!u.exec()) return estado.SkipWithError("update failed");
-            if (u.numRowsAffected() > 0) continue;
-            i.bindValue(0, it.animal);
-            i.bindValue(1, it.concepto);
-            i.bindValue(2, it.importe / kGuardados);
-            i.bindValue(3, dia);
-            if (!i.exec()) return estado.SkipWithError("insert failed");
-        }
-        con.fConfirmaTransaccion();
-    }
+    for (auto _ : estado)
+        if (!fUpsertCrudo(fItems(vez++))) return estado.SkipWithError("upsert failed");
 }
 
 // ---- the server ----
@@ -242,6 +256,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
+    // the save from none each run: the bench's animals' by-date costs taken away before it
+    pRegistraCrecimiento(fPrepara, S("01"),
+                         {"selection save, 10,000 animals x 3 lines",
+                          [] { return gConFiches().fEjecuta(S("DELETE FROM ImpGastExtra") + fSinCrecidas("NumIden")); },
+                          [] {
+                              QString error;
+                              const bool bien =
+                                  fGrabaItemsFecha(ClaseFecha::Gastos, fItems(0), kGuardados, QDate::currentDate(), error);
+                              if (!bien) std::fprintf(stderr, "%s\n", qPrintable(error));
+                              return bien;
+                          },
+                          [] { return fUpsertCrudo(fItems(0)); }});
     // after the embedded back-end: the session moves to the server's farm
     if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_GuardaSeleccionPg", BM_GuardaSeleccionPg)->Unit(benchmark::kMillisecond)->Iterations(6);
@@ -258,6 +284,7 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("selection save on the server, 10,000 animals x 3 lines / raw libpq statements of the same rows: "
                     "%.2fx (target <= 4x)\n", servidor);
+    pImprimeCrecimiento();
     pCierraServidorBench();
     gDatos.reset();
     return 0;

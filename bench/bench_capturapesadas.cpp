@@ -8,7 +8,8 @@
 //   the share and the bulk insert under one code, beside the same rows by a raw prepared insert
 //   in one transaction (target at most 3x). With PRADOMAR_BENCH_PG, the same save on the
 //   server's farm 99 of 20,000 animals (written by the server from a series) beside the same
-//   rows by one plain libpq insert in one transaction (target at most 4x).
+//   rows by one plain libpq insert in one transaction (target at most 4x);
+// - how the mass weighing's save grows with the farm (CrecimientoBench.h), on farm 1.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrecimientoTallas.h"
 #include "GranjasBench.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
@@ -122,25 +124,34 @@ QVector<clsPesadas> fMarcados(const QString& farm = S("01")) {
     return r;
 }
 
-// The mass weighing dialog's save: the animals present on the date (mode "A", narrowed to the
-// ticked ones' pen range by no criterion), the share, the bulk insert.
-void pPesadaDialogo(benchmark::State& estado, const QVector<clsPesadas>& marcados) {
+// The mass weighing dialog's save on `fecha`: the animals present on the date (mode "A", narrowed
+// to the ticked ones' pen range by no criterion), the share, the bulk insert.
+bool fPesadaDialogo(const QVector<clsPesadas>& marcados, const QDate& fecha, QString& error) {
     clsCriterioCaptura criterio;
     criterio.sql = S(" and H.Alta_Baja = ?");
     criterio.valores = {S("A")};
+    QStringList presentes;
+    if (!fAnimalesPresentes(S("A"), fecha, criterio, presentes, error)) return false;
+    QVector<clsPesadas> elementos = marcados;
+    if (fRepartePesada(elementos, presentes, fecha.toString(S("dd/MM/yyyy")), 8000000) != kMarcados) {
+        error = S("share");
+        return false;
+    }
+    clsPesadas p;
+    clsAvisos avisos;
+    if (!p.fPesadas(elementos) || !p.pInsertaPesadaMasiva(elementos, fPreguntasDialogo(), avisos)) {
+        error = S("bulk insert failed");
+        return false;
+    }
+    return true;
+}
+
+void pPesadaDialogo(benchmark::State& estado, const QVector<clsPesadas>& marcados) {
     int dia = 0;
     for (auto _ : estado) {
-        const QDate fecha = QDate(2025, 1, 1).addDays(dia++);
-        QStringList presentes;
         QString error;
-        if (!fAnimalesPresentes(S("A"), fecha, criterio, presentes, error)) return estado.SkipWithError(qPrintable(error));
-        QVector<clsPesadas> elementos = marcados;
-        if (fRepartePesada(elementos, presentes, fecha.toString(S("dd/MM/yyyy")), 8000000) != kMarcados)
-            return estado.SkipWithError("share");
-        clsPesadas p;
-        clsAvisos avisos;
-        if (!p.fPesadas(elementos) || !p.pInsertaPesadaMasiva(elementos, fPreguntasDialogo(), avisos))
-            estado.SkipWithError("bulk insert failed");
+        if (!fPesadaDialogo(marcados, QDate(2025, 1, 1).addDays(dia++), error))
+            return estado.SkipWithError(qPrintable(error));
     }
 }
 
@@ -149,27 +160,41 @@ void BM_PesadaDialogo(benchmark::State& estado) {
     pPesadaDialogo(estado, fMarcados());
 }
 
+// The same rows by a raw prepared insert on `fecha`, in one transaction.
+bool fInsercionCruda(const QVector<clsPesadas>& marcados, const QDate& dia) {
+    clsConexionBD& con = gConFiches();
+    const QVariant fecha = fValorParaBD(MotorBD::SQLite, dia);
+    con.fIniciaTransaccion();
+    QSqlQuery q(con.fBaseQt());
+    q.prepare(con.fCalifica(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                              "VALUES (?, ?, ?, ?, '', '0001', ?)")));
+    bool bien = true;
+    for (const clsPesadas& e : marcados) {
+        q.bindValue(0, e.mIdExp);
+        q.bindValue(1, e.mCodAnimal);
+        q.bindValue(2, fecha);
+        q.bindValue(3, 400.0);
+        q.bindValue(4, e.mLote);
+        if (!q.exec()) bien = false;
+    }
+    con.fConfirmaTransaccion();
+    return bien;
+}
+
 void BM_InsercionCruda(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     const QVector<clsPesadas> marcados = fMarcados();
-    clsConexionBD& con = gConFiches();
     int dia = 1000;
-    for (auto _ : estado) {
-        const QVariant fecha = fValorParaBD(MotorBD::SQLite, QDate(2025, 1, 1).addDays(dia++));
-        con.fIniciaTransaccion();
-        QSqlQuery q(con.fBaseQt());
-        q.prepare(con.fCalifica(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                  "VALUES (?, ?, ?, ?, '', '0001', ?)")));
-        for (const clsPesadas& e : marcados) {
-            q.bindValue(0, e.mIdExp);
-            q.bindValue(1, e.mCodAnimal);
-            q.bindValue(2, fecha);
-            q.bindValue(3, 400.0);
-            q.bindValue(4, e.mLote);
-            if (!q.exec()) estado.SkipWithError("insert failed");
-        }
-        con.fConfirmaTransaccion();
-    }
+    for (auto _ : estado)
+        if (!fInsercionCruda(marcados, QDate(2025, 1, 1).addDays(dia++))) estado.SkipWithError("insert failed");
+}
+
+// The weighings of the growth's runs, all on one day of their own, taken away before each.
+const QDate kDiaCrecida(2031, 1, 1);
+
+bool fQuitaPesadasCrecida() {
+    return gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Fecha >= ? AND IdExp = '01'"),
+                                 {fValorParaBD(MotorBD::SQLite, kDiaCrecida)});
 }
 
 // ---- the server ----
@@ -225,6 +250,19 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
+    pRegistraCrecimiento(fPrepara, S("01"),
+                         {"mass weighing of 10,000 ticked animals", fQuitaPesadasCrecida,
+                          [] {
+                              static const QVector<clsPesadas> marcados = fMarcados();
+                              QString error;
+                              const bool bien = fPesadaDialogo(marcados, kDiaCrecida, error);
+                              if (!bien) std::fprintf(stderr, "%s\n", qPrintable(error));
+                              return bien;
+                          },
+                          [] {
+                              static const QVector<clsPesadas> marcados = fMarcados();
+                              return fInsercionCruda(marcados, kDiaCrecida);
+                          }});
     // after the embedded back-end: the session moves to the server's farm
     if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_PesadaDialogoPg", BM_PesadaDialogoPg)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -241,6 +279,7 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("mass weighing of 10,000 ticked animals on the server / raw libpq insert of the same rows: %.2fx "
                     "(target <= 4x)\n", servidor);
+    pImprimeCrecimiento();
     pCierraServidorBench();
     fDatosGranjasBench().reset();  // the session and the data folder go before the application
     return 0;

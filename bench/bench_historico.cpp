@@ -4,7 +4,7 @@
 // (the first baseline), and beside the same work done the plain way on the library's C API: the
 // highest register number and the farm's counters read once, the lines numbered in memory and
 // inserted by one prepared statement, the counters written back once; and whether the last 1,000
-// lines cost what the first did.
+// lines cost what the first did. And how both writers grow with the farm (CrecimientoBench.h).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrecimientoTallas.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
@@ -36,8 +37,9 @@ bool gServidor = false;  // the session on the server data folder
 
 bool fPreparaSesion() { return gServidor ? fSesionServidorBench() : fSesionBench(); }
 
+// The book emptied of all but the farm's grown animals' lines, its counters back to the start.
 void pVacia() {
-    gConFiches().fEjecuta(QStringLiteral("DELETE FROM HistGana"));
+    gConFiches().fEjecuta(QStringLiteral("DELETE FROM HistGana") + fSinCrecidas());
     gConTablas().fEjecuta(
         QStringLiteral("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0 WHERE Explotacion = '99'"));
 }
@@ -57,7 +59,22 @@ tLineaHistorico fLinea(int i) {
 double gPrimeros = 0, gUltimos = 0;
 
 // The lines written one by one through `escribe` in one unit of work, `cierra` before the commit;
-// the first and last 1,000 lines timed (the line writer's run).
+// `antes`, when given, is told the number of each line before it is written, and kLineas before
+// the close.
+bool fEscribe(const std::function<bool(tLineaHistorico&)>& escribe, const std::function<bool()>& cierra,
+              const std::function<void(int)>& antes = {}) {
+    UnidadTrabajo unidad(gConFiches());
+    bool bien = true;
+    for (int i = 0; i < kLineas; ++i) {
+        if (antes) antes(i);
+        tLineaHistorico l = fLinea(i);
+        if (!escribe(l)) bien = false;
+    }
+    if (antes) antes(kLineas);
+    return cierra() && bien && unidad.fConfirma();
+}
+
+// The line writer's run: the first and last 1,000 lines timed.
 void pEscribe(benchmark::State& estado, const std::function<bool(tLineaHistorico&)>& escribe,
               const std::function<bool()>& cierra, bool tramos) {
     if (!fPreparaSesion()) {
@@ -68,30 +85,26 @@ void pEscribe(benchmark::State& estado, const std::function<bool(tLineaHistorico
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        UnidadTrabajo unidad(gConFiches());
         QElapsedTimer tramo;
         tramo.start();
-        for (int i = 0; i < kLineas; ++i) {
+        const bool bien = fEscribe(escribe, cierra, [&](int i) {
             if (tramos && i == kTramo) gPrimeros += tramo.nsecsElapsed();
             if (i == kLineas - kTramo) tramo.restart();
-            tLineaHistorico l = fLinea(i);
-            if (!escribe(l)) estado.SkipWithError("a line was refused");
-        }
-        if (tramos) gUltimos += tramo.nsecsElapsed();
-        if (!cierra() || !unidad.fConfirma()) estado.SkipWithError("the lines were not committed");
+            if (tramos && i == kLineas) gUltimos += tramo.nsecsElapsed();
+        });
+        if (!bien) estado.SkipWithError("the lines were refused or not committed");
     }
 }
 
+bool fEscritor(tLineaHistorico& l) {
+    bool ok = false;
+    QString error;
+    GPRellenaHist(l, ok, error);
+    return ok;
+}
+
 void BM_Escritor(benchmark::State& estado) {
-    pEscribe(
-        estado,
-        [](tLineaHistorico& l) {
-            bool ok = false;
-            QString error;
-            GPRellenaHist(l, ok, error);
-            return ok;
-        },
-        [] { return true; }, !gServidor);
+    pEscribe(estado, fEscritor, [] { return true; }, !gServidor);
 }
 
 void BM_Directo(benchmark::State& estado) {
@@ -134,23 +147,32 @@ void BM_Directo(benchmark::State& estado) {
 }
 
 // The lines through the batch writer, as the saves of a guide or a document write them.
-void BM_Lote(benchmark::State& estado) {
-    auto libro = std::make_unique<clsLoteHistorico>();
-    pEscribe(
-        estado,
+bool fLote() {
+    clsLoteHistorico libro;
+    return fEscribe(
         [&libro](tLineaHistorico& l) {
             bool ok = false;
             QString error;
-            libro->pRellena(l, ok, error);
+            libro.pRellena(l, ok, error);
             return ok;
         },
         [&libro] {
             QString error;
-            const bool bien = libro->fCierra(error);
-            libro = std::make_unique<clsLoteHistorico>();  // a fresh batch for the next pass
-            return bien;
-        },
-        false);
+            return libro.fCierra(error);
+        });
+}
+
+void BM_Lote(benchmark::State& estado) {
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVacia();
+        estado.ResumeTiming();
+        if (!fLote()) estado.SkipWithError("the lines were refused or not committed");
+    }
 }
 
 // The place of the next line, numbered by hand as a plain writer numbers it: a full sheet (20
@@ -165,8 +187,57 @@ void pSiguiente(double& registro, double& hoja, double& linea) {
     }
 }
 
-// The same rows and counters the plain way on the library's C API, on a connection of its own
-// over the same files.
+// The same rows and counters the plain way on the library's C API, on `db`, a connection of its
+// own over the same files.
+bool fCrudoC(sqlite3* db, const std::string& sql) {
+    bool bien = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt *mayor = nullptr, *contadores = nullptr, *insercion = nullptr, *escritura = nullptr;
+    sqlite3_prepare_v2(db, "SELECT MAX(NumRegis) FROM HistGana", -1, &mayor, nullptr);
+    sqlite3_prepare_v2(db, "SELECT UltHoja, NumLinea FROM ContadorHojas WHERE Explotacion = '99'", -1, &contadores,
+                       nullptr);
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &insercion, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = '99'",
+                       -1, &escritura, nullptr);
+    bien = bien && mayor && contadores && insercion && escritura && sqlite3_step(mayor) == SQLITE_ROW &&
+           sqlite3_step(contadores) == SQLITE_ROW;
+    double registro = bien ? sqlite3_column_double(mayor, 0) : 0;
+    double hoja = bien ? sqlite3_column_double(contadores, 0) : 0, linea = bien ? sqlite3_column_double(contadores, 1) : 0;
+    for (int i = 0; bien && i < kLineas; ++i) {
+        const tLineaHistorico l = fLinea(i);
+        pSiguiente(registro, hoja, linea);
+        const QByteArray codigo = l.Codigo.toUtf8(), sexo = l.Sexo.toUtf8(), raza = l.Raza.toUtf8(),
+                         guia = l.GuiaAlta.toUtf8();
+        const QByteArray fecha = l.FechaAlta.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
+        int c = 0;
+        auto t = [&](const char* v, int n) { sqlite3_bind_text(insercion, ++c, v, n, SQLITE_STATIC); };
+        auto b = [&](const QByteArray& v) { t(v.constData(), int(v.size())); };
+        auto v = [&] { t("", 0); };
+        auto d = [&](double x) { sqlite3_bind_double(insercion, ++c, x); };
+        auto z = [&] { sqlite3_bind_null(insercion, ++c); };
+        d(hoja), b(fecha), v(), v(), b(codigo), z(), b(sexo), b(raza), t("A", 1), z(), v(), v(), d(linea), d(registro),
+            t("99", 2), v(), z(), v(), d(0), b(fecha), d(0), d(0), v(), b(guia), v(), v(), v(), z(), v(), v(),
+            d(l.PesoCompra), d(0), d(0), d(0), v(), d(0), v(), v(), v(), v(), d(0), d(0), v(), v(), t("99", 2), v(),
+            v(), v(), v();
+        bien = sqlite3_step(insercion) == SQLITE_DONE;
+        sqlite3_reset(insercion);
+    }
+    sqlite3_bind_double(escritura, 1, registro);
+    sqlite3_bind_double(escritura, 2, hoja);
+    sqlite3_bind_double(escritura, 3, linea);
+    bien = bien && sqlite3_step(escritura) == SQLITE_DONE;
+    for (sqlite3_stmt* s : {mayor, contadores, insercion, escritura}) sqlite3_finalize(s);
+    if (!bien) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+    sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    return bien;
+}
+
+// The insert of a whole line, all 49 columns bound.
+std::string fInsercionCrudaC() {
+    std::string sql = "INSERT INTO HistGana (" + fColumnasLibro().toStdString() + ") VALUES (?";
+    for (int c = 1; c < 49; ++c) sql += ", ?";
+    return sql + ")";
+}
+
 void BM_CrudoC(benchmark::State& estado) {
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
@@ -175,52 +246,12 @@ void BM_CrudoC(benchmark::State& estado) {
     sqlite3* db = fAbreDirecto();
     if (!db) return estado.SkipWithError("no raw connection");
     sqlite3_busy_timeout(db, 5000);
-    std::string sql = "INSERT INTO HistGana (" + fColumnasLibro().toStdString() + ") VALUES (?";
-    for (int c = 1; c < 49; ++c) sql += ", ?";
-    sql += ")";
+    const std::string sql = fInsercionCrudaC();
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        bool bien = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_stmt *mayor = nullptr, *contadores = nullptr, *insercion = nullptr, *escritura = nullptr;
-        sqlite3_prepare_v2(db, "SELECT MAX(NumRegis) FROM HistGana", -1, &mayor, nullptr);
-        sqlite3_prepare_v2(db, "SELECT UltHoja, NumLinea FROM ContadorHojas WHERE Explotacion = '99'", -1, &contadores,
-                           nullptr);
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &insercion, nullptr);
-        sqlite3_prepare_v2(db, "UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = '99'",
-                           -1, &escritura, nullptr);
-        bien = bien && mayor && contadores && insercion && escritura && sqlite3_step(mayor) == SQLITE_ROW &&
-               sqlite3_step(contadores) == SQLITE_ROW;
-        double registro = bien ? sqlite3_column_double(mayor, 0) : 0;
-        double hoja = bien ? sqlite3_column_double(contadores, 0) : 0, linea = bien ? sqlite3_column_double(contadores, 1) : 0;
-        for (int i = 0; bien && i < kLineas; ++i) {
-            const tLineaHistorico l = fLinea(i);
-            pSiguiente(registro, hoja, linea);
-            const QByteArray codigo = l.Codigo.toUtf8(), sexo = l.Sexo.toUtf8(), raza = l.Raza.toUtf8(),
-                             guia = l.GuiaAlta.toUtf8();
-            const QByteArray fecha = l.FechaAlta.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toLatin1();
-            int c = 0;
-            auto t = [&](const char* v, int n) { sqlite3_bind_text(insercion, ++c, v, n, SQLITE_STATIC); };
-            auto b = [&](const QByteArray& v) { t(v.constData(), int(v.size())); };
-            auto v = [&] { t("", 0); };
-            auto d = [&](double x) { sqlite3_bind_double(insercion, ++c, x); };
-            auto z = [&] { sqlite3_bind_null(insercion, ++c); };
-            d(hoja), b(fecha), v(), v(), b(codigo), z(), b(sexo), b(raza), t("A", 1), z(), v(), v(), d(linea), d(registro),
-                t("99", 2), v(), z(), v(), d(0), b(fecha), d(0), d(0), v(), b(guia), v(), v(), v(), z(), v(), v(),
-                d(l.PesoCompra), d(0), d(0), d(0), v(), d(0), v(), v(), v(), v(), d(0), d(0), v(), v(), t("99", 2), v(),
-                v(), v(), v();
-            bien = sqlite3_step(insercion) == SQLITE_DONE;
-            sqlite3_reset(insercion);
-        }
-        sqlite3_bind_double(escritura, 1, registro);
-        sqlite3_bind_double(escritura, 2, hoja);
-        sqlite3_bind_double(escritura, 3, linea);
-        bien = bien && sqlite3_step(escritura) == SQLITE_DONE;
-        for (sqlite3_stmt* s : {mayor, contadores, insercion, escritura}) sqlite3_finalize(s);
-        if (!bien) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!bien) estado.SkipWithError("raw lines failed");
+        if (!fCrudoC(db, sql)) estado.SkipWithError("raw lines failed");
     }
     sqlite3_close(db);
 }
@@ -279,6 +310,23 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // the raw side's connection opened with each run, on the files of the session then
+    const auto crudo = [] {
+        sqlite3* db = fAbreDirecto();
+        if (!db) return false;
+        sqlite3_busy_timeout(db, 5000);
+        const bool bien = fCrudoC(db, fInsercionCrudaC());
+        sqlite3_close(db);
+        return bien;
+    };
+    const auto vacia = [] {
+        pVacia();
+        return true;
+    };
+    pRegistraCrecimiento(fPreparaSesion, QStringLiteral("99"),
+                         {"line writer, 10,000 lines", vacia,
+                          [] { return fEscribe(fEscritor, [] { return true; }); }, crudo});
+    pRegistraCrecimiento(fPreparaSesion, QStringLiteral("99"), {"batch writer, 10,000 lines", vacia, fLote, crudo});
     // after the embedded back-end: the session moves to the server's farm
     if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_EscritorServidor", [](benchmark::State& e) {
@@ -305,6 +353,7 @@ int main(int argc, char** argv) {
         std::printf("batch writer on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
                     informe.fRazon("BM_LoteServidor", "BM_CrudoPg"));
     }
+    pImprimeCrecimiento();
     pCierraServidorBench();
     if (gPrimeros > 0)
         std::printf("last 1,000 lines / first 1,000 lines: %.2fx (target <= 1.5x)\n", gUltimos / gPrimeros);

@@ -2,7 +2,7 @@
 // period, register-book line and census sheet, then the farm's totals, in one unit; target
 // under 0.5 s), beside raw updates of the same census rows and inserts of their book lines
 // through the sqlite3 C API in one transaction. With PRADOMAR_BENCH_PG the same on a server,
-// beside raw libpq statements.
+// beside raw libpq statements. And how the incorporation grows with the farm (CrecimientoBench.h).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CrecimientoTallas.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
@@ -39,11 +40,12 @@ bool fPreparaSesion() {
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
-// A provisional guide of kAnimales animals in the census, nothing in the book.
+// A provisional guide of kAnimales animals in the census, nothing in the book (but the lines of
+// the farm's grown animals).
 void pGuia() {
     clsConexionBD& f = gConFiches();
     for (const char* t : {"Ganado", "HistGana", "Corrales"})
-        f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) + fSinCrecidas());
     gConTablas().fEjecuta(
         QStringLiteral("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0 WHERE Explotacion = '99'"));
     UnidadTrabajo u(f);
@@ -58,6 +60,15 @@ void pGuia() {
     u.fConfirma();
 }
 
+// The guide "GB" read and incorporated as the window does.
+bool fIncorpora() {
+    tGuiaProvisional c;
+    QVector<tAnimalProvisional> animales;
+    clsAvisos avisos;
+    return fLeeGuiaProvisional(QStringLiteral("GB"), c, animales) && animales.size() == kAnimales &&
+           pIncorporaProvisionales(c, animales, avisos);
+}
+
 void BM_Incorpora(benchmark::State& estado) {
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
@@ -67,15 +78,47 @@ void BM_Incorpora(benchmark::State& estado) {
         estado.PauseTiming();
         pGuia();
         estado.ResumeTiming();
-        tGuiaProvisional c;
-        QVector<tAnimalProvisional> animales;
-        clsAvisos avisos;
         clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
-        if (!fLeeGuiaProvisional(QStringLiteral("GB"), c, animales) || animales.size() != kAnimales ||
-            !pIncorporaProvisionales(c, animales, avisos))
-            estado.SkipWithError("incorporation failed");
+        if (!fIncorpora()) estado.SkipWithError("incorporation failed");
         if (!gServidor) gSentencias = traza.fSentencias();
     }
+}
+
+// The same census rows and book lines by raw prepared statements of the sqlite3 library on a
+// connection of its own, in one transaction.
+bool fDirecto() {
+    const QByteArray ruta = gConFiches().fBaseQt().databaseName().toUtf8();
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.constData(), &db);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt *actualiza = nullptr, *linea = nullptr;
+    sqlite3_prepare_v2(db,
+                       "UPDATE Ganado SET Provisional = 'A', FechaLote = '2024-03-05 00:00:00', seCertifica = 'N', "
+                       "NumHojCens = ? WHERE Codigo = ? AND IdExp = '99' AND Provisional = 'P'",
+                       -1, &actualiza, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, "
+                       "GuiaAlta, Sexo, Raza, NumLote, IdExp) VALUES (?, ?, ?, ?, 'A', '2024-03-05 00:00:00', "
+                       "'2024-03-05 00:00:00', 'GB', 'M', '01', 'L1', '99')",
+                       -1, &linea, nullptr);
+    bool bien = actualiza && linea;
+    for (int i = 0; bien && i < kAnimales; ++i) {
+        const QByteArray c = fCodigo(i).toUtf8();
+        sqlite3_bind_double(actualiza, 1, 1.0 + i / 20);
+        sqlite3_bind_text(actualiza, 2, c.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(linea, 1, 1.0 + i / 20);
+        sqlite3_bind_double(linea, 2, 1.0 + i % 20);
+        sqlite3_bind_double(linea, 3, 1.0 + i);
+        sqlite3_bind_text(linea, 4, c.constData(), -1, SQLITE_TRANSIENT);
+        bien = sqlite3_step(actualiza) == SQLITE_DONE && sqlite3_step(linea) == SQLITE_DONE;
+        sqlite3_reset(actualiza);
+        sqlite3_reset(linea);
+    }
+    sqlite3_finalize(actualiza);
+    sqlite3_finalize(linea);
+    sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return bien;
 }
 
 void BM_Directo(benchmark::State& estado) {
@@ -83,42 +126,11 @@ void BM_Directo(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    const QByteArray ruta = gConFiches().fBaseQt().databaseName().toUtf8();
     for (auto _ : estado) {
         estado.PauseTiming();
         pGuia();
         estado.ResumeTiming();
-        sqlite3* db = nullptr;
-        sqlite3_open(ruta.constData(), &db);
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt *actualiza = nullptr, *linea = nullptr;
-        sqlite3_prepare_v2(db,
-                           "UPDATE Ganado SET Provisional = 'A', FechaLote = '2024-03-05 00:00:00', seCertifica = 'N', "
-                           "NumHojCens = ? WHERE Codigo = ? AND IdExp = '99' AND Provisional = 'P'",
-                           -1, &actualiza, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, "
-                           "GuiaAlta, Sexo, Raza, NumLote, IdExp) VALUES (?, ?, ?, ?, 'A', '2024-03-05 00:00:00', "
-                           "'2024-03-05 00:00:00', 'GB', 'M', '01', 'L1', '99')",
-                           -1, &linea, nullptr);
-        bool bien = actualiza && linea;
-        for (int i = 0; bien && i < kAnimales; ++i) {
-            const QByteArray c = fCodigo(i).toUtf8();
-            sqlite3_bind_double(actualiza, 1, 1.0 + i / 20);
-            sqlite3_bind_text(actualiza, 2, c.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(linea, 1, 1.0 + i / 20);
-            sqlite3_bind_double(linea, 2, 1.0 + i % 20);
-            sqlite3_bind_double(linea, 3, 1.0 + i);
-            sqlite3_bind_text(linea, 4, c.constData(), -1, SQLITE_TRANSIENT);
-            bien = sqlite3_step(actualiza) == SQLITE_DONE && sqlite3_step(linea) == SQLITE_DONE;
-            sqlite3_reset(actualiza);
-            sqlite3_reset(linea);
-        }
-        sqlite3_finalize(actualiza);
-        sqlite3_finalize(linea);
-        sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (!bien) estado.SkipWithError("statement failed");
+        if (!fDirecto()) estado.SkipWithError("statement failed");
     }
 }
 
@@ -152,6 +164,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    pRegistraCrecimiento(fPreparaSesion, QStringLiteral("99"),
+                         {"incorporation of a 1,000-animal guide",
+                          [] {
+                              pGuia();
+                              return true;
+                          },
+                          fIncorpora, fDirecto});
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_IncorporaServidor",
                       [](benchmark::State& e) {
@@ -172,6 +191,7 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("incorporation of a 1,000-animal guide on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
                     servidor);
+    pImprimeCrecimiento();
     pCierraServidorBench();
     return 0;
 }

@@ -1,7 +1,8 @@
 // A movement document of 1,000 census animals loaded as its window shows it: the header and the
 // lines, each line's breed name, and each animal's costs up to the movement date (purchase,
 // transport, entry costs, per-day costs, by-date costs), beside a raw pass of the sqlite3
-// library that reads the same lines and the same cost rows. Target: under 1 s.
+// library that reads the same lines and the same cost rows. Target: under 1 s. And how the load
+// grows with the farm (CrecimientoBench.h).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <cstdio>
 
+#include "CrecimientoTallas.h"
 #include "InformeRazon.h"
 #include "clsGranjaGastos.h"
 #include "common/Globales.h"
@@ -55,56 +57,63 @@ bool fPrepara() {
     return u.fConfirma();
 }
 
+// The document and its lines' costs, as the window loads them; false when they are not the
+// document's.
+bool fCargaMovimiento() {
+    clsDocumentoMovimiento d;
+    if (!fLeeMovimiento(S("000001"), d) || d.lineas.size() != kLineas) return false;
+    QStringList crotales;
+    for (const clsLineaMovimiento& l : d.lineas) crotales << l.crotal;
+    const clsCostesMovimiento c = fCostesLineasMovimiento(crotales, d.fecha);
+    return c.compra == kLineas * 420.0 && c.comunes == kLineas * 15.0;
+}
+
 void BM_CargaMovimiento(benchmark::State& estado) {
-    for (auto _ : estado) {
-        clsDocumentoMovimiento d;
-        if (!fLeeMovimiento(S("000001"), d) || d.lineas.size() != kLineas) {
-            estado.SkipWithError("the document did not load");
-            return;
-        }
-        QStringList crotales;
-        for (const clsLineaMovimiento& l : d.lineas) crotales << l.crotal;
-        const clsCostesMovimiento c = fCostesLineasMovimiento(crotales, d.fecha);
-        if (c.compra != kLineas * 420.0 || c.comunes != kLineas * 15.0) estado.SkipWithError("wrong costs");
-    }
+    for (auto _ : estado)
+        if (!fCargaMovimiento()) return estado.SkipWithError("the document did not load with its costs");
 }
 
 // The raw baseline: the lines with their breed, and each animal's entry date, entry line and
-// entry costs, through prepared sqlite3 statements.
-void BM_Directo(benchmark::State& estado) {
+// entry costs, through prepared sqlite3 statements; false when a statement does not prepare.
+bool fDirecto() {
     clsGranjaGastos& g = *fGranja();
-    for (auto _ : estado) {
-        sqlite3* db = nullptr;
-        sqlite3_open(g.fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
-        sqlite3_exec(db, ("ATTACH '" + g.fDatos().fRuta(S("Tablas.db")).toStdString() + "' AS t").c_str(), nullptr,
-                     nullptr, nullptr);
-        sqlite3_stmt *lineas = nullptr, *alta = nullptr, *hist = nullptr, *comun = nullptr;
-        sqlite3_prepare_v2(db, "SELECT L.NumCodigo, L.FechaNac, L.Sexo, L.Raza, R.Nombre, L.DSOA, L.Edad FROM LinSali L "
-                               "LEFT JOIN t.Razas R ON R.Codigo = L.Raza WHERE L.Codigo = '000001' AND L.IdExp = '01'",
-                           -1, &lineas, nullptr);
-        sqlite3_prepare_v2(db, "SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = '01'", -1, &alta, nullptr);
-        sqlite3_prepare_v2(db, "SELECT PrecioCompra, Transporte FROM HistGana WHERE Codigo = ? AND IdExp = '01' AND FechaAlta = ?",
-                           -1, &hist, nullptr);
-        sqlite3_prepare_v2(db, "SELECT SUM(Importe) FROM ImpGastComun WHERE NumIden = ? AND IdExp = '01'", -1, &comun, nullptr);
-        double total = 0;
-        while (sqlite3_step(lineas) == SQLITE_ROW) {
-            const char* codigo = reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0));
-            sqlite3_bind_text(alta, 1, codigo, -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(alta) == SQLITE_ROW) {
-                sqlite3_bind_text(hist, 1, codigo, -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(hist, 2, reinterpret_cast<const char*>(sqlite3_column_text(alta, 0)), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(hist) == SQLITE_ROW) total += sqlite3_column_double(hist, 0) + sqlite3_column_double(hist, 1);
-                sqlite3_reset(hist);
-            }
-            sqlite3_reset(alta);
-            sqlite3_bind_text(comun, 1, codigo, -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(comun) == SQLITE_ROW) total += sqlite3_column_double(comun, 0);
-            sqlite3_reset(comun);
+    sqlite3* db = nullptr;
+    sqlite3_open(g.fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+    sqlite3_exec(db, ("ATTACH '" + g.fDatos().fRuta(S("Tablas.db")).toStdString() + "' AS t").c_str(), nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt *lineas = nullptr, *alta = nullptr, *hist = nullptr, *comun = nullptr;
+    sqlite3_prepare_v2(db, "SELECT L.NumCodigo, L.FechaNac, L.Sexo, L.Raza, R.Nombre, L.DSOA, L.Edad FROM LinSali L "
+                           "LEFT JOIN t.Razas R ON R.Codigo = L.Raza WHERE L.Codigo = '000001' AND L.IdExp = '01'",
+                       -1, &lineas, nullptr);
+    sqlite3_prepare_v2(db, "SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = '01'", -1, &alta, nullptr);
+    sqlite3_prepare_v2(db, "SELECT PrecioCompra, Transporte FROM HistGana WHERE Codigo = ? AND IdExp = '01' AND FechaAlta = ?",
+                       -1, &hist, nullptr);
+    sqlite3_prepare_v2(db, "SELECT SUM(Importe) FROM ImpGastComun WHERE NumIden = ? AND IdExp = '01'", -1, &comun, nullptr);
+    const bool preparadas = lineas && alta && hist && comun;
+    double total = 0;
+    while (preparadas && sqlite3_step(lineas) == SQLITE_ROW) {
+        const char* codigo = reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0));
+        sqlite3_bind_text(alta, 1, codigo, -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(alta) == SQLITE_ROW) {
+            sqlite3_bind_text(hist, 1, codigo, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(hist, 2, reinterpret_cast<const char*>(sqlite3_column_text(alta, 0)), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(hist) == SQLITE_ROW) total += sqlite3_column_double(hist, 0) + sqlite3_column_double(hist, 1);
+            sqlite3_reset(hist);
         }
-        for (sqlite3_stmt* s : {lineas, alta, hist, comun}) sqlite3_finalize(s);
-        sqlite3_close(db);
-        benchmark::DoNotOptimize(total);
+        sqlite3_reset(alta);
+        sqlite3_bind_text(comun, 1, codigo, -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(comun) == SQLITE_ROW) total += sqlite3_column_double(comun, 0);
+        sqlite3_reset(comun);
     }
+    for (sqlite3_stmt* s : {lineas, alta, hist, comun}) sqlite3_finalize(s);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(total);
+    return preparadas;
+}
+
+void BM_Directo(benchmark::State& estado) {
+    for (auto _ : estado)
+        if (!fDirecto()) return estado.SkipWithError("a raw statement did not prepare");
 }
 }  // namespace
 
@@ -117,10 +126,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the farm could not be prepared\n");
         return 1;
     }
+    pRegistraCrecimiento([] { return true; }, S("01"),
+                         {"movement document of 1,000 lines with their costs", [] { return true; }, fCargaMovimiento,
+                          fDirecto});
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("movement document of 1,000 lines with their costs: %.0f ms (target < 1000 ms), %.2fx the raw pass\n",
                 informe.t["BM_CargaMovimiento"], informe.fRazon("BM_CargaMovimiento", "BM_Directo"));
+    pImprimeCrecimiento();
     return 0;
 }

@@ -7,7 +7,8 @@
 // Under two processes: the regeneration again while a second process (this program started again
 // as `--anade <folder> <farm> <stop file>`) adds treatments one save each, on both back-ends;
 // printed: the regeneration's length then beside the raw insert of the 5,000, and the adder's
-// treatments a second alone and while the regenerations run.
+// treatments a second alone and while the regenerations run. No growth with the farm is printed:
+// the regeneration has no bounded form, each run walks the whole farm (it is said so at the end).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -250,6 +251,9 @@ int main(int argc, char** argv) {
                         informe.fRazon("BM_RegeneracionConAnadidor", "BM_DirectoPases"), 3.0, gRitmo[0]);
     pImprimeConAnadidor("history regeneration on the server", "raw libpq insert of the 5,000",
                         informe.fRazon("BM_RegeneracionConAnadidorServidor", "BM_CrudoPg"), 4.0, gRitmo[1]);
+    std::printf("history regeneration on a larger farm: not measured as a growth; the regeneration has no bounded "
+                "form (sheet range, guide), each run's passes walk every card, document line and book line of the "
+                "farm, so its time on a larger farm is its larger work\n");
     pCierraServidorBench();
     return 0;
 }

@@ -389,24 +389,29 @@ bool clsPesadas::fPesadaExistente(const QVector<clsPesadas>& coleccion, QString&
     clsConexionBD& con = gConFiches();
     codigoHallado.clear();
     // A weighing of the same farm, animal and date (any pen) already stored: the first
-    // element, in order, that finds one gives its code. Read once per farm and date.
+    // element, in order, that finds one gives its code. Read once per farm and date, for the
+    // animals of the list only (by the table's key, however many weighings the farm holds).
+    QHash<QString, QStringList> porFecha;  // farm|date -> its animals
+    for (const clsPesadas& e : coleccion)
+        if (!e.mFecha.trimmed().isEmpty())
+            porFecha[e.mIdExp.toUpper() + QLatin1Char('|') + fFecha(e.mFecha).toString(Qt::ISODate)] << e.mCodAnimal;
     QHash<QString, QHash<QString, QString>> guardadas;  // farm|date -> animal -> code
     for (const clsPesadas& e : coleccion) {
-        const QDate fecha = fFecha(e.mFecha);
         if (e.mFecha.trimmed().isEmpty()) continue;
-        const QString clave = e.mIdExp.toUpper() + QLatin1Char('|') + fecha.toString(Qt::ISODate);
+        const QString clave = e.mIdExp.toUpper() + QLatin1Char('|') + fFecha(e.mFecha).toString(Qt::ISODate);
         if (!guardadas.contains(clave)) {
-            QVector<QVector<QVariant>> filas;
-            long n = 0;
-            if (!con.fDameMatriz(S("SELECT CodAnimal, Cod FROM Pesadas WHERE IdExp = ? AND Fecha = ?"),
-                                 {e.mIdExp, fValorFecha(fecha)}, filas, n))
-                return false;
             QHash<QString, QString>& animales = guardadas[clave];
-            for (const auto& f : filas) {
-                const QString cod = f.value(1).toString();
-                QString& hueco = animales[f.value(0).toString().toUpper()];
-                if (hueco.isEmpty()) hueco = cod;
-            }
+            QStringList lista = porFecha.value(clave);
+            lista.removeDuplicates();
+            if (!con.fLeeFilas(S("SELECT CodAnimal, Cod FROM Pesadas WHERE %1 AND IdExp = ? AND Fecha = ?")
+                                   .arg(fEnListaSQL(con, S("CodAnimal"))),
+                               {fListaTextosJSON(lista), e.mIdExp, fValorFecha(fFecha(e.mFecha))},
+                               [&animales](const clsFilaLeida& f) {
+                                   QString& hueco = animales[f.fTexto(0).toUpper()];
+                                   if (hueco.isEmpty()) hueco = f.fTexto(1);
+                                   return true;
+                               }))
+                return false;
         }
         const QString cod = guardadas.value(clave).value(e.mCodAnimal.toUpper());
         if (!cod.isEmpty()) {

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "DocumentosPrueba.h"
 #include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
@@ -61,16 +62,7 @@ Contadores fContadores(const QString& explotacion) {
     return {m[0][0].toDouble(), m[0][1].toDouble(), m[0][2].toDouble()};
 }
 
-tLineaHistorico fAlta(const QString& codigo) {
-    tLineaHistorico l;
-    l.Codigo = codigo;
-    l.FechaAlta = QDate(2024, 2, 1);
-    l.AltaBaja = S("A");
-    l.Sexo = S("M");
-    l.Raza = S("01");
-    l.GuiaAlta = S("G1");
-    return l;
-}
+tLineaHistorico fAlta(const QString& codigo) { return fLineaAltaPrueba(codigo, QDate(2024, 2, 1), S("G1")); }
 
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;

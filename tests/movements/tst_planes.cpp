@@ -2,7 +2,8 @@
 // once on a small document while its statements are recorded (the entry guide, the incorporation
 // of a provisional guide, the definitive exit, the sale completion, an exit document made from a
 // reader file, the transfer, a movement document, a slaughter-premium application, the history
-// regeneration, a mass treatment, a mass disease, the roll-back). On the embedded back-end (no planner statistics,
+// regeneration, a mass treatment, a mass disease, a mass weighing, the by-date costs of a
+// selection, the book's line writers, the roll-back). On the embedded back-end (no planner statistics,
 // as in the users' files) each statement's plan is read afterwards (EXPLAIN QUERY PLAN); on the
 // server every statement's plan is reported as it runs (the server's auto_explain, its notices
 // read through libpq), with the statistics a server gathers by itself. A read of the whole census,
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "book/LineaHistorico.h"
 #include "breeding/PartosMadre.h"
 #include "common/Avisos.h"
 #include "DocumentosPrueba.h"
@@ -38,7 +40,10 @@
 #include "common/Avisos.h"
 #include "common/Globales.h"
 #include "common/Enganches.h"
+#include "economics/GastosFecha.h"
 #include "economics/RegistrosGastos.h"
+#include "feeding/CapturaPesadas.h"
+#include "feeding/clsPesadas.h"
 #include "framework/ui/DialogosNucleo.h"
 #include "health/diseases/CapturaEnfermedades.h"
 #include "health/diseases/clsEnfermedades.h"
@@ -98,6 +103,10 @@ const std::vector<clsExcepcion> kExcepciones = {
     {"SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ", "the regeneration's pass over the history"},
     {"SELECT G.Codigo, G.FechaAlt, G.CausaAlt, G.FechaNac, ", "the regeneration's cards without their entry line"},
     {"SELECT L.Codigo, L.FechaAlt, L.CausaAlt, L.FechaNac, ", "the regeneration's pass over the exit documents"},
+    // the mass weighing shares the weight among every animal present on the day: the farm's entry
+    // lines read once (one pass, never once per animal)
+    {"SELECT DISTINCT H.Codigo FROM HistGana H LEFT JOIN Lotes L ON L.Codigo = H.NumLote WHERE H.IdExp = ",
+     "the animals present on the day of a mass weighing"},
 };
 
 bool fExceptuada(const QString& sql) {
@@ -679,6 +688,94 @@ private slots:
             return n.toInt() == kDocumento;
         });
         gEnganches().pCapEnfer = nullptr;
+    }
+
+    // A grown census animal still present (the grower's every tenth animal left).
+    static QString fPresente(int i) { return S("FA%1").arg(1000000000000LL + 10 * i + 1); }
+
+    // A mass weighing of kDocumento animals of the grown census, as its dialog saves it: the
+    // animals present on the day read, the weight shared, the weighings written at once.
+    void pesadaMasiva() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas")));
+        QVector<clsPesadas> marcados;
+        for (int i = 0; i < kDocumento; ++i) {
+            clsPesadas p;
+            p.mIdExp = S("01");
+            p.mCodAnimal = fPresente(i);
+            p.mLote = S("L1");
+            marcados << p;
+        }
+        pCompruebaPlanes(
+            "mass weighing",
+            [&] {
+            clsCriterioCaptura criterio;
+            criterio.sql = S(" and H.Alta_Baja = ?");
+            criterio.valores = {S("A")};
+            const QDate dia(2024, 6, 1);
+            QStringList presentes;
+            QString error;
+            if (!fAnimalesPresentes(S("A"), dia, criterio, presentes, error)) return false;
+            QVector<clsPesadas> elementos = marcados;
+            if (fRepartePesada(elementos, presentes, dia.toString(S("dd/MM/yyyy")), 900000) != kDocumento) return false;
+            clsPesadas p;
+            clsAvisos avisos;
+            return p.fPesadas(elementos) && p.pInsertaPesadaMasiva(elementos, fPreguntasDialogo(), avisos);
+        },
+        // the day's weighings already stored looked up for the ticked animals only, not for the farm
+        {S("SELECT CodAnimal, Cod FROM Pesadas WHERE CodAnimal ")});
+    }
+
+    // The by-date costs of kDocumento animals of the grown census saved from the selection
+    // window twice: the first save adds the items, the second finds and rewrites them.
+    void gastosPorFecha() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ImpGastExtra")));
+        QVector<clsItemFecha> items;
+        for (int i = 0; i < kDocumento; ++i)
+            for (const char* concepto : {"0001", "0002"}) items.append({fPresente(i), S(concepto), 90, S("01/03/2024")});
+        pCompruebaPlanes("by-date costs", [&] {
+            QString error;
+            for (int vez = 0; vez < 2; ++vez)
+                if (!fGrabaItemsFecha(ClaseFecha::Gastos, items, kDocumento, QDate(2024, 6, 1), error)) {
+                    qWarning() << "by-date costs:" << error;
+                    return false;
+                }
+            QVariant n;
+            gConFiches().fDameValorV(S("SELECT COUNT(*) FROM ImpGastExtra"), {}, n);
+            if (n.toInt() != items.size()) qWarning() << "by-date costs" << n;
+            return n.toInt() == items.size();
+        });
+    }
+
+    // kDocumento entry lines written into the book of the grown farm one by one, then as a batch.
+    void lineasLibro() {
+        const auto linea = [](int i) { return fLineaAltaPrueba(fCodigo(i), QDate(2024, 1, 1), S("GL")); };
+        pLimpia();
+        pCompruebaPlanes("book line writer", [&] {
+            UnidadTrabajo u(gConFiches());
+            for (int i = 0; i < kDocumento; ++i) {
+                tLineaHistorico l = linea(i);
+                bool ok = false;
+                QString error;
+                GPRellenaHist(l, ok, error);
+                if (!ok) return false;
+            }
+            return u.fConfirma();
+        });
+        pLimpia();
+        pCompruebaPlanes("book batch writer", [&] {
+            UnidadTrabajo u(gConFiches());
+            clsLoteHistorico lote;
+            for (int i = 0; i < kDocumento; ++i) {
+                tLineaHistorico l = linea(i);
+                bool ok = false;
+                QString error;
+                lote.pRellena(l, ok, error);
+                if (!ok) return false;
+            }
+            QString error;
+            return lote.fCierra(error) && u.fConfirma();
+        });
+        pLimpia();
     }
 
     // A calving of kDocumento new calves of a dam of the grown census, into the census with

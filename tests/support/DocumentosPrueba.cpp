@@ -88,3 +88,14 @@ void pRespondeLotesTratamientoPrueba() {
         env = 1;
     };
 }
+
+tLineaHistorico fLineaAltaPrueba(const QString& codigo, const QDate& alta, const QString& guia) {
+    tLineaHistorico l;
+    l.Codigo = codigo;
+    l.FechaAlta = alta;
+    l.AltaBaja = QStringLiteral("A");
+    l.Sexo = QStringLiteral("M");
+    l.Raza = QStringLiteral("01");
+    l.GuiaAlta = guia;
+    return l;
+}

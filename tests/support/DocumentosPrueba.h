@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+#include "book/LineaHistorico.h"
 #include "common/clsColeccion.h"
 #include "economics/RegistrosGastos.h"
 #include "movements/entradas/GrabaAltas.h"
@@ -13,6 +14,9 @@
 #include "movements/traslados/TraspasoExplotaciones.h"
 
 QString fCodigoDocumentoPrueba(int i);
+
+// A register-book entry line of a male of breed 01 entered on `alta` under guide `guia`.
+tLineaHistorico fLineaAltaPrueba(const QString& codigo, const QDate& alta, const QString& guia);
 
 // A definitive guide GUIA1 of farm G001 on 05/03/2024 (300 kg and 600 a head, first weighing);
 // its lines newest first (animal animales - 1 first), of farm `idExp`, pen L1, males and females in turn,

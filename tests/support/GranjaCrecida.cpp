@@ -54,5 +54,53 @@ bool fCreceGranjaPrueba(clsConexionBD& f, const QString& idExp, const clsGranjaC
                        QStringLiteral(", ") + guiaAlta + QStringLiteral(", ") + sexo +
                        QStringLiteral(", '01', ?, ?, ?, 'L1', 'A', 450 FROM n WHERE ") + fuera,
                    {idExp, alta, alta, baja});
-    return bien && unidad.fConfirma();
+    if (!bien || !g.anexos) return bien && unidad.fConfirma();
+    const QVariant dia = fValorParaBD(f.fMotor(), QDate(2015, 2, 1));
+    const bool anexos =
+        // the pen period of an animal that left ends on its exit
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) SELECT ") + codigo +
+                       QStringLiteral(", 'L1', ?, ? FROM n WHERE NOT (") + fuera + QStringLiteral(")"),
+                   {alta, idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO Corrales (Codigo, Lote, FecAlta, FecBaja, IdExp) SELECT ") + codigo +
+                       QStringLiteral(", 'L1', ?, ?, ? FROM n WHERE ") + fuera,
+                   {alta, baja, idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                          "SELECT ?, ") +
+                       codigo + QStringLiteral(", ?, 250, 'Entrada', '0000', 'L1' FROM n"),
+                   {idExp, alta}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO ImpGastExtra (NumIden, codigo, Importe, Fecha, IdExp) SELECT ") +
+                       codigo + QStringLiteral(", 'G1', 1, ?, ? FROM n"),
+                   {dia, idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO ImpGastComun (NumIden, codigo, Importe, IdExp) SELECT ") + codigo +
+                       QStringLiteral(", 'G1', 10, ? FROM n"),
+                   {idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, "
+                                          "Naturaleza, Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, "
+                                          "FechaFintrata, IdExp) SELECT ") +
+                       codigo + QStringLiteral(", '0009', ?, 0, 'N001', 'P001', 1, 'RF', ?, 1 + n.i, 1 + n.i / 20, ?, ? "
+                                               "FROM n"),
+                   {dia, dia, dia, idExp}) &&
+        f.fEjecuta(serie + QStringLiteral("INSERT INTO MantEnferme (Codigo, Fecha, Sintomas, TipEnfermedad, Medidas, "
+                                          "Veterinario, Infeciosa, IdExp) SELECT ") +
+                       codigo + QStringLiteral(", ?, '', 'E009', '', 'V001', 'N', ? FROM n"),
+                   {dia, idExp});
+    return anexos && unidad.fConfirma();
+}
+
+bool fQuitaCrecidaPrueba(clsConexionBD& f, const QString& idExp) {
+    UnidadTrabajo unidad(f);
+    if (!unidad.fValida()) return false;
+    // the grown codes sort between "FA" and "FB"
+    const std::pair<const char*, const char*> tablas[] = {
+        {"Ganado", "Codigo"},        {"HistGana", "Codigo"},     {"CLineGan", "Codigo"},      {"Corrales", "Codigo"},
+        {"Pesadas", "CodAnimal"},    {"ImpGastExtra", "NumIden"}, {"ImpGastComun", "NumIden"}, {"Tratamientos", "NumIden"},
+        {"MantEnferme", "Codigo"}};
+    for (const auto& [tabla, columna] : tablas) {
+        const QString c = QString::fromLatin1(columna);
+        if (!f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla) + QStringLiteral(" WHERE IdExp = ? AND ") +
+                            c + QStringLiteral(" >= 'FA' AND ") + c + QStringLiteral(" < 'FB'"),
+                        {idExp}))
+            return false;
+    }
+    return unidad.fConfirma();
 }
