@@ -1,7 +1,7 @@
 // The dam-calf update over a census of 5,000 females of the minimum age and 4,000 calves that
 // name them: every female's card with her sanitation and premium dates, every calf's calving
 // and calf line; beside raw prepared sqlite3 inserts of the same rows in one transaction.
-// Prints the ratio (target <= 4x).
+// Prints the ratio (target <= 3x).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,7 +13,9 @@
 #include <string>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
+#include "TrazaSentencias.h"
 #include "breeding/ActualizaMadres.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -65,6 +67,7 @@ void BM_Actualiza(benchmark::State& estado) {
         estado.PauseTiming();
         if (!fVacia()) estado.SkipWithError("the tables could not be emptied");
         estado.ResumeTiming();
+        clsTrazaSentencias traza(fSqliteDe(gConFiches()));
         clsActualizaMadres trabajo;
         trabajo.mIncluirCrias = true;
         if (!trabajo.fEjecuta()) estado.SkipWithError("the update failed");
@@ -152,5 +155,5 @@ BENCHMARK(BM_Actualiza)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    return fEjecutaRazon(argc, argv, fPrepara, "BM_Actualiza", "BM_Directo", "dam-calf update of 5,000 females and 4,000 calves / raw prepared inserts", 4);
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_Actualiza", "BM_Directo", "dam-calf update of 5,000 females and 4,000 calves / raw prepared inserts", 3);
 }

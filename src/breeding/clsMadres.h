@@ -16,7 +16,8 @@
 #include <memory>
 #include <utility>
 
-class clsConexionBD;
+#include "platform/clsConexionBD.h"
+
 class IPreguntas;
 
 // The rows of a farm's dam file that a batch over its census looks for animal after animal,
@@ -28,6 +29,14 @@ class IPreguntas;
 struct clsMadresConocidas {
     QDate fecSanea, fecPrima;
     QSet<QString> tarjetas, saneas, primas, partos, crias;
+    // The statements the dam objects write with, kept prepared from animal to animal.
+    struct clsSentencias {
+        tSentenciaGuardada tarjeta, sanea, prima, ultimoParto, parto, cria;
+    } sentencias;
+    // Set by a batch that undoes its whole unit when an animal is refused and writes again the
+    // animals before her (the embedded files only): a calf's work then takes no savepoint of
+    // its own, and one refused leaves part of her rows in the unit for the batch to undo.
+    bool deshaceLaUnidad = false;
 
     bool fCargaMadres(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima);
     bool fCargaCrias(clsConexionBD& con, const QString& explotacion);
