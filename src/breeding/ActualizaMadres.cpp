@@ -1,5 +1,7 @@
 #include "breeding/ActualizaMadres.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QList>
 #include <QVariant>
@@ -29,32 +31,37 @@ enum class Recorrido { Completo, Detenido, SinUnidad };
 
 // Runs `paso` on the animals 0 to n - 1 in units of work of `porUnidad` animals each (the last
 // one with the rest); `paso` false stops the walk there, the unit committed with the animals
-// before. `alAbrir` runs first in every unit (false: the unit is given up). With `rehace`, an
-// animal refused may have left part of her rows in the unit: the whole unit is undone and the
-// animals before her are written again by `rehace` in a new one (each undone alone; the first
-// it refuses ends the walk there), which is then committed.
+// before. `alAbrir` runs first in every unit (false: the unit is given up). With `rapido`, each
+// unit's animals are first done without savepoints of their own (paso(i, true)); the first one
+// refused has the whole unit undone, `alDeshacer` run, and the unit done again in a new one,
+// each animal in savepoints of her own (paso(i, false)) as without `rapido`.
 Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool()>& alAbrir,
-                       const std::function<bool(int)>& paso, const std::function<bool(int)>& rehace = nullptr) {
+                       const std::function<bool(int, bool)>& paso, bool rapido = false,
+                       const std::function<void()>& alDeshacer = nullptr) {
     clsConexionBD& con = gConFiches();
     const int tamano = porUnidad > 0 ? porUnidad : 500;
     for (int i = 0; i < n;) {
+        const int desde = i, hasta = std::min(n, i + tamano);
         bool detenido = false;
         bool confirmada = false;
-        {
-            const int desde = i;
-            UnidadTrabajo unidad(con);
-            if (!unidad.fValida() || (alAbrir && !alAbrir())) return Recorrido::SinUnidad;
-            for (int k = 0; k < tamano && i < n; ++k, ++i)
-                if (!paso(i)) {
+        const auto recorre = [&](UnidadTrabajo& unidad, bool sinPuntos) {
+            if (!unidad.fValida() || (alAbrir && !alAbrir())) return false;
+            for (i = desde; i < hasta; ++i)
+                if (!paso(i, sinPuntos)) {
                     detenido = true;
                     break;
                 }
-            if (detenido && rehace) {
+            return true;
+        };
+        {
+            UnidadTrabajo unidad(con);
+            if (!recorre(unidad, rapido)) return Recorrido::SinUnidad;
+            if (detenido && rapido) {
                 unidad.pAnula();
+                if (alDeshacer) alDeshacer();
+                detenido = false;
                 UnidadTrabajo otra(con);
-                if (!otra.fValida() || (alAbrir && !alAbrir())) return Recorrido::SinUnidad;
-                for (int k = desde; k < i; ++k)
-                    if (!rehace(k)) break;
+                if (!recorre(otra, false)) return Recorrido::SinUnidad;
                 confirmada = otra.fConfirma();
             } else {
                 confirmada = unidad.fConfirma();
@@ -80,10 +87,15 @@ bool clsActualizaMadres::fEjecuta() {
 bool clsActualizaMadres::fCreaMadresCenso() {
     // each female's code and birth date, with the birth date the census book holds for her on
     // her latest line (what the dam's age is counted from)
+    // (her code compared as the code columns are, without regard to case: on the server as their
+    // own type, so that the book's index on the code serves each female)
     QVector<tFilaCenso> hembras;
-    if (!gConFiches().fLeeFilas(S("Select g.Codigo, g.FechaNac, (Select h.FecNac From HistGana h Where h.Codigo = "
-                                  "TRIM(g.Codigo) And h.IdExp = ? Order By h.NumRegis Desc LIMIT 1) From Ganado g "
-                                  "Where g.Macho = 'H' And g.IdExp = ?"),
+    const QString codigo = gConFiches().fMotor() == MotorBD::PostgreSQL ? S("CAST(TRIM(g.Codigo) AS citext)")
+                                                                        : S("TRIM(g.Codigo)");
+    if (!gConFiches().fLeeFilas(S("Select g.Codigo, g.FechaNac, (Select h.FecNac From HistGana h Where h.Codigo = %1 "
+                                  "And h.IdExp = ? Order By h.NumRegis Desc LIMIT 1) From Ganado g Where g.Macho = 'H' "
+                                  "And g.IdExp = ?")
+                                    .arg(codigo),
                                 {fExplotacion(), fExplotacion()}, [&](const clsFilaLeida& f) {
                                     hembras.append({f.fTexto(0).trimmed(), QString(), f.fFecha(1), f.fFecha(2)});
                                     return true;
@@ -105,7 +117,8 @@ bool clsActualizaMadres::fCreaMadresCenso() {
     const auto carga = [&] {
         return conocidas.fCargaMadres(gConFiches(), fExplotacion(), tramos.fFechaSaneamiento(), tramos.fFechaPrima());
     };
-    return fRecorre(total, carga, [&](int i, QString& codigo) {
+    return fRecorre(total, carga, [&](int i, QString& codigo, bool sinPuntos) {
+        conocidas.deshaceLaUnidad = sinPuntos;
         const tFilaCenso& f = hembras[i];
         codigo = f.codigo;
         clsMadres madre;
@@ -135,11 +148,8 @@ bool clsActualizaMadres::fCreaCriasCenso() {
     }
     clsMadresConocidas conocidas;
     const auto carga = [&] { return conocidas.fCargaCrias(gConFiches(), fExplotacion()); };
-    // On the embedded files a calf takes no savepoint of her own: one refused has the unit undone
-    // and the calves before her written again, each in her own.
-    const bool deshace = gConFiches().fMotor() != MotorBD::PostgreSQL;
-    const auto cria = [&](int i, QString& hijo, bool enSuUnidad) {
-        conocidas.deshaceLaUnidad = !enSuUnidad;
+    return fRecorre(static_cast<int>(crias.size()), carga, [&](int i, QString& hijo, bool sinPuntos) {
+        conocidas.deshaceLaUnidad = sinPuntos;
         const tFilaCenso& f = crias[i];
         hijo = f.codigo;
         const QString alta = fTextoFecha(f.fecha1);
@@ -157,29 +167,30 @@ bool clsActualizaMadres::fCreaCriasCenso() {
             if (!ok) return false;
         }
         return true;
-    };
-    const auto paso = [&](int i, QString& hijo) { return cria(i, hijo, !deshace); };
-    if (!deshace) return fRecorre(static_cast<int>(crias.size()), carga, paso);
-    return fRecorre(static_cast<int>(crias.size()), carga, paso, [&](int i, QString& hijo) { return cria(i, hijo, true); });
+    });
 }
 
 bool clsActualizaMadres::fRecorre(int total, const std::function<bool()>& carga,
-                                  const std::function<bool(int, QString&)>& paso,
-                                  const std::function<bool(int, QString&)>& rehace) {
+                                  const std::function<bool(int, QString&, bool)>& paso) {
     pAvanza(0, total, QString());
-    const auto otraVez = [&](int i) {
-        QString codigo;
-        return rehace(i, codigo);
-    };
+    // the error texts before the unit, the bar's furthest animal
+    qsizetype errores = 0;
+    int avanzado = 0;
     const Recorrido r = fPorUnidades(
-        total, mPorUnidad, carga,
-        [&](int i) {
+        total, mPorUnidad,
+        [&] {
+            errores = m_errores.size();
+            return carga();
+        },
+        [&](int i, bool sinPuntos) {
             QString codigo;
-            if (!paso(i, codigo)) return false;
-            pAvanza(i + 1, total, codigo);
+            const qsizetype antes = m_errores.size();
+            // without savepoints an animal that told an error is one refused: the unit is done again
+            if (!paso(i, codigo, sinPuntos) || (sinPuntos && m_errores.size() > antes)) return false;
+            if (i + 1 > avanzado) pAvanza(avanzado = i + 1, total, codigo);
             return true;
         },
-        rehace ? std::function<bool(int)>(otraVez) : nullptr);
+        true, [&] { m_errores.resize(errores); });
     if (r == Recorrido::SinUnidad) pError(S("Ocurrió un error en la asignación de Crotales"));
     if (r != Recorrido::Completo) return false;
     pAvanza(0, total, QString());
@@ -197,7 +208,7 @@ bool clsActualizaMadres::fRegeneraUltimosPartos() {
     pAvanza(0, total, QString());
     // every dam is tried; one whose date could not be written makes the step end with errors
     bool todas = true;
-    const Recorrido r = fPorUnidades(total, mPorUnidad, nullptr, [&](int i) {
+    const Recorrido r = fPorUnidades(total, mPorUnidad, nullptr, [&](int i, bool) {
         clsMadres m;
         m.mCodMadre = madres[i].value(0).toString().trimmed();
         todas = m.pUtilFecUltParto() && todas;

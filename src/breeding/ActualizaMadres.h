@@ -46,11 +46,11 @@ private:
     QStringList m_errores;
     void pError(const QString& texto) { m_errores << texto; }
     // The step's walk over its `total` animals in units (`carga` first in each): `paso` does one
-    // and names it; the bar goes from 0 to the end and back. False when the walk stopped. With
-    // `rehace`, an animal `paso` refuses has her unit undone and the animals before her done
-    // again by `rehace`, each undone alone (the bar does not move again for them).
-    bool fRecorre(int total, const std::function<bool()>& carga, const std::function<bool(int, QString&)>& paso,
-                  const std::function<bool(int, QString&)>& rehace = nullptr);
+    // and names it, the last argument true when she is to take no savepoint of her own (one that
+    // is refused or tells an error then has her unit undone, its error texts forgotten, and the
+    // unit done again with savepoints); the bar goes from 0 to the end and back, each animal
+    // once. False when the walk stopped.
+    bool fRecorre(int total, const std::function<bool()>& carga, const std::function<bool(int, QString&, bool)>& paso);
     void pAvanza(int valor, int maximo, const QString& codigo) {
         if (pProgreso) pProgreso(valor, maximo, codigo);
     }

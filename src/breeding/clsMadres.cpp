@@ -35,10 +35,10 @@ tSentenciaGuardada* fGuardada(clsMadresConocidas* conocidas, tSentenciaGuardada 
 // A unit of its own for work whose writes, each one statement, need undoing only one by one:
 // always on the server, where a refused statement spoils the whole transaction, and when the
 // caller has none; inside the caller's unit on the embedded files a refused statement leaves
-// nothing behind and the caller's unit goes on, so no savepoint is taken. False when the unit
-// could not begin.
-bool fUnidadSiHaceFalta(clsConexionBD& con, std::optional<UnidadTrabajo>& unidad) {
-    if (con.fMotor() != MotorBD::PostgreSQL && con.fEnTransaccion()) return true;
+// nothing behind and the caller's unit goes on, so no savepoint is taken; none either when the
+// caller undoes its whole unit on a refusal (`sinPuntos`). False when the unit could not begin.
+bool fUnidadSiHaceFalta(clsConexionBD& con, std::optional<UnidadTrabajo>& unidad, bool sinPuntos) {
+    if (con.fEnTransaccion() && (sinPuntos || con.fMotor() != MotorBD::PostgreSQL)) return true;
     unidad.emplace(con);
     return unidad->fValida();
 }
@@ -222,9 +222,7 @@ bool clsMadres::fAnadeMadres() {
     }
     // her rows all or none: in a savepoint of her own unless the batch undoes its whole unit
     std::optional<UnidadTrabajo> unidad;
-    if (!m_conocidas || !m_conocidas->deshaceLaUnidad || con->fMotor() == MotorBD::PostgreSQL ||
-        !con->fEnTransaccion())
-        unidad.emplace(*con);
+    if (!fSinPuntos(*con)) unidad.emplace(*con);
     if (unidad && !unidad->fValida()) {
         pError(S("Ocurrió un error en la creación del fichero de Lineas de Madres"));
         return false;
@@ -332,6 +330,10 @@ void clsMadres::pUsaTramos(const clsMadres& otra) {
 }
 
 // Whether the batch's known rows hold the lines of the date the operation records.
+bool clsMadres::fSinPuntos(const clsConexionBD& con) const {
+    return m_conocidas && m_conocidas->deshaceLaUnidad && con.fEnTransaccion();
+}
+
 bool clsMadres::fConocidaFecha(bool prima) const {
     if (!m_conocidas) return false;
     const QDate& fecha = prima ? m_fecPrima : m_fecSanea;
@@ -350,7 +352,7 @@ bool clsMadres::fInsertMadresTramos() {
     // Her one write that can answer no is the new card, written first: a card refused leaves
     // nothing of hers. Her lines and the dates on them take units of their own.
     std::optional<UnidadTrabajo> unidad;
-    if (!fUnidadSiHaceFalta(*con, unidad)) return false;
+    if (!fUnidadSiHaceFalta(*con, unidad, fSinPuntos(*con))) return false;
     bool ok = true;
     const bool edad = fEdadMadre() >= m_edadMadre;
     const bool esMadre = fEsMadre();
@@ -411,14 +413,17 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
     const QDate fecha = prima ? m_fecPrima : m_fecSanea;
     if (!fecha.isValid()) return;
     clsConexionBD& con = *fCon();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) return;
+    std::optional<UnidadTrabajo> unidad;
+    if (!fSinPuntos(con)) {
+        unidad.emplace(con);
+        if (!unidad->fValida()) return;
+    }
     bool estaba = false;
     if (!fLineaFecha(prima, estaba)) return;
     if (!estaba && !fEscribeLineaFecha(prima)) return;
     // a premium date already recorded leaves the card as it is
     if (prima && estaba) {
-        unidad.fConfirma();
+        if (unidad) unidad->fConfirma();
         return;
     }
     const QString sql = prima ? S("Update CabMadres set FecPrima = ?, PrimaSN = 'S' where codigo = ? And IdExp = ?")
@@ -427,7 +432,7 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
         pError(prima ? S("Error Inserción fechas de Primas") : S("Error Modificación  fechas de Saneamiento Madres"));
         return;
     }
-    unidad.fConfirma();
+    if (unidad) unidad->fConfirma();
 }
 
 // A new card with the parameters' dates as pAnadeFechaLinea would leave them, written with the
@@ -453,7 +458,8 @@ bool clsMadres::fCreaMadreConFechas() {
         bool escrita = false;
         {
             std::optional<UnidadTrabajo> unidad;
-            escrita = fUnidadSiHaceFalta(con, unidad) && fEscribeLineaFecha(k == 1) && (!unidad || unidad->fConfirma());
+            escrita = fUnidadSiHaceFalta(con, unidad, fSinPuntos(con)) && fEscribeLineaFecha(k == 1) &&
+                      (!unidad || unidad->fConfirma());
         }
         if (!escrita)
             fEjecutaPreparada(con,

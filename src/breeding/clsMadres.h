@@ -33,9 +33,9 @@ struct clsMadresConocidas {
     struct clsSentencias {
         tSentenciaGuardada tarjeta, sanea, prima, ultimoParto, parto, cria;
     } sentencias;
-    // Set by a batch that undoes its whole unit when an animal is refused and writes again the
-    // animals before her (the embedded files only): a calf's work then takes no savepoint of
-    // its own, and one refused leaves part of her rows in the unit for the batch to undo.
+    // Set by a batch that undoes its whole unit at the first animal refused or error told, and
+    // does the unit again animal by animal: the dam objects then take no savepoints inside the
+    // batch's unit, and one refused may leave part of her rows there for the batch to undo.
     bool deshaceLaUnidad = false;
 
     bool fCargaMadres(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima);
@@ -93,6 +93,8 @@ private:
     clsConexionBD* fCon();
     QString fExplotacion() const;
     bool fConocidaFecha(bool prima) const;
+    // No savepoints of her own: inside the unit of a batch that undoes it whole on a refusal.
+    bool fSinPuntos(const clsConexionBD& con) const;
     bool fActualizaFecUltParto();
     // The card, with the sanitation and premium dates given (none: unset).
     bool fCreaMadre(const QDate& sanea = QDate(), const QDate& prima = QDate());

@@ -283,6 +283,16 @@ private slots:
         QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), QStringList());
     }
 
+    // A female's book line that writes her code in other capitals is hers all the same, as codes
+    // are compared everywhere: her age is counted from it on both back-ends.
+    void edadConCodigoEnOtraCaja() {
+        QVERIFY(fParametros(24));
+        QVERIFY(fHembra(S("ES41"), fNacida(30)));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET Codigo = 'es41'")));
+        QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
+        QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), QStringList{S("ES41")});
+    }
+
     // A new card takes the dates its lines get: a premium whose line was there already stays off
     // the card, and a line refused leaves its date off the card with the error told.
     void lineasPrevias() {
