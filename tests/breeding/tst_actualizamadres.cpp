@@ -316,6 +316,28 @@ private slots:
         QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES05"), S("ES06")}));
     }
 
+    // A dam with a card whose sanitation line is refused: the error told once, her premium
+    // recorded all the same and her sanitation left as it was; the females around her whole.
+    void lineaDeTarjetaRechazada() {
+        QVERIFY(fParametros(24));
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fHembra(S(c), fNacida(30)));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, PrimaSN, MadeSN, "
+                                        "IdExp) VALUES ('ES02', ?, 'N', ?, 'N', 'S', '99')"),
+                                      {fNacida(30), D("01/01/2000")}));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LinSanea"), S("INSERT"), S("NEW.Codigo = 'ES02'")));
+        clsMensajesGuion guion;
+        clsActualizaMadres trabajo;
+        QVERIFY(trabajo.fEjecuta());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList{S("Error Inserción fechas de Saneamiento")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN, FecSane, PrimaSN, FecPrima FROM CabMadres "
+                                             "ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("S"), S("01/01/2024"), S("S"), S("01/02/2024")},
+                                       {S("ES02"), S("N"), S("01/01/2000"), S("S"), S("01/02/2024")},
+                                       {S("ES03"), S("S"), S("01/01/2024"), S("S"), S("01/02/2024")}}));
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), (QStringList{S("ES01"), S("ES03")}));
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02"), S("ES03")}));
+    }
+
     // "Incluir Crias": a calf naming the young female makes her card without the age test; twins
     // share one calving; a calf without entry or birth date is passed over, and every row moves
     // the bar. A second run adds no calf again.
