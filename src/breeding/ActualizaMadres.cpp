@@ -86,9 +86,9 @@ bool clsActualizaMadres::fEjecuta() {
 
 bool clsActualizaMadres::fCreaMadresCenso() {
     // each female's code and birth date, with the birth date the census book holds for her on
-    // her latest line (what the dam's age is counted from)
-    // (her code compared as the code columns are, without regard to case: on the server as their
-    // own type, so that the book's index on the code serves each female)
+    // her latest line (what the dam's age is counted from); her code compared with the book's as
+    // the code columns compare, without regard to case (on the server as their own type, so that
+    // the book's index on the code serves each female)
     QVector<tFilaCenso> hembras;
     const QString codigo = gConFiches().fMotor() == MotorBD::PostgreSQL ? S("CAST(TRIM(g.Codigo) AS citext)")
                                                                         : S("TRIM(g.Codigo)");

@@ -6,9 +6,11 @@
 // last-calving dates recomputed and their exit dates recomputed.
 //
 // The farm's parameters are read once, before anything is written. The animals are written in
-// units of work that commit every `mPorUnidad` animals and at the end, each animal's work a
-// nested unit of its own: an animal that is refused undoes only herself and ends her step, the
-// animals before her stay, and a process killed in the middle leaves whole animals. The run
+// units of work that commit every `mPorUnidad` animals and at the end. A unit is written first
+// without savepoints; when one of its animals is refused or tells an error it is undone and
+// written again with each animal's work a nested unit of its own: an animal that is refused
+// undoes only herself and ends her step, the animals before her stay, and a process killed in
+// the middle leaves whole animals. The run
 // shows nothing: its error texts are kept in order for the window to show (title "ERROR") once
 // it has ended (pSueltaErrores). A run repeated adds only what is still missing.
 
