@@ -4,7 +4,10 @@
 // the object. Dates held in the properties are texts dd/mm/yyyy. The statements address the
 // file and rows of the farm mIdExp (empty: the working farm). Every writing operation is one
 // unit of work on that farm's connection: a savepoint inside the caller's unit, else its own;
-// when it fails its rows are as they were and it answers false. Questions are put by the checks,
+// when it fails its rows are as they were and it answers false. (Inside the caller's unit the
+// embedded files need no savepoint for writes of one statement each, which a refusal leaves as
+// they were; and a batch that undoes its whole unit on a refusal takes none: see
+// clsMadresConocidas.) Questions are put by the checks,
 // which write nothing, through the asking interface the caller passes in. The object shows
 // nothing: its error texts are kept in order for the caller to show (title "ERROR") once the
 // operation has ended (pSueltaErrores).
