@@ -1,7 +1,8 @@
 // The dam-calf update over a census of 5,000 females of the minimum age and 4,000 calves that
 // name them: every female's card with her sanitation and premium dates, every calf's calving
 // and calf line; beside raw prepared sqlite3 inserts of the same rows in one transaction.
-// Prints the ratio (target <= 4x).
+// Prints the ratio (target <= 3x). With PRADOMAR_BENCH_PG the same on the server, beside raw
+// prepared libpq statements of the same rows in one transaction.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,7 +14,9 @@
 #include <string>
 
 #include "InformeRazon.h"
-#include "SesionBench.h"
+#include "RazonServidor.h"
+#include "LecturaCruda.h"
+#include "TrazaSentencias.h"
 #include "breeding/ActualizaMadres.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -29,8 +32,8 @@ QString fHembra(int i) { return S("ES%1").arg(i, 6, 10, QLatin1Char('0')); }
 QString fCria(int i) { return S("CR%1").arg(i, 6, 10, QLatin1Char('0')); }
 QDate fNacimientoCria(int i) { return QDate(2024, 1, 1).addDays(i % 300); }
 
-bool fPrepara() {
-    if (!fSesionBench()) return false;
+// The census of the session's farm.
+bool fLlena() {
     clsConexionBD& con = gConFiches();
     UnidadTrabajo u(con);
     if (!con.fEjecuta(S("INSERT INTO ParamMadres (codigo, EdadMadre, FecSanea, FecPrima, EdadParto, IdExp) VALUES "
@@ -54,6 +57,8 @@ bool fPrepara() {
     return u.fConfirma();
 }
 
+bool fPrepara() { return fSesionBench() && fLlena(); }
+
 bool fVacia() {
     for (const char* t : {"CabMadres", "LinSanea", "LinPrima", "LinMadres", "HistPartos"})
         if (!gConFiches().fEjecuta(S("DELETE FROM ") + S(t))) return false;
@@ -65,6 +70,7 @@ void BM_Actualiza(benchmark::State& estado) {
         estado.PauseTiming();
         if (!fVacia()) estado.SkipWithError("the tables could not be emptied");
         estado.ResumeTiming();
+        clsTrazaSentencias traza(gConFiches().fMotor() == MotorBD::SQLite ? fSqliteDe(gConFiches()) : nullptr);
         clsActualizaMadres trabajo;
         trabajo.mIncluirCrias = true;
         if (!trabajo.fEjecuta()) estado.SkipWithError("the update failed");
@@ -146,11 +152,59 @@ void BM_Directo(benchmark::State& estado) {
     sqlite3_close(db);
 }
 
+// ---- the server ----
+
+void BM_ActualizaPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlena)) return estado.SkipWithError("no server session");
+    BM_Actualiza(estado);
+}
+
+// The same rows by prepared libpq statements, one row each, in one transaction.
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlena)) return estado.SkipWithError("no server session");
+    const std::string nacida = kNacida.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+    pCrudoPg(estado, [] { fVacia(); }, [&](clsCrudoPg& pg) {
+        const int s[] = {
+            pg.fPrepara(fSqlPg("INSERT INTO CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, "
+                               "FecAlta, DSOA, NumAbre, Sexo, MadeSN, FecUltParto, IdExp) VALUES ($1, $2, 'S', "
+                               "'2024-01-01 00:00:00', '01', 'S', '2024-02-01 00:00:00', $2, 'G1', $3, 'H', 'S', $2, '99')")),
+            pg.fPrepara(fSqlPg("INSERT INTO LinSanea (Codigo, NumAbre, FecSanea, IdExp) VALUES ($1, $2, "
+                               "'2024-01-01 00:00:00', '99')")),
+            pg.fPrepara(fSqlPg("INSERT INTO LinPrima (Codigo, NumAbre, FecPrima, IdExp) VALUES ($1, $2, "
+                               "'2024-02-01 00:00:00', '99')")),
+            pg.fPrepara(fSqlPg("INSERT INTO HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, FecControl, Estado, "
+                               "Vivos, Muertos, Adoptados, Retirados, FecPrevParto, Raza, Pureza, IdExp) VALUES ($1, $2, "
+                               "'01', $3, $2, 'S', 1, 0, 0, 0, $3, '01', 100, '99')")),
+            pg.fPrepara(fSqlPg("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, "
+                               "FecDestete, PesoDestete, IdExp) VALUES ($1, $2, $3, 'M', 'N', 'GC', '01', 40, 100, $3, 40, "
+                               "'99')")),
+            pg.fPrepara(fSqlPg("UPDATE CabMadres SET FecUltParto = $2 WHERE Codigo = $1 AND IdExp = '99'"))};
+        for (int i = 0; i < kHembras && pg.fBien(); ++i) {
+            const std::string codigo = fHembra(i).toStdString(), abre = fHembra(i).right(4).toStdString();
+            pg.fPaso(s[0], {codigo.c_str(), nacida.c_str(), abre.c_str()});
+            pg.fPaso(s[1], {codigo.c_str(), abre.c_str()});
+            pg.fPaso(s[2], {codigo.c_str(), abre.c_str()});
+        }
+        for (int i = 0; i < kCrias && pg.fBien(); ++i) {
+            const std::string madre = fHembra(i).toStdString(), hijo = fCria(i).toStdString();
+            const QDate n = fNacimientoCria(i);
+            const std::string nac = n.toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+            const std::string cub = n.addDays(-280).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toStdString();
+            pg.fPaso(s[3], {madre.c_str(), cub.c_str(), nac.c_str()});
+            pg.fPaso(s[4], {madre.c_str(), hijo.c_str(), nac.c_str()});
+            pg.fPaso(s[5], {madre.c_str(), nac.c_str()});
+        }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Actualiza)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    return fEjecutaRazon(argc, argv, fPrepara, "BM_Actualiza", "BM_Directo", "dam-calf update of 5,000 females and 4,000 calves / raw prepared inserts", 4);
+    return fEjecutaRazonServidor(argc, argv, fPrepara, "BM_Actualiza", "BM_Directo",
+                                 "dam-calf update of 5,000 females and 4,000 calves / raw prepared inserts", 3,
+                                 "BM_ActualizaPg", BM_ActualizaPg, BM_CrudoPg,
+                                 "dam-calf update on the server / raw prepared libpq statements of the same rows");
 }

@@ -6,9 +6,11 @@
 // last-calving dates recomputed and their exit dates recomputed.
 //
 // The farm's parameters are read once, before anything is written. The animals are written in
-// units of work that commit every `mPorUnidad` animals and at the end, each animal's work a
-// nested unit of its own: an animal that is refused undoes only herself and ends her step, the
-// animals before her stay, and a process killed in the middle leaves whole animals. The run
+// units of work that commit every `mPorUnidad` animals and at the end. A unit is written first
+// without savepoints; when one of its animals is refused or tells an error it is undone and
+// written again with each animal's work a nested unit of its own: an animal that is refused
+// undoes only herself and ends her step, the animals before her stay, and a process killed in
+// the middle leaves whole animals. The run
 // shows nothing: its error texts are kept in order for the window to show (title "ERROR") once
 // it has ended (pSueltaErrores). A run repeated adds only what is still missing.
 
@@ -46,8 +48,11 @@ private:
     QStringList m_errores;
     void pError(const QString& texto) { m_errores << texto; }
     // The step's walk over its `total` animals in units (`carga` first in each): `paso` does one
-    // and names it; the bar goes from 0 to the end and back. False when the walk stopped.
-    bool fRecorre(int total, const std::function<bool()>& carga, const std::function<bool(int, QString&)>& paso);
+    // and names it, the last argument true when she is to take no savepoint of her own (one that
+    // is refused or tells an error then has her unit undone, its error texts forgotten, and the
+    // unit done again with savepoints); the bar goes from 0 to the end and back, each animal
+    // once. False when the walk stopped.
+    bool fRecorre(int total, const std::function<bool()>& carga, const std::function<bool(int, QString&, bool)>& paso);
     void pAvanza(int valor, int maximo, const QString& codigo) {
         if (pProgreso) pProgreso(valor, maximo, codigo);
     }

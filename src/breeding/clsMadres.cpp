@@ -1,6 +1,7 @@
 #include "breeding/clsMadres.h"
 
 #include <QFileInfo>
+#include <optional>
 
 #include "common/Globales.h"
 #include "common/Preguntas.h"
@@ -21,8 +22,34 @@ const QString kSalto = QStringLiteral("\n");
 
 // The statements the operations run for every animal of a batch go through the connection's
 // statement cache (prepared once per text): a statement run, a first date read, a row looked for.
-bool fEjecutaPreparada(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
-    return con.fEjecutaEnCache(sql, valores);
+bool fEjecutaPreparada(clsConexionBD& con, const QString& sql, const QVariantList& valores,
+                       tSentenciaGuardada* guardada = nullptr) {
+    return guardada ? con.fEjecutaEnCache(sql, valores, *guardada) : con.fEjecutaEnCache(sql, valores);
+}
+
+// The statement a batch keeps for the dam objects it drives (none without a batch).
+tSentenciaGuardada* fGuardada(clsMadresConocidas* conocidas, tSentenciaGuardada clsMadresConocidas::clsSentencias::*cual) {
+    return conocidas ? &(conocidas->sentencias.*cual) : nullptr;
+}
+
+// A unit of its own for work whose writes, each one statement, need undoing only one by one:
+// always on the server, where a refused statement spoils the whole transaction, and when the
+// caller has none; inside the caller's unit on the embedded files a refused statement leaves
+// nothing behind and the caller's unit goes on, so no savepoint is taken; none either when the
+// caller undoes its whole unit on a refusal (`sinPuntos`). False when the unit could not begin.
+bool fUnidadSiHaceFalta(clsConexionBD& con, std::optional<UnidadTrabajo>& unidad, bool sinPuntos) {
+    if (con.fEnTransaccion() && (sinPuntos || con.fMotor() != MotorBD::PostgreSQL)) return true;
+    unidad.emplace(con);
+    return unidad->fValida();
+}
+
+// The text of a statement in the dialect of `con`'s back-end, made by `hace` once per back-end
+// (the statements a batch runs for every animal).
+template <class F>
+const QString& fTextoDelMotor(const clsConexionBD& con, QString (&textos)[2], F hace) {
+    QString& texto = textos[con.fMotor() == MotorBD::PostgreSQL ? 1 : 0];
+    if (texto.isEmpty()) texto = hace();
+    return texto;
 }
 
 bool fPrimeraFecha(clsConexionBD& con, const QString& sql, const QVariantList& valores, QDate& fecha, bool& hay) {
@@ -193,25 +220,24 @@ bool clsMadres::fAnadeMadres() {
         pError(S("Ocurrió un error en la creación del fichero de madres"));
         return false;
     }
-    bool ok = false;
-    {
-        UnidadTrabajo unidad(*con);
-        if (unidad.fValida()) {
-            // a dam with a card has its last calving moved; one without gets her card
-            ok = fActualizaFecUltParto();
-            if (ok && con->fFilasAfectadas() == 0) ok = fCreaMadre();
-            ok = ok && fCreaPartoCria() && unidad.fConfirma();
-        } else {
-            pError(S("Ocurrió un error en la creación del fichero de Lineas de Madres"));
-        }
+    // her rows all or none: in a savepoint of her own unless the batch undoes its whole unit
+    std::optional<UnidadTrabajo> unidad;
+    if (!fSinPuntos(*con)) unidad.emplace(*con);
+    if (unidad && !unidad->fValida()) {
+        pError(S("Ocurrió un error en la creación del fichero de Lineas de Madres"));
+        return false;
     }
-    return ok;
+    // a dam with a card has its last calving moved; one without gets her card
+    bool ok = fActualizaFecUltParto();
+    if (ok && con->fFilasAfectadas() == 0) ok = fCreaMadre();
+    return ok && fCreaPartoCria() && (!unidad || unidad->fConfirma());
 }
 
 bool clsMadres::fActualizaFecUltParto() {
     clsConexionBD& con = *fCon();
     if (fEjecutaPreparada(con, S("Update CabMadres set FecUltParto = ? Where codigo = ? And IdExp = ?"),
-                          {fValorFecha(fFecha(mFecNac)), mCodMadre.trimmed(), fExplotacion()}))
+                          {fValorFecha(fFecha(mFecNac)), mCodMadre.trimmed(), fExplotacion()},
+                          fGuardada(m_conocidas, &clsMadresConocidas::clsSentencias::ultimoParto)))
         return true;
     pError(S("Ocurrió un error en la actualización de fecha último Parto"));
     return false;
@@ -221,19 +247,21 @@ bool clsMadres::fActualizaFecUltParto() {
 bool clsMadres::fCreaMadre(const QDate& sanea, const QDate& prima) {
     clsConexionBD& con = *fCon();
     const QDate parto = fFecha(mFecNac);
-    const QString fecha = fMarcaTipada(con, TipoMarca::Fecha);
-    const QString sql =
-        S("Insert into CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, FecAlta, DSOA, "
-          "Procedencia, Lote, NumAbre, Sexo, MadeSN, FecUltParto, Observaciones, IdExp, SerieLote, RazaTrabajo, "
-          "TipoAnimal, FechaBaja) "
-          "Select Codigo, FechaNac, CAST(? AS VARCHAR(1)), %1, Raza, CAST(? AS VARCHAR(1)), %1, FechaAlt, GuiaAlta, "
-          "Procedencia, NumLote, NumAbre, Macho, 'S', %1, Observa, IdExp, SerieLote, RazaTrabajo, TipoAnimal, FechaBaj "
-          "From Ganado Where Codigo = ? And IdExp = ?")
-            .arg(fecha);
+    static QString textos[2];
+    const QString& sql = fTextoDelMotor(con, textos, [&] {
+        return S("Insert into CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, FecAlta, DSOA, "
+                 "Procedencia, Lote, NumAbre, Sexo, MadeSN, FecUltParto, Observaciones, IdExp, SerieLote, RazaTrabajo, "
+                 "TipoAnimal, FechaBaja) "
+                 "Select Codigo, FechaNac, CAST(? AS VARCHAR(1)), %1, Raza, CAST(? AS VARCHAR(1)), %1, FechaAlt, GuiaAlta, "
+                 "Procedencia, NumLote, NumAbre, Macho, 'S', %1, Observa, IdExp, SerieLote, RazaTrabajo, TipoAnimal, "
+                 "FechaBaj From Ganado Where Codigo = ? And IdExp = ?")
+            .arg(fMarcaTipada(con, TipoMarca::Fecha));
+    });
     const auto marca = [](const QDate& d) { return d.isValid() ? S("S") : S("N"); };
     if (fEjecutaPreparada(con, sql,
                           {marca(sanea), fValorFecha(sanea), marca(prima), fValorFecha(prima), fValorFecha(parto),
-                           mCodMadre.trimmed(), fExplotacion()})) {
+                           mCodMadre.trimmed(), fExplotacion()},
+                          fGuardada(m_conocidas, &clsMadresConocidas::clsSentencias::tarjeta))) {
         if (m_conocidas && con.fFilasAfectadas() > 0) m_conocidas->tarjetas.insert(mCodMadre.trimmed());
         return true;
     }
@@ -262,13 +290,17 @@ bool clsMadres::fCreaPartoCria() {
     else if (!fHayFila(con, S("Select NumMadre From HistPartos Where NumMadre = ? and FecCubricion = ? And IdExp = ?"),
                        {madre, fValorFecha(cubricion), farm}, hay))
         return falla();
+    static QString textosParto[2], textosCria[2];
     if (!hay &&
-        !fEjecutaPreparada(con, S("Insert into HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, "
-                                  "Estado, FecAborto, Vivos, Muertos, Adoptados, Retirados, FecPrevParto, Raza, Pureza, IdExp) "
-                                  "Select CAST(? AS VARCHAR(20)), %1, '01', FechaNac, CodPadre, %2, 'S', Null, 1, 0, 0, 0, "
-                                  "FechaNac, Raza, 100, IdExp From Ganado Where codigo = ? And IdExp = ?")
-                                    .arg(con.fSumaDias(S("FechaNac"), -280), con.fSumaDias(S("FechaNac"), -200)),
-                           {madre, hijo, farm}))
+        !fEjecutaPreparada(con, fTextoDelMotor(con, textosParto, [&] {
+                               return S("Insert into HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, "
+                                        "FecControl, Estado, FecAborto, Vivos, Muertos, Adoptados, Retirados, FecPrevParto, "
+                                        "Raza, Pureza, IdExp) Select CAST(? AS VARCHAR(20)), %1, '01', FechaNac, CodPadre, "
+                                        "%2, 'S', Null, 1, 0, 0, 0, FechaNac, Raza, 100, IdExp From Ganado Where codigo = ? "
+                                        "And IdExp = ?")
+                                   .arg(con.fSumaDias(S("FechaNac"), -280), con.fSumaDias(S("FechaNac"), -200));
+                           }),
+                           {madre, hijo, farm}, fGuardada(m_conocidas, &clsMadresConocidas::clsSentencias::parto)))
         return falla();
     if (!hay && m_conocidas && con.fFilasAfectadas() > 0) m_conocidas->partos.insert(parto);
     if (m_conocidas) hay = m_conocidas->crias.contains(cria);
@@ -276,12 +308,14 @@ bool clsMadres::fCreaPartoCria() {
                        {madre, hijo, farm}, hay))
         return falla();
     if (!hay &&
-        !fEjecutaPreparada(con, S("Insert into LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, "
-                                  "FecDestete, PesoDestete, IdExp) "
-                                  "Select CAST(? AS VARCHAR(20)), Codigo, FechaNac, Macho, 'N', GuiaAlta, Raza, TotalPeso, 100, "
-                                  "%1, TotalPeso, IdExp From Ganado Where codigo = ? And IdExp = ?")
-                                    .arg(con.fSumaDias(S("FechaNac"), 150)),
-                           {madre, hijo, farm}))
+        !fEjecutaPreparada(con, fTextoDelMotor(con, textosCria, [&] {
+                               return S("Insert into LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, "
+                                        "Pureza, FecDestete, PesoDestete, IdExp) Select CAST(? AS VARCHAR(20)), Codigo, "
+                                        "FechaNac, Macho, 'N', GuiaAlta, Raza, TotalPeso, 100, %1, TotalPeso, IdExp From "
+                                        "Ganado Where codigo = ? And IdExp = ?")
+                                   .arg(con.fSumaDias(S("FechaNac"), 150));
+                           }),
+                           {madre, hijo, farm}, fGuardada(m_conocidas, &clsMadresConocidas::clsSentencias::cria)))
         return falla();
     if (!hay && m_conocidas && con.fFilasAfectadas() > 0) m_conocidas->crias.insert(cria);
     return true;
@@ -296,6 +330,10 @@ void clsMadres::pUsaTramos(const clsMadres& otra) {
 }
 
 // Whether the batch's known rows hold the lines of the date the operation records.
+bool clsMadres::fSinPuntos(const clsConexionBD& con) const {
+    return m_conocidas && m_conocidas->deshaceLaUnidad && con.fEnTransaccion();
+}
+
 bool clsMadres::fConocidaFecha(bool prima) const {
     if (!m_conocidas) return false;
     const QDate& fecha = prima ? m_fecPrima : m_fecSanea;
@@ -311,24 +349,21 @@ bool clsMadres::fInsertMadresTramos() {
     if (!m_tramosDados && !fMiraTramos()) return false;
     clsConexionBD* con = fCon();
     if (!con) return false;
-    bool ok = false;
-    {
-        UnidadTrabajo unidad(*con);
-        if (unidad.fValida()) {
-            ok = true;
-            const bool edad = fEdadMadre() >= m_edadMadre;
-            const bool esMadre = fEsMadre();
-            if (edad && !esMadre) {
-                ok = fCreaMadreConFechas();
-            } else if (esMadre) {
-                // the dates of a female with a card
-                pAnadeFechaLinea(false);
-                pAnadeFechaLinea(true);
-            }
-            ok = ok && unidad.fConfirma();
-        }
+    // Her one write that can answer no is the new card, written first: a card refused leaves
+    // nothing of hers. Her lines and the dates on them take units of their own.
+    std::optional<UnidadTrabajo> unidad;
+    if (!fUnidadSiHaceFalta(*con, unidad, fSinPuntos(*con))) return false;
+    bool ok = true;
+    const bool edad = fEdadMadre() >= m_edadMadre;
+    const bool esMadre = fEsMadre();
+    if (edad && !esMadre) {
+        ok = fCreaMadreConFechas();
+    } else if (esMadre) {
+        // the dates of a female with a card
+        pAnadeFechaLinea(false);
+        pAnadeFechaLinea(true);
     }
-    return ok;
+    return ok && (!unidad || unidad->fConfirma());
 }
 
 void clsMadres::pAnadeFechaSaneamiento() {
@@ -360,7 +395,9 @@ bool clsMadres::fEscribeLineaFecha(bool prima) {
     const QString columna = prima ? S("FecPrima") : S("FecSanea");
     const QString madre = mCodMadre.trimmed();
     if (fEjecutaPreparada(*fCon(), S("Insert Into %1 (Codigo, NumAbre, %2, IdExp) Values (?, ?, ?, ?)").arg(tabla, columna),
-                          {madre, madre.right(4), prima ? m_fecPrima : m_fecSanea, fExplotacion()})) {
+                          {madre, madre.right(4), prima ? m_fecPrima : m_fecSanea, fExplotacion()},
+                          fGuardada(m_conocidas, prima ? &clsMadresConocidas::clsSentencias::prima
+                                                       : &clsMadresConocidas::clsSentencias::sanea))) {
         if (fConocidaFecha(prima))
             (prima ? m_conocidas->primas : m_conocidas->saneas).insert(madre);
         return true;
@@ -376,14 +413,17 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
     const QDate fecha = prima ? m_fecPrima : m_fecSanea;
     if (!fecha.isValid()) return;
     clsConexionBD& con = *fCon();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) return;
+    std::optional<UnidadTrabajo> unidad;
+    if (!fSinPuntos(con)) {
+        unidad.emplace(con);
+        if (!unidad->fValida()) return;
+    }
     bool estaba = false;
     if (!fLineaFecha(prima, estaba)) return;
     if (!estaba && !fEscribeLineaFecha(prima)) return;
     // a premium date already recorded leaves the card as it is
     if (prima && estaba) {
-        unidad.fConfirma();
+        if (unidad) unidad->fConfirma();
         return;
     }
     const QString sql = prima ? S("Update CabMadres set FecPrima = ?, PrimaSN = 'S' where codigo = ? And IdExp = ?")
@@ -392,7 +432,7 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
         pError(prima ? S("Error Inserción fechas de Primas") : S("Error Modificación  fechas de Saneamiento Madres"));
         return;
     }
-    unidad.fConfirma();
+    if (unidad) unidad->fConfirma();
 }
 
 // A new card with the parameters' dates as pAnadeFechaLinea would leave them, written with the
@@ -417,8 +457,9 @@ bool clsMadres::fCreaMadreConFechas() {
         if (!escribe[k]) continue;
         bool escrita = false;
         {
-            UnidadTrabajo unidad(con);
-            escrita = unidad.fValida() && fEscribeLineaFecha(k == 1) && unidad.fConfirma();
+            std::optional<UnidadTrabajo> unidad;
+            escrita = fUnidadSiHaceFalta(con, unidad, fSinPuntos(con)) && fEscribeLineaFecha(k == 1) &&
+                      (!unidad || unidad->fConfirma());
         }
         if (!escrita)
             fEjecutaPreparada(con,

@@ -4,7 +4,10 @@
 // the object. Dates held in the properties are texts dd/mm/yyyy. The statements address the
 // file and rows of the farm mIdExp (empty: the working farm). Every writing operation is one
 // unit of work on that farm's connection: a savepoint inside the caller's unit, else its own;
-// when it fails its rows are as they were and it answers false. Questions are put by the checks,
+// when it fails its rows are as they were and it answers false. (Inside the caller's unit the
+// embedded files need no savepoint for writes of one statement each, which a refusal leaves as
+// they were; and a batch that undoes its whole unit on a refusal takes none: see
+// clsMadresConocidas.) Questions are put by the checks,
 // which write nothing, through the asking interface the caller passes in. The object shows
 // nothing: its error texts are kept in order for the caller to show (title "ERROR") once the
 // operation has ended (pSueltaErrores).
@@ -16,7 +19,8 @@
 #include <memory>
 #include <utility>
 
-class clsConexionBD;
+#include "platform/clsConexionBD.h"
+
 class IPreguntas;
 
 // The rows of a farm's dam file that a batch over its census looks for animal after animal,
@@ -28,6 +32,14 @@ class IPreguntas;
 struct clsMadresConocidas {
     QDate fecSanea, fecPrima;
     QSet<QString> tarjetas, saneas, primas, partos, crias;
+    // The statements the dam objects write with, kept prepared from animal to animal.
+    struct clsSentencias {
+        tSentenciaGuardada tarjeta, sanea, prima, ultimoParto, parto, cria;
+    } sentencias;
+    // Set by a batch that undoes its whole unit at the first animal refused or error told, and
+    // does the unit again animal by animal: the dam objects then take no savepoints inside the
+    // batch's unit, and one refused may leave part of her rows there for the batch to undo.
+    bool deshaceLaUnidad = false;
 
     bool fCargaMadres(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima);
     bool fCargaCrias(clsConexionBD& con, const QString& explotacion);
@@ -84,6 +96,8 @@ private:
     clsConexionBD* fCon();
     QString fExplotacion() const;
     bool fConocidaFecha(bool prima) const;
+    // No savepoints of her own: inside the unit of a batch that undoes it whole on a refusal.
+    bool fSinPuntos(const clsConexionBD& con) const;
     bool fActualizaFecUltParto();
     // The card, with the sanitation and premium dates given (none: unset).
     bool fCreaMadre(const QDate& sanea = QDate(), const QDate& prima = QDate());

@@ -18,6 +18,7 @@
 #include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
 #include "breeding/ActualizaMadres.h"
+#include "breeding/clsMadres.h"
 #include "breeding/ui/VentanasCria.h"
 #include "breeding/ui/frmActualiz.h"
 #include "clsAnfitrionPrueba.h"
@@ -73,11 +74,15 @@ QStringList fVolcado() {
     QStringList r;
     const QPair<const char*, const char*> consultas[] = {
         {"CabMadres", "SELECT Codigo, FechaNac, FecAlta, SaneamientoSN, FecSane, PrimaSN, FecPrima, MadeSN, FecUltParto, "
-                      "IdExp FROM CabMadres ORDER BY Codigo"},
+                      "Raza, DSOA, NumAbre, Sexo, Procedencia, Lote, Observaciones, SerieLote, RazaTrabajo, TipoAnimal, "
+                      "FechaBaja, IdExp FROM CabMadres ORDER BY Codigo"},
         {"LinSanea", "SELECT Codigo, NumAbre, FecSanea, IdExp FROM LinSanea ORDER BY Codigo"},
         {"LinPrima", "SELECT Codigo, NumAbre, FecPrima, IdExp FROM LinPrima ORDER BY Codigo"},
-        {"LinMadres", "SELECT Codigo, CodHijo, FecNac, IdExp FROM LinMadres ORDER BY Codigo, CodHijo"},
-        {"HistPartos", "SELECT NumMadre, FecCubricion, FecParto, IdExp FROM HistPartos ORDER BY NumMadre"}};
+        {"LinMadres", "SELECT Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, FecDestete, "
+                      "PesoDestete, IdExp FROM LinMadres ORDER BY Codigo, CodHijo"},
+        {"HistPartos", "SELECT NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, Estado, FecAborto, "
+                       "Vivos, Muertos, Adoptados, Retirados, FecPrevParto, Raza, Pureza, IdExp FROM HistPartos "
+                       "ORDER BY NumMadre, FecCubricion"}};
     for (const auto& [tabla, sql] : consultas)
         for (const QStringList& f : fFilasTexto(gConFiches(), S(sql))) r << S(tabla) + S(": ") + f.join(S("|"));
     return r;
@@ -170,6 +175,78 @@ private slots:
         m_datos.reset();
     }
 
+    // Every row of a census with the awkward cases: a female without calves, one carded already
+    // (her card without dates), twins of one dam born the same day, a young female made a dam by
+    // her calf, a calf naming a dam outside the census, a dam with calves of two calvings, and a
+    // calf without birth date. The update writes what the dam operations write when each animal
+    // is driven alone in a unit of its own, reading the file.
+    void todasLasFilas() {
+        QVERIFY(fParametros(24));
+        const QDate parto1 = D("10/05/2025"), parto2 = D("20/03/2024");
+        for (const char* c : {"ES01", "ES02", "ES03", "ES05"}) QVERIFY(fHembra(S(c), fNacida(40)));
+        QVERIFY(fHembra(S("ES04"), fNacida(12)));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, FechaNac, SaneamientoSN, PrimaSN, MadeSN, "
+                                        "FecUltParto, IdExp) VALUES ('ES02', ?, 'N', 'N', 'S', ?, '99')"),
+                                      {fNacida(40), fNacida(40)}));
+        QVERIFY(fCria(S("C31"), S("ES03"), parto1, parto1));
+        QVERIFY(fCria(S("C32"), S("ES03"), parto1, parto1));
+        QVERIFY(fCria(S("C41"), S("ES04"), parto1, parto1));
+        QVERIFY(fCria(S("C51"), S("XX99"), parto1, parto1));
+        QVERIFY(fCria(S("C52"), S("ES05"), parto2, parto2));
+        QVERIFY(fCria(S("C53"), S("ES05"), parto1, parto1));
+        QVERIFY(fCria(S("C54"), S("ES05"), parto1, QDate()));
+        const QStringList antes = fVolcado();
+        clsMensajesGuion guion;
+        clsActualizaMadres trabajo;
+        trabajo.mIncluirCrias = true;
+        trabajo.mPorUnidad = 2;
+        QVERIFY(trabajo.fEjecuta());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList());
+        const QStringList lote = fVolcado();
+        // the cases as they stand: twins on one calving, the dam outside the census without a
+        // card but with her calving and calf line, the young dam carded without dates
+        QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"),
+                 (QStringList{S("ES01"), S("ES02"), S("ES03"), S("ES04"), S("ES05")}));
+        QCOMPARE(fCodigos("SELECT NumMadre FROM HistPartos ORDER BY NumMadre"),
+                 (QStringList{S("ES03"), S("ES04"), S("ES05"), S("ES05"), S("XX99")}));
+        QCOMPARE(fCodigos("SELECT CodHijo FROM LinMadres ORDER BY CodHijo"),
+                 (QStringList{S("C31"), S("C32"), S("C41"), S("C51"), S("C52"), S("C53")}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN, PrimaSN, FecUltParto FROM CabMadres "
+                                             "ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("S"), S("S"), T(fNacida(40))},
+                                       {S("ES02"), S("S"), S("S"), T(fNacida(40))},
+                                       {S("ES03"), S("S"), S("S"), T(parto1)},
+                                       {S("ES04"), S("N"), S("N"), T(parto1)},
+                                       {S("ES05"), S("S"), S("S"), T(parto1)}}));
+        // the same animals one by one through the dam operations
+        for (const char* t : {"CabMadres", "LinMadres", "HistPartos", "LinPrima", "LinSanea"})
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, FechaNac, SaneamientoSN, PrimaSN, MadeSN, "
+                                        "FecUltParto, IdExp) VALUES ('ES02', ?, 'N', 'N', 'S', ?, '99')"),
+                                      {fNacida(40), fNacida(40)}));
+        QCOMPARE(fVolcado(), antes);
+        for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Codigo, FechaNac FROM Ganado WHERE Macho = 'H' "
+                                                                "ORDER BY Codigo"))) {
+            clsMadres m;
+            m.mCodMadre = f.value(0);
+            m.mFecAlta = T(QDate::currentDate());
+            m.mFecNac = f.value(1);
+            QVERIFY2(m.fInsertMadresTramos(), qPrintable(f.value(0)));
+        }
+        for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Codigo, CodMadre, FechaAlt, FechaNac FROM Ganado "
+                                                                "WHERE CodMadre <> '' AND FechaNac IS NOT NULL ORDER BY "
+                                                                "Codigo"))) {
+            clsMadres m;
+            m.mCodHijo = f.value(0);
+            m.mCodMadre = f.value(1);
+            m.mFecAlta = f.value(2);
+            m.mFecNac = f.value(3);
+            QVERIFY2(m.fAnadeMadres(), qPrintable(f.value(0)));
+        }
+        QCOMPARE(lote, fVolcado());
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // No option: only the female of the minimum age gets a card, with the farm's dates; the
     // window closes after the outcome.
     void soloMadres() {
@@ -206,6 +283,16 @@ private slots:
         QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), QStringList());
     }
 
+    // A female's book line that writes her code in other capitals is hers all the same, as codes
+    // are compared everywhere: her age is counted from it on both back-ends.
+    void edadConCodigoEnOtraCaja() {
+        QVERIFY(fParametros(24));
+        QVERIFY(fHembra(S("ES41"), fNacida(30)));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET Codigo = 'es41'")));
+        QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
+        QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), QStringList{S("ES41")});
+    }
+
     // A new card takes the dates its lines get: a premium whose line was there already stays off
     // the card, and a line refused leaves its date off the card with the error told.
     void lineasPrevias() {
@@ -227,6 +314,28 @@ private slots:
                                        {S("ES06"), S("N"), QString(), S("S"), S("01/02/2024")}}));
         QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), QStringList{S("ES05")});
         QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES05"), S("ES06")}));
+    }
+
+    // A dam with a card whose sanitation line is refused: the error told once, her premium
+    // recorded all the same and her sanitation left as it was; the females around her whole.
+    void lineaDeTarjetaRechazada() {
+        QVERIFY(fParametros(24));
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fHembra(S(c), fNacida(30)));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, PrimaSN, MadeSN, "
+                                        "IdExp) VALUES ('ES02', ?, 'N', ?, 'N', 'S', '99')"),
+                                      {fNacida(30), D("01/01/2000")}));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LinSanea"), S("INSERT"), S("NEW.Codigo = 'ES02'")));
+        clsMensajesGuion guion;
+        clsActualizaMadres trabajo;
+        QVERIFY(trabajo.fEjecuta());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList{S("Error Inserción fechas de Saneamiento")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN, FecSane, PrimaSN, FecPrima FROM CabMadres "
+                                             "ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("S"), S("01/01/2024"), S("S"), S("01/02/2024")},
+                                       {S("ES02"), S("N"), S("01/01/2000"), S("S"), S("01/02/2024")},
+                                       {S("ES03"), S("S"), S("01/01/2024"), S("S"), S("01/02/2024")}}));
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), (QStringList{S("ES01"), S("ES03")}));
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02"), S("ES03")}));
     }
 
     // "Incluir Crias": a calf naming the young female makes her card without the age test; twins
@@ -340,6 +449,35 @@ private slots:
         QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02")}));
         QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES01"), S("ES02")}));
         QVERIFY(!gConFiches().fEnTransaccion());
+    }
+
+    // The third calf's line refused: the two calves before are whole, nothing of her (her calving,
+    // her dam's last calving, the card her calf would have made) nor of the calves after, and
+    // the refusal is told once; in units of two the same.
+    void criaRechazada_data() { tarjetaRechazada_data(); }
+    void criaRechazada() {
+        QFETCH(int, porUnidad);
+        QVERIFY(fParametros(24));
+        QVERIFY(fHembra(S("ES01"), fNacida(30)));
+        QVERIFY(fHembra(S("ES02"), fNacida(12)));
+        QVERIFY(fHembra(S("ES03"), fNacida(12)));
+        const QDate nacimiento = D("10/05/2025");
+        const char* const crias[][2] = {{"C1", "ES01"}, {"C2", "ES01"}, {"C3", "ES02"}, {"C4", "ES03"}};
+        for (const auto& [hijo, madre] : crias) QVERIFY(fCria(S(hijo), S(madre), nacimiento, nacimiento.addDays(-1)));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LinMadres"), S("INSERT"), S("NEW.CodHijo = 'C3'")));
+        clsMensajesGuion guion;
+        clsActualizaMadres trabajo;
+        trabajo.mIncluirCrias = true;
+        trabajo.mPorUnidad = porUnidad;
+        QVERIFY(!trabajo.fEjecuta());
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(trabajo.pSueltaErrores(), QStringList{S("Ocurrió un error en la creación del fichero de Lineas de Madres")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, FecUltParto FROM CabMadres ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), T(nacimiento.addDays(-1))}}));
+        QCOMPARE(fCodigos("SELECT Codigo || CodHijo FROM LinMadres ORDER BY CodHijo"), (QStringList{S("ES01C1"), S("ES01C2")}));
+        QCOMPARE(fCodigos("SELECT NumMadre FROM HistPartos ORDER BY NumMadre"), QStringList{S("ES01")});
+        QVERIFY(!gConFiches().fEnTransaccion());
+        pQuitaRechazo(gConFiches(), S("LinMadres"));
     }
 
     // A process killed in the middle of the run: the units it committed stay, each female whole.
