@@ -106,6 +106,22 @@ inline QString fTextoCifra(const QVariant& v) {
     return v.toString();
 }
 
+// Every row of a session's work table, each as its values by fTextoCifra joined with "|", in
+// sorted order; {"error"} when the table cannot be read.
+inline QStringList fFilasTablaCifras(const QString& tabla) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches2().fDameMatriz(S("SELECT * FROM ") + tabla, {}, m, n)) return {S("error")};
+    QStringList filas;
+    for (const auto& f : m) {
+        QStringList c;
+        for (const auto& v : f) c << fTextoCifra(v);
+        filas << c.join(S("|"));
+    }
+    filas.sort();
+    return filas;
+}
+
 // The farms of the figures tests: entered together and apart, a lower-case code and batch, an
 // animal with two stays, an entry line written at a time of day, weights missing, weighings
 // in another case and at a time of day, an animal weighed with its last weight missing, one

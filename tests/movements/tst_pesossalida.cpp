@@ -316,18 +316,9 @@ void tst_pesossalida::cifras() {
         // the same rows as the print's work table holds them, every column
         QString error;
         QVERIFY2(p.pCreaTempPesoSalida(error), qPrintable(error));
-        QVector<QVector<QVariant>> m;
-        long n = 0;
-        QVERIFY(gConFiches2().fDameMatriz(S("SELECT * FROM TempPesoSalida"), {}, m, n));
-        QStringList guardadas;
-        for (const auto& f : m) {
-            QStringList c;
-            for (const auto& v : f) c << fTextoCifra(v);
-            guardadas << c.join(S("|"));
-        }
-        guardadas.sort();
-        tabla += S("[") + S(k.nombre) + S("] ") + QString::number(m.size()) + S("\n") + guardadas.join(S("\n")) +
-                 S("\n");
+        const QStringList guardadas = fFilasTablaCifras(S("TempPesoSalida"));
+        tabla += S("[") + S(k.nombre) + S("] ") + QString::number(guardadas.size()) + S("\n") +
+                 guardadas.join(S("\n")) + S("\n");
     }
     pComparaReferencia(S("PesosSalidaCifras.txt"), texto);
     // the work table holds each back-end's own forms (dates as text, empty texts or Null)
