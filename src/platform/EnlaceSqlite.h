@@ -64,6 +64,26 @@ inline bool fEnlazaSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+// The same, a text bound as UTF-8 from `bytes` (the caller keeps them until the statement has
+// run; the bulk paths keep one per column across their rows): the library stores UTF-8, and a
+// UTF-16 text would be converted by it into a buffer of its own for every value.
+inline bool fEnlazaSqliteUtf8(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& bytes) {
+    if (v.isNull() || v.typeId() != QMetaType::QString) return fEnlazaSqlite(stmt, i, v);
+    const QString* t = static_cast<const QString*>(v.constData());
+    const qsizetype n = t->size();
+    const char16_t* u = reinterpret_cast<const char16_t*>(t->utf16());
+    char16_t o = 0;
+    for (qsizetype k = 0; k < n; ++k) o |= u[k];
+    if (o < 0x80) {  // plain ASCII: narrowed in place
+        bytes.resize(n);
+        char* b = bytes.data();
+        for (qsizetype k = 0; k < n; ++k) b[k] = char(u[k]);
+    } else {
+        bytes = t->toUtf8();
+    }
+    return sqlite3_bind_text(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
 // One value as the general statement path hands it over: a null text, a date that is none or a
 // moment of no day go as NULL; the rest as fEnlazaSqlite binds it.
 inline bool fEnlazaComoSentencia(sqlite3_stmt* stmt, int i, const QVariant& v) {
