@@ -409,7 +409,7 @@ bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QSt
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const double H = fValorNumero(f.kilosHasta.trimmed().isEmpty() ? S("9999") : f.kilosHasta);
     const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
-    mFilas.reserve(mFilas.size() + 2 * l.censo.size());
+    mFilas.reserve(mFilas.size() + l.censo.size());  // one row at most per animal
     // band pass, then the pass below the band
     for (int pasada = 0; pasada < 2; ++pasada) {
         int hechas = 0;
