@@ -258,30 +258,22 @@ bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStr
     QSqlError fallo;
     const bool bien = fRellena(conexion, tabla, [&]() {
         if (conexion.fMotor() == MotorBD::SQLite) {
-            // the rows bound straight into the back-end's statement, without a query object each;
-            // the texts as UTF-8 from one buffer per column, every column bound anew at each row
+            // the rows bound straight into the back-end's statement, without a query object each
             quint64 generacion = 0;
             sqlite3_stmt* stmt = conexion.fSentenciaSqlite(insercion, generacion);
             if (!stmt) return false;
             const int n = static_cast<int>(columnas.size());
-            QVector<QByteArray> textos(n);
-            bool bien = true;
             for (const auto& f : filas) {
                 bool enlazado = true;
                 for (int i = 0; i < n && enlazado; ++i)
-                    enlazado = i < f.size() ? fEnlazaSqliteUtf8(stmt, i + 1, f[i], textos[i])
-                                            : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
+                    enlazado = i < f.size() ? fEnlazaSqlite(stmt, i + 1, f[i]) : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
                 const int rc = enlazado ? sqlite3_step(stmt) : sqlite3_errcode(sqlite3_db_handle(stmt));
                 if (rc != SQLITE_DONE) fallo = fErrorDeSqlite(stmt, rc);
                 sqlite3_reset(stmt);
-                if (rc != SQLITE_DONE) {
-                    bien = false;
-                    break;
-                }
+                sqlite3_clear_bindings(stmt);
+                if (rc != SQLITE_DONE) return false;
             }
-            // the kept statement holds nothing of the buffers
-            sqlite3_clear_bindings(stmt);
-            return bien;
+            return true;
         }
         // on the server many rows to a statement (one round trip each, the statement kept
         // prepared), what is left over row by row

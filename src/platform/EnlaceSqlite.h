@@ -11,16 +11,7 @@
 #include <QVariant>
 #include <sqlite3.h>
 
-#include <cstring>
-
 #include "platform/TiposBD.h"
-
-// The stored text of a date or date-time value (fTextoFechaBD): its length.
-inline int fTextoFechaValor(const QVariant& v, char (&texto)[20]) {
-    if (v.typeId() == QMetaType::QDate) return fTextoFechaBD(*static_cast<const QDate*>(v.constData()), QTime(0, 0), texto);
-    const QDateTime* f = static_cast<const QDateTime*>(v.constData());
-    return fTextoFechaBD(f->date(), f->time(), texto);
-}
 
 inline bool fEnlazaSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
@@ -52,7 +43,13 @@ inline bool fEnlazaSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
         char texto[20];
-        const int n = fTextoFechaValor(v, texto);
+        int n = 0;
+        if (v.typeId() == QMetaType::QDate) {
+            n = fTextoFechaBD(*static_cast<const QDate*>(v.constData()), QTime(0, 0), texto);
+        } else {
+            const QDateTime* f = static_cast<const QDateTime*>(v.constData());
+            n = fTextoFechaBD(f->date(), f->time(), texto);
+        }
         return sqlite3_bind_text(stmt, i, texto, n, SQLITE_TRANSIENT) == SQLITE_OK;
     }
     case QMetaType::QByteArray: {
@@ -65,35 +62,6 @@ inline bool fEnlazaSqlite(sqlite3_stmt* stmt, int i, const QVariant& v) {
                SQLITE_OK;
     }
     }
-}
-
-// The same, a text or a date bound as UTF-8 from `bytes` (the caller keeps them until the
-// statement has run; the bulk paths keep one per column across their rows): the library stores
-// UTF-8, and would otherwise convert a UTF-16 text, or copy a date's text, into a buffer of its
-// own for every value.
-inline bool fEnlazaSqliteUtf8(sqlite3_stmt* stmt, int i, const QVariant& v, QByteArray& bytes) {
-    if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-        char texto[20];
-        const int n = fTextoFechaValor(v, texto);
-        bytes.resize(n);
-        std::memcpy(bytes.data(), texto, size_t(n));
-        return sqlite3_bind_text(stmt, i, bytes.constData(), n, SQLITE_STATIC) == SQLITE_OK;
-    }
-    if (v.typeId() != QMetaType::QString) return fEnlazaSqlite(stmt, i, v);
-    const QString* t = static_cast<const QString*>(v.constData());
-    const qsizetype n = t->size();
-    const char16_t* u = reinterpret_cast<const char16_t*>(t->utf16());
-    char16_t o = 0;
-    for (qsizetype k = 0; k < n; ++k) o |= u[k];
-    if (o < 0x80) {  // plain ASCII: narrowed in place
-        bytes.resize(n);
-        char* b = bytes.data();
-        for (qsizetype k = 0; k < n; ++k) b[k] = char(u[k]);
-    } else {
-        bytes = t->toUtf8();
-    }
-    return sqlite3_bind_text(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
 // One value as the general statement path hands it over: a null text, a date that is none or a
