@@ -106,9 +106,26 @@ inline QString fTextoCifra(const QVariant& v) {
     return v.toString();
 }
 
+// Every row of a session's work table, each as its values by fTextoCifra joined with "|", in
+// sorted order; {"error"} when the table cannot be read.
+inline QStringList fFilasTablaCifras(const QString& tabla) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches2().fDameMatriz(S("SELECT * FROM ") + tabla, {}, m, n)) return {S("error")};
+    QStringList filas;
+    for (const auto& f : m) {
+        QStringList c;
+        for (const auto& v : f) c << fTextoCifra(v);
+        filas << c.join(S("|"));
+    }
+    filas.sort();
+    return filas;
+}
+
 // The farms of the figures tests: entered together and apart, a lower-case code and batch, an
 // animal with two stays, an entry line written at a time of day, weights missing, weighings
-// in another case and at a time of day, an animal weighed with its last weight missing, and
+// in another case and at a time of day, an animal weighed with its last weight missing, one
+// weighed twice on the same day, and
 // rows of farm 02 left in farm 01's file (which neither farm's run may read).
 inline bool fGranjasBordes(clsGranjaGastos& g) {
     const QMap<QString, QVariant> p1{{S("SerieLote"), S("P1")}, {S("GuiaAlta"), S("G-1")}, {S("FechaNac"), D("01/01/2024")},
@@ -171,7 +188,9 @@ inline bool fGranjasBordes(clsGranjaGastos& g) {
          fPesa("01", "ES0000000208", QDateTime(D("12/03/2024"), QTime(8, 0)), 171) &&
          fPesa("01", "ES0000000209", D("10/02/2024"), 160) && fPesa("01", "ES0000000209", D("20/02/2024"), 175) &&
          fPesa("01", "ES0000000209", D("01/03/2024"), QVariant(QMetaType(QMetaType::Double))) &&
-         fPesa("02", "ES0000000201", D("01/03/2024"), 100) && fPesa("02", "ES0000000201", D("11/03/2024"), 180);
+         fPesa("02", "ES0000000201", D("01/03/2024"), 100) && fPesa("02", "ES0000000201", D("11/03/2024"), 180) &&
+         fPesa("01", "ES0000000204", D("01/04/2024"), 320) &&
+         fPesa("01", "ES0000000204", QDateTime(D("01/04/2024"), QTime(15, 0)), 335);
     clsFicheroGranja f2(g, S("02"));
     return ok && f2.con->fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Lote) VALUES "
                                     "('02', 'ES0000000302', ?, 150, 'NO'), ('02', 'ES0000000302', ?, 180, 'NO')"),

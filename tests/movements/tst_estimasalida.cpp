@@ -378,16 +378,7 @@ void tst_estimasalida::cifras() {
             e.mTodas = todas;
             QString error;
             QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
-            QVector<QVector<QVariant>> m;
-            long n = 0;
-            QVERIFY(gConFiches2().fDameMatriz(S("SELECT * FROM tempEstimaSalida"), {}, m, n));
-            QStringList filas;
-            for (const auto& f : m) {
-                QStringList c;
-                for (const auto& v : f) c << fTextoCifra(v);
-                filas << c.join(S("|"));
-            }
-            filas.sort();
+            const QStringList filas = fFilasTablaCifras(S("tempEstimaSalida"));
             texto += S("[") + S(grupo) + (todas ? S("] todas ") : S("] ")) + QString::number(e.mFilas) + S("\n") +
                      filas.join(S("\n")) + S("\n");
         }

@@ -296,7 +296,7 @@ void tst_pesossalida::cifras() {
                           {"fecha corta", "400", "9999", "15/03/2024", "Guia Alta", 0, true},
                           {"mes", "290", "310", "", "Raza Trabajo", 3, true},
                           {"canal", "0", "9999", "", "Tipo Canal", 0, true}};
-    QString texto;
+    QString texto, tabla;
     for (const Caso& k : casos) {
         clsPesosSalida p = fCalculo(S(k.desde), S(k.fecha));
         p.mFiltro.kilosHasta = S(k.hasta);
@@ -313,8 +313,17 @@ void tst_pesossalida::cifras() {
         filas.sort();
         texto += S("[") + S(k.nombre) + S("] ") + QString::number(p.mFilas.size()) + S("\n") + filas.join(S("\n")) +
                  S("\n");
+        // the same rows as the print's work table holds them, every column
+        QString error;
+        QVERIFY2(p.pCreaTempPesoSalida(error), qPrintable(error));
+        const QStringList guardadas = fFilasTablaCifras(S("TempPesoSalida"));
+        tabla += S("[") + S(k.nombre) + S("] ") + QString::number(guardadas.size()) + S("\n") +
+                 guardadas.join(S("\n")) + S("\n");
     }
     pComparaReferencia(S("PesosSalidaCifras.txt"), texto);
+    // the work table holds each back-end's own forms (dates as text, empty texts or Null)
+    pComparaReferencia(m_motor == MotorBD::SQLite ? S("PesosSalidaTabla-SQLite.txt") : S("PesosSalidaTabla-PostgreSQL.txt"),
+                       tabla);
 }
 
 // The weighing step takes the farm as the estimate step read it only under the same filter, and

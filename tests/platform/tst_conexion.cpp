@@ -853,6 +853,44 @@ private slots:
         QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT UltHoja FROM ContadorHojas")), QStringLiteral("1"));
     }
 
+    // The rows of a fill reach the session's table as they were given, texts of any script and
+    // length one after another in the same column, dates with and without a time of day.
+    void valoresDeTablaSesion_data() { motores(); }
+    void valoresDeTablaSesion() {
+        PREPARA_MOTOR();
+        const QStringList columnas{QStringLiteral("Texto"), QStringLiteral("Fecha"), QStringLiteral("Num")};
+        clsConexionBD& t = gConFiches2();
+        pCreaTablaTrabajo(QStringLiteral("LinValores"), t, columnas, {TipoJet::Texto, TipoJet::Fecha, TipoJet::Doble},
+                          {40, 0, 0});
+        const QVariantList textos{QString(40, QLatin1Char('L')), QStringLiteral("ñandú é"), QStringLiteral("a"),
+                                  QStringLiteral("\U0001D11E clave"), QVariant(), QStringLiteral("Ω"),
+                                  QStringLiteral("   con blancos  "), QStringLiteral("O'Brien; --")};
+        const QVariantList fechas{QDate(2024, 2, 29), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)), QVariant(),
+                                  QDate(1900, 1, 1)};
+        QVector<QVector<QVariant>> filas;
+        for (int k = 0; k < 61; ++k) filas.append({textos.at(k % textos.size()), fechas.at(k % fechas.size()), double(k)});
+        int numero = -1;
+        QString error;
+        QVERIFY2(fLlenaTablaSesion(t, QStringLiteral("LinValores"), columnas, filas, numero, error), qPrintable(error));
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        QVERIFY(t.fDameMatriz(QStringLiteral("SELECT Texto, Fecha, Num FROM LinValores ORDER BY Num"), {}, m, n));
+        QCOMPARE(m.size(), filas.size());
+        for (int k = 0; k < m.size(); ++k) {
+            const QVariant& texto = filas[k][0];
+            QCOMPARE(m[k][0].isNull(), texto.isNull());
+            QCOMPARE(m[k][0].toString(), texto.toString());
+            const QVariant& fecha = filas[k][1];
+            QCOMPARE(m[k][1].isNull(), fecha.isNull());
+            // the embedded back-end gives its stored text, the server a date-time
+            const QDateTime leida = m[k][1].typeId() == QMetaType::QString
+                                        ? QDateTime::fromString(m[k][1].toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                        : m[k][1].toDateTime();
+            if (!fecha.isNull()) QCOMPARE(leida, fecha.toDateTime());
+            QCOMPARE(m[k][2].toDouble(), double(k));
+        }
+    }
+
     void otraExplotacion_data() { motores(); }
     void otraExplotacion() {
         PREPARA_MOTOR();

@@ -556,6 +556,7 @@ bool clsEstimaSalida::fEstimaSalidaExplotacion(clsConexionBD& con, const QString
     // (without a grouping the count is 0)
     QHash<clsClaveAlta, int> altas;
     if (!mGrupo.isEmpty() && !pCuentaAltasGrupo(con, farm, clave, altas, error)) return false;
+    filas.reserve(filas.size() + animales.size());
     int hechas = 0;
     for (const clsAnimalEstima& a : animales) {
         if (pProgreso) pProgreso(++hechas, animales.size());

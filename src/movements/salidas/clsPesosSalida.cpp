@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -60,13 +61,29 @@ const char* const kConsultaCenso =
     "WHERE Ganado.Codigo <> ''";
 
 double fRedondeoPar(double x) { return std::nearbyint(x); }  // the default rounding mode: halves to even
+
+QDate fDiaEstimaSalida(const QDate& fecha, double peso, double objetivo, double ganancia) {
+    if (!fecha.isValid()) return {};
+    qint64 dias = 0;
+    if (ganancia != 0) dias = static_cast<qint64>(fRedondeoPar((objetivo - peso) / ganancia + 0.5));
+    return fecha.addDays(dias);
+}
+
+// A day worked out for a row, with its text: the day is the one the text reads as (a year of
+// other than four digits is written in a form that reads as no date).
+struct clsDiaTexto {
+    QString texto;
+    QDate dia;
+};
+clsDiaTexto fDiaTexto(const QDate& d) {
+    clsDiaTexto r{fFechaTexto(d), d};
+    if (d.isValid() && (d.year() < 1000 || d.year() > 9999)) r.dia = fFechaDeTexto(r.texto);
+    return r;
+}
 }  // namespace
 
 QString fEstimaFechaSalida(const QDate& fecha, double peso, double objetivo, double ganancia) {
-    if (!fecha.isValid()) return QString();
-    qint64 dias = 0;
-    if (ganancia != 0) dias = static_cast<qint64>(fRedondeoPar((objetivo - peso) / ganancia + 0.5));
-    return fFechaTexto(fecha.addDays(dias));
+    return fFechaTexto(fDiaEstimaSalida(fecha, peso, objetivo, ganancia));
 }
 
 QString fEstimaFechaSalida(const QString& fecha, double peso, double objetivo, double ganancia) {
@@ -97,21 +114,21 @@ QString clsPesosSalida::fCampoOrden(int posicion) {
     return S(campos[posicion]);
 }
 
-QString clsPesosSalida::fNumero(double v) const {
-    QString formato = gSesion().formatoCantidad.trimmed();
-    if (formato.isEmpty()) formato = S("#,##0.00");
-    // the weights and gains of a farm repeat: each number is written once per format
-    if (formato != m_formatoNumeros) {
-        m_numeros.clear();
-        m_formatoNumeros = formato;
-    }
+template <class Escribe>
+const QString& clsPesosSalida::clsTextosNumero::fTexto(double v, Escribe escribe) {
     quint64 bits;
     std::memcpy(&bits, &v, sizeof bits);
-    const auto it = m_numeros.constFind(bits);
-    if (it != m_numeros.constEnd()) return *it;
-    if (m_numeros.size() >= 65536) m_numeros.clear();
-    return *m_numeros.insert(bits, fFormatoNumero(v, formato));
+    const auto it = m_hechos.constFind(bits);
+    if (it != m_hechos.constEnd()) return *it;
+    if (m_hechos.size() >= 65536) m_hechos.clear();
+    return *m_hechos.insert(bits, escribe(v));
 }
+
+const QString& clsPesosSalida::fNumero(double v) {
+    return m_numeros.fTexto(v, [this](double x) { return fFormatoNumero(x, m_formatoNumeros); });
+}
+
+const QString& clsPesosSalida::fCStrNumero(double v) { return m_cstr.fTexto(v, fCStr); }
 
 QString clsPesosSalida::fUneCriterios(QVariantList& valores) const {
     const clsFiltroPesosSalida& f = mFiltro;
@@ -223,7 +240,9 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
         while (c.fSiguiente()) {
             QVector<QVariant> r(kColumnas);
             for (int i = 0; i < kColumnas; ++i) {
-                if (i == cPesoCompra || i == cGanancia || i == cPesoSalida || i == cCodigo || i == cFechaAlt)
+                if (i == cFechaAlt)
+                    r[i] = c.fNulo(i) ? QVariant() : QVariant(c.fFecha(i));  // the day, read once
+                else if (i == cPesoCompra || i == cGanancia || i == cPesoSalida || i == cCodigo)
                     r[i] = c.fValor(i);
                 else if (!c.fNulo(i)) r[i] = c.fTextoComun(i);
             }
@@ -251,16 +270,26 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
     clsLectorFilas p(con, S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
                      {codigo});
     if (!p.fValida()) return fFalla(p.fError());
+    // an animal's weighings follow one another: its code is made and found once for them
+    QByteArray ultimo;
+    bool hayUltimo = false;
+    QHash<QString, clsPesadasAnimal>::iterator it;
     while (p.fSiguiente()) {
-        // an animal's weighings follow one another: its code is made once
-        const QString animal = p.fTextoComun(0).trimmed().toUpper();
         const QDate d = p.fFecha(1);
         if (!d.isValid()) continue;
         const double kilos = p.fNumero(2);
-        auto it = l.pesadas.find(animal);
-        if (it == l.pesadas.end()) {
-            l.pesadas.insert(animal, {d, d, kilos, kilos});
-        } else if (d > it->ultima) {
+        const QByteArrayView codigo = p.fUtf8(0);
+        if (!hayUltimo || codigo != QByteArrayView(ultimo)) {
+            ultimo = codigo.toByteArray();
+            hayUltimo = true;
+            const QString animal = QString::fromUtf8(ultimo).trimmed().toUpper();
+            it = l.pesadas.find(animal);
+            if (it == l.pesadas.end()) {
+                it = l.pesadas.insert(animal, {d, d, kilos, kilos});
+                continue;
+            }
+        }
+        if (d > it->ultima) {
             it->ultima = d;
             it->kilosUltima = kilos;
         }
@@ -293,11 +322,17 @@ const QString& clsPesosSalida::fNombreComun(int columna, const QVariant& codigo,
 
 void clsPesosSalida::pOlvidaUniones() {
     for (clsUnion& u : m_uniones) u.hay = false;
+    QString formato = gSesion().formatoCantidad.trimmed();
+    if (formato.isEmpty()) formato = S("#,##0.00");
+    if (formato != m_formatoNumeros) {
+        m_numeros.pVacia();
+        m_formatoNumeros = formato;
+    }
 }
 
 void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& r,
                                       clsFilaPesoSalida::Tipo tipo, double ganancia, const QString& fechaSalida,
-                                      double desviacion) {
+                                      const QDate& diaSalida, double desviacion) {
     clsFilaPesoSalida fila;
     fila.tipo = tipo;
     fila.idExp = fTexto(r.at(cIdExp));
@@ -313,13 +348,12 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
     fila.pPon(7, fUneComun(0, r.at(cRazaTrabajo), r.at(cRazaTraNombre)));
     fila.pPon(8, fTexto(r.at(cGuiaAlta)));
     if (tipo == clsFilaPesoSalida::Banda)
-        fila.pPon(9, ganancia, fCStr(ganancia));
+        fila.pPon(9, ganancia, fCStrNumero(ganancia));
     else
         fila.pPon(9, ganancia, fNumero(ganancia));
     double actual = fEstimaPesoActual(alta, compra, ganancia, mHoy);
     pRedondea(actual, mDecimales);
     fila.pPon(10, actual, fNumero(actual));
-    const QDate diaSalida = fFechaDeTexto(fechaSalida);
     fila.pPon(11, diaSalida.isValid() ? QVariant(diaSalida) : QVariant(fechaSalida), fechaSalida);
     const double salida = r.at(cPesoSalida).toDouble();
     fila.pPon(12, salida, fNumero(salida));
@@ -350,9 +384,9 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
         partida.append(agrupa).append(QLatin1Char(' ')).append(valorGrupo.toString().trimmed());
         partida.append(QLatin1String("   Fecha Alta: "));
     }
-    partida.append(fila.texto.at(4)).append(QLatin1String("   Peso Compra: ")).append(fCStr(compra));
+    partida.append(fila.texto.at(4)).append(QLatin1String("   Peso Compra: ")).append(fCStrNumero(compra));
     partida.append(QLatin1String("   Ganancia: "))
-        .append(tipo == clsFilaPesoSalida::Pesada ? fila.texto.at(9) : fCStr(ganancia));
+        .append(tipo == clsFilaPesoSalida::Pesada ? fila.texto.at(9) : fCStrNumero(ganancia));
     partida.append(QLatin1String("   Peso Actual: ")).append(fila.texto.at(10));
     partida.append(QLatin1String("   Fecha Salida: ")).append(fechaSalida);
     partida.append(QLatin1String("   Peso Salida: ")).append(fila.texto.at(12));
@@ -375,6 +409,7 @@ bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QSt
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const double H = fValorNumero(f.kilosHasta.trimmed().isEmpty() ? S("9999") : f.kilosHasta);
     const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
+    mFilas.reserve(mFilas.size() + l.censo.size());  // one row at most per animal
     // band pass, then the pass below the band
     for (int pasada = 0; pasada < 2; ++pasada) {
         int hechas = 0;
@@ -387,29 +422,29 @@ bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QSt
             const QDate alta = fFechaDeValor(r.at(cFechaAlt));
             if (pasada == 0) {
                 if (compra < D || compra > H) continue;
-                const QString fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
-                if (fecha.isEmpty()) continue;
-                if (E.isValid() && fFechaDeTexto(fecha) > E) continue;
-                pAnadeFilaPesada(l, r, clsFilaPesoSalida::Banda, ganancia, fecha, 0);
+                const clsDiaTexto fecha = fDiaTexto(fDiaEstimaSalida(alta, compra, salida, ganancia));
+                if (fecha.texto.isEmpty()) continue;
+                if (E.isValid() && fecha.dia > E) continue;
+                pAnadeFilaPesada(l, r, clsFilaPesoSalida::Banda, ganancia, fecha.texto, fecha.dia, 0);
             } else {
                 if (compra >= D) continue;
                 if (r.at(cPesoSalida).isNull() || salida == 0) continue;
                 const auto it = l.pesadas.constFind(fTexto(r.at(cCodigo)).toUpper());
                 if (it != l.pesadas.constEnd() && it->primera != it->ultima) continue;
-                QString fecha;
+                clsDiaTexto fecha;
                 if (E.isValid()) {
                     if (!alta.isValid()) continue;
                     const double enE = compra + ganancia * static_cast<double>(alta.daysTo(E));
                     if (enE < D) continue;
-                    fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
+                    fecha = fDiaTexto(fDiaEstimaSalida(alta, compra, salida, ganancia));
                 } else if (ganancia > 0 && alta.isValid()) {
                     // the gain added day by day while the weight is at most D
                     const qint64 veces = static_cast<qint64>(std::floor((D - compra) / ganancia + 1e-9)) + 1;
-                    fecha = fFechaTexto(alta.addDays(veces));
+                    fecha = fDiaTexto(alta.addDays(veces));
                 }
                 // without gain the weight never passes D: the row keeps an empty date
-                if (fecha.isEmpty()) fecha = f.fechaSalida.trimmed();
-                pAnadeFilaPesada(l, r, clsFilaPesoSalida::BajoBanda, ganancia, fecha, 0);
+                if (fecha.texto.isEmpty()) fecha = {f.fechaSalida.trimmed(), fFechaDeTexto(f.fechaSalida.trimmed())};
+                pAnadeFilaPesada(l, r, clsFilaPesoSalida::BajoBanda, ganancia, fecha.texto, fecha.dia, 0);
             }
         }
     }
@@ -417,10 +452,10 @@ bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QSt
 }
 
 void clsPesosSalida::pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QVector<QVariant>& r, double ganancia,
-                                        const QString& fecha) {
+                                        const QString& fecha, const QDate& dia) {
     double g = ganancia;
     pRedondea(g, mDecimales);
-    pAnadeFilaPesada(l, r, clsFilaPesoSalida::Pesada, g, fecha, ganancia - r.at(cGanancia).toDouble());
+    pAnadeFilaPesada(l, r, clsFilaPesoSalida::Pesada, g, fecha, dia, ganancia - r.at(cGanancia).toDouble());
 }
 
 bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QString& codigo) {
@@ -437,6 +472,7 @@ bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QStrin
     const clsFiltroPesosSalida& f = mFiltro;
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
+    mFilas.reserve(mFilas.size() + l.censo.size());
     int hechas = 0;
     for (const auto& r : l.censo) {
         if (pProgreso) pProgreso(++hechas, l.censo.size());
@@ -445,30 +481,47 @@ bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QStrin
         const auto it = l.pesadas.constFind(fTexto(r.at(cCodigo)).toUpper());
         if (it == l.pesadas.constEnd() || it->primera == it->ultima) continue;
         const double G = (it->kilosUltima - it->kilosPrimera) / static_cast<double>(it->primera.daysTo(it->ultima));
-        const QString fecha = fEstimaFechaSalida(it->primera, it->kilosPrimera, D, G);
         if (E.isValid()) {
             const double proyectado = it->kilosUltima + G * static_cast<double>(it->ultima.daysTo(E));
             if (proyectado < D) continue;
         }
-        pAnadePesadaAnimal(l, r, G, fecha);
+        const clsDiaTexto fecha = fDiaTexto(fDiaEstimaSalida(it->primera, it->kilosPrimera, D, G));
+        pAnadePesadaAnimal(l, r, G, fecha.texto, fecha.dia);
     }
     return true;
 }
 
-void clsPesosSalida::pCuentaPartidas() {
-    // each row's key made once
-    QVector<QString> claves;
-    claves.reserve(mFilas.size());
-    QHash<QString, int> cuenta;
-    for (const auto& f : mFilas) {
-        claves.append(f.texto.at(0) + QChar(1) + f.texto.at(1) + QChar(1) + f.texto.at(18));
-        ++cuenta[claves.last()];
+namespace {
+// The batch of a row: its farm unit, its farm and its batch text (the row's own texts, shared).
+struct clsClavePartida {
+    QString granja, explotacion, partida;
+    bool operator==(const clsClavePartida& o) const {
+        return granja == o.granja && explotacion == o.explotacion && partida == o.partida;
     }
+};
+struct clsHashPartida {
+    size_t operator()(const clsClavePartida& k) const { return qHashMulti(0, k.granja, k.explotacion, k.partida); }
+};
+}  // namespace
+
+void clsPesosSalida::pCuentaPartidas() {
+    // each row's place in the count found once
+    QVector<int*> cuentaDe;
+    cuentaDe.reserve(mFilas.size());
+    std::unordered_map<clsClavePartida, int, clsHashPartida> cuenta;
+    for (const auto& f : mFilas) {
+        int& n = cuenta[clsClavePartida{f.texto.at(0), f.texto.at(1), f.texto.at(18)}];
+        ++n;
+        cuentaDe.append(&n);
+    }
+    QHash<int, QString> numeros;  // the text of each count, made once
     for (qsizetype i = 0; i < mFilas.size(); ++i) {
         clsFilaPesoSalida& f = mFilas[i];
-        const int n = cuenta.value(claves.at(i));
-        f.pPon(18, QString::number(n) + QStringLiteral("   ") + f.texto.at(18));
-        f.pPon(19, n, QString::number(n));
+        const int n = *cuentaDe.at(i);
+        auto t = numeros.find(n);
+        if (t == numeros.end()) t = numeros.insert(n, QString::number(n));
+        f.pPon(18, *t + QStringLiteral("   ") + f.texto.at(18));
+        f.pPon(19, n, *t);
     }
 }
 

@@ -130,13 +130,14 @@ private:
     QHash<QString, clsLecturaGuardada> m_lecturas;
     // A weighing row of a census animal with its weighed gain and the date at the lower bound.
     void pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, double ganancia,
-                            const QString& fecha);
-    // Adds one row of its kind for a census animal.
+                            const QString& fecha, const QDate& dia);
+    // Adds one row of its kind for a census animal; diaSalida: the day fechaSalida reads as
+    // (invalid when it is none).
     void pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, clsFilaPesoSalida::Tipo tipo,
-                          double ganancia, const QString& fechaSalida, double desviacion);
+                          double ganancia, const QString& fechaSalida, const QDate& diaSalida, double desviacion);
     // The list of farms could not be read: its reason into mErrores; false.
     bool fFallaExplotaciones();
-    QString fNumero(double v) const;
+    const QString& fNumero(double v);
     // The joined text of a code and its name (fUne) for column `columna` of the rows (0 to 4):
     // the rows of a farm repeat them, so the last one of each column is kept.
     const QString& fUneComun(int columna, const QVariant& a, const QVariant& b);
@@ -148,9 +149,22 @@ private:
     clsUnion m_uniones[7];
     // The same for the farm unit's (5) and the farm's (6) code and name.
     const QString& fNombreComun(int columna, const QVariant& codigo, const QHash<QString, QString>& nombres);
-    // The kept texts forgotten (each farm's run begins so: its names are its own read).
+    // The kept texts forgotten (each farm's run begins so: its names are its own read), and the
+    // quantity format of the session taken for the run's numbers.
     void pOlvidaUniones();
-    // the numbers fNumero has written, by their bits, in the format they were written in
-    mutable QHash<quint64, QString> m_numeros;
-    mutable QString m_formatoNumeros;
+    // Texts of numbers by their bits, each written once: the weights and gains of a farm repeat.
+    class clsTextosNumero {
+    public:
+        template <class Escribe>
+        const QString& fTexto(double v, Escribe escribe);
+        void pVacia() { m_hechos.clear(); }
+
+    private:
+        QHash<quint64, QString> m_hechos;
+    };
+    // the numbers fNumero has written, in the format m_formatoNumeros; those of the report's CStr
+    clsTextosNumero m_numeros, m_cstr;
+    QString m_formatoNumeros;
+    // The text of a number as the report engine's CStr writes it.
+    const QString& fCStrNumero(double v);
 };
