@@ -209,14 +209,17 @@ bool fMaestrosServidor() {
            gConTablas().fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre, NumColeg) VALUES ('V001', 'Ana Vet', '1234')"));
 }
 
+// The embedded data folder first (its making opens a session of its own), then the server's.
+bool fServidorEnfermedades() { return fPrepara() && fServidorLleno(fMaestrosServidor); }
+
 void BM_AnadeEnfermedadPg(benchmark::State& estado) {
-    if (!fServidorLleno(fMaestrosServidor)) return estado.SkipWithError("no server session");
+    if (!fServidorEnfermedades()) return estado.SkipWithError("no server session");
     BM_AnadeEnfermedad(estado);
 }
 
 // As BM_EnfermedadCruda, by libpq statements on the session's server connection.
 void BM_CrudoPg(benchmark::State& estado) {
-    if (!fServidorLleno(fMaestrosServidor)) return estado.SkipWithError("no server session");
+    if (!fServidorEnfermedades()) return estado.SkipWithError("no server session");
     const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
     std::vector<std::string> animales;
     for (int i = 0; i < kCapturas; ++i) animales.push_back(fCapturado(i).toStdString());
