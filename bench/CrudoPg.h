@@ -92,6 +92,13 @@ public:
     bool fPaso(int s, const std::vector<const char*>& v) {
         return fResultado(PQexecPrepared(m_pg, m_nombres[size_t(s)].c_str(), int(v.size()), v.data(), nullptr, nullptr, 0));
     }
+    // Runs read `s` with its values: its rows, for the caller to clear (nullptr when it failed).
+    PGresult* fLee(int s, const std::vector<const char*>& v) {
+        PGresult* r = PQexecPrepared(m_pg, m_nombres[size_t(s)].c_str(), int(v.size()), v.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(r) == PGRES_TUPLES_OK) return r;
+        fResultado(r);
+        return nullptr;
+    }
     bool fBien() const { return m_error.empty(); }
     const std::string& fError() const { return m_error; }
 
@@ -134,10 +141,10 @@ inline std::string fSqlPg(const char* sql) { return gConFiches().fCalifica(QStri
 
 // With a server named, the server run of a path registered after the embedded back-end's
 // benchmarks (`medida`: the session moved to the server before it measures) and its raw
-// baseline `BM_CrudoPg`, three passes each.
+// baseline `BM_CrudoPg` (or `nombreCrudo`), three passes each.
 inline void pRegistraServidor(const char* nombre, const std::function<void(benchmark::State&)>& medida,
-                              void (*crudo)(benchmark::State&)) {
+                              void (*crudo)(benchmark::State&), const char* nombreCrudo = "BM_CrudoPg") {
     if (!fHayServidorBench()) return;
     benchmark::RegisterBenchmark(nombre, medida)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("BM_CrudoPg", crudo)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(nombreCrudo, crudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

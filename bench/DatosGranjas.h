@@ -1,7 +1,7 @@
 #pragma once
 // A data folder of several farms for the benchmarks, made as the tests make theirs: the first
 // start's files, farms 01 to `granjas` each with its file brought to the current layout, the
-// session open on farm 01.
+// session open on farm 01; on the embedded files, or on the server PRADOMAR_TEST_PG names.
 
 #include <QStringList>
 #include <memory>
@@ -12,8 +12,8 @@
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
 
-inline bool fDatosGranjas(std::unique_ptr<clsDatosPrueba>& datos, int granjas) {
-    datos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
+inline bool fDatosGranjas(std::unique_ptr<clsDatosPrueba>& datos, int granjas, MotorBD motor = MotorBD::SQLite) {
+    datos = std::make_unique<clsDatosPrueba>(motor);
     QStringList codigos;
     for (int g = 1; g <= granjas; ++g) codigos << QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
     if (!datos->fValida() || !datos->fCreaFicheros(codigos) || !fCreaInstalacionBench(datos->fCarpeta())) return false;

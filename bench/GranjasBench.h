@@ -1,5 +1,6 @@
 #pragma once
-// What the benchmarks over several farms share (SQLite): a data folder with the files of farms
+// What the benchmarks over several farms share (SQLite, or the server for a benchmark's server
+// part): a data folder with the files of farms
 // 01.. made by the schema code, the farms in the companies' file, the session open on farm 01,
 // the caller's masters, and each farm's file filled with its animals (census rows and entry
 // lines, pens 00..49 in turn, entry dates over 1,400 days); once per process.
@@ -24,10 +25,10 @@ inline QString fCodigoBench(int granja, int i) {
 }
 inline QString fCorralBench(int i) { return QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0')); }
 
-// The data folder (reset before the application goes).
-inline std::unique_ptr<clsDatosPrueba>& fDatosGranjasBench() {
-    static std::unique_ptr<clsDatosPrueba> datos;
-    return datos;
+// The data folder of each back-end (reset before the application goes).
+inline std::unique_ptr<clsDatosPrueba>& fDatosGranjasBench(MotorBD motor = MotorBD::SQLite) {
+    static std::unique_ptr<clsDatosPrueba> datos[2];
+    return datos[motor == MotorBD::PostgreSQL ? 1 : 0];
 }
 
 inline bool fLlenaGranjaBench(clsConexionBD& f, int granja, int animales) {
@@ -43,22 +44,31 @@ inline bool fLlenaGranjaBench(clsConexionBD& f, int granja, int animales) {
         const QString c = fCodigoBench(granja, i);
         const QDate alta = QDate(2020, 1, 1).addDays(i % 1400);
         const QVariantList vg = {c, c.right(4), farm, alta, fCorralBench(i)};
-        for (int k = 0; k < vg.size(); ++k) g.bindValue(k, fValorParaBD(MotorBD::SQLite, vg[k]));
+        for (int k = 0; k < vg.size(); ++k) g.bindValue(k, fValorParaBD(f.fMotor(), vg[k]));
         const QVariantList vh = {i + 1, c, farm, alta, alta, QStringLiteral("G%1").arg(i / 100), fCorralBench(i),
                                  QStringLiteral("%1").arg(i % 20, 2, 10, QLatin1Char('0')),
                                  QStringLiteral("%1").arg(i % 10, 2, 10, QLatin1Char('0')), c.right(4), alta.addDays(-300)};
-        for (int k = 0; k < vh.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, vh[k]));
+        for (int k = 0; k < vh.size(); ++k) h.bindValue(k, fValorParaBD(f.fMotor(), vh[k]));
         if (!g.exec() || !h.exec()) return false;
     }
     return unidad.fConfirma();
 }
 
-inline bool fPreparaGranjasBench(int granjas, int animales, const std::function<bool()>& maestros) {
-    static bool hecha = false, bien = false;
+// Once per process and back-end; the server's (`motor` PostgreSQL) on the server that
+// PRADOMAR_BENCH_PG names, leaving the session there.
+inline bool fPreparaGranjasBench(int granjas, int animales, const std::function<bool()>& maestros,
+                                 MotorBD motor = MotorBD::SQLite) {
+    static bool hechas[2] = {false, false}, bienes[2] = {false, false};
+    const int k = motor == MotorBD::PostgreSQL ? 1 : 0;
+    bool &hecha = hechas[k], &bien = bienes[k];
     if (hecha) return bien;
     hecha = true;
-    std::unique_ptr<clsDatosPrueba>& datos = fDatosGranjasBench();
-    if (!fDatosGranjas(datos, granjas) || !maestros()) return false;
+    if (motor == MotorBD::PostgreSQL) {
+        if (qEnvironmentVariableIsEmpty("PRADOMAR_BENCH_PG")) return false;
+        qputenv("PRADOMAR_TEST_PG", qgetenv("PRADOMAR_BENCH_PG"));
+    }
+    std::unique_ptr<clsDatosPrueba>& datos = fDatosGranjasBench(motor);
+    if (!fDatosGranjas(datos, granjas, motor) || !maestros()) return false;
     clsConexionBD& e = gConEmpresas();
     e.fEjecuta(QStringLiteral("DELETE FROM Explotaciones"));
     for (int g = 1; g <= granjas; ++g)

@@ -1,7 +1,9 @@
 // Cost of deleting a census animal whose farm's open sheets hold 10,000 register-book lines:
 // the card's delete (the book wound back, the animal's rows out and the book rebuilt, in one
 // unit of work) beside a raw copy of those lines (read, delete and insert again with a
-// prepared sqlite statement in one transaction) in the same run.
+// prepared sqlite statement in one transaction) in the same run. With PRADOMAR_BENCH_PG, the same
+// delete on the server's farm 99 beside the same copy by raw libpq statements (the lines read,
+// deleted, and inserted again by one prepared insert a line, in one transaction).
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,10 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -44,9 +49,9 @@ void pLibro() {
     f.fEjecuta(QStringLiteral("DELETE FROM Ganado"));
     f.fIniciaTransaccion();
     QSqlQuery q(f.fBaseQt());
-    q.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, Fecha, FechaAlta, "
-                             "GuiaAlta, IdExp, Explotacion, Machos, Hembras) VALUES (?, ?, ?, ?, 'A', ?, ?, ?, 'G1', "
-                             "'99', '99', 0, 0)"));
+    q.prepare(f.fCalifica(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, "
+                                         "Fecha, FechaAlta, GuiaAlta, IdExp, Explotacion, Machos, Hembras) VALUES (?, ?, "
+                                         "?, ?, 'A', ?, ?, ?, 'G1', '99', '99', 0, 0)")));
     for (int i = 0; i < kLineas; ++i) {
         const QString fecha = QDate(2020, 1, 1).addDays(i / 10).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
         const QVariantList v = {1.0 + i / 20, 1.0 + i % 20, 1.0 + i, fCodigo(i), i % 2 ? QStringLiteral("M")
@@ -66,11 +71,7 @@ void pLibro() {
                                            "TipoLibro = 'A' WHERE Id = '99'"));
 }
 
-void BM_Borrado(benchmark::State& estado) {
-    if (!fPreparaSesion()) {
-        estado.SkipWithError("no data folder");
-        return;
-    }
+void pBorrado(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pLibro();
@@ -80,6 +81,14 @@ void BM_Borrado(benchmark::State& estado) {
         estado.ResumeTiming();
         if (fBorraGanado(ficha, {}).estado != ResultadoBorrado::Borrado) estado.SkipWithError("delete failed");
     }
+}
+
+void BM_Borrado(benchmark::State& estado) {
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    pBorrado(estado);
 }
 
 void BM_CopiaDirecta(benchmark::State& estado) {
@@ -117,6 +126,32 @@ void BM_CopiaDirecta(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+void BM_BorradoPg(benchmark::State& estado) {
+    if (!fPreparaSesion() || !fSesionServidorBench()) return estado.SkipWithError("no server session");
+    pBorrado(estado);
+}
+
+// As BM_CopiaDirecta, by libpq statements on the session's server connection.
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fPreparaSesion() || !fSesionServidorBench()) return estado.SkipWithError("no server session");
+    pCrudoPg(estado, &pLibro, [](clsCrudoPg& pg) {
+        PGresult* r = PQexec(fPgDe(gConFiches()), fSqlPg("SELECT * FROM HistGana ORDER BY Fecha, Codigo").c_str());
+        const int filas = PQntuples(r), columnas = PQnfields(r);
+        pg.fEjecuta(fSqlPg("DELETE FROM HistGana").c_str());
+        std::string marcas;
+        for (int c = 1; c <= columnas; ++c) marcas += (c > 1 ? ", $" : "$") + std::to_string(c);
+        const int inserta = pg.fPrepara(fSqlPg("INSERT INTO HistGana VALUES (") + marcas + ")");
+        std::vector<const char*> v(size_t(columnas), nullptr);
+        for (int f = 0; f < filas; ++f) {
+            for (int c = 0; c < columnas; ++c) v[size_t(c)] = PQgetisnull(r, f, c) ? nullptr : PQgetvalue(r, f, c);
+            pg.fPaso(inserta, v);
+        }
+        PQclear(r);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Borrado)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -127,10 +162,17 @@ int main(int argc, char** argv) {
     clsSiADialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_BorradoPg", BM_BorradoPg, BM_CrudoPg);
     clsInformeRazon informe("BM_Borrado", "BM_CopiaDirecta");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("census delete with the book rebuilt / raw copy of the lines", 3);
     if (informe.t.count("BM_Borrado"))
         std::printf("census delete: %.0f ms (target < 1000 ms)\n", informe.t["BM_Borrado"]);
+    const double servidor = informe.fRazon("BM_BorradoPg", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("census delete with the book rebuilt on the server / raw libpq copy of the lines: %.2fx "
+                    "(target <= 4.0x)\n",
+                    servidor);
+    pCierraServidorBench();
     return 0;
 }

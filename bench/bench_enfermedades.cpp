@@ -4,7 +4,8 @@
 // capture on that farm: 10,000 animals written by fAnadeEnfermedad one call an animal in one unit
 // of work, beside the same work by sqlite3 itself (each animal's row of that day looked for by
 // one prepared read, its row written by one prepared insert), with the statements an animal of
-// each way.
+// each way. With PRADOMAR_BENCH_PG, the same capture on the server's farm 99 beside the same work
+// by raw libpq statements (each animal's read and insert prepared once, in one transaction).
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "TrazaSentencias.h"
@@ -146,14 +148,15 @@ void BM_AnadeEnfermedad(benchmark::State& estado) {
         pVaciaCapturas();
         clsEnfermedades e = fEnfermedadPrueba(S("E001"), S("04/05/2023"), S("I"));
         estado.ResumeTiming();
-        clsTrazaSentencias traza(fSqliteDe(gConFiches()));
+        sqlite3* db = gConFiches().fMotor() == MotorBD::SQLite ? fSqliteDe(gConFiches()) : nullptr;
+        clsTrazaSentencias traza(db);
         UnidadTrabajo unidad(gConFiches());
         for (int i = 0; i < kCapturas; ++i) {
             e.mNumIden = fCapturado(i);
             if (!e.fAnadeEnfermedad()) return estado.SkipWithError("fAnadeEnfermedad failed");
         }
         if (!unidad.fConfirma()) return estado.SkipWithError("commit");
-        gSentenciasCaptura = traza.fSentencias();
+        if (db) gSentenciasCaptura = traza.fSentencias();
     }
 }
 
@@ -198,6 +201,42 @@ void BM_EnfermedadCruda(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+// The masters the capture names, on the server's tables.
+bool fMaestrosServidor() {
+    return gConTablas().fEjecuta(S("INSERT INTO TipEnfermedades (Codigo, Nombre) VALUES ('E001', 'Neumonía')")) &&
+           gConTablas().fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre, NumColeg) VALUES ('V001', 'Ana Vet', '1234')"));
+}
+
+// The embedded data folder first (its making opens a session of its own), then the server's.
+bool fServidorEnfermedades() { return fPrepara() && fServidorLleno(fMaestrosServidor); }
+
+void BM_AnadeEnfermedadPg(benchmark::State& estado) {
+    if (!fServidorEnfermedades()) return estado.SkipWithError("no server session");
+    BM_AnadeEnfermedad(estado);
+}
+
+// As BM_EnfermedadCruda, by libpq statements on the session's server connection.
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fServidorEnfermedades()) return estado.SkipWithError("no server session");
+    const std::string farm = gConfiguracion().Explotacion.trimmed().toStdString();
+    std::vector<std::string> animales;
+    for (int i = 0; i < kCapturas; ++i) animales.push_back(fCapturado(i).toStdString());
+    pCrudoPg(estado, &pVaciaCapturas, [&](clsCrudoPg& pg) {
+        const int dia = pg.fPrepara(fSqlPg("SELECT TipEnfermedad FROM MantEnferme WHERE Codigo = $1 AND Fecha = $2 AND IdExp = $3"));
+        const int inserta = pg.fPrepara(fSqlPg("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, "
+                                               "Veterinario, Infeciosa, IdExp) VALUES ($1, 'E001', $2, 'Tos', 'Aislar', "
+                                               "'V001', 'I', $3)"));
+        for (const std::string& a : animales) {
+            PGresult* r = pg.fLee(dia, {a.c_str(), kDiaCaptura, farm.c_str()});
+            const bool hay = r && PQntuples(r) > 0;
+            PQclear(r);
+            if (!hay) pg.fPaso(inserta, {a.c_str(), kDiaCaptura, farm.c_str()});
+        }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_AnadeEnfermedad)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -210,6 +249,7 @@ int main(int argc, char** argv) {
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_AnadeEnfermedadPg", BM_AnadeEnfermedadPg, BM_CrudoPg);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("disease query, 50,000 records of 20,000 animals, three filters / raw read: %.2fx (target <= 2.0x)\n",
@@ -220,6 +260,12 @@ int main(int argc, char** argv) {
     if (gSentenciasCaptura > 0 && gSentenciasCrudas > 0)
         std::printf("statements an animal: fAnadeEnfermedad %.2f, the same work raw %.2f\n",
                     double(gSentenciasCaptura) / kCapturas, double(gSentenciasCrudas) / kCapturas);
+    const double servidor = informe.fRazon("BM_AnadeEnfermedadPg", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("fAnadeEnfermedad on the server, %d animals one call each / the same work by raw libpq statements: "
+                    "%.2fx (target <= 4.0x)\n",
+                    kCapturas, servidor);
+    pCierraServidorBench();
     pCierraSesionPrueba();
     gDatos.reset();
     return 0;

@@ -2,18 +2,23 @@
 // of 10,000 animals × 3 concepts in one unit, the exit figures of 10,000 animals and the
 // per-day freeze of 10,000 leaving animals with 5 items, each beside the raw prepared queries
 // that do the same writes (one grouped query for the figures; the figures also animal by animal
-// through the calculator). The ratios are printed, and the figures' totals to the cent.
+// through the calculator). The ratios are printed, and the figures' totals to the cent. With
+// PRADOMAR_BENCH_PG, both imputers' writes again on the same farm made on the server's farm 99,
+// each beside the same raw statements by libpq, prepared once, in one transaction.
 
 #include <benchmark/benchmark.h>
 
-#include "EsquemaBench.h"
+#include "CrudoPg.h"
+#include "SesionBench.h"
 #include "common/Avisos.h"
 #include "InformeRazon.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <cstdio>
 
 #include "common/DBAccess.h"
@@ -21,7 +26,6 @@
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
-#include "schema/CreaInstalacion.h"
 #include "platform/TextoFuente.h"
 
 namespace {
@@ -31,23 +35,15 @@ QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 8, 10, QLatin1Char
 
 QSqlQuery fPrepara(const QString& sql) {
     QSqlQuery q(gConFiches().fBaseQt());
-    q.prepare(sql);
+    q.prepare(gConFiches().fCalifica(sql));
     return q;
 }
 
 void pVacia(const char* tabla) { gConFiches().fEjecuta(S("DELETE FROM ") + S(tabla)); }
 
-bool fPreparaGranja(QTemporaryDir& dir) {
-    qputenv("PRADOMAR_HOME", dir.filePath(S("programa")).toUtf8());
-    if (!fCreaInstalacionBench(dir.path())) return false;
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, dir.path());
-    cfg.Explotacion = S("99");
-    bool ok = false;
-    clsAvisos avisos;
-    fAbreBasesDatos(S("99"), ok, avisos);
-    if (!ok) return false;
+// The session's farm 99 filled: each animal's entry and exit lines and an extra cost, the
+// farm's five variable cost items.
+bool fLlenaGranja() {
     gConFiches().fIniciaTransaccion();
     QSqlQuery h = fPrepara(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, FechaBaja, "
                              "PrecioCompra, Transporte, GuiaBaja) VALUES (?, ?, ?, '99', ?, ?, ?, 100, 10, ?)"));
@@ -225,6 +221,52 @@ void BM_ImputaGVariDirecto(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+void BM_ImputaGastosPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaGranja)) return estado.SkipWithError("no server session");
+    BM_ImputaGastos(estado);
+}
+
+// As BM_ImputaGastosDirecto, by libpq statements on the session's server connection.
+void BM_CrudoPgImputa(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaGranja)) return estado.SkipWithError("no server session");
+    std::vector<std::array<std::string, 4>> filas;
+    for (const clsGastosComunes& g : fColeccion())
+        filas.push_back({g.mNumIden.toStdString(), g.mCodigo.toStdString(), QString::number(g.dImpor / kAnimales, 'g', 17).toStdString(),
+                         g.mIdExp.toStdString()});
+    pCrudoPg(estado, [] { pVacia("ImpGastComun"); }, [&](clsCrudoPg& pg) {
+        const int inserta = pg.fPrepara(
+            fSqlPg("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES ($1, $2, $3, '', $4)"));
+        for (const auto& f : filas) pg.fPaso(inserta, {f[0].c_str(), f[1].c_str(), f[2].c_str(), f[3].c_str()});
+    });
+}
+
+void BM_ImputaGVariPg(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaGranja)) return estado.SkipWithError("no server session");
+    BM_ImputaGVari(estado);
+}
+
+// As BM_ImputaGVariDirecto, by libpq statements on the session's server connection.
+void BM_CrudoPgGVari(benchmark::State& estado) {
+    if (!fServidorLleno(fLlenaGranja)) return estado.SkipWithError("no server session");
+    pCrudoPg(estado, [] { pVacia("ImpGastVari"); }, [&](clsCrudoPg& pg) {
+        const int tasa = pg.fPrepara(fSqlPg("SELECT SUM(Importe) FROM GastoVariable WHERE IdExp = $1 AND Liquidacion = 'S'"));
+        const int items = pg.fPrepara(fSqlPg("SELECT Codigo, Importe FROM GastoVariable WHERE IdExp = $1 AND Importe <> 0"));
+        const int borra = pg.fPrepara(fSqlPg("DELETE FROM ImpGastVari WHERE NumIden = $1 AND IdExp = $2"));
+        const int inserta = pg.fPrepara(fSqlPg("INSERT INTO ImpGastVari (NumIden, Codigo, Importe, IdExp) VALUES ($1, $2, $3, $4)"));
+        for (int i = 0; i < kAnimales; ++i) {
+            const std::string animal = fAnimal(i).toStdString();
+            PQclear(pg.fLee(tasa, {"99"}));
+            PGresult* r = pg.fLee(items, {"99"});
+            pg.fPaso(borra, {animal.c_str(), "99"});
+            for (int k = 0; r && k < PQntuples(r); ++k)
+                pg.fPaso(inserta, {animal.c_str(), PQgetvalue(r, k, 0), PQgetvalue(r, k, 1), "99"});
+            PQclear(r);
+        }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_ImputaGastos)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -237,12 +279,13 @@ BENCHMARK(BM_ImputaGVariDirecto)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!fPreparaGranja(dir)) {
+    if (!fSesionBench() || !fLlenaGranja()) {
         std::fprintf(stderr, "the farm could not be prepared\n");
         return 1;
     }
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_ImputaGastosPg", BM_ImputaGastosPg, BM_CrudoPgImputa, "BM_CrudoPgImputa");
+    pRegistraServidor("BM_ImputaGVariPg", BM_ImputaGVariPg, BM_CrudoPgGVari, "BM_CrudoPgGVari");
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     auto razon = [&](const char* a, const char* b) { return informe.fRazon(a, b); };
@@ -258,5 +301,13 @@ int main(int argc, char** argv) {
                 g_cifrasAnimal, iguales ? "equal to the cent" : "DIFFERENT");
     std::printf("clsGastoVariable::fImputa 10,000 x 5 items / raw prepared statements: %.2fx (target <= 3x)\n",
                 razon("BM_ImputaGVari", "BM_ImputaGVariDirecto"));
+    if (razon("BM_ImputaGastosPg", "BM_CrudoPgImputa") > 0)
+        std::printf("fImputaGastos 10,000 x 3 on the server / raw libpq statements of the same rows: %.2fx (target <= 4.0x)\n",
+                    razon("BM_ImputaGastosPg", "BM_CrudoPgImputa"));
+    if (razon("BM_ImputaGVariPg", "BM_CrudoPgGVari") > 0)
+        std::printf("clsGastoVariable::fImputa 10,000 x 5 items on the server / raw libpq statements: %.2fx "
+                    "(target <= 4.0x)\n",
+                    razon("BM_ImputaGVariPg", "BM_CrudoPgGVari"));
+    pCierraServidorBench();
     return iguales ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 // library over the same codes; and a provisional exit document of 2,000 animals made from a
 // file (each animal's checks, then the unit: lines, census marks, dam remarks, header, counter)
 // beside raw prepared inserts of the same lines and census updates, and beside the same checks,
-// rows and filing done by the raw library.
+// rows and filing done by the raw library. With PRADOMAR_BENCH_PG, the exit document again on
+// the same farm made on the server, beside the same checks, rows and filing by raw libpq
+// statements (each prepared once, the writes in one transaction).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "BenchLector.h"
+#include "CrudoPg.h"
 #include "common/Avisos.h"
 #include "exchange/FicherosLector.h"
 #include "exchange/FicherosRecibidos.h"
@@ -40,7 +43,9 @@ bool fFichero(const QString& nombre, int desde, int n, int paso) {
     return true;
 }
 
-bool fPrepara() {
+const std::string& fLineaCruda();
+
+bool fLlena() {
     if (!fLlenaTablaLector(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, GuiaAlta, "
                              "Provisional, Observa) VALUES (?, ?, '01', 'M', '01', ?, ?, 'GA', 'A', 'obs')"),
                            kCenso, [](int i) {
@@ -54,6 +59,9 @@ bool fPrepara() {
                                    "'000000000000000000')")) &&
            fFichero(S("B5000.M90"), kCenso - 4000, kLeidos, 1);
 }
+
+// (the raw line's text made from the embedded file's columns, before the server's run needs it)
+bool fPrepara() { return fLlena() && !fLineaCruda().empty(); }
 
 void BM_Comprobacion(benchmark::State& estado) {
     for (auto _ : estado) {
@@ -134,7 +142,7 @@ void pDeshaceSalida() {
     gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000000'"));
 }
 
-void BM_Generacion(benchmark::State& estado) {
+void pGeneracion(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pDeshaceSalida();
@@ -158,6 +166,8 @@ void BM_Generacion(benchmark::State& estado) {
             estado.SkipWithError("generation failed");
     }
 }
+
+void BM_Generacion(benchmark::State& estado) { pGeneracion(estado); }
 
 // The raw baseline: the same lines inserted and census rows updated by prepared statements.
 void BM_InsercionDirecta(benchmark::State& estado) {
@@ -298,6 +308,85 @@ void BM_BajaCruda(benchmark::State& estado) {
         if (aceptados.size() != size_t(kSalida) || lineas != kSalida) estado.SkipWithError("the raw document differs");
     }
 }
+// ---- the server ----
+
+void BM_GeneracionPg(benchmark::State& estado) {
+    if (!fGranjaLectorServidor(fLlena)) return estado.SkipWithError("no server farm");
+    pGeneracion(estado);
+}
+
+// As BM_BajaCruda, by libpq statements on the session's server connection: the checks one
+// prepared read a code, then in one transaction the counter, the lines, the dams' remarks, the
+// census marks, the header and the counter moved; the file filed by a rename.
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fGranjaLectorServidor(fLlena)) return estado.SkipWithError("no server farm");
+    const QString carpeta = fCarpeta();
+    const std::string archivo = QDir(carpeta).filePath(S("B2000.M90")).toStdString(),
+                      archivado = QDir(carpeta).filePath(S("FicBajas/000000000000000001.M90")).toStdString();
+    const auto t = [](const char* sql) { return gConTablas().fCalifica(S(sql)).toStdString(); };
+    // the line's values typed as the server's columns want them
+    QString textoLinea = QString::fromStdString(fLineaCruda());
+    textoLinea.replace(S("?1"), S("CAST($1 AS TEXT)")).replace(S("?2"), S("CAST($2 AS TIMESTAMP)"))
+        .replace(S("?3"), S("CAST($3 AS TEXT)")).replace(S("?4"), S("$4"));
+    const std::string linea = fSqlPg(textoLinea.toUtf8().constData());
+    std::vector<std::string> codigos;
+    PGconn* c = fPgDe(gConFiches());
+    const auto lee = [c](const std::string& sql) { PQclear(PQexec(c, sql.c_str())); };
+    pCrudoPg(
+        estado,
+        [&] {
+            pDeshaceSalida();
+            QFile::remove(QString::fromStdString(archivado));
+            fFichero(S("B2000.M90"), 0, kSalida, 7);
+            QVector<tCodigoLeido> filas;
+            fLeeFicheroRecibido(QString::fromStdString(archivo), filas);
+            codigos.clear();
+            for (const tCodigoLeido& f : filas) codigos.push_back(f.conversion.trimmed().toStdString());
+        },
+        [&](clsCrudoPg& pg) {
+            const char* numero = "000000000000000001";
+            const char* fecha = "2024-05-10";
+            const char* observa = "carga";
+            lee(t("SELECT ContaAlta, ContaBaja, ContaReten, ContaCerti, MesesMinAlta, MesesMinBaja FROM TramosAltBaja "
+                  "WHERE Explotacion = '01'"));
+            lee(t("SELECT seCertifica FROM Procedencias WHERE Codigo = '01'"));
+            const int comprueba = pg.fPrepara(fSqlPg(
+                "SELECT G.Provisional, EXISTS (SELECT 1 FROM CLineGan L WHERE L.Codigo = G.Codigo AND TRIM(L.NumProvi) = "
+                "$1 AND L.IdExp = G.IdExp) FROM Ganado G WHERE G.Codigo = $2 AND G.IdExp = '01'"));
+            std::vector<const std::string*> aceptados;
+            for (const std::string& k : codigos) {
+                PGresult* r = pg.fLee(comprueba, {numero, k.c_str()});
+                if (r && PQntuples(r) == 1 && PQgetvalue(r, 0, 1)[0] == 'f' && PQgetvalue(r, 0, 0)[0] != 'P')
+                    aceptados.push_back(&k);
+                PQclear(r);
+            }
+            lee(t("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = '01'"));
+            lee(fSqlPg("SELECT Situacion FROM CCabeGan WHERE IdExp = '01' AND TRIM(NumProvi) = '000000000000000001'"));
+            const int lin = pg.fPrepara(linea);
+            const int madre = pg.fPrepara(fSqlPg("UPDATE CabMadres SET Observaciones = $1 WHERE Codigo = $2 AND IdExp = '01'"));
+            const int censo = pg.fPrepara(fSqlPg(
+                "UPDATE Ganado SET FechaBaj = $1, CausaBaj = '01', Destino = '01', GuiaBaja = $2, seCertifica = '', "
+                "Observa = CASE WHEN strpos(TRIM(Observa), '@-') > 0 THEN substr(TRIM(Observa), 1, strpos(TRIM(Observa), "
+                "'@-') - 1) || '@-' || $3 ELSE coalesce(TRIM(Observa), '') || chr(13) || chr(10) || '@-' || $3 END "
+                "WHERE Codigo = $4 AND IdExp = '01'"));
+            for (const std::string* k : aceptados) {
+                pg.fPaso(lin, {numero, fecha, observa, k->c_str()});
+                pg.fPaso(madre, {observa, k->c_str()});
+                pg.fPaso(censo, {fecha, numero, observa, k->c_str()});
+            }
+            lee(gConEmpresas().fCalifica(S("SELECT Codigo_oficial, NombreResp, CIF_Titular FROM Explotaciones WHERE Id = '1'"))
+                    .toStdString());
+            pg.fEjecuta(fSqlPg("INSERT INTO CCabeGan (Matadero, Cliente, NumProvi, Anio, Explotacion, Fecha, LineaSacrif, "
+                               "NomTitular, CIF_Titular, Situacion, TotalBase, TotalIva, TotalFac, Causa, Destino, Observa, "
+                               "IdExp) VALUES ('', '', '000000000000000001', '2024', '', '2024-05-10', '', '', '', 'P', 0, "
+                               "0, 0, '01', '01', 'carga', '01')")
+                            .c_str());
+            pg.fEjecuta(t("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000001' WHERE Explotacion = '01'").c_str());
+            std::rename(archivo.c_str(), archivado.c_str());
+            if (aceptados.size() != size_t(kSalida)) estado.SkipWithError("the raw document differs");
+        });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Comprobacion)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -315,5 +404,12 @@ int main(int argc, char** argv) {
         std::printf("exit document of 2,000 animals from a file / the same checks, rows and filing by the raw "
                     "library: %.2fx (target <= 3x)\n",
                     informe.fRazon("BM_Generacion", "BM_BajaCruda"));
+        const double servidor = informe.fRazon("BM_GeneracionPg", "BM_CrudoPg");
+        if (servidor > 0)
+            std::printf("exit document of 2,000 animals from a file on the server / the same checks, rows and filing by "
+                        "raw libpq statements: %.2fx (target <= 4.0x)\n",
+                        servidor);
+    }, [] {
+        pRegistraServidor("BM_GeneracionPg", BM_GeneracionPg, BM_CrudoPg);
     });
 }

@@ -5,6 +5,9 @@
 //   prepared inserts into each file in one transaction (target at most 3x);
 // - the hopper consumption over 1,000,000 feed rows (50 pens, one hopper each for ten pens),
 //   beside the raw grouped sums per hopper and date read by sqlite3 steps (target at most 2x).
+// With PRADOMAR_BENCH_PG, the hopper feed of every farm again over the same five farms on the
+// server, beside the same rows by raw libpq statements in one transaction (one prepared insert a
+// row into each farm's table) and by the fewest (one insert a farm, its animals from a series).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "GranjasBench.h"
 #include "common/Avisos.h"
 #include "InformeRazon.h"
@@ -38,7 +42,7 @@ public:
     int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
 };
 
-bool fPrepara() {
+bool fPrepara(MotorBD motor = MotorBD::SQLite) {
     return fPreparaGranjasBench(kGranjas, kPorGranja, [] {
         clsConexionBD& t = gConTablas();
         // pens 00..49 of hopper TA (the consumption gives them five hoppers below)
@@ -49,7 +53,7 @@ bool fPrepara() {
         }
         t.fEjecuta(S("DELETE FROM Tolvas"));
         return t.fEjecuta(S("INSERT INTO Tolvas (Codigo, Descripcion) VALUES ('TA', 'TOLVA A')"));
-    });
+    }, motor);
 }
 
 QVector<clsPiensos> fElementos() {
@@ -66,8 +70,8 @@ QVector<clsPiensos> fElementos() {
     return r;
 }
 
-void BM_TolvaTodas(benchmark::State& estado) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
+// The hopper feed of a new day each pass (`dia` the next one).
+void pTolvaTodas(benchmark::State& estado, int& dia) {
     const QVector<clsPiensos> seleccion = fElementos();
     clsEntregaTolva entrega;
     entrega.tolva = S("TA");
@@ -75,7 +79,6 @@ void BM_TolvaTodas(benchmark::State& estado) {
     entrega.criterio.sql = S(" and H.Alta_Baja = ?");
     entrega.criterio.valores = {S("A")};
     entrega.pienso = 100000;
-    int dia = 0;
     for (auto _ : estado) {
         entrega.fecha = QDate(2025, 1, 1).addDays(dia++).toString(S("dd/MM/yyyy"));
         QVector<clsPiensos> elementos = seleccion;
@@ -88,6 +91,12 @@ void BM_TolvaTodas(benchmark::State& estado) {
         if (!fEscribePiensosTolva(elementos, true, true, false, false, error, avisos))
             return estado.SkipWithError(qPrintable(error.descripcion));
     }
+}
+
+void BM_TolvaTodas(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    int dia = 0;
+    pTolvaTodas(estado, dia);
 }
 
 // The same rows by a raw prepared insert into each farm's file, in one transaction.
@@ -193,6 +202,57 @@ void BM_SumasCrudas(benchmark::State& estado) {
     }
 }
 
+// ---- the server ----
+
+int gDiaServidor = 0;  // each pass of each way on a day of its own
+
+void BM_TolvaTodasPg(benchmark::State& estado) {
+    if (!fPrepara(MotorBD::PostgreSQL)) return estado.SkipWithError("no server data folder");
+    pTolvaTodas(estado, gDiaServidor);
+}
+
+// A raw pass on the server: `escribe` given each farm's Piensos table, qualified, and the day.
+void pCrudoPgGranjas(benchmark::State& estado,
+                     const std::function<void(clsCrudoPg&, const std::vector<std::string>&, const std::string&)>& escribe) {
+    if (!fPrepara(MotorBD::PostgreSQL)) return estado.SkipWithError("no server data folder");
+    std::vector<std::string> tablas{fSqlPg("Piensos")};
+    for (int g = 2; g <= kGranjas; ++g) {
+        clsVisitaExplotacion v;
+        if (!v.fAbre(fGranjaBench(g))) return estado.SkipWithError("farm");
+        tablas.push_back(v.fConexion().fCalifica(S("Piensos")).toStdString());
+    }
+    pCrudoPg(estado, [] {}, [&](clsCrudoPg& pg) {
+        escribe(pg, tablas, QDate(2025, 1, 1).addDays(gDiaServidor++).toString(Qt::ISODate).toStdString());
+    });
+}
+
+// As BM_InsercionCruda: one prepared insert a row into its farm's table.
+void BM_CrudoPg(benchmark::State& estado) {
+    const QVector<clsPiensos> seleccion = fElementos();
+    pCrudoPgGranjas(estado, [&](clsCrudoPg& pg, const std::vector<std::string>& tablas, const std::string& dia) {
+        std::vector<int> s;
+        for (const std::string& t : tablas)
+            s.push_back(pg.fPrepara("INSERT INTO " + t + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                                                         "VALUES ($1, $2, $3, 0, 1, $4)"));
+        for (const clsPiensos& e : seleccion) {
+            const QByteArray farm = e.mIdExp.toUtf8(), codigo = e.mCodAnimal.toUtf8(), cod = e.mCod.toUtf8();
+            pg.fPaso(s[size_t(e.mIdExp.toInt() - 1)], {farm.constData(), codigo.constData(), dia.c_str(), cod.constData()});
+        }
+    });
+}
+
+// The same rows by one insert a farm, its animals (and their pens) from a series.
+void BM_CrudoPgConjunto(benchmark::State& estado) {
+    pCrudoPgGranjas(estado, [](clsCrudoPg& pg, const std::vector<std::string>& tablas, const std::string& dia) {
+        for (int g = 1; g <= kGranjas; ++g)
+            pg.fEjecuta(("INSERT INTO " + tablas[size_t(g - 1)] + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                         "SELECT '" + fGranjaBench(g).toStdString() + "', 'ES" + std::to_string(g) +
+                         "' || lpad(i::text, 10, '0'), '" + dia + "', 0, 1, lpad((i % 50)::text, 2, '0') "
+                         "FROM generate_series(0, " + std::to_string(kPorGranja - 1) + ") AS i")
+                            .c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_TolvaTodas)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -205,12 +265,30 @@ int main(int argc, char** argv) {
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
     benchmark::Initialize(&argc, argv);
+    pRegistraServidor("BM_TolvaTodasPg", BM_TolvaTodasPg, BM_CrudoPg);
+    if (fHayServidorBench())
+        benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("hopper feed of every farm, 5 farms of 20,000 animals / raw prepared inserts: %.2fx (target <= 3x)\n",
                 informe.fRazon("BM_TolvaTodas", "BM_InsercionCruda"));
     std::printf("hopper consumption over 1,000,000 feed rows / raw grouped sums: %.2fx (target <= 2x)\n",
                 informe.fRazon("BM_Consumo", "BM_SumasCrudas"));
-    fDatosGranjasBench().reset();  // the session and the data folder go before the application
+    const double servidor = informe.fRazon("BM_TolvaTodasPg", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("hopper feed of every farm on the server, 5 farms of 20,000 animals / raw libpq statements of the "
+                    "same rows: %.2fx (target <= 4.0x)\n",
+                    servidor);
+    const double conjunto = informe.fRazon("BM_TolvaTodasPg", "BM_CrudoPgConjunto");
+    if (conjunto > 0)
+        std::printf("hopper feed of every farm on the server / the same rows by the fewest raw libpq statements: "
+                    "%.2fx\n",
+                    conjunto);
+    // the sessions and the data folders go before the application
+    if (fDatosGranjasBench(MotorBD::PostgreSQL)) {
+        pCierraSesionPrueba();
+        fDatosGranjasBench(MotorBD::PostgreSQL).reset();
+    }
+    fDatosGranjasBench().reset();
     return 0;
 }
