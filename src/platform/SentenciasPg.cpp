@@ -1,6 +1,7 @@
 #include "platform/SentenciasPg.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QSqlDriver>
 #include <cmath>
@@ -144,10 +145,22 @@ clsSentenciasPg::Ejecucion clsSentenciasPg::fEjecuta(const QSqlDatabase& db, con
     QString clave = sql;
     clave.reserve(sql.size() + n + 1);
     clave += QChar(0);
+    // the days' texts made once a statement: each one is a conversion of the local time of its
+    // midnight (a look at the zone's file), and a block holds few days
+    QHash<qint64, QByteArray> dias;
     for (int i = 0; i < n; ++i) {
         bool nulo = true;
         unsigned tipo = 0;
-        if (!fParametroPg(valores[i], textos[size_t(i)], nulo, tipo)) return r;
+        const QVariant& v = valores[i];
+        if (v.typeId() == QMetaType::QDate && !v.isNull() && v.toDate().isValid()) {
+            QByteArray& dia = dias[v.toDate().toJulianDay()];
+            if (dia.isEmpty() && (!fParametroPg(v, dia, nulo, tipo) || nulo)) return r;
+            textos[size_t(i)] = dia;
+            nulo = false;
+            tipo = kMomentoPg;
+        } else if (!fParametroPg(v, textos[size_t(i)], nulo, tipo)) {
+            return r;
+        }
         punteros[size_t(i)] = nulo ? nullptr : textos[size_t(i)].constData();
         tipos[size_t(i)] = tipo;
         clave += QChar(char16_t(tipo == kMomentoPg ? 'm' : tipo == kNumericoPg ? 'n' : tipo == kLargoPg ? 'l' : tipo ? 'e' : 't'));
