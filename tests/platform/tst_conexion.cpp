@@ -509,8 +509,14 @@ private slots:
                                           QStringLiteral("Texto = V.column2, Fecha = V.column3, Numero = V.column4, Entero = "
                                                          "V.column5, Simple = V.column6, Marca = ?"),
                                           QStringLiteral("%1.Id = V.column1 + ?"), tipos};
-        enum Escritor { Cabecera, Insercion, Actualizacion };
-        for (const Escritor escritor : {Cabecera, Insercion, Actualizacion}) {
+        // a list's rows inserted with a value bound in the select list (the by-date costs' way)
+        const auto desdeLista = [&](qsizetype filasLista) {
+            return QStringLiteral("INSERT INTO Valores (") + columnas +
+                   QStringLiteral(", Marca) SELECT V.column1, V.column2, V.column3, V.column4, V.column5, V.column6, ? FROM ") +
+                   fListaValoresSQL(f, tipos, filasLista);
+        };
+        enum Escritor { Cabecera, Insercion, Actualizacion, Lista };
+        for (const Escritor escritor : {Cabecera, Insercion, Actualizacion, Lista}) {
             for (const bool unoAUno : {false, true}) {
                 const QString caso = QStringLiteral("writer %1, %2").arg(int(escritor)).arg(unoAUno ? "a row a block" : "one block");
                 QVERIFY(f.fEjecuta(QStringLiteral("DELETE FROM Valores")));
@@ -522,6 +528,8 @@ private slots:
                                  qPrintable(f.fUltimaDescripcion()));
                     } else if (escritor == Insercion) {
                         QVERIFY2(f.fEjecuta(insercion, solo), qPrintable(f.fUltimaDescripcion()));
+                    } else if (escritor == Lista) {
+                        QVERIFY2(f.fEjecuta(desdeLista(1), QVariantList{3} + solo), qPrintable(f.fUltimaDescripcion()));
                     } else {
                         QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Valores (Id) VALUES (?), (?)"), {100 + k, 200 + k}));
                         QVERIFY2(f.fEjecuta(fActualizaListaSQL(f, lista, 1), QVariantList{2} + conId(k, filas[k]) + QVariantList{100}),
@@ -533,6 +541,11 @@ private slots:
                 const auto escribe = [&](const QVector<QVariantList>& b) {
                     if (escritor == Cabecera) return fInsertaFilasBloques(f, cabecera, 6, b);
                     if (escritor == Insercion) return fInsertaFilasBloques(f, insercion, b);
+                    if (escritor == Lista) {
+                        QVariantList valores{3};
+                        for (const QVariantList& fila : b) valores << fila;
+                        return f.fEjecutaBloque(desdeLista(b.size()), valores) && f.fFilasAfectadas() == b.size();
+                    }
                     qsizetype afectadas = -1;
                     const bool bien = fActualizaFilasBloques(f, lista, {2}, b, {200}, afectadas);
                     return bien && afectadas == b.size();
