@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
 
 #include "CrecimientoTallas.h"
 #include "CrudoPg.h"
@@ -245,6 +247,60 @@ void BM_CrudoPg(benchmark::State& estado) {
     });
 }
 
+// The same rows by the same few statements as the program's, raw: blocks of 2,000 items, each one
+// update of the rows there from a list of the items and one insert of the rest from the same list,
+// every item's values bound as libpq text parameters of the two prepared statements.
+void BM_CrudoPgParametros(benchmark::State& estado) {
+    if (!fSesionServidorBench()) return estado.SkipWithError("no server session");
+    gConFiches().fEjecuta(S("DELETE FROM ImpGastExtra"));
+    constexpr int kBloque = 2000;
+    std::string lista;
+    for (int i = 0; i < kBloque; ++i) {
+        auto marca = [&](int c) { return "$" + std::to_string(5 * i + c); };
+        lista += (i ? ", (" : "(") + marca(1) + "::citext, " + marca(2) + "::citext, " + marca(3) + "::timestamp, " + marca(4) +
+                 "::timestamp, " + marca(5) + "::float8)";
+    }
+    lista = "(VALUES " + lista + ") AS V (a, c, d, s, i)";
+    const std::string delDia = "%.NumIden = V.a AND %.Codigo = V.c AND %.Fecha >= V.d AND %.Fecha < V.s AND %.IdExp = '99'";
+    const auto en = [&](char t) {
+        std::string r = delDia;
+        for (size_t p; (p = r.find('%')) != std::string::npos;) r[p] = t;
+        return r;
+    };
+    int vez = 0;
+    pCrudoPg(estado, [] {}, [&](clsCrudoPg& pg) {
+        const int actualiza = pg.fPrepara(fSqlPg(("UPDATE ImpGastExtra AS E SET Importe = V.i FROM " + lista +
+                                                  " CROSS JOIN LATERAL (SELECT I.ctid AS fila FROM ImpGastExtra I WHERE " +
+                                                  en('I') + " OFFSET 0) AS K WHERE E.ctid = K.fila").c_str()));
+        const int inserta = pg.fPrepara(fSqlPg(("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) SELECT V.a, "
+                                                "V.c, V.i, V.d, '99' FROM " + lista + " LEFT JOIN LATERAL (SELECT 1 AS hay FROM "
+                                                "ImpGastExtra I WHERE " + en('I') + " LIMIT 1) AS K ON TRUE WHERE K.hay IS NULL").c_str()));
+        const QDate d = QDate(2024, 1, 1).addDays(vez++ % 3);
+        const std::string dia = d.toString(S("yyyy-MM-dd 00:00:00")).toStdString(),
+                          siguiente = d.addDays(1).toString(S("yyyy-MM-dd 00:00:00")).toStdString();
+        const std::string importe = QString::number(90.0 / kGuardados).toStdString();
+        std::vector<std::string> codigos;
+        codigos.reserve(kBloque);
+        std::vector<const char*> valores(size_t(5 * kBloque));
+        int item = 0;
+        for (int i = 0; i < kGuardados; ++i)
+            for (const char* concepto : {"0001", "0002", "0003"}) {
+                const size_t k = size_t(item % kBloque);
+                if (k == 0) codigos.clear();
+                codigos.push_back(fCodigo(i).toStdString());  // (room for the whole block: it stays put)
+                valores[5 * k] = codigos.back().c_str();
+                valores[5 * k + 1] = concepto;
+                valores[5 * k + 2] = dia.c_str();
+                valores[5 * k + 3] = siguiente.c_str();
+                valores[5 * k + 4] = importe.c_str();
+                if (++item % kBloque == 0) {
+                    pg.fPaso(actualiza, valores);
+                    pg.fPaso(inserta, valores);
+                }
+            }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_MostrarDatos)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -272,6 +328,7 @@ int main(int argc, char** argv) {
     if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_GuardaSeleccionPg", BM_GuardaSeleccionPg)->Unit(benchmark::kMillisecond)->Iterations(6);
         benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(6);
+        benchmark::RegisterBenchmark("BM_CrudoPgParametros", BM_CrudoPgParametros)->Unit(benchmark::kMillisecond)->Iterations(6);
     }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
@@ -284,6 +341,10 @@ int main(int argc, char** argv) {
     if (servidor > 0)
         std::printf("selection save on the server, 10,000 animals x 3 lines / raw libpq statements of the same rows: "
                     "%.2fx (target <= 4x)\n", servidor);
+    const double enlazado = informe.fRazon("BM_GuardaSeleccionPg", "BM_CrudoPgParametros");
+    if (enlazado > 0)
+        std::printf("selection save on the server / the same rows by the same few raw libpq statements (each item's "
+                    "values bound): %.2fx\n", enlazado);
     pImprimeCrecimiento();
     pCierraServidorBench();
     gDatos.reset();

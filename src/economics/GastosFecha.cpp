@@ -98,9 +98,9 @@ bool fGrabaBloqueFecha(clsConexionBD& con, const QString& tabla, const QString& 
     const QString inserta = con.fMotor() == MotorBD::PostgreSQL
                                 ? S(" LEFT JOIN LATERAL (") + filaDe.arg(S("1 AS hay")) + S(" LIMIT 1) AS K ON TRUE WHERE K.hay IS NULL")
                                 : S(" WHERE NOT EXISTS (") + filaDe.arg(S("1")) + S(")");
-    // kept prepared: every full block has the same text
-    return con.fEjecutaEnCache(actualiza, valores) &&
-           con.fEjecutaEnCache(S("INSERT INTO ") + tabla + S(" (NumIden, Codigo, Importe, Fecha, IdExp) SELECT V.column1, "
+    // kept prepared, the values bound (fEjecutaBloque): every full block has the same text
+    return con.fEjecutaBloque(actualiza, valores) &&
+           con.fEjecutaBloque(S("INSERT INTO ") + tabla + S(" (NumIden, Codigo, Importe, Fecha, IdExp) SELECT V.column1, "
                                                             "V.column2, V.column5, V.column3, ? FROM ") +
                                    lista + inserta,
                                QVariantList{farm} + valores);

@@ -24,7 +24,7 @@ bool fInsertaBloques(clsConexionBD& con, const QString& cabecera, const QString&
         QVariantList valores;
         valores.reserve(n * columnas);
         for (qsizetype k = i; k < i + n; ++k) valores << filas[k];
-        if (!con.fEjecutaEnCache(cabecera + QStringList(n, fila).join(QStringLiteral(", ")), valores)) return false;
+        if (!con.fEjecutaBloque(cabecera + QStringList(n, fila).join(QStringLiteral(", ")), valores)) return false;
     }
     return true;
 }
@@ -73,7 +73,7 @@ bool fActualizaFilasBloques(clsConexionBD& con, const clsActualizacionLista& a, 
         valores.reserve(antes.size() + n * a.tipos.size() + despues.size());
         for (qsizetype k = i; k < i + n; ++k) valores << filas[k];
         valores << despues;
-        if (!con.fEjecutaEnCache(fActualizaListaSQL(con, a, n), valores)) {
+        if (!con.fEjecutaBloque(fActualizaListaSQL(con, a, n), valores)) {
             afectadas = 0;
             return false;
         }

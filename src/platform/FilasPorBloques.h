@@ -13,7 +13,7 @@ class clsConexionBD;
 // The rows (each of `columnas` values) inserted in their order, one statement a block of rows;
 // `cabecera` is the insert up to its values ("INSERT INTO t (a, b) VALUES "). False at the first
 // refused block (its error on the connection). Each block's statement is kept prepared on the
-// connection (its parameters bound by position), as fEjecutaEnCache keeps it.
+// connection (its parameters bound by position; on the server as the library's own, fEjecutaBloque).
 bool fInsertaFilasBloques(clsConexionBD& con, const QString& cabecera, int columnas, const QVector<QVariantList>& filas);
 
 // The head of a one-row insert ("INSERT INTO t (a, b) VALUES (?, ?)") up to its values.
@@ -42,7 +42,7 @@ struct clsActualizacionLista {
 // `condicion` bounds: joined as one, the list would be matched against the whole table.
 QString fActualizaListaSQL(const clsConexionBD& con, const clsActualizacionLista& a, qsizetype filas);
 // The rows of `filas` (each one value a type) written a block of rows a statement, in their order,
-// each block's statement kept prepared (fEjecutaEnCache); `antes` bound before each block's rows
+// each block's statement kept prepared (fEjecutaBloque); `antes` bound before each block's rows
 // (the marks of the assignments), `despues` after them (those of the condition). False at the
 // first refused block (its error on the connection); `afectadas` the stored rows changed (none
 // after a refusal).

@@ -20,6 +20,7 @@
 #include "platform/CacheSentencias.h"
 #include "platform/ClaveServidor.h"
 #include "platform/EnlaceSqlite.h"
+#include "platform/SentenciasPg.h"
 #include "platform/clsTransaccionBD.h"
 #include "platform/ContadoresUnidad.h"
 
@@ -49,6 +50,7 @@ struct NucleoBD {
     int profundidad = 0;
     clsEsquemaBD esquema;       // what is known of the files' layout
     clsCacheSentencias sentencias;
+    clsSentenciasPg sentenciasPg;  // the block statements with bound values (server only)
     clsContadoresUnidad contadores;  // the counter rows the open unit keeps (server only)
 
     void ponMotor(MotorBD m) {
@@ -59,6 +61,7 @@ struct NucleoBD {
     void olvidaSentencias() {
         esquema.pOlvidaVersiones();
         sentencias.pOlvidaTodas();
+        sentenciasPg.pOlvidaTodas();
     }
 
     // The lock policy of SQLite: a statement that finds the file locked by another connection
@@ -845,6 +848,16 @@ bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valo
     }
     sqlite3_stmt* stmt = fSentenciaGuardada(sql, guardada);
     return stmt && fEjecutaSqlite(stmt, valores);
+}
+
+bool clsConexionBD::fEjecutaBloque(const QString& sql, const QVariantList& valores) {
+    m_filasAfectadas = 0;
+    if (!fEstaAbierta() || m_nucleo->motor != MotorBD::PostgreSQL) return fEjecutaEnCache(sql, valores);
+    const auto r = m_nucleo->sentenciasPg.fEjecuta(m_nucleo->db(), fCalifica(sql), valores);
+    if (!r.hecha) return fEjecutaEnCache(sql, valores);
+    if (r.error.isValid()) return fAnota(clsErrorBD::fFallo(MotorBD::PostgreSQL, r.error));
+    m_filasAfectadas = r.filas;
+    return fAnota(clsErrorBD());
 }
 
 sqlite3_stmt* clsConexionBD::fSentenciaGuardada(const QString& sql, tSentenciaGuardada& guardada) {

@@ -131,6 +131,11 @@ public:
     // The same, the embedded back-end's statement kept in `guardada` for the next call of the
     // same text (the loops that run one statement per animal).
     bool fEjecutaEnCache(const QString& sql, const QVariantList& valores, tSentenciaGuardada& guardada);
+    // A statement of many rows' values (the block writes). On the server its values go bound as
+    // parameters of the server's library, each text kept prepared on the connection, and reach the
+    // rows as the driver's would (SentenciasPg.h); a value the driver alone writes sends the
+    // statement through it. Elsewhere as fEjecutaEnCache. fFilasAfectadas gives the rows changed.
+    bool fEjecutaBloque(const QString& sql, const QVariantList& valores);
     // Copies the rows of `consulta` (run with `valores`) into `insercion`, which takes one value
     // per column of the query, in its order. Before each row is written `porFila` may read it and
     // change numeric columns (clsFilaCopia); a false answer stops the copy and gives false (the

@@ -2,6 +2,7 @@
 // files, record sets and work tables.
 
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlError>
@@ -12,6 +13,7 @@
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Avisos.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsFilaLeida.h"
@@ -466,6 +468,124 @@ private slots:
         QCOMPARE(fValor(granja, QStringLiteral("SELECT COUNT(*) || max(Texto) FROM Valores")), QStringLiteral("1granja"));
         QCOMPARE(fValor(f, QStringLiteral("SELECT max(Id) FROM Valores")), QStringLiteral("101"));
         QVERIFY2(f.fSepara(granja.mBaseDatos()), qPrintable(f.fUltimaDescripcion()));
+    }
+
+    // Awkward rows written by each block writer and the same rows written one at a time by plain
+    // statements: every column reads back the same (texts with accents, quotes, backslashes,
+    // blanks, empty and null; days and moments, none; whole and fractional numbers at full
+    // precision, out of the float's range, not a number; truth values; a fraction into a small
+    // integer), and a refused block tells the error the single row tells.
+    void filasPorBloques_data() { motores(); }
+    void filasPorBloques() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        auto col = [motor](const char* n, int tipo, int s = 0) { return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, s); };
+        QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE Valores (%1, %2, %3, %4, %5, %6, %7)")
+                               .arg(col("Id", TipoJet::Largo), col("Texto", TipoJet::Texto, 40), col("Fecha", TipoJet::Fecha),
+                                    col("Numero", TipoJet::Doble), col("Entero", TipoJet::Entero), col("Simple", TipoJet::Simple),
+                                    col("Marca", TipoJet::Entero))));
+        const double tercio = 1.0 / 3;
+        // Texto, Fecha, Numero, Entero, Simple
+        const QVector<QVariantList> filas{
+            {QStringLiteral("Añojo señalado €"), QDate(2024, 2, 29), 0.1 + 0.2, 7, 0.1},
+            {QStringLiteral("O'Brien \"dos\" \\ barra ?"), QDateTime(QDate(2024, 3, 31), QTime(2, 30, 15, 123)), 1e-300, -32768, 1e-5},
+            {QStringLiteral("  blancos  "), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), 1e21, qlonglong(12), 16777217.0},
+            {QStringLiteral(""), QDate(), std::nan(""), QVariant(), QVariant()},
+            {QString(), QDateTime(), -0.0, true, 123456789.123456789},
+            {QStringLiteral("¿Qué?"), QDate(1900, 1, 1), 7, 2.5, tercio},
+            {QStringLiteral("x"), QDateTime(QDate(2024, 10, 27), QTime(2, 30)), qlonglong(9007199254740993), false, 3.4e38},
+            {QStringLiteral("$1 ''"), QDate(2024, 1, 1).addDays(-1), 1e-7, -3, qlonglong(2147483648)},
+        };
+        const int n = int(filas.size());
+        const QString columnas = QStringLiteral("Id, Texto, Fecha, Numero, Entero, Simple");
+        const auto conId = [](int id, const QVariantList& fila) { return QVariantList{id} + fila; };
+        // each block writer beside the same rows one at a time (ids 100 on: one at a time; 200
+        // on: the block), once with every row in one block and once a row a block
+        const QString insercion = QStringLiteral("INSERT INTO Valores (") + columnas + QStringLiteral(", Marca) VALUES (?, ?, ?, ?, ?, ?, 1)");
+        const QString cabecera = QStringLiteral("INSERT INTO Valores (") + columnas + QStringLiteral(") VALUES ");
+        const QVector<TipoMarca> tipos{TipoMarca::Numero, TipoMarca::Texto, TipoMarca::Fecha, TipoMarca::Numero, TipoMarca::Numero,
+                                       TipoMarca::Numero};
+        const clsActualizacionLista lista{QStringLiteral("Valores"),
+                                          QStringLiteral("Texto = V.column2, Fecha = V.column3, Numero = V.column4, Entero = "
+                                                         "V.column5, Simple = V.column6, Marca = ?"),
+                                          QStringLiteral("%1.Id = V.column1 + ?"), tipos};
+        // a list's rows inserted with a value bound in the select list (the by-date costs' way)
+        const auto desdeLista = [&](qsizetype filasLista) {
+            return QStringLiteral("INSERT INTO Valores (") + columnas +
+                   QStringLiteral(", Marca) SELECT V.column1, V.column2, V.column3, V.column4, V.column5, V.column6, ? FROM ") +
+                   fListaValoresSQL(f, tipos, filasLista);
+        };
+        enum Escritor { Cabecera, Insercion, Actualizacion, Lista };
+        for (const Escritor escritor : {Cabecera, Insercion, Actualizacion, Lista}) {
+            for (const bool unoAUno : {false, true}) {
+                const QString caso = QStringLiteral("writer %1, %2").arg(int(escritor)).arg(unoAUno ? "a row a block" : "one block");
+                QVERIFY(f.fEjecuta(QStringLiteral("DELETE FROM Valores")));
+                QVector<QVariantList> bloque;
+                for (int k = 0; k < n; ++k) {
+                    const QVariantList solo = conId(100 + k, filas[k]);
+                    if (escritor == Cabecera) {
+                        QVERIFY2(f.fEjecuta(QStringLiteral("INSERT INTO Valores (") + columnas + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?)"), solo),
+                                 qPrintable(f.fUltimaDescripcion()));
+                    } else if (escritor == Insercion) {
+                        QVERIFY2(f.fEjecuta(insercion, solo), qPrintable(f.fUltimaDescripcion()));
+                    } else if (escritor == Lista) {
+                        QVERIFY2(f.fEjecuta(desdeLista(1), QVariantList{3} + solo), qPrintable(f.fUltimaDescripcion()));
+                    } else {
+                        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Valores (Id) VALUES (?), (?)"), {100 + k, 200 + k}));
+                        QVERIFY2(f.fEjecuta(fActualizaListaSQL(f, lista, 1), QVariantList{2} + conId(k, filas[k]) + QVariantList{100}),
+                                 qPrintable(f.fUltimaDescripcion()));
+                        QCOMPARE(f.fFilasAfectadas(), 1);
+                    }
+                    bloque << conId(escritor == Actualizacion ? k : 200 + k, filas[k]);
+                }
+                const auto escribe = [&](const QVector<QVariantList>& b) {
+                    if (escritor == Cabecera) return fInsertaFilasBloques(f, cabecera, 6, b);
+                    if (escritor == Insercion) return fInsertaFilasBloques(f, insercion, b);
+                    if (escritor == Lista) {
+                        QVariantList valores{3};
+                        for (const QVariantList& fila : b) valores << fila;
+                        return f.fEjecutaBloque(desdeLista(b.size()), valores) && f.fFilasAfectadas() == b.size();
+                    }
+                    qsizetype afectadas = -1;
+                    const bool bien = fActualizaFilasBloques(f, lista, {2}, b, {200}, afectadas);
+                    return bien && afectadas == b.size();
+                };
+                if (unoAUno) {
+                    for (const QVariantList& fila : bloque) QVERIFY2(escribe({fila}), qPrintable(caso + f.fUltimaDescripcion()));
+                } else {
+                    QVERIFY2(escribe(bloque), qPrintable(caso + f.fUltimaDescripcion()));
+                }
+                for (const char* c : {"Texto", "Fecha", "Numero", "Entero", "Simple", "Marca"}) {
+                    const QString tipo = motor == MotorBD::SQLite ? QStringLiteral("typeof(%1) || ':' || ").arg(QString::fromLatin1(c)) : QString();
+                    const QString lee = QStringLiteral("SELECT ") + tipo +
+                                        QStringLiteral("'=' || COALESCE(CAST(%1 AS VARCHAR(60)), '<null>') FROM Valores WHERE Id = %2");
+                    for (int k = 0; k < n; ++k) {
+                        const QString solo = fValor(f, lee.arg(QString::fromLatin1(c)).arg(100 + k)),
+                                      enBloque = fValor(f, lee.arg(QString::fromLatin1(c)).arg(200 + k));
+                        QVERIFY2(!solo.isEmpty(), qPrintable(caso));
+                        QVERIFY2(solo == enBloque, qPrintable(QStringLiteral("%1, row %2, %3: %4 <> %5").arg(caso).arg(k).arg(QString::fromLatin1(c), solo, enBloque)));
+                    }
+                }
+                QCOMPARE(fValor(f, QStringLiteral("SELECT COUNT(*) FROM Valores")), QString::number(2 * n));
+            }
+        }
+        // a refused block (a text longer than its column) gives the single row's error, and the
+        // connection goes on
+        QVERIFY(f.fEjecuta(QStringLiteral("DELETE FROM Valores")));
+        const QVariantList larga{300, QString(41, QLatin1Char('a')), QDate(2024, 1, 1), 1.5, 1, 1.5};
+        QVERIFY(!f.fEjecuta(QStringLiteral("INSERT INTO Valores (") + columnas + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?)"), larga));
+        const int error = f.fUltimoError();
+        QVERIFY(error != 0);
+        QVERIFY(!fInsertaFilasBloques(f, cabecera, 6, {conId(301, filas[0]), larga}));
+        QCOMPARE(f.fUltimoError(), error);
+        QVERIFY(!f.fUltimaDescripcion().isEmpty());
+        qsizetype afectadas = -1;
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Valores (Id) VALUES (300)")));
+        QVERIFY(!fActualizaFilasBloques(f, lista, {2}, {conId(300, filas[0]), larga}, {0}, afectadas));
+        QCOMPARE(f.fUltimoError(), error);
+        QCOMPARE(afectadas, 0);
+        QVERIFY2(fInsertaFilasBloques(f, cabecera, 6, {conId(302, filas[1])}), qPrintable(f.fUltimaDescripcion()));
+        QCOMPARE(fValor(f, QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Id = 302")), QStringLiteral("1"));
     }
 
     // Rows copied from a query into an insert: values as read (texts, dates, nulls), the numbers
