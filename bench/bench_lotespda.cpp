@@ -191,5 +191,10 @@ int main(int argc, char** argv) {
                     "(target <= 4.0x)\n",
                     servidor);
     pCierraServidorBench();
+    // the embedded data folder goes with its farm, and the hand-held's file with its folder
+    delete gGranja;
+    gGranja = nullptr;
+    delete gCarpeta;
+    gCarpeta = nullptr;
     return 0;
 }
