@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <tuple>
 
 #include "CrecimientoBench.h"
 #include "CrudoPg.h"
@@ -126,6 +127,44 @@ void pMideVenta(benchmark::State& estado, int previos) {
 }
 
 void BM_Venta(benchmark::State& estado) { pMideVenta(estado, int(estado.range(0))); }
+
+// The document's print alone (the listing exported to PDF once the save has committed): the save
+// and its own print run untimed, then only the print again. The save the user waits for is the
+// program's time less this one; the raw statements print nothing.
+void BM_ImprimeBaja(benchmark::State& estado) {
+    gPrevios = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        clsBajas b;
+        b.mNumBajas = kNumero;
+        b.mFecBaja = QStringLiteral("10/05/2024");
+        b.iNumAni = kAnimales;
+        clsAvisos avisos;
+        if (!b.fBajaDefi(avisos)) return estado.SkipWithError("fBajaDefi failed");
+        estado.ResumeTiming();
+        QString error;
+        if (!clsBajas::pImprimeSalidaDefinitiva(kNumero, error, clsBajas::sRutaExporta()))
+            return estado.SkipWithError("print failed");
+    }
+}
+
+void BM_ImprimeVenta(benchmark::State& estado) {
+    gPrevios = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
+    const clsVentaDefinitiva v = fVentaPrueba(kNumero, QStringLiteral("G-BENCH"), kAnimales);
+    const QString ruta = fProgramaBench().path() + QStringLiteral("/LSaliAct");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) return estado.SkipWithError("fGrabaVenta failed");
+        estado.ResumeTiming();
+        QString error;
+        if (!fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), error, ruta))
+            return estado.SkipWithError("print failed");
+    }
+}
 
 void pDirecto(benchmark::State& estado, int previos) {
     gPrevios = previos;
@@ -289,6 +328,8 @@ void BM_CrudoPgVenta(benchmark::State& estado) {
 BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(BM_ImprimeBaja)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImprimeVenta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -332,6 +373,15 @@ int main(int argc, char** argv) {
     if (venta > 0) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
+    }
+    // the save alone: the program's time less its document's print, which the raw statements leave out
+    for (const auto& [texto, medido, impreso] : {std::tuple{"definitive exit", "BM_BajaDefinitiva/0", "BM_ImprimeBaja"},
+                                                 std::tuple{"sale completion", "BM_Venta/0", "BM_ImprimeVenta"}}) {
+        const auto m = informe.t.find(medido), i = informe.t.find(impreso), d = informe.t.find("BM_Directo/0");
+        if (m != informe.t.end() && i != informe.t.end() && d != informe.t.end() && d->second > 0)
+            std::printf("%s of 1,000 animals: its document's print alone %.0f ms; the save without it %.0f ms, "
+                        "/ raw prepared statements: %.2fx\n",
+                        texto, i->second, m->second - i->second, (m->second - i->second) / d->second);
     }
     crecimiento.pImprimeTabla(informe, "definitive exit and sale completion of 1,000 animals");
     for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
