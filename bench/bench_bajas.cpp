@@ -166,6 +166,14 @@ void BM_ImprimeVenta(benchmark::State& estado) {
     }
 }
 
+// the raw statements of the document line, its exit weights and its last weighing
+const char* const kLineaCruda = "UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
+                                "WHERE NumProvi = ? AND Anio = '2024' AND Codigo = ? AND IdExp = '99'";
+const char* const kPesosCrudos = "INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+                                 "IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)";
+const char* const kPesadaCruda = "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                 "('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')";
+
 void pDirecto(benchmark::State& estado, int previos) {
     gPrevios = previos;
     if (!fPreparaSesion()) {
@@ -179,12 +187,9 @@ void pDirecto(benchmark::State& estado, int previos) {
         estado.ResumeTiming();
         clsCrudoSqlite db(fSqliteDe(gConFiches()));
         db.fEjecuta("BEGIN IMMEDIATE");
-        const int linea = db.fPrepara("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
-                                      "WHERE NumProvi = ? AND Anio = '2024' AND Codigo = ? AND IdExp = '99'");
-        const int pesos = db.fPrepara("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
-                                      "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)");
-        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                       "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')");
+        const int linea = db.fPrepara(kLineaCruda);
+        const int pesos = db.fPrepara(kPesosCrudos);
+        const int pesada = db.fPrepara(kPesadaCruda);
         const int hist = db.fPrepara("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
                                      "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
                                      "'2024-05-10 00:00:00', ?, '99')");
@@ -235,13 +240,10 @@ void pDirectoCompleto(benchmark::State& estado) {
         if (!fLeeTodo(raw, "SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = '99' ORDER BY Codigo", numero) ||
             !fLeeTodo(raw, "SELECT * FROM CLineGan WHERE NumProvi = ? AND IdExp = '99'", numero))
             return estado.SkipWithError("read failed");
-        const int linea = db.fPrepara("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
-                                      "WHERE NumProvi = ? AND Anio = '2024' AND Codigo = ? AND IdExp = '99'");
+        const int linea = db.fPrepara(kLineaCruda);
         const int fuera = db.fPrepara("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = '99' AND Codigo = ?");
-        const int pesos = db.fPrepara("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
-                                      "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)");
-        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                       "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')");
+        const int pesos = db.fPrepara(kPesosCrudos);
+        const int pesada = db.fPrepara(kPesadaCruda);
         const int corral = db.fPrepara("UPDATE Corrales SET FecBaja = '2024-05-10 00:00:00' WHERE Lote = 'L1' AND "
                                        "FecAlta = '2023-06-01 00:00:00' AND IdExp = '99' AND Codigo = ?");
         const int madre = db.fPrepara("UPDATE CabMadres SET Observaciones = Observaciones || '#-' WHERE IdExp = '99' "
@@ -450,23 +452,20 @@ int main(int argc, char** argv) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
     }
-    // the save alone: the program's time less its document's print, which the raw statements leave out
+    // the save alone: the program's time less its document's print, which the raw statements leave
+    // out; beside the first raw baseline and the one doing the save's whole work
     for (const auto& [texto, medido, impreso] : {std::tuple{"definitive exit", "BM_BajaDefinitiva/0", "BM_ImprimeBaja"},
                                                  std::tuple{"sale completion", "BM_Venta/0", "BM_ImprimeVenta"}}) {
-        const auto m = informe.t.find(medido), i = informe.t.find(impreso), d = informe.t.find("BM_Directo/0");
-        if (m != informe.t.end() && i != informe.t.end() && d != informe.t.end() && d->second > 0)
-            std::printf("%s of 1,000 animals: its document's print alone %.0f ms; the save without it %.0f ms, "
-                        "/ raw prepared statements: %.2fx\n",
-                        texto, i->second, m->second - i->second, (m->second - i->second) / d->second);
-    }
-    // and beside the raw statements that do the save's whole work
-    for (const auto& [texto, medido, impreso] : {std::tuple{"definitive exit", "BM_BajaDefinitiva/0", "BM_ImprimeBaja"},
-                                                 std::tuple{"sale completion", "BM_Venta/0", "BM_ImprimeVenta"}}) {
-        const auto m = informe.t.find(medido), i = informe.t.find(impreso), d = informe.t.find("BM_DirectoCompleto");
-        if (m != informe.t.end() && i != informe.t.end() && d != informe.t.end() && d->second > 0)
+        const auto m = informe.t.find(medido), i = informe.t.find(impreso), d = informe.t.find("BM_Directo/0"),
+                   c = informe.t.find("BM_DirectoCompleto");
+        if (m == informe.t.end() || i == informe.t.end() || d == informe.t.end() || d->second <= 0) continue;
+        std::printf("%s of 1,000 animals: its document's print alone %.0f ms; the save without it %.0f ms, "
+                    "/ raw prepared statements: %.2fx\n",
+                    texto, i->second, m->second - i->second, (m->second - i->second) / d->second);
+        if (c != informe.t.end() && c->second > 0)
             std::printf("%s of 1,000 animals without its print / raw statements doing the save's whole work "
                         "(%.0f ms): %.2fx\n",
-                        texto, d->second, (m->second - i->second) / d->second);
+                        texto, c->second, (m->second - i->second) / c->second);
     }
     crecimiento.pImprimeTabla(informe, "definitive exit and sale completion of 1,000 animals");
     for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
