@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <tuple>
 
 #include "CrecimientoBench.h"
 #include "CrudoPg.h"
@@ -127,6 +128,52 @@ void pMideVenta(benchmark::State& estado, int previos) {
 
 void BM_Venta(benchmark::State& estado) { pMideVenta(estado, int(estado.range(0))); }
 
+// The document's print alone (the listing exported to PDF once the save has committed): the save
+// and its own print run untimed, then only the print again. The save the user waits for is the
+// program's time less this one; the raw statements print nothing.
+void BM_ImprimeBaja(benchmark::State& estado) {
+    gPrevios = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        clsBajas b;
+        b.mNumBajas = kNumero;
+        b.mFecBaja = QStringLiteral("10/05/2024");
+        b.iNumAni = kAnimales;
+        clsAvisos avisos;
+        if (!b.fBajaDefi(avisos)) return estado.SkipWithError("fBajaDefi failed");
+        estado.ResumeTiming();
+        QString error;
+        if (!clsBajas::pImprimeSalidaDefinitiva(kNumero, error, clsBajas::sRutaExporta()))
+            return estado.SkipWithError("print failed");
+    }
+}
+
+void BM_ImprimeVenta(benchmark::State& estado) {
+    gPrevios = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
+    const clsVentaDefinitiva v = fVentaPrueba(kNumero, QStringLiteral("G-BENCH"), kAnimales);
+    const QString ruta = fProgramaBench().path() + QStringLiteral("/LSaliAct");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) return estado.SkipWithError("fGrabaVenta failed");
+        estado.ResumeTiming();
+        QString error;
+        if (!fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.descuentoTecleado.trimmed(), error, ruta))
+            return estado.SkipWithError("print failed");
+    }
+}
+
+// the raw statements of the document line, its exit weights and its last weighing
+const char* const kLineaCruda = "UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
+                                "WHERE NumProvi = ? AND Anio = '2024' AND Codigo = ? AND IdExp = '99'";
+const char* const kPesosCrudos = "INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+                                 "IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)";
+const char* const kPesadaCruda = "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                 "('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')";
+
 void pDirecto(benchmark::State& estado, int previos) {
     gPrevios = previos;
     if (!fPreparaSesion()) {
@@ -140,12 +187,9 @@ void pDirecto(benchmark::State& estado, int previos) {
         estado.ResumeTiming();
         clsCrudoSqlite db(fSqliteDe(gConFiches()));
         db.fEjecuta("BEGIN IMMEDIATE");
-        const int linea = db.fPrepara("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
-                                      "WHERE NumProvi = ? AND Anio = '2024' AND Codigo = ? AND IdExp = '99'");
-        const int pesos = db.fPrepara("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
-                                      "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)");
-        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                       "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')");
+        const int linea = db.fPrepara(kLineaCruda);
+        const int pesos = db.fPrepara(kPesosCrudos);
+        const int pesada = db.fPrepara(kPesadaCruda);
         const int hist = db.fPrepara("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
                                      "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
                                      "'2024-05-10 00:00:00', ?, '99')");
@@ -165,6 +209,78 @@ void pDirecto(benchmark::State& estado, int previos) {
 }
 
 void BM_Directo(benchmark::State& estado) { pDirecto(estado, int(estado.range(0))); }
+
+// Every row of a query read, each column as text (what a save reading a table walks).
+bool fLeeTodo(sqlite3* db, const char* sql, const std::string& valor) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return false;
+    sqlite3_bind_text(s, 1, valor.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(sqlite3_column_text(s, i));
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE;
+}
+
+// The raw statements doing the work BM_Directo leaves out of the save: the document's lines and
+// census rows read, each book line with every column the program's carries (49, not 9; the values
+// the fixture's animals share as constants), each animal's former exit weights removed, dam card
+// remarked and pen period closed, the book's counter and the farm's totals recounted.
+void pDirectoCompleto(benchmark::State& estado) {
+    gPrevios = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
+    const std::string numero = kNumero.toStdString();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        estado.ResumeTiming();
+        sqlite3* raw = fSqliteDe(gConFiches());
+        clsCrudoSqlite db(raw);
+        db.fEjecuta("BEGIN IMMEDIATE");
+        if (!fLeeTodo(raw, "SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = '99' ORDER BY Codigo", numero) ||
+            !fLeeTodo(raw, "SELECT * FROM CLineGan WHERE NumProvi = ? AND IdExp = '99'", numero))
+            return estado.SkipWithError("read failed");
+        const int linea = db.fPrepara(kLineaCruda);
+        const int fuera = db.fPrepara("DELETE FROM PesosSalida WHERE GuiaBaja = ? AND IdExp = '99' AND Codigo = ?");
+        const int pesos = db.fPrepara(kPesosCrudos);
+        const int pesada = db.fPrepara(kPesadaCruda);
+        const int corral = db.fPrepara("UPDATE Corrales SET FecBaja = '2024-05-10 00:00:00' WHERE Lote = 'L1' AND "
+                                       "FecAlta = '2023-06-01 00:00:00' AND IdExp = '99' AND Codigo = ?");
+        const int madre = db.fPrepara("UPDATE CabMadres SET Observaciones = Observaciones || '#-' WHERE IdExp = '99' "
+                                      "AND Codigo = ?");
+        const int hist = db.fPrepara(
+            "INSERT INTO HistGana (NumHoja, FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, "
+            "FechaBaja, CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, NumUltHoj, "
+            "Fecha, Machos, Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, CausaCerti, FecCerti, NumReg, seCertifica, "
+            "PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, Transporte, NumLidia, CodPadre, CodAsoc1, "
+            "CodAsoc2, Ganancia, PesoSalida, ExplotaOrigen, ExplotaNacimiento, IdExp, SerieLote, Granja, RazaTrabajo, "
+            "TipoAnimal) VALUES (?, '2023-06-01 00:00:00', '01', '01', ?, '2022-01-01 00:00:00', 'M', '01', 'B', "
+            "'2024-05-10 00:00:00', '01', '', ?, ?, 'ES99', 'L1', NULL, '', 0, '2024-05-10 00:00:00', 0, 0, '', 'GA', "
+            "?, ?, '', NULL, '', 'N', 0, 0, 450, 0, '', 0, '', '', '', '', 0, 450, '', '', '99', '', '', '', '')");
+        const int borra = db.fPrepara("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'");
+        for (int i = 0; db.fBien() && i < kAnimales; ++i) {
+            const std::string c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
+            const std::string abre = c.substr(c.size() - 4);
+            db.fPaso(linea, {450.0, 2.0, numero, c});
+            db.fPaso(fuera, {numero, c});
+            db.fPaso(pesos, {c, numero, 450.0});
+            db.fPaso(pesada, {c, 450.0});
+            db.fPaso(corral, {c});
+            db.fPaso(madre, {c});
+            db.fPaso(hist, {1.0 + i / 20, c, 1.0 + i % 20, 1.0 + i, numero, abre});
+            db.fPaso(borra, {c});
+        }
+        db.fEjecuta("UPDATE CCabeGan SET Situacion = 'A', TipoImp = '', TotalBase = 900000, TotalIva = 0, "
+                    "TotalFac = 900000, TotPeso = 450000, PtaKilo = 2 WHERE IdExp = '99'");
+        db.fEjecuta("UPDATE tablas.ContadorHojas SET UltHoja = 50, NumOrden = 1000, NumLinea = 20 WHERE Explotacion = '99'");
+        for (const char* sexo : {"M", "H"})
+            if (!fLeeTodo(raw, "SELECT COUNT(*) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = '99'", sexo))
+                return estado.SkipWithError("count failed");
+        db.fEjecuta("UPDATE empresas.Explotaciones SET TotalMachos = 0, TotalHembras = 0 WHERE Id = '99'");
+        db.pTermina(estado);
+        if (!db.fBien()) return;
+    }
+}
 
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
@@ -289,6 +405,9 @@ void BM_CrudoPgVenta(benchmark::State& estado) {
 BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
+BENCHMARK(pDirectoCompleto)->Name("BM_DirectoCompleto")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImprimeBaja)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImprimeVenta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -332,6 +451,21 @@ int main(int argc, char** argv) {
     if (venta > 0) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
+    }
+    // the save alone: the program's time less its document's print, which the raw statements leave
+    // out; beside the first raw baseline and the one doing the save's whole work
+    for (const auto& [texto, medido, impreso] : {std::tuple{"definitive exit", "BM_BajaDefinitiva/0", "BM_ImprimeBaja"},
+                                                 std::tuple{"sale completion", "BM_Venta/0", "BM_ImprimeVenta"}}) {
+        const auto m = informe.t.find(medido), i = informe.t.find(impreso), d = informe.t.find("BM_Directo/0"),
+                   c = informe.t.find("BM_DirectoCompleto");
+        if (m == informe.t.end() || i == informe.t.end() || d == informe.t.end() || d->second <= 0) continue;
+        std::printf("%s of 1,000 animals: its document's print alone %.0f ms; the save without it %.0f ms, "
+                    "/ raw prepared statements: %.2fx\n",
+                    texto, i->second, m->second - i->second, (m->second - i->second) / d->second);
+        if (c != informe.t.end() && c->second > 0)
+            std::printf("%s of 1,000 animals without its print / raw statements doing the save's whole work "
+                        "(%.0f ms): %.2fx\n",
+                        texto, c->second, (m->second - i->second) / c->second);
     }
     crecimiento.pImprimeTabla(informe, "definitive exit and sale completion of 1,000 animals");
     for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})

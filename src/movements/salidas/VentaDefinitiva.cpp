@@ -1,6 +1,8 @@
 #include "movements/salidas/VentaDefinitiva.h"
 
 #include <QDate>
+#include <array>
+#include <optional>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -61,8 +63,16 @@ void pPesoYPrecio(const clsVentaDefinitiva& v, double& peso, double& precioMedio
 
 // A column of the animal's exit line.
 struct clsLinea {
+    // the key of a column name, in lower case (the names are literals or the column tables' own,
+    // whose text never changes: made once a name)
+    static const QString& fClave(const char* c) {
+        thread_local QHash<const char*, QString> claves;
+        auto i = claves.constFind(c);
+        if (i == claves.constEnd()) i = claves.insert(c, QString::fromLatin1(c).toLower());
+        return *i;
+    }
     QHash<QString, QVariant> v;
-    QVariant x(const char* c) const { return v.value(QString::fromLatin1(c).toLower()); }
+    QVariant x(const char* c) const { return v.value(fClave(c)); }
     QString t(const char* c) const { return x(c).toString(); }
     double d(const char* c) const { return x(c).toDouble(); }
     QDate f(const char* c) const { return fFechaDeValor(x(c)); }
@@ -83,7 +93,10 @@ private:
     bool pActualizaLineasVenta(int fila);
     bool pActualizaCabeceraVenta();
     // A line's weights and price, from the window's row and the stored line.
-    void pPesosLinea(const clsFilaVenta& g, const clsLinea& l, double& peso, double& precio, double& vivo) const;
+    // (the lines read once for the document keep the weight and price read: worked out once a row)
+    void pPesosLinea(int fila, const clsLinea& l, double& peso, double& precio, double& vivo);
+    void pPesosLineaLeida(const clsFilaVenta& g, const clsLinea& l, double& peso, double& precio, double& vivo) const;
+    QVector<std::optional<std::array<double, 3>>> m_pesosFilas;  // by row, while the lines are in memory
     // Every animal's last weighing and exit weights written at once, as the lines one after
     // another write them (false, nothing written: the lines write their own).
     bool fPesosDocumento();
@@ -252,8 +265,22 @@ void clsGrabacion::pLineasMovidas(const QString& provisional) {
         if (fIgualTexto(fSinEspacios(l.t("NumProvi")), provisional)) l.v.insert(S("numprovi"), m_guia);
 }
 
-void clsGrabacion::pPesosLinea(const clsFilaVenta& g, const clsLinea& l, double& peso, double& precio,
-                               double& vivo) const {
+void clsGrabacion::pPesosLinea(int fila, const clsLinea& l, double& peso, double& precio, double& vivo) {
+    if (!m_enMemoria) return pPesosLineaLeida(m_v.filas[fila], l, peso, precio, vivo);
+    if (m_pesosFilas.size() != m_v.filas.size()) m_pesosFilas = QVector<std::optional<std::array<double, 3>>>(m_v.filas.size());
+    auto& memo = m_pesosFilas[fila];
+    if (!memo) {
+        std::array<double, 3> a{};
+        pPesosLineaLeida(m_v.filas[fila], l, a[0], a[1], a[2]);
+        memo = a;
+    }
+    peso = (*memo)[0];
+    precio = (*memo)[1];
+    vivo = (*memo)[2];
+}
+
+void clsGrabacion::pPesosLineaLeida(const clsFilaVenta& g, const clsLinea& l, double& peso, double& precio,
+                                    double& vivo) const {
     peso = l.d("Peso");
     precio = l.d("PtsKilo");
     vivo = 0;
@@ -316,7 +343,7 @@ bool clsGrabacion::fPesosDocumento() {
         clsLinea l;
         if (!fLinea(codigo, l)) return false;
         double peso = 0, precio = 0, vivo = 0;
-        pPesosLinea(g, l, peso, precio, vivo);
+        pPesosLinea(i, l, peso, precio, vivo);
         const QString lote = l.t("NumLote");
         if (m_v.ultimaPesada && peso != 0) {
             pesadas << fUltimaPesada(l, codigo, peso);
@@ -366,12 +393,13 @@ bool clsGrabacion::fLineasDocumento() {
     clsConexionBD& con = gConFiches();
     QVector<QVariantList> filas;
     filas.reserve(m_v.filas.size());
-    for (const clsFilaVenta& g : m_v.filas) {
+    for (int i = 0; i < m_v.filas.size(); ++i) {
+        const clsFilaVenta& g = m_v.filas[i];
         const QString codigo = g.codigo.trimmed();
         clsLinea l;
         if (!fLinea(codigo, l)) return false;
         double peso = 0, precio = 0, vivo = 0;
-        pPesosLinea(g, l, peso, precio, vivo);
+        pPesosLinea(i, l, peso, precio, vivo);
         filas << QVariantList{peso,          precio, g.sacrificio.trimmed(),      g.certi, l.t("Observa") + m_observaNueva,
                               l.t("NumProvi").trimmed(), l.t("NumProvi"), codigo};
     }
@@ -411,7 +439,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         return false;
     }
     double peso = 0, precio = 0, vivo = 0;
-    pPesosLinea(g, l, peso, precio, vivo);
+    pPesosLinea(fila, l, peso, precio, vivo);
     const QString observa = l.t("Observa") + m_observaNueva;
     const QString lineaProvi = l.t("NumProvi").trimmed();
     // the dam card, when the animal has one (read once for the document, the cards take the remark
