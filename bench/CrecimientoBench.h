@@ -1,34 +1,92 @@
 #pragma once
-// How a save's time grows with the farm, measured so that one process's luck does not decide it:
-// the save and its raw baseline run once at a time on each farm size, over several rounds; the
-// sizes are visited back and forth (0, 10,000, 100,000, then 100,000, 10,000, 0, ...) so that no
-// size always comes first or last in the process, and within each visit the measures take turns
-// which goes first. A visit to a size other than the last one's begins with a run that does not
-// count, after which the files are flushed: the farm just grown or emptied leaves the system's
-// writes and the page cache unsettled, and a save runs on a farm that did not change a moment ago.
-// Each measure runs again with the disk's wait off (synchronous=OFF on every
-// file of the bench's connections, and on those the program attaches meanwhile): what is left
-// then is the processor's and the page cache's part, and the difference is the commit's wait for
-// the disk, which the raw statements share. Each line counts by the median of its rounds, shown
-// with its lowest and highest run, and the median of its processor time.
+// How a save's time grows with the farm, measured so that one process's luck does not decide it.
+// Both ways below take their rounds alike: PRADOMAR_BENCH_VUELTAS rounds (7 unless told, at least
+// 3), the sizes visited back and forth (0, 10,000, 100,000, then 100,000, 10,000, 0, ...) so that
+// no size always comes first or last in the process, and on each visit the measures take turns
+// which goes first. A farm just grown or emptied leaves the system's writes and the page cache
+// unsettled: after it, one run that does not count, and the files flushed. Each size counts by the
+// median of its rounds.
+//
+// clsCrecimiento: each run a benchmark of its own, on farms the bench grows itself; each measure
+// runs again with the disk's wait off (synchronous=OFF on every file of the bench's connections,
+// and on those the program attaches meanwhile): what is left then is the processor's and the page
+// cache's part, and the difference is the commit's wait for the disk, which the raw statements
+// share. Each line shows its median with its lowest and highest run, and the median of its
+// processor time.
+//
+// pRegistraCrecimiento: the save and its raw statements timed in one benchmark on the bench's own
+// farm and again with 10,000 and 100,000 older animals grown beside it (tests/support/GranjaCrecida:
+// census, book lines, exit documents, pen periods, weighings, costs, treatments, diseases), and
+// with 10,000 in one guide, grown again on each visit. Printed: program(N)/program(0) and the same
+// growth of the raw statements, with the spread of the rounds' own ratios, program/raw on each
+// size, and the machine's load before and after.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDriver>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "GranjaCrecida.h"
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
+#include "TrazaSentencias.h"
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
+
+// The rounds to take: PRADOMAR_BENCH_VUELTAS (PRADOMAR_BENCH_VECES is read as the same), 7 unless
+// told, at least 3.
+inline int fVueltasCrecimiento() {
+    for (const char* nombre : {"PRADOMAR_BENCH_VUELTAS", "PRADOMAR_BENCH_VECES"})
+        if (qEnvironmentVariableIsSet(nombre)) return std::max(3, qEnvironmentVariableIntValue(nombre));
+    return 7;
+}
+
+// The place among `n` sizes of the `k`-th visited in round `vuelta`: forth, then back.
+inline size_t fTallaEnVuelta(int vuelta, size_t k, size_t n) { return vuelta % 2 ? n - 1 - k : k; }
+
+// Which of `cuantas` measures runs `j`-th on the `visita`-th visit to a size: each visit one later.
+inline size_t fMedidaEnVisita(size_t visita, size_t j, size_t cuantas) { return (j + visita) % cuantas; }
+
+// The run after the farm changed, which does not count: then the files flushed.
+inline void pAsientaCrecida(const std::function<void()>& corrida) {
+    corrida();
+    ::sync();
+}
+
+// The median of some runs, with the lowest and highest; all 0 when none ran.
+struct tMediana {
+    double mediana = 0, minimo = 0, maximo = 0, procesador = 0;
+    int veces = 0;
+};
+inline tMediana fMedianaDe(std::vector<double> v) {
+    tMediana r;
+    if (v.empty()) return r;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    r.mediana = v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    r.minimo = v.front();
+    r.maximo = v.back();
+    r.veces = int(v.size());
+    return r;
+}
+
+// The load of the machine now ("0.52 0.61 0.70"), as uptime prints it.
+inline std::string fCargaMaquina() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return "?";
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() >= 3 ? (p[0] + " " + p[1] + " " + p[2]).toStdString() : "?";
+}
 
 // The disk's wait on every SQLite file of the session's connections: off, or back as it was.
 class clsEsperaDisco {
@@ -108,34 +166,28 @@ public:
         std::string nombre;
         std::function<void(benchmark::State&, int)> corre;
     };
-    // PRADOMAR_BENCH_VUELTAS rounds (7 unless told; at least 3).
     clsCrecimiento(std::vector<int> tamanos, std::vector<tMedida> medidas)
-        : m_tamanos(std::move(tamanos)), m_medidas(std::move(medidas)) {
-        const char* v = std::getenv("PRADOMAR_BENCH_VUELTAS");
-        m_vueltas = std::max(3, v ? std::atoi(v) : 7);
-    }
+        : m_tamanos(std::move(tamanos)), m_medidas(std::move(medidas)), m_vueltas(fVueltasCrecimiento()) {}
 
     // Registers every run, after what is registered already, in the order told at the top.
     void pRegistra() {
-        int turno = 0, anterior = -1;
+        size_t visita = 0;
+        int anterior = -1;
         for (int vuelta = 0; vuelta < m_vueltas; ++vuelta)
-            for (size_t k = 0; k < m_tamanos.size(); ++k) {
-                const int n = m_tamanos[vuelta % 2 ? m_tamanos.size() - 1 - k : k];
+            for (size_t k = 0; k < m_tamanos.size(); ++k, ++visita) {
+                const int n = m_tamanos[fTallaEnVuelta(vuelta, k, m_tamanos.size())];
                 if (n != anterior) {
                     auto corre = m_medidas.front().corre;
                     benchmark::RegisterBenchmark(("calienta/" + std::to_string(n) + "/vuelta" + std::to_string(vuelta + 1)).c_str(),
-                                                 [corre, n](benchmark::State& e) {
-                                                     corre(e, n);
-                                                     ::sync();
-                                                 })
+                                                 [corre, n](benchmark::State& e) { pAsientaCrecida([&] { corre(e, n); }); })
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(1);
                 }
                 anterior = n;
                 // the measures and their runs without the disk's wait, first in turn
                 const size_t cuantas = 2 * m_medidas.size();
-                for (size_t j = 0; j < cuantas; ++j, ++turno) {
-                    const size_t cual = (j + size_t(turno / int(cuantas))) % cuantas;
+                for (size_t j = 0; j < cuantas; ++j) {
+                    const size_t cual = fMedidaEnVisita(visita, j, cuantas);
                     const tMedida& m = m_medidas[cual % m_medidas.size()];
                     const bool sinEspera = cual >= m_medidas.size();
                     auto corre = m.corre;
@@ -154,10 +206,6 @@ public:
 
     // The median of the rounds of a measure on a size, with the lowest and highest, and the median
     // of its processor time; 0 when none ran.
-    struct tMediana {
-        double mediana = 0, minimo = 0, maximo = 0, procesador = 0;
-        int veces = 0;
-    };
     tMediana fMediana(const clsInformeRazon& informe, const std::string& nombre, int n, bool sinEspera) const {
         std::vector<double> v, p;
         for (int vuelta = 0; vuelta < m_vueltas; ++vuelta) {
@@ -168,13 +216,8 @@ public:
             const auto c = informe.cpu.find(clave);
             p.push_back(c != informe.cpu.end() ? c->second : 0);
         }
-        tMediana r;
-        if (v.empty()) return r;
-        r.mediana = fMedio(v);
-        r.procesador = fMedio(p);
-        r.minimo = v.front();
-        r.maximo = v.back();
-        r.veces = int(v.size());
+        tMediana r = fMedianaDe(v);
+        r.procesador = fMedianaDe(p).mediana;
         return r;
     }
     // median(n) / median(0) of a measure; 0 until both ran.
@@ -207,16 +250,144 @@ public:
     int fVueltas() const { return m_vueltas; }
 
 private:
-    // the median of `v`, left sorted
-    static double fMedio(std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        const size_t m = v.size() / 2;
-        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-    }
     static std::string fNombre(const std::string& medida, int n, bool sinEspera, int vuelta) {
         return medida + "/" + std::to_string(n) + (sinEspera ? "/sin_espera" : "") + "/vuelta" + std::to_string(vuelta + 1);
     }
     std::vector<int> m_tamanos;
     std::vector<tMedida> m_medidas;
-    int m_vueltas = 7;
+    int m_vueltas;
 };
+
+struct clsTallaCrecida {
+    const char* nombre;  // as printed: "a farm of <nombre>"
+    int animales;
+    int porGuia;
+};
+
+inline const std::vector<clsTallaCrecida>& fTallasCrecida() {
+    static const std::vector<clsTallaCrecida> tallas = {{"0 more animals", 0, 100},
+                                                        {"10,000 more animals", 10000, 100},
+                                                        {"100,000 more animals", 100000, 100},
+                                                        {"10,000 more animals in one guide", 10000, 10000}};
+    return tallas;
+}
+
+struct clsMedidaCrecida {
+    std::string texto;                 // "incorporation of a 1,000-animal guide"
+    std::function<bool()> prepara;     // before each timed run (not timed): the save's own rows
+    std::function<bool()> programa;    // the save, timed
+    std::function<bool()> crudo;       // its raw statements, timed
+    std::function<bool()> comprueba;   // when given, after each run of the save (not timed): its rows are right
+    double primerRegistro = 200001;    // the grown book lines' first register number
+};
+
+// The farm `idExp` of `f` with the grown animals of `talla` (and none else grown); false with the
+// connection's error on standard error.
+inline bool fPonTallaCrecida(clsConexionBD& f, const QString& idExp, const clsTallaCrecida& talla, double primerRegistro) {
+    clsGranjaCrecida g;
+    g.animales = talla.animales;
+    g.porGuia = talla.porGuia;
+    g.primerRegistro = primerRegistro;
+    g.anexos = true;
+    const bool bien = fQuitaCrecidaPrueba(f, idExp) && fCreceGranjaPrueba(f, idExp, g);
+    if (!bien) std::fprintf(stderr, "farm not grown: %s\n", qPrintable(f.fUltimaDescripcion()));
+    return bien;
+}
+
+// Measures `m` on the farm `idExp` of `f` grown to each size, and returns the lines to print; the
+// farm is left with nothing grown.
+inline std::string fMideCrecimiento(clsConexionBD& f, const QString& idExp, const clsMedidaCrecida& m) {
+    const std::vector<clsTallaCrecida>& tallas = fTallasCrecida();
+    const int veces = fVueltasCrecimiento();
+    const size_t n = tallas.size();
+    std::vector<std::vector<double>> programa(n), crudo(n);
+    const std::string cargaAntes = fCargaMaquina();
+    // with PRADOMAR_BENCH_PERFIL the program's statements of the first round profiled, by size
+    const bool perfil = qEnvironmentVariableIsSet("PRADOMAR_BENCH_PERFIL");
+    const auto mide = [&](const std::function<bool()>& paso, std::vector<double>& tiempos, const clsTallaCrecida& talla,
+                          bool primera) {
+        if (!m.prepara()) return false;
+        const bool programa = &paso == &m.programa;
+        if (programa && perfil && primera) std::fprintf(stderr, "PERFIL %s, %s:\n", m.texto.c_str(), talla.nombre);
+        bool bien = false;
+        {
+            clsTrazaSentencias traza(programa && perfil && primera ? fSqliteDe(f) : nullptr);
+            QElapsedTimer reloj;
+            reloj.start();
+            bien = paso();
+            tiempos.push_back(reloj.nsecsElapsed() / 1e6);
+        }
+        return bien && (!programa || !m.comprueba || m.comprueba());
+    };
+    size_t visita = 0;
+    for (int r = 0; r < veces; ++r)
+        for (size_t k = 0; k < n; ++k, ++visita) {
+            const size_t s = fTallaEnVuelta(r, k, n);
+            if (!fPonTallaCrecida(f, idExp, tallas[s], m.primerRegistro))
+                return m.texto + ": the farm could not be grown\n";
+            bool asentada = false;
+            pAsientaCrecida([&] { asentada = m.prepara() && m.programa(); });
+            if (!asentada) return m.texto + ": a run failed on a farm of " + tallas[s].nombre + "\n";
+            const bool antes = fMedidaEnVisita(visita, 0, 2) == 0;
+            if (!mide(antes ? m.programa : m.crudo, antes ? programa[s] : crudo[s], tallas[s], r == 0) ||
+                !mide(antes ? m.crudo : m.programa, antes ? crudo[s] : programa[s], tallas[s], r == 0))
+                return m.texto + ": a run failed on a farm of " + tallas[s].nombre + "\n";
+        }
+    fQuitaCrecidaPrueba(f, idExp);
+    // the spread of the rounds' own ratios to the bench's farm (each round measured every size)
+    const auto horquilla = [&](const std::vector<std::vector<double>>& t, size_t s) {
+        double lo = 1e300, hi = 0;
+        for (int r = 0; r < veces; ++r) {
+            const double x = t[s][size_t(r)] / t[0][size_t(r)];
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        char b[64];
+        std::snprintf(b, sizeof b, "%.2f-%.2f", lo, hi);
+        return std::string(b);
+    };
+    std::string salida;
+    char linea[600];
+    std::snprintf(linea, sizeof linea,
+                  "%s, on the bench's farm: program %.1f ms, raw %.1f ms (medians of %d; load %s, after %s)\n",
+                  m.texto.c_str(), fMedianaDe(programa[0]).mediana, fMedianaDe(crudo[0]).mediana, veces, cargaAntes.c_str(),
+                  fCargaMaquina().c_str());
+    salida += linea;
+    for (size_t s = 1; s < n; ++s) {
+        const double p = fMedianaDe(programa[s]).mediana, c = fMedianaDe(crudo[s]).mediana;
+        std::snprintf(linea, sizeof linea,
+                      "%s on a farm of %s / on the bench's farm: %.2fx (rounds %s; target <= 1.3x); the raw statements "
+                      "there: %.2fx (rounds %s); program / raw there: %.2fx (target <= 3.0x; program %.1f ms, raw "
+                      "%.1f ms)\n",
+                      m.texto.c_str(), tallas[s].nombre, p / fMedianaDe(programa[0]).mediana, horquilla(programa, s).c_str(),
+                      c / fMedianaDe(crudo[0]).mediana, horquilla(crudo, s).c_str(), c > 0 ? p / c : 0.0, p, c);
+        salida += linea;
+    }
+    return salida;
+}
+
+// The condition that leaves the grown animals out of a bench's own deletions (" WHERE …").
+inline QString fSinCrecidas(const char* columna = "Codigo") {
+    const QString c = QString::fromLatin1(columna);
+    return QStringLiteral(" WHERE NOT (") + c + QStringLiteral(" >= 'FA' AND ") + c + QStringLiteral(" < 'FB')");
+}
+
+inline std::string& fLineasCrecimiento() {
+    static std::string lineas;
+    return lineas;
+}
+
+// Registers "BM_Crecimiento" (after the benchmarks registered so far): once `sesion` holds, the
+// growth of `m` measured on the farm `idExp` of the farm connection, its lines kept for
+// pImprimeCrecimiento.
+inline void pRegistraCrecimiento(const std::function<bool()>& sesion, const QString& idExp, const clsMedidaCrecida& m) {
+    benchmark::RegisterBenchmark("BM_Crecimiento",
+                                 [=](benchmark::State& estado) {
+                                     if (!sesion()) return estado.SkipWithError("no data folder");
+                                     for (auto _ : estado) fLineasCrecimiento() += fMideCrecimiento(gConFiches(), idExp, m);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+inline void pImprimeCrecimiento() { std::fputs(fLineasCrecimiento().c_str(), stdout); }

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "RazonServidor.h"
 #include "common/Enganches.h"
 #include "health/diseases/CapturaEnfermedades.h"

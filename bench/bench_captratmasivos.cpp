@@ -24,7 +24,7 @@
 #include "EsquemaBench.h"
 #include "common/Avisos.h"
 #include "DocumentosPrueba.h"
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "EsquemaBench.h"
 #include "InformeRazon.h"

@@ -21,7 +21,7 @@
 #include <memory>
 #include <sqlite3.h>
 
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "GranjasBench.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <sqlite3.h>
 
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"

@@ -11,7 +11,7 @@
 #include <QDate>
 #include <cstdio>
 
-#include "CrecimientoTallas.h"
+#include "CrecimientoBench.h"
 #include "InformeRazon.h"
 #include "clsGranjaGastos.h"
 #include "common/Globales.h"
