@@ -355,5 +355,8 @@ int main(int argc, char** argv) {
         delete gGranjas[1];
         gGranjas[1] = nullptr;
     }
+    // the embedded data folder goes with its farm
+    delete gGranjas[0];
+    gGranjas[0] = nullptr;
     return 0;
 }
