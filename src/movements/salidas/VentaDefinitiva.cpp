@@ -63,12 +63,11 @@ void pPesoYPrecio(const clsVentaDefinitiva& v, double& peso, double& precioMedio
 
 // A column of the animal's exit line.
 struct clsLinea {
-    // the key of a column name, in lower case (the names are literals or the column tables' own,
-    // whose text never changes: made once a name)
+    // the key of a column name, in lower case, made once a name (found by the name's text)
     static const QString& fClave(const char* c) {
-        thread_local QHash<const char*, QString> claves;
-        auto i = claves.constFind(c);
-        if (i == claves.constEnd()) i = claves.insert(c, QString::fromLatin1(c).toLower());
+        thread_local QHash<QByteArray, QString> claves;
+        auto i = claves.constFind(QByteArray::fromRawData(c, qsizetype(qstrlen(c))));
+        if (i == claves.constEnd()) i = claves.insert(QByteArray(c), QString::fromLatin1(c).toLower());
         return *i;
     }
     QHash<QString, QVariant> v;
