@@ -279,6 +279,9 @@ struct clsMedidaCrecida {
     std::function<bool()> crudo;       // its raw statements, timed
     std::function<bool()> comprueba;   // when given, after each run of the save (not timed): its rows are right
     double primerRegistro = 200001;    // the grown book lines' first register number
+    // when given, what grows with the farm by the save's own nature (a save that walks the whole
+    // farm): printed in place of the growth's target
+    std::string creceSiempre;
 };
 
 // The farm `idExp` of `f` with the grown animals of `talla` (and none else grown); false with the
@@ -347,7 +350,7 @@ inline std::string fMideCrecimiento(clsConexionBD& f, const QString& idExp, cons
         return std::string(b);
     };
     std::string salida;
-    char linea[600];
+    char linea[900];
     std::snprintf(linea, sizeof linea,
                   "%s, on the bench's farm: program %.1f ms, raw %.1f ms (medians of %d; load %s, after %s)\n",
                   m.texto.c_str(), fMedianaDe(programa[0]).mediana, fMedianaDe(crudo[0]).mediana, veces, cargaAntes.c_str(),
@@ -355,12 +358,15 @@ inline std::string fMideCrecimiento(clsConexionBD& f, const QString& idExp, cons
     salida += linea;
     for (size_t s = 1; s < n; ++s) {
         const double p = fMedianaDe(programa[s]).mediana, c = fMedianaDe(crudo[s]).mediana;
+        const std::string objetivo =
+            m.creceSiempre.empty() ? std::string("target <= 1.3x") : "grows by its nature: " + m.creceSiempre;
         std::snprintf(linea, sizeof linea,
-                      "%s on a farm of %s / on the bench's farm: %.2fx (rounds %s; target <= 1.3x); the raw statements "
+                      "%s on a farm of %s / on the bench's farm: %.2fx (rounds %s; %s); the raw statements "
                       "there: %.2fx (rounds %s); program / raw there: %.2fx (target <= 3.0x; program %.1f ms, raw "
                       "%.1f ms)\n",
                       m.texto.c_str(), tallas[s].nombre, p / fMedianaDe(programa[0]).mediana, horquilla(programa, s).c_str(),
-                      c / fMedianaDe(crudo[0]).mediana, horquilla(crudo, s).c_str(), c > 0 ? p / c : 0.0, p, c);
+                      objetivo.c_str(), c / fMedianaDe(crudo[0]).mediana, horquilla(crudo, s).c_str(), c > 0 ? p / c : 0.0, p,
+                      c);
         salida += linea;
     }
     return salida;

@@ -7,8 +7,11 @@
 // Under two processes: the regeneration again while a second process (this program started again
 // as `--anade <folder> <farm> <stop file>`) adds treatments one save each, on both back-ends;
 // printed: the regeneration's length then beside the raw insert of the 5,000, and the adder's
-// treatments a second alone and while the regenerations run. No growth with the farm is printed:
-// the regeneration has no bounded form, each run walks the whole farm (it is said so at the end).
+// treatments a second alone and while the regenerations run.
+// And how the regeneration grows with 10,000 and 100,000 older animals beside the bench's farm
+// (CrecimientoBench.h), beside the same growth of the raw INSERT ... SELECT passes: the
+// regeneration has no bounded form, each run reads every card, document line and book line of the
+// farm, so its growth is that read's, measured and said so in its lines.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -18,6 +21,7 @@
 #include <cstdio>
 
 #include "AnadidorTratamientos.h"
+#include "CrecimientoBench.h"
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "GranjaHistorico.h"
@@ -103,13 +107,11 @@ void BM_Directo(benchmark::State& estado) {
 // The raw way to the same additions, as one would write it with the library alone: each pass's
 // animals found and their lines or cards written by one INSERT ... SELECT (the lines numbered in
 // code order), in one transaction.
-void BM_DirectoPases(benchmark::State& estado) {
-    if (!fPreparaGranja()) {
-        estado.SkipWithError("no data folder");
-        return;
-    }
+// The raw passes on the farm connection's handle, in one transaction: the rows they added, -1 (the
+// library's message in `error`) when one failed.
+int fPasesCrudos(std::string& error) {
     sqlite3* db = *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
-    const char* pases[] = {
+    static const char* const pases[] = {
         // exit documents: none confirmed here, the query still runs
         "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, "
         "Codigo, FechaAlta, CausaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) SELECT 9000, 15, 20000 + "
@@ -136,19 +138,56 @@ void BM_DirectoPases(benchmark::State& estado) {
         "(ORDER BY H.NumHoja, H.NumRegis), 1, 1, 1, '99', 'A', H.Codigo, H.FechaAlta, H.Sexo, H.GuiaAlta, "
         "H.NumAbre, H.FechaAlta, H.IdExp FROM HistGana H WHERE H.IdExp = '99' AND H.Alta_Baja = 'B' AND NOT EXISTS "
         "(SELECT 1 FROM HistGana A WHERE A.IdExp = H.IdExp AND A.Codigo = H.Codigo AND A.Alta_Baja = 'A')"};
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int anadidas = 0;
+    for (const char* sql : pases) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return -1;
+        }
+        anadidas += sqlite3_changes(db);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return anadidas;
+}
+
+void BM_DirectoPases(benchmark::State& estado) {
+    if (!fPreparaGranja()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
     for (auto _ : estado) {
         estado.PauseTiming();
         pQuitaAnadidas();
         estado.ResumeTiming();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        int anadidas = 0;
-        for (const char* sql : pases) {
-            if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) estado.SkipWithError(sqlite3_errmsg(db));
-            anadidas += sqlite3_changes(db);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        std::string error;
+        const int anadidas = fPasesCrudos(error);
+        if (anadidas < 0) return estado.SkipWithError(error.c_str());
         if (anadidas != kFaltan) estado.SkipWithError("the raw passes added other rows");
     }
+}
+
+// The regeneration's growth with older animals beside the bench's farm, beside the raw passes'.
+void pRegistraCrecimientoRegeneracion() {
+    clsMedidaCrecida m;
+    m.texto = "history regeneration (50,000 cards, 100,000 lines, 5,000 added)";
+    m.prepara = [] {
+        pQuitaAnadidas();
+        return true;
+    };
+    m.programa = [] {
+        const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
+        return !r.error && r.anadidos == kFaltan;
+    };
+    m.crudo = [] {
+        std::string error;
+        const int anadidas = fPasesCrudos(error);
+        if (anadidas < 0) std::fprintf(stderr, "raw passes: %s\n", error.c_str());
+        return anadidas == kFaltan;
+    };
+    m.creceSiempre = "the read of every card, document line and book line of the farm, each run";
+    pRegistraCrecimiento([] { return fPreparaGranja(); }, QStringLiteral("99"), m);
 }
 
 // The same farm on the server, written by set statements (one a table and kind of line).
@@ -229,6 +268,7 @@ int main(int argc, char** argv) {
     if (fEsAnadidor(app.arguments())) return fAnadidor(app.arguments());
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    pRegistraCrecimientoRegeneracion();
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_RegeneracionServidor", BM_RegeneracionServidor, BM_CrudoPg);
     if (fHayServidorBench())
@@ -251,9 +291,9 @@ int main(int argc, char** argv) {
                         informe.fRazon("BM_RegeneracionConAnadidor", "BM_DirectoPases"), 3.0, gRitmo[0]);
     pImprimeConAnadidor("history regeneration on the server", "raw libpq insert of the 5,000",
                         informe.fRazon("BM_RegeneracionConAnadidorServidor", "BM_CrudoPg"), 4.0, gRitmo[1]);
-    std::printf("history regeneration on a larger farm: not measured as a growth; the regeneration has no bounded "
-                "form (sheet range, guide), each run's passes walk every card, document line and book line of the "
-                "farm, so its time on a larger farm is its larger work\n");
+    std::printf("history regeneration on a larger farm: it has no bounded form (sheet range, guide), each run's "
+                "passes read every card, document line and book line of the farm, so what grows below is that read\n");
+    pImprimeCrecimiento();
     pCierraServidorBench();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "maintenance/Regenera.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/TextoFuente.h"
+#include "schema/ColumnasAnimal.h"
 
 namespace {
 
@@ -181,6 +182,116 @@ private slots:
         QCOMPARE(v.toDouble(), 4.0);
         QVERIFY(gConFiches().fDameValorV(S("SELECT NumHojCens FROM Ganado WHERE Codigo = 'R3'"), {}, v));
         QCOMPARE(v.toDouble(), 3.0);
+    }
+
+    // Every column of every book line and census card after a rebuild: the renumbered lines keep
+    // what they held but their numbers, totals and farm; each exit takes its entry's sheet (the
+    // first entry of the animal under its guide, matched without regard to case and spaces, on
+    // the open sheets or the printed ones, of this farm only) or keeps its own; another farm's
+    // lines and the cards not entered on the open sheets stay as they are.
+    void columnasEscritas() {
+        struct tCaso {
+            const char *codigo, *ab, *guia, *sexo, *idExp;
+            double hoja, regis;
+            QDate fecha;
+            double ultHoj;
+            // after the rebuild (a line of the open sheets): line, order number, totals, exit's entry sheet
+            double linea, nuevoRegis, machos, hembras, nuevaUltHoj;
+        };
+        const QDate d(2024, 1, 1);
+        const tCaso casos[] = {
+            // the printed sheets
+            {"P1", "A", "G1", "M", "99", 2, 30, QDate(2023, 12, 1), 0, 0, 0, 0, 0, 0},
+            {"P1", "A", "G2", "M", "99", 1, 10, QDate(2023, 11, 1), 0, 0, 0, 0, 0, 0},
+            {"P1", "A", "G2", "M", "99", 2, 31, QDate(2023, 12, 2), 0, 0, 0, 0, 0, 0},
+            {"P2", "A", "g3 ", "H", "99", 2, 32, QDate(2023, 12, 3), 0, 0, 0, 0, 0, 0},
+            {"P3", "A", "G9", "M", "99", 2, 33, QDate(2023, 12, 4), 0, 0, 0, 0, 0, 0},
+            {"P4", "A", "G1", "M", "98", 1, 5, QDate(2023, 10, 1), 0, 0, 0, 0, 0, 0},
+            {"R1", "A", "G1", "M", "98", 5, 6, QDate(2024, 1, 1), 0, 0, 0, 0, 0, 0},
+            // the open sheet, written out of date order
+            {"P1", "B", "G1", "M", "99", 3, 41, d.addDays(4), 0, 6, 46, 8, 5, 2},
+            {"P1", "B", "G2", "M", "99", 3, 42, d.addDays(3), 0, 5, 45, 9, 5, 1},
+            {"p2", "B", "G3", "H", "99", 3, 43, d.addDays(2), 0, 4, 44, 10, 5, 2},
+            {"Q1", "B", "G5", "M", "99", 3, 44, d.addDays(5), 0, 7, 47, 7, 5, 3},
+            {"Z9", "B", "G1", "M", "99", 3, 45, d.addDays(1), 7, 3, 43, 10, 6, 7},
+            {"P3", "B", "G8", "M", "99", 3, 46, d.addDays(6), 4, 8, 48, 6, 5, 4},
+            {"P4", "B", "G1", "", "99", 3, 47, d.addDays(7), 0, 9, 49, 6, 5, 0},
+            {"Q2", "A", "G5", "H", "99", 3, 48, d.addDays(1), 0, 2, 42, 11, 6, 0},
+            {"Q1", "A", "G5", "M", "99", 3, 49, d, 0, 1, 41, 11, 5, 0},
+        };
+        pTotales(10, 5);
+        const QString insercion = S(
+            "INSERT INTO HistGana (Codigo, Alta_Baja, GuiaAlta, Sexo, IdExp, NumHoja, NumRegis, Fecha, NumUltHoj, NumLinea, "
+            "FechaAlta, FechaBaja, FecNac, Raza, Procedencia, CausaAlta, CausaBaja, Destino, GuiaBaja, NumLote, NumAbre, "
+            "Explotacion, Observa, Machos, Hembras) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 20, ?, ?, ?, '03', '04', '05', '06', "
+            "'07', ?, 'L9', ?, 'ES99', ?, 99, 98)");
+        for (const tCaso& c : casos) {
+            const bool baja = S(c.ab) == S("B");
+            QVERIFY(gConFiches().fEjecuta(insercion, {S(c.codigo), S(c.ab), S(c.guia), S(c.sexo), S(c.idExp), c.hoja,
+                                                      c.regis, c.fecha, c.ultHoj, c.fecha.addDays(-100),
+                                                      baja ? QVariant(c.fecha) : QVariant(), QDate(2022, 2, 2),
+                                                      baja ? S("GS") : QString(), S(c.codigo).right(2),
+                                                      S("obs ") + S(c.codigo)}));
+        }
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, GuiaAlta, IdExp, NumHojCens, Raza) VALUES "
+                                        "('Q2', 'Q2', 'G5', '99', 0, '03'), ('P1', 'P1', 'G1', '99', 0, '03'), "
+                                        "('Q1', 'Q1', 'G5', '98', 0, '03')")));
+        const QStringList columnas = fColumnasDeclaradasAnimal(TablaAnimal::Historico);
+        const auto lee = [](const QString& sql) {
+            QVector<QVector<QVariant>> m;
+            long n = 0;
+            if (!gConFiches().fDameMatriz(sql, m, n)) qWarning("%s", qPrintable(gConFiches().fUltimaDescripcion()));
+            return m;
+        };
+        const auto texto = [](const QVector<QVariant>& fila) {
+            QStringList r;
+            for (const QVariant& v : fila) r << (v.isNull() ? S("<null>") : v.toString());
+            return r.join(S(" | "));
+        };
+        const QString orden = S(" ORDER BY IdExp, Codigo, Alta_Baja, GuiaAlta, Fecha");
+        const QString lineas = S("SELECT ") + columnas.join(S(", ")) + S(" FROM HistGana") + orden;
+        const QString fichas = S("SELECT Codigo, NumAbre, GuiaAlta, IdExp, NumHojCens, Raza FROM Ganado ORDER BY IdExp, Codigo");
+        // what is expected: the lines as written, the open sheet's renumbered
+        QVector<QVector<QVariant>> esperado = lee(lineas);
+        QCOMPARE(esperado.size(), qsizetype(std::size(casos)));
+        const auto pos = [&](const char* n) { return int(fPosicionColumna(columnas, S(n))); };
+        for (QVector<QVariant>& fila : esperado) {
+            if (fila[pos("IdExp")].toString() != S("99") || fila[pos("NumHoja")].toDouble() < 3) continue;
+            const tCaso* c = nullptr;
+            for (const tCaso& k : casos)
+                if (S(k.idExp) == S("99") && k.hoja >= 3 && fila[pos("NumRegis")].toDouble() == k.regis) c = &k;
+            QVERIFY(c);
+            fila[pos("NumLinea")] = c->linea;
+            fila[pos("NumRegis")] = c->nuevoRegis;
+            fila[pos("Machos")] = c->machos;
+            fila[pos("Hembras")] = c->hembras;
+            fila[pos("NumUltHoj")] = c->nuevaUltHoj;
+        }
+        QVector<QVector<QVariant>> fichasEsperadas = lee(fichas);
+        QCOMPARE(fichasEsperadas.size(), 3);
+        for (QVector<QVariant>& f : fichasEsperadas)
+            if (f[0].toString() == S("Q2") && f[3].toString() == S("99")) f[4] = 3;
+        QList<clsMensajeRegenera> mensajes;
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Hecho);
+        QVERIFY(mensajes.isEmpty());
+        const QVector<QVector<QVariant>> despues = lee(lineas), fichasDespues = lee(fichas);
+        QCOMPARE(despues.size(), esperado.size());
+        for (qsizetype i = 0; i < despues.size(); ++i) {
+            QVector<QVariant> e = esperado[i];
+            // numbers compared as numbers (a back-end may give 3 or 3.0)
+            for (const char* n : {"NumHoja", "NumLinea", "NumRegis", "Machos", "Hembras", "NumUltHoj"}) {
+                QCOMPARE(despues[i][pos(n)].toDouble(), e[pos(n)].toDouble());
+                e[pos(n)] = despues[i][pos(n)];
+            }
+            QCOMPARE(texto(despues[i]), texto(e));
+        }
+        QCOMPARE(fichasDespues.size(), fichasEsperadas.size());
+        for (qsizetype i = 0; i < fichasDespues.size(); ++i) {
+            QCOMPARE(fichasDespues[i][4].toDouble(), fichasEsperadas[i][4].toDouble());
+            QVector<QVariant> e = fichasEsperadas[i];
+            e[4] = fichasDespues[i][4];
+            QCOMPARE(texto(fichasDespues[i]), texto(e));
+        }
     }
 
     // A process killed in the middle of the rebuild of a 10,000-line book leaves the book as it

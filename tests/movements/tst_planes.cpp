@@ -49,6 +49,7 @@
 #include "health/diseases/clsEnfermedades.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/clsTratamientos.h"
+#include "maintenance/Regenera.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "movements/entradas/GrabaAltas.h"
@@ -591,6 +592,52 @@ private slots:
             return !r.error && r.anadidos >= kDocumento;
         });
         QVERIFY(f.fEjecuta(S("DELETE FROM HistGana WHERE NumHoja >= 9000 AND Codigo LIKE 'ES%'")));
+    }
+
+    // The register book rebuilt from its first open sheet, above the grown farm's printed sheets:
+    // kDocumento entries of census animals and the exit of a grown animal entered on a printed
+    // sheet, written out of date order; once in a mixed book, once in a book of males (whose check
+    // for a line of the other sex reads the whole book).
+    void regeneracionLibro() {
+        pLimpia();
+        clsConexionBD& f = gConFiches();
+        const QString salido = fPresente(0);
+        {
+            UnidadTrabajo u(f);
+            for (int i = 0; i < kDocumento; ++i) {
+                const QString c = fCodigo(i);
+                const QDate alta = QDate(2024, 3, 1).addDays(kDocumento - i);
+                QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, GuiaAlta, Provisional, "
+                                     "NumHojCens) VALUES (?, ?, '01', 'M', ?, 'GR', 'A', 0)"),
+                                   {c, c.right(4), alta}));
+                QVERIFY(f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, "
+                                     "GuiaAlta, IdExp, Sexo, NumAbre) VALUES (?, ?, ?, ?, 'A', ?, ?, 'GR', '01', 'M', ?)"),
+                                   {9000 + i / 20, 1 + i % 20, 500000 + i, c, alta, alta, c.right(4)}));
+            }
+            QVERIFY(f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, FechaBaja, "
+                                 "Fecha, GuiaAlta, GuiaBaja, IdExp, Sexo, NumUltHoj) SELECT 9000, 20, 500100, Codigo, 'B', "
+                                 "FechaAlta, ?, ?, GuiaAlta, 'GSR', IdExp, Sexo, 0 FROM HistGana WHERE IdExp = '01' AND "
+                                 "Codigo = ? AND Alta_Baja = 'A'"),
+                               {QDate(2024, 2, 1), QDate(2024, 2, 1), salido}));
+            QVERIFY(u.fConfirma());
+        }
+        for (const char* tipo : {"A", "M"}) {
+            QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TipoLibro = ?, UltimoNumeroPagina = 9000 WHERE Id = "
+                                              "'1'"),
+                                            {S(tipo)}));
+            pCompruebaPlanes(tipo[0] == 'A' ? "register book rebuild" : "register book rebuild, book of males", [] {
+                QList<clsMensajeRegenera> mensajes;
+                return pRegeneraLibro({}, mensajes) == ResultadoRegenera::Hecho;
+            });
+            QVariant hoja;
+            QVERIFY(f.fDameValorV(S("SELECT NumUltHoj FROM HistGana WHERE IdExp = '01' AND Codigo = ? AND Alta_Baja = 'B' "
+                                    "AND NumHoja >= 9000"),
+                                  {salido}, hoja));
+            QVERIFY2(hoja.toDouble() > 0 && hoja.toDouble() < 9000, qPrintable(hoja.toString()));
+        }
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A', UltimoNumeroPagina = 1 WHERE Id = '1'")));
+        QVERIFY(f.fEjecuta(S("DELETE FROM HistGana WHERE IdExp = '01' AND NumHoja >= 9000")));
+        pLimpia();
     }
 
     // A mass treatment of kDocumento animals of the grown census with one medicine (the batch
