@@ -172,13 +172,44 @@ bool fRegenera() {
 
 // The statements of the rebuild, as it runs them.
 const char* const kPrimerOrdenSql = "SELECT NumRegis FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY NumHoja, NumRegis";
-const char* const kLineasSql =
-    " FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY Fecha, Alta_Baja, COALESCE(GuiaAlta, ''), "
-    "COALESCE(GuiaBaja, ''), Codigo";
+// the lines read by the open sheets' range and sorted (the date under a unary plus on the
+// embedded back-end, so that its date index does not walk the whole book)
+std::string fLineasSql(bool embebido) {
+    return std::string(" FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY ") + (embebido ? "+" : "") +
+           "Fecha, Alta_Baja, COALESCE(GuiaAlta, ''), COALESCE(GuiaBaja, ''), Codigo";
+}
 const char* const kBorraSql = "DELETE FROM HistGana WHERE IdExp = ? AND NumHoja >= ?";
-const char* const kAnterioresSql =
-    "SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND NumHoja < ? ORDER BY "
-    "NumHoja, NumRegis";
+// the entries before the open sheets of the exits' animals whose entry is not on them, the codes
+// bound as one JSON list
+std::string fAnterioresSql(bool embebido) {
+    return std::string("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND NumHoja < ? "
+                       "AND Codigo ") +
+           (embebido ? "IN (SELECT value FROM json_each(?))"
+                     : "= ANY (CAST(ARRAY(SELECT json_array_elements_text(CAST(? AS json))) AS citext[]))") +
+           " ORDER BY NumHoja, NumRegis";
+}
+
+// The JSON list of the codes of the exits (their values in `codigos`, `clase` "B") without their
+// entry in `hojaAlta` (key from `clave`); empty when none. Each code as written and trimmed.
+template <typename Codigo, typename Clave>
+std::string fSinAltaJson(size_t n, const std::vector<std::pair<std::string, std::string>>& sexoYClase,
+                         const std::unordered_map<std::string, double>& hojaAlta, Codigo codigo, Clave clave) {
+    std::string json;
+    std::unordered_map<std::string, bool> vistos;
+    for (size_t i = 0; i < n; ++i) {
+        if (sexoYClase[i].second != "B" || hojaAlta.count(clave(i))) continue;
+        std::string c = codigo(i) ? codigo(i) : "";
+        const size_t a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+        for (const std::string& v : {c, a == std::string::npos ? std::string() : c.substr(a, b - a + 1)}) {
+            if (vistos.count(v)) continue;
+            vistos[v] = true;
+            json += (json.empty() ? "[\"" : ",\"");
+            for (char ch : v) json += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
+            json += '"';
+        }
+    }
+    return json.empty() ? json : json + "]";
+}
 const char* const kSalidaSql =
     "UPDATE HistGana SET NumUltHoj = ? WHERE IdExp = ? AND NumHoja = ? AND NumRegis = ? AND Codigo = ? AND Alta_Baja = 'B'";
 const char* const kCensoSql =
@@ -288,8 +319,8 @@ bool fCrudoC(std::string& error) {
         tipo = fMayusculas(e.texto(1));
     }
     if (tipo == "M" || tipo == "H") {
-        clsSentenciaC s(db, "SELECT Codigo FROM HistGana WHERE IdExp = ? AND UPPER(COALESCE(Sexo, '')) <> ?", error);
-        s.t(1, farm).t(2, tipo).fPaso();
+        clsSentenciaC s(db, "SELECT Codigo FROM HistGana WHERE UPPER(COALESCE(Sexo, '')) <> ? AND IdExp = ?", error);
+        s.t(1, tipo).t(2, farm).fPaso();
     }
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return (error = sqlite3_errmsg(db)), false;
     std::vector<std::vector<sqlite3_value*>> filas;
@@ -311,7 +342,7 @@ bool fCrudoC(std::string& error) {
     }
     std::vector<std::pair<std::string, std::string>> sexoYClase;
     {
-        clsSentenciaC s(db, "SELECT " + col.lista + kLineasSql, error);
+        clsSentenciaC s(db, "SELECT " + col.lista + fLineasSql(true), error);
         s.t(1, farm).d(2, primera);
         while (s.fPaso()) {
             std::vector<sqlite3_value*> f(col.nombres.size());
@@ -351,9 +382,13 @@ bool fCrudoC(std::string& error) {
             hojaAlta.emplace(fClave(reinterpret_cast<const char*>(sqlite3_value_text(filas[i][col.codigo])),
                                     reinterpret_cast<const char*>(sqlite3_value_text(filas[i][col.guiaAlta]))),
                              numeros[i].hoja);
-    {
-        clsSentenciaC s(db, kAnterioresSql, error);
-        s.t(1, farm).d(2, primera);
+    const auto codigoC = [&](size_t i) { return reinterpret_cast<const char*>(sqlite3_value_text(filas[i][col.codigo])); };
+    const std::string sinAlta = fSinAltaJson(filas.size(), sexoYClase, hojaAlta, codigoC, [&](size_t i) {
+        return fClave(codigoC(i), reinterpret_cast<const char*>(sqlite3_value_text(filas[i][col.guiaAlta])));
+    });
+    if (!sinAlta.empty()) {
+        clsSentenciaC s(db, fAnterioresSql(true), error);
+        s.t(1, farm).d(2, primera).t(3, sinAlta);
         while (s.fPaso()) hojaAlta.emplace(fClave(s.texto(0), s.texto(1)), sqlite3_column_double(s.s, 2));
         if (!error.empty()) return falla();
     }
@@ -422,9 +457,9 @@ bool fCrudoLibpq(clsCrudoPg& pg, std::string& error) {
     }
     const std::string primera = *e[0], tipo = fMayusculas(e[1] ? e[1]->c_str() : "");
     if (tipo == "M" || tipo == "H") {
-        const int s = pg.fPrepara(fSqlPg("SELECT Codigo FROM HistGana WHERE IdExp = $1 AND UPPER(COALESCE(Sexo, '')) <> $2 "
+        const int s = pg.fPrepara(fSqlPg("SELECT Codigo FROM HistGana WHERE UPPER(COALESCE(Sexo, '')) <> $1 AND IdExp = $2 "
                                          "LIMIT 1"));
-        if (PGresult* r = pg.fLee(s, {farm.c_str(), tipo.c_str()})) PQclear(r);
+        if (PGresult* r = pg.fLee(s, {tipo.c_str(), farm.c_str()})) PQclear(r);
     }
     const auto conDolares = [](std::string sql) {
         int n = 0;
@@ -439,7 +474,7 @@ bool fCrudoLibpq(clsCrudoPg& pg, std::string& error) {
         orden = PQntuples(r) ? std::atof(PQgetvalue(r, 0, 0)) : 0;
         PQclear(r);
     }
-    const int lee = pg.fPrepara(fSqlPg(conDolares("SELECT " + col.lista + kLineasSql).c_str()));
+    const int lee = pg.fPrepara(fSqlPg(conDolares("SELECT " + col.lista + fLineasSql(false)).c_str()));
     PGresult* lineas = pg.fLee(lee, {farm.c_str(), primera.c_str()});
     if (!lineas) return false;
     const int n = PQntuples(lineas);
@@ -474,11 +509,17 @@ bool fCrudoLibpq(clsCrudoPg& pg, std::string& error) {
         if (sexoYClase[size_t(i)].second == "A")
             hojaAlta.emplace(fClave(PQgetvalue(lineas, i, col.codigo), PQgetvalue(lineas, i, col.guiaAlta)),
                              numeros[size_t(i)].hoja);
-    if (PGresult* r = pg.fLee(pg.fPrepara(fSqlPg(conDolares(kAnterioresSql).c_str())), {farm.c_str(), primera.c_str()})) {
-        for (int i = 0; i < PQntuples(r); ++i)
-            hojaAlta.emplace(fClave(PQgetvalue(r, i, 0), PQgetvalue(r, i, 1)), std::atof(PQgetvalue(r, i, 2)));
-        PQclear(r);
-    }
+    const auto codigoPg = [&](size_t i) { return PQgetvalue(lineas, int(i), col.codigo); };
+    const std::string sinAlta = fSinAltaJson(size_t(n), sexoYClase, hojaAlta, codigoPg, [&](size_t i) {
+        return fClave(codigoPg(i), PQgetvalue(lineas, int(i), col.guiaAlta));
+    });
+    if (!sinAlta.empty())
+        if (PGresult* r = pg.fLee(pg.fPrepara(fSqlPg(conDolares(fAnterioresSql(false)).c_str())),
+                                  {farm.c_str(), primera.c_str(), sinAlta.c_str()})) {
+            for (int i = 0; i < PQntuples(r); ++i)
+                hojaAlta.emplace(fClave(PQgetvalue(r, i, 0), PQgetvalue(r, i, 1)), std::atof(PQgetvalue(r, i, 2)));
+            PQclear(r);
+        }
     const int salida = pg.fPrepara(fSqlPg(conDolares(kSalidaSql).c_str()));
     for (int i = 0; pg.fBien() && i < n; ++i) {
         if (sexoYClase[size_t(i)].second != "B") continue;
@@ -529,7 +570,16 @@ void BM_CrudoC(benchmark::State& estado) {
     pMide(estado, fCrudoSqlite);
 }
 
-bool fPreparaServidor() { return fServidorLleno(fLlenaGranja); }
+// The server's farm, its planner statistics gathered at once (the server gathers them by itself
+// a while after a table fills; until then it may lead the census cards' look-up of their entry
+// by the book's primary key, which is not led by the animal, and a rebuild takes seconds, on the
+// program's side or the raw side, whichever runs then): both sides planned alike.
+bool fPreparaServidor() {
+    return fServidorLleno([] {
+        return fLlenaGranja() && gConFiches().fEjecuta(QStringLiteral("ANALYZE Ganado")) &&
+               gConFiches().fEjecuta(QStringLiteral("ANALYZE HistGana"));
+    });
+}
 
 void BM_RegeneraLibroServidor(benchmark::State& estado) {
     if (!fPreparaServidor()) return estado.SkipWithError("no server data folder");

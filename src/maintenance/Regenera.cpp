@@ -1,6 +1,7 @@
 #include "maintenance/Regenera.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "common/Globales.h"
 #include "herd/LibroExplotacion.h"
 #include "masters/Explotaciones.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -61,18 +63,35 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
                          const std::function<void(const QString&)>& avisa) {
     clsConexionBD& fiches = gConFiches();
     // the entry sheet of each animal and entry guide: the rebuilt sheets in the book's order,
-    // then the sheets before them
+    // then the sheets before them, read for the animals of the exits whose entry is not on the
+    // rebuilt sheets only (the printed book is not read whole: a rebuild of a few sheets costs
+    // the same on a farm of any size)
     QHash<QString, double> hojaAlta;
     for (const QVector<QVariant>& l : lineas)
         if (l[fPos().altaBaja].toString().trimmed().toUpper() == QLatin1String("A")) {
             const QString k = fClave(l[fPos().codigo], l[fPos().guiaAlta]);
             if (!hojaAlta.contains(k)) hojaAlta.insert(k, l[fPos().hoja].toDouble());
         }
+    QStringList sinAlta;
+    QSet<QString> vistos;
+    for (const QVector<QVariant>& l : lineas) {
+        if (l[fPos().altaBaja].toString().trimmed().toUpper() != QLatin1String("B") ||
+            hojaAlta.contains(fClave(l[fPos().codigo], l[fPos().guiaAlta])))
+            continue;
+        const QString codigo = l[fPos().codigo].toString();
+        for (const QString& c : {codigo, codigo.trimmed()})
+            if (!vistos.contains(c)) {
+                vistos.insert(c);
+                sinAlta << c;
+            }
+    }
     QVector<QVector<QVariant>> anteriores;
     long na = 0;
-    if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
-                              "NumHoja < ? ORDER BY NumHoja, NumRegis"),
-                            {farm, primera}, anteriores, na)) {
+    if (!sinAlta.isEmpty() &&
+        !fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
+                              "NumHoja < ? AND ") +
+                                fEnListaSQL(fiches, S("Codigo")) + S(" ORDER BY NumHoja, NumRegis"),
+                            {farm, primera, fListaTextosJSON(sinAlta)}, anteriores, na)) {
         avisa(S("Error en Fichero de Historico"));
         ok = false;
         return;
@@ -141,8 +160,9 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
 
     // 3. a one-sex book that holds a line of the other sex
     if (tipoLibro == QLatin1String("M") || tipoLibro == QLatin1String("H")) {
-        if (fiches.fExiste(S("SELECT Codigo FROM HistGana WHERE IdExp = ? AND UPPER(COALESCE(Sexo, '')) <> ?"),
-                           {farm, tipoLibro}))
+        // the whole book, by its nature: any line of the other sex, printed or not
+        if (fiches.fExiste(S("SELECT Codigo FROM HistGana WHERE UPPER(COALESCE(Sexo, '')) <> ? AND IdExp = ?"),
+                           {tipoLibro, farm}))
             avisa(S(tipoLibro == QLatin1String("M") ? "El libro contiene algún Código distinto a Machos"
                                                     : "El libro contiene algún Código distinto a Hembras") +
                       S("\rTenga en cuenta que este libro es erróneo."),
@@ -166,8 +186,11 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
     QVector<QVector<QVariant>> lineas;
     long todas = 0;
     if (!fiches.fDameMatriz(S("SELECT ") + fListaColumnas() +
-                                S(" FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY Fecha, Alta_Baja, "
-                                  "COALESCE(GuiaAlta, ''), COALESCE(GuiaBaja, ''), Codigo"),
+                                S(" FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY ") +
+                                // read by the open sheets' range and sorted, not walked in date
+                                // order through the whole book's date index
+                                fFueraDeIndiceSQL(fiches, S("Fecha")) +
+                                S(", Alta_Baja, COALESCE(GuiaAlta, ''), COALESCE(GuiaBaja, ''), Codigo"),
                             {farm, primera}, lineas, todas))
         return falla(fiches.fUltimaDescripcion());
 

@@ -37,7 +37,7 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
                              const QString& condicion, const QVariantList& valores, qint64& numero,
                              const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
 
-// SQL text of the column `columna` in a condition that no index is to serve: on the embedded
+// SQL text of the column `columna` in a condition or an ordering that no index is to serve: on the embedded
 // back-end the column under a unary plus (its collation kept), so a statement that also names the
 // animal is led by the animal's index whatever the file's statistics; the column itself on the
 // server, whose planner reads its own statistics.
