@@ -2,8 +2,9 @@
 // once on a small document while its statements are recorded (the entry guide, the incorporation
 // of a provisional guide, the definitive exit, the sale completion, an exit document made from a
 // reader file, the transfer, a movement document, a slaughter-premium application, the history
-// regeneration, a mass treatment, a mass disease, a mass weighing, the by-date costs of a
-// selection, the book's line writers, the roll-back). On the embedded back-end (no planner statistics,
+// regeneration, the register book's rebuild from its first open sheet, a mass treatment, a mass
+// disease, a mass weighing, the by-date costs of a selection, the book's line writers, the
+// roll-back). On the embedded back-end (no planner statistics,
 // as in the users' files) each statement's plan is read afterwards (EXPLAIN QUERY PLAN); on the
 // server every statement's plan is reported as it runs (the server's auto_explain, its notices
 // read through libpq), with the statistics a server gathers by itself. A read of the whole census,
@@ -104,6 +105,9 @@ const std::vector<clsExcepcion> kExcepciones = {
     {"SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ", "the regeneration's pass over the history"},
     {"SELECT G.Codigo, G.FechaAlt, G.CausaAlt, G.FechaNac, ", "the regeneration's cards without their entry line"},
     {"SELECT L.Codigo, L.FechaAlt, L.CausaAlt, L.FechaNac, ", "the regeneration's pass over the exit documents"},
+    // the rebuild of a one-sex book warns when the book holds a line of the other sex anywhere,
+    // printed sheets or open: it reads the farm's book until it finds one (once, never once a line)
+    {"SELECT Codigo FROM HistGana WHERE UPPER(COALESCE(Sexo, '')) <> ", "a one-sex book's check for a line of the other sex"},
     // the mass weighing shares the weight among every animal present on the day: the farm's entry
     // lines read once (one pass, never once per animal)
     {"SELECT DISTINCT H.Codigo FROM HistGana H LEFT JOIN Lotes L ON L.Codigo = H.NumLote WHERE H.IdExp = ",
