@@ -96,9 +96,30 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
         ok = false;
         return;
     }
-    for (const auto& a : anteriores) {
-        const QString k = fClave(a[0], a[1]);
-        if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
+    const auto anade = [&]() {
+        for (const auto& a : anteriores) {
+            const QString k = fClave(a[0], a[1]);
+            if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
+        }
+    };
+    anade();
+    // an exit whose entry was not found by its code as written (a stored code with blanks around
+    // it, which the list does not match): the sheets before read whole for it, as the entries are
+    // matched by their trimmed code
+    const bool faltan = std::any_of(lineas.cbegin(), lineas.cend(), [&](const QVector<QVariant>& l) {
+        return l[fPos().altaBaja].toString().trimmed().toUpper() == QLatin1String("B") &&
+               !hojaAlta.contains(fClave(l[fPos().codigo], l[fPos().guiaAlta]));
+    });
+    if (faltan) {
+        anteriores.clear();
+        if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
+                                  "NumHoja < ? ORDER BY NumHoja, NumRegis"),
+                                {farm, primera}, anteriores, na)) {
+            avisa(S("Error en Fichero de Historico"));
+            ok = false;
+            return;
+        }
+        anade();
     }
     const QString cambia = S("UPDATE HistGana SET NumUltHoj = ? WHERE IdExp = ? AND NumHoja = ? AND NumRegis = ? AND "
                              "Codigo = ? AND Alta_Baja = 'B'");

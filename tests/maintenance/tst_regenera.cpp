@@ -184,6 +184,25 @@ private slots:
         QCOMPARE(v.toDouble(), 3.0);
     }
 
+    // An exit on the open sheets whose entry on a printed sheet was stored with blanks around its
+    // code (or in other capitals) still takes that entry's sheet; one without any entry keeps its own.
+    void hojaDeEntradaConBlancos() {
+        pLinea(S(" E7  "), S("A"), 1, 10, QDate(2023, 11, 1));
+        pLinea(S("e8"), S("A"), 2, 30, QDate(2023, 12, 1));
+        pLinea(S("E7"), S("B"), 3, 41, QDate(2024, 1, 5));
+        pLinea(S("E8 "), S("B"), 3, 42, QDate(2024, 1, 6));
+        pLinea(S("E9"), S("B"), 3, 43, QDate(2024, 1, 7));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumUltHoj = 7 WHERE Codigo = 'E9'")));
+        QList<clsMensajeRegenera> mensajes;
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Hecho);
+        for (const auto& [codigo, hoja] : {std::pair{"E7", 1.0}, std::pair{"E8 ", 2.0}, std::pair{"E9", 7.0}}) {
+            QVariant v;
+            QVERIFY(gConFiches().fDameValorV(S("SELECT NumUltHoj FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B'"),
+                                             {S(codigo)}, v));
+            QCOMPARE(v.toDouble(), hoja);
+        }
+    }
+
     // Every column of every book line and census card after a rebuild: the renumbered lines keep
     // what they held but their numbers, totals and farm; each exit takes its entry's sheet (the
     // first entry of the animal under its guide, matched without regard to case and spaces, on
