@@ -7,6 +7,7 @@
 
 #include "clsFicherosInforme.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 #include "platform/report/clsMotorInforme.h"
 
 namespace {
@@ -45,6 +46,8 @@ private slots:
     void formulaErroneaEsError();
     void aliasDeTabla();
     void valoresComoSeLeyeron();
+    void ordenDelListadoSobreElDeLaConsulta_data();
+    void ordenDelListadoSobreElDeLaConsulta();
     void formatos_data();
     void formatos();
     void cleanup();
@@ -375,6 +378,49 @@ void tst_motor::valoresComoSeLeyeron() {
                             "2\nnulo\nnulo\n"
                             "1\n[Łódź €]\n1,50\n7\ndato"));
     QVERIFY(m_con.fEjecuta(QStringLiteral("DROP TABLE Celdas")));
+}
+
+void tst_motor::ordenDelListadoSobreElDeLaConsulta_data() {
+    // The query returns the rows in its own order (texts by their bytes, capitals first); the
+    // listing sorts texts without regard to case, equal ones as the query gave them.
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("texto sin mayúsculas") << S("<orden campo=\"{Letras.Codigo}\"/>") << S("A2 a3 b1 C4");
+    QTest::newRow("texto descendente") << S("<orden campo=\"{Letras.Codigo}\" sentido=\"descendente\"/>")
+                                       << S("C4 b1 A2 a3");
+    QTest::newRow("número") << S("<orden campo=\"{Letras.Orden}\"/>") << S("b1 A2 a3 C4");
+    QTest::newRow("número descendente") << S("<orden campo=\"{Letras.Orden}\" sentido=\"descendente\"/>")
+                                       << S("C4 a3 A2 b1");
+    QTest::newRow("sin orden") << QString() << S("A2 C4 a3 b1");
+}
+
+void tst_motor::ordenDelListadoSobreElDeLaConsulta() {
+    QFETCH(QString, orden);
+    QFETCH(QString, esperado);
+    QVERIFY(m_con.fEjecuta(S("CREATE TABLE Letras (Codigo TEXT, Orden INTEGER)")));
+    QVERIFY(m_con.fEjecuta(S("INSERT INTO Letras VALUES ('b', 1), ('A', 2), ('a', 3), ('C', 4)")));
+    // the same field named twice, in another case: both read its column
+    const QString xml = S(R"(<informe nombre="LLetras">
+      <tabla nombre="Letras"/>
+      %1
+      <banda tipo="detalle" alto="5">
+        <campo x="0" y="0" ancho="40" alto="5" ref="{Letras.Codigo} &amp; {letras.orden}"/>
+        <campo x="50" y="0" ancho="40" alto="5" ref="{LETRAS.CODIGO} &amp; {Letras.Orden}"/>
+      </banda>
+    </informe>)")
+                            .arg(orden);
+    clsDocumentoInforme doc;
+    QString error;
+    const bool ok = fGenera(xml, doc, error);
+    QVERIFY(m_con.fEjecuta(S("DROP TABLE Letras")));
+    QVERIFY2(ok, qPrintable(error));
+    QStringList filas;
+    const QStringList textos = doc.fTextoPaginas().first().split(QLatin1Char('\n'));
+    for (int i = 0; i + 1 < textos.size(); i += 2) {
+        QCOMPARE(textos[i + 1], textos[i]);
+        filas << textos[i];
+    }
+    QCOMPARE(filas.join(QLatin1Char(' ')), esperado);
 }
 
 void tst_motor::formatos_data() {

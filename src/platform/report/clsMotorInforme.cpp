@@ -291,8 +291,27 @@ struct clsMotorInforme::Impl {
             decodificada[k] = r;
             return &filaDecodificada[k];
         }
-        // After `datos` changed: nothing decoded is valid any more.
+        // The column of a field a formula names ("tabla.campo" in `datos.indice`), found once
+        // for each node's name strings: a formula's field is looked up on every record, and
+        // the name is then known by the buffers of its strings. The copies kept here hold
+        // those buffers, so that no other name can come to live in them.
+        struct tColumna {
+            QString tabla, campo;
+            int i;
+        };
+        QVector<tColumna> columnas;
+        int fColumna(const QString& tabla, const QString& campo) {
+            for (const tColumna& c : columnas)
+                if (c.tabla.constData() == tabla.constData() && c.campo.constData() == campo.constData() &&
+                    c.tabla.size() == tabla.size() && c.campo.size() == campo.size())
+                    return c.i;
+            const int i = datos.indice.value((tabla + QLatin1Char('.') + campo).toLower(), -1);
+            if (columnas.size() < 64) columnas.append({tabla, campo, i});
+            return i;
+        }
+        // After `datos` changed: nothing decoded is valid any more, nor any column found.
         void pOlvidaFilas() {
+            columnas.clear();
             decodificada[0] = decodificada[1] = -1;
             fila = nullptr;
         }
@@ -335,7 +354,7 @@ struct clsMotorInforme::Impl {
         Nivel* pn = &n;
         n.ctx.campo = [pn](const QString& tabla, const QString& campo) -> QVariant {
             if (!pn->fila) return {};
-            const int i = pn->datos.indice.value((tabla + QLatin1Char('.') + campo).toLower(), -1);
+            const int i = pn->fColumna(tabla, campo);
             return i < 0 ? QVariant() : pn->fila->value(i);
         };
     }
@@ -490,13 +509,20 @@ struct clsMotorInforme::Impl {
         n.fila = nullptr;
         QVector<int> idx(nf);
         for (int i = 0; i < nf; ++i) idx[i] = i;
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        const auto antes = [&](int a, int b) {
             for (int k = 0; k < claves.size(); ++k) {
                 const int c = clsFormulaInforme::fCompara(valores[a][k], valores[b][k]);
                 if (c != 0) return asc[k] ? c < 0 : c > 0;
             }
             return false;
-        });
+        };
+        // rows that come in order already (the query sorts by the same columns, most often)
+        // stay as they are: a stable sort would not move one of them
+        if (std::is_sorted(idx.cbegin(), idx.cend(), antes)) {
+            n.pOlvidaFilas();
+            return true;
+        }
+        std::stable_sort(idx.begin(), idx.end(), antes);
         valores = {};
         n.datos.filas = n.datos.filas.fReordenadas(idx);
         n.pOlvidaFilas();
