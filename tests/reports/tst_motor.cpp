@@ -435,6 +435,27 @@ void tst_motor::formatos_data() {
     QTest::newRow("fecha con formato") << QVariant(QDate(2024, 2, 1)) << "dd-MM-yy" << "01-02-24";
     QTest::newRow("texto") << QVariant(QStringLiteral("ABC")) << "#,##0" << "ABC";
     QTest::newRow("entero") << QVariant(12.0) << "" << "12";
+    // the forms the listings print most, and their edges
+    QTest::newRow("miles justos") << QVariant(1000.0) << "#,##0" << "1.000";
+    QTest::newRow("sin marca") << QVariant(999.0) << "#,##0" << "999";
+    QTest::newRow("millones negativos") << QVariant(-1234567.5) << "#,##0.000" << "-1.234.567,500";
+    QTest::newRow("negativo que redondea a cero") << QVariant(-0.001) << "#,##0.00" << "0,00";
+    QTest::newRow("cero") << QVariant(0.0) << "#,##0.00" << "0,00";
+    QTest::newRow("muy grande") << QVariant(1e20) << "#,##0.00" << "100.000.000.000.000.000.000,00";
+    QTest::newRow("entero de la base") << QVariant(qlonglong(1234567)) << "#,##0" << "1.234.567";
+    QTest::newRow("texto numérico") << QVariant(QStringLiteral(" 1234.5 ")) << "#,##0.00" << "1.234,50";
+    QTest::newRow("fecha iso a día") << QVariant(QStringLiteral("2024-05-10 00:00:00")) << "dd/MM/yyyy" << "10/05/2024";
+    QTest::newRow("fecha iso sin hora") << QVariant(QStringLiteral("1900-01-01")) << "dd/MM/yyyy" << "01/01/1900";
+    QTest::newRow("fecha iso con hora") << QVariant(QStringLiteral("2023-12-31 23:59:59")) << "dd/MM/yyyy" << "31/12/2023";
+    QTest::newRow("fecha iso que no existe") << QVariant(QStringLiteral("2024-02-30 00:00:00")) << "dd/MM/yyyy"
+                                             << "2024-02-30 00:00:00";
+    QTest::newRow("fecha iso de hora imposible") << QVariant(QStringLiteral("2024-02-03 25:00:00")) << "dd/MM/yyyy"
+                                                 << "03/02/2024";
+    QTest::newRow("día a día") << QVariant(QDate(2024, 2, 1)) << "dd/MM/yyyy" << "01/02/2024";
+    QTest::newRow("día de hace mil años") << QVariant(QDate(987, 3, 4)) << "dd/MM/yyyy" << "04/03/0987";
+    QTest::newRow("día y hora a día") << QVariant(QDateTime(QDate(2024, 2, 1), QTime(13, 5))) << "dd/MM/yyyy"
+                                      << "01/02/2024";
+    QTest::newRow("día nulo") << QVariant(QMetaType(QMetaType::QDate)) << "dd/MM/yyyy" << "";
 }
 
 void tst_motor::formatos() {
