@@ -187,13 +187,40 @@ QDateTime fFechaISO(const QString& s) {
 
 // Spanish number text: "." between thousands, "," before the decimals.
 QString fNumeroEs(double d, int decimales, bool miles) {
-    QString t = QString::number(std::fabs(d), 'f', decimales);
-    QString entera = t.section(QLatin1Char('.'), 0, 0);
-    const QString frac = decimales > 0 ? t.section(QLatin1Char('.'), 1) : QString();
-    if (miles)
-        for (int i = int(entera.size()) - 3; i > 0; i -= 3) entera.insert(i, QLatin1Char('.'));
-    QString r = frac.isEmpty() ? entera : entera + QLatin1Char(',') + frac;
-    if (d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0) r.prepend(QLatin1Char('-'));
+    const QString t = QString::number(std::fabs(d), 'f', decimales);
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const qsizetype entera = punto < 0 ? t.size() : punto;
+    const bool menos = d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0;
+    QString r;
+    r.reserve(t.size() + entera / 3 + 1);
+    if (menos) r += QLatin1Char('-');
+    for (qsizetype i = 0; i < entera; ++i) {
+        if (miles && i > 0 && (entera - i) % 3 == 0) r += QLatin1Char('.');
+        r += t[i];
+    }
+    if (decimales > 0 && punto >= 0 && punto + 1 < t.size()) {
+        r += QLatin1Char(',');
+        r += QStringView(t).mid(punto + 1);
+    }
+    return r;
+}
+
+// A day as dd/MM/yyyy writes it, for the years of four digits: no date-time made for it (the
+// form of almost every date a listing prints).
+bool fEsDiaCorto(const QDate& d) { return d.isValid() && d.year() >= 1000 && d.year() <= 9999; }
+QString fDiaCorto(const QDate& d) {
+    QString r(10, Qt::Uninitialized);
+    QChar* p = r.data();
+    const auto dos = [&p](int n) {
+        *p++ = QLatin1Char(char('0' + n / 10));
+        *p++ = QLatin1Char(char('0' + n % 10));
+    };
+    dos(d.day());
+    *p++ = QLatin1Char('/');
+    dos(d.month());
+    *p++ = QLatin1Char('/');
+    dos(d.year() / 100);
+    dos(d.year() % 100);
     return r;
 }
 
@@ -202,15 +229,26 @@ QString fNumeroEs(double d, int decimales, bool miles) {
 QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
     if (v.isNull()) return QString();
     const bool fmtFecha = formato.contains(QLatin1Char('d')) || formato.contains(QLatin1Char('y'));
+    const bool diaCorto = !fmtFecha || formato == QLatin1String("dd/MM/yyyy");
     QVariant x = v;
     if (x.typeId() == QMetaType::QString && fEsFechaISO(x.toString())) {
         const QString t = x.toString();
-        if (!fmtFecha)  // dd/MM/yyyy straight from the stored text
-            return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+        const auto dia = [&t] { return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4); };
+        if (!fmtFecha) return dia();  // dd/MM/yyyy straight from the stored text
+        // and so when that is the format, for a day that is one
+        if (diaCorto) {
+            const auto num = [&t](int desde, int largo) { return QStringView(t).mid(desde, largo).toInt(); };
+            if (num(0, 4) >= 1000 && QDate::isValid(num(0, 4), num(5, 2), num(8, 2))) return dia();
+        }
         const QDateTime d = fFechaISO(t);
         if (d.isValid()) x = d;
     }
     if (clsFormulaInforme::fEsFecha(x)) {
+        if (diaCorto) {
+            const QDateTime dt = x.typeId() == QMetaType::QDate ? QDateTime() : x.toDateTime();
+            const QDate dia = x.typeId() == QMetaType::QDate ? x.toDate() : dt.isValid() ? dt.date() : QDate();
+            if (fEsDiaCorto(dia)) return fDiaCorto(dia);
+        }
         const QDateTime d = x.typeId() == QMetaType::QDate ? QDateTime(x.toDate(), QTime(0, 0)) : x.toDateTime();
         if (fmtFecha) return d.toString(formato);
         return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -668,7 +706,9 @@ struct clsMotorInforme::Impl {
                        clsFilaInforme* fila) {
         if (!error.isEmpty()) return;
         if (contando) {
-            if (o.tipo == clsObjetoInforme::Campo) clsFormulaInforme::fEvalua(o.expr, n.ctx, error);
+            // (a lone field cannot fail: it reads its column, or nothing)
+            if (o.tipo == clsObjetoInforme::Campo && !(o.expr && o.expr->tipo == NodoFormula::Campo))
+                clsFormulaInforme::fEvalua(o.expr, n.ctx, error);
             return;
         }
         clsPaginaInforme& pag = pagina;
@@ -774,6 +814,13 @@ struct clsMotorInforme::Impl {
     void pAcumula(Nivel& n) {
         for (int i = 0; i < n.totales.size(); ++i) {
             const QVariant v = n.totales[i]->expr ? clsFormulaInforme::fEvalua(n.totales[i]->expr, n.ctx, error) : QVariant(1);
+            if (n.totales[i]->funcion == QLatin1String("cuenta")) {
+                // a count gives the number of records only: nothing else of them is kept
+                ++n.accInforme[i].cuenta;
+                ++n.accPagina[i].cuenta;
+                for (auto& g : n.accGrupo) ++g[i].cuenta;
+                continue;
+            }
             n.accInforme[i].pAnade(v);
             n.accPagina[i].pAnade(v);
             for (auto& g : n.accGrupo) g[i].pAnade(v);
