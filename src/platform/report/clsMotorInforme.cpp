@@ -319,15 +319,26 @@ struct clsMotorInforme::Impl {
         clsPlantillaInforme* p = nullptr;
         Datos datos;
         const QVector<QVariant>* fila = nullptr;
-        // Row r decoded. Two rows are kept decoded: the record and the one before it (a group
-        // footer reads the previous record while `fila` still points at the current one).
+        // Row r, for `fila`. Two rows are kept: the record and the one before it (a group
+        // footer reads the previous record while `fila` still points at the current one). A row
+        // is decoded when a field of it is first read (fCelda): a pass that reads none of its
+        // fields, as the page count's, decodes nothing.
         const QVector<QVariant>* fFila(qsizetype r) {
             for (int k = 0; k < 2; ++k)
                 if (decodificada[k] == r) return &filaDecodificada[k];
             const int k = fila == &filaDecodificada[0] ? 1 : 0;
-            datos.filas.pLee(r, filaDecodificada[k]);
             decodificada[k] = r;
+            hecha[k] = false;
             return &filaDecodificada[k];
+        }
+        // Column i of the row `fila` points at.
+        QVariant fCelda(int i) {
+            const int k = fila == &filaDecodificada[0] ? 0 : 1;
+            if (!hecha[k]) {
+                datos.filas.pLee(decodificada[k], filaDecodificada[k]);
+                hecha[k] = true;
+            }
+            return filaDecodificada[k].value(i);
         }
         // The column of a field a formula names ("tabla.campo" in `datos.indice`), found once
         // for each node's name strings: a formula's field is looked up on every record, and
@@ -355,6 +366,7 @@ struct clsMotorInforme::Impl {
         }
         QVector<QVariant> filaDecodificada[2];
         qsizetype decodificada[2] = {-1, -1};
+        bool hecha[2] = {false, false};  // filaDecodificada[k] holds row decodificada[k]
         clsContextoFormula ctx;
         QVector<const clsObjetoInforme*> totales;
         QVector<int> nivelTotal;  // group level each total reads (0 report, -1 page)
@@ -393,7 +405,7 @@ struct clsMotorInforme::Impl {
         n.ctx.campo = [pn](const QString& tabla, const QString& campo) -> QVariant {
             if (!pn->fila) return {};
             const int i = pn->fColumna(tabla, campo);
-            return i < 0 ? QVariant() : pn->fila->value(i);
+            return i < 0 ? QVariant() : pn->fCelda(i);
         };
     }
 
