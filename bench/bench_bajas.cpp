@@ -6,6 +6,10 @@
 // CrecimientoBench.h). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
 // written by raw libpq statements, one per animal and table, and by the fewest (one a table); the sale
 // completion beside the same, and beside its own rows by the fewest (each line's values bound).
+// Both saves print their document once they have committed: each save, print included, also
+// beside raw statements that do the save's whole work and then draw the document's pages on a
+// plain QPdfWriter (BM_DirectoImpreso, on every farm size); and the print alone beside that
+// plain QPdfWriter of the same rows (BM_ImprimePlano).
 
 #include <benchmark/benchmark.h>
 
