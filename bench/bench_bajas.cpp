@@ -6,15 +6,27 @@
 // CrecimientoBench.h). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
 // written by raw libpq statements, one per animal and table, and by the fewest (one a table); the sale
 // completion beside the same, and beside its own rows by the fewest (each line's values bound).
+// Both saves print their document once they have committed: each save, print included, also
+// beside raw statements that do the save's whole work and then draw the document's pages on a
+// plain QPdfWriter (BM_DirectoImpreso, on every farm size); and the print alone beside that
+// plain QPdfWriter of the same rows (BM_ImprimePlano).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDate>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <tuple>
+#include <vector>
 
 #include "CrecimientoBench.h"
 #include "CrudoPg.h"
@@ -210,6 +222,157 @@ void pDirecto(benchmark::State& estado, int previos) {
 
 void BM_Directo(benchmark::State& estado) { pDirecto(estado, int(estado.range(0))); }
 
+// A number as the document writes it: "." between thousands, "," before the decimals.
+QString fCifrasPlanas(double d, int decimales) {
+    QString t = QString::number(std::fabs(d), 'f', decimales);
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    if (punto >= 0) t[punto] = QLatin1Char(',');
+    for (qsizetype i = (punto >= 0 ? punto : t.size()) - 3; i > 0; i -= 3) t.insert(i, QLatin1Char('.'));
+    if (d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0) t.prepend(QLatin1Char('-'));
+    return t;
+}
+
+// A column of the current row: its text, or a stored date ("yyyy-MM-dd ...") as dd/MM/yyyy.
+QString fTextoPlano(sqlite3_stmt* s, int i) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return t ? QString::fromUtf8(t) : QString();
+}
+QString fFechaPlana(sqlite3_stmt* s, int i) {
+    const QString t = fTextoPlano(s, i);
+    return t.size() < 10 ? t : t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+}
+
+// The exit document's pages drawn straight onto a plain QPdfWriter from its rows read by the
+// sqlite3 library: A4 with 10 mm margins; on every page the head (farm, title, "Página n de m",
+// the document's header fields, the column headings and a rule: 44 mm), then 5 mm a line; after
+// the last line the totals (36 mm), on a page of their own when they do not fit. The layout the
+// listing's template gives, with no engine between the rows and the painter.
+bool fImprimePlano(sqlite3* db, const std::string& numero, const QString& descuento, const QString& pdf) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT NumProvi, Fecha, Explotacion, NomTitular, CIF_Titular, Causa, Destino, Cliente, "
+                           "Matadero, TipoImp, TotPeso, TotalBase, TotalIva, TotalFac FROM CCabeGan WHERE NumProvi = ? "
+                           "AND IdExp = '99'",
+                           -1, &s, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(s, 1, numero.c_str(), -1, SQLITE_TRANSIENT);
+    const bool hay = sqlite3_step(s) == SQLITE_ROW;
+    QString cabecera[10];
+    double totales[4] = {};
+    if (hay) {
+        cabecera[0] = fTextoPlano(s, 0);
+        cabecera[1] = fFechaPlana(s, 1);
+        for (int i = 2; i < 10; ++i) cabecera[i] = fTextoPlano(s, i);
+        for (int i = 0; i < 4; ++i) totales[i] = sqlite3_column_double(s, 10 + i);
+    }
+    sqlite3_finalize(s);
+    if (!hay) return false;
+    // the lines read whole first: the page count heads every page
+    struct tLinea {
+        QString codigo, sexo, raza, nacido, peso, precio;
+    };
+    std::vector<tLinea> lineas;
+    lineas.reserve(kAnimales);
+    if (sqlite3_prepare_v2(db,
+                           "SELECT Codigo, Sexo, Raza, FechaNac, Peso, PtsKilo FROM CLineGan WHERE NumProvi = ? AND "
+                           "IdExp = '99' ORDER BY Codigo",
+                           -1, &s, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(s, 1, numero.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        lineas.push_back({fTextoPlano(s, 0), fTextoPlano(s, 1), fTextoPlano(s, 2), fFechaPlana(s, 3),
+                          sqlite3_column_type(s, 4) == SQLITE_NULL ? QString() : fCifrasPlanas(sqlite3_column_double(s, 4), 2),
+                          sqlite3_column_type(s, 5) == SQLITE_NULL ? QString() : fCifrasPlanas(sqlite3_column_double(s, 5), 3)});
+    sqlite3_finalize(s);
+    constexpr double kMargen = 10, kCabeza = 44, kLinea = 5, kPie = 36, kFin = 297 - 10;
+    const int porPagina = int((kFin - kMargen - kCabeza) / kLinea + 1e-9);
+    const int n = int(lineas.size());
+    int paginas = n == 0 ? 1 : (n + porPagina - 1) / porPagina;
+    const double tras = kMargen + kCabeza + (n - (paginas - 1) * porPagina) * kLinea;
+    if (tras + kPie > kFin + 1e-9) ++paginas;
+
+    QPdfWriter w(pdf);
+    w.setResolution(300);
+    QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    pl.setMode(QPageLayout::FullPageMode);
+    w.setPageLayout(pl);
+    QPainter p(&w);
+    const double k = 300 / 25.4;
+    const auto fuente = [](double puntos, bool negrita) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(puntos);
+        f.setBold(negrita);
+        return f;
+    };
+    const QFont normal = fuente(8, false), negrita = fuente(8, true), empresa = fuente(11, true), titulo = fuente(10, true);
+    const QFontMetricsF mn(normal, &w), mb(negrita, &w), me(empresa, &w), mt(titulo, &w);
+    QPen raya(Qt::black);
+    raya.setWidthF(0.2 * k);
+    // a text from its box's top left (x, y in mm from the page's body), or right-aligned in a box
+    // ending at `derecha`
+    const auto escribe = [&](const QFontMetricsF& m, double x, double y, const QString& t) {
+        if (!t.isEmpty()) p.drawText(QPointF((kMargen + x) * k, (y)*k + m.ascent()), t);
+    };
+    const auto derecha = [&](const QFontMetricsF& m, double fin, double y, const QString& t) {
+        if (!t.isEmpty()) p.drawText(QPointF((kMargen + fin) * k - m.horizontalAdvance(t), y * k + m.ascent()), t);
+    };
+    const auto regla = [&](double y) {
+        p.setPen(raya);
+        p.drawLine(QPointF(kMargen * k, y * k), QPointF((kMargen + 190) * k, y * k));
+        p.setPen(Qt::black);
+    };
+    const QString nombre = gConfiguracion().NombreExplotacion.leftJustified(40, QLatin1Char(' '));
+    int linea = 0;
+    for (int pg = 0; pg < paginas; ++pg) {
+        if (pg > 0) w.newPage();
+        const double y0 = kMargen;
+        p.setFont(empresa);
+        escribe(me, 30, y0, nombre);
+        p.setFont(titulo);
+        escribe(mt, 30, y0 + 6, QStringLiteral("DOCUMENTO DE SALIDA DE ANIMALES"));
+        p.setFont(normal);
+        derecha(mn, 190, y0, QStringLiteral("Página %1 de %2").arg(pg + 1).arg(paginas));
+        const struct {
+            double x, y;
+            const char* rotulo;
+        } rotulos[] = {{0, 14, "Nº Documento:"}, {90, 14, "Fecha:"},    {0, 20, "Explotación:"}, {90, 20, "Titular:"},
+                       {0, 26, "Causa:"},         {90, 26, "Destino:"},  {0, 31, "Cliente:"},     {90, 31, "Matadero:"},
+                       {135, 31, "Tipo Impuesto:"}, {0, 36, "Num. Identificativo"}, {55, 36, "Sexo"}, {70, 36, "Raza"},
+                       {88, 36, "F. Nac."}};
+        p.setFont(negrita);
+        for (const auto& r : rotulos) escribe(mb, r.x, y0 + r.y, QString::fromUtf8(r.rotulo));
+        derecha(mb, 145, y0 + 36, QStringLiteral("Peso"));
+        derecha(mb, 175, y0 + 36, QStringLiteral("Precio Kilo"));
+        p.setFont(normal);
+        const double campos[][2] = {{25, 14}, {108, 14}, {25, 20}, {108, 20}, {165, 20},
+                                    {25, 26}, {108, 26}, {25, 31}, {108, 31}, {160, 31}};
+        for (int i = 0; i < 10; ++i) escribe(mn, campos[i][0], y0 + campos[i][1], cabecera[i]);
+        regla(y0 + 42);
+        double y = y0 + kCabeza;
+        for (int r = 0; r < porPagina && linea < n; ++r, ++linea, y += kLinea) {
+            const tLinea& l = lineas[size_t(linea)];
+            escribe(mn, 0, y, l.codigo);
+            escribe(mn, 55, y, l.sexo);
+            escribe(mn, 70, y, l.raza);
+            escribe(mn, 88, y, l.nacido);
+            derecha(mn, 145, y, l.peso);
+            derecha(mn, 175, y, l.precio);
+        }
+        if (pg + 1 < paginas) continue;
+        regla(y + 1);
+        p.setFont(negrita);
+        escribe(mb, 0, y + 3, QStringLiteral("Animales:"));
+        const char* const nombres[] = {"Peso total:", "Descuento:", "Base imponible:", "I.V.A.:", "Total factura:"};
+        for (int i = 0; i < 5; ++i) escribe(mb, 100, y + 3 + 6 * i, QString::fromUtf8(nombres[i]));
+        p.setFont(normal);
+        escribe(mn, 30, y + 3, fCifrasPlanas(n, 0));
+        derecha(mn, 175, y + 3, fCifrasPlanas(totales[0], 2));
+        derecha(mn, 175, y + 9, descuento);
+        for (int i = 1; i < 4; ++i) derecha(mn, 175, y + 9 + 6 * i, fCifrasPlanas(totales[i], 2));
+    }
+    return p.end();
+}
+
 // Every row of a query read, each column as text (what a save reading a table walks).
 bool fLeeTodo(sqlite3* db, const char* sql, const std::string& valor) {
     sqlite3_stmt* s = nullptr;
@@ -225,9 +388,11 @@ bool fLeeTodo(sqlite3* db, const char* sql, const std::string& valor) {
 // The raw statements doing the work BM_Directo leaves out of the save: the document's lines and
 // census rows read, each book line with every column the program's carries (49, not 9; the values
 // the fixture's animals share as constants), each animal's former exit weights removed, dam card
-// remarked and pen period closed, the book's counter and the farm's totals recounted.
-void pDirectoCompleto(benchmark::State& estado) {
-    gPrevios = 0;
+// remarked and pen period closed, the book's counter and the farm's totals recounted. With
+// `imprime`, once they have committed, the document's pages by a plain QPdfWriter (fImprimePlano),
+// as the saves print theirs.
+void pDirectoCompleto(benchmark::State& estado, int previos, bool imprime) {
+    gPrevios = previos;
     if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
     const std::string numero = kNumero.toStdString();
     for (auto _ : estado) {
@@ -279,6 +444,33 @@ void pDirectoCompleto(benchmark::State& estado) {
         db.fEjecuta("UPDATE empresas.Explotaciones SET TotalMachos = 0, TotalHembras = 0 WHERE Id = '99'");
         db.pTermina(estado);
         if (!db.fBien()) return;
+        if (imprime && !fImprimePlano(raw, numero, QStringLiteral("0"), clsBajas::sRutaExporta() + QStringLiteral(".plano.pdf")))
+            return estado.SkipWithError("plain print failed");
+    }
+}
+
+void BM_DirectoCompleto(benchmark::State& estado) { pDirectoCompleto(estado, 0, false); }
+void pDirectoImpreso(benchmark::State& estado, int previos) { pDirectoCompleto(estado, previos, true); }
+
+// The plain QPdfWriter's pages alone, of the document the definitive exit has just saved (beside
+// BM_ImprimeBaja, which prints the same rows through the listing).
+void BM_ImprimePlano(benchmark::State& estado) {
+    gPrevios = 0;
+    if (!fPreparaSesion()) return estado.SkipWithError("no data folder");
+    const std::string numero = kNumero.toStdString();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        clsBajas b;
+        b.mNumBajas = kNumero;
+        b.mFecBaja = QStringLiteral("10/05/2024");
+        b.iNumAni = kAnimales;
+        clsAvisos avisos;
+        if (!b.fBajaDefi(avisos)) return estado.SkipWithError("fBajaDefi failed");
+        estado.ResumeTiming();
+        if (!fImprimePlano(fSqliteDe(gConFiches()), numero, QStringLiteral("0"),
+                           clsBajas::sRutaExporta() + QStringLiteral(".plano.pdf")))
+            return estado.SkipWithError("plain print failed");
     }
 }
 
@@ -405,9 +597,10 @@ void BM_CrudoPgVenta(benchmark::State& estado) {
 BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0);
-BENCHMARK(pDirectoCompleto)->Name("BM_DirectoCompleto")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DirectoCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImprimeBaja)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImprimeVenta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImprimePlano)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -416,7 +609,10 @@ int main(int argc, char** argv) {
     // the data folder before the rounds: the session outlives what it opens
     fPreparaSesion();
     clsCrecimiento crecimiento({0, 10000, 100000},
-                               {{"BM_BajaDefinitiva", pMideBaja}, {"BM_Venta", pMideVenta}, {"BM_Directo", pDirecto}});
+                               {{"BM_BajaDefinitiva", pMideBaja},
+                                {"BM_Venta", pMideVenta},
+                                {"BM_Directo", pDirecto},
+                                {"BM_DirectoImpreso", pDirectoImpreso}});
     crecimiento.pRegistra();
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_BajaDefinitivaServidor",
@@ -467,7 +663,32 @@ int main(int argc, char** argv) {
                         "(%.0f ms): %.2fx\n",
                         texto, c->second, (m->second - i->second) / c->second);
     }
+    {
+        const auto i = informe.t.find("BM_ImprimeBaja"), v = informe.t.find("BM_ImprimeVenta"),
+                   p = informe.t.find("BM_ImprimePlano");
+        if (p != informe.t.end() && p->second > 0) {
+            if (i != informe.t.end())
+                std::printf("definitive exit's document print alone / a plain QPdfWriter of its pages (%.0f ms): %.2fx\n",
+                            p->second, i->second / p->second);
+            if (v != informe.t.end())
+                std::printf("sale completion's document print alone / a plain QPdfWriter of its pages (%.0f ms): %.2fx\n",
+                            p->second, v->second / p->second);
+        }
+    }
     crecimiento.pImprimeTabla(informe, "definitive exit and sale completion of 1,000 animals");
+    // the save as the user waits for it, its print included, beside raw statements that do the
+    // whole save's work and then draw its pages on a plain QPdfWriter, on each farm's size
+    for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
+        for (int n : {0, 10000, 100000}) {
+            const double programa = crecimiento.fMediana(informe, guarda, n, false).mediana;
+            const double crudo = crecimiento.fMediana(informe, "BM_DirectoImpreso", n, false).mediana;
+            if (programa > 0 && crudo > 0)
+                std::printf("%s of 1,000 animals with its document / raw statements doing the save's whole work and a "
+                            "plain QPdfWriter of its pages: %.2fx (target <= 3.0x), on a farm of %d other animals "
+                            "(medians: program %.1f ms, raw %.1f ms)\n",
+                            guarda[3] == 'B' ? "definitive exit" : "sale completion", programa / crudo, n,
+                            programa, crudo);
+        }
     for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
         for (int n : {10000, 100000}) {
             const double r = crecimiento.fCrece(informe, guarda, n, false);

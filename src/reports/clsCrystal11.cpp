@@ -66,7 +66,10 @@ QString clsCrystal11::fRutaPlantilla(const QString& listado) {
     const QString nombre = fi.completeBaseName() + QStringLiteral(".xml");
     const QString propia = fRutaEnCarpeta(fCarpetaPrograma(), nombre);
     if (QFileInfo(propia).isFile()) return propia;
+    // the program's own, built in: by its exact name first (no listing of them all to read),
+    // else by the name in any case
     const QDir recursos(QStringLiteral(":/informes"));
+    if (const QString exacta = recursos.filePath(nombre); QFileInfo(exacta).isFile()) return exacta;
     for (const QString& e : recursos.entryList(QDir::Files))
         if (e.compare(nombre, Qt::CaseInsensitive) == 0) return recursos.filePath(e);
     return QString();

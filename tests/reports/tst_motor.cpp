@@ -7,6 +7,7 @@
 
 #include "clsFicherosInforme.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TextoFuente.h"
 #include "platform/report/clsMotorInforme.h"
 
 namespace {
@@ -45,6 +46,8 @@ private slots:
     void formulaErroneaEsError();
     void aliasDeTabla();
     void valoresComoSeLeyeron();
+    void ordenDelListadoSobreElDeLaConsulta_data();
+    void ordenDelListadoSobreElDeLaConsulta();
     void formatos_data();
     void formatos();
     void cleanup();
@@ -377,6 +380,49 @@ void tst_motor::valoresComoSeLeyeron() {
     QVERIFY(m_con.fEjecuta(QStringLiteral("DROP TABLE Celdas")));
 }
 
+void tst_motor::ordenDelListadoSobreElDeLaConsulta_data() {
+    // The query returns the rows in its own order (texts by their bytes, capitals first); the
+    // listing sorts texts without regard to case, equal ones as the query gave them.
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("texto sin mayúsculas") << S("<orden campo=\"{Letras.Codigo}\"/>") << S("A2 a3 b1 C4");
+    QTest::newRow("texto descendente") << S("<orden campo=\"{Letras.Codigo}\" sentido=\"descendente\"/>")
+                                       << S("C4 b1 A2 a3");
+    QTest::newRow("número") << S("<orden campo=\"{Letras.Orden}\"/>") << S("b1 A2 a3 C4");
+    QTest::newRow("número descendente") << S("<orden campo=\"{Letras.Orden}\" sentido=\"descendente\"/>")
+                                       << S("C4 a3 A2 b1");
+    QTest::newRow("sin orden") << QString() << S("A2 C4 a3 b1");
+}
+
+void tst_motor::ordenDelListadoSobreElDeLaConsulta() {
+    QFETCH(QString, orden);
+    QFETCH(QString, esperado);
+    QVERIFY(m_con.fEjecuta(S("CREATE TABLE Letras (Codigo TEXT, Orden INTEGER)")));
+    QVERIFY(m_con.fEjecuta(S("INSERT INTO Letras VALUES ('b', 1), ('A', 2), ('a', 3), ('C', 4)")));
+    // the same field named twice, in another case: both read its column
+    const QString xml = S(R"(<informe nombre="LLetras">
+      <tabla nombre="Letras"/>
+      %1
+      <banda tipo="detalle" alto="5">
+        <campo x="0" y="0" ancho="40" alto="5" ref="{Letras.Codigo} &amp; {letras.orden}"/>
+        <campo x="50" y="0" ancho="40" alto="5" ref="{LETRAS.CODIGO} &amp; {Letras.Orden}"/>
+      </banda>
+    </informe>)")
+                            .arg(orden);
+    clsDocumentoInforme doc;
+    QString error;
+    const bool ok = fGenera(xml, doc, error);
+    QVERIFY(m_con.fEjecuta(S("DROP TABLE Letras")));
+    QVERIFY2(ok, qPrintable(error));
+    QStringList filas;
+    const QStringList textos = doc.fTextoPaginas().first().split(QLatin1Char('\n'));
+    for (int i = 0; i + 1 < textos.size(); i += 2) {
+        QCOMPARE(textos[i + 1], textos[i]);
+        filas << textos[i];
+    }
+    QCOMPARE(filas.join(QLatin1Char(' ')), esperado);
+}
+
 void tst_motor::formatos_data() {
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<QString>("formato");
@@ -389,6 +435,27 @@ void tst_motor::formatos_data() {
     QTest::newRow("fecha con formato") << QVariant(QDate(2024, 2, 1)) << "dd-MM-yy" << "01-02-24";
     QTest::newRow("texto") << QVariant(QStringLiteral("ABC")) << "#,##0" << "ABC";
     QTest::newRow("entero") << QVariant(12.0) << "" << "12";
+    // the forms the listings print most, and their edges
+    QTest::newRow("miles justos") << QVariant(1000.0) << "#,##0" << "1.000";
+    QTest::newRow("sin marca") << QVariant(999.0) << "#,##0" << "999";
+    QTest::newRow("millones negativos") << QVariant(-1234567.5) << "#,##0.000" << "-1.234.567,500";
+    QTest::newRow("negativo que redondea a cero") << QVariant(-0.001) << "#,##0.00" << "0,00";
+    QTest::newRow("cero") << QVariant(0.0) << "#,##0.00" << "0,00";
+    QTest::newRow("muy grande") << QVariant(1e20) << "#,##0.00" << "100.000.000.000.000.000.000,00";
+    QTest::newRow("entero de la base") << QVariant(qlonglong(1234567)) << "#,##0" << "1.234.567";
+    QTest::newRow("texto numérico") << QVariant(QStringLiteral(" 1234.5 ")) << "#,##0.00" << "1.234,50";
+    QTest::newRow("fecha iso a día") << QVariant(QStringLiteral("2024-05-10 00:00:00")) << "dd/MM/yyyy" << "10/05/2024";
+    QTest::newRow("fecha iso sin hora") << QVariant(QStringLiteral("1900-01-01")) << "dd/MM/yyyy" << "01/01/1900";
+    QTest::newRow("fecha iso con hora") << QVariant(QStringLiteral("2023-12-31 23:59:59")) << "dd/MM/yyyy" << "31/12/2023";
+    QTest::newRow("fecha iso que no existe") << QVariant(QStringLiteral("2024-02-30 00:00:00")) << "dd/MM/yyyy"
+                                             << "2024-02-30 00:00:00";
+    QTest::newRow("fecha iso de hora imposible") << QVariant(QStringLiteral("2024-02-03 25:00:00")) << "dd/MM/yyyy"
+                                                 << "03/02/2024";
+    QTest::newRow("día a día") << QVariant(QDate(2024, 2, 1)) << "dd/MM/yyyy" << "01/02/2024";
+    QTest::newRow("día de hace mil años") << QVariant(QDate(987, 3, 4)) << "dd/MM/yyyy" << "04/03/0987";
+    QTest::newRow("día y hora a día") << QVariant(QDateTime(QDate(2024, 2, 1), QTime(13, 5))) << "dd/MM/yyyy"
+                                      << "01/02/2024";
+    QTest::newRow("día nulo") << QVariant(QMetaType(QMetaType::QDate)) << "dd/MM/yyyy" << "";
 }
 
 void tst_motor::formatos() {

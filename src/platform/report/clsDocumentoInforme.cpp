@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
-#include <optional>
+#include <vector>
 #include <QMap>
 #include <algorithm>
 #include <QPageLayout>
@@ -57,37 +57,54 @@ const clsPaginaInforme& clsDocumentoInforme::fPagina(int pagina) const {
     return it != m_cache.constEnd() ? it.value() : vacia;
 }
 
+// A font is made, and its metrics asked, once for a painting: a page's texts change font
+// at almost every object (labels in bold, values not), and a new font's first metrics cost
+// far more than the text they place.
+struct clsDocumentoInforme::tFuentes {
+    struct tFuente {
+        QString nombre;
+        double tamano;
+        bool negrita, cursiva, subrayado;
+        QFont font;
+        QFontMetricsF metricas;
+        double ascenso;
+    };
+    std::vector<tFuente> hechas;
+    const tFuente& fDe(const clsOpDibujo& op, const QPaintDevice* dispositivo) {
+        for (const tFuente& f : hechas)
+            if (f.tamano == op.tamano && f.negrita == op.negrita && f.cursiva == op.cursiva &&
+                f.subrayado == op.subrayado && f.nombre == op.fuente)
+                return f;
+        QFont font(op.fuente);
+        font.setPointSizeF(op.tamano > 0 ? op.tamano : 9);
+        font.setBold(op.negrita);
+        font.setItalic(op.cursiva);
+        font.setUnderline(op.subrayado);
+        QFontMetricsF metricas(font, dispositivo);
+        const double ascenso = metricas.ascent();
+        hechas.push_back({op.fuente, op.tamano, op.negrita, op.cursiva, op.subrayado, font, metricas, ascenso});
+        return hechas.back();
+    }
+};
+
 void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, double ky) const {
     if (pagina < 0 || pagina >= fNumPaginas()) return;
-    pPinta(p, fPagina(pagina), kx, ky);
+    tFuentes fuentes;
+    pPinta(p, fPagina(pagina), kx, ky, fuentes);
 }
 
-void clsDocumentoInforme::pPinta(QPainter& p, const clsPaginaInforme& pagina, double kx, double ky) {
+void clsDocumentoInforme::pPinta(QPainter& p, const clsPaginaInforme& pagina, double kx, double ky, tFuentes& fuentes) {
     auto rect = [&](const QRectF& r) { return QRectF(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky); };
-    QString fuenteActual;
-    double tamanoActual = -1;
-    bool n = false, c = false, s = false;
-    QFont font;
     QColor colorActual;
     p.setPen(colorActual);
-    std::optional<QFontMetricsF> metricas;
+    const tFuentes::tFuente* actual = nullptr;
     for (const clsOpDibujo& op : pagina.ops) {
         switch (op.tipo) {
         case clsOpDibujo::Texto: {
-            if (op.fuente != fuenteActual || op.tamano != tamanoActual || op.negrita != n || op.cursiva != c ||
-                op.subrayado != s) {
-                font = QFont(op.fuente);
-                font.setPointSizeF(op.tamano > 0 ? op.tamano : 9);
-                font.setBold(op.negrita);
-                font.setItalic(op.cursiva);
-                font.setUnderline(op.subrayado);
-                p.setFont(font);
-                metricas.emplace(font, p.device());
-                fuenteActual = op.fuente;
-                tamanoActual = op.tamano;
-                n = op.negrita;
-                c = op.cursiva;
-                s = op.subrayado;
+            if (!actual || op.fuente != actual->nombre || op.tamano != actual->tamano || op.negrita != actual->negrita ||
+                op.cursiva != actual->cursiva || op.subrayado != actual->subrayado) {
+                actual = &fuentes.fDe(op, p.device());
+                p.setFont(actual->font);
             }
             if (op.color != colorActual) {
                 p.setPen(op.color);
@@ -102,10 +119,10 @@ void clsDocumentoInforme::pPinta(QPainter& p, const clsPaginaInforme& pagina, do
                 // One line from its baseline: much cheaper than laying the text out in a box.
                 double x = r.left();
                 if (op.alineacion != 0) {
-                    const double ancho = metricas->horizontalAdvance(op.texto);
+                    const double ancho = actual->metricas.horizontalAdvance(op.texto);
                     x = op.alineacion == 2 ? r.right() - ancho : r.left() + (r.width() - ancho) / 2;
                 }
-                p.drawText(QPointF(x, r.top() + metricas->ascent()), op.texto);
+                p.drawText(QPointF(x, r.top() + actual->ascenso), op.texto);
             }
             break;
         }
@@ -151,13 +168,14 @@ bool clsDocumentoInforme::fPinta(QPagedPaintDevice& d, QString& error, int desde
     // The device paints from its printable area: the template's positions are on the paper.
     const QRectF util = d.pageLayout().paintRectPixels(d.logicalDpiX());
     p.translate(-util.left(), -util.top());
+    tFuentes fuentes;
     if (!m_fuente) {
         for (int i = desde; i <= hasta; ++i) {
             if (i > desde && !d.newPage()) {
                 error = QStringLiteral("No se puede añadir la página %1 del listado").arg(i + 1);
                 return false;
             }
-            pPinta(p, paginas[i], kx, ky);
+            pPinta(p, paginas[i], kx, ky, fuentes);
         }
         p.end();
         return true;
@@ -173,7 +191,7 @@ bool clsDocumentoInforme::fPinta(QPagedPaintDevice& d, QString& error, int desde
                                         ok = false;
                                         return false;
                                     }
-                                    pPinta(p, pg, kx, ky);
+                                    pPinta(p, pg, kx, ky, fuentes);
                                     return n < hasta;
                                 },
                                 error);

@@ -90,7 +90,9 @@ public:
     QStringList fTextoPaginas() const;
 
 private:
-    static void pPinta(QPainter& p, const clsPaginaInforme& pagina, double kx, double ky);
+    // The fonts a painting has made, with their metrics on its device (kept from page to page).
+    struct tFuentes;
+    static void pPinta(QPainter& p, const clsPaginaInforme& pagina, double kx, double ky, tFuentes& fuentes);
     clsFuentePaginas m_fuente;
     int m_numPaginas = 0;
     mutable QMap<int, clsPaginaInforme> m_cache;  // around the last page asked for

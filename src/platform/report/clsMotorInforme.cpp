@@ -187,13 +187,40 @@ QDateTime fFechaISO(const QString& s) {
 
 // Spanish number text: "." between thousands, "," before the decimals.
 QString fNumeroEs(double d, int decimales, bool miles) {
-    QString t = QString::number(std::fabs(d), 'f', decimales);
-    QString entera = t.section(QLatin1Char('.'), 0, 0);
-    const QString frac = decimales > 0 ? t.section(QLatin1Char('.'), 1) : QString();
-    if (miles)
-        for (int i = int(entera.size()) - 3; i > 0; i -= 3) entera.insert(i, QLatin1Char('.'));
-    QString r = frac.isEmpty() ? entera : entera + QLatin1Char(',') + frac;
-    if (d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0) r.prepend(QLatin1Char('-'));
+    const QString t = QString::number(std::fabs(d), 'f', decimales);
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const qsizetype entera = punto < 0 ? t.size() : punto;
+    const bool menos = d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0;
+    QString r;
+    r.reserve(t.size() + entera / 3 + 1);
+    if (menos) r += QLatin1Char('-');
+    for (qsizetype i = 0; i < entera; ++i) {
+        if (miles && i > 0 && (entera - i) % 3 == 0) r += QLatin1Char('.');
+        r += t[i];
+    }
+    if (decimales > 0 && punto >= 0 && punto + 1 < t.size()) {
+        r += QLatin1Char(',');
+        r += QStringView(t).mid(punto + 1);
+    }
+    return r;
+}
+
+// A day as dd/MM/yyyy writes it, for the years of four digits: no date-time made for it (the
+// form of almost every date a listing prints).
+bool fEsDiaCorto(const QDate& d) { return d.isValid() && d.year() >= 1000 && d.year() <= 9999; }
+QString fDiaCorto(const QDate& d) {
+    QString r(10, Qt::Uninitialized);
+    QChar* p = r.data();
+    const auto dos = [&p](int n) {
+        *p++ = QLatin1Char(char('0' + n / 10));
+        *p++ = QLatin1Char(char('0' + n % 10));
+    };
+    dos(d.day());
+    *p++ = QLatin1Char('/');
+    dos(d.month());
+    *p++ = QLatin1Char('/');
+    dos(d.year() / 100);
+    dos(d.year() % 100);
     return r;
 }
 
@@ -202,15 +229,26 @@ QString fNumeroEs(double d, int decimales, bool miles) {
 QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
     if (v.isNull()) return QString();
     const bool fmtFecha = formato.contains(QLatin1Char('d')) || formato.contains(QLatin1Char('y'));
+    const bool diaCorto = !fmtFecha || formato == QLatin1String("dd/MM/yyyy");
     QVariant x = v;
     if (x.typeId() == QMetaType::QString && fEsFechaISO(x.toString())) {
         const QString t = x.toString();
-        if (!fmtFecha)  // dd/MM/yyyy straight from the stored text
-            return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+        const auto dia = [&t] { return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4); };
+        if (!fmtFecha) return dia();  // dd/MM/yyyy straight from the stored text
+        // and so when that is the format, for a day that is one
+        if (diaCorto) {
+            const auto num = [&t](int desde, int largo) { return QStringView(t).mid(desde, largo).toInt(); };
+            if (num(0, 4) >= 1000 && QDate::isValid(num(0, 4), num(5, 2), num(8, 2))) return dia();
+        }
         const QDateTime d = fFechaISO(t);
         if (d.isValid()) x = d;
     }
     if (clsFormulaInforme::fEsFecha(x)) {
+        if (diaCorto) {
+            const QDateTime dt = x.typeId() == QMetaType::QDate ? QDateTime() : x.toDateTime();
+            const QDate dia = x.typeId() == QMetaType::QDate ? x.toDate() : dt.isValid() ? dt.date() : QDate();
+            if (fEsDiaCorto(dia)) return fDiaCorto(dia);
+        }
         const QDateTime d = x.typeId() == QMetaType::QDate ? QDateTime(x.toDate(), QTime(0, 0)) : x.toDateTime();
         if (fmtFecha) return d.toString(formato);
         return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -281,23 +319,54 @@ struct clsMotorInforme::Impl {
         clsPlantillaInforme* p = nullptr;
         Datos datos;
         const QVector<QVariant>* fila = nullptr;
-        // Row r decoded. Two rows are kept decoded: the record and the one before it (a group
-        // footer reads the previous record while `fila` still points at the current one).
+        // Row r, for `fila`. Two rows are kept: the record and the one before it (a group
+        // footer reads the previous record while `fila` still points at the current one). A row
+        // is decoded when a field of it is first read (fCelda): a pass that reads none of its
+        // fields, as the page count's, decodes nothing.
         const QVector<QVariant>* fFila(qsizetype r) {
             for (int k = 0; k < 2; ++k)
                 if (decodificada[k] == r) return &filaDecodificada[k];
             const int k = fila == &filaDecodificada[0] ? 1 : 0;
-            datos.filas.pLee(r, filaDecodificada[k]);
             decodificada[k] = r;
+            hecha[k] = false;
             return &filaDecodificada[k];
         }
-        // After `datos` changed: nothing decoded is valid any more.
+        // Column i of the row `fila` points at.
+        QVariant fCelda(int i) {
+            const int k = fila == &filaDecodificada[0] ? 0 : 1;
+            if (!hecha[k]) {
+                datos.filas.pLee(decodificada[k], filaDecodificada[k]);
+                hecha[k] = true;
+            }
+            return filaDecodificada[k].value(i);
+        }
+        // The column of a field a formula names ("tabla.campo" in `datos.indice`), found once
+        // for each node's name strings: a formula's field is looked up on every record, and
+        // the name is then known by the buffers of its strings. The copies kept here hold
+        // those buffers, so that no other name can come to live in them.
+        struct tColumna {
+            QString tabla, campo;
+            int i;
+        };
+        QVector<tColumna> columnas;
+        int fColumna(const QString& tabla, const QString& campo) {
+            for (const tColumna& c : columnas)
+                if (c.tabla.constData() == tabla.constData() && c.campo.constData() == campo.constData() &&
+                    c.tabla.size() == tabla.size() && c.campo.size() == campo.size())
+                    return c.i;
+            const int i = datos.indice.value((tabla + QLatin1Char('.') + campo).toLower(), -1);
+            if (columnas.size() < 64) columnas.append({tabla, campo, i});
+            return i;
+        }
+        // After `datos` changed: nothing decoded is valid any more, nor any column found.
         void pOlvidaFilas() {
+            columnas.clear();
             decodificada[0] = decodificada[1] = -1;
             fila = nullptr;
         }
         QVector<QVariant> filaDecodificada[2];
         qsizetype decodificada[2] = {-1, -1};
+        bool hecha[2] = {false, false};  // filaDecodificada[k] holds row decodificada[k]
         clsContextoFormula ctx;
         QVector<const clsObjetoInforme*> totales;
         QVector<int> nivelTotal;  // group level each total reads (0 report, -1 page)
@@ -335,8 +404,8 @@ struct clsMotorInforme::Impl {
         Nivel* pn = &n;
         n.ctx.campo = [pn](const QString& tabla, const QString& campo) -> QVariant {
             if (!pn->fila) return {};
-            const int i = pn->datos.indice.value((tabla + QLatin1Char('.') + campo).toLower(), -1);
-            return i < 0 ? QVariant() : pn->fila->value(i);
+            const int i = pn->fColumna(tabla, campo);
+            return i < 0 ? QVariant() : pn->fCelda(i);
         };
     }
 
@@ -490,13 +559,20 @@ struct clsMotorInforme::Impl {
         n.fila = nullptr;
         QVector<int> idx(nf);
         for (int i = 0; i < nf; ++i) idx[i] = i;
-        std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        const auto antes = [&](int a, int b) {
             for (int k = 0; k < claves.size(); ++k) {
                 const int c = clsFormulaInforme::fCompara(valores[a][k], valores[b][k]);
                 if (c != 0) return asc[k] ? c < 0 : c > 0;
             }
             return false;
-        });
+        };
+        // rows that come in order already (the query sorts by the same columns, most often)
+        // stay as they are: a stable sort would not move one of them
+        if (std::is_sorted(idx.cbegin(), idx.cend(), antes)) {
+            n.pOlvidaFilas();
+            return true;
+        }
+        std::stable_sort(idx.begin(), idx.end(), antes);
         valores = {};
         n.datos.filas = n.datos.filas.fReordenadas(idx);
         n.pOlvidaFilas();
@@ -642,7 +718,9 @@ struct clsMotorInforme::Impl {
                        clsFilaInforme* fila) {
         if (!error.isEmpty()) return;
         if (contando) {
-            if (o.tipo == clsObjetoInforme::Campo) clsFormulaInforme::fEvalua(o.expr, n.ctx, error);
+            // (a lone field cannot fail: it reads its column, or nothing)
+            if (o.tipo == clsObjetoInforme::Campo && !(o.expr && o.expr->tipo == NodoFormula::Campo))
+                clsFormulaInforme::fEvalua(o.expr, n.ctx, error);
             return;
         }
         clsPaginaInforme& pag = pagina;
@@ -748,6 +826,13 @@ struct clsMotorInforme::Impl {
     void pAcumula(Nivel& n) {
         for (int i = 0; i < n.totales.size(); ++i) {
             const QVariant v = n.totales[i]->expr ? clsFormulaInforme::fEvalua(n.totales[i]->expr, n.ctx, error) : QVariant(1);
+            if (n.totales[i]->funcion == QLatin1String("cuenta")) {
+                // a count gives the number of records only: nothing else of them is kept
+                ++n.accInforme[i].cuenta;
+                ++n.accPagina[i].cuenta;
+                for (auto& g : n.accGrupo) ++g[i].cuenta;
+                continue;
+            }
             n.accInforme[i].pAnade(v);
             n.accPagina[i].pAnade(v);
             for (auto& g : n.accGrupo) g[i].pAnade(v);
