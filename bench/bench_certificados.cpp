@@ -1,7 +1,7 @@
 // Cost of the generation of registration certificates on the embedded back-end: 20,000 open
 // entry rows over 200 days registered by fGeneraExplotacion in its one unit of work, beside the
 // same headers, lines, counter and history marks written by raw prepared statements in one
-// transaction (ratio printed, target at most 4x), and beside the same rows written the plain way on
+// transaction (the first baseline), and beside the same rows written the plain way on
 // the library's C API: a few statements a day. With PRADOMAR_BENCH_PG naming a server, the
 // generation on the server beside the same few statements a day by raw libpq.
 
@@ -282,7 +282,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe(std::string("BM_Generacion"), std::string("BM_Directo"));
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("generation of 20,000 open rows / raw prepared statements", 4.0);
+    std::printf("generation of 20,000 open rows / the first raw baseline, the same rows by QtSql "
+                "prepared statements a row (not the plain C API): %.2fx\n",
+                informe.fRazon("BM_Generacion", "BM_Directo"));
     std::printf("generation of 20,000 open rows / the same rows by a few statements a day on the C API: %.2fx (target <= "
                 "3.0x)\n",
                 informe.fRazon("BM_Generacion", "BM_CrudoC"));

@@ -342,7 +342,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Escritor", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("line writer / raw prepared insert", 3);
+    std::printf("line writer / the first raw baseline, a prepared insert of each line (no counters read or kept): "
+                "%.2fx\n",
+                informe.fRazon("BM_Escritor", "BM_Directo"));
     std::printf("line writer / the same lines and counters on the C API: %.2fx (target <= 3.0x)\n",
                 informe.fRazon("BM_Escritor", "BM_CrudoC"));
     std::printf("batch writer / the same lines and counters on the C API: %.2fx (target <= 3.0x)\n",

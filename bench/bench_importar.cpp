@@ -173,10 +173,15 @@ int main(int argc, char** argv) {
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     const double r = informe.fRazon("BM_TraspasaFiches", "BM_InsercionesDirectas");
-    if (r > 0) std::printf("farm transfer of %d animals against raw prepared inserts: %.2fx\n", kAnimales, r);
+    if (r > 0)
+        std::printf("farm transfer of %d animals against the first raw baseline, prepared inserts (no census columns "
+                    "started afresh, no counts): %.2fx\n",
+                    kAnimales, r);
     const double m = informe.fRazon("BM_TraspasaFiches", "BM_InsercionesMismasFilas");
     if (m > 0)
-        std::printf("farm transfer of %d animals against the same rows and counts by raw statements: %.2fx\n", kAnimales, m);
+        std::printf("farm transfer of %d animals against the same rows and counts by raw statements: %.2fx "
+                    "(target <= 3.0x)\n",
+                    kAnimales, m);
     benchmark::Shutdown();
     return 0;
 }
