@@ -219,7 +219,9 @@ void BM_CrudoPg(benchmark::State& estado) {
     });
 }
 
-// The same additions on the server by the same raw passes, libpq statements in one transaction.
+// The same additions on the server by the same raw passes, libpq statements in one transaction;
+// the tables' planner statistics taken first, untimed, as a server in use keeps them (without
+// them the planner takes the exit lines' pass for a few rows and walks it row by row).
 void BM_CrudoPasesPg(benchmark::State& estado) {
     if (!fPreparaGranjaServidor()) return estado.SkipWithError("no server data folder");
     if (gConFiches().fMotor() != MotorBD::PostgreSQL) return estado.SkipWithError("no server session");
@@ -227,6 +229,8 @@ void BM_CrudoPasesPg(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pQuitaAnadidas();
+        for (const char* t : {"HistGana", "Ganado", "CLineGan", "CCabeGan"})
+            PQclear(PQexec(pg, fSqlPg((std::string("ANALYZE ") + t).c_str()).c_str()));
         estado.ResumeTiming();
         PQclear(PQexec(pg, "BEGIN"));
         int anadidas = 0;
