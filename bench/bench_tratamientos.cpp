@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
     std::printf("%d withdrawal checks on %d treatments: %.3f s (target < 0.3 s)\n", kConsultas, kTratamientos,
                 informe.consultas / 1000.0);
     if (informe.crudoPg > 0)
-        std::printf("fAnadeTratam on the server / the same work by raw libpq statements: %.2fx (target <= 4x)\n",
+        std::printf("fAnadeTratam on the server / the same work by raw libpq statements: %.2fx (target <= 4.0x)\n",
                     informe.servidor / informe.crudoPg);
     pCierraServidorBench();
     gSesion().con = clsConexionesExplotacion();
