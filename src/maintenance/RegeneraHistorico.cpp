@@ -114,8 +114,9 @@ public:
     // ends the run with nothing kept, and fRehacer() tells it is to be run again with them.
     clsRegeneracion(const clsPasesHistorico& pases, const std::function<bool(const clsAvanceHistorico&)>& avance,
                     bool sinPuntos = false)
-        : m_pases(pases), m_avance(avance), m_fiches(gConFiches()), m_sinPuntos(sinPuntos), m_farm(gConfiguracion().Explotacion),
-          m_explotacion(fIdExplotacion(m_farm)), m_insertaLinea(fInsercion(S("HistGana"), fColumnasLinea())),
+        : m_pases(pases), m_avance(avance), m_fiches(gConFiches()), m_sinPuntos(sinPuntos),
+          m_farm(gConfiguracion().Explotacion), m_explotacion(fIdExplotacion(m_farm)),
+          m_insertaLinea(fInsercion(S("HistGana"), fColumnasLinea())),
           m_insertaFicha(fInsercion(S("Ganado"), fColumnasFicha())) {}
 
     clsResultadoHistorico fEjecuta() {
