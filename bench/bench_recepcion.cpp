@@ -86,7 +86,8 @@ void BM_Crudo(benchmark::State& state) {
 }
 
 // The same work the plain way: the transfer read whole and its length checked; each document
-// record's name and each code record's 16 bytes checked for control bytes (below 32, 127), the
+// record's name checked for control bytes (below 32, 127) and for a name of a file in the folder,
+// each code record's 16 bytes checked for control bytes, the
 // code trimmed of blanks and space-filled to 16 with CR LF; the folder listed once; for each
 // document its file's former contents looked for, its new contents written to a file beside it,
 // every such file synced (fdatasync, on up to 16 threads side by side) and renamed into place.
@@ -114,7 +115,11 @@ void BM_CrudoMismo(benchmark::State& state) {
             const char* r = datos.constData() + i;
             if (r[0] == '1') {
                 if (control(r + 1, 18)) return state.SkipWithError("control bytes");
-                documentos.push_back({QByteArray(r + 1, 18).trimmed(), {}});
+                const QByteArray nombre = QByteArray(r + 1, 18).trimmed();
+                if (nombre.isEmpty() || nombre == "." || nombre == ".." || nombre.contains('/') || nombre.contains('\\') ||
+                    nombre.contains(':'))
+                    return state.SkipWithError("a document's name");
+                documentos.push_back({nombre, {}});
             } else if (r[0] == '2') {
                 if (documentos.empty() || control(r + 1, 16)) return state.SkipWithError("a code out of place");
                 int desde = 1, hasta = 17;
