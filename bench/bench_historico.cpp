@@ -351,14 +351,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
-    // the raw side's connection opened with each run, on the files of the session then
-    const auto crudo = [] {
-        sqlite3* db = fAbreDirecto();
-        if (!db) return false;
-        sqlite3_busy_timeout(db, 5000);
-        const bool bien = fCrudoC(db, fInsercionCrudaC());
-        sqlite3_close(db);
-        return bien;
+    // the raw side's connection opened with each run, on the files of the session then; for the
+    // line writer each line in a unit of its own, as it writes them
+    const auto crudoDe = [](bool porLinea) {
+        return [porLinea] {
+            sqlite3* db = fAbreDirecto();
+            if (!db) return false;
+            sqlite3_busy_timeout(db, 5000);
+            const bool bien = fCrudoC(db, fInsercionCrudaC(), porLinea);
+            sqlite3_close(db);
+            return bien;
+        };
     };
     const auto vacia = [] {
         pVacia();
@@ -366,8 +369,9 @@ int main(int argc, char** argv) {
     };
     pRegistraCrecimiento(fPreparaSesion, QStringLiteral("99"),
                          {"line writer, 10,000 lines", vacia,
-                          [] { return fEscribe(fEscritor, [] { return true; }); }, crudo});
-    pRegistraCrecimiento(fPreparaSesion, QStringLiteral("99"), {"batch writer, 10,000 lines", vacia, fLote, crudo});
+                          [] { return fEscribe(fEscritor, [] { return true; }); }, crudoDe(true)});
+    pRegistraCrecimiento(fPreparaSesion, QStringLiteral("99"),
+                         {"batch writer, 10,000 lines", vacia, fLote, crudoDe(false)});
     // after the embedded back-end: the session moves to the server's farm
     if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_EscritorServidor", [](benchmark::State& e) {
