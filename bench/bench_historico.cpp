@@ -194,6 +194,8 @@ void pSiguiente(double& registro, double& hoja, double& linea) {
 // own (a savepoint) that reads the highest register number and the counters, advances the
 // counters and writes the line.
 bool fCrudoC(sqlite3* db, const std::string& sql, bool porLinea = false) {
+    // the savepoints' journals in memory, as the program's connection keeps them
+    if (porLinea) sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     bool bien = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt *mayor = nullptr, *contadores = nullptr, *insercion = nullptr, *escritura = nullptr, *punto = nullptr,
                  *suelta = nullptr;
