@@ -113,11 +113,14 @@ inline void pConAnadidor(benchmark::State& estado, const QString& carpeta, const
     f.fEjecuta(QStringLiteral("DELETE FROM ComprasMedica WHERE IdExp = ? AND Receta = 'RAD'"), {farm});
 }
 
-// The line printed for a run under the adder: its length beside the raw baseline, the adder's pace.
+// The line printed for a run under the adder: its length beside the raw baseline (with its target
+// unless `objetivo` is 0), the adder's pace.
 inline void pImprimeConAnadidor(const char* que, const char* base, double razon, double objetivo,
                                 const clsRitmoAnadidor& ritmo) {
     if (razon <= 0) return;
-    std::printf("%s while another process adds / %s: %.2fx (target <= %.1fx); the adder: %.0f treatments a second "
+    char meta[32] = "";
+    if (objetivo > 0) std::snprintf(meta, sizeof meta, " (target <= %.1fx)", objetivo);
+    std::printf("%s while another process adds / %s: %.2fx%s; the adder: %.0f treatments a second "
                 "alone, %.0f while the runs go on\n",
-                que, base, razon, objetivo, ritmo.solo, ritmo.durante);
+                que, base, razon, meta, ritmo.solo, ritmo.durante);
 }

@@ -3,7 +3,10 @@
 // manifest) and restored from that backup (every file checked first, the live files kept aside
 // until the end), beside plain QFile::copy of the same database files each way and beside the
 // database library's own online backup of each file (what its shell's .backup and .restore do:
-// the backup onto new files, the restore into the live ones under their journal). Also printed: how
+// the backup onto new files, the restore into the live ones under their journal); the restore
+// also beside the same work done the plain way (the manifest read, each file's digest and
+// integrity check, the live files copied aside and synced, a marker, each file written in place by
+// the library's online backup without a journal, the companion files, four files at a time). Also printed: how
 // long the backup held the shared-tables file read-locked, the time other processes wait at most
 // to write it while a backup runs.
 
@@ -13,12 +16,22 @@
 #include "InformeRazon.h"
 #include "SesionBench.h"
 
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
+#include <thread>
+#include <vector>
 
 #include "common/Globales.h"
 #include "maintenance/copias/CopiaSeguridad.h"
@@ -162,6 +175,159 @@ void BM_RestauracionFicheros(benchmark::State& estado) {
     }
 }
 
+// Runs trabajo(i) for every i below n on four threads; false when one failed.
+bool fCuatroALaVez(int n, const std::function<bool(int)>& trabajo) {
+    std::atomic<int> siguiente{0};
+    std::atomic<bool> fallo{false};
+    std::vector<std::thread> hilos;
+    for (int h = 0; h < 4; ++h)
+        hilos.emplace_back([&] {
+            for (int i; !fallo && (i = siguiente++) < n;)
+                if (!trabajo(i)) fallo = true;
+        });
+    for (std::thread& h : hilos) h.join();
+    return !fallo;
+}
+
+// The SHA-256 of a file in lower-case hex, read in pieces of 1 MB; empty when it cannot be read.
+QByteArray fSha256Plano(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    EVP_MD_CTX* c = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(c, EVP_sha256(), nullptr);
+    QByteArray trozo(1 << 20, Qt::Uninitialized);
+    for (qint64 n; (n = f.read(trozo.data(), trozo.size())) > 0;) EVP_DigestUpdate(c, trozo.constData(), size_t(n));
+    unsigned char h[EVP_MAX_MD_SIZE];
+    unsigned int largo = 0;
+    EVP_DigestFinal_ex(c, h, &largo);
+    EVP_MD_CTX_free(c);
+    return QByteArray(reinterpret_cast<const char*>(h), int(largo)).toHex();
+}
+
+// One statement stepped to its end; its first column's text in `primero` when asked.
+bool fPasos(sqlite3* bd, const char* sql, std::string* primero = nullptr) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(bd, sql, -1, &s, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        if (primero && primero->empty()) *primero = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE;
+}
+
+// A backup file checked: its size and digest against the manifest's, its integrity, its tables read.
+bool fCompruebaPlano(const QString& ruta, qint64 tamano, const QByteArray& sha256) {
+    if (QFileInfo(ruta).size() != tamano || fSha256Plano(ruta) != sha256) return false;
+    sqlite3* bd = nullptr;
+    bool bien = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &bd, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    std::string resultado;
+    bien = bien && fPasos(bd, "PRAGMA integrity_check", &resultado) && resultado == "ok" &&
+           fPasos(bd, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    sqlite3_close(bd);
+    return bien;
+}
+
+// A live file copied aside under its read lock: its bytes onto a new file, synced.
+bool fApartePlano(const QString& vivo, const QString& aparte) {
+    sqlite3* bd = nullptr;
+    bool bien = sqlite3_open(QFile::encodeName(vivo).constData(), &bd) == SQLITE_OK &&
+                sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                fPasos(bd, "SELECT name FROM sqlite_master");
+    if (bien) {
+        QFile o(vivo), d(aparte);
+        bien = o.open(QIODevice::ReadOnly) && d.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QByteArray trozo(1 << 20, Qt::Uninitialized);
+        for (qint64 n; bien && (n = o.read(trozo.data(), trozo.size())) > 0;) bien = d.write(trozo.constData(), n) == n;
+        bien = bien && d.flush() && ::fdatasync(d.handle()) == 0;
+    }
+    sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(bd);
+    return bien;
+}
+
+// A live file written in place from the backup by the library's online backup, without a journal.
+bool fEnSuSitioPlano(const QString& copia, const QString& vivo) {
+    sqlite3 *o = nullptr, *d = nullptr;
+    bool bien = sqlite3_open_v2(QFile::encodeName(copia).constData(), &o, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                sqlite3_exec(o, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                fPasos(o, "SELECT name FROM sqlite_master") &&
+                sqlite3_open(QFile::encodeName(vivo).constData(), &d) == SQLITE_OK &&
+                sqlite3_exec(d, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (bien) {
+        sqlite3_backup* b = sqlite3_backup_init(d, "main", o, "main");
+        bien = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        bien = sqlite3_backup_finish(b) == SQLITE_OK && bien;
+    }
+    sqlite3_exec(o, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(o);
+    sqlite3_close(d);
+    return bien;
+}
+
+// The same restore the plain way: the manifest read; each file of it checked (size, digest, and
+// for a database its integrity and tables), four at a time; every live database copied aside,
+// four at a time, and a marker naming them written; each written in place from the backup, four
+// at a time; the marker and the copies aside removed; each companion file written whole over the
+// one in place.
+void BM_RestauracionPlana(benchmark::State& estado) {
+    for (auto _ : estado) {
+        QSettings manifiesto(gCopia + QStringLiteral("/Copia.ini"), QSettings::IniFormat);
+        struct tFichero {
+            QString nombre, origen;
+            qint64 tamano;
+            QByteArray sha256;
+        };
+        std::vector<tFichero> ficheros;
+        const int n = manifiesto.beginReadArray(QStringLiteral("Ficheros"));
+        for (int i = 0; i < n; ++i) {
+            manifiesto.setArrayIndex(i);
+            ficheros.push_back({manifiesto.value(QStringLiteral("Nombre")).toString(),
+                                manifiesto.value(QStringLiteral("Origen")).toString(),
+                                manifiesto.value(QStringLiteral("Tamano")).toLongLong(),
+                                manifiesto.value(QStringLiteral("Sha256")).toString().toLower().toLatin1()});
+        }
+        manifiesto.endArray();
+        std::vector<int> bases, otros;
+        for (int i = 0; i < n; ++i) (ficheros[size_t(i)].nombre.endsWith(QLatin1String(".db")) ? bases : otros).push_back(i);
+        if (bases.empty()) return estado.SkipWithError("no manifest");
+        const bool comprobadas = fCuatroALaVez(n, [&](int i) {
+            const tFichero& f = ficheros[size_t(i)];
+            const QString ruta = gCopia + QLatin1Char('/') + f.nombre;
+            if (!f.nombre.endsWith(QLatin1String(".db")))
+                return QFileInfo(ruta).size() == f.tamano && fSha256Plano(ruta) == f.sha256;
+            return fCompruebaPlano(ruta, f.tamano, f.sha256);
+        });
+        if (!comprobadas) return estado.SkipWithError("a backup file did not check");
+        const QString aparte = fDatos() + QStringLiteral("/RestauracionPlana");
+        QDir().mkpath(aparte);
+        const auto vivo = [&](int i) { return fDatos() + QLatin1Char('/') + ficheros[size_t(bases[size_t(i)])].nombre; };
+        const auto suCopia = [&](int i) { return aparte + QLatin1Char('/') + ficheros[size_t(bases[size_t(i)])].nombre; };
+        QByteArray marca;
+        for (int b : bases) marca += "copia;" + ficheros[size_t(b)].nombre.toUtf8() + '\n';
+        QSaveFile marcador(aparte + QStringLiteral("/Restauracion.txt"));
+        const int k = int(bases.size());
+        if (!fCuatroALaVez(k, [&](int i) { return fApartePlano(vivo(i), suCopia(i)); }) ||
+            !marcador.open(QIODevice::WriteOnly) || marcador.write(marca) != marca.size() || !marcador.commit())
+            return estado.SkipWithError("the copies aside failed");
+        if (!fCuatroALaVez(k, [&](int i) {
+                return fEnSuSitioPlano(gCopia + QLatin1Char('/') + ficheros[size_t(bases[size_t(i)])].nombre, vivo(i));
+            }))
+            return estado.SkipWithError("a file was not written in place");
+        QFile::remove(aparte + QStringLiteral("/Restauracion.txt"));
+        for (int i = 0; i < k; ++i) QFile::remove(suCopia(i));
+        for (int o : otros) {
+            const tFichero& f = ficheros[size_t(o)];
+            const QString destino =
+                (f.origen == QLatin1String("datos") ? fDatos() : fCarpetaPrograma()) + QLatin1Char('/') + f.nombre;
+            QFile origen(gCopia + QLatin1Char('/') + f.nombre);
+            QSaveFile escrito(destino);
+            if (!QDir().mkpath(QFileInfo(destino).absolutePath()) || !origen.open(QIODevice::ReadOnly) ||
+                !escrito.open(QIODevice::WriteOnly) || escrito.write(origen.readAll()) < 0 || !escrito.commit())
+                return estado.SkipWithError("a companion file was not written");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,16 +359,20 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_RestauracionLibreria", BM_RestauracionLibreria)
         ->Unit(benchmark::kMillisecond)->Iterations(2);
+    benchmark::RegisterBenchmark("BM_RestauracionPlana", BM_RestauracionPlana)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("backup / QFile::copy of the database files: %.2fx\n", informe.fRazon("BM_Copia", "BM_CopiaFicheros"));
-    std::printf("restore / QFile::copy of the database files: %.2fx\n",
+    std::printf("restore / the first raw baseline, QFile::copy of the database files (no checks, no copies aside, "
+                "no companion files): %.2fx\n",
                 informe.fRazon("BM_Restauracion", "BM_RestauracionFicheros"));
     std::printf("backup / the library's online backup of each file: %.2fx\n",
                 informe.fRazon("BM_Copia", "BM_CopiaLibreria"));
     std::printf("restore / the library's online backup into each live file: %.2fx\n",
                 informe.fRazon("BM_Restauracion", "BM_RestauracionLibreria"));
+    std::printf("restore / the same checks, copies aside and writes in place the plain way: %.2fx (target <= 3.0x)\n",
+                informe.fRazon("BM_Restauracion", "BM_RestauracionPlana"));
     std::printf("shared-tables file read-locked during a backup: %lld ms at most\n", gMsBloqueo);
     gSesion().con = clsConexionesExplotacion();
     return 0;

@@ -191,8 +191,9 @@ int main(int argc, char** argv) {
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     for (const char* n : {"1000", "10000", "50000"})
-        std::printf("chain of %s & terms: compile / writing the text %.2fx, / one pass writing the SQL and its values "
-                    "%.2fx\n",
+        std::printf("chain of %s & terms: compile / the first raw baseline, writing the text alone (no formula read, "
+                    "no values) %.2fx; / the same work raw, one pass writing the SQL and its values: %.2fx (target <= "
+                    "3.0x)\n",
                     n, informe.fRazon(std::string("BM_Compila/") + n, std::string("BM_Texto/") + n),
                     informe.fRazon(std::string("BM_Compila/") + n, std::string("BM_UnaPasada/") + n));
     const double t1 = informe.t.count("BM_Compila/1000") ? informe.t.at("BM_Compila/1000") : 0;

@@ -2,14 +2,23 @@
 // register book holds 100,000 lines copied into the test server (PRADOMAR_TEST_PG), every
 // declared table of the file in its own unit, the rows passed through prepared statements,
 // beside the same lines read with the sqlite3 library and written by raw prepared inserts of
-// QtSql in one transaction. The ratio is printed; without a server nothing runs.
+// QtSql in one transaction (the first baseline), and beside the same copy done the plain way on
+// the sqlite3 and libpq C APIs: every table of the file that the server's schema of the farm
+// holds, its columns both sides hold, emptied of the farm's rows and written row by row by a
+// prepared statement, each table in a transaction of its own. The ratios are printed; without a
+// server nothing runs.
 
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "common/Avisos.h"
 #include "InformeRazon.h"
@@ -129,6 +138,89 @@ void BM_InsercionesDirectas(benchmark::State& estado) {
     }
 }
 
+// The same copy the plain way: the source file opened read-only by sqlite3, its tables listed;
+// the columns of the server's schema of the farm read once by libpq; for each source table the
+// schema holds, the columns both hold, and in a transaction of its own the farm's rows deleted
+// (every row when the table has no farm column), the source rows read and each sent by one
+// prepared statement with its values as text.
+void BM_CopiaCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    clsConexionBD granja;
+    if (!granja.fAbreBDSobre(gConFiches(), fRutaDatos(fCarpetaDatos(), QStringLiteral("Fiches03.db"))) ||
+        granja.fMotor() != MotorBD::PostgreSQL)
+        return estado.SkipWithError("farm");
+    PGconn* pg = *static_cast<PGconn**>(granja.fBaseQt().driver()->handle().data());
+    const QByteArray fuente = QFile::encodeName(gOrigen->fRuta(QStringLiteral("Fiches03.db")));
+    const auto minusculas = [](std::string t) {
+        for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    for (auto _ : estado) {
+        std::string error;
+        long filas = 0;
+        std::map<std::string, std::vector<std::string>> destino;  // table -> its columns, in lower case
+        PGresult* r = PQexec(pg, "SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
+                                 "'f03' ORDER BY table_name, ordinal_position");
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) return estado.SkipWithError(PQerrorMessage(pg));
+        for (int i = 0; i < PQntuples(r); ++i) destino[minusculas(PQgetvalue(r, i, 0))].push_back(minusculas(PQgetvalue(r, i, 1)));
+        PQclear(r);
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(fuente.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::vector<std::string> tablas;
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) tablas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        for (const std::string& t : tablas) {
+            const auto d = destino.find(minusculas(t));
+            if (d == destino.end()) continue;
+            std::vector<std::string> columnas;
+            sqlite3_prepare_v2(db, ("PRAGMA table_info(\"" + t + "\")").c_str(), -1, &s, nullptr);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                const std::string c = minusculas(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+                for (const std::string& e : d->second)
+                    if (e == c) columnas.push_back(c);
+            }
+            sqlite3_finalize(s);
+            if (columnas.empty()) continue;
+            bool conExp = false;
+            std::string lista, marcas;
+            for (size_t i = 0; i < columnas.size(); ++i) {
+                conExp = conExp || columnas[i] == "idexp";
+                lista += (i ? ", \"" : "\"") + columnas[i] + "\"";
+                marcas += (i ? ", $" : "$") + std::to_string(i + 1);
+            }
+            const std::string tabla = "f03.\"" + d->first + "\"";
+            PQclear(PQexec(pg, "BEGIN"));
+            r = PQexec(pg, ("DELETE FROM " + tabla + (conExp ? " WHERE idexp = '03'" : "")).c_str());
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && error.empty()) error = PQerrorMessage(pg);
+            PQclear(r);
+            r = PQprepare(pg, "copia_cruda", ("INSERT INTO " + tabla + " (" + lista + ") VALUES (" + marcas + ")").c_str(),
+                          0, nullptr);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && error.empty()) error = PQerrorMessage(pg);
+            PQclear(r);
+            sqlite3_prepare_v2(db, ("SELECT " + lista + " FROM \"" + t + "\"" + (conExp ? " WHERE idexp = '03'" : "")).c_str(),
+                               -1, &s, nullptr);
+            std::vector<const char*> valores(columnas.size());
+            while (error.empty() && sqlite3_step(s) == SQLITE_ROW) {
+                for (size_t i = 0; i < columnas.size(); ++i)
+                    valores[i] = reinterpret_cast<const char*>(sqlite3_column_text(s, int(i)));
+                r = PQexecPrepared(pg, "copia_cruda", int(valores.size()), valores.data(), nullptr, nullptr, 0);
+                if (PQresultStatus(r) != PGRES_COMMAND_OK) error = PQerrorMessage(pg);
+                PQclear(r);
+                ++filas;
+            }
+            sqlite3_finalize(s);
+            PQclear(PQexec(pg, "DEALLOCATE copia_cruda"));
+            PQclear(PQexec(pg, error.empty() ? "COMMIT" : "ROLLBACK"));
+            if (!error.empty()) break;
+        }
+        sqlite3_close(db);
+        if (!error.empty()) return estado.SkipWithError(error.c_str());
+        if (filas < kLineas) return estado.SkipWithError("the plain copy wrote fewer rows");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,10 +232,19 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("BM_CopiaServidor", BM_CopiaServidor)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_InsercionesDirectas", BM_InsercionesDirectas)->Unit(benchmark::kMillisecond)->Iterations(2);
+    benchmark::RegisterBenchmark("BM_CopiaCruda", BM_CopiaCruda)->Unit(benchmark::kMillisecond)->Iterations(2);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     const double r = informe.fRazon("BM_CopiaServidor", "BM_InsercionesDirectas");
-    if (r > 0) std::printf("server copy of a farm file of %d lines against raw prepared inserts: %.2fx\n", kLineas, r);
+    if (r > 0)
+        std::printf("server copy of a farm file of %d lines against the first raw baseline, QtSql prepared inserts of "
+                    "the book's lines alone (no other table, not the plain C API): %.2fx\n",
+                    kLineas, r);
+    const double m = informe.fRazon("BM_CopiaServidor", "BM_CopiaCruda");
+    if (m > 0)
+        std::printf("server copy of a farm file of %d lines against the same copy by the sqlite3 and libpq C APIs: "
+                    "%.2fx (target <= 4.0x)\n",
+                    kLineas, m);
     pCierraSesionPrueba();
     gServidor.reset();
     gOrigen.reset();

@@ -399,10 +399,11 @@ int main(int argc, char** argv) {
     return fEjecutaBenchLector(argc, argv, fPrepara, [](clsInformeRazon& informe) {
         std::printf("census check, 5,000 codes over 100,000 animals: %.0f ms, %.2fx one raw join\n",
                     informe.t["BM_Comprobacion"], informe.fRazon("BM_Comprobacion", "BM_JoinDirecto"));
-        std::printf("exit document of 2,000 animals from a file: %.0f ms, %.2fx raw prepared inserts\n",
+        std::printf("exit document of 2,000 animals from a file: %.0f ms, %.2fx the first raw baseline, prepared "
+                    "inserts (no file read, no checks, no filing)\n",
                     informe.t["BM_Generacion"], informe.fRazon("BM_Generacion", "BM_InsercionDirecta"));
         std::printf("exit document of 2,000 animals from a file / the same checks, rows and filing by the raw "
-                    "library: %.2fx (target <= 3x)\n",
+                    "library: %.2fx (target <= 3.0x)\n",
                     informe.fRazon("BM_Generacion", "BM_BajaCruda"));
         const double servidor = informe.fRazon("BM_GeneracionPg", "BM_CrudoPg");
         if (servidor > 0)

@@ -430,7 +430,8 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_Consulta", "BM_ConsultaCruda"));
     std::printf("breeding advisor's file, 10,000 exits / raw join and plain write: %.2fx (target <= 2.0x)\n",
                 informe.fRazon("BM_Enlace", "BM_EnlaceCrudo"));
-    std::printf("grading import, 988 rows / raw prepared inserts: %.2fx (target <= 3.0x)\n",
+    std::printf("grading import, 988 rows / the first raw baseline, a delete and an insert of each row (no "
+                "workbook read, no guides read): %.2fx\n",
                 informe.fRazon("BM_Importa", "BM_InsercionesCrudas"));
     std::printf("grading import, 988 rows / the same import raw (workbook unzipped and walked, guides read, "
                 "delete, weight and insert of each row): %.2fx (target <= 3.0x)\n",

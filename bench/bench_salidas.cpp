@@ -425,13 +425,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("exit estimate, 2 x 20,000 animals: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
+    std::printf("exit estimate, 2 x 20,000 animals: %.0f ms (target < 2000 ms), %.2fx the first raw baseline (the "
+                "census read and as many rows written: no lines counted, no dates, weights or names)\n",
                 informe.t["BM_EstimaSalida"], informe.fRazon("BM_EstimaSalida", "BM_Directo"));
-    std::printf("exit estimate: %.2fx the raw estimate (the same rows by the library alone)\n",
+    std::printf("exit estimate: %.2fx the raw estimate (the same rows by the library alone) (target <= 3.0x)\n",
                 informe.fRazon("BM_EstimaSalida", "BM_DirectoEstima"));
-    std::printf("exit weights, 20,000 animals weighed twice: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
+    std::printf("exit weights, 20,000 animals weighed twice: %.0f ms (target < 2000 ms), %.2fx the first raw baseline "
+                "(the census read and as many rows written: no weighings, figures or texts)\n",
                 informe.t["BM_PesosSalida"], informe.fRazon("BM_PesosSalida", "BM_Directo"));
-    std::printf("exit weights: %.2fx the raw exit weights (the same rows and texts by the library alone)\n",
+    std::printf("exit weights: %.2fx the raw exit weights (the same rows and texts by the library alone) "
+                "(target <= 3.0x)\n",
                 informe.fRazon("BM_PesosSalida", "BM_DirectoPesos"));
     return 0;
 }

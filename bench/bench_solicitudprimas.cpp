@@ -546,7 +546,8 @@ int main(int argc, char** argv) {
     pRegistraServidor("BM_GuardaPg", BM_GuardaPg, BM_CrudoPg);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("premium application save, 2,000 animals with the annex table / raw prepared inserts: %.2fx\n",
+    std::printf("premium application save, 2,000 animals with the annex table / the first raw baseline, prepared "
+                "inserts (no line reads): %.2fx\n",
                 informe.fRazon("BM_Guarda", "BM_Cruda"));
     std::printf("premium application save / the same work raw (line reads, inserts, annex table): %.2fx (target <= 3.0x)\n",
                 informe.fRazon("BM_Guarda", "BM_CrudaCompleta"));

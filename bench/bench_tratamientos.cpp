@@ -301,10 +301,12 @@ int main(int argc, char** argv) {
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     if (informe.directo > 0)
-        std::printf("fAnadeTratam / raw prepared insert: %.2fx (target <= 4x)\n", informe.anade / informe.directo);
+        std::printf("fAnadeTratam / the first raw baseline, a prepared insert of each row (no check of the "
+                    "animal, medicine and day, no purchase looked for): %.2fx\n",
+                    informe.anade / informe.directo);
     if (informe.crudo > 0)
         std::printf("fAnadeTratam / the same work raw (sqlite3: the check and the insert of each row, one purchase): "
-                    "%.2fx (target <= 3x)\n",
+                    "%.2fx (target <= 3.0x)\n",
                     informe.anade / informe.crudo);
     if (gSentenciasPrograma > 0 && gSentenciasCrudas > 0)
         std::printf("statements an animal on the embedded files: fAnadeTratam %.2f, the same work raw %.2f\n",
@@ -312,7 +314,7 @@ int main(int argc, char** argv) {
     std::printf("%d withdrawal checks on %d treatments: %.3f s (target < 0.3 s)\n", kConsultas, kTratamientos,
                 informe.consultas / 1000.0);
     if (informe.crudoPg > 0)
-        std::printf("fAnadeTratam on the server / the same work by raw libpq statements: %.2fx (target <= 4x)\n",
+        std::printf("fAnadeTratam on the server / the same work by raw libpq statements: %.2fx (target <= 4.0x)\n",
                     informe.servidor / informe.crudoPg);
     pCierraServidorBench();
     gSesion().con = clsConexionesExplotacion();

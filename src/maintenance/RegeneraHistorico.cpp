@@ -110,9 +110,13 @@ QStringList fColumnasFicha() {
 
 class clsRegeneracion {
 public:
-    clsRegeneracion(const clsPasesHistorico& pases, const std::function<bool(const clsAvanceHistorico&)>& avance)
-        : m_pases(pases), m_avance(avance), m_fiches(gConFiches()), m_farm(gConfiguracion().Explotacion),
-          m_explotacion(fIdExplotacion(m_farm)), m_insertaLinea(fInsercion(S("HistGana"), fColumnasLinea())),
+    // `sinPuntos`: on the server, the additions without a savepoint each; the first one refused
+    // ends the run with nothing kept, and fRehacer() tells it is to be run again with them.
+    clsRegeneracion(const clsPasesHistorico& pases, const std::function<bool(const clsAvanceHistorico&)>& avance,
+                    bool sinPuntos = false)
+        : m_pases(pases), m_avance(avance), m_fiches(gConFiches()), m_sinPuntos(sinPuntos),
+          m_farm(gConfiguracion().Explotacion), m_explotacion(fIdExplotacion(m_farm)),
+          m_insertaLinea(fInsercion(S("HistGana"), fColumnasLinea())),
           m_insertaFicha(fInsercion(S("Ganado"), fColumnasFicha())) {}
 
     clsResultadoHistorico fEjecuta() {
@@ -130,11 +134,14 @@ public:
         if (!unidad.fConfirma()) return fFallo();
         return m_r;
     }
+    bool fRehacer() const { return m_refusada; }
 
 private:
     const clsPasesHistorico& m_pases;
     const std::function<bool(const clsAvanceHistorico&)>& m_avance;
     clsConexionBD& m_fiches;
+    const bool m_sinPuntos;
+    bool m_refusada = false;  // an addition without its savepoint was refused: the run is undone
     const QString m_farm, m_explotacion, m_insertaLinea, m_insertaFicha;
     clsResultadoHistorico m_r;
     QString m_error;
@@ -272,11 +279,17 @@ private:
     // Runs one addition alone, through the connection's cached statement: false (the code noted)
     // when the database refuses it, and nothing of it is kept. The embedded back-end undoes a
     // refused statement by itself and the run goes on; the server ends the whole transaction at
-    // a refusal, so there each addition is a unit of its own.
+    // a refusal, so there each addition is a unit of its own, unless the run goes without them
+    // (m_sinPuntos): then a refusal marks the run to be undone and done again with them.
     bool fAnade(const QString& sql, const QVariantList& valores, const QString& codigo) {
         if (m_fiches.fMotor() == MotorBD::SQLite) {
             if (m_fiches.fEjecutaEnCache(sql, valores)) return true;
             m_r.rechazados << codigo;
+            return false;
+        }
+        if (m_sinPuntos) {
+            if (m_fiches.fEjecutaEnCache(sql, valores)) return true;
+            m_refusada = true;
             return false;
         }
         UnidadTrabajo una(m_fiches);
@@ -302,7 +315,7 @@ private:
             ++m_r.anadidos;
             pMarca(fClave(codigo), alta ? kAlta : kBaja);
         }
-        return true;
+        return !m_refusada;
     }
 
     // The rows of a source, each in the columns of Col, read straight from the reader.
@@ -404,7 +417,7 @@ private:
                 if (!codigo.isNull()) pMarca(codigo, kExactaFicha);
                 if (m_pases.cuentaFichas) ++m_r.anadidos;
             }
-            return true;
+            return !m_refusada;
         });
     }
 
@@ -433,6 +446,14 @@ private:
 
 clsResultadoHistorico fRegeneraHistorico(const clsPasesHistorico& pases,
                                          const std::function<bool(const clsAvanceHistorico&)>& avance) {
+    // On the server a savepoint about each addition costs two more round trips an addition: the
+    // run goes first without them, and only a run where one was refused is undone and done again
+    // with them, which keeps the others and tells the refused ones.
+    if (gConFiches().fMotor() == MotorBD::PostgreSQL) {
+        clsRegeneracion rapida(pases, avance, true);
+        const clsResultadoHistorico r = rapida.fEjecuta();
+        if (!rapida.fRehacer()) return r;
+    }
     clsRegeneracion r(pases, avance);
     return r.fEjecuta();
 }

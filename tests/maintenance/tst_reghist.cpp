@@ -1,6 +1,7 @@
 // The history regeneration on both back-ends: the lines and cards each pass adds (and what it
 // leaves), the certification copied onto the added lines, another farm's rows untouched, a
-// refused addition reported after the others are stored, a run killed in the middle that leaves
+// refused addition reported after the others are stored (in whichever pass it falls, every
+// other row as a run without that animal writes it), a run killed in the middle that leaves
 // the history and the census as they were, another user's entry saved while a run is held
 // half-way (neither lost nor doubled); the window of command 1202 driven as a user does,
 // and the restructuring window of the shut-down with its ticks.
@@ -195,6 +196,7 @@ private slots:
     }
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("HistGana"));
+        pQuitaRechazo(gConFiches(), S("Ganado"));
         for (auto& v : m_anfitrion.ventanas)
             if (auto* w = qobject_cast<QWidget*>(v.data())) delete w;
         m_anfitrion.ventanas.clear();
@@ -333,6 +335,68 @@ private slots:
         QCOMPARE(r.anadidos, 1);
         QVERIFY(fHistoria(S("R1")).isEmpty());
         QCOMPARE(fHistoria(S("R2")).size(), 1);
+    }
+
+    // An addition refused in any pass, after others were made in the passes before it and with
+    // more to make after it: every row of the history and the census, every column, as a run over
+    // the same farm without that animal leaves them, and the refused animal's rows as they were.
+    void rechazoEntrePases_data() {
+        QTest::addColumn<int>("pase");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("veces");  // the refusals told: a document's entry and exit lines are each refused
+        QTest::newRow("documents") << 1 << S("HistGana") << 2;
+        QTest::newRow("census") << 2 << S("HistGana") << 1;
+        QTest::newRow("cards") << 3 << S("Ganado") << 1;
+        QTest::newRow("entries") << 4 << S("HistGana") << 1;
+    }
+    void rechazoEntrePases() {
+        QFETCH(int, pase);
+        QFETCH(QString, tabla);
+        QFETCH(int, veces);
+        const QString rechazado = S("RZ%1").arg(pase);
+        // some work in every pass; the refused animal's rows with them when `conRechazado`
+        const auto llena = [&](bool conRechazado) {
+            pDocumento(S("P1"), S("2024"), S("A"), S("DOC1"));
+            pDocumento(S("P2"), S("2024"), S("A"), S("DOC2"));
+            pFicha(S("CEN1"));
+            pLinea(S("CEN1"), S("B"), 2, 31, D(9, 3));
+            pFicha(S("CEN9"));
+            pLinea(S("HIS1"), S("A"), 3, 45, D(4, 4));
+            pLinea(S("HIS8"), S("A"), 3, 46, D(5, 4));
+            pLinea(S("HIS2"), S("B"), 3, 47, D(6, 4));
+            pLinea(S("HIS9"), S("B"), 3, 48, D(7, 4));
+            if (!conRechazado) return;
+            if (pase == 1) pDocumento(S("P5"), S("2024"), S("A"), rechazado);
+            if (pase == 2) pFicha(rechazado);
+            if (pase == 3) pLinea(rechazado, S("A"), 3, 49, D(8, 4));
+            if (pase == 4) pLinea(rechazado, S("B"), 3, 50, D(9, 4));
+        };
+        // the dump without the rows of the refused animal; how many there were
+        const auto sinRechazado = [&](const QString& volcado, int& suyas) {
+            QStringList r;
+            suyas = 0;
+            for (const QString& l : volcado.split(QLatin1Char('\n')))
+                if (l.split(QLatin1Char('|')).contains(rechazado)) ++suyas;
+                else r << l;
+            return r.join(QLatin1Char('\n'));
+        };
+        llena(false);
+        const clsResultadoHistorico sin = fCorre();
+        QVERIFY2(!sin.error, qPrintable(sin.descripcion));
+        QVERIFY(sin.anadidos >= 6);
+        const QString esperado = fVolcadoCompleto();
+        init();
+        llena(true);
+        const QString antes = fVolcadoCompleto();
+        QVERIFY(fRechazaEscrituras(gConFiches(), tabla, S("INSERT"), S("NEW.Codigo = '") + rechazado + S("'")));
+        const clsResultadoHistorico r = fCorre();
+        QVERIFY2(!r.error, qPrintable(r.descripcion));
+        QCOMPARE(r.rechazados, QStringList(veces, rechazado));
+        QCOMPARE(r.anadidos, sin.anadidos);
+        int suyas = 0, suyasAntes = 0;
+        QCOMPARE(sinRechazado(fVolcadoCompleto(), suyas), esperado);
+        sinRechazado(antes, suyasAntes);
+        QCOMPARE(suyas, suyasAntes);
     }
 
     // A process killed in the middle of the census pass leaves the history and the census as
