@@ -198,7 +198,9 @@ public:
                 const int n = m_tamanos[fTallaEnVuelta(vuelta, k, m_tamanos.size())];
                 if (n != anterior) {
                     auto corre = m_medidas.front().corre;
-                    benchmark::RegisterBenchmark(((m_servidor ? "calienta_servidor/" : "calienta/") + std::to_string(n) + "/vuelta" + std::to_string(vuelta + 1)).c_str(),
+                    const std::string calienta = std::string(m_servidor ? "calienta_servidor/" : "calienta/") +
+                                                 std::to_string(n) + "/vuelta" + std::to_string(vuelta + 1);
+                    benchmark::RegisterBenchmark(calienta.c_str(),
                                                  [corre, n](benchmark::State& e) { pAsientaCrecida([&] { corre(e, n); }); })
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(1);
@@ -277,7 +279,6 @@ public:
     }
 
     int fVueltas() const { return m_vueltas; }
-    bool fEnServidor() const { return m_servidor; }
 
     // For each size after the first, "<texto> on a farm of 10000 animals[ on the server] / on an
     // empty farm: 1.02x (target <= 1.3x); the raw statements on the same farm: 0.98x; program /

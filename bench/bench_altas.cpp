@@ -347,7 +347,8 @@ int main(int argc, char** argv) {
     pRegistraServidor("BM_GrabaAltasServidor", [](benchmark::State& e) { pMideAltasServidor(e, 0); }, BM_CrudoPg);
     // then the rounds over the server farm's sizes, the raw libpq statements beside the save
     clsCrecimiento crecimientoServidor({0, 10000, 100000},
-                            {{"BM_GrabaAltasServidor", pMideAltasServidor}, {"BM_CrudoPg", pCrudoPgCrecida}}, true);
+                                    {{"BM_GrabaAltasServidor", pMideAltasServidor}, {"BM_CrudoPg", pCrudoPgCrecida}},
+                                    true);
     if (fHayServidorBench()) crecimientoServidor.pRegistra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_GrabaAltas", "BM_Directo");

@@ -462,10 +462,10 @@ int main(int argc, char** argv) {
         };
     };
     clsCrecimiento crecimientoServidor({0, 10000, 100000},
-                            {{"BM_BajaDefinitivaServidor", enServidor(pMideBaja)},
-                             {"BM_VentaServidor", enServidor(pMideVenta)},
-                             {"BM_CrudoPg", pCrudoPgCrecida}},
-                            true);
+                                    {{"BM_BajaDefinitivaServidor", enServidor(pMideBaja)},
+                                     {"BM_VentaServidor", enServidor(pMideVenta)},
+                                     {"BM_CrudoPg", pCrudoPgCrecida}},
+                                    true);
     if (fHayServidorBench()) crecimientoServidor.pRegistra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo/0");

@@ -340,13 +340,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
     // then the rounds over the server farms' sizes, the raw libpq statements beside the transfer
     clsCrecimiento crecimientoServidor({0, 10000, 100000},
-                            {{"BM_TraspasoServidor",
-                              [](benchmark::State& e, int n) {
-                                  pPasaAlServidor();
-                                  pMideTraspaso(e, n);
-                              }},
-                             {"BM_CrudoPg", pCrudoPgCrecida}},
-                            true);
+                                    {{"BM_TraspasoServidor",
+                                      [](benchmark::State& e, int n) {
+                                          pPasaAlServidor();
+                                          pMideTraspaso(e, n);
+                                      }},
+                                     {"BM_CrudoPg", pCrudoPgCrecida}},
+                                    true);
     if (fHayServidorBench()) crecimientoServidor.pRegistra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Traspaso/0", "BM_Directo/0");
