@@ -14,6 +14,16 @@
 // share. Each line shows its median with its lowest and highest run, and the median of its
 // processor time.
 //
+// On a server (clsCrecimiento's enServidor) the same rounds with no second pass: scripts/pg.sh
+// starts it with fsync=off, so a commit there waits for no disk. A user's server runs autovacuum,
+// which gathers the planner's statistics of a table once a tenth of its rows changed and clears
+// its dead rows once a fifth did: a farm that grew over the years has its statistics, and one
+// that lost many animals long ago has no dead rows left. The benches' farms grow or shrink in one
+// statement, a moment before the save runs, before autovacuum's next look: fEstadisticasServidor
+// does its work right after the farm changed (its document in place, which on a small farm is
+// most of it), as autovacuum would have done long before a user's save (the embedded files keep
+// no statistics, as the users' files).
+//
 // pRegistraCrecimiento: the save and its raw statements timed in one benchmark on the bench's own
 // farm and again with 10,000 and 100,000 older animals grown beside it (tests/support/GranjaCrecida:
 // census, book lines, exit documents, pen periods, weighings, costs, treatments, diseases), and
@@ -158,6 +168,13 @@ private:
     bool m_habiaEntorno = false;
 };
 
+// On a server connection, autovacuum's work on every table done now: dead rows cleared, the
+// planner's statistics gathered (see the top); nothing on the embedded back-end. False with the
+// connection's error.
+inline bool fEstadisticasServidor(clsConexionBD& f) {
+    return f.fMotor() != MotorBD::PostgreSQL || f.fEjecuta(QStringLiteral("VACUUM ANALYZE"));
+}
+
 class clsCrecimiento {
 public:
     // One measure: its name ("BM_Traspaso") and one run of it on a farm of `animales` (its setup
@@ -166,8 +183,11 @@ public:
         std::string nombre;
         std::function<void(benchmark::State&, int)> corre;
     };
-    clsCrecimiento(std::vector<int> tamanos, std::vector<tMedida> medidas)
-        : m_tamanos(std::move(tamanos)), m_medidas(std::move(medidas)), m_vueltas(fVueltasCrecimiento()) {}
+    // `enServidor`: the measures run on the server (no runs without the disk's wait, the runs that
+    // do not count named apart from the embedded ones).
+    clsCrecimiento(std::vector<int> tamanos, std::vector<tMedida> medidas, bool enServidor = false)
+        : m_tamanos(std::move(tamanos)), m_medidas(std::move(medidas)), m_vueltas(fVueltasCrecimiento()),
+          m_servidor(enServidor) {}
 
     // Registers every run, after what is registered already, in the order told at the top.
     void pRegistra() {
@@ -178,14 +198,16 @@ public:
                 const int n = m_tamanos[fTallaEnVuelta(vuelta, k, m_tamanos.size())];
                 if (n != anterior) {
                     auto corre = m_medidas.front().corre;
-                    benchmark::RegisterBenchmark(("calienta/" + std::to_string(n) + "/vuelta" + std::to_string(vuelta + 1)).c_str(),
+                    const std::string calienta = std::string(m_servidor ? "calienta_servidor/" : "calienta/") +
+                                                 std::to_string(n) + "/vuelta" + std::to_string(vuelta + 1);
+                    benchmark::RegisterBenchmark(calienta.c_str(),
                                                  [corre, n](benchmark::State& e) { pAsientaCrecida([&] { corre(e, n); }); })
                         ->Unit(benchmark::kMillisecond)
                         ->Iterations(1);
                 }
                 anterior = n;
                 // the measures and their runs without the disk's wait, first in turn
-                const size_t cuantas = 2 * m_medidas.size();
+                const size_t cuantas = (m_servidor ? 1 : 2) * m_medidas.size();
                 for (size_t j = 0; j < cuantas; ++j) {
                     const size_t cual = fMedidaEnVisita(visita, j, cuantas);
                     const tMedida& m = m_medidas[cual % m_medidas.size()];
@@ -234,13 +256,22 @@ public:
             for (const tMedida& m : m_medidas) {
                 const tMediana a = fMediana(informe, m.nombre, n, false), b = fMediana(informe, m.nombre, n, true);
                 if (a.veces == 0 && b.veces == 0) continue;
-                std::printf("  %-20s on %6d animals: %7.1f [%.1f-%.1f] (%.1f); disk's wait off: %7.1f [%.1f-%.1f] (%.1f)\n",
-                            m.nombre.c_str(), n, a.mediana, a.minimo, a.maximo, a.procesador, b.mediana, b.minimo,
-                            b.maximo, b.procesador);
+                std::printf("  %-25s on %6d animals: %7.1f [%.1f-%.1f] (%.1f)", m.nombre.c_str(), n, a.mediana, a.minimo,
+                            a.maximo, a.procesador);
+                if (b.veces > 0)
+                    std::printf("; disk's wait off: %7.1f [%.1f-%.1f] (%.1f)", b.mediana, b.minimo, b.maximo, b.procesador);
+                std::printf("\n");
             }
     }
-    // "; with the disk's wait off: <measure> 1.02x, the raw statements 0.98x" for a growth line.
+    // median(measure) / median(raw) on a size; 0 until both ran.
+    double fRazon(const clsInformeRazon& informe, const std::string& medida, const std::string& crudo, int n) const {
+        const double a = fMediana(informe, medida, n, false).mediana, b = fMediana(informe, crudo, n, false).mediana;
+        return a > 0 && b > 0 ? a / b : 0;
+    }
+    // "with the disk's wait off: <measure> 1.02x, the raw statements 0.98x" for a growth line; on a
+    // server, where no commit waits for the disk, "no disk's wait on the server (fsync=off)".
     std::string fSinEspera(const clsInformeRazon& informe, const std::string& medida, const std::string& crudo, int n) const {
+        if (m_servidor) return "no disk's wait on the server (fsync=off)";
         char texto[160];
         std::snprintf(texto, sizeof texto, "with the disk's wait off: %.2fx, the raw statements %.2fx",
                       fCrece(informe, medida, n, true), fCrece(informe, crudo, n, true));
@@ -249,6 +280,33 @@ public:
 
     int fVueltas() const { return m_vueltas; }
 
+    // For each size after the first, "<texto> on a farm of 10000 animals[ on the server] / on an
+    // empty farm: 1.02x (target <= 1.3x); the raw statements on the same farm: 0.98x; program /
+    // raw there: 1.50x[ (target <= 4.0x)]; <fSinEspera>" ("farms" with `plural`), and on the
+    // server first the empty farm's program / raw. Nothing for a size not measured.
+    void pImprimeCrece(const clsInformeRazon& informe, const char* texto, const std::string& medida,
+                       const std::string& crudo, double objetivo, bool plural = false) const {
+        const char* granja = plural ? "farms" : "a farm";
+        const char* vacia = plural ? "empty farms" : "an empty farm";
+        const char* misma = plural ? "the same farms" : "the same farm";
+        const char* donde = m_servidor ? " on the server" : "";
+        const char* razon = m_servidor ? " (target <= 4.0x)" : "";
+        const int cero = m_tamanos.front();
+        if (m_servidor && fRazon(informe, medida, crudo, cero) > 0)
+            std::printf("%s on %s%s: program %.1f ms, raw %.1f ms; program / raw there: %.2fx%s\n", texto, vacia, donde,
+                        fMediana(informe, medida, cero, false).mediana, fMediana(informe, crudo, cero, false).mediana,
+                        fRazon(informe, medida, crudo, cero), razon);
+        for (size_t k = 1; k < m_tamanos.size(); ++k) {
+            const int n = m_tamanos[k];
+            const double r = fCrece(informe, medida, n, false), p = fRazon(informe, medida, crudo, n);
+            if (r <= 0 || p <= 0) continue;
+            std::printf("%s on %s of %d animals%s / on %s: %.2fx (target <= %.1fx); the raw statements on %s: %.2fx; "
+                        "program / raw there: %.2fx%s; %s\n",
+                        texto, granja, n, donde, vacia, r, objetivo, misma, fCrece(informe, crudo, n, false), p, razon,
+                        fSinEspera(informe, medida, crudo, n).c_str());
+        }
+    }
+
 private:
     static std::string fNombre(const std::string& medida, int n, bool sinEspera, int vuelta) {
         return medida + "/" + std::to_string(n) + (sinEspera ? "/sin_espera" : "") + "/vuelta" + std::to_string(vuelta + 1);
@@ -256,6 +314,7 @@ private:
     std::vector<int> m_tamanos;
     std::vector<tMedida> m_medidas;
     int m_vueltas;
+    bool m_servidor;
 };
 
 struct clsTallaCrecida {
@@ -292,7 +351,7 @@ inline bool fPonTallaCrecida(clsConexionBD& f, const QString& idExp, const clsTa
     g.porGuia = talla.porGuia;
     g.primerRegistro = primerRegistro;
     g.anexos = true;
-    const bool bien = fQuitaCrecidaPrueba(f, idExp) && fCreceGranjaPrueba(f, idExp, g);
+    const bool bien = fQuitaCrecidaPrueba(f, idExp) && fCreceGranjaPrueba(f, idExp, g) && fEstadisticasServidor(f);
     if (!bien) std::fprintf(stderr, "farm not grown: %s\n", qPrintable(f.fUltimaDescripcion()));
     return bien;
 }

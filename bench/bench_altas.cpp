@@ -7,7 +7,9 @@
 // each also without the disk's wait, CrecimientoBench.h). Each save, and the raw baseline, counts
 // by the median of seven single runs: a save waits for the disk at its commit, and on a loaded
 // machine one slow wait would weigh on a mean of three. With PRADOMAR_BENCH_PG the
-// empty-farm save again on a server, beside the same rows written by raw libpq statements.
+// empty-farm save again on a server, beside the same rows written by raw libpq statements, and
+// then the rounds over the server farm's sizes (grown by tests/support/GranjaCrecida), the raw
+// libpq statements beside the save on each.
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +83,18 @@ bool fCreceGranja(int animales) {
     if (animales == gPrevios) return true;
     pVacia();
     clsConexionBD& f = gConFiches();
+    if (gServidor) {
+        // on the server one statement a table (tests/support/GranjaCrecida: census, book lines,
+        // pen periods, weighings, costs, treatments, diseases; every tenth animal left), the
+        // statistics gathered as the server's autovacuum would (CrecimientoBench.h)
+        if (!fPonTallaCrecida(f, QStringLiteral("99"), {"", animales, 100}, 1)) return false;
+        gPrevios = animales;
+        gHoja = 1 + (animales - 1) / 20;
+        gLinea = animales ? 1 + (animales - 1) % 20 : 0;
+        gOrden = animales;
+        pVacia();
+        return true;
+    }
     if (animales < gPrevios) {
         for (const auto& [tabla, columna] : {std::pair{"Ganado", "Codigo"}, std::pair{"HistGana", "Codigo"},
                                              std::pair{"Corrales", "Codigo"}, std::pair{"Pesadas", "CodAnimal"},
@@ -186,6 +200,20 @@ void pMideAltas(benchmark::State& estado, int previos) {
 
 void BM_GrabaAltas(benchmark::State& e) { pMideAltas(e, 0); }
 
+// The session moves to the server; the first time, its farm as made (nothing grown there,
+// vacuumed at the first save as after any change of its size).
+void pPasaAlServidor() {
+    if (gServidor) return;
+    gServidor = true;
+    gPrevios = -1;
+    gHoja = 1, gLinea = 0, gOrden = 0;
+}
+
+void pMideAltasServidor(benchmark::State& e, int previos) {
+    pPasaAlServidor();
+    pMideAltas(e, previos);
+}
+
 // The same rows: census, pen period, register-book line with its sheet in the census row,
 // first weighing and cost per animal; the guide totals, the counters and the farm totals once.
 void BM_Directo(benchmark::State& estado) {
@@ -288,6 +316,13 @@ void BM_CrudoPg(benchmark::State& estado) {
     });
 }
 
+// BM_CrudoPg on a server farm of `previos` animals.
+void pCrudoPgCrecida(benchmark::State& estado, int previos) {
+    pPasaAlServidor();
+    if (!fPreparaSesion() || !fCreceGranja(previos)) return estado.SkipWithError("no server data folder");
+    BM_CrudoPg(estado);
+}
+
 }  // namespace
 
 // the median of seven single runs (see the top)
@@ -309,14 +344,12 @@ int main(int argc, char** argv) {
     clsCrecimiento crecimiento({0, 10000, 100000}, {{"BM_GrabaAltas", pMideAltas}, {"BM_Directo", pDirecto}});
     crecimiento.pRegistra();
     // after the embedded back-end: the session moves to the server's empty farm
-    pRegistraServidor("BM_GrabaAltasServidor",
-                      [](benchmark::State& e) {
-                          gServidor = true;
-                          gPrevios = 0;
-                          gHoja = 1, gLinea = 0, gOrden = 0;
-                          pMideAltas(e, 0);
-                      },
-                      BM_CrudoPg);
+    pRegistraServidor("BM_GrabaAltasServidor", [](benchmark::State& e) { pMideAltasServidor(e, 0); }, BM_CrudoPg);
+    // then the rounds over the server farm's sizes, the raw libpq statements beside the save
+    clsCrecimiento crecimientoServidor({0, 10000, 100000},
+                                    {{"BM_GrabaAltasServidor", pMideAltasServidor}, {"BM_CrudoPg", pCrudoPgCrecida}},
+                                    true);
+    if (fHayServidorBench()) crecimientoServidor.pRegistra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_GrabaAltas", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -328,15 +361,10 @@ int main(int argc, char** argv) {
         std::printf("entry guide of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
     pCierraServidorBench();
     crecimiento.pImprimeTabla(informe, "entry guide of 1,000 animals");
-    for (int n : {10000, 100000}) {
-        const double directo = crecimiento.fMediana(informe, "BM_Directo", n, false).mediana;
-        if (directo > 0)
-            std::printf("entry guide on a farm of %d animals / on an empty farm: %.2fx (target <= 1.2x); the raw "
-                        "statements on the same farm: %.2fx; program / raw there: %.2fx; %s\n",
-                        n, crecimiento.fCrece(informe, "BM_GrabaAltas", n, false),
-                        crecimiento.fCrece(informe, "BM_Directo", n, false),
-                        crecimiento.fMediana(informe, "BM_GrabaAltas", n, false).mediana / directo,
-                        crecimiento.fSinEspera(informe, "BM_GrabaAltas", "BM_Directo", n).c_str());
+    crecimiento.pImprimeCrece(informe, "entry guide", "BM_GrabaAltas", "BM_Directo", 1.2);
+    if (fHayServidorBench()) {
+        crecimientoServidor.pImprimeTabla(informe, "entry guide of 1,000 animals on the server");
+        crecimientoServidor.pImprimeCrece(informe, "entry guide", "BM_GrabaAltasServidor", "BM_CrudoPg", 1.2);
     }
     return 0;
 }

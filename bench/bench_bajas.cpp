@@ -5,7 +5,8 @@
 // within 1.3x of the empty farm: the sizes over several rounds, each also without the disk's wait,
 // CrecimientoBench.h). With PRADOMAR_BENCH_PG the definitive exit again on a server, beside the same rows
 // written by raw libpq statements, one per animal and table, and by the fewest (one a table); the sale
-// completion beside the same, and beside its own rows by the fewest (each line's values bound).
+// completion beside the same, and beside its own rows by the fewest (each line's values bound);
+// then the rounds over the server farm's sizes, the first raw libpq statements beside both saves.
 // Both saves print their document once they have committed: each save, print included, also
 // beside raw statements that do the save's whole work and then draw the document's pages on a
 // plain QPdfWriter (BM_DirectoImpreso, on every farm size); and the print alone beside that
@@ -67,10 +68,11 @@ void pDocumento() {
     for (const char* t : {"CCabeGan", "PesosSalida", "Pesadas"})
         f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     // the farm's other animals (and their exit documents' lines) stay while its size does not change
-    const QString otros = gCrecida == gPrevios ? QStringLiteral(" WHERE Codigo NOT LIKE 'FA%'") : QString();
+    const bool crece = gCrecida != gPrevios;
+    const QString otros = crece ? QString() : QStringLiteral(" WHERE Codigo NOT LIKE 'FA%'");
     for (const char* t : {"Ganado", "HistGana", "CLineGan"})
         f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) + otros);
-    if (gCrecida != gPrevios) {
+    if (crece) {
         clsGranjaCrecida g;
         g.animales = gPrevios;
         g.primerRegistro = 100001;
@@ -94,6 +96,16 @@ void pDocumento() {
                    {kNumero, c, kNumero, QDate(2024, 5, 10)});
     }
     u.fConfirma();
+    // the farm just changed: on the server what autovacuum would have done since (CrecimientoBench.h)
+    if (crece && !fEstadisticasServidor(f)) std::fprintf(stderr, "no statistics: %s\n", qPrintable(f.fUltimaDescripcion()));
+}
+
+// The session moves to the server; the first time, its farm as made (nothing grown there, its
+// document's tables cleared and, on the server, vacuumed at the first document as after any change).
+void pPasaAlServidor() {
+    if (gServidor) return;
+    gServidor = true;
+    gCrecida = -1;
 }
 
 void pMideBaja(benchmark::State& estado, int previos) {
@@ -474,10 +486,10 @@ void BM_ImprimePlano(benchmark::State& estado) {
     }
 }
 
-// The same rows as BM_Directo by raw libpq statements on the server.
-void BM_CrudoPg(benchmark::State& estado) {
-    gServidor = true;
-    gPrevios = gCrecida = 0;
+// The same rows as BM_Directo by raw libpq statements on the server's farm of `previos` animals.
+void pCrudoPgCrecida(benchmark::State& estado, int previos) {
+    pPasaAlServidor();
+    gPrevios = previos;
     if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
         const int linea = pg.fPrepara(fSqlPg("UPDATE CLineGan SET Peso = $1, PtsKilo = $2, Situacion = 'A', "
@@ -505,11 +517,13 @@ void BM_CrudoPg(benchmark::State& estado) {
     });
 }
 
+void BM_CrudoPg(benchmark::State& estado) { pCrudoPgCrecida(estado, 0); }
+
 // The same rows by the fewest raw libpq statements: each table written once for the whole
 // document (its lines numbered by the statement), the census rows deleted by one statement.
 void BM_CrudoPgConjunto(benchmark::State& estado) {
-    gServidor = true;
-    gPrevios = gCrecida = 0;
+    pPasaAlServidor();
+    gPrevios = 0;
     if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
         const std::string lineas = fSqlPg("SELECT Codigo, GuiaBaja FROM CLineGan WHERE NumProvi = $1 AND IdExp = '99'");
@@ -540,8 +554,8 @@ void BM_CrudoPgConjunto(benchmark::State& estado) {
 // one list bound for the whole document, as the window hands them over), its remark appended and
 // its number moved to the guide by the same statement; the other tables from the lines so written.
 void BM_CrudoPgVenta(benchmark::State& estado) {
-    gServidor = true;
-    gPrevios = gCrecida = 0;
+    pPasaAlServidor();
+    gPrevios = 0;
     if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     const clsVentaDefinitiva v = fVentaPrueba(kNumero, QStringLiteral("G-BENCH"), kAnimales);
     pCrudoPg(estado, pDocumento, [&v](clsCrudoPg& pg) {
@@ -617,8 +631,7 @@ int main(int argc, char** argv) {
     // after the embedded back-end: the session moves to the server's farm
     pRegistraServidor("BM_BajaDefinitivaServidor",
                       [](benchmark::State& e) {
-                          gServidor = true;
-                          gCrecida = 0;
+                          pPasaAlServidor();
                           pMideBaja(e, 0);
                       },
                       BM_CrudoPg);
@@ -626,8 +639,7 @@ int main(int argc, char** argv) {
     if (fHayServidorBench())
         benchmark::RegisterBenchmark("BM_VentaServidor",
                                      [](benchmark::State& e) {
-                                         gServidor = true;
-                                         gCrecida = 0;
+                                         pPasaAlServidor();
                                          pMideVenta(e, 0);
                                      })
             ->Unit(benchmark::kMillisecond)
@@ -638,6 +650,19 @@ int main(int argc, char** argv) {
     // and the sale's rows so, each line with its own values
     if (fHayServidorBench())
         benchmark::RegisterBenchmark("BM_CrudoPgVenta", BM_CrudoPgVenta)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // then the rounds over the server farm's sizes, the raw libpq statements beside both saves
+    const auto enServidor = [](void (*mide)(benchmark::State&, int)) {
+        return [mide](benchmark::State& e, int n) {
+            pPasaAlServidor();
+            mide(e, n);
+        };
+    };
+    clsCrecimiento crecimientoServidor({0, 10000, 100000},
+                                    {{"BM_BajaDefinitivaServidor", enServidor(pMideBaja)},
+                                     {"BM_VentaServidor", enServidor(pMideVenta)},
+                                     {"BM_CrudoPg", pCrudoPgCrecida}},
+                                    true);
+    if (fHayServidorBench()) crecimientoServidor.pRegistra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo/0");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -689,18 +714,13 @@ int main(int argc, char** argv) {
                             guarda[3] == 'B' ? "definitive exit" : "sale completion", programa / crudo, n,
                             programa, crudo);
         }
-    for (const char* guarda : {"BM_BajaDefinitiva", "BM_Venta"})
-        for (int n : {10000, 100000}) {
-            const double r = crecimiento.fCrece(informe, guarda, n, false);
-            const double crudo = crecimiento.fCrece(informe, "BM_Directo", n, false);
-            const double directo = crecimiento.fMediana(informe, "BM_Directo", n, false).mediana;
-            if (r > 0 && directo > 0)
-                std::printf("%s on a farm of %d animals / on an empty farm: %.2fx (target <= 1.3x); the raw statements "
-                            "on the same farm: %.2fx; program / raw there: %.2fx; %s\n",
-                            guarda[3] == 'B' ? "definitive exit" : "sale completion", n, r, crudo,
-                            crecimiento.fMediana(informe, guarda, n, false).mediana / directo,
-                            crecimiento.fSinEspera(informe, guarda, "BM_Directo", n).c_str());
-        }
+    crecimiento.pImprimeCrece(informe, "definitive exit", "BM_BajaDefinitiva", "BM_Directo", 1.3);
+    crecimiento.pImprimeCrece(informe, "sale completion", "BM_Venta", "BM_Directo", 1.3);
+    if (fHayServidorBench()) {
+        crecimientoServidor.pImprimeTabla(informe, "definitive exit and sale completion of 1,000 animals on the server");
+        crecimientoServidor.pImprimeCrece(informe, "definitive exit", "BM_BajaDefinitivaServidor", "BM_CrudoPg", 1.3);
+        crecimientoServidor.pImprimeCrece(informe, "sale completion", "BM_VentaServidor", "BM_CrudoPg", 1.3);
+    }
     const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("definitive exit of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",

@@ -6,7 +6,8 @@
 // within 1.3x of the empty farms): the sizes over several rounds, each also without the disk's
 // wait (CrecimientoBench.h).
 // With PRADOMAR_BENCH_PG the same transfer between two farms of a server, beside raw libpq
-// statements over both farm schemas, one per animal and table, and the fewest (one a table).
+// statements over both farm schemas, one per animal and table, and the fewest (one a table); then
+// the rounds over the server farms' sizes, the first raw libpq statements beside the transfer.
 
 #include <benchmark/benchmark.h>
 
@@ -79,14 +80,15 @@ void pDocumento() {
     clsConexionBD& f = gConFiches();
     auto otra = fOtra();
     // the farms' other animals (and their exit documents' lines) stay while their size does not change
-    const QString otros = gCrecida == gPrevios ? S(" WHERE Codigo NOT LIKE 'FA%'") : QString();
+    const bool crece = gCrecida != gPrevios;
+    const QString otros = crece ? QString() : S(" WHERE Codigo NOT LIKE 'FA%'");
     for (clsConexionBD* c : {&f, otra.get()}) {
         for (const char* t : {"Corrales", "Pesadas", "Piensos", "CCabeGan", "PesosSalida", "CabMadres", "LinMadres",
                               "HistPartos"})
             c->fEjecuta(S("DELETE FROM ") + S(t));
         for (const char* t : {"Ganado", "HistGana", "CLineGan"}) c->fEjecuta(S("DELETE FROM ") + S(t) + otros);
     }
-    if (gCrecida != gPrevios) {
+    if (crece) {
         clsGranjaCrecida g;
         g.animales = gPrevios;
         g.primerRegistro = 100001;
@@ -125,9 +127,19 @@ void pDocumento() {
         }
     }
     u.fConfirma();
+    // the farms just changed: on the server what autovacuum would have done since (CrecimientoBench.h)
+    if (crece && !fEstadisticasServidor(f)) std::fprintf(stderr, "no statistics: %s\n", qPrintable(f.fUltimaDescripcion()));
 }
 
 tTraspaso fDatos() { return fTraspasoPrueba(kNumero, kAnimales); }
+
+// The session moves to the server's farms; the first time, as made (nothing grown there, their
+// document's tables cleared and, on the server, vacuumed at the first document as after any change).
+void pPasaAlServidor() {
+    if (gServidor) return;
+    gServidor = true;
+    gCrecida = -1;
+}
 
 void pMideTraspaso(benchmark::State& estado, int previos) {
     gPrevios = previos;
@@ -208,13 +220,14 @@ void pDirecto(benchmark::State& estado, int previos) {
 
 void BM_Directo(benchmark::State& estado) { pDirecto(estado, int(estado.range(0))); }
 
-// A raw libpq baseline on the server's farms: `escribe` given the table names qualified for
-// the working farm (a) and for the other farm (d).
+// A raw libpq baseline on the server's farms of `previos` other animals each: `escribe` given the
+// table names qualified for the working farm (a) and for the other farm (d).
 using tCalifica = std::function<std::string(const char*)>;
 void pCrudoPgGranjas(benchmark::State& estado,
-                     const std::function<void(clsCrudoPg&, const tCalifica&, const tCalifica&)>& escribe) {
-    gServidor = true;
-    gPrevios = gCrecida = 0;
+                     const std::function<void(clsCrudoPg&, const tCalifica&, const tCalifica&)>& escribe,
+                     int previos = 0) {
+    pPasaAlServidor();
+    gPrevios = previos;
     if (!fPrepara()) return estado.SkipWithError("no server data folder");
     std::unique_ptr<clsConexionBD> otra;
     pCrudoPg(
@@ -229,8 +242,9 @@ void pCrudoPgGranjas(benchmark::State& estado,
         });
 }
 
-// The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas.
-void BM_CrudoPg(benchmark::State& estado) {
+// The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas of
+// `previos` other animals each.
+void pCrudoPgCrecida(benchmark::State& estado, int previos) {
     pCrudoPgGranjas(estado, [](clsCrudoPg& pg, const tCalifica& a, const tCalifica& d) {
         const int ganado = pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
                                        "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
@@ -259,8 +273,10 @@ void BM_CrudoPg(benchmark::State& estado) {
             for (int s : {ganado, corral, pesadas, piensos, borra, linea}) pg.fPaso(s, {c.c_str()});
             for (int s : {alta, baja}) pg.fPaso(s, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
         }
-    });
+    }, previos);
 }
+
+void BM_CrudoPg(benchmark::State& estado) { pCrudoPgCrecida(estado, 0); }
 
 // The same rows by the fewest raw libpq statements: each table written once for the whole
 // document (the book's lines numbered by the statement), the document's lines marked last.
@@ -315,14 +331,23 @@ int main(int argc, char** argv) {
     // after the embedded back-end: the session moves to the server's farms
     pRegistraServidor("BM_TraspasoServidor",
                       [](benchmark::State& e) {
-                          gServidor = true;
-                          gCrecida = 0;
+                          pPasaAlServidor();
                           pMideTraspaso(e, 0);
                       },
                       BM_CrudoPg);
     // and the same rows by the fewest raw statements
     if (fHayServidorBench())
         benchmark::RegisterBenchmark("BM_CrudoPgConjunto", BM_CrudoPgConjunto)->Unit(benchmark::kMillisecond)->Iterations(3);
+    // then the rounds over the server farms' sizes, the raw libpq statements beside the transfer
+    clsCrecimiento crecimientoServidor({0, 10000, 100000},
+                                    {{"BM_TraspasoServidor",
+                                      [](benchmark::State& e, int n) {
+                                          pPasaAlServidor();
+                                          pMideTraspaso(e, n);
+                                      }},
+                                     {"BM_CrudoPg", pCrudoPgCrecida}},
+                                    true);
+    if (fHayServidorBench()) crecimientoServidor.pRegistra();
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Traspaso/0", "BM_Directo/0");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -331,15 +356,10 @@ int main(int argc, char** argv) {
     if (gSentencias > 0)
         std::printf("transfer of 1,000 animals: %.1f statements per animal (raw: 8)\n", gSentencias / double(kAnimales));
     crecimiento.pImprimeTabla(informe, "transfer of 1,000 animals between two farms");
-    for (int n : {10000, 100000}) {
-        const double r = crecimiento.fCrece(informe, "BM_Traspaso", n, false);
-        const double crudo = crecimiento.fCrece(informe, "BM_Directo", n, false);
-        const double directo = crecimiento.fMediana(informe, "BM_Directo", n, false).mediana;
-        if (r > 0 && directo > 0)
-            std::printf("transfer on farms of %d animals / on empty farms: %.2fx (target <= 1.3x); the raw statements "
-                        "on the same farms: %.2fx; program / raw there: %.2fx; %s\n",
-                        n, r, crudo, crecimiento.fMediana(informe, "BM_Traspaso", n, false).mediana / directo,
-                        crecimiento.fSinEspera(informe, "BM_Traspaso", "BM_Directo", n).c_str());
+    crecimiento.pImprimeCrece(informe, "transfer", "BM_Traspaso", "BM_Directo", 1.3, true);
+    if (fHayServidorBench()) {
+        crecimientoServidor.pImprimeTabla(informe, "transfer of 1,000 animals between two farms on the server");
+        crecimientoServidor.pImprimeCrece(informe, "transfer", "BM_TraspasoServidor", "BM_CrudoPg", 1.3, true);
     }
     const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
     if (servidor > 0)
