@@ -29,7 +29,8 @@
 // census, book lines, exit documents, pen periods, weighings, costs, treatments, diseases), and
 // with 10,000 in one guide, grown again on each visit. Printed: program(N)/program(0) and the same
 // growth of the raw statements, with the spread of the rounds' own ratios, program/raw on each
-// size, and the machine's load before and after.
+// size, and the machine's load before and after; with a second raw baseline doing the save's whole
+// work, its growth and program/raw beside the first's.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -341,6 +342,9 @@ struct clsMedidaCrecida {
     // when given, what grows with the farm by the save's own nature (a save that walks the whole
     // farm): printed in place of the growth's target
     std::string creceSiempre;
+    // when given, a second raw baseline, timed: the raw statements of the save's whole work (the
+    // first then printed as what it leaves out, the target going with this one)
+    std::function<bool()> crudoEntero;
 };
 
 // The farm `idExp` of `f` with the grown animals of `talla` (and none else grown); false with the
@@ -362,22 +366,25 @@ inline std::string fMideCrecimiento(clsConexionBD& f, const QString& idExp, cons
     const std::vector<clsTallaCrecida>& tallas = fTallasCrecida();
     const int veces = fVueltasCrecimiento();
     const size_t n = tallas.size();
-    std::vector<std::vector<double>> programa(n), crudo(n);
+    // the save, its raw statements and, when given, the raw statements of its whole work: each
+    // visit one later goes first
+    std::vector<const std::function<bool()>*> pasos{&m.programa, &m.crudo};
+    if (m.crudoEntero) pasos.push_back(&m.crudoEntero);
+    std::vector<std::vector<std::vector<double>>> tiempos(pasos.size(), std::vector<std::vector<double>>(n));
     const std::string cargaAntes = fCargaMaquina();
     // with PRADOMAR_BENCH_PERFIL the program's statements of the first round profiled, by size
     const bool perfil = qEnvironmentVariableIsSet("PRADOMAR_BENCH_PERFIL");
-    const auto mide = [&](const std::function<bool()>& paso, std::vector<double>& tiempos, const clsTallaCrecida& talla,
-                          bool primera) {
+    const auto mide = [&](size_t cual, const clsTallaCrecida& talla, std::vector<double>& t, bool primera) {
         if (!m.prepara()) return false;
-        const bool programa = &paso == &m.programa;
+        const bool programa = cual == 0;
         if (programa && perfil && primera) std::fprintf(stderr, "PERFIL %s, %s:\n", m.texto.c_str(), talla.nombre);
         bool bien = false;
         {
             clsTrazaSentencias traza(programa && perfil && primera ? fSqliteDe(f) : nullptr);
             QElapsedTimer reloj;
             reloj.start();
-            bien = paso();
-            tiempos.push_back(reloj.nsecsElapsed() / 1e6);
+            bien = (*pasos[cual])();
+            t.push_back(reloj.nsecsElapsed() / 1e6);
         }
         return bien && (!programa || !m.comprueba || m.comprueba());
     };
@@ -390,14 +397,17 @@ inline std::string fMideCrecimiento(clsConexionBD& f, const QString& idExp, cons
             bool asentada = false;
             pAsientaCrecida([&] { asentada = m.prepara() && m.programa(); });
             if (!asentada) return m.texto + ": a run failed on a farm of " + tallas[s].nombre + "\n";
-            const bool antes = fMedidaEnVisita(visita, 0, 2) == 0;
-            if (!mide(antes ? m.programa : m.crudo, antes ? programa[s] : crudo[s], tallas[s], r == 0) ||
-                !mide(antes ? m.crudo : m.programa, antes ? crudo[s] : programa[s], tallas[s], r == 0))
-                return m.texto + ": a run failed on a farm of " + tallas[s].nombre + "\n";
+            for (size_t j = 0; j < pasos.size(); ++j) {
+                const size_t cual = fMedidaEnVisita(visita, j, pasos.size());
+                if (!mide(cual, tallas[s], tiempos[cual][s], r == 0))
+                    return m.texto + ": a run failed on a farm of " + tallas[s].nombre + "\n";
+            }
         }
     fQuitaCrecidaPrueba(f, idExp);
+    const auto mediana = [&](size_t cual, size_t s) { return fMedianaDe(tiempos[cual][s]).mediana; };
     // the spread of the rounds' own ratios to the bench's farm (each round measured every size)
-    const auto horquilla = [&](const std::vector<std::vector<double>>& t, size_t s) {
+    const auto horquilla = [&](size_t cual, size_t s) {
+        const std::vector<std::vector<double>>& t = tiempos[cual];
         double lo = 1e300, hi = 0;
         for (int r = 0; r < veces; ++r) {
             const double x = t[s][size_t(r)] / t[0][size_t(r)];
@@ -410,22 +420,38 @@ inline std::string fMideCrecimiento(clsConexionBD& f, const QString& idExp, cons
     };
     std::string salida;
     char linea[900];
+    const bool entero = pasos.size() > 2;
+    std::string enteroBanco;
+    if (entero) {
+        std::snprintf(linea, sizeof linea, ", raw doing the save's whole work %.1f ms", mediana(2, 0));
+        enteroBanco = linea;
+    }
     std::snprintf(linea, sizeof linea,
-                  "%s, on the bench's farm: program %.1f ms, raw %.1f ms (medians of %d; load %s, after %s)\n",
-                  m.texto.c_str(), fMedianaDe(programa[0]).mediana, fMedianaDe(crudo[0]).mediana, veces, cargaAntes.c_str(),
+                  "%s, on the bench's farm: program %.1f ms, raw %.1f ms%s (medians of %d; load %s, after %s)\n",
+                  m.texto.c_str(), mediana(0, 0), mediana(1, 0), enteroBanco.c_str(), veces, cargaAntes.c_str(),
                   fCargaMaquina().c_str());
     salida += linea;
     for (size_t s = 1; s < n; ++s) {
-        const double p = fMedianaDe(programa[s]).mediana, c = fMedianaDe(crudo[s]).mediana;
+        const double p = mediana(0, s), c = mediana(1, s);
+        // with the whole work's raw statements the first ones are printed as what they leave
+        // out, and the target goes with the whole work's
+        std::string conEntero;
+        if (entero) {
+            const double e = mediana(2, s);
+            std::snprintf(linea, sizeof linea,
+                          "; the raw statements of the save's whole work there: %.2fx (rounds %s); program / whole-work "
+                          "raw there: %.2fx (target <= 3.0x; raw %.1f ms)",
+                          e / mediana(2, 0), horquilla(2, s).c_str(), e > 0 ? p / e : 0.0, e);
+            conEntero = linea;
+        }
         const std::string objetivo =
             m.creceSiempre.empty() ? std::string("target <= 1.3x") : "grows by its nature: " + m.creceSiempre;
         std::snprintf(linea, sizeof linea,
-                      "%s on a farm of %s / on the bench's farm: %.2fx (rounds %s; %s); the raw statements "
-                      "there: %.2fx (rounds %s); program / raw there: %.2fx (target <= 3.0x; program %.1f ms, raw "
-                      "%.1f ms)\n",
-                      m.texto.c_str(), tallas[s].nombre, p / fMedianaDe(programa[0]).mediana, horquilla(programa, s).c_str(),
-                      objetivo.c_str(), c / fMedianaDe(crudo[0]).mediana, horquilla(crudo, s).c_str(), c > 0 ? p / c : 0.0, p,
-                      c);
+                      "%s on a farm of %s / on the bench's farm: %.2fx (rounds %s; %s); the %sraw statements "
+                      "there: %.2fx (rounds %s); program / %sraw there: %.2fx (%sprogram %.1f ms, raw %.1f ms)%s\n",
+                      m.texto.c_str(), tallas[s].nombre, p / mediana(0, 0), horquilla(0, s).c_str(), objetivo.c_str(),
+                      entero ? "first " : "", c / mediana(1, 0), horquilla(1, s).c_str(), entero ? "first " : "",
+                      c > 0 ? p / c : 0.0, entero ? "" : "target <= 3.0x; ", p, c, conEntero.c_str());
         salida += linea;
     }
     return salida;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -36,19 +37,23 @@ public:
         m_sentencias.push_back(s);
         return int(m_sentencias.size()) - 1;
     }
-    bool fPaso(int n, std::initializer_list<tValor> valores) {
-        sqlite3_stmt* s = m_sentencias[size_t(n)];
+    bool fPaso(int n, std::initializer_list<tValor> valores) { return fPaso(n, valores.begin(), valores.end()); }
+    bool fPaso(int n, const std::vector<tValor>& valores) { return fPaso(n, valores.data(), valores.data() + valores.size()); }
+    bool fPaso(int n, const tValor* desde, const tValor* hasta) {
+        sqlite3_stmt* s = fEnlaza(n, desde, hasta);
         if (!s) return false;
-        int i = 0;
-        for (const tValor& v : valores) {
-            ++i;
-            if (v.esNumero) sqlite3_bind_double(s, i, v.numero);
-            else if (v.texto) sqlite3_bind_text(s, i, v.texto, -1, SQLITE_TRANSIENT);
-            else sqlite3_bind_null(s, i);
-        }
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
         return fAnota(rc == SQLITE_ROW ? SQLITE_DONE : rc);
+    }
+    // Steps statement `n` to its end, `fila` called on each row it returns.
+    bool fFilas(int n, std::initializer_list<tValor> valores, const std::function<void(sqlite3_stmt*)>& fila) {
+        sqlite3_stmt* s = fEnlaza(n, valores.begin(), valores.end());
+        if (!s) return false;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) fila(s);
+        sqlite3_reset(s);
+        return fAnota(rc);
     }
     bool fBien() const { return m_error.empty(); }
     // COMMIT when every step went well; else ROLLBACK, and the benchmark stops with the first error.
@@ -63,7 +68,37 @@ public:
     }
     const std::string& fError() const { return m_error; }
 
+    // Every row of `sql` on `db`, each column as its kind and text ("3:ES01|1:4|5:" …): what the
+    // bench compares between the rows a save writes and those of its raw statements.
+    static std::vector<std::string> fFilasTexto(sqlite3* db, const std::string& sql, std::initializer_list<tValor> valores) {
+        clsCrudoSqlite c(db);
+        std::vector<std::string> r;
+        c.fFilas(c.fPrepara(sql), valores, [&r](sqlite3_stmt* s) {
+            std::string fila;
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const unsigned char* t = sqlite3_column_text(s, i);
+                fila += std::to_string(sqlite3_column_type(s, i)) + ":" + (t ? reinterpret_cast<const char*>(t) : "") + "|";
+            }
+            r.push_back(fila);
+        });
+        if (!c.fBien()) r.push_back("error: " + c.fError());
+        return r;
+    }
+
 private:
+    sqlite3_stmt* fEnlaza(int n, const tValor* desde, const tValor* hasta) {
+        sqlite3_stmt* s = m_sentencias[size_t(n)];
+        if (!s) return nullptr;
+        int i = 0;
+        for (const tValor* p = desde; p != hasta; ++p) {
+            const tValor& v = *p;
+            ++i;
+            if (v.esNumero) sqlite3_bind_double(s, i, v.numero);
+            else if (v.texto) sqlite3_bind_text(s, i, v.texto, -1, SQLITE_TRANSIENT);
+            else sqlite3_bind_null(s, i);
+        }
+        return s;
+    }
     bool fAnota(int rc) {
         const bool bien = rc == SQLITE_OK || rc == SQLITE_DONE;
         if (!bien && m_error.empty()) m_error = sqlite3_errmsg(m_db);

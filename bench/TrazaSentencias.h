@@ -4,11 +4,14 @@
 // error: what a save costs in statements per animal, beside the raw baseline's. With
 // PRADOMAR_BENCH_PERFIL set it also sums the time of each statement text and writes the ten
 // costliest to standard error when it ends, and the plan steps of any statement that reads a
-// whole table or index (SCAN): what grows when the same save runs on a larger file.
+// whole table or index (SCAN): what grows when the same save runs on a larger file. Each run
+// is timed here from its first step to its end (the library's own figure counts whole
+// milliseconds, which a statement run a thousand times in well under one each sums to nothing).
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -71,13 +74,20 @@ private:
         if (tipo == SQLITE_TRACE_PROFILE) {
             const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
             Tiempo& v = t->m_tiempos[sql ? sql : ""];
-            v.ns += static_cast<long long>(*static_cast<sqlite3_int64*>(x));
+            const auto inicio = t->m_inicios.find(p);
+            if (inicio != t->m_inicios.end()) {
+                v.ns += std::chrono::duration_cast<std::chrono::nanoseconds>(Reloj::now() - inicio->second).count();
+                t->m_inicios.erase(inicio);
+            } else {
+                v.ns += static_cast<long long>(*static_cast<sqlite3_int64*>(x));
+            }
             ++v.veces;
             return 0;
         }
         const char* sql = static_cast<const char*>(x);
         // a trigger's statements come as comments ("-- ..."): only the statements the program ran
         if (sql && sql[0] == '-' && sql[1] == '-') return 0;
+        if (t->m_perfil) t->m_inicios[p] = Reloj::now();
         ++t->m_sentencias;
         if (t->m_escribe) std::fprintf(stderr, "SQL %s\n", sql ? sql : "");
         return 0;
@@ -87,4 +97,6 @@ private:
     bool m_perfil;
     long long m_sentencias = 0;
     std::map<std::string, Tiempo> m_tiempos;
+    using Reloj = std::chrono::steady_clock;
+    std::map<void*, Reloj::time_point> m_inicios;  // the runs begun and not yet ended, by statement
 };

@@ -5,11 +5,15 @@
 //   the animals of earlier farms passed over), beside the same query run on each farm's file by
 //   raw sqlite3 steps reading every column (target at most 2x);
 // - the mass weighing dialog's save of 10,000 ticked animals: the animals present on the date,
-//   the share and the bulk insert under one code, beside the same rows by a raw prepared insert
-//   in one transaction (target at most 3x). With PRADOMAR_BENCH_PG, the same save on the
-//   server's farm 99 of 20,000 animals (written by the server from a series) beside the same
-//   rows by one plain libpq insert in one transaction (target at most 4x);
-// - how the mass weighing's save grows with the farm (CrecimientoBench.h), on farm 1.
+//   the share and the bulk insert under one code, beside a first raw baseline of the same rows by
+//   a raw prepared insert in one transaction (which leaves out the read of the present animals,
+//   the existing-weighing check, the code and the share) and a second doing the save's whole
+//   work by the sqlite3 library alone, its rows checked to be the save's (target at most 3x).
+//   With PRADOMAR_BENCH_PG, the same save on the server's farm 99 of 20,000 animals (written by
+//   the server from a series) beside the same rows by one plain libpq insert in one transaction
+//   (target at most 4x);
+// - how the mass weighing's save grows with the farm (CrecimientoBench.h), on farm 1, beside both
+//   raw baselines.
 
 #include <benchmark/benchmark.h>
 
@@ -20,10 +24,15 @@
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "CrecimientoBench.h"
 #include "GranjasBench.h"
 #include "CrudoPg.h"
+#include "CrudoSqlite.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "clsDatosPrueba.h"
@@ -189,6 +198,104 @@ void BM_InsercionCruda(benchmark::State& estado) {
         if (!fInsercionCruda(marcados, QDate(2025, 1, 1).addDays(dia++))) estado.SkipWithError("insert failed");
 }
 
+// The ticked animals as plain texts, their code and pen, for the raw statements below.
+const std::vector<std::pair<std::string, std::string>>& fMarcadosCrudos() {
+    static const std::vector<std::pair<std::string, std::string>> r = [] {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (int i = 0; i < kMarcados; ++i) v.emplace_back(fCodigoBench(1, i).toStdString(), fCorralBench(i).toStdString());
+        return v;
+    }();
+    return r;
+}
+
+// The date as the farm file keeps it.
+std::string fFechaCruda(const QDate& d) { return d.toString(S("yyyy-MM-dd")).toStdString() + " 00:00:00"; }
+
+// The save's whole work by the sqlite3 library alone on the farm connection's handle, on `dia`:
+// the animals present on the day under the window's criteria (the statement the save reads them
+// with), the ticked ones' weighings of the day already stored, the next weighing code, the total's
+// share among every present animal (ticked or not) and a row for each ticked one present, in one
+// transaction. False when a step fails or a weighing of the day is already stored (the bench's days
+// are new).
+bool fPesadaCruda(const QDate& dia, std::string* error = nullptr) {
+    constexpr double kTotal = 8000000;
+    const std::vector<std::pair<std::string, std::string>>& marcados = fMarcadosCrudos();
+    const std::string fecha = fFechaCruda(dia), manana = fFechaCruda(dia.addDays(1));
+    clsCrudoSqlite c(fSqliteDe(gConFiches()));
+    const int presentes = c.fPrepara(
+        "SELECT DISTINCT H.Codigo FROM HistGana H LEFT JOIN Lotes L ON L.Codigo = H.NumLote WHERE H.IdExp = ? AND "
+        "H.Alta_Baja = 'A' AND H.FechaAlta < ? AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND G.IdExp = "
+        "H.IdExp) and H.Alta_Baja = ? ORDER BY 1");
+    const int guardadas = c.fPrepara(
+        "SELECT CodAnimal, Cod FROM Pesadas WHERE CodAnimal IN (SELECT value FROM json_each(?)) AND IdExp = ? AND Fecha = ?");
+    const int mayor = c.fPrepara("SELECT MAX(Cod) FROM Pesadas");
+    const int inserta = c.fPrepara(
+        "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES ('01', ?, ?, ?, '', ?, ?)");
+    std::unordered_map<std::string, size_t> porCodigo;
+    porCodigo.reserve(marcados.size());
+    std::string lista = "[";
+    for (size_t i = 0; i < marcados.size(); ++i) {
+        porCodigo.emplace(marcados[i].first, i);
+        lista += (i ? ",\"" : "\"") + marcados[i].first + "\"";
+    }
+    lista += "]";
+    // the present animals: how many share the total, and which ticked ones weigh
+    std::vector<char> pesa(marcados.size(), 0);
+    size_t cuantos = 0;
+    c.fFilas(presentes, {"01", manana, "A"}, [&](sqlite3_stmt* s) {
+        ++cuantos;
+        const auto it = porCodigo.find(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        if (it != porCodigo.end()) pesa[it->second] = 1;
+    });
+    bool hayGuardadas = false;
+    c.fFilas(guardadas, {lista, "01", fecha}, [&](sqlite3_stmt*) { hayGuardadas = true; });
+    c.fEjecuta("BEGIN IMMEDIATE");
+    int ultimo = 0;
+    c.fFilas(mayor, {}, [&](sqlite3_stmt* s) { ultimo = sqlite3_column_int(s, 0); });
+    char codigo[16];
+    std::snprintf(codigo, sizeof codigo, "%04d", ultimo + 1);
+    const double parte = cuantos ? kTotal / double(cuantos) : 0;
+    for (size_t i = 0; i < marcados.size() && c.fBien(); ++i)
+        if (pesa[i]) c.fPaso(inserta, {marcados[i].first, fecha, parte, codigo, marcados[i].second});
+    const bool bien = c.fBien() && !hayGuardadas && cuantos > 0;
+    if (error) *error = !c.fBien() ? c.fError() : hayGuardadas ? "a weighing of the day already stored" : "";
+    c.fEjecuta(bien ? "COMMIT" : "ROLLBACK");
+    return bien;
+}
+
+// Every column of the farm's weighings of `dia`, in order.
+std::vector<std::string> fPesadasDelDia(const QDate& dia) {
+    return clsCrudoSqlite::fFilasTexto(fSqliteDe(gConFiches()),
+                                       "SELECT * FROM Pesadas WHERE IdExp = '01' AND Fecha = ? ORDER BY CodAnimal, Lote",
+                                       {fFechaCruda(dia)});
+}
+
+// The whole work's raw statements, once their rows have been found to be the save's own: the save
+// and they run on the same day, each on a day with no weighings, and every column of every row
+// compared.
+void BM_PesadaCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    const QDate prueba(2030, 1, 1);
+    const auto quita = [&] {
+        gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE IdExp = '01' AND Fecha = ?"),
+                              {fValorParaBD(MotorBD::SQLite, prueba)});
+    };
+    quita();
+    QString errorPrograma;
+    std::string error;
+    if (!fPesadaDialogo(fMarcados(), prueba, errorPrograma)) return estado.SkipWithError(qPrintable(errorPrograma));
+    const std::vector<std::string> delPrograma = fPesadasDelDia(prueba);
+    quita();
+    if (!fPesadaCruda(prueba, &error)) return estado.SkipWithError(error.c_str());
+    const std::vector<std::string> crudas = fPesadasDelDia(prueba);
+    quita();
+    if (delPrograma.size() != size_t(kMarcados) || crudas != delPrograma)
+        return estado.SkipWithError("the raw statements' weighings are not the save's");
+    int dia = 2000;
+    for (auto _ : estado)
+        if (!fPesadaCruda(QDate(2025, 1, 1).addDays(dia++), &error)) return estado.SkipWithError(error.c_str());
+}
+
 // The weighings of the growth's runs, all on one day of their own, taken away before each.
 const QDate kDiaCrecida(2031, 1, 1);
 
@@ -245,24 +352,31 @@ BENCHMARK(BM_TodaLaGranja)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PesadaDialogo)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InsercionCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PesadaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
-    pRegistraCrecimiento(fPrepara, S("01"),
-                         {"mass weighing of 10,000 ticked animals", fQuitaPesadasCrecida,
-                          [] {
-                              static const QVector<clsPesadas> marcados = fMarcados();
-                              QString error;
-                              const bool bien = fPesadaDialogo(marcados, kDiaCrecida, error);
-                              if (!bien) std::fprintf(stderr, "%s\n", qPrintable(error));
-                              return bien;
-                          },
-                          [] {
-                              static const QVector<clsPesadas> marcados = fMarcados();
-                              return fInsercionCruda(marcados, kDiaCrecida);
-                          }});
+    clsMedidaCrecida crecida{"mass weighing of 10,000 ticked animals", fQuitaPesadasCrecida,
+                             [] {
+                                 static const QVector<clsPesadas> marcados = fMarcados();
+                                 QString error;
+                                 const bool bien = fPesadaDialogo(marcados, kDiaCrecida, error);
+                                 if (!bien) std::fprintf(stderr, "%s\n", qPrintable(error));
+                                 return bien;
+                             },
+                             [] {
+                                 static const QVector<clsPesadas> marcados = fMarcados();
+                                 return fInsercionCruda(marcados, kDiaCrecida);
+                             }};
+    crecida.crudoEntero = [] {
+        std::string error;
+        const bool bien = fPesadaCruda(kDiaCrecida, &error);
+        if (!bien) std::fprintf(stderr, "%s\n", error.c_str());
+        return bien;
+    };
+    pRegistraCrecimiento(fPrepara, S("01"), crecida);
     // after the embedded back-end: the session moves to the server's farm
     if (fHayServidorBench()) {
         benchmark::RegisterBenchmark("BM_PesadaDialogoPg", BM_PesadaDialogoPg)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -273,8 +387,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("\"Toda la Granja\", 5 farms of 20,000 animals / raw query: %.2fx (target <= 2x)\n",
                 informe.fRazon("BM_TodaLaGranja", "BM_ConsultaCruda"));
-    std::printf("mass weighing of 10,000 ticked animals / raw prepared inserts: %.2fx (target <= 3x)\n",
+    std::printf("mass weighing of 10,000 ticked animals / first raw baseline, the same rows by prepared inserts "
+                "(without the read of the animals present, the existing-weighing check, the code or the share): %.2fx\n",
                 informe.fRazon("BM_PesadaDialogo", "BM_InsercionCruda"));
+    std::printf("mass weighing of 10,000 ticked animals / raw sqlite3 statements doing the save's whole work: %.2fx "
+                "(target <= 3.0x)\n",
+                informe.fRazon("BM_PesadaDialogo", "BM_PesadaCruda"));
     const double servidor = informe.fRazon("BM_PesadaDialogoPg", "BM_CrudoPg");
     if (servidor > 0)
         std::printf("mass weighing of 10,000 ticked animals on the server / raw libpq insert of the same rows: %.2fx "

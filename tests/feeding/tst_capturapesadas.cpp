@@ -166,6 +166,8 @@ private slots:
     void pesadaMasiva_data();
     void pesadaMasiva();
     void pesadaMasivaPresentes();
+    void pesadaMasivaParte_data();
+    void pesadaMasivaParte();
     void pesadaMasivaRechazos();
     void pesadaMasivaModifica();
     void pesadaIndividual();
@@ -658,6 +660,81 @@ void tst_capturapesadas::pesadaMasivaPresentes() {
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas ORDER BY CodAnimal")),
              (QVector<QStringList>{{"ES01"}, {"ES02"}, {"ES03"}}));
     for (double kilos : fKilos()) QCOMPARE(kilos, 900.5 / 3);
+}
+
+// Three of five present animals ticked, and one ticked that left before the date: the total is
+// shared among every animal present on the day (the unticked ones count, with no row of their
+// own), the left one neither counts nor gets a row. Every column of every weighing after the
+// save, and what the user is told; with a weighing of that day stored, replaced under its code
+// or, refused, kept beside the new ones (in another pen) under a new code.
+void tst_capturapesadas::pesadaMasivaParte_data() {
+    QTest::addColumn<QStringList>("guardadas");  // the day's weighings stored before: animal|kilos|pen
+    QTest::addColumn<int>("respuesta");          // to the question of the day's weighing
+    QTest::addColumn<QStringList>("filas");
+    QTest::addColumn<QStringList>("avisos");
+    const QString exito = S("El Proceso Termino Satisfactoriamente");
+    const QString pregunta = S("Existe una Pesada con esta misma Fecha y Animales");
+    QTest::newRow("nueva") << QStringList() << int(Boton::Aceptar)
+                           << QStringList{S("01|ES01|01/03/2024|200.2||0001|C1"), S("01|ES03|01/03/2024|200.2||0001|C1"),
+                                          S("01|ES05|01/03/2024|200.2||0001|C1")}
+                           << QStringList{exito};
+    QTest::newRow("reemplaza") << QStringList{S("ES03|90|C1"), S("ES02|95|C1")} << int(Boton::Si)
+                               << QStringList{S("01|ES01|01/03/2024|200.2||0007|C1"),
+                                              S("01|ES02|01/03/2024|95|antes|0007|C1"),
+                                              S("01|ES03|01/03/2024|200.2||0007|C1"),
+                                              S("01|ES05|01/03/2024|200.2||0007|C1")}
+                               << QStringList{pregunta, exito};
+    QTest::newRow("otroCorral") << QStringList{S("ES03|90|C2")} << int(Boton::No)
+                                << QStringList{S("01|ES01|01/03/2024|200.2||0008|C1"),
+                                               S("01|ES03|01/03/2024|200.2||0008|C1"),
+                                               S("01|ES03|01/03/2024|90|antes|0007|C2"),
+                                               S("01|ES05|01/03/2024|200.2||0008|C1")}
+                                << QStringList{pregunta, exito};
+}
+
+void tst_capturapesadas::pesadaMasivaParte() {
+    QFETCH(QStringList, guardadas);
+    QFETCH(int, respuesta);
+    QFETCH(QStringList, filas);
+    QFETCH(QStringList, avisos);
+    for (int i = 1; i <= 5; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i)));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES06"), S("C1"), D("15/02/2024")));
+    for (const QString& g : guardadas) {
+        const QStringList c = g.split(QLatin1Char('|'));
+        QVERIFY(fPesada(gConFiches(), S("01"), c[0], D("01/03/2024"), c[1].toDouble(), c[2], S("antes"), S("0007")));
+    }
+    const QStringList otras = {S("Ganado"), S("HistGana"), S("Piensos"), S("Corrales")};
+    const QStringList antes = fVolcadoGranjas(*m_granja, otras);
+    clsMensajesGuion guion;
+    QPointer<frmCapPesadas> f = fAbre();
+    QVERIFY(f);
+    pMuestra(f);
+    QCOMPARE(fCodigos(f), (QStringList{S("ES01"), S("ES02"), S("ES03"), S("ES04"), S("ES05"), S("ES06")}));
+    clsModeloReport* m = f->elGrid->fModelo();
+    for (int fila : {1, 3}) m->pPonValor(fila, CeldaCaptura::Marca, false, S("0"));
+    QPointer<frmPesadas> p = fAbreMasiva(f, guion);
+    QVERIFY(p);
+    QCOMPARE(p->lblTotal->text(), S("Número Total de Animales: 4"));
+    p->Campo[0]->setFocus();
+    usuario::pTeclea(S("01/03/2024"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(p->lblTotal->text(), S("Número Total de Animales: 5"));
+    usuario::pTeclea(S("1001"));
+    const qsizetype vistos = guion.dialogos().size();
+    if (!guardadas.isEmpty()) guion.pEncola(respuesta);
+    guion.pEncola(Boton::Aceptar);
+    usuario::pClic(p->Boton[2]);
+    QTRY_VERIFY(!p);
+    QCOMPARE(guion.textos().mid(vistos), avisos);
+    QStringList escritas;
+    for (const QStringList& r :
+         fFilasTexto(gConFiches(), S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas "
+                                     "ORDER BY CodAnimal, Lote")))
+        escritas << r.join(QLatin1Char('|'));
+    QCOMPARE(escritas, filas);
+    QCOMPARE(fVolcadoGranjas(*m_granja, otras), antes);
+    clsFicheroGranja otra(*m_granja, S("02"));
+    QCOMPARE(fCuentaFilas(*otra.con, S("Pesadas")), 0);
 }
 
 // "12a" refused as a total; a refused insert of the third animal writes no row and shows no

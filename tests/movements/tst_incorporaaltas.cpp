@@ -1,7 +1,8 @@
 // The incorporation of provisional entries on both back-ends: the window of command 1078
 // driven offscreen with scripted messages (the pending list, the sex check at loading, the
-// cancelling of an animal, a guide of three with its listing table), all or nothing when the
-// third history line fails, and a process killed in the middle of a 1,000-animal guide.
+// cancelling of an animal, a guide of three with its listing table, the farm's totals counted
+// again), all or nothing when the third history line fails, and a process killed in the middle
+// of a 1,000-animal guide.
 //
 // The program re-invokes itself as the incorporating process:
 // tst_incorporaaltas --incorporador <folder> <guide>.
@@ -329,6 +330,34 @@ private slots:
                                        {S("ES0000000023"), S("L7"), S("01/03/2023"), QString(), S("02")},
                                        {S("ES0000000023"), S("L1"), S("05/03/2024"), QString(), S("01")},
                                        {S("ES0000000024"), S("L1"), S("05/03/2024"), QString(), S("01")}}));
+    }
+
+    // The farm's totals are its census counted again, not the stored ones moved by the guide:
+    // stored totals that no longer match, definitive animals beside the guide, a provisional one
+    // of another guide and an animal of another farm in the same file; the other farm's totals
+    // stay as they were.
+    void totalesRecontados() {
+        clsConexionBD& f = gConFiches();
+        for (const char* c : {"ES0000000061", "ES0000000062", "ES0000000063"}) QVERIFY(fProvisional(S(c), S("G10")));
+        QVERIFY(fProvisional(S("ES0000000064"), S("G10"), S("H")));
+        QVERIFY(fProvisional(S("ES0000000071"), S("G11")));
+        QVERIFY(fProvisional(S("ES0000000072"), S("G12"), S("H")));
+        QVERIFY(fProvisional(S("ES0000000073"), S("G12"), S("H")));
+        QVERIFY(fProvisional(S("ES0000000081"), S("G13")));
+        QVERIFY(f.fEjecuta(S("UPDATE Ganado SET Provisional = 'A' WHERE GuiaAlta IN ('G12', 'G13')")));
+        QVERIFY(f.fEjecuta(S("UPDATE Ganado SET IdExp = '02' WHERE Codigo = 'ES0000000081'")));
+        clsConexionBD& e = gConEmpresas();
+        QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 77, TotalHembras = 66 WHERE Id = '1'")));
+        QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 5, TotalHembras = 6 WHERE Id = '2'")));
+        tGuiaProvisional c;
+        QVector<tAnimalProvisional> animales;
+        clsAvisos avisos;
+        QVERIFY(fLeeGuiaProvisional(S("G10"), c, animales));
+        QCOMPARE(animales.size(), 4);
+        QVERIFY(pIncorporaProvisionales(c, animales, avisos));
+        QVERIFY(avisos.fVacio());
+        QCOMPARE(fFilasTexto(e, S("SELECT Id, TotalMachos, TotalHembras FROM Explotaciones WHERE Id IN ('1', '2') ORDER BY Id")),
+                 (QVector<QStringList>{{S("1"), S("3"), S("3")}, {S("2"), S("5"), S("6")}}));
     }
 
     // A guide of every kind of animal (a new pen, no pen, a pen period already in the file, no
