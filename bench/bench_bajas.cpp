@@ -666,11 +666,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva/0", "BM_Directo/0");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("definitive exit of 1,000 animals / raw prepared statements", 3);
+    // the first raw baseline leaves out most of the save's work and its document's print: its
+    // ratio is printed without a target (the lines "with its document" below carry it)
+    const char* const primera = "the first raw baseline, prepared statements writing 9 of the book line's 49 columns "
+                                "(no census or document lines read, no pen period, counters or totals, no print)";
+    if (informe.base > 0)
+        std::printf("definitive exit of 1,000 animals / %s: %.2fx\n", primera, informe.medido / informe.base);
     if (informe.medido > 0) std::printf("definitive exit of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
     const double venta = informe.fRazon("BM_Venta/0", "BM_Directo/0");
     if (venta > 0) {
-        std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 3.0x)\n", venta);
+        std::printf("sale completion of 1,000 animals / %s: %.2fx\n", primera, venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta/0"]);
     }
     // the save alone: the program's time less its document's print, which the raw statements leave
