@@ -11,6 +11,7 @@
 #include "common/Rutinas.h"
 #include "feeding/TraspasoFilas.h"
 #include "platform/DialectoSQL.h"
+#include "platform/FilasPorBloques.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/TextoFuente.h"
@@ -196,6 +197,9 @@ bool clsCodigosPesada::fSiguiente(clsConexionBD& con, QString& codigo) {
 
 namespace {
 constexpr int kBloque = 400;  // codes (or rows) a statement
+// A stored weighing of a list's animal (the list's column %2, compared as the codes are: the
+// stored code on the left) on the farm, date and pen bound in that order; the table named %1.
+constexpr const char* kPesadaDeLista = "%1.IdExp = ? AND %1.CodAnimal = %2 AND %1.Fecha = ? AND %1.Lote = ?";
 }  // namespace
 
 
@@ -277,16 +281,18 @@ bool clsPesadas::fPesadasDocumento(const QVector<clsPesadas>& elementos, const Q
         grupoDe[i] = *it;
         grupos[*it].animales << e.mCodAnimal;
     }
-    // the stored weighing of each element (at most one: farm, animal, date and pen are its key)
+    // the stored weighing of each element (at most one: farm, animal, date and pen are its key),
+    // each animal of the list looked up by the whole key whatever the file's statistics say
     QHash<QString, QString> guardadas;  // animal in upper case -> its description
     for (const tGrupo& g : grupos) {
         if (g.fecha.isNull() || g.lote.isNull()) continue;  // compared as null: none found
-        if (!fPorBloquesPesadas(g.animales, [&](const QStringList& bloque, const QString& marcas) {
-                QVariantList v{g.idExp, g.fecha, g.lote};
+        if (!fPorBloquesPesadas(g.animales, [&](const QStringList& bloque, const QString&) {
+                QVariantList v;
                 for (const QString& c : bloque) v << c;
-                return con.fLeeFilas(S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND "
-                                       "Lote = ? AND CodAnimal IN (%1)")
-                                         .arg(marcas),
+                v << g.idExp << g.fecha << g.lote;
+                return con.fLeeFilas(fLeeListaSQL(con, S("Pesadas"), S("%1.CodAnimal, %1.Descripcion"),
+                                                  S(kPesadaDeLista).arg(S("%1"), S("V.column1")),
+                                                  {TipoMarca::Clave}, bloque.size()),
                                      v, [&](const clsFilaLeida& f) {
                                          guardadas.insert(f.fTexto(0).toUpper(), f.fTexto(1));
                                          return true;
@@ -320,14 +326,24 @@ bool clsPesadas::fPesadasDocumento(const QVector<clsPesadas>& elementos, const Q
         if (fEsPrimera(descripcion)) compras << i;
     }
     if (!escribeNuevas()) return falla();
-    for (const tGrupo& g : grupos)
-        if (!fActualizaPorValor(con, S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND "
-                                       "CodAnimal IN (%1)"),
-                                {g.idExp, g.fecha, g.lote}, g.conserva) ||
-            !fActualizaPorValor(con, S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND Fecha = ? AND "
-                                       "Lote = ? AND CodAnimal IN (%1)"),
-                                {T(descripcion), g.idExp, g.fecha, g.lote}, g.cambia))
+    // the stored weighings brought to their kilos, each found by its whole key as it was read
+    const QVector<TipoMarca> tipos{TipoMarca::Numero, TipoMarca::Clave};  // kilos, animal
+    const clsActualizacionLista conserva{S("Pesadas"), S("Kilos = V.column1"), S(kPesadaDeLista).arg(S("%1"), S("V.column2")),
+                                         tipos};
+    const clsActualizacionLista cambia{S("Pesadas"), S("Kilos = V.column1, Descripcion = ?"),
+                                       S(kPesadaDeLista).arg(S("%1"), S("V.column2")), tipos};
+    const auto filas = [](const QVector<QPair<double, QString>>& valores) {
+        QVector<QVariantList> r;
+        for (const auto& [kilos, animal] : valores) r << QVariantList{kilos, animal};
+        return r;
+    };
+    for (const tGrupo& g : grupos) {
+        const QVariantList clave{g.idExp, g.fecha, g.lote};
+        qsizetype cambiadas = 0;
+        if (!fActualizaFilasBloques(con, conserva, {}, filas(g.conserva), clave, cambiadas) ||
+            !fActualizaFilasBloques(con, cambia, {T(descripcion)}, filas(g.cambia), clave, cambiadas))
             return falla();
+    }
     for (const int i : compras) {
         const clsPesadas& e = elementos[i];
         if (!fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta)) return falla();

@@ -54,12 +54,30 @@ QString fListaValoresSQL(const clsConexionBD& con, const QVector<TipoMarca>& tip
     return QStringLiteral("(VALUES ") + QStringList(filas, fila).join(QStringLiteral(", ")) + QStringLiteral(") AS V");
 }
 
+namespace {
+// The server's read of each list row's stored rows, kept apart from the list: `seleccion` of the
+// rows of `tabla` (named I) that `condicion` finds, as K.
+QString fLecturaAparteSQL(const QString& tabla, const QString& seleccion, const QString& condicion) {
+    return QStringLiteral(" CROSS JOIN LATERAL (SELECT ") + seleccion + QStringLiteral(" FROM ") + tabla +
+           QStringLiteral(" I WHERE ") + condicion.arg(QLatin1Char('I')) + QStringLiteral(" OFFSET 0) AS K");
+}
+}  // namespace
+
 QString fActualizaListaSQL(const clsConexionBD& con, const clsActualizacionLista& a, qsizetype filas) {
     const QString cabeza = QStringLiteral("UPDATE ") + a.tabla + QStringLiteral(" AS E SET ") + a.asignaciones +
                            QStringLiteral(" FROM ") + fListaValoresSQL(con, a.tipos, filas);
     if (con.fMotor() != MotorBD::PostgreSQL) return cabeza + QStringLiteral(" WHERE ") + a.condicion.arg(QLatin1Char('E'));
-    return cabeza + QStringLiteral(" CROSS JOIN LATERAL (SELECT I.ctid AS fila FROM ") + a.tabla + QStringLiteral(" I WHERE ") +
-           a.condicion.arg(QLatin1Char('I')) + QStringLiteral(" OFFSET 0) AS K WHERE E.ctid = K.fila");
+    return cabeza + fLecturaAparteSQL(a.tabla, QStringLiteral("I.ctid AS fila"), a.condicion) +
+           QStringLiteral(" WHERE E.ctid = K.fila");
+}
+
+QString fLeeListaSQL(const clsConexionBD& con, const QString& tabla, const QString& columnas, const QString& condicion,
+                     const QVector<TipoMarca>& tipos, qsizetype filas) {
+    const QString lista = fListaValoresSQL(con, tipos, filas);
+    if (con.fMotor() != MotorBD::PostgreSQL)
+        return QStringLiteral("SELECT ") + columnas.arg(QLatin1Char('I')) + QStringLiteral(" FROM ") + lista +
+               QStringLiteral(" CROSS JOIN ") + tabla + QStringLiteral(" I WHERE ") + condicion.arg(QLatin1Char('I'));
+    return QStringLiteral("SELECT K.* FROM ") + lista + fLecturaAparteSQL(tabla, columnas.arg(QLatin1Char('I')), condicion);
 }
 
 bool fActualizaFilasBloques(clsConexionBD& con, const clsActualizacionLista& a, const QVariantList& antes,

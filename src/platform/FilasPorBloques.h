@@ -41,6 +41,14 @@ struct clsActualizacionLista {
 // rows by a read of their own that the planner keeps apart (OFFSET 0), through the index that
 // `condicion` bounds: joined as one, the list would be matched against the whole table.
 QString fActualizaListaSQL(const clsConexionBD& con, const clsActualizacionLista& a, qsizetype filas);
+// A read of `tabla` for such a list: `columnas` ("%1.Codigo, %1.Importe") of each stored row that
+// `condicion` finds for a row of the list (the table named %1 in both), the list's values bound
+// before the marks of `condicion`. Each row of the list looks its stored rows up through the
+// index that `condicion` bounds: on the server by a read of its own that the planner keeps apart
+// (OFFSET 0), whatever the statistics say of the table; on the embedded back-end with the list
+// leading the join (CROSS JOIN).
+QString fLeeListaSQL(const clsConexionBD& con, const QString& tabla, const QString& columnas, const QString& condicion,
+                     const QVector<TipoMarca>& tipos, qsizetype filas);
 // The rows of `filas` (each one value a type) written a block of rows a statement, in their order,
 // each block's statement kept prepared (fEjecutaBloque); `antes` bound before each block's rows
 // (the marks of the assignments), `despues` after them (those of the condition). False at the

@@ -84,6 +84,8 @@ private slots:
     void pesosDocumento();
     void pesadasDocumento_data();
     void pesadasDocumento();
+    void pesadasDocumentoDiaOcupado_data();
+    void pesadasDocumentoDiaOcupado();
     void lecturasYDias();
     void consulta();
     void capturaLote();
@@ -471,6 +473,77 @@ void tst_pesos::pesadasDocumento() {
     clsCodigosPesada otros;
     QVERIFY(!clsPesadas::fPesadasDocumento(elementos + QVector<clsPesadas>{elementos.last()}, S("Ultima Pesada"), otros));
     QCOMPARE(fVuelcaPesos(), antes);
+    QVERIFY(f.fAnulaTransaccion());
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+// The rows a document's weighings leave where that day already holds some, column by column:
+// a stored first or last weighing of the animal's farm, day and pen (its code in another case)
+// keeps its description and takes the kilos, one of another kind is replaced, and a weighing of
+// another pen, day or farm is left as it was while the animal gets a new one under the next
+// code. A code that differs by a letter beyond ASCII is the same animal on the server only.
+void tst_pesos::pesadasDocumentoDiaOcupado_data() {
+    QTest::addColumn<QString>("descripcion");
+    QTest::newRow("venta") << S("Ultima Pesada");
+    QTest::newRow("traspaso") << S("Cambio de Explotacion");
+}
+
+void tst_pesos::pesadasDocumentoDiaOcupado() {
+    QFETCH(QString, descripcion);
+    clsMensajesGuion mensajes;
+    clsConexionBD& f = gConFiches();
+    const QString otra = S("02");
+    for (const char* c : {"ES01", "ES02", "ES03", "ES04", "ES05", "ES06"}) pAnimal(S(c), S("GB1"), D("01/01/2024"), D("29/06/2024"));
+    QVERIFY2(f.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                          "(?, 'es01', ?, 300, 'Primera Pesada', '0001', 'C1'), (?, 'ES02', ?, 310, 'Ultima Pesada', '0002', 'C1'), "
+                          "(?, 'ES03', ?, 320, 'Otra', '0003', 'C1'), (?, 'ES04', ?, 330, 'Otra', '0004', 'C2'), "
+                          "(?, 'ES05', ?, 340, 'Otra', '0005', 'C1'), (?, 'ES03', ?, 350, 'Otra', '0006', 'C1'), "
+                          "(?, 'ES06', ?, 360, 'Otra', '0007', 'C2'), (?, 'ÑU08', ?, 370, 'Otra', '0008', 'C1')"),
+                        {farm(), D("29/06/2024"), farm(), D("29/06/2024"), farm(), D("29/06/2024"), farm(), D("29/06/2024"),
+                         farm(), D("28/06/2024"), otra, D("29/06/2024"), farm(), D("29/06/2024"), farm(), D("29/06/2024")}),
+             qPrintable(f.fUltimaDescripcion()));
+    QVector<clsPesadas> elementos;
+    int i = 0;
+    for (const char* c : {"ES01", "ES02", "ES03", "ES04", "ES05", "ES06", "ñu08"}) {
+        clsPesadas e;
+        e.mIdExp = farm();
+        e.mCodAnimal = S(c);
+        e.mFecha = S("29/06/2024");
+        e.dKilos = 400 + (i % 2) * 10;  // two values
+        e.mLote = i == 5 ? S("C2") : S("C1");
+        e.mFecAlta = S("01/01/2024");
+        e.mGuiaAlta = S("GA");
+        elementos << e;
+        ++i;
+    }
+    const bool servidor = m_motor == MotorBD::PostgreSQL;
+    const QString fa = farm();
+    QVector<QStringList> pesadas{{fa, S("es01"), S("29/06/2024"), S("400"), S("Primera Pesada"), S("0001"), S("C1")},
+                                 {fa, S("ES02"), S("29/06/2024"), S("410"), S("Ultima Pesada"), S("0002"), S("C1")},
+                                 {fa, S("ES03"), S("29/06/2024"), S("400"), descripcion, S("0003"), S("C1")},
+                                 {fa, S("ES04"), S("29/06/2024"), S("330"), S("Otra"), S("0004"), S("C2")},
+                                 {fa, S("ES05"), S("28/06/2024"), S("340"), S("Otra"), S("0005"), S("C1")},
+                                 {otra, S("ES03"), S("29/06/2024"), S("350"), S("Otra"), S("0006"), S("C1")},
+                                 {fa, S("ES06"), S("29/06/2024"), S("410"), descripcion, S("0007"), S("C2")},
+                                 {fa, S("ÑU08"), S("29/06/2024"), servidor ? S("400") : S("370"),
+                                  servidor ? descripcion : S("Otra"), S("0008"), S("C1")},
+                                 {fa, S("ES04"), S("29/06/2024"), S("410"), descripcion, S("0009"), S("C1")},
+                                 {fa, S("ES05"), S("29/06/2024"), S("400"), descripcion, S("0010"), S("C1")}};
+    if (!servidor) pesadas << QStringList{fa, S("ñu08"), S("29/06/2024"), S("400"), descripcion, S("0011"), S("C1")};
+    // the stored first weighing moved the purchase weight of ES01
+    const QVector<QStringList> compras{{S("ES01"), S("400")}, {S("ES02"), S("0")}, {S("ES03"), S("0")},
+                                       {S("ES04"), S("0")},   {S("ES05"), S("0")}, {S("ES06"), S("0")}};
+    const auto vuelca = [&] {
+        return fFilasTexto(f, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Cod"));
+    };
+    const auto compra = [&] { return fFilasTexto(f, S("SELECT Codigo, PesoCompra FROM Ganado ORDER BY Codigo")); };
+    QVERIFY(f.fIniciaTransaccion());
+    clsCodigosPesada codigos;
+    int ultima = -2;
+    QVERIFY2(clsPesadas::fPesadasDocumento(elementos, descripcion, codigos, &ultima), qPrintable(f.fUltimaDescripcion()));
+    QCOMPARE(vuelca(), pesadas);
+    QCOMPARE(compra(), compras);
+    QCOMPARE(ultima, servidor ? 4 : 6);  // the last element written as a new weighing
     QVERIFY(f.fAnulaTransaccion());
     QCOMPARE(mensajes.dialogos().size(), 0);
 }

@@ -330,10 +330,16 @@ private:
         pCompruebaEsperadas(nombre, textos, esperadas);
     }
 
+    // The read of the stored weighings of the document's day, led by the list of its animals (on
+    // the server each animal's row read apart from the list).
+    QString fPesadasDelDia() const {
+        return m_motor == MotorBD::PostgreSQL ? S("SELECT K.* FROM (VALUES (CAST(? AS citext))")
+                                              : S("SELECT CodAnimal, Descripcion FROM (VALUES (?)");
+    }
     // The weighings and exit weights of an exit document written for the whole document at once.
-    static QStringList fPesosDocumento() {
+    QStringList fPesosDocumento() const {
         return {S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN ("),
-                S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN ("),
+                fPesadasDelDia(),
                 S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?), (")};
     }
 
@@ -540,7 +546,7 @@ private slots:
                 return fTraspasaExplotacion(t, avisos);
             },
             {S("SELECT CodAnimal, Fecha FROM Pesadas WHERE IdExp = ? AND Descripcion = ? AND CodAnimal IN ("),
-             S("SELECT CodAnimal, Descripcion FROM Pesadas WHERE IdExp = ? AND Fecha = ? AND Lote = ? AND CodAnimal IN ("),
+             fPesadasDelDia(),
              // the pen periods opened in the destination and closed in the working farm for the document
              S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, ?, ?), ("),
              S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND FecAlta = ? AND IdExp = ? AND Codigo IN (")});
