@@ -36,6 +36,7 @@
 #include "GranjaCrecida.h"
 #include "TrazaSentencias.h"
 #include "LecturaCruda.h"
+#include "PdfPlano.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/Avisos.h"
@@ -108,6 +109,16 @@ void pPasaAlServidor() {
     gCrecida = -1;
 }
 
+// The definitive exit of the bench's document.
+bool fBajaDelDocumento() {
+    clsBajas b;
+    b.mNumBajas = kNumero;
+    b.mFecBaja = QStringLiteral("10/05/2024");
+    b.iNumAni = kAnimales;
+    clsAvisos avisos;
+    return b.fBajaDefi(avisos);
+}
+
 void pMideBaja(benchmark::State& estado, int previos) {
     gPrevios = previos;
     if (!fPreparaSesion()) {
@@ -122,12 +133,7 @@ void pMideBaja(benchmark::State& estado, int previos) {
         estado.PauseTiming();
         pDocumento();
         estado.ResumeTiming();
-        clsBajas b;
-        b.mNumBajas = kNumero;
-        b.mFecBaja = QStringLiteral("10/05/2024");
-        b.iNumAni = kAnimales;
-        clsAvisos avisos;
-        if (!b.fBajaDefi(avisos)) estado.SkipWithError("fBajaDefi failed");
+        if (!fBajaDelDocumento()) estado.SkipWithError("fBajaDefi failed");
     }
 }
 
@@ -161,12 +167,7 @@ void BM_ImprimeBaja(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pDocumento();
-        clsBajas b;
-        b.mNumBajas = kNumero;
-        b.mFecBaja = QStringLiteral("10/05/2024");
-        b.iNumAni = kAnimales;
-        clsAvisos avisos;
-        if (!b.fBajaDefi(avisos)) return estado.SkipWithError("fBajaDefi failed");
+        if (!fBajaDelDocumento()) return estado.SkipWithError("fBajaDefi failed");
         estado.ResumeTiming();
         QString error;
         if (!clsBajas::pImprimeSalidaDefinitiva(kNumero, error, clsBajas::sRutaExporta()))
@@ -304,12 +305,9 @@ bool fImprimePlano(sqlite3* db, const std::string& numero, const QString& descue
     if (tras + kPie > kFin + 1e-9) ++paginas;
 
     QPdfWriter w(pdf);
-    w.setResolution(300);
-    QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    pl.setMode(QPageLayout::FullPageMode);
-    w.setPageLayout(pl);
+    pPaginaPlana(w);
     QPainter p(&w);
-    const double k = 300 / 25.4;
+    const double k = kPuntosMm;
     const auto fuente = [](double puntos, bool negrita) {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPointSizeF(puntos);
@@ -473,12 +471,7 @@ void BM_ImprimePlano(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pDocumento();
-        clsBajas b;
-        b.mNumBajas = kNumero;
-        b.mFecBaja = QStringLiteral("10/05/2024");
-        b.iNumAni = kAnimales;
-        clsAvisos avisos;
-        if (!b.fBajaDefi(avisos)) return estado.SkipWithError("fBajaDefi failed");
+        if (!fBajaDelDocumento()) return estado.SkipWithError("fBajaDefi failed");
         estado.ResumeTiming();
         if (!fImprimePlano(fSqliteDe(gConFiches()), numero, QStringLiteral("0"),
                            clsBajas::sRutaExporta() + QStringLiteral(".plano.pdf")))

@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
+#include "PdfPlano.h"
 #include "PicoMemoria.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsMotorInforme.h"
@@ -90,12 +91,9 @@ int fPdfPlano(Datos& d, const QString& pdf, QString& error) {
     }
     const int paginas = int((c.value(0).toLongLong() + kFilasPagina - 1) / kFilasPagina);
     QPdfWriter w(pdf);
-    w.setResolution(300);
-    QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    pl.setMode(QPageLayout::FullPageMode);
-    w.setPageLayout(pl);
+    pPaginaPlana(w);
     QPainter p(&w);
-    const double k = 300 / 25.4;
+    const double k = kPuntosMm;
     QFont titulo(QStringLiteral("DejaVu Sans"));
     titulo.setPointSizeF(12);
     titulo.setBold(true);

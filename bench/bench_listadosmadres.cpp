@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "PdfPlano.h"
 #include "SesionBench.h"
 #include "breeding/ListadosMadres.h"
 #include "platform/UnidadTrabajo.h"
@@ -108,12 +109,9 @@ void BM_LMadresPlano(benchmark::State& estado) {
         QSqlQuery q = f.fConsulta(sql, {}, ok);
         if (!ok) return estado.SkipWithError("query failed");
         QPdfWriter w(pdf);
-        w.setResolution(300);
-        QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-        pl.setMode(QPageLayout::FullPageMode);
-        w.setPageLayout(pl);
+        pPaginaPlana(w);
         QPainter p(&w);
-        const double k = 300 / 25.4;
+        const double k = kPuntosMm;
         QFont titulo(S("DejaVu Sans")), normal(S("DejaVu Sans")), negrita(S("DejaVu Sans"));
         titulo.setPointSizeF(12);
         titulo.setBold(true);

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PdfPlano.h"
 #include "common/Avisos.h"
 
 #include <QDate>
@@ -493,12 +494,9 @@ void BM_PdfPlano(benchmark::State& estado) {
             {kExpediente, kExpediente}, bien);
         if (!bien) return estado.SkipWithError("sheets read");
         QPdfWriter w(dir.filePath(S("plano.pdf")));
-        w.setResolution(300);
-        QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-        pl.setMode(QPageLayout::FullPageMode);
-        w.setPageLayout(pl);
+        pPaginaPlana(w);
         QPainter p(&w);
-        const double k = 300 / 25.4;
+        const double k = kPuntosMm;
         QFont normal(S("DejaVu Sans"));
         normal.setPointSizeF(8);
         p.setFont(normal);
