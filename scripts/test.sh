@@ -6,7 +6,15 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/pg.sh"
-trap pg_stop EXIT
+# The suite's temporary files in a folder of its own, removed at the end: a child process a test
+# kills in the middle of its work (all-or-nothing, two writers) cannot remove its own.
+PRUEBAS_TMP="$(mktemp -d /tmp/pradomar-pruebas.XXXXXX)"
+termina() {
+  pg_stop
+  rm -rf "$PRUEBAS_TMP"
+}
+trap termina EXIT
+export TMPDIR="$PRUEBAS_TMP"
 if ! pg_start; then
   echo "PostgreSQL could not be started: the server back-end tests cannot run." >&2
   exit 1

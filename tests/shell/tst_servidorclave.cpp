@@ -68,7 +68,9 @@ void pRespondeClave(const QString& texto, int* vistos, bool* esClave) {
 
 class tst_ServidorClave : public QObject {
     Q_OBJECT
-    QTemporaryDir m_servidor;  // the server's folder
+    // the server's folder, where scripts/pg.sh makes its own: as root the server runs as the
+    // postgres user, who cannot enter the suite's private temporary folder
+    QTemporaryDir m_servidor{QStringLiteral("/tmp/pradomar-servidorclave-XXXXXX")};
     QTemporaryDir m_programa;  // the program folder
     QTemporaryDir m_pgpass;
     QString m_bin;
