@@ -72,12 +72,33 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
             const QString k = fClave(l[fPos().codigo], l[fPos().guiaAlta]);
             if (!hojaAlta.contains(k)) hojaAlta.insert(k, l[fPos().hoja].toDouble());
         }
+    // an exit line whose entry is not known yet
+    const auto sinEntrada = [&](const QVector<QVariant>& l) {
+        return l[fPos().altaBaja].toString().trimmed().toUpper() == QLatin1String("B") &&
+               !hojaAlta.contains(fClave(l[fPos().codigo], l[fPos().guiaAlta]));
+    };
+    // the entry lines of the sheets before, in the book's order, that `condicion` ("" or " AND
+    // ...") finds, each animal and guide at its first sheet
+    const auto anteriores = [&](const QString& condicion, const QVariantList& valores) {
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
+                                  "NumHoja < ?") +
+                                    condicion + S(" ORDER BY NumHoja, NumRegis"),
+                                QVariantList{farm, primera} + valores, filas, n)) {
+            avisa(S("Error en Fichero de Historico"));
+            return false;
+        }
+        for (const auto& a : filas) {
+            const QString k = fClave(a[0], a[1]);
+            if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
+        }
+        return true;
+    };
     QStringList sinAlta;
     QSet<QString> vistos;
     for (const QVector<QVariant>& l : lineas) {
-        if (l[fPos().altaBaja].toString().trimmed().toUpper() != QLatin1String("B") ||
-            hojaAlta.contains(fClave(l[fPos().codigo], l[fPos().guiaAlta])))
-            continue;
+        if (!sinEntrada(l)) continue;
         const QString codigo = l[fPos().codigo].toString();
         for (const QString& c : {codigo, codigo.trimmed()})
             if (!vistos.contains(c)) {
@@ -85,41 +106,17 @@ void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm
                 sinAlta << c;
             }
     }
-    QVector<QVector<QVariant>> anteriores;
-    long na = 0;
     if (!sinAlta.isEmpty() &&
-        !fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
-                              "NumHoja < ? AND ") +
-                                fEnListaSQL(fiches, S("Codigo")) + S(" ORDER BY NumHoja, NumRegis"),
-                            {farm, primera, fListaTextosJSON(sinAlta)}, anteriores, na)) {
-        avisa(S("Error en Fichero de Historico"));
+        !anteriores(S(" AND ") + fEnListaSQL(fiches, S("Codigo")), {fListaTextosJSON(sinAlta)})) {
         ok = false;
         return;
     }
-    const auto anade = [&]() {
-        for (const auto& a : anteriores) {
-            const QString k = fClave(a[0], a[1]);
-            if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
-        }
-    };
-    anade();
     // an exit whose entry was not found by its code as written (a stored code with blanks around
     // it, which the list does not match): the sheets before read whole for it, as the entries are
     // matched by their trimmed code
-    const bool faltan = std::any_of(lineas.cbegin(), lineas.cend(), [&](const QVector<QVariant>& l) {
-        return l[fPos().altaBaja].toString().trimmed().toUpper() == QLatin1String("B") &&
-               !hojaAlta.contains(fClave(l[fPos().codigo], l[fPos().guiaAlta]));
-    });
-    if (faltan) {
-        anteriores.clear();
-        if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
-                                  "NumHoja < ? ORDER BY NumHoja, NumRegis"),
-                                {farm, primera}, anteriores, na)) {
-            avisa(S("Error en Fichero de Historico"));
-            ok = false;
-            return;
-        }
-        anade();
+    if (std::any_of(lineas.cbegin(), lineas.cend(), sinEntrada) && !anteriores(QString(), {})) {
+        ok = false;
+        return;
     }
     const QString cambia = S("UPDATE HistGana SET NumUltHoj = ? WHERE IdExp = ? AND NumHoja = ? AND NumRegis = ? AND "
                              "Codigo = ? AND Alta_Baja = 'B'");

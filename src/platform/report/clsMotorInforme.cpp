@@ -245,8 +245,7 @@ QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
     }
     if (clsFormulaInforme::fEsFecha(x)) {
         if (diaCorto) {
-            const QDateTime dt = x.typeId() == QMetaType::QDate ? QDateTime() : x.toDateTime();
-            const QDate dia = x.typeId() == QMetaType::QDate ? x.toDate() : dt.isValid() ? dt.date() : QDate();
+            const QDate dia = x.typeId() == QMetaType::QDate ? x.toDate() : x.toDateTime().date();
             if (fEsDiaCorto(dia)) return fDiaCorto(dia);
         }
         const QDateTime d = x.typeId() == QMetaType::QDate ? QDateTime(x.toDate(), QTime(0, 0)) : x.toDateTime();
@@ -341,9 +340,8 @@ struct clsMotorInforme::Impl {
             return filaDecodificada[k].value(i);
         }
         // The column of a field a formula names ("tabla.campo" in `datos.indice`), found once
-        // for each node's name strings: a formula's field is looked up on every record, and
-        // the name is then known by the buffers of its strings. The copies kept here hold
-        // those buffers, so that no other name can come to live in them.
+        // for each name: a formula's field is looked up on every record, and the names a
+        // template's formulas hold are few.
         struct tColumna {
             QString tabla, campo;
             int i;
@@ -351,9 +349,7 @@ struct clsMotorInforme::Impl {
         QVector<tColumna> columnas;
         int fColumna(const QString& tabla, const QString& campo) {
             for (const tColumna& c : columnas)
-                if (c.tabla.constData() == tabla.constData() && c.campo.constData() == campo.constData() &&
-                    c.tabla.size() == tabla.size() && c.campo.size() == campo.size())
-                    return c.i;
+                if (c.campo == campo && c.tabla == tabla) return c.i;
             const int i = datos.indice.value((tabla + QLatin1Char('.') + campo).toLower(), -1);
             if (columnas.size() < 64) columnas.append({tabla, campo, i});
             return i;
