@@ -20,9 +20,9 @@
 // its dead rows once a fifth did: a farm that grew over the years has its statistics, and one
 // that lost many animals long ago has no dead rows left. The benches' farms grow or shrink in one
 // statement, a moment before the save runs, before autovacuum's next look: fEstadisticasServidor
-// does its work right after the farm changed (its document in place, which on a small farm is
-// most of it), as autovacuum would have done long before a user's save (the embedded files keep
-// no statistics, as the users' files).
+// does its work right after the farm changed (the exit and transfer benches again once their
+// document is in place, which on a small farm is most of it), as autovacuum would have done long
+// before a user's save (the embedded files keep no statistics, as the users' files).
 //
 // pRegistraCrecimiento: the save and its raw statements timed in one benchmark on the bench's own
 // farm and again with 10,000 and 100,000 older animals grown beside it (tests/support/GranjaCrecida:

@@ -11,6 +11,25 @@
 #include <string>
 #include <vector>
 
+// A JSON list of texts, for a statement's `json_each(?)` (or a server's `json_array_elements_text`):
+// each text quoted, its quotes and backslashes escaped.
+class clsListaJson {
+public:
+    void pAnade(const std::string& texto) {
+        m_json += m_json.size() > 1 ? ",\"" : "\"";
+        for (char c : texto) {
+            if (c == '"' || c == '\\') m_json += '\\';
+            m_json += c;
+        }
+        m_json += '"';
+    }
+    bool fVacia() const { return m_json.size() == 1; }
+    std::string fTexto() const { return m_json + "]"; }
+
+private:
+    std::string m_json = "[";
+};
+
 class clsCrudoSqlite {
 public:
     // A value to bind: a text (nullptr: a null) or a number.

@@ -58,9 +58,8 @@ bool fPreparaSesion() {
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
-// The animals the farm held before the guide (codes "FA..."), and the counters they left.
+// The animals the farm held before the guide (codes "FA..."; -1: the server's farm as made).
 int gPrevios = 0;
-double gHoja = 1, gLinea = 0, gOrden = 0;
 
 // Back to the farm before the guide: the guide's rows (codes "ES...") go, the counters return.
 void pVacia() {
@@ -70,9 +69,12 @@ void pVacia() {
     f.fEjecuta(QStringLiteral("DELETE FROM Corrales WHERE Codigo LIKE 'ES%'"));
     f.fEjecuta(QStringLiteral("DELETE FROM Pesadas WHERE CodAnimal LIKE 'ES%'"));
     f.fEjecuta(QStringLiteral("DELETE FROM ImpGastComun WHERE NumIden LIKE 'ES%'"));
+    // the counters the farm's animals left: 20 lines a sheet
+    const int previos = qMax(gPrevios, 0);
+    const double hoja = previos ? 1 + (previos - 1) / 20 : 1, linea = previos ? 1 + (previos - 1) % 20 : 0;
     gConTablas().fEjecuta(
         QStringLiteral("UPDATE ContadorHojas SET UltHoja = ?, NumLinea = ?, NumOrden = ? WHERE Explotacion = '99'"),
-        {gHoja, gLinea, gOrden});
+        {hoja, linea, double(previos)});
 }
 
 // The farm grows to `animales` animals that entered over the years before the guide: census
@@ -89,9 +91,6 @@ bool fCreceGranja(int animales) {
         // statistics gathered as the server's autovacuum would (CrecimientoBench.h)
         if (!fPonTallaCrecida(f, QStringLiteral("99"), {"", animales, 100}, 1)) return false;
         gPrevios = animales;
-        gHoja = 1 + (animales - 1) / 20;
-        gLinea = animales ? 1 + (animales - 1) % 20 : 0;
-        gOrden = animales;
         pVacia();
         return true;
     }
@@ -102,7 +101,6 @@ bool fCreceGranja(int animales) {
             if (!f.fEjecuta(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE 'FA%'").arg(QLatin1String(tabla), QLatin1String(columna))))
                 return false;
         gPrevios = 0;
-        gHoja = 1, gLinea = 0, gOrden = 0;
         pVacia();
         if (animales == 0) return f.fEjecuta(QStringLiteral("ANALYZE"));
     }
@@ -145,9 +143,6 @@ bool fCreceGranja(int animales) {
         if (!ganado.exec() || !hist.exec() || !corral.exec() || !pesada.exec() || !gasto.exec()) return false;
     }
     gPrevios = animales;
-    gHoja = 1 + (animales - 1) / 20;
-    gLinea = animales ? 1 + (animales - 1) % 20 : 0;
-    gOrden = animales;
     if (!unidad.fConfirma()) return false;
     pVacia();
     f.fEjecuta(QStringLiteral("ANALYZE"));
@@ -206,7 +201,6 @@ void pPasaAlServidor() {
     if (gServidor) return;
     gServidor = true;
     gPrevios = -1;
-    gHoja = 1, gLinea = 0, gOrden = 0;
 }
 
 void pMideAltasServidor(benchmark::State& e, int previos) {

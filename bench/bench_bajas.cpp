@@ -18,10 +18,7 @@
 #include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cmath>
@@ -39,7 +36,6 @@
 #include "PdfPlano.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
-#include "common/Avisos.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -110,14 +106,7 @@ void pPasaAlServidor() {
 }
 
 // The definitive exit of the bench's document.
-bool fBajaDelDocumento() {
-    clsBajas b;
-    b.mNumBajas = kNumero;
-    b.mFecBaja = QStringLiteral("10/05/2024");
-    b.iNumAni = kAnimales;
-    clsAvisos avisos;
-    return b.fBajaDefi(avisos);
-}
+bool fBajaDelDocumento() { return fBajaDefinitivaPrueba(kNumero, kAnimales); }
 
 void pMideBaja(benchmark::State& estado, int previos) {
     gPrevios = previos;
@@ -261,24 +250,21 @@ QString fFechaPlana(sqlite3_stmt* s, int i) {
 // the last line the totals (36 mm), on a page of their own when they do not fit. The layout the
 // listing's template gives, with no engine between the rows and the painter.
 bool fImprimePlano(sqlite3* db, const std::string& numero, const QString& descuento, const QString& pdf) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT NumProvi, Fecha, Explotacion, NomTitular, CIF_Titular, Causa, Destino, Cliente, "
-                           "Matadero, TipoImp, TotPeso, TotalBase, TotalIva, TotalFac FROM CCabeGan WHERE NumProvi = ? "
-                           "AND IdExp = '99'",
-                           -1, &s, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_bind_text(s, 1, numero.c_str(), -1, SQLITE_TRANSIENT);
-    const bool hay = sqlite3_step(s) == SQLITE_ROW;
+    clsCrudoSqlite c(db);
+    bool hay = false;
     QString cabecera[10];
     double totales[4] = {};
-    if (hay) {
-        cabecera[0] = fTextoPlano(s, 0);
-        cabecera[1] = fFechaPlana(s, 1);
-        for (int i = 2; i < 10; ++i) cabecera[i] = fTextoPlano(s, i);
-        for (int i = 0; i < 4; ++i) totales[i] = sqlite3_column_double(s, 10 + i);
-    }
-    sqlite3_finalize(s);
+    c.fFilas(c.fPrepara("SELECT NumProvi, Fecha, Explotacion, NomTitular, CIF_Titular, Causa, Destino, Cliente, "
+                        "Matadero, TipoImp, TotPeso, TotalBase, TotalIva, TotalFac FROM CCabeGan WHERE NumProvi = ? "
+                        "AND IdExp = '99'"),
+             {numero}, [&](sqlite3_stmt* s) {
+                 if (hay) return;
+                 hay = true;
+                 cabecera[0] = fTextoPlano(s, 0);
+                 cabecera[1] = fFechaPlana(s, 1);
+                 for (int i = 2; i < 10; ++i) cabecera[i] = fTextoPlano(s, i);
+                 for (int i = 0; i < 4; ++i) totales[i] = sqlite3_column_double(s, 10 + i);
+             });
     if (!hay) return false;
     // the lines read whole first: the page count heads every page
     struct tLinea {
@@ -286,17 +272,15 @@ bool fImprimePlano(sqlite3* db, const std::string& numero, const QString& descue
     };
     std::vector<tLinea> lineas;
     lineas.reserve(kAnimales);
-    if (sqlite3_prepare_v2(db,
-                           "SELECT Codigo, Sexo, Raza, FechaNac, Peso, PtsKilo FROM CLineGan WHERE NumProvi = ? AND "
-                           "IdExp = '99' ORDER BY Codigo",
-                           -1, &s, nullptr) != SQLITE_OK)
+    if (!c.fFilas(c.fPrepara("SELECT Codigo, Sexo, Raza, FechaNac, Peso, PtsKilo FROM CLineGan WHERE NumProvi = ? AND "
+                             "IdExp = '99' ORDER BY Codigo"),
+                  {numero}, [&](sqlite3_stmt* s) {
+                      lineas.push_back(
+                          {fTextoPlano(s, 0), fTextoPlano(s, 1), fTextoPlano(s, 2), fFechaPlana(s, 3),
+                           sqlite3_column_type(s, 4) == SQLITE_NULL ? QString() : fCifrasPlanas(sqlite3_column_double(s, 4), 2),
+                           sqlite3_column_type(s, 5) == SQLITE_NULL ? QString() : fCifrasPlanas(sqlite3_column_double(s, 5), 3)});
+                  }))
         return false;
-    sqlite3_bind_text(s, 1, numero.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        lineas.push_back({fTextoPlano(s, 0), fTextoPlano(s, 1), fTextoPlano(s, 2), fFechaPlana(s, 3),
-                          sqlite3_column_type(s, 4) == SQLITE_NULL ? QString() : fCifrasPlanas(sqlite3_column_double(s, 4), 2),
-                          sqlite3_column_type(s, 5) == SQLITE_NULL ? QString() : fCifrasPlanas(sqlite3_column_double(s, 5), 3)});
-    sqlite3_finalize(s);
     constexpr double kMargen = 10, kCabeza = 44, kLinea = 5, kPie = 36, kFin = 297 - 10;
     const int porPagina = int((kFin - kMargen - kCabeza) / kLinea + 1e-9);
     const int n = int(lineas.size());

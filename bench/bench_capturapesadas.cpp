@@ -233,12 +233,12 @@ bool fPesadaCruda(const QDate& dia, std::string* error = nullptr) {
         "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES ('01', ?, ?, ?, '', ?, ?)");
     std::unordered_map<std::string, size_t> porCodigo;
     porCodigo.reserve(marcados.size());
-    std::string lista = "[";
+    clsListaJson json;
     for (size_t i = 0; i < marcados.size(); ++i) {
         porCodigo.emplace(marcados[i].first, i);
-        lista += (i ? ",\"" : "\"") + marcados[i].first + "\"";
+        json.pAnade(marcados[i].first);
     }
-    lista += "]";
+    const std::string lista = json.fTexto();
     // the present animals: how many share the total, and which ticked ones weigh
     std::vector<char> pesa(marcados.size(), 0);
     size_t cuantos = 0;

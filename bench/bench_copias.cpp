@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/Avisos.h"
+#include "HilosBench.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 
@@ -26,11 +27,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cstdio>
-#include <functional>
 #include <sqlite3.h>
-#include <thread>
 #include <vector>
 
 #include "common/Globales.h"
@@ -175,20 +173,6 @@ void BM_RestauracionFicheros(benchmark::State& estado) {
     }
 }
 
-// Runs trabajo(i) for every i below n on four threads; false when one failed.
-bool fCuatroALaVez(int n, const std::function<bool(int)>& trabajo) {
-    std::atomic<int> siguiente{0};
-    std::atomic<bool> fallo{false};
-    std::vector<std::thread> hilos;
-    for (int h = 0; h < 4; ++h)
-        hilos.emplace_back([&] {
-            for (int i; !fallo && (i = siguiente++) < n;)
-                if (!trabajo(i)) fallo = true;
-        });
-    for (std::thread& h : hilos) h.join();
-    return !fallo;
-}
-
 // The SHA-256 of a file in lower-case hex, read in pieces of 1 MB; empty when it cannot be read.
 QByteArray fSha256Plano(const QString& ruta) {
     QFile f(ruta);
@@ -290,7 +274,7 @@ void BM_RestauracionPlana(benchmark::State& estado) {
         std::vector<int> bases, otros;
         for (int i = 0; i < n; ++i) (ficheros[size_t(i)].nombre.endsWith(QLatin1String(".db")) ? bases : otros).push_back(i);
         if (bases.empty()) return estado.SkipWithError("no manifest");
-        const bool comprobadas = fCuatroALaVez(n, [&](int i) {
+        const bool comprobadas = fEnHilos(n, 4, [&](int i) {
             const tFichero& f = ficheros[size_t(i)];
             const QString ruta = gCopia + QLatin1Char('/') + f.nombre;
             if (!f.nombre.endsWith(QLatin1String(".db")))
@@ -306,10 +290,10 @@ void BM_RestauracionPlana(benchmark::State& estado) {
         for (int b : bases) marca += "copia;" + ficheros[size_t(b)].nombre.toUtf8() + '\n';
         QSaveFile marcador(aparte + QStringLiteral("/Restauracion.txt"));
         const int k = int(bases.size());
-        if (!fCuatroALaVez(k, [&](int i) { return fApartePlano(vivo(i), suCopia(i)); }) ||
+        if (!fEnHilos(k, 4, [&](int i) { return fApartePlano(vivo(i), suCopia(i)); }) ||
             !marcador.open(QIODevice::WriteOnly) || marcador.write(marca) != marca.size() || !marcador.commit())
             return estado.SkipWithError("the copies aside failed");
-        if (!fCuatroALaVez(k, [&](int i) {
+        if (!fEnHilos(k, 4, [&](int i) {
                 return fEnSuSitioPlano(gCopia + QLatin1Char('/') + ficheros[size_t(bases[size_t(i)])].nombre, vivo(i));
             }))
             return estado.SkipWithError("a file was not written in place");

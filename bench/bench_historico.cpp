@@ -213,6 +213,15 @@ bool fCrudoC(sqlite3* db, const std::string& sql, bool porLinea = false) {
            sqlite3_step(contadores) == SQLITE_ROW;
     double registro = bien ? sqlite3_column_double(mayor, 0) : 0;
     double hoja = bien ? sqlite3_column_double(contadores, 0) : 0, linea = bien ? sqlite3_column_double(contadores, 1) : 0;
+    // the counters written back: after each line in its own unit, else once at the end
+    const auto escribe = [&] {
+        sqlite3_bind_double(escritura, 1, registro);
+        sqlite3_bind_double(escritura, 2, hoja);
+        sqlite3_bind_double(escritura, 3, linea);
+        const bool hecha = sqlite3_step(escritura) == SQLITE_DONE;
+        sqlite3_reset(escritura);
+        return hecha;
+    };
     for (int i = 0; bien && i < kLineas; ++i) {
         const tLineaHistorico l = fLinea(i);
         pSiguiente(registro, hoja, linea);
@@ -236,11 +245,7 @@ bool fCrudoC(sqlite3* db, const std::string& sql, bool porLinea = false) {
                 sqlite3_reset(s);
                 bien = bien && sqlite3_step(s) == SQLITE_ROW;
             }
-            sqlite3_bind_double(escritura, 1, registro);
-            sqlite3_bind_double(escritura, 2, hoja);
-            sqlite3_bind_double(escritura, 3, linea);
-            bien = bien && sqlite3_step(escritura) == SQLITE_DONE;
-            sqlite3_reset(escritura);
+            bien = bien && escribe();
         }
         bien = bien && sqlite3_step(insercion) == SQLITE_DONE;
         sqlite3_reset(insercion);
@@ -249,10 +254,7 @@ bool fCrudoC(sqlite3* db, const std::string& sql, bool porLinea = false) {
             sqlite3_reset(suelta);
         }
     }
-    sqlite3_bind_double(escritura, 1, registro);
-    sqlite3_bind_double(escritura, 2, hoja);
-    sqlite3_bind_double(escritura, 3, linea);
-    bien = bien && sqlite3_step(escritura) == SQLITE_DONE;
+    if (!porLinea) bien = bien && escribe();
     for (sqlite3_stmt* s : {mayor, contadores, insercion, escritura, punto, suelta}) sqlite3_finalize(s);
     if (!bien) std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
     sqlite3_exec(db, bien ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);

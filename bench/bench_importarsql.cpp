@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/Avisos.h"
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
@@ -149,7 +150,7 @@ void BM_CopiaCruda(benchmark::State& estado) {
     if (!granja.fAbreBDSobre(gConFiches(), fRutaDatos(fCarpetaDatos(), QStringLiteral("Fiches03.db"))) ||
         granja.fMotor() != MotorBD::PostgreSQL)
         return estado.SkipWithError("farm");
-    PGconn* pg = *static_cast<PGconn**>(granja.fBaseQt().driver()->handle().data());
+    PGconn* pg = fPgDe(granja);
     const QByteArray fuente = QFile::encodeName(gOrigen->fRuta(QStringLiteral("Fiches03.db")));
     const auto minusculas = [](std::string t) {
         for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));

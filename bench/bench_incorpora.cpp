@@ -213,9 +213,9 @@ bool fIncorporaCruda(std::string* error = nullptr) {
         }
         filas.push_back(std::move(f));
     });
-    std::string lista = "[";
-    for (const std::vector<tCelda>& f : filas) lista += (lista.size() > 1 ? ",\"" : "\"") + f[0].texto + "\"";
-    lista += "]";
+    clsListaJson json;
+    for (const std::vector<tCelda>& f : filas) json.pAnade(f[0].texto);
+    const std::string lista = json.fTexto();
     bool conPeriodo = false;
     c.fFilas(periodos, {lista}, [&](sqlite3_stmt*) { conPeriodo = true; });
     double ultimo = 0, hoja = 0, orden = 0, numLinea = 0;

@@ -14,11 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
+#include "HilosBench.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "exchange/FicherosLector.h"
@@ -149,19 +148,12 @@ void BM_CrudoMismo(benchmark::State& state) {
             temporales.push_back(QFile::encodeName(t.fileName()));
             finales.push_back(QFile::encodeName(ruta));
         }
-        std::atomic<size_t> siguiente{0};
-        std::atomic<bool> fallo{false};
-        const auto sincroniza = [&] {
-            for (size_t i; (i = siguiente++) < temporales.size();) {
-                const int fd = ::open(temporales[i].constData(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0 || ::fdatasync(fd) != 0) fallo = true;
-                if (fd >= 0) ::close(fd);
-            }
-        };
-        std::vector<std::thread> hilos;
-        for (size_t h = 1; h < std::min<size_t>(16, temporales.size()); ++h) hilos.emplace_back(sincroniza);
-        sincroniza();
-        for (std::thread& h : hilos) h.join();
+        bool fallo = !fEnHilos(int(temporales.size()), 16, [&](int i) {
+            const int fd = ::open(temporales[size_t(i)].constData(), O_RDONLY | O_CLOEXEC);
+            const bool hecho = fd >= 0 && ::fdatasync(fd) == 0;
+            if (fd >= 0) ::close(fd);
+            return hecho;
+        });
         for (size_t i = 0; !fallo && i < temporales.size(); ++i)
             if (::rename(temporales[i].constData(), finales[i].constData()) != 0) fallo = true;
         if (fallo || codigos != kCodigos) return state.SkipWithError("the plain split failed");

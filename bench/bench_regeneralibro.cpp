@@ -29,6 +29,7 @@
 
 #include "CrecimientoBench.h"
 #include "CrudoPg.h"
+#include "CrudoSqlite.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "SesionBench.h"
@@ -194,7 +195,7 @@ std::string fAnterioresSql(bool embebido) {
 template <typename Codigo, typename Clave>
 std::string fSinAltaJson(size_t n, const std::vector<std::pair<std::string, std::string>>& sexoYClase,
                          const std::unordered_map<std::string, double>& hojaAlta, Codigo codigo, Clave clave) {
-    std::string json;
+    clsListaJson json;
     std::unordered_map<std::string, bool> vistos;
     for (size_t i = 0; i < n; ++i) {
         if (sexoYClase[i].second != "B" || hojaAlta.count(clave(i))) continue;
@@ -203,12 +204,10 @@ std::string fSinAltaJson(size_t n, const std::vector<std::pair<std::string, std:
         for (const std::string& v : {c, a == std::string::npos ? std::string() : c.substr(a, b - a + 1)}) {
             if (vistos.count(v)) continue;
             vistos[v] = true;
-            json += (json.empty() ? "[\"" : ",\"");
-            for (char ch : v) json += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
-            json += '"';
+            json.pAnade(v);
         }
     }
-    return json.empty() ? json : json + "]";
+    return json.fVacia() ? std::string() : json.fTexto();
 }
 const char* const kSalidaSql =
     "UPDATE HistGana SET NumUltHoj = ? WHERE IdExp = ? AND NumHoja = ? AND NumRegis = ? AND Codigo = ? AND Alta_Baja = 'B'";

@@ -25,6 +25,7 @@
 #include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "GranjaHistorico.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "platform/UnidadTrabajo.h"
@@ -78,7 +79,7 @@ void BM_Directo(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    sqlite3* db = *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
+    sqlite3* db = fSqliteDe(gConFiches());
     const char* sql =
         "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, Codigo, "
         "FechaAlta, CausaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) VALUES (9001, 15, ?, 1, 1, 1, '99', 'A', ?, "
@@ -138,7 +139,7 @@ const char* const kPases[] = {
 // on the farm connection's handle, in one transaction: the rows they added, -1 (the
 // library's message in `error`) when one failed.
 int fPasesCrudos(std::string& error) {
-    sqlite3* db = *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
+    sqlite3* db = fSqliteDe(gConFiches());
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     int anadidas = 0;
     for (const char* sql : kPases) {

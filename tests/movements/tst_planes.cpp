@@ -76,14 +76,7 @@ const QString kNumero = S("000000000000000001");
 QString fCodigo(int i) { return fCodigoDocumentoPrueba(i); }
 
 // The document of the test made definitive.
-bool fBajaDocumento() {
-    clsBajas b;
-    b.mNumBajas = kNumero;
-    b.mFecBaja = S("10/05/2024");
-    b.iNumAni = kDocumento;
-    clsAvisos avisos;
-    return b.fBajaDefi(avisos);
-}
+bool fBajaDocumento() { return fBajaDefinitivaPrueba(kNumero, kDocumento); }
 
 // Statements whose plan may read the census, the history or the exit documents' lines whole,
 // each with its reason.

@@ -1,6 +1,8 @@
 #include "DocumentosPrueba.h"
 
+#include "common/Avisos.h"
 #include "common/Enganches.h"
+#include "movements/salidas/clsBajas.h"
 
 QString fCodigoDocumentoPrueba(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
@@ -38,6 +40,15 @@ void pLineasAltaPrueba(int animales, const QString& idExp, double gasto, QVector
         g.dImpor = gasto;
         gastos.fAnade(g, l.Codigo);
     }
+}
+
+bool fBajaDefinitivaPrueba(const QString& numero, int animales) {
+    clsBajas b;
+    b.mNumBajas = numero;
+    b.mFecBaja = QStringLiteral("10/05/2024");
+    b.iNumAni = animales;
+    clsAvisos avisos;
+    return b.fBajaDefi(avisos);
 }
 
 clsVentaDefinitiva fVentaPrueba(const QString& numero, const QString& guia, int animales) {

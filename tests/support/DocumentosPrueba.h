@@ -1,6 +1,6 @@
 #pragma once
 // The documents the saves' tests and benchmarks hand to the saves: an entry guide of purchased
-// animals, a sale completion and a transfer of a provisional exit document, each of `animales`
+// animals, a definitive exit, a sale completion and a transfer of a provisional exit document, each of `animales`
 // animals coded "ES" + 12 digits (0, 1, ...).
 
 #include <QString>
@@ -17,6 +17,10 @@ QString fCodigoDocumentoPrueba(int i);
 
 // A register-book entry line of a male of breed 01 entered on `alta` under guide `guia`.
 tLineaHistorico fLineaAltaPrueba(const QString& codigo, const QDate& alta, const QString& guia);
+
+// The definitive exit of the provisional exit document `numero` of `animales` animals on
+// 10/05/2024 (clsBajas::fBajaDefi, its notices dropped): true when it was made.
+bool fBajaDefinitivaPrueba(const QString& numero, int animales);
 
 // A definitive guide GUIA1 of farm G001 on 05/03/2024 (300 kg and 600 a head, first weighing);
 // its lines newest first (animal animales - 1 first), of farm `idExp`, pen L1, males and females in turn,
